@@ -1,0 +1,92 @@
+// Opening what the entries program opens at start, through Recordset and through bare sqlite3,
+// on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows and 400 programme items.
+#include "db/recordset.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QFile>
+
+using namespace dovrin;
+
+namespace {
+
+test::TempProgramFolder &meeting()
+{
+    static test::TempProgramFolder *folder = [] {
+        auto *f = new test::TempProgramFolder;
+        auto db = f->open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*db);
+        return f;
+    }();
+    return *folder;
+}
+
+struct Opening {
+    const char *table;
+    std::vector<const char *> order;
+};
+
+const std::vector<Opening> &openings()
+{
+    static const std::vector<Opening> list = {
+        {"AtlD20", {"Nommer"}},
+        {"AtlD30", {"SpanNo", "Naam", "Van"}},
+        {"AtlD37", {"Nommer", "Tnom", "Uvlak"}},
+        {"AtlD40", {"Nommer", "Sub"}},
+    };
+    return list;
+}
+
+void BM_Recordset(benchmark::State &state)
+{
+    auto db = meeting().open(u"Kvd00.mdb"_qs);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Opening &o : openings()) {
+            db::Query q(QLatin1String(o.table));
+            for (const char *f : o.order)
+                q.orderedBy(QLatin1String(f));
+            db::Recordset rs(*db, q);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                sum += rs.number(u"Nommer"_qs);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_BareSqlite(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(meeting().file(u"Kvd00.mdb"_qs)).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Opening &o : openings()) {
+            std::string sql = std::string("SELECT rowid, * FROM ") + o.table + " ORDER BY ";
+            for (size_t i = 0; i < o.order.size(); ++i)
+                sql += std::string(i ? ", " : "") + o.order[i] + " COLLATE NOCASE";
+            sql += ", rowid";
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+            const int cols = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                // Touch every column as the recordset does, so both read the same data.
+                for (int c = 1; c < cols; ++c)
+                    if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                sum += sqlite3_column_double(st, 1);
+            }
+            sqlite3_finalize(st);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

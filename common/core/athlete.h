@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace dovrin {
+
+/// An athlete's Nommer is the team number times 1000 plus the running number in the team.
+constexpr int kAthletesPerTeam = 1000;
+
+inline long long athleteNumber(int team, int running) { return static_cast<long long>(team) * kAthletesPerTeam + running; }
+/// Integer part of Nommer / 1000 (toward minus infinity, so a stray negative number stays apart).
+inline int teamOfAthlete(long long nommer)
+{
+    const long long q = nommer / kAthletesPerTeam;
+    return static_cast<int>((nommer % kAthletesPerTeam != 0 && nommer < 0) ? q - 1 : q);
+}
+inline int runningOfAthlete(long long nommer) { return static_cast<int>(nommer - athleteNumber(teamOfAthlete(nommer), 0)); }
+
+/// Gender letters as stored: "S" boys and men, "M" girls and women.
+enum class Gender { Male, Female };
+inline QString storedGender(Gender g) { return g == Gender::Male ? QStringLiteral("S") : QStringLiteral("M"); }
+
+} // namespace dovrin

@@ -1,0 +1,48 @@
+#include "core/ages.h"
+#include "core/athlete.h"
+#include "core/dates.h"
+#include "core/language.h"
+#include "core/levels.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+
+TEST(Core, AthleteNumbers)
+{
+    EXPECT_EQ(athleteNumber(12, 7), 12007);
+    EXPECT_EQ(teamOfAthlete(12007), 12);
+    EXPECT_EQ(runningOfAthlete(12007), 7);
+    EXPECT_EQ(teamOfAthlete(999), 0);
+    EXPECT_EQ(teamOfAthlete(-5), -1);
+}
+
+TEST(Core, AgeCodes)
+{
+    EXPECT_EQ(ageForCode(19), 19);
+    EXPECT_EQ(ageForCode(25), 25);
+    EXPECT_EQ(ageForCode(26), 30);
+    EXPECT_EQ(ageForCode(38), 90);
+    EXPECT_EQ(codeForAge(50), 30);
+    EXPECT_EQ(codeForAge(12), 12);
+}
+
+TEST(Core, LanguagesAndLevels)
+{
+    EXPECT_EQ(languageFromStored(0), Language::Afrikaans);
+    EXPECT_EQ(languageFromStored(1), Language::English);
+    EXPECT_EQ(languageFromStored(3), Language::English);
+    EXPECT_EQ(levelNames(Language::English).size(), kLevelCount);
+    EXPECT_EQ(levelName(LevelHeat, Language::Afrikaans), u"Uitdun"_qs);
+    EXPECT_EQ(levelName(LevelDecathlon, Language::English), u"Decathlon"_qs);
+    EXPECT_TRUE(levelName(11, Language::English).isEmpty());
+}
+
+TEST(Core, StoredDates)
+{
+    EXPECT_EQ(storedDate(QDate(2020, 3, 5)), u"05/03/2020"_qs);
+    EXPECT_EQ(parseStoredDate(u"15/03/2020"_qs), QDate(2020, 3, 15));
+    EXPECT_EQ(parseStoredDate(u" 3/15/2020"_qs), QDate(2020, 3, 15)); // old English form
+    EXPECT_FALSE(parseStoredDate(u"31/02/2020"_qs).isValid());
+    EXPECT_FALSE(parseStoredDate(u"gister"_qs).isValid());
+}

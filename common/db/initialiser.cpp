@@ -1,0 +1,121 @@
+#include "initialiser.h"
+
+#include "core/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dovrin::db {
+
+namespace {
+
+QString typeName(schema::Type t)
+{
+    switch (t) {
+    case schema::Type::Integer: return u"INTEGER"_qs;
+    case schema::Type::Real: return u"REAL"_qs;
+    case schema::Type::Text: return u"TEXT"_qs;
+    }
+    return u"TEXT"_qs;
+}
+
+void createTables(Database &db, const schema::FileDef &def)
+{
+    for (const schema::Table &t : def.tables) {
+        QStringList cols;
+        for (const schema::Field &f : t.fields)
+            cols << quoteName(QLatin1String(f.name)) + u' ' + typeName(f.type);
+        db.exec(u"CREATE TABLE "_qs + quoteName(QLatin1String(t.name)) + u" ("_qs + cols.join(u", ") + u')');
+    }
+    db.forgetLayout();
+    for (const schema::Row &row : def.defaultRows) {
+        QStringList names, marks;
+        QVariantList values;
+        for (const auto &[name, value] : row.values) {
+            names << quoteName(QLatin1String(name));
+            marks << u"?"_qs;
+            values << value;
+        }
+        db.exec(u"INSERT INTO "_qs + quoteName(QLatin1String(row.table)) + u" ("_qs + names.join(u", ") +
+                    u") VALUES ("_qs + marks.join(u", ") + u')',
+                values);
+    }
+    if (const schema::Filler fill = schema::filler(QLatin1String(def.fileName)))
+        fill(db);
+}
+
+} // namespace
+
+void createFile(const QString &path, const schema::FileDef &def)
+{
+    // Build beside the target and rename into place, so no half-made file is ever found.
+    const QString temp = path + u".new"_qs;
+    QFile::remove(temp);
+    try {
+        auto db = Database::create(temp);
+        Transaction tx(*db);
+        createTables(*db, def);
+        tx.commit();
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        throw Error(ErrorKind::Failed, path, {}, u"Cannot create "_qs + path);
+    }
+}
+
+QStringList ensureDataFiles(const QString &programFolder)
+{
+    QDir().mkpath(programFolder);
+    QStringList made;
+    auto ensure = [&](const QString &name, const schema::FileDef &def) {
+        const QString path = findInFolder(programFolder, name);
+        if (QFileInfo::exists(path))
+            return;
+        createFile(path, def);
+        made << name;
+    };
+    for (const schema::FileDef *def : schema::referenceFiles())
+        ensure(QLatin1String(def->fileName), *def);
+    ensure(QLatin1String(schema::kTemplateFileName), schema::meetingFile());
+    const QString base = findInFolder(programFolder, QLatin1String(schema::kMeetingFileName));
+    if (!QFileInfo::exists(base)) {
+        const QString templ = findInFolder(programFolder, QLatin1String(schema::kTemplateFileName));
+        if (!QFile::copy(templ, base))
+            throw Error(ErrorKind::Failed, base, {}, u"Cannot create "_qs + base);
+        QFile::setPermissions(base, QFile::permissions(base) | QFileDevice::WriteOwner);
+        made << QLatin1String(schema::kMeetingFileName);
+    }
+    return made;
+}
+
+QStringList missingLayout(const Database &db, const schema::FileDef &def)
+{
+    QStringList missing;
+    for (const schema::Table &t : def.tables) {
+        const QString table = QLatin1String(t.name);
+        if (!db.hasTable(table)) {
+            missing << table;
+            continue;
+        }
+        const QStringList cols = db.columns(table);
+        for (const schema::Field &f : t.fields)
+            if (!cols.contains(QLatin1String(f.name), Qt::CaseInsensitive))
+                missing << table + u'.' + QLatin1String(f.name);
+    }
+    return missing;
+}
+
+std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def)
+{
+    auto db = Database::open(path);
+    const QStringList missing = missingLayout(*db, def);
+    if (!missing.isEmpty())
+        throw Error(ErrorKind::NotMeetingData, path, {}, u"Missing: "_qs + missing.join(u", "));
+    return db;
+}
+
+} // namespace dovrin::db

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "database.h"
+#include "schema/schema.h"
+
+#include <QStringList>
+
+namespace dovrin::db {
+
+/// Creates a file with the tables and default rows of `def` (and its registered filler), in one
+/// transaction; a failure leaves no file behind.
+void createFile(const QString &path, const schema::FileDef &def);
+
+/// Makes every missing reference file of the program folder, the empty meeting template and the base
+/// meeting file (from the template). A file that exists is never touched. Returns the names made.
+QStringList ensureDataFiles(const QString &programFolder);
+
+/// What of `def` is missing in an open file: "Table" or "Table.Field" entries; empty when complete.
+QStringList missingLayout(const Database &db, const schema::FileDef &def);
+
+/// Opens an existing file of the program folder by name (matched without regard to case) and checks
+/// its layout. Throws Error(NotMeetingData) naming what is missing.
+std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def);
+
+} // namespace dovrin::db

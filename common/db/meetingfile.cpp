@@ -1,0 +1,87 @@
+#include "meetingfile.h"
+
+#include "core/paths.h"
+#include "recordset.h"
+#include "schema/schema.h"
+
+namespace dovrin::db {
+
+QString baseMeetingFile(const QString &programFolder)
+{
+    return findInFolder(programFolder, QLatin1String(schema::kMeetingFileName));
+}
+
+QString resolveMeetingFile(const Database &programs, const QString &programFolder)
+{
+    Recordset rs(const_cast<Database &>(programs), Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    QString path = baseMeetingFile(programFolder);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.number(u"Orde"_qs) != kMeetingPointerOrde)
+            continue;
+        const QString folder = rs.text(u"AfrT"_qs);
+        const QString name = rs.text(u"Afr"_qs);
+        if (folder.trimmed().isEmpty() || name.trimmed().isEmpty())
+            path = baseMeetingFile(programFolder);
+        else
+            path = findInFolder(folder, name);
+    }
+    return path;
+}
+
+QString resolveMeetingFile(const QString &programFolder)
+{
+    auto programs = openInFolder(programFolder, u"Kvd03.mdb"_qs);
+    return resolveMeetingFile(*programs, programFolder);
+}
+
+void writeMeetingFilePointer(Database &programs, const QString &folder, const QString &fileName)
+{
+    Transaction tx(programs);
+    Recordset rs(programs, Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    bool found = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.number(u"Orde"_qs) != kMeetingPointerOrde)
+            continue;
+        rs.edit();
+        rs.setValue(u"Afr"_qs, fileName);
+        rs.setValue(u"AfrT"_qs, withClosingSeparator(folder));
+        rs.update();
+        found = true;
+    }
+    if (!found)
+        throw Error(ErrorKind::NoCurrentRecord, programs.path(), u"Prog"_qs, u"No meeting-file pointer row in Prog"_qs);
+    tx.commit();
+}
+
+std::unique_ptr<Database> openInFolder(const QString &programFolder, const QString &fileName)
+{
+    return Database::open(findInFolder(programFolder, fileName));
+}
+
+Options readOptions(const QString &programFolder)
+{
+    auto db = openInFolder(programFolder, u"Kvd05.mdb"_qs);
+    Recordset rs(*db, Query(u"Opsies"_qs));
+    if (rs.eof())
+        throw Error(ErrorKind::NoCurrentRecord, db->path(), u"Opsies"_qs, u"Opsies holds no record"_qs);
+    Options o;
+    o.taal = int(rs.integer(u"Taal"_qs));
+    o.owner = rs.text(u"ProgId"_qs);
+    return o;
+}
+
+void writeOptions(const QString &programFolder, const Options &options)
+{
+    auto db = openInFolder(programFolder, u"Kvd05.mdb"_qs);
+    Transaction tx(*db);
+    Recordset rs(*db, Query(u"Opsies"_qs));
+    if (rs.eof())
+        throw Error(ErrorKind::NoCurrentRecord, db->path(), u"Opsies"_qs, u"Opsies holds no record"_qs);
+    rs.edit();
+    rs.setValue(u"Taal"_qs, options.taal);
+    rs.setValue(u"ProgId"_qs, options.owner);
+    rs.update();
+    tx.commit();
+}
+
+} // namespace dovrin::db

@@ -1,0 +1,264 @@
+#include "recordset.h"
+
+#include <cmath>
+
+namespace dovrin::db {
+
+namespace {
+
+const char *opText(Condition::Op op)
+{
+    switch (op) {
+    case Condition::Op::Eq: return " = ";
+    case Condition::Op::Ne: return " <> ";
+    case Condition::Op::Lt: return " < ";
+    case Condition::Op::Le: return " <= ";
+    case Condition::Op::Gt: return " > ";
+    case Condition::Op::Ge: return " >= ";
+    }
+    return " = ";
+}
+
+} // namespace
+
+Recordset::Recordset(Database &db, Query query) : m_db(&db), m_query(std::move(query))
+{
+    m_table = db.tableName(m_query.table);
+    if (m_table.isEmpty())
+        throw Error(ErrorKind::TableMissing, db.path(), m_query.table, u"The table is missing: "_qs + m_query.table);
+    m_fields = db.columns(m_table);
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_index.insert(m_fields[i].toLower(), i);
+    load();
+}
+
+int Recordset::column(const QString &field) const
+{
+    const auto it = m_index.constFind(field.toLower());
+    if (it == m_index.constEnd())
+        throw Error(ErrorKind::FieldMissing, m_db->path(), m_table, u"The field is missing: "_qs + m_table + u'.' + field);
+    return *it;
+}
+
+void Recordset::load()
+{
+    // Names come from the table's own layout; values are bound.
+    QString sql = u"SELECT rowid, * FROM "_qs + quoteName(m_table);
+    QVariantList values;
+    for (size_t i = 0; i < m_query.where.size(); ++i) {
+        const Condition &c = m_query.where[i];
+        sql += (i == 0 ? u" WHERE "_qs : u" AND "_qs) + quoteName(m_fields[column(c.field)]) +
+               QLatin1String(opText(c.op)) + u'?';
+        values << c.value;
+    }
+    for (size_t i = 0; i < m_query.orderBy.size(); ++i) {
+        const OrderKey &k = m_query.orderBy[i];
+        sql += (i == 0 ? u" ORDER BY "_qs : u", "_qs) + quoteName(m_fields[column(k.field)]) + u" COLLATE NOCASE"_qs +
+               (k.descending ? u" DESC"_qs : QString());
+    }
+    if (!m_query.orderBy.empty())
+        sql += u", rowid"_qs;
+    else
+        sql += u" ORDER BY rowid"_qs;
+
+    m_rows.clear();
+    m_rowIds.clear();
+    Statement st(*m_db, sql, m_table);
+    st.bindAll(values);
+    const int n = int(m_fields.size());
+    while (st.step()) {
+        m_rowIds.push_back(st.int64(0));
+        std::vector<QVariant> row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row.push_back(st.value(c + 1));
+        m_rows.push_back(std::move(row));
+    }
+    m_pos = 0;
+    m_onDeleted = false;
+    m_mode = Mode::None;
+}
+
+void Recordset::requery() { load(); }
+
+void Recordset::moveFirst()
+{
+    m_pos = 0;
+    m_onDeleted = false;
+}
+
+void Recordset::moveLast()
+{
+    m_pos = int(m_rows.size()) - 1;
+    if (m_rows.empty())
+        m_pos = 0;
+    m_onDeleted = false;
+}
+
+void Recordset::moveNext()
+{
+    if (m_onDeleted)
+        m_onDeleted = false;
+    else if (!eof())
+        ++m_pos;
+}
+
+void Recordset::movePrevious()
+{
+    m_onDeleted = false;
+    if (m_pos >= 0)
+        --m_pos;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    m_onDeleted = false;
+    m_pos = (position < 0 || position >= int(m_rows.size())) ? int(m_rows.size()) : position;
+}
+
+bool Recordset::seekRowId(long long rowId)
+{
+    m_onDeleted = false;
+    for (size_t i = 0; i < m_rowIds.size(); ++i)
+        if (m_rowIds[i] == rowId) {
+            m_pos = int(i);
+            return true;
+        }
+    m_pos = int(m_rows.size());
+    return false;
+}
+
+void Recordset::requireCurrent() const
+{
+    if (bof() || eof() || m_onDeleted)
+        throw Error(ErrorKind::NoCurrentRecord, m_db->path(), m_table, u"No current record in "_qs + m_table);
+}
+
+long long Recordset::rowId() const
+{
+    if (m_mode == Mode::Add)
+        return 0;
+    requireCurrent();
+    return m_rowIds[size_t(m_pos)];
+}
+
+QVariant Recordset::value(const QString &field) const
+{
+    const int c = column(field);
+    if (m_mode != Mode::None)
+        return m_buffer[size_t(c)];
+    requireCurrent();
+    return m_rows[size_t(m_pos)][size_t(c)];
+}
+
+double Recordset::number(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (!v.isValid())
+        return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+long long Recordset::integer(const QString &field) const { return static_cast<long long>(std::llround(number(field))); }
+
+void Recordset::addNew()
+{
+    m_mode = Mode::Add;
+    m_buffer.assign(m_fields.size(), QVariant());
+    m_dirty.assign(m_fields.size(), false);
+}
+
+void Recordset::edit()
+{
+    requireCurrent();
+    m_mode = Mode::Edit;
+    m_buffer = m_rows[size_t(m_pos)];
+    m_dirty.assign(m_fields.size(), false);
+}
+
+void Recordset::setValue(const QString &field, const QVariant &v)
+{
+    if (m_mode == Mode::None)
+        throw Error(ErrorKind::Failed, m_db->path(), m_table, u"Write outside edit or add in "_qs + m_table);
+    const int c = column(field);
+    m_buffer[size_t(c)] = v;
+    m_dirty[size_t(c)] = true;
+}
+
+void Recordset::update()
+{
+    if (m_mode == Mode::None)
+        throw Error(ErrorKind::Failed, m_db->path(), m_table, u"Update without edit or add in "_qs + m_table);
+    QStringList names;
+    QVariantList values;
+    for (size_t c = 0; c < m_fields.size(); ++c)
+        if (m_dirty[c]) {
+            names << quoteName(m_fields[int(c)]);
+            values << m_buffer[c];
+        }
+    if (m_mode == Mode::Add) {
+        QString sql;
+        if (names.isEmpty())
+            sql = u"INSERT INTO "_qs + quoteName(m_table) + u" DEFAULT VALUES"_qs;
+        else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks << u"?"_qs;
+            sql = u"INSERT INTO "_qs + quoteName(m_table) + u" ("_qs + names.join(u", ") + u") VALUES ("_qs +
+                  marks.join(u", ") + u')';
+        }
+        Statement st(*m_db, sql, m_table);
+        st.bindAll(values);
+        st.step();
+        const long long id = m_db->lastInsertRowId();
+        // Read the row back so that the copy holds what the file holds (affinity, defaults).
+        Statement back(*m_db, u"SELECT * FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
+        back.bind(1, id);
+        std::vector<QVariant> row(m_fields.size());
+        if (back.step())
+            for (size_t c = 0; c < m_fields.size(); ++c)
+                row[c] = back.value(int(c));
+        m_rowIds.push_back(id);
+        m_rows.push_back(std::move(row));
+        // DAO leaves the current record where it was after adding.
+    } else {
+        if (!names.isEmpty()) {
+            QStringList sets;
+            for (const QString &n : names)
+                sets << n + u" = ?"_qs;
+            Statement st(*m_db, u"UPDATE "_qs + quoteName(m_table) + u" SET "_qs + sets.join(u", ") + u" WHERE rowid = ?"_qs,
+                         m_table);
+            values << m_rowIds[size_t(m_pos)];
+            st.bindAll(values);
+            st.step();
+            if (m_db->changes() != 1)
+                throw Error(ErrorKind::RowGone, m_db->path(), m_table, u"The row is no longer in "_qs + m_table);
+            Statement back(*m_db, u"SELECT * FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
+            back.bind(1, m_rowIds[size_t(m_pos)]);
+            if (back.step())
+                for (size_t c = 0; c < m_fields.size(); ++c)
+                    m_rows[size_t(m_pos)][c] = back.value(int(c));
+        }
+    }
+    m_mode = Mode::None;
+}
+
+void Recordset::cancelUpdate() { m_mode = Mode::None; }
+
+void Recordset::remove()
+{
+    requireCurrent();
+    Statement st(*m_db, u"DELETE FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
+    st.bind(1, m_rowIds[size_t(m_pos)]);
+    st.step();
+    if (m_db->changes() != 1)
+        throw Error(ErrorKind::RowGone, m_db->path(), m_table, u"The row is no longer in "_qs + m_table);
+    m_rowIds.erase(m_rowIds.begin() + m_pos);
+    m_rows.erase(m_rows.begin() + m_pos);
+    m_onDeleted = true;
+    m_mode = Mode::None;
+}
+
+} // namespace dovrin::db

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "database.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace dovrin::db {
+
+/// One condition of a recordset: field, comparison and a bound value.
+struct Condition {
+    enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
+    QString field;
+    QVariant value;
+    Op op = Op::Eq;
+};
+
+/// One key of an "order by": text keys are compared without regard to case, as the original engine did.
+struct OrderKey {
+    QString field;
+    bool descending = false;
+};
+
+/// What a recordset is opened on: "Select * from T [Where ...] [order by ...]".
+struct Query {
+    QString table;
+    std::vector<Condition> where; ///< joined with "and"
+    std::vector<OrderKey> orderBy;
+
+    Query(QString t) : table(std::move(t)) {}
+    Query(const char *t) : table(QString::fromLatin1(t)) {}
+    Query &whereEq(const QString &field, const QVariant &v)
+    {
+        where.push_back({field, v, Condition::Op::Eq});
+        return *this;
+    }
+    Query &orderedBy(const QString &field, bool descending = false)
+    {
+        orderBy.push_back({field, descending});
+        return *this;
+    }
+};
+
+/// The DAO-like view of one table that every program works through. The rows are read when it is
+/// opened (stored order is rowid order); writes go straight to the file, each aimed at the row's rowid
+/// and checked to reach it. Records added appear at the end until requery(), as the original did.
+class Recordset {
+public:
+    Recordset(Database &db, Query query);
+
+    Database &database() const { return *m_db; }
+    const QString &table() const { return m_table; }
+    const QStringList &fieldNames() const { return m_fields; }
+    bool hasField(const QString &field) const { return m_index.contains(field.toLower()); }
+
+    // Moving
+    bool eof() const { return m_pos >= int(m_rows.size()); }
+    bool bof() const { return m_pos < 0; }
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    int recordCount() const { return int(m_rows.size()); }
+    /// 0-based position of the current row; -1 before the first or at the end.
+    int absolutePosition() const { return (bof() || eof()) ? -1 : m_pos; }
+    void setAbsolutePosition(int position);
+    /// Moves to the row with that rowid; false (and EOF) when it is not in the set.
+    bool seekRowId(long long rowId);
+
+    // Reading the current row
+    long long rowId() const;
+    /// The field's value: an invalid QVariant for Null; text, 64-bit integers or doubles otherwise.
+    QVariant value(const QString &field) const;
+    bool isNull(const QString &field) const { return !value(field).isValid(); }
+    QString text(const QString &field) const { return value(field).toString(); }
+    double number(const QString &field) const;
+    long long integer(const QString &field) const;
+
+    // Writing: edit() or addNew(), setValue()s, then update(). remove() deletes the current row.
+    void addNew();
+    void edit();
+    void setValue(const QString &field, const QVariant &value);
+    void update();
+    void cancelUpdate();
+    void remove();
+    bool editing() const { return m_mode != Mode::None; }
+
+    /// Reads the rows again.
+    void requery();
+
+private:
+    enum class Mode { None, Edit, Add };
+    int column(const QString &field) const;
+    void requireCurrent() const;
+    void load();
+
+    Database *m_db;
+    Query m_query;
+    QString m_table;
+    QStringList m_fields;
+    QHash<QString, int> m_index;
+    std::vector<long long> m_rowIds;
+    std::vector<std::vector<QVariant>> m_rows;
+    int m_pos = 0;
+    bool m_onDeleted = false; // after remove(): moveNext() lands on the row that followed
+    Mode m_mode = Mode::None;
+    std::vector<QVariant> m_buffer;
+    std::vector<bool> m_dirty;
+};
+
+} // namespace dovrin::db

@@ -1,0 +1,138 @@
+#include "core/paths.h"
+#include "db/initialiser.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+#include "testing/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::db;
+
+TEST(Initialiser, MakesEveryFileWithItsTablesAndRows)
+{
+    test::TempProgramFolder folder;
+    for (const schema::FileDef *def : schema::referenceFiles()) {
+        auto db = folder.open(QLatin1String(def->fileName));
+        EXPECT_TRUE(missingLayout(*db, *def).isEmpty()) << def->fileName;
+    }
+    for (const char *name : {"Kvd00.mdb", "KvdNew.mdb"}) {
+        auto db = folder.open(QLatin1String(name));
+        EXPECT_TRUE(missingLayout(*db, schema::meetingFile()).isEmpty());
+        for (const char *single : {"AtlD00", "AtlD95"})
+            EXPECT_EQ(Recordset(*db, Query(QLatin1String(single))).recordCount(), 1) << single;
+        EXPECT_EQ(Recordset(*db, Query(u"AtlD15"_qs)).recordCount(), 5);
+        EXPECT_EQ(Recordset(*db, Query(u"AtlD30"_qs)).recordCount(), 0);
+    }
+    auto prog = folder.open(u"Kvd03.mdb"_qs);
+    Recordset rs(*prog, Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    EXPECT_EQ(rs.recordCount(), 28);
+    rs.setAbsolutePosition(0);
+    EXPECT_EQ(rs.text(u"AfrP"_qs), u"ZAV1"_qs);
+    EXPECT_EQ(Recordset(*folder.open(u"Kvd07.mdb"_qs), Query(u"Paths"_qs)).recordCount(), 2);
+    Recordset opsies(*folder.open(u"Kvd05.mdb"_qs), Query(u"Opsies"_qs));
+    EXPECT_EQ(opsies.integer(u"Taal"_qs), 0);
+}
+
+TEST(Initialiser, LeavesExistingFilesAlone)
+{
+    test::TempProgramFolder folder;
+    writeOptions(folder.path(), {3, u"Laerskool Noord"_qs});
+    // A file the user keeps under another case is found, not made again.
+    QFile::rename(folder.file(u"Kvd05.mdb"_qs), folder.path() + u"KVD05.MDB"_qs);
+    QFile::remove(folder.file(u"Kvd14.mdb"_qs));
+    const QStringList made = ensureDataFiles(folder.path());
+    EXPECT_EQ(made, QStringList{u"Kvd14.mdb"_qs});
+    const Options o = readOptions(folder.path());
+    EXPECT_EQ(o.taal, 3);
+    EXPECT_EQ(o.owner, u"Laerskool Noord"_qs);
+    EXPECT_EQ(o.language(), Language::English);
+}
+
+TEST(Initialiser, BaseMeetingFileComesFromTheTemplate)
+{
+    test::TempProgramFolder folder;
+    {
+        auto templ = folder.open(u"KvdNew.mdb"_qs);
+        templ->exec(u"UPDATE AtlD00 SET Opm = 'Sjabloon'"_qs);
+    }
+    QFile::remove(folder.file(u"Kvd00.mdb"_qs));
+    ensureDataFiles(folder.path());
+    Recordset rs(*folder.open(u"Kvd00.mdb"_qs), Query(u"AtlD00"_qs));
+    EXPECT_EQ(rs.text(u"Opm"_qs), u"Sjabloon"_qs);
+}
+
+TEST(Files, MissingOrForeignFilesFailClearlyAndCreateNothing)
+{
+    test::TempProgramFolder folder(false);
+    const QString missing = folder.path() + u"Gala.mdb"_qs;
+    try {
+        Database::open(missing);
+        FAIL();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileMissing);
+        EXPECT_EQ(e.file(), missing);
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // An Access file, a text file and an empty file are not meeting data.
+    const QByteArray jet = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 19) + QByteArray(2000, '\x01');
+    for (const QByteArray &bytes : {jet, QByteArray("Nommer;Naam\n1001;Piet\n"), QByteArray()}) {
+        const QString path = folder.path() + u"vreemd.mdb"_qs;
+        test::writeFile(path, bytes);
+        try {
+            openChecked(path, schema::meetingFile());
+            FAIL();
+        } catch (const Error &e) {
+            EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
+            EXPECT_EQ(e.file(), path);
+        }
+        QFile::remove(path);
+    }
+}
+
+TEST(MeetingFilePointer, ResolvesThePointerRow)
+{
+    test::TempProgramFolder folder;
+    const QString base = folder.path() + u"Kvd00.mdb"_qs;
+    auto prog = folder.open(u"Kvd03.mdb"_qs);
+    EXPECT_EQ(resolveMeetingFile(*prog, folder.path()), base);
+
+    QDir(folder.path()).mkdir(u"meet"_qs);
+    const QString meet = folder.path() + u"meet"_qs;
+    const struct {
+        QVariant folder, name;
+        QString expected;
+    } cases[] = {
+        {meet + u'/', u"Gala.mdb"_qs, meet + u"/Gala.mdb"_qs},
+        {meet, u"Gala.mdb"_qs, meet + u"/Gala.mdb"_qs}, // no closing separator: joined soundly
+        {meet + u'/', u""_qs, base},
+        {u""_qs, u"Gala.mdb"_qs, base},
+        {QVariant(), QVariant(), base},
+        {u"   "_qs, u"Gala.mdb"_qs, base},
+    };
+    for (const auto &c : cases) {
+        prog->exec(u"UPDATE Prog SET AfrT = ?, Afr = ? WHERE Orde = 13"_qs, {c.folder, c.name});
+        EXPECT_EQ(resolveMeetingFile(*prog, folder.path()), c.expected) << c.folder.toString().toStdString();
+    }
+
+    writeMeetingFilePointer(*prog, meet, u"Gala.mdb"_qs);
+    EXPECT_EQ(test::dumpTable(prog->path(), u"Prog"_qs, {u"AfrT"_qs, u"Afr"_qs}).at(12),
+              withClosingSeparator(meet) + u"|Gala.mdb"_qs);
+
+    // Without a pointer row the base file is used; writing one is refused.
+    prog->exec(u"DELETE FROM Prog WHERE Orde = 13"_qs);
+    EXPECT_EQ(resolveMeetingFile(*prog, folder.path()), base);
+    EXPECT_THROW(writeMeetingFilePointer(*prog, meet, u"x.mdb"_qs), Error);
+}
+
+TEST(MeetingFilePointer, MatchesNamesWithoutRegardToCase)
+{
+    test::TempProgramFolder folder;
+    QFile::rename(folder.file(u"Kvd00.mdb"_qs), folder.path() + u"KVD00.MDB"_qs);
+    EXPECT_EQ(resolveMeetingFile(folder.path()), folder.path() + u"KVD00.MDB"_qs);
+}

@@ -1,0 +1,224 @@
+#include "meetsettings.h"
+
+#include "core/dates.h"
+
+#include <cmath>
+#include <algorithm>
+#include <functional>
+
+namespace dovrin::meet {
+
+MeetSettingsDefaults::MeetSettingsDefaults()
+{
+    empty.HdElek = u"E"_qs;
+    empty.TabPnt = u"T"_qs;
+    empty.Aflos = u"I"_qs;
+    empty.Nommers = u"N"_qs;
+    reset = empty;
+    reset.Aantplk = 3; // the reset differs from the empty value here
+}
+
+namespace {
+
+bool isEmpty(const QVariant &v) { return !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()); }
+
+/// A stored value read as a number; throws when it is text that is no number.
+double asNumber(const QVariant &v, const QString &field)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        throw db::Error(db::ErrorKind::Failed, {}, u"AtlD00"_qs, field + u" is not a number"_qs);
+    return d;
+}
+
+int asInt(const QVariant &v, const QString &field) { return int(std::lround(asNumber(v, field))); }
+
+} // namespace
+
+LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
+{
+    LoadedSettings out;
+    MeetSettings &s = out.settings;
+    s = defaults.empty;
+
+    auto field = [&](const char *name) { return rs.value(QLatin1String(name)); };
+    auto text = [&](const char *name, QString &member, const QString &whenEmpty, bool trim) {
+        const QVariant v = field(name);
+        member = isEmpty(v) ? whenEmpty : (trim ? v.toString().trimmed() : v.toString());
+    };
+    auto whole = [&](const char *name, int &member, int whenEmpty) {
+        const QVariant v = field(name);
+        member = isEmpty(v) ? whenEmpty : asInt(v, QLatin1String(name));
+    };
+    auto real = [&](const char *name, double &member, double whenEmpty) {
+        const QVariant v = field(name);
+        member = isEmpty(v) ? whenEmpty : asNumber(v, QLatin1String(name));
+    };
+    auto date = [&](const char *name, QString &member, int daysAhead) {
+        const QVariant v = field(name);
+        member = isEmpty(v) ? storedDate(today.addDays(daysAhead)) : v.toString();
+    };
+    auto optional = [&](const char *name, QVariant &member) {
+        const QVariant v = field(name);
+        member = isEmpty(v) ? QVariant(0) : v;
+    };
+    const MeetSettings &e = defaults.empty;
+    const MeetSettings &r = defaults.reset;
+
+    // Each step reads one field and knows its reset value, in the order of the record.
+    struct Step {
+        std::function<void()> read;
+        std::function<void()> reset;
+    };
+    const std::vector<Step> steps = {
+        {[&] { text("Plek", s.Plek, e.Plek, true); }, [&] { s.Plek = r.Plek; }},
+        {[&] { text("Opm", s.Opm, e.Opm, true); }, [&] { s.Opm = r.Opm; }},
+        {[&] { text("HdElek", s.HdElek, e.HdElek, false); }, [&] { s.HdElek = r.HdElek; }},
+        {[&] { text("TabPnt", s.TabPnt, e.TabPnt, false); }, [&] { s.TabPnt = r.TabPnt; }},
+        {[&] { text("Aflos", s.Aflos, e.Aflos, false); }, [&] { s.Aflos = r.Aflos; }},
+        {[&] { text("Nommers", s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
+        {[&] {
+             whole("MinGrens", s.MinGrens, e.MinGrens);
+             if (s.MinGrens < 5 || s.MinGrens > 38)
+                 s.MinGrens = 5;
+         },
+         [&] { s.MinGrens = r.MinGrens; }},
+        {[&] {
+             whole("MaxGrens", s.MaxGrens, e.MaxGrens);
+             if (s.MaxGrens < 5 || s.MaxGrens > 38)
+                 s.MaxGrens = 25;
+             if (s.MinGrens > s.MaxGrens)
+                 s.MinGrens = s.MaxGrens;
+         },
+         [&] { s.MaxGrens = r.MaxGrens; }},
+        {[&] {
+             whole("Plaas", s.Plaas, e.Plaas);
+             if (s.Plaas < 0 || s.Plaas > 3)
+                 s.Plaas = 0;
+         },
+         [&] { s.Plaas = r.Plaas; }},
+        {[&] {
+             whole("Hoogte", s.Hoogte, e.Hoogte);
+             if (s.Hoogte < 0 || s.Hoogte > 11)
+                 s.Hoogte = 0;
+         },
+         [&] { s.Hoogte = r.Hoogte; }},
+        {[&] {
+             whole("Agp", s.Agp, e.Agp);
+             s.Agp = std::clamp(s.Agp, 1, 8);
+         },
+         [&] { s.Agp = r.Agp; }},
+        {[&] {
+             whole("Aantplk", s.Aantplk, e.Aantplk);
+             if (s.Aantplk > 15)
+                 s.Aantplk = 15;
+         },
+         [&] { s.Aantplk = r.Aantplk; }},
+        // The three dates and the fourth day reset as one group.
+        {[&] { date("Datum", s.Datum, 0); },
+         [&] {
+             s.Datum = storedDate(today);
+             s.Datum2 = storedDate(today.addDays(1));
+             s.Datum3 = storedDate(today.addDays(2));
+             s.Day4Date = today.addDays(3);
+         }},
+        {[&] { date("Datum2", s.Datum2, 1); }, [] {}},
+        {[&] { date("Datum3", s.Datum3, 2); }, [] {}},
+        {[&] { real("AtItems", s.AtItems, e.AtItems); }, [&] { s.AtItems = r.AtItems; }},
+        {[&] { optional("SItems", s.SItems); }, [&] { s.SItems = 0; }},
+        {[&] { optional("MItems", s.MItems); }, [&] { s.MItems = 0; }},
+        {[&] { real("GItems", s.GItems, e.GItems); }, [&] { s.GItems = r.GItems; }},
+        {[&] {
+             whole("ResFmt", s.ResFmt, e.ResFmt);
+             if (s.ResFmt != 0 && s.ResFmt != 1)
+                 s.ResFmt = 1;
+         },
+         [&] { s.ResFmt = r.ResFmt; }},
+        {[&] { real("Geslag", s.Geslag, e.Geslag); }, [&] { s.Geslag = r.Geslag; }},
+        {[&] {
+             whole("Dae", s.Dae, e.Dae);
+             if (s.Dae > 4)
+                 s.Dae = 4;
+         },
+         [&] { s.Dae = r.Dae; }},
+        {[&] { whole("Tabel", s.Tabel, e.Tabel); }, [&] { s.Tabel = r.Tabel; }},
+        {[&] {
+             whole("Metode", s.Metode, e.Metode);
+             s.Metode = std::clamp(s.Metode, 0, 1);
+         },
+         [&] { s.Metode = r.Metode; }},
+    };
+    constexpr size_t kFirstDate = 12, kLastDate = 14;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        try {
+            steps[i].read();
+        } catch (const db::Error &) {
+            const size_t from = (i >= kFirstDate && i <= kLastDate) ? kFirstDate : i;
+            for (size_t j = from; j < steps.size(); ++j)
+                steps[j].reset();
+            if (from < kFirstDate)
+                steps[kFirstDate].reset();
+            out.complete = false;
+            out.failedStep = int(i);
+            return out;
+        }
+    }
+    return out;
+}
+
+LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
+    return LoadMeetSettings(rs, today, defaults);
+}
+
+void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s)
+{
+    rs.edit();
+    const std::pair<const char *, QVariant> values[] = {
+        {"Plek", s.Plek},       {"Opm", s.Opm},         {"HdElek", s.HdElek},     {"TabPnt", s.TabPnt},
+        {"Aflos", s.Aflos},     {"Nommers", s.Nommers}, {"MinGrens", s.MinGrens}, {"MaxGrens", s.MaxGrens},
+        {"Plaas", s.Plaas},     {"Hoogte", s.Hoogte},   {"Agp", s.Agp},           {"Aantplk", s.Aantplk},
+        {"Datum", s.Datum},     {"Datum2", s.Datum2},   {"Datum3", s.Datum3},     {"AtItems", s.AtItems},
+        {"SItems", s.SItems},   {"MItems", s.MItems},   {"GItems", s.GItems},     {"ResFmt", s.ResFmt},
+        {"Geslag", s.Geslag},   {"Tabel", s.Tabel},     {"Dae", s.Dae},           {"Metode", s.Metode},
+    };
+    for (const auto &[name, value] : values)
+        rs.setValue(QLatin1String(name), value);
+    rs.update();
+}
+
+LaneCounts LoadLaneCounts(const db::Recordset &rs)
+{
+    LaneCounts l;
+    l.B100 = rs.value(u"B100"_qs);
+    l.B200 = rs.value(u"B200"_qs);
+    l.B300 = rs.value(u"B300"_qs);
+    l.B400 = rs.value(u"B400"_qs);
+    l.Bmid = rs.number(u"Bmid"_qs);
+    l.H110 = rs.value(u"H110"_qs);
+    l.H200 = rs.value(u"H200"_qs);
+    l.H300 = rs.value(u"H300"_qs);
+    l.H400 = rs.value(u"H400"_qs);
+    l.Veld = rs.number(u"Veld"_qs);
+    return l;
+}
+
+void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l)
+{
+    rs.edit();
+    rs.setValue(u"B100"_qs, l.B100);
+    rs.setValue(u"B200"_qs, l.B200);
+    rs.setValue(u"B300"_qs, l.B300);
+    rs.setValue(u"B400"_qs, l.B400);
+    rs.setValue(u"Bmid"_qs, l.Bmid);
+    rs.setValue(u"H110"_qs, l.H110);
+    rs.setValue(u"H200"_qs, l.H200);
+    rs.setValue(u"H300"_qs, l.H300);
+    rs.setValue(u"H400"_qs, l.H400);
+    rs.setValue(u"Veld"_qs, l.Veld);
+    rs.update();
+}
+
+} // namespace dovrin::meet

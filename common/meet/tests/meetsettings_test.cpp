@@ -1,0 +1,148 @@
+#include "core/dates.h"
+#include "db/recordset.h"
+#include "meet/folderpaths.h"
+#include "meet/meetsettings.h"
+#include "testing/fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::meet;
+
+namespace {
+
+const QDate kToday(2026, 3, 10);
+
+class MeetSettingsTest : public ::testing::Test {
+protected:
+    test::TempProgramFolder folder;
+    std::unique_ptr<db::Database> db = folder.open(u"Kvd00.mdb"_qs);
+    void set(const QString &field, const QVariant &v) { db->exec(u"UPDATE AtlD00 SET "_qs + db::quoteName(field) + u" = ?"_qs, {v}); }
+    LoadedSettings load() { return LoadMeetSettings(*db, kToday); }
+};
+
+} // namespace
+
+TEST_F(MeetSettingsTest, ClampsAndDefaults)
+{
+    const struct {
+        const char *field;
+        QVariant stored;
+        int MeetSettings::*member;
+        int expected;
+    } cases[] = {
+        {"MinGrens", 3, &MeetSettings::MinGrens, 5},   {"MaxGrens", 40, &MeetSettings::MaxGrens, 25},
+        {"MinGrens", 30, &MeetSettings::MinGrens, 25}, // 30 > MaxGrens 25: follows MaxGrens
+        {"Hoogte", 12, &MeetSettings::Hoogte, 0},      {"Plaas", 5, &MeetSettings::Plaas, 0},
+        {"Agp", 0, &MeetSettings::Agp, 1},             {"Agp", 9, &MeetSettings::Agp, 8},
+        {"Aantplk", 20, &MeetSettings::Aantplk, 15},   {"Aantplk", QVariant(), &MeetSettings::Aantplk, 1},
+        {"Dae", 6, &MeetSettings::Dae, 4},             {"Metode", 3, &MeetSettings::Metode, 1},
+        {"ResFmt", 2, &MeetSettings::ResFmt, 1},
+    };
+    for (const auto &c : cases) {
+        test::TempProgramFolder f;
+        auto meeting = f.open(u"Kvd00.mdb"_qs);
+        meeting->exec(u"UPDATE AtlD00 SET "_qs + db::quoteName(QLatin1String(c.field)) + u" = ?"_qs, {c.stored});
+        EXPECT_EQ(LoadMeetSettings(*meeting, kToday).settings.*c.member, c.expected) << c.field;
+    }
+}
+
+TEST_F(MeetSettingsTest, MastersAgesAndTextRules)
+{
+    set(u"MaxGrens"_qs, 38);
+    set(u"MinGrens"_qs, 30);
+    set(u"Plek"_qs, u"  Tuks  "_qs);
+    set(u"HdElek"_qs, u"H "_qs);
+    set(u"Opm"_qs, u"Gala"_qs);
+    set(u"Datum"_qs, u"15/03/2020"_qs);
+    const MeetSettings s = load().settings;
+    EXPECT_EQ(s.MinGrens, 30);
+    EXPECT_EQ(s.Plek, u"Tuks"_qs);
+    EXPECT_EQ(s.HdElek, u"H "_qs);
+    EXPECT_EQ(s.caption(), u"Gala, Tuks - 15/03/2020"_qs);
+}
+
+TEST_F(MeetSettingsTest, EmptyDatesTakeTodayAndTheDaysAfter)
+{
+    set(u"Datum2"_qs, u"11/11/2026"_qs);
+    const MeetSettings s = load().settings;
+    EXPECT_EQ(s.Datum, storedDate(kToday));
+    EXPECT_EQ(s.Datum2, u"11/11/2026"_qs);
+    EXPECT_EQ(s.Datum3, storedDate(kToday.addDays(2)));
+}
+
+TEST_F(MeetSettingsTest, AFailedFieldResetsItAndEveryLaterOne)
+{
+    set(u"Plek"_qs, u"Tuks"_qs);
+    set(u"Nommers"_qs, u"Y"_qs);
+    set(u"MinGrens"_qs, u"abc"_qs);
+    set(u"Dae"_qs, 3);
+    LoadedSettings l = load();
+    EXPECT_FALSE(l.complete);
+    EXPECT_EQ(l.settings.Plek, u"Tuks"_qs);
+    EXPECT_EQ(l.settings.Nommers, u"Y"_qs);
+    EXPECT_EQ(l.settings.MinGrens, 5);
+    EXPECT_EQ(l.settings.Aantplk, 3); // the reset value, not the empty value
+    EXPECT_EQ(l.settings.Dae, 1);
+    EXPECT_EQ(l.settings.Day4Date, kToday.addDays(3));
+
+    // A meeting file without Metode reads every other field.
+    test::TempProgramFolder f;
+    auto meeting = f.open(u"Kvd00.mdb"_qs);
+    meeting->exec(u"ALTER TABLE AtlD00 DROP COLUMN Metode"_qs);
+    meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '01/02/2026'"_qs);
+    meeting->forgetLayout();
+    l = LoadMeetSettings(*meeting, kToday);
+    EXPECT_FALSE(l.complete);
+    EXPECT_EQ(l.settings.Dae, 2);
+    EXPECT_EQ(l.settings.Datum, u"01/02/2026"_qs);
+    EXPECT_EQ(l.settings.Metode, 0);
+
+    // Without Datum2 the dates reset as a group and everything after too.
+    test::TempProgramFolder g;
+    auto other = g.open(u"Kvd00.mdb"_qs);
+    other->exec(u"ALTER TABLE AtlD00 DROP COLUMN Datum2"_qs);
+    other->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '01/02/2026', Aantplk = 7"_qs);
+    other->forgetLayout();
+    l = LoadMeetSettings(*other, kToday);
+    EXPECT_EQ(l.settings.Aantplk, 7);
+    EXPECT_EQ(l.settings.Datum, storedDate(kToday));
+    EXPECT_EQ(l.settings.Datum3, storedDate(kToday.addDays(2)));
+    EXPECT_EQ(l.settings.Dae, 1);
+}
+
+TEST_F(MeetSettingsTest, WriteStoresMembersUnchanged)
+{
+    MeetSettings s = load().settings;
+    s.Aantplk = 20; // not clamped on write
+    s.Opm = u"Interhoër"_qs;
+    db::Recordset rs(*db, db::Query(u"AtlD00"_qs));
+    WriteMeetSettings(rs, s);
+    EXPECT_EQ(test::dumpTable(db->path(), u"AtlD00"_qs, {u"Aantplk"_qs, u"Opm"_qs}).first(), u"20|Interhoër"_qs);
+    EXPECT_EQ(load().settings.Aantplk, 15);
+}
+
+TEST(FolderPaths, StoredValuesAndDefaultSets)
+{
+    test::TempProgramFolder folder;
+    FolderPaths p = readFolderPaths(folder.path());
+    EXPECT_FALSE(p.fromDefaults);
+    EXPECT_EQ(p.Rep, u"Report"_qs);
+    EXPECT_EQ(p.documentPath(u"Tabel"_qs), defaultFolder(u"Data"_qs) + u"/Tabel.doc"_qs);
+    EXPECT_TRUE(p.dataFolder().startsWith(folder.path()));
+
+    auto db = folder.open(u"Kvd07.mdb"_qs);
+    db->exec(u"UPDATE Paths SET Data = '/srv/uitvoer' WHERE rowid = 1"_qs);
+    db->exec(u"UPDATE Paths SET Excel = '/srv/loting' WHERE rowid = 2"_qs);
+    p = readFolderPaths(folder.path());
+    EXPECT_EQ(p.documentPath(u"Tabel"_qs), u"/srv/uitvoer/Tabel.doc"_qs);
+    EXPECT_EQ(p.drawCardFolder(), u"/srv/loting"_qs);
+
+    db->exec(u"DELETE FROM Paths"_qs);
+    p = readFolderPaths(folder.path(), PathDefaults::Reports);
+    EXPECT_TRUE(p.fromDefaults);
+    EXPECT_EQ(p.Data, folder.path());
+    EXPECT_EQ(p.Sum, u"Summary"_qs);
+    EXPECT_EQ(readFolderPaths(folder.path(), PathDefaults::Modules).Data, u"Data"_qs);
+    EXPECT_TRUE(readFolderPaths(folder.path(), PathDefaults::None).Data.isEmpty());
+}

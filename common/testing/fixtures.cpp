@@ -1,0 +1,70 @@
+#include "fixtures.h"
+
+#include "core/paths.h"
+#include "db/initialiser.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace dovrin::test {
+
+TempProgramFolder::TempProgramFolder(bool withFiles)
+{
+    m_hadHome = qEnvironmentVariableIsSet("DOVRIN_HOME");
+    m_previousHome = qgetenv("DOVRIN_HOME");
+    qputenv("DOVRIN_HOME", m_dir.path().toLocal8Bit());
+    if (withFiles)
+        db::ensureDataFiles(path());
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    if (m_hadHome)
+        qputenv("DOVRIN_HOME", m_previousHome);
+    else
+        qunsetenv("DOVRIN_HOME");
+}
+
+QString TempProgramFolder::path() const { return withClosingSeparator(m_dir.path()); }
+
+QString TempProgramFolder::file(const QString &name) const { return findInFolder(path(), name); }
+
+std::unique_ptr<db::Database> TempProgramFolder::open(const QString &name) const { return db::Database::open(file(name)); }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QStringList dumpTable(const QString &dbPath, const QString &table, const QStringList &fields)
+{
+    QStringList out;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    QStringList quoted;
+    for (const QString &f : fields)
+        quoted << u'"' + f + u'"';
+    const QByteArray sql = (u"SELECT "_qs + quoted.join(u", ") + u" FROM \""_qs + table + u"\" ORDER BY rowid"_qs).toUtf8();
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < fields.size(); ++c)
+                cells << (sqlite3_column_type(st, c) == SQLITE_NULL
+                              ? u"<null>"_qs
+                              : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
+            out << cells.join(u'|');
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+} // namespace dovrin::test

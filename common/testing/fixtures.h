@@ -1,0 +1,35 @@
+#pragma once
+
+#include "db/database.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace dovrin::test {
+
+/// A temporary program folder holding fresh database files of every kind; DOVRIN_HOME points at it
+/// while it lives, so code that asks for the program folder finds it.
+class TempProgramFolder {
+public:
+    explicit TempProgramFolder(bool withFiles = true);
+    ~TempProgramFolder();
+    /// The folder with its closing separator.
+    QString path() const;
+    QString file(const QString &name) const;
+    std::unique_ptr<db::Database> open(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previousHome;
+    bool m_hadHome = false;
+};
+
+/// Writes a file with the given bytes (for hostile inputs).
+void writeFile(const QString &path, const QByteArray &bytes);
+
+/// All rows of a table read with plain SQL, not through the recordset layer, as "a|b|c" lines in
+/// rowid order; Null is written as "<null>".
+QStringList dumpTable(const QString &dbPath, const QString &table, const QStringList &fields);
+
+} // namespace dovrin::test

@@ -1,0 +1,245 @@
+#include "grid.h"
+
+#include "core/numbers.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <numeric>
+
+namespace dovrin::ui {
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+class ColumnDelegate : public QStyledItemDelegate {
+public:
+    ColumnDelegate(QObject *parent, QStringList items, QString mask)
+        : QStyledItemDelegate(parent), m_items(std::move(items)), m_mask(std::move(mask))
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        if (!m_items.isEmpty()) {
+            auto *box = new QComboBox(parent);
+            box->addItems(m_items);
+            return box;
+        }
+        auto *edit = new QLineEdit(parent);
+        if (!m_mask.isEmpty())
+            edit->setInputMask(m_mask);
+        return edit;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            box->setCurrentIndex(std::max(0, box->findText(text)));
+        else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(text);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            model->setData(index, box->currentText());
+        else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, edit->text());
+    }
+
+private:
+    QStringList m_items;
+    QString m_mask;
+};
+
+} // namespace
+
+Grid::Grid(QWidget *parent) : QTableWidget(parent)
+{
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+}
+
+void Grid::setRows(int rows) { setRowCount(std::max(0, rows - 1)); }
+
+void Grid::setCols(int cols)
+{
+    setColumnCount(cols);
+    m_editable.resize(size_t(std::max(0, cols)), false);
+}
+
+QTableWidgetItem *Grid::itemAt(int row, int col)
+{
+    QTableWidgetItem *it = item(row - 1, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        if (!isColumnEditable(col))
+            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        setItem(row - 1, col, it);
+    }
+    return it;
+}
+
+QString Grid::textMatrix(int row, int col) const
+{
+    if (row == 0) {
+        const QTableWidgetItem *h = horizontalHeaderItem(col);
+        return h ? h->text() : QString();
+    }
+    const QTableWidgetItem *it = item(row - 1, col);
+    return it ? it->text() : QString();
+}
+
+void Grid::setTextMatrix(int row, int col, const QString &text)
+{
+    if (row == 0) {
+        QTableWidgetItem *h = horizontalHeaderItem(col);
+        if (!h) {
+            h = new QTableWidgetItem;
+            setHorizontalHeaderItem(col, h);
+        }
+        h->setText(text);
+        return;
+    }
+    itemAt(row, col)->setText(text);
+}
+
+void Grid::setRowTexts(int row, const QStringList &texts)
+{
+    for (int c = 0; c < texts.size() && c < columnCount(); ++c)
+        setTextMatrix(row, c, texts[c]);
+}
+
+int Grid::addRow(const QStringList &texts, qint64 key)
+{
+    const int row = rowCount() + 1;
+    setRowCount(row);
+    setRowTexts(row, texts);
+    if (key)
+        setRowKey(row, key);
+    return row;
+}
+
+void Grid::removeRowAt(int row) { removeRow(row - 1); }
+
+void Grid::setHeadings(const QStringList &headings)
+{
+    if (columnCount() < headings.size())
+        setCols(int(headings.size()));
+    for (int c = 0; c < headings.size(); ++c)
+        setTextMatrix(0, c, headings[c]);
+}
+
+void Grid::setRowKey(int row, qint64 key) { itemAt(row, 0)->setData(kKeyRole, key); }
+
+qint64 Grid::rowKey(int row) const
+{
+    const QTableWidgetItem *it = item(row - 1, 0);
+    return it ? it->data(kKeyRole).toLongLong() : 0;
+}
+
+int Grid::findRowByKey(qint64 key) const
+{
+    for (int r = 1; r < rows(); ++r)
+        if (rowKey(r) == key)
+            return r;
+    return -1;
+}
+
+int Grid::currentDataRow() const { return currentRow() < 0 ? -1 : currentRow() + 1; }
+
+void Grid::setCurrentDataRow(int row, int col) { setCurrentCell(row - 1, col); }
+
+void Grid::setCellBackground(int row, int col, const QColor &colour) { itemAt(row, col)->setBackground(colour); }
+
+QColor Grid::cellBackground(int row, int col) const
+{
+    const QTableWidgetItem *it = item(row - 1, col);
+    return it && it->background().style() != Qt::NoBrush ? it->background().color() : QColor();
+}
+
+void Grid::setCellBold(int row, int col, bool bold)
+{
+    QTableWidgetItem *it = itemAt(row, col);
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
+{
+    itemAt(row, col)->setTextAlignment(alignment | Qt::AlignVCenter);
+}
+
+void Grid::sortRows(const std::vector<SortKey> &keys)
+{
+    const int n = rowCount();
+    const int c = columnCount();
+    const size_t rowsN = static_cast<size_t>(n), colsN = static_cast<size_t>(c);
+    std::vector<std::vector<QTableWidgetItem *>> taken(rowsN, std::vector<QTableWidgetItem *>(colsN));
+    std::vector<bool> hidden(rowsN);
+    for (int r = 0; r < n; ++r) {
+        hidden[size_t(r)] = isRowHidden(r);
+        for (int col = 0; col < c; ++col)
+            taken[size_t(r)][size_t(col)] = takeItem(r, col);
+    }
+    auto text = [&](int r, int col) {
+        const QTableWidgetItem *it = taken[size_t(r)][size_t(col)];
+        return it ? it->text() : QString();
+    };
+    std::vector<int> order(rowsN);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (const SortKey &k : keys) {
+            int cmp;
+            if (k.numeric) {
+                const double x = leadingNumber(text(a, k.col)), y = leadingNumber(text(b, k.col));
+                cmp = x < y ? -1 : (x > y ? 1 : 0);
+            } else {
+                cmp = text(a, k.col).compare(text(b, k.col), Qt::CaseInsensitive);
+            }
+            if (cmp != 0)
+                return k.descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+    for (int r = 0; r < n; ++r) {
+        const int from = order[size_t(r)];
+        for (int col = 0; col < c; ++col)
+            setItem(r, col, taken[size_t(from)][size_t(col)]);
+        setRowHidden(r, hidden[size_t(from)]);
+    }
+}
+
+void Grid::setColumnCombo(int col, const QStringList &items)
+{
+    setItemDelegateForColumn(col, new ColumnDelegate(this, items, {}));
+    if (size_t(col) >= m_editable.size())
+        m_editable.resize(size_t(col) + 1, false);
+    m_editable[size_t(col)] = true;
+}
+
+void Grid::setColumnEditable(int col, bool editable, const QString &inputMask)
+{
+    if (size_t(col) >= m_editable.size())
+        m_editable.resize(size_t(col) + 1, false);
+    m_editable[size_t(col)] = editable;
+    if (editable)
+        setItemDelegateForColumn(col, new ColumnDelegate(this, {}, inputMask));
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem *it = item(r, col))
+            it->setFlags(editable ? it->flags() | Qt::ItemIsEditable : it->flags() & ~Qt::ItemIsEditable);
+}
+
+bool Grid::isColumnEditable(int col) const { return size_t(col) < m_editable.size() && m_editable[size_t(col)]; }
+
+} // namespace dovrin::ui

@@ -1,0 +1,105 @@
+#include "messages.h"
+
+#include "db/error.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+namespace dovrin::ui {
+
+QString suiteTitle() { return u"Dovrin Sport"_qs; }
+
+namespace {
+
+void nameButtons(QMessageBox &box, Language l)
+{
+    const struct {
+        QMessageBox::StandardButton button;
+        const char16_t *af, *en;
+    } names[] = {
+        {QMessageBox::Yes, u"&Ja", u"&Yes"},
+        {QMessageBox::No, u"&Nee", u"&No"},
+        {QMessageBox::Ok, u"OK", u"OK"},
+        {QMessageBox::Cancel, u"&Kanselleer", u"&Cancel"},
+    };
+    for (const auto &n : names)
+        if (QAbstractButton *b = box.button(n.button))
+            b->setText(dovrin::tr(l, n.af, n.en));
+}
+
+QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon icon, const QString &text,
+                                const QString &title, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title.isEmpty() ? suiteTitle() : title, text, buttons, parent);
+    box.setObjectName(u"messageBox"_qs);
+    box.setDefaultButton(defaultButton);
+    nameButtons(box, l);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+void inform(QWidget *parent, Language l, const QString &text, const QString &title)
+{
+    run(parent, l, QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void warn(QWidget *parent, Language l, const QString &text, const QString &title)
+{
+    run(parent, l, QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title, bool defaultYes)
+{
+    return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+               defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title)
+{
+    return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+               QMessageBox::Yes);
+}
+
+QString describe(const db::Error &e, Language l)
+{
+    using db::ErrorKind;
+    QString what;
+    switch (e.kind()) {
+    case ErrorKind::FileMissing:
+        what = dovrin::tr(l, u"Die lêer bestaan nie:", u"The file does not exist:");
+        break;
+    case ErrorKind::NotMeetingData:
+        what = dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie:", u"The file is not readable meeting data:");
+        break;
+    case ErrorKind::TableMissing:
+        what = dovrin::tr(l, u"'n Tabel ontbreek in die lêer:", u"A table is missing in the file:");
+        break;
+    case ErrorKind::FieldMissing:
+        what = dovrin::tr(l, u"'n Veld ontbreek in die lêer:", u"A field is missing in the file:");
+        break;
+    case ErrorKind::NoCurrentRecord:
+        what = dovrin::tr(l, u"'n Rekord ontbreek in die lêer:", u"A record is missing in the file:");
+        break;
+    case ErrorKind::RowGone:
+        what = dovrin::tr(l, u"'n Ander program het die rekord intussen verwyder:", u"Another program has removed the record meanwhile:");
+        break;
+    case ErrorKind::Locked:
+        what = dovrin::tr(l, u"'n Ander program hou die lêer besig:", u"Another program holds the file:");
+        break;
+    case ErrorKind::Failed:
+        what = dovrin::tr(l, u"Die data kon nie gelees of geskryf word nie:", u"The data could not be read or written:");
+        break;
+    }
+    QString text = what + u"\n"_qs + e.file();
+    if (!e.table().isEmpty())
+        text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
+    if (!e.detail().isEmpty())
+        text += u"\n\n"_qs + e.detail();
+    return text;
+}
+
+void showError(QWidget *parent, Language l, const db::Error &e) { warn(parent, l, describe(e, l)); }
+
+} // namespace dovrin::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace dovrin::db {
+class Error;
+}
+
+namespace dovrin::ui {
+
+/// Message boxes with their button texts in the current language ("Ja"/"Nee", "Yes"/"No").
+void inform(QWidget *parent, Language l, const QString &text, const QString &title = {});
+void warn(QWidget *parent, Language l, const QString &text, const QString &title = {});
+/// Yes/No question; true for yes. `defaultYes` picks the button that Enter presses.
+bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title = {}, bool defaultYes = true);
+/// Yes/No/Cancel: QMessageBox::Yes, No or Cancel.
+QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {});
+
+/// The two texts of a data-layer failure: what failed, naming the file and table.
+QString describe(const db::Error &e, Language l);
+/// Shows a data-layer failure; the caller then abandons the step or ends the program.
+void showError(QWidget *parent, Language l, const db::Error &e);
+
+/// The suite's title in message boxes.
+QString suiteTitle();
+
+} // namespace dovrin::ui

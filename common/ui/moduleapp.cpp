@@ -1,0 +1,51 @@
+#include "moduleapp.h"
+
+#include "core/paths.h"
+#include "db/initialiser.h"
+#include "db/meetingfile.h"
+#include "messages.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+
+#include <memory>
+
+namespace dovrin::ui {
+
+void applySuiteFont()
+{
+    QFont f(u"Liberation Sans"_qs, 9);
+    f.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(f);
+}
+
+int runProgram(int argc, char **argv, const QString &name, const std::function<QWidget *(const ModuleStart &)> &makeMainForm,
+               bool readOptions)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(name);
+    QApplication::setOrganizationName(u"Dovrin"_qs);
+    applySuiteFont();
+
+    ModuleStart start;
+    start.programFolder = programFolder();
+    try {
+        db::ensureDataFiles(start.programFolder);
+        if (readOptions) {
+            const db::Options o = db::readOptions(start.programFolder);
+            start.language = o.language();
+            start.owner = o.owner;
+        }
+    } catch (const db::Error &e) {
+        showError(nullptr, start.language, e);
+        return 1;
+    }
+    std::unique_ptr<QWidget> form(makeMainForm(start));
+    if (!form)
+        return 1;
+    form->show();
+    return app.exec();
+}
+
+} // namespace dovrin::ui

@@ -1,0 +1,98 @@
+#include "ui/bilingualform.h"
+#include "ui/grid.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::ui;
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+QStringList column(const Grid &g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.rows(); ++r)
+        out << g.textMatrix(r, col);
+    return out;
+}
+
+class TwoLanguageForm : public BilingualForm {
+public:
+    TwoLanguageForm() : BilingualForm(Language::Afrikaans)
+    {
+        label = new QLabel(this);
+        edit = new QLabel(this);
+        retranslate();
+    }
+    void retranslate() override { label->setText(t(u"Spanne", u"Teams")); }
+    QLabel *label;
+    QLabel *edit;
+};
+
+} // namespace
+
+TEST(Grid, CountsLikeTheOriginalAndSortsStably)
+{
+    app();
+    Grid g;
+    g.setCols(3);
+    g.setHeadings({u"Nr"_qs, u"Naam"_qs, u"Tyd"_qs});
+    g.addRow({u"10"_qs, u"piet"_qs, u"12.5"_qs}, 101);
+    g.addRow({u"9"_qs, u"Anna"_qs, u"12.5"_qs}, 102);
+    g.addRow({u"100"_qs, u"Koos"_qs, u"11.9"_qs}, 103);
+    g.addRow({u"9"_qs, u"bets"_qs, u"13"_qs}, 104);
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(0, 1), u"Naam"_qs);
+    EXPECT_EQ(g.textMatrix(3, 1), u"Koos"_qs);
+
+    g.sortRows({{0, true}});
+    EXPECT_EQ(column(g, 1), (QStringList{u"Anna"_qs, u"bets"_qs, u"piet"_qs, u"Koos"_qs})); // numeric, stable
+    g.sortRows({{2, true}, {1, false, true}});
+    EXPECT_EQ(column(g, 1), (QStringList{u"Koos"_qs, u"piet"_qs, u"Anna"_qs, u"bets"_qs}));
+    g.sortRows({{1}});
+    EXPECT_EQ(column(g, 1), (QStringList{u"Anna"_qs, u"bets"_qs, u"Koos"_qs, u"piet"_qs})); // text without case
+    EXPECT_EQ(g.rowKey(3), 103); // keys travel with their rows
+    EXPECT_EQ(g.findRowByKey(101), 4);
+    EXPECT_EQ(g.findRowByKey(999), -1);
+
+    g.setCellBackground(2, 1, Qt::red);
+    EXPECT_EQ(g.cellBackground(2, 1), QColor(Qt::red));
+    g.setRowHiddenAt(2, true);
+    g.sortRows({{1, false, true}});
+    EXPECT_TRUE(g.isRowHiddenAt(3)); // "bets" stays hidden after moving
+}
+
+TEST(Grid, OnlyEditableColumnsTakeEdits)
+{
+    app();
+    Grid g;
+    g.setCols(2);
+    g.setColumnEditable(1, true, u"99:99"_qs);
+    g.addRow({u"a"_qs, u"10:00"_qs});
+    EXPECT_FALSE(g.item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+}
+
+TEST(BilingualForm, SwitchesTextsInPlaceKeepingEdits)
+{
+    app();
+    TwoLanguageForm f;
+    f.edit->setText(u"unsaved"_qs);
+    EXPECT_EQ(f.label->text(), u"Spanne"_qs);
+    f.switchLanguage();
+    EXPECT_EQ(f.language(), Language::English);
+    EXPECT_EQ(f.label->text(), u"Teams"_qs);
+    EXPECT_EQ(f.edit->text(), u"unsaved"_qs);
+}
