@@ -1,6 +1,5 @@
 #include "schema.h"
 
-#include <QHash>
 
 namespace dovrin::schema {
 
@@ -26,16 +25,13 @@ std::vector<const FileDef *> referenceFiles()
             &pathsFile(), &stickerFile(), &catalogueFile(), &ownerFile(), &raceFile()};
 }
 
-namespace {
-QHash<QString, Filler> &fillers()
+Filler filler(const QString &fileName)
 {
-    static QHash<QString, Filler> map;
-    return map;
+    if (fileName.compare(QLatin1String(catalogueFile().fileName), Qt::CaseInsensitive) == 0)
+        return &fillEventCatalogue;
+    if (fileName.compare(QLatin1String(ownCatalogueFile().fileName), Qt::CaseInsensitive) == 0)
+        return &fillOwnEventCatalogue;
+    return nullptr;
 }
-} // namespace
-
-void setFiller(const char *fileName, Filler fill) { fillers().insert(QString::fromLatin1(fileName).toLower(), fill); }
-
-Filler filler(const QString &fileName) { return fillers().value(fileName.toLower(), nullptr); }
 
 } // namespace dovrin::schema

@@ -64,10 +64,12 @@ inline constexpr const char *kTemplateFileName = "KvdNew.mdb";
 /// Name of the base meeting file.
 inline constexpr const char *kMeetingFileName = "Kvd00.mdb";
 
-/// Content made by code rather than listed rows (the shipped catalogue). Its program's library
-/// registers it before the initialiser runs; it runs inside the transaction that creates the file.
+/// Content made by code rather than listed rows; it runs inside the transaction that creates the file.
 using Filler = void (*)(db::Database &);
-void setFiller(const char *fileName, Filler fill);
 Filler filler(const QString &fileName);
+
+/// The shipped event catalogue (Kvd11.mdb: AtlD10, AtlD11) and the own catalogue (Kvd06.mdb: AtlD18, AtlD19).
+void fillEventCatalogue(db::Database &db);
+void fillOwnEventCatalogue(db::Database &db);
 
 } // namespace dovrin::schema
