@@ -62,7 +62,8 @@ std::unique_ptr<Database> Database::open(const QString &path)
         db->readTables();
         db->exec(u"PRAGMA foreign_keys = OFF"_qs);
     } catch (const Error &e) {
-        throw Error(ErrorKind::NotMeetingData, path, {}, e.detail());
+        // A file held by another program stays "locked"; anything else that fails here is no database.
+        throw Error(e.kind() == ErrorKind::Locked ? ErrorKind::Locked : ErrorKind::NotMeetingData, path, {}, e.detail());
     }
     return db;
 }
