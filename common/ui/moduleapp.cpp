@@ -1,6 +1,7 @@
 #include "moduleapp.h"
 
 #include "core/paths.h"
+#include "docs/fonts.h"
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "messages.h"
@@ -15,6 +16,7 @@ namespace dovrin::ui {
 
 void applySuiteFont()
 {
+    docs::installFontSubstitutes();
     QFont f(u"Liberation Sans"_qs, 9);
     f.setStyleHint(QFont::SansSerif);
     QApplication::setFont(f);

@@ -16,8 +16,9 @@ QApplication &app()
     static int argc = 1;
     static char name[] = "ui_tests";
     static char *argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: widgets of other tests may outlive the test body.
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
 }
 
 QStringList column(const Grid &g, int col)

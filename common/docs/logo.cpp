@@ -1,0 +1,56 @@
+#include "logo.h"
+
+#include "fonts.h"
+
+#include "core/paths.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace dovrin::docs {
+
+QImage suiteLogo(Language language)
+{
+    ensureFontSupport();
+    const int size = 360;
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 0, 160);
+    const QColor red(192, 0, 0);
+
+    // The track: two lanes around a green field, seen from above.
+    const QRectF field(40, 70, 280, 150);
+    for (int lane = 0; lane < 3; ++lane) {
+        const double grow = 10.0 * lane;
+        p.setPen(QPen(lane == 2 ? blue : red, lane == 2 ? 8 : 5));
+        p.setBrush(lane == 0 ? QBrush(QColor(60, 150, 60)) : QBrush(Qt::NoBrush));
+        p.drawRoundedRect(field.adjusted(-grow, -grow, grow, grow), 75 + grow, 75 + grow);
+    }
+    // A runner's lane line finishing across the straight.
+    p.setPen(QPen(Qt::white, 4));
+    p.drawLine(QPointF(250, 70), QPointF(250, 220));
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(54);
+    p.setFont(font);
+    p.setPen(blue);
+    p.drawText(QRectF(0, 240, size, 60), Qt::AlignCenter, QStringLiteral("DOVRIN"));
+    font.setPixelSize(34);
+    p.setFont(font);
+    p.setPen(red);
+    p.drawText(QRectF(0, 295, size, 50), Qt::AlignCenter, tr(language, u"ATLETIEK", u"ATHLETICS"));
+    p.end();
+    return image;
+}
+
+QString ownLogoFile(const QString &programFolder)
+{
+    const QString path = findInFolder(programFolder, QStringLiteral("Own.bmp"));
+    return isOrdinaryFile(path) ? path : QString();
+}
+
+} // namespace dovrin::docs

@@ -1,0 +1,342 @@
+#include "rtf.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace dovrin::docs {
+
+namespace {
+
+int tw(double twips) { return int(std::lround(twips)); }
+
+class RtfWriter {
+public:
+    explicit RtfWriter(const Document &doc) : m_doc(doc) {}
+    QByteArray write();
+
+private:
+    int fontIndex(const QString &name);
+    int colourIndex(const QColor &colour);
+    QByteArray charFormat(const FontSpec &f);
+    QByteArray escaped(const QString &text) const;
+    void header();
+    void paragraph(const FlowParagraph &p);
+    void table(const FlowTable &t);
+    void shape(const PageItem &item);
+    /// A tiny paragraph holding the shapes drawn so far and a pending page break.
+    void anchor(bool force);
+    QByteArray paragraphStart();
+
+    const Document &m_doc;
+    QStringList m_fonts;
+    QList<QColor> m_colours;
+    QByteArray m_out;
+    QByteArray m_shapes;
+    bool m_pageBreak = false;
+    int m_shapeId = 0;
+};
+
+int RtfWriter::fontIndex(const QString &name)
+{
+    const QString n = name.trimmed().isEmpty() ? QStringLiteral("Arial") : name.trimmed();
+    qsizetype i = m_fonts.indexOf(n);
+    if (i < 0) {
+        m_fonts.append(n);
+        i = m_fonts.size() - 1;
+    }
+    return int(i);
+}
+
+int RtfWriter::colourIndex(const QColor &colour)
+{
+    qsizetype i = m_colours.indexOf(colour.toRgb());
+    if (i < 0) {
+        m_colours.append(colour.toRgb());
+        i = m_colours.size() - 1;
+    }
+    return int(i) + 1; // index 0 is the automatic colour
+}
+
+QByteArray RtfWriter::charFormat(const FontSpec &f)
+{
+    QByteArray out = "\\f" + QByteArray::number(fontIndex(f.name)) + "\\fs" + QByteArray::number(std::max(2L, std::lround(f.size * 2)));
+    if (f.bold)
+        out += "\\b";
+    if (f.italic)
+        out += "\\i";
+    if (f.underline)
+        out += "\\ul";
+    return out + ' ';
+}
+
+QByteArray RtfWriter::escaped(const QString &text) const
+{
+    QByteArray out;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            out += '\\';
+            out += char(c);
+        } else if (c == u'\t') {
+            out += "\\tab ";
+        } else if (c == u'\n') {
+            out += "\\line ";
+        } else if (c == u'\r') {
+            continue;
+        } else if (c >= 32 && c < 127) {
+            out += char(c);
+        } else {
+            out += "\\u" + QByteArray::number(int(qint16(c))) + '?';
+        }
+    }
+    return out;
+}
+
+QByteArray RtfWriter::paragraphStart()
+{
+    QByteArray out = "\\pard\\plain";
+    if (m_pageBreak) {
+        out += "\\pagebb";
+        m_pageBreak = false;
+    }
+    return out;
+}
+
+void RtfWriter::anchor(bool force)
+{
+    if (m_shapes.isEmpty() && !(force && m_pageBreak))
+        return;
+    m_out += paragraphStart() + "\\fs2 " + m_shapes + "\\par\n";
+    m_shapes.clear();
+}
+
+void RtfWriter::header()
+{
+    const PageHeader &h = m_doc.header;
+    if (h.text.isEmpty())
+        return;
+    const double width = m_doc.pageSize.width() - m_doc.margins.left - m_doc.margins.right;
+    m_out += "{\\header ";
+    QString text = h.text;
+    text.remove(u'\r');
+    for (const QString &line : text.split(u'\n')) {
+        m_out += "\\pard\\plain\\tqc\\tx" + QByteArray::number(tw(width / 2)) + "\\tqr\\tx" + QByteArray::number(tw(width)) + ' '
+            + charFormat(h.font);
+        const QStringList parts = line.split(u'|');
+        for (int i = 0; i < std::min<int>(3, parts.size()); ++i) {
+            if (i > 0)
+                m_out += "\\tab ";
+            const QStringList chunks = parts[i].split(u"%d"_qs);
+            for (int k = 0; k < chunks.size(); ++k) {
+                if (k > 0)
+                    m_out += "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}";
+                m_out += escaped(chunks[k]);
+            }
+        }
+        m_out += "\\par\n";
+    }
+    m_out += "}\n";
+}
+
+void RtfWriter::paragraph(const FlowParagraph &p)
+{
+    anchor(false);
+    QByteArray out = paragraphStart();
+    if (p.positioned) {
+        out += "\\phpg\\pvpg\\posx" + QByteArray::number(tw(p.position.x())) + "\\posy" + QByteArray::number(tw(p.position.y()))
+            + "\\absw" + QByteArray::number(tw(std::max(p.width, 200.0))) + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0";
+    } else {
+        // The first line starts where it was written; lines that wrap start at the margin.
+        const double margin = p.indent < 0 ? p.indent : 0;
+        if (margin != 0)
+            out += "\\li" + QByteArray::number(tw(margin));
+        if (p.indent > 0)
+            out += "\\fi" + QByteArray::number(tw(p.indent));
+        if (p.spaceBefore > 0)
+            out += "\\sb" + QByteArray::number(tw(p.spaceBefore));
+    }
+    if (p.rightIndent != 0)
+        out += "\\ri" + QByteArray::number(tw(p.rightIndent));
+    out += charFormat(p.endFont);
+    for (const FlowRun &r : p.runs)
+        out += '{' + charFormat(r.font) + escaped(r.text) + '}';
+    m_out += out + "\\par\n";
+}
+
+void RtfWriter::table(const FlowTable &ft)
+{
+    anchor(false);
+    const Table &t = ft.table;
+    const int rows = t.rowCount();
+    const int cols = t.columnCount();
+    if (m_pageBreak || ft.spaceBefore > 0) {
+        QByteArray spacer = paragraphStart();
+        if (ft.spaceBefore > 0)
+            spacer += "\\sb" + QByteArray::number(tw(std::max(0.0, ft.spaceBefore - 20)));
+        m_out += spacer + "\\fs2\\par\n";
+    }
+    if (rows == 0 || cols == 0)
+        return;
+    std::vector<double> edge(cols + 1, ft.indent);
+    for (int c = 0; c < cols; ++c)
+        edge[c + 1] = edge[c] + t.columns()[c].width;
+    // Which cell covers each cell: itself, or the spanning cell it lies under.
+    std::vector<std::vector<std::pair<int, int>>> anchorOf(rows, std::vector<std::pair<int, int>>(cols, {-1, -1}));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (anchorOf[r][c].first >= 0)
+                continue;
+            const Table::Cell &cell = t.cell(r, c);
+            for (int rr = r; rr < std::min(rows, r + cell.rowSpan); ++rr)
+                for (int cc = c; cc < std::min(cols, c + cell.colSpan); ++cc)
+                    if (anchorOf[rr][cc].first < 0)
+                        anchorOf[rr][cc] = {r, c};
+        }
+    const QByteArray border = ft.borders == TableBorders::Grid
+        ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10")
+        : QByteArray();
+    for (int r = 0; r < rows; ++r) {
+        QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent)) + "\\trpaddl60\\trpaddr60\\trpaddfl3\\trpaddfr3";
+        if (t.rowHeight() > 0)
+            def += "\\trrh" + QByteArray::number(tw(t.rowHeight()));
+        if (r < t.headerRows())
+            def += "\\trhdr";
+        QByteArray content;
+        for (int c = 0; c < cols;) {
+            const auto [ar, ac] = anchorOf[r][c];
+            const Table::Cell &anchorCell = t.cell(ar, ac);
+            const int right = std::min(cols, ac + anchorCell.colSpan);
+            if (ar < r)
+                def += "\\clvmrg";
+            else if (anchorCell.rowSpan > 1)
+                def += "\\clvmgf";
+            def += "\\clvertalc" + border;
+            if (anchorCell.background.isValid())
+                def += "\\clcbpat" + QByteArray::number(colourIndex(anchorCell.background));
+            def += "\\cellx" + QByteArray::number(tw(edge[right]));
+
+            content += "\\pard\\plain\\intbl";
+            if (ar == r) {
+                const Align a = t.alignOf(ar, ac);
+                content += a == Align::Right ? "\\qr" : a == Align::Centre ? "\\qc" : "\\ql";
+                FontSpec f = ft.font;
+                if (anchorCell.bold)
+                    f.bold = *anchorCell.bold;
+                if (anchorCell.fontSize)
+                    f.size = *anchorCell.fontSize;
+                content += charFormat(f) + escaped(anchorCell.text);
+            } else {
+                content += charFormat(ft.font);
+            }
+            content += "\\cell\n";
+            c = std::max(right, c + 1);
+        }
+        m_out += def + '\n' + content + "\\row\n";
+    }
+}
+
+void RtfWriter::shape(const PageItem &item)
+{
+    QRectF box;
+    QByteArray props;
+    const auto prop = [](const char *name, const QByteArray &value) {
+        return QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + value + "}}";
+    };
+    // Shape line widths are in EMU: 635 to the twip.
+    if (const auto *p = std::get_if<PictureItem>(&item)) {
+        box = p->rect;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        p->image.save(&buffer, "PNG");
+        QByteArray hex = png.toHex();
+        for (qsizetype i = 128; i < hex.size(); i += 129)
+            hex.insert(i, '\n');
+        props += prop("shapeType", "75") + prop("fLine", "0");
+        props += prop("pib", "{\\pict\\pngblip\\picw" + QByteArray::number(p->image.width()) + "\\pich"
+                                 + QByteArray::number(p->image.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
+                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + hex + '}');
+    } else if (const auto *l = std::get_if<LineItem>(&item)) {
+        box = QRectF(l->line.p1(), l->line.p2()).normalized();
+        props += prop("shapeType", "20") + prop("lineWidth", QByteArray::number(tw(l->penWidth * 635)));
+        if ((l->line.dx() < 0) != (l->line.dy() < 0) && l->line.dx() != 0 && l->line.dy() != 0)
+            props += prop("fFlipV", "1");
+    } else if (const auto *b = std::get_if<BoxItem>(&item)) {
+        box = b->rect.normalized();
+        props += prop("shapeType", "1");
+        props += b->penWidth > 0 ? prop("lineWidth", QByteArray::number(tw(b->penWidth * 635))) : prop("fLine", "0");
+        if (b->fill.isValid()) {
+            const QColor c = b->fill.toRgb();
+            props += prop("fFilled", "1") + prop("fillColor", QByteArray::number(c.red() + c.green() * 256 + c.blue() * 65536));
+        } else {
+            props += prop("fFilled", "0");
+        }
+    }
+    props += prop("posrelh", "1") + prop("posrelv", "1") + prop("fLayoutInCell", "1");
+    m_shapes += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(tw(box.left())) + "\\shptop" + QByteArray::number(tw(box.top()))
+        + "\\shpright" + QByteArray::number(tw(box.right())) + "\\shpbottom" + QByteArray::number(tw(box.bottom()))
+        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz"
+        + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
+}
+
+QByteArray RtfWriter::write()
+{
+    fontIndex(QStringLiteral("Arial")); // the default font, f0
+    header();
+    for (const FlowBlock &b : m_doc.flow) {
+        if (const auto *p = std::get_if<FlowParagraph>(&b)) {
+            paragraph(*p);
+        } else if (const auto *t = std::get_if<FlowTable>(&b)) {
+            table(*t);
+        } else if (std::holds_alternative<FlowPageBreak>(b)) {
+            anchor(false);
+            if (m_pageBreak) // two breaks in a row: an empty page between
+                anchor(true);
+            m_pageBreak = true;
+        } else if (const auto *s = std::get_if<FlowShape>(&b)) {
+            shape(s->item);
+        }
+    }
+    anchor(true);
+
+    const bool landscape = m_doc.orientation == Orientation::Landscape;
+    const QByteArray w = QByteArray::number(tw(m_doc.pageSize.width()));
+    const QByteArray h = QByteArray::number(tw(m_doc.pageSize.height()));
+    const Margins &m = m_doc.margins;
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (int i = 0; i < m_fonts.size(); ++i) {
+        const QString &name = m_fonts[i];
+        const char *family = name.contains(u"Times"_qs, Qt::CaseInsensitive)    ? "\\froman"
+                             : name.contains(u"Courier"_qs, Qt::CaseInsensitive) ? "\\fmodern"
+                                                                                  : "\\fswiss";
+        out += "{\\f" + QByteArray::number(i) + family + "\\fcharset0 " + escaped(name) + ";}";
+    }
+    out += "}\n{\\colortbl;";
+    for (const QColor &c : m_colours)
+        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ';';
+    out += "}\n\\paperw" + w + "\\paperh" + h + "\\margl" + QByteArray::number(tw(m.left)) + "\\margr" + QByteArray::number(tw(m.right))
+        + "\\margt" + QByteArray::number(tw(m.top)) + "\\margb" + QByteArray::number(tw(m.bottom)) + (landscape ? "\\landscape" : "")
+        + "\\viewkind1\n\\sectd\\pgwsxn" + w + "\\pghsxn" + h + (landscape ? "\\lndscpsxn" : "") + "\\headery"
+        + QByteArray::number(400) + '\n';
+    return out + m_out + "}\n";
+}
+
+} // namespace
+
+QByteArray toRtf(const Document &document)
+{
+    return RtfWriter(document).write();
+}
+
+bool writeRtf(const Document &document, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(toRtf(document));
+    return file.commit();
+}
+
+} // namespace dovrin::docs

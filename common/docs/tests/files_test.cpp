@@ -1,0 +1,128 @@
+#include "docs_testing.h"
+
+#include "docs/logo.h"
+#include "docs/render.h"
+#include "docs/rtf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin::docs;
+using dovrin::docs::testing::onPath;
+using dovrin::docs::testing::pdfPages;
+using dovrin::docs::testing::run;
+
+namespace {
+
+// Text extraction may drop or add blanks between words placed apart: compare without them.
+QString squeezed(QString s) { return s.remove(u' ').remove(u'\n'); }
+
+// A document with what builders use: logos, a page header, fonts, text, a table with user text
+// holding "|" and ";", a cell-by-cell table with spans, background and no borders, a page break.
+void buildSample(PrintControl &pc)
+{
+    pc.setPageHeader(u"| - %d -\n2020 - 2023 TVW Tabel"_qs);
+    pc.startDocument();
+    pc.drawPicture(suiteLogo(dovrin::Language::Afrikaans), QRectF(cm(14), cm(0.1), cm(3), cm(3)));
+    pc.paragraph(u"\n"_qs);
+    pc.setFontName(u"Times New Roman"_qs);
+    pc.setFontSize(14);
+    pc.setBold(true);
+    pc.paragraph(u"Uitslae van die byeenkoms"_qs);
+    pc.setFont(FontSpec {});
+    pc.text(u"Datum: 01/03/2024\nPlek: Reënpark\n"_qs);
+
+    Table results(Table::parseFormat(u"<4.0cm|<3cm|>1.5cm"_qs));
+    results.addRow({u"Naam"_qs, u"Span"_qs, u"Punte"_qs});
+    results.setHeaderRows(1);
+    results.setBold({0, 0, 0, 2}, true);
+    results.addRow({u"Smit | Jones"_qs, u"Noord; Suid"_qs, u"12"_qs});
+    results.addRow({u"{Braces} \\ back"_qs, u"Oos"_qs, u"7"_qs});
+    pc.addTable(results);
+
+    pc.newPage();
+    Table card(Table::parseFormat(u"<1700|<4000|<1100"_qs), 2);
+    card.setBorders(TableBorders::None);
+    card.setSpan(0, 0, 1, 2);
+    card.setText(0, 0, u"BAANLOTING"_qs);
+    card.setAlign({0, 0, 0, 0}, Align::Centre);
+    card.setText(1, 0, u"ITEM:  "_qs);
+    card.setText(1, 1, u"100m Seuns - 14"_qs);
+    card.setBackground({1, 2, 1, 2}, QColor(192, 255, 192));
+    pc.addTable(card);
+    pc.drawBox(QRectF(cm(2), cm(20), cm(5), cm(2)));
+    pc.setPosition({cm(12), cm(20)});
+    pc.text(u"Handtekening"_qs);
+    pc.drawLine(QLineF(cm(2), cm(23), cm(12), cm(23)));
+    pc.endDocument();
+}
+
+TEST(Files, RtfEscapesTextAndKeepsTheDocumentsParts)
+{
+    PrintControl pc;
+    buildSample(pc);
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("Smit | Jones"));
+    EXPECT_TRUE(rtf.contains("\\{Braces\\} \\\\ back"));
+    EXPECT_TRUE(rtf.contains("Re\\u235?npark"));
+    EXPECT_TRUE(rtf.contains("\\trhdr"));                       // the header row repeats
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }")); // page number in the header
+    EXPECT_TRUE(rtf.contains("\\pngblip"));
+    EXPECT_TRUE(rtf.contains("Times New Roman;"));
+}
+
+TEST(Files, WordProcessorOpensTheSavedDocument)
+{
+    if (!onPath(u"libreoffice"_qs) || !onPath(u"pdftotext"_qs))
+        GTEST_SKIP() << "libreoffice or pdftotext is not installed";
+    QTemporaryDir tmp;
+    PrintControl pc;
+    pc.setExportFile(tmp.filePath(u"Uitslae.doc"_qs));
+    buildSample(pc);
+    ASSERT_TRUE(pc.document()->exported.ok());
+
+    // A profile of its own, so a running office or a parallel test does not get in the way.
+    const QString profile = QUrl::fromLocalFile(tmp.filePath(u"profile"_qs)).toString();
+    run(u"libreoffice"_qs, {u"-env:UserInstallation="_qs + profile, u"--headless"_qs, u"--convert-to"_qs, u"pdf"_qs, u"--outdir"_qs,
+                           tmp.path(), tmp.filePath(u"Uitslae.doc"_qs)},
+        180000);
+    const QStringList pages = pdfPages(tmp.filePath(u"Uitslae.pdf"_qs));
+    ASSERT_EQ(pages.size(), 2);
+    const QString first = squeezed(pages[0]);
+    for (const char16_t *text : {u"- 1 -", u"2020 - 2023 TVW Tabel", u"Uitslae van die byeenkoms", u"Plek: Reënpark", u"Naam",
+                                 u"Smit | Jones", u"Noord; Suid", u"{Braces} \\ back"})
+        EXPECT_TRUE(first.contains(squeezed(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString() << "\n" << first.toStdString();
+    const QString second = squeezed(pages[1]);
+    for (const char16_t *text : {u"- 2 -", u"BAANLOTING", u"ITEM:", u"100m Seuns - 14", u"Handtekening"})
+        EXPECT_TRUE(second.contains(squeezed(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString() << "\n" << second.toStdString();
+}
+
+TEST(Files, PdfHoldsEveryPageWithItsText)
+{
+    if (!onPath(u"pdftotext"_qs))
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir tmp;
+    PrintControl pc;
+    buildSample(pc);
+    const QString pdf = tmp.filePath(u"Uitslae.pdf"_qs);
+    ASSERT_TRUE(writePdf(*pc.document(), pdf));
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const QString first = squeezed(pages[0]);
+    const QString second = squeezed(pages[1]);
+    EXPECT_TRUE(first.contains(u"-1-"_qs));
+    EXPECT_TRUE(first.contains(u"Uitslaevandiebyeenkoms"_qs));
+    EXPECT_TRUE(first.contains(u"Smit|Jones"_qs));
+    EXPECT_TRUE(first.contains(u"Reënpark"_qs));
+    EXPECT_TRUE(second.contains(u"-2-"_qs));
+    EXPECT_TRUE(second.contains(u"100mSeuns-14"_qs));
+    EXPECT_TRUE(second.contains(u"Handtekening"_qs));
+    EXPECT_FALSE(second.contains(u"Smit"_qs));
+}
+
+} // namespace

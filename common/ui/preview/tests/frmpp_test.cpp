@@ -1,0 +1,212 @@
+#include "ui/preview/frmpp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace dovrin;
+using ui::FrmPP;
+using ui::PreviewProgram;
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "preview_tests";
+    static char *argv[] = {name, nullptr};
+    // Never destroyed: the test tools' input devices outlive a static application at exit.
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
+}
+
+// Made before the form: widgets need the application first.
+struct WithApp {
+    WithApp() { app(); }
+};
+
+struct Fixture : ::testing::Test, WithApp {
+    Language language = Language::Afrikaans;
+    FrmPP form {PreviewProgram::ZAV7, [this] { return language; }};
+
+    template <typename T> T *find(const QString &name) { return form.findChild<T *>(name); }
+
+    void build(const QString &title, int pages, const QString &exportFile = {})
+    {
+        docs::PrintControl &vsp = form.printControl();
+        vsp.setExportFile(exportFile);
+        vsp.startDocument();
+        for (int p = 1; p <= pages; ++p) {
+            if (p > 1)
+                vsp.newPage();
+            vsp.paragraph(QStringLiteral("%1 %2").arg(title).arg(p));
+        }
+        vsp.endDocument();
+        vsp.setExportFile({});
+    }
+};
+
+struct ProgramCase {
+    PreviewProgram program;
+    const char16_t *af;
+    const char16_t *en;
+    const char *button;
+};
+
+class Captions : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
+{
+    app();
+    const ProgramCase &c = GetParam();
+    Language language = Language::English;
+    FrmPP form(c.program, [&language] { return language; });
+    EXPECT_EQ(form.objectName(), u"frmPP"_qs);
+    form.showPreview();
+    auto *cancel = form.findChild<QPushButton *>(QString::fromLatin1(c.button));
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.en));
+    EXPECT_EQ(cancel->text(), u"Cancel"_qs);
+    EXPECT_TRUE(cancel->font().bold());
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    language = Language::Afrikaans;
+    form.showPreview();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.af));
+    EXPECT_EQ(cancel->text(), u"Kanseleer"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preview, Captions,
+    ::testing::Values(
+        ProgramCase {PreviewProgram::ZAV2, u"Dovrin Sport - Program (Drukker)", u"Dovrin Sport - Program (Printer)", "cmdKanseleer"},
+        ProgramCase {PreviewProgram::ZAV3, u"Dovrin Sport - Spanne/Atlete (Drukker)", u"Dovrin Sport - Teams/Athletes (Printer)", "cmdExit"},
+        ProgramCase {PreviewProgram::ZAV4, u"Dovrin Sport - Byeenkoms (Drukker)", u"Dovrin Sport - Meeting (Printer)", "cmdExit"},
+        ProgramCase {PreviewProgram::ZAV5, u"Dovrin Sport - Verslae (Drukker)", u"Dovrin Sport - Reports (Printer)", "cmdExit"},
+        ProgramCase {PreviewProgram::ZAV6, u"Dovrin Sport - Nutsfunksies (Drukker)", u"Dovrin Sport - Utilities (Printer)", "cmdEnd"},
+        ProgramCase {PreviewProgram::ZAV7, u"Dovrin Sport - Tabelle (Drukker)", u"Dovrin Sport - Tables (Printer)", "cmdExit"},
+        ProgramCase {PreviewProgram::ZAV8, u"Dovrin Sport - Program (Drukker)", u"Dovrin Sport - Program (Printer)", "cmdKanseleer"}),
+    [](const ::testing::TestParamInfo<ProgramCase> &info) { return "ZAV" + std::to_string(int(info.param.program)); });
+
+TEST_F(Fixture, PagesThroughTheDocument)
+{
+    build(u"Bladsy"_qs, 3);
+    form.showPreview();
+    auto *label = find<QLabel>(u"lblPage"_qs);
+    EXPECT_EQ(label->text(), u"Bladsy 1 van 3"_qs);
+    EXPECT_FALSE(find<QPushButton>(u"cmdPrevious"_qs)->isEnabled());
+    QTest::mouseClick(find<QPushButton>(u"cmdNext"_qs), Qt::LeftButton);
+    EXPECT_EQ(form.currentPage(), 2);
+    QTest::mouseClick(find<QPushButton>(u"cmdLast"_qs), Qt::LeftButton);
+    EXPECT_EQ(form.currentPage(), 3);
+    EXPECT_FALSE(find<QPushButton>(u"cmdNext"_qs)->isEnabled());
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    EXPECT_EQ(form.currentPage(), 2);
+    form.setPage(99);
+    EXPECT_EQ(form.currentPage(), 3);
+    language = Language::English;
+    form.showPreview(); // a showing starts at the first page
+    EXPECT_EQ(label->text(), u"Page 1 of 3"_qs);
+}
+
+TEST_F(Fixture, KeepsTheLastDocumentUntilTheNextOneStarts)
+{
+    QTemporaryDir tmp;
+    build(u"Eerste"_qs, 1, tmp.filePath(u"Tabel.doc"_qs));
+    form.showPreview();
+    const QByteArray firstFile = [&] {
+        QFile f(tmp.filePath(u"Tabel.doc"_qs));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(firstFile.contains("Eerste 1"));
+
+    QTest::mouseClick(find<QPushButton>(u"cmdExit"_qs), Qt::LeftButton);
+    form.showPreview(); // shown again without a new document: the same one
+    EXPECT_EQ(form.document()->pageText(0), u"Eerste 1"_qs);
+
+    build(u"Tweede"_qs, 2, tmp.filePath(u"Vergelyk.doc"_qs));
+    form.showPreview();
+    EXPECT_EQ(form.document()->pageText(1), u"Tweede 2"_qs);
+    EXPECT_TRUE(QFile::exists(tmp.filePath(u"Vergelyk.doc"_qs)));
+    QFile first(tmp.filePath(u"Tabel.doc"_qs));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), firstFile); // the first document's file stays as written
+}
+
+TEST_F(Fixture, AFileThatCannotBeWrittenIsReportedAndThePagesShown)
+{
+    QTemporaryDir tmp;
+    QFile blocker(tmp.filePath(u"Data"_qs)); // a file where the data folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    build(u"Uitslae"_qs, 2, tmp.filePath(u"Data/Report.doc"_qs));
+    form.showPreview();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.currentPage(), 1);
+    auto *box = find<QMessageBox>(u"msgPreview"_qs);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(tmp.filePath(u"Data"_qs)));
+    EXPECT_TRUE(box->text().startsWith(u"Die gids"_qs));
+    box->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Fixture, ZoomsToFitAndToAFactor)
+{
+    build(u"Bladsy"_qs, 1);
+    form.resize(800, 700);
+    form.showPreview();
+    auto *view = find<QWidget>(u"Vsp"_qs);
+    auto *scroll = find<QScrollArea>(u"scrPages"_qs);
+    form.setFit(FrmPP::Fit::Page);
+    EXPECT_LE(view->height(), scroll->viewport()->height());
+    form.setZoom(1.0);
+    EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() + 24, 2);
+    find<QComboBox>(u"cmbZoom"_qs)->setCurrentIndex(0);
+    emit find<QComboBox>(u"cmbZoom"_qs)->activated(0);
+    EXPECT_LE(view->width(), scroll->viewport()->width());
+}
+
+TEST_F(Fixture, PrintsAndSavesEveryPage)
+{
+    if (QStandardPaths::findExecutable(u"pdfinfo"_qs).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QTemporaryDir tmp;
+    build(u"Bladsy"_qs, 2);
+    form.showPreview();
+    const auto pages = [](const QString &pdf) {
+        QProcess p;
+        p.start(u"pdfinfo"_qs, {pdf});
+        p.waitForFinished();
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        const auto at = info.indexOf(u"Pages:"_qs);
+        return at < 0 ? -1 : info.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+    };
+    ASSERT_TRUE(form.savePdf(tmp.filePath(u"saved.pdf"_qs)));
+    EXPECT_EQ(pages(tmp.filePath(u"saved.pdf"_qs)), 2);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(tmp.filePath(u"printed.pdf"_qs));
+    ASSERT_TRUE(form.printTo(printer, 2, 2));
+    EXPECT_EQ(pages(tmp.filePath(u"printed.pdf"_qs)), 1);
+}
+
+} // namespace
