@@ -1,0 +1,87 @@
+#include "activedata.h"
+
+#include "core/paths.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+
+#include <QFileInfo>
+
+namespace dovrin::launcher {
+
+std::optional<MeetingSummary> readMeetingSummary(const QString &path)
+{
+    try {
+        auto db = db::Database::open(path);
+        db::Recordset rs(*db, db::Query(u"AtlD00"_qs));
+        if (rs.eof())
+            return std::nullopt;
+        return MeetingSummary{rs.text(u"Datum"_qs), rs.text(u"Opm"_qs), rs.text(u"Plek"_qs)};
+    } catch (const db::Error &) {
+        return std::nullopt;
+    }
+}
+
+WorkArea workAreaOf(const QString &meetingFile, const QString &programFolder)
+{
+    return sameFile(meetingFile, db::baseMeetingFile(programFolder)) ? WorkArea::Base : WorkArea::Temporary;
+}
+
+ActiveData activeDataOf(const QString &programFolder, const QString &folder, const QString &name)
+{
+    ActiveData a;
+    if (folder.trimmed().isEmpty() || name.trimmed().isEmpty()) {
+        a.activePath = db::baseMeetingFile(programFolder);
+        a.folder = withClosingSeparator(programFolder);
+        a.fileName = QFileInfo(a.activePath).fileName();
+    } else {
+        a.activePath = findInFolder(folder, name);
+        a.temporaryPath = a.activePath;
+        a.folder = withClosingSeparator(folder);
+        a.fileName = name;
+    }
+    a.area = workAreaOf(a.activePath, programFolder);
+    return a;
+}
+
+namespace {
+
+// The name as the folder holds it ("Kvd00.mdb" for a typed "KVD00.mdb").
+QString realName(const QString &folder, const QString &name)
+{
+    const QFileInfo found(findInFolder(folder, name.trimmed()));
+    return found.exists() ? found.fileName() : name.trimmed();
+}
+
+} // namespace
+
+ActiveData readActiveData(const QString &programFolder)
+{
+    auto programs = db::openInFolder(programFolder, u"Kvd03.mdb"_qs);
+    db::Recordset rs(*programs, db::Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    QString folder, name;
+    // The modules take the pointer by its Orde, so the launcher does too.
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.integer(u"Orde"_qs) == db::kMeetingPointerOrde) {
+            folder = rs.text(u"AfrT"_qs);
+            name = rs.text(u"Afr"_qs);
+        }
+    return activeDataOf(programFolder, folder, name);
+}
+
+ActiveData pointAtDataSet(const QString &programFolder, const QString &folder, const QString &name)
+{
+    const QString stored = realName(folder, name);
+    auto programs = db::openInFolder(programFolder, u"Kvd03.mdb"_qs);
+    db::writeMeetingFilePointer(*programs, folder, stored);
+    return activeDataOf(programFolder, withClosingSeparator(folder), stored);
+}
+
+ActiveData pointAtBaseData(const QString &programFolder)
+{
+    const QString base = db::baseMeetingFile(programFolder);
+    ActiveData a = pointAtDataSet(programFolder, programFolder, QFileInfo(base).fileName());
+    a.temporaryPath.clear();
+    return a;
+}
+
+} // namespace dovrin::launcher

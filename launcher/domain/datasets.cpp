@@ -1,0 +1,69 @@
+#include "datasets.h"
+
+#include "core/paths.h"
+#include "db/database.h"
+#include "db/schema/schema.h"
+
+#include <QFileInfo>
+
+namespace dovrin::launcher {
+
+namespace {
+
+bool hasField(const db::Database &db, const QString &table, const QString &field)
+{
+    return db.columns(table).contains(field, Qt::CaseInsensitive);
+}
+
+bool hasRecord(db::Database &db, const QString &table)
+{
+    return db.scalar(u"SELECT COUNT(*) FROM "_qs + db::quoteName(db.tableName(table))).toLongLong() > 0;
+}
+
+} // namespace
+
+FormatCheck checkDataSetFormat(const QString &path)
+{
+    FormatCheck check;
+    check.exists = QFileInfo(path).isFile();
+    try {
+        auto db = db::Database::open(path);
+        if (!db->hasTable(u"AtlD00"_qs))
+            return check;
+        check.state = kMeetingData;
+        // The settings record must be there to be read: a file without one is not whole.
+        if (!hasField(*db, u"AtlD00"_qs, u"Dae"_qs) || !hasRecord(*db, u"AtlD00"_qs))
+            return check;
+        check.state = kHasDays;
+        if (!hasField(*db, u"AtlD37"_qs, u"PB1"_qs) || !hasField(*db, u"AtlD37"_qs, u"PB2"_qs) ||
+            !hasField(*db, u"AtlD31"_qs, u"Tnom"_qs))
+            return check;
+        check.state = kCurrentFormat;
+    } catch (const db::Error &) {
+    }
+    return check;
+}
+
+QString withMdbExtension(const QString &typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty() || name.endsWith(u".mdb"_qs, Qt::CaseSensitive))
+        return typed;
+    return name + u".mdb"_qs;
+}
+
+QString chosenFile(const QString &folder, const QString &name) { return findInFolder(folder, name.trimmed()); }
+
+bool isSuiteFile(const QString &path, const QString &programFolder)
+{
+    QStringList names{QLatin1String(schema::kMeetingFileName), QLatin1String(schema::kTemplateFileName),
+                      QLatin1String(kWorkCopyName)};
+    for (const schema::FileDef *def : schema::referenceFiles())
+        names << QLatin1String(def->fileName);
+    for (const QString &name : names)
+        if (sameFile(path, joinPath(programFolder, name)) || sameFile(path, findInFolder(programFolder, name)))
+            return true;
+    return false;
+}
+
+} // namespace dovrin::launcher

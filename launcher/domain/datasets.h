@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace dovrin::launcher {
+
+/// How far the last check or conversion of a meeting file got.
+enum DataSetState : int {
+    kNothingProved = 0,    ///< the file, or its AtlD00, did not open
+    kMeetingData = 1,      ///< AtlD00 opens (but has no Dae, or no record)
+    kHasDays = 2,          ///< AtlD00 has Dae; a later probe failed
+    kCurrentFormat = 3,    ///< AtlD37 has PB1 and PB2, AtlD31 has Tnom as well
+    kWorkCopyComplete = 5, ///< the converted work copy is complete
+    kConverted = 6,        ///< the converted file stands in the old file's place
+};
+
+struct FormatCheck {
+    int state = kNothingProved;
+    bool exists = false; ///< there is a file at the path
+    bool current() const { return state == kCurrentFormat; }
+};
+
+/// Proves that a file is a meeting file of the current format. Opens without the create flag and
+/// never writes: the checked file is left exactly as it was.
+FormatCheck checkDataSetFormat(const QString &path);
+
+/// The name of the data-set frame's text box after it loses the focus: a trimmed name that does not
+/// end in ".mdb" (compared with case) gets it appended; an empty name stays empty.
+QString withMdbExtension(const QString &typed);
+
+/// The chosen file: the frame's folder and the typed name, found without regard to case.
+QString chosenFile(const QString &folder, const QString &name);
+
+/// The work copy of a conversion, in the program folder.
+inline constexpr const char *kWorkCopyName = "KvdWerk.mdb";
+
+/// True for a database file that the suite itself keeps in the program folder (the base meeting
+/// file, the template, the work copy and the reference files), which no backup may overwrite.
+bool isSuiteFile(const QString &path, const QString &programFolder);
+
+} // namespace dovrin::launcher

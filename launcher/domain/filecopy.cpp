@@ -1,0 +1,106 @@
+#include "filecopy.h"
+
+#include "db/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace dovrin::launcher {
+
+namespace {
+
+constexpr int kBusyRetries = 50;
+constexpr int kBusyWaitMs = 100;
+
+[[noreturn]] void fail(const QString &target, const QString &what)
+{
+    throw db::Error(db::ErrorKind::Failed, target, {}, what);
+}
+
+QString temporaryBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    for (;;) {
+        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
+                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+void removeTemporary(const QString &temp)
+{
+    QFile::remove(temp);
+    QFile::remove(temp + u"-journal"_qs);
+}
+
+// Copies every page of `source` into the file `temp`; returns an error text, empty on success.
+QString backupInto(sqlite3 *source, const QString &temp)
+{
+    sqlite3 *dest = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    QString error;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(dest, "main", source, "main");
+        if (!backup) {
+            error = QString::fromUtf8(sqlite3_errmsg(dest));
+        } else {
+            int tries = 0;
+            do {
+                rc = sqlite3_backup_step(backup, -1);
+                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++tries < kBusyRetries)
+                    sqlite3_sleep(kBusyWaitMs);
+                else
+                    break;
+            } while (true);
+            const int finished = sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE || finished != SQLITE_OK)
+                error = QString::fromUtf8(sqlite3_errstr(rc != SQLITE_DONE ? rc : finished));
+        }
+    } else {
+        error = QString::fromUtf8(dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
+    }
+    if (sqlite3_close(dest) != SQLITE_OK && error.isEmpty())
+        error = u"cannot close the copy"_qs;
+    return error;
+}
+
+} // namespace
+
+void copyDatabase(db::Database &source, const QString &target)
+{
+    const QString temp = temporaryBeside(target);
+    const QString error = backupInto(source.handle(), temp);
+    if (!error.isEmpty()) {
+        removeTemporary(temp);
+        fail(target, error);
+    }
+#ifdef Q_OS_WIN
+    // A read-only file cannot be replaced there; the user has agreed to replace it.
+    if (QFileInfo::exists(target))
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+#endif
+    std::error_code ec;
+    std::filesystem::rename(fsPath(temp), fsPath(target), ec);
+    if (ec) {
+        removeTemporary(temp);
+        fail(target, QString::fromStdString(ec.message()));
+    }
+}
+
+} // namespace dovrin::launcher

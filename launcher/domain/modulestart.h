@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/meetingfile.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace dovrin::launcher {
+
+/// Starts a program file as a new process, with no arguments and without waiting; false when it
+/// could not be started.
+using ProcessStarter = std::function<bool(const QString &programPath, const QString &workingFolder)>;
+
+/// The real start: a detached process, no shell.
+bool startDetachedProcess(const QString &programPath, const QString &workingFolder);
+
+/// Opsies.Taal handed to a module: 0 from the Afrikaans form, 3 from the English one.
+inline int moduleLanguageCode(Language formLanguage) { return storedLanguage(formLanguage); }
+/// Opsies.Taal handed to an other-sport program: 0 from either form.
+constexpr int kOtherSportLanguageCode = 0;
+
+enum class StartOutcome {
+    Started,
+    ProgramMissing,    ///< no such program file (removed since the buttons were enabled)
+    OptionsNotWritten, ///< Opsies could not be written: nothing was started
+    StartFailed,       ///< the options were written, the process did not start
+};
+
+struct StartResult {
+    StartOutcome outcome = StartOutcome::Started;
+    QString program; ///< the program file's path
+    QString detail;  ///< the data layer's text when the options could not be written
+};
+
+/// Hands the language and owner over in Opsies, then starts the program named in the list.
+/// Each call starts one more process, also of a program that is already running.
+StartResult startProgram(const QString &programFolder, const QString &storedName, const db::Options &handOver,
+                         const ProcessStarter &starter = startDetachedProcess);
+
+} // namespace dovrin::launcher

@@ -1,0 +1,553 @@
+#include "core/paths.h"
+#include "db/meetingfile.h"
+#include "domain/datasets.h"
+#include "formsupport.h"
+#include "support.h"
+#include "testing/fixtures.h"
+#include "ui/datasetframe.h"
+#include "ui/helpwindow.h"
+#include "ui/look.h"
+#include "ui/mainform.h"
+#include "ui/splashform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::launcher;
+namespace lui = dovrin::launcher::ui;
+using namespace dovrin::launcher::test;
+using dovrin::launcher::ui::MainForm;
+
+namespace {
+
+template <class T = QWidget>
+T *child(const QWidget *form, const QString &name)
+{
+    T *w = form->findChild<T *>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+QString text(const QWidget *form, const QString &name)
+{
+    if (auto *l = form->findChild<QLabel *>(name))
+        return l->text();
+    if (auto *b = form->findChild<QAbstractButton *>(name))
+        return b->text();
+    if (auto *e = form->findChild<QLineEdit *>(name))
+        return e->text();
+    ADD_FAILURE() << "no control " << name.toStdString();
+    return {};
+}
+
+bool enabled(const QWidget *form, const QString &name) { return child(form, name)->isEnabled(); }
+bool shown(const QWidget *form, const QString &name) { return child(form, name)->isVisibleTo(const_cast<QWidget *>(form)); }
+
+void makeProgram(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+}
+
+void setSettings(const dovrin::test::TempProgramFolder &home, const QString &date, const QString &meeting, const QString &venue)
+{
+    home.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs, {date, meeting, venue});
+}
+
+QStringList pointer(const dovrin::test::TempProgramFolder &home)
+{
+    return dovrin::test::dumpTable(home.file(u"Kvd03.mdb"_qs), u"Prog"_qs, {u"Afr"_qs, u"AfrT"_qs}).mid(12, 1);
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    dovrin::test::TempProgramFolder home;
+    QTemporaryDir elsewhere;
+    std::unique_ptr<MainForm> form;
+    QStringList started;
+    std::vector<db::Options> handedOver;
+
+    // Any message box a test does not expect is answered and reported.
+    std::unique_ptr<MessageAnswers> stray;
+
+    void SetUp() override
+    {
+        app();
+        stray = std::make_unique<MessageAnswers>();
+        setSettings(home, u"09/03/2024"_qs, u"Interhuis"_qs, u"Noordpark"_qs);
+    }
+    void TearDown() override { EXPECT_EQ(stray->texts, QStringList()); }
+    QString other() const { return withClosingSeparator(elsewhere.path()); }
+
+    MainForm &open(Language l = Language::Afrikaans, const QString &owner = u"Hoërskool Noord"_qs)
+    {
+        form = std::make_unique<MainForm>(home.path(), l, owner);
+        form->setProcessStarter([this](const QString &program, const QString &) {
+            started << program;
+            handedOver.push_back(db::readOptions(home.path()));
+            return true;
+        });
+        form->show();
+        form->activate();
+        return *form;
+    }
+    lui::DataSetFrame &frame() { return *form->dataSetFrame(); }
+    QLineEdit *nameBox() { return child<QLineEdit>(form.get(), u"txtFile"_qs); }
+    void choose(const QString &folder, const QString &name)
+    {
+        frame().showChosen(folder, QString());
+        nameBox()->setText(name);
+    }
+    void click(const QString &button) { QTest::mouseClick(child<QPushButton>(form.get(), button), Qt::LeftButton); }
+    QString meetingFileElsewhere(const QString &name, int variant)
+    {
+        const QString path = other() + name;
+        makeMeetingFile(path);
+        fillSampleMeeting(*db::Database::open(path), variant);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST(Splash, LanguageIsStoredAtOnceAndChoosesTheMainForm)
+{
+    app();
+    dovrin::test::TempProgramFolder home;
+    auto f1 = [&] { return dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"F1"_qs}); };
+    lui::SplashForm splash(home.path(), Language::Afrikaans, u"Eienaar"_qs);
+    EXPECT_EQ(text(&splash, u"lblHoof"_qs), u"Vizedevu Administrasie"_qs);
+    EXPECT_EQ(text(&splash, u"cmdStart"_qs), u"Gaan Voort"_qs);
+    EXPECT_EQ(text(&splash, u"cmdEinde"_qs), u"Kanseleer"_qs);
+    EXPECT_EQ(text(&splash, u"cmdAE"_qs), u"English"_qs);
+    EXPECT_EQ(text(&splash, u"lblBegin"_qs), u"Weergawe 14 - Augustus 2023"_qs);
+    EXPECT_TRUE(text(&splash, u"Label1"_qs).startsWith(u"2024 "_qs));
+    EXPECT_TRUE(text(&splash, u"Label1"_qs).endsWith(u" (TVW) Tabelle"_qs));
+
+    QTest::mouseClick(child<QPushButton>(&splash, u"cmdAE"_qs), Qt::LeftButton);
+    EXPECT_EQ(f1(), QStringList{u"3"_qs});
+    EXPECT_EQ(text(&splash, u"lblHoof"_qs), u"Athletics Administration"_qs);
+    EXPECT_EQ(text(&splash, u"cmdStart"_qs), u"Continue"_qs);
+    EXPECT_EQ(text(&splash, u"cmdAE"_qs), u"Afrikaans"_qs);
+    EXPECT_TRUE(text(&splash, u"Label1"_qs).endsWith(u" (TVW) Tables"_qs));
+    QTest::mouseClick(child<QPushButton>(&splash, u"cmdAE"_qs), Qt::LeftButton);
+    EXPECT_EQ(f1(), QStringList{u"0"_qs});
+    QTest::mouseClick(child<QPushButton>(&splash, u"cmdAE"_qs), Qt::LeftButton);
+
+    splash.show();
+    QTest::mouseClick(child<QPushButton>(&splash, u"cmdStart"_qs), Qt::LeftButton);
+    ASSERT_NE(splash.mainForm(), nullptr);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(enabled(&splash, u"cmdStart"_qs));
+    EXPECT_EQ(splash.mainForm()->objectName(), u"frmEng0"_qs);
+    EXPECT_EQ(splash.mainForm()->windowTitle(), u"Dovrin Sport - Main Options"_qs);
+    EXPECT_EQ(text(splash.mainForm(), u"lblOwner"_qs), u"Eienaar"_qs);
+    EXPECT_EQ(text(splash.mainForm(), u"lblInfo(2)"_qs), u"None"_qs);
+}
+
+TEST_F(FormTest, SummaryAndWorkAreaFollowTheActiveData)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Hoof Opsies"_qs);
+    EXPECT_EQ(text(form.get(), u"lblOwner"_qs), u"Hoërskool Noord"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(0)"_qs), u"Huidige aktiewe data: "_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(1)"_qs), u"09/03/2024"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Interhuis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(3)"_qs), u"Noordpark"_qs);
+    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"U werk is in die basis area."_qs);
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblWerk"_qs)), lui::kBlue);
+    EXPECT_TRUE(shown(form.get(), u"fraHoof"_qs));
+    EXPECT_TRUE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
+    EXPECT_EQ(text(form.get(), u"txtFile"_qs), u"Kvd00.mdb"_qs);
+
+    // An empty venue shows "Geen" / "None".
+    setSettings(home, u"09/03/2024"_qs, u"Interhuis"_qs, u""_qs);
+    form->activate();
+    EXPECT_EQ(text(form.get(), u"lblInfo(3)"_qs), u"Geen"_qs);
+    form->switchLanguageAndActivate();
+    EXPECT_EQ(text(form.get(), u"lblInfo(3)"_qs), u"None"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(0)"_qs), u"Current active data: "_qs);
+    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"Your data is in the base area."_qs);
+    EXPECT_EQ(text(form.get(), u"Label5"_qs), u"Track:"_qs);
+
+    // A file elsewhere is the temporary area.
+    meetingFileElsewhere(u"Net.mdb"_qs, 4);
+    db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), other(), u"Net.mdb"_qs);
+    form->activate();
+    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"You are working  on a backup!"_qs);
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblWerk"_qs)), lui::kRed);
+    EXPECT_FALSE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Byeenkoms 4"_qs);
+    EXPECT_EQ(text(form.get(), u"txtFile"_qs), u"Net.mdb"_qs);
+    EXPECT_EQ(frame().chosenFolder(), other());
+
+    // Another file of the program folder is not the base file: still the temporary area.
+    QFile::copy(home.file(u"Kvd00.mdb"_qs), home.path() + u"Tweede.mdb"_qs);
+    db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), home.path(), u"Tweede.mdb"_qs);
+    form->activate();
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblWerk"_qs)), lui::kRed);
+
+    // The base file named in capitals is the base area.
+    db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), home.path(), u"KVD00.mdb"_qs);
+    form->activate();
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblWerk"_qs)), lui::kBlue);
+}
+
+TEST_F(FormTest, ActivationGoesOnPastUnreadableFiles)
+{
+    makeProgram(home.path() + u"ZAV1"_qs);
+    // A meeting file that is not a database, a missing default logo and a 29th Prog row.
+    dovrin::test::writeFile(other() + u"Stukkend.mdb"_qs, "not a database");
+    db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), other(), u"Stukkend.mdb"_qs);
+    home.open(u"Kvd03.mdb"_qs)->exec(u"INSERT INTO Prog (Orde, Afr, Eng) VALUES (29, 'Ekstra', 'Extra')"_qs);
+    QFile::remove(home.path() + u"Dummy.bmp"_qs);
+    open(Language::English);
+    for (const char *info : {"lblInfo(1)", "lblInfo(2)", "lblInfo(3)"})
+        EXPECT_EQ(text(form.get(), QLatin1String(info)), u"None"_qs) << info;
+    EXPECT_TRUE(enabled(form.get(), u"cmdTaal(1)"_qs));
+    EXPECT_EQ(text(form.get(), u"cmdASport(11)"_qs), u"Athletics"_qs);
+    EXPECT_TRUE(QFile::exists(home.path() + u"Dummy.bmp"_qs));
+    EXPECT_FALSE(child<QLabel>(form.get(), u"imgOwn"_qs)->pixmap().isNull());
+
+    // An unreadable own logo leaves the logo empty, and the rest is still refreshed.
+    dovrin::test::writeFile(home.path() + u"own.bmp"_qs, "not a picture");
+    setSettings(home, u"01/01/2025"_qs, u"Nuut"_qs, u"Oos"_qs);
+    db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), home.path(), u"Kvd00.mdb"_qs);
+    form->activate();
+    EXPECT_TRUE(child<QLabel>(form.get(), u"imgOwn"_qs)->pixmap().isNull());
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Nuut"_qs);
+
+    // A readable own logo replaces the default one.
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(home.path() + u"own.bmp"_qs, "BMP"));
+    form->activate();
+    const QImage shownLogo = child<QLabel>(form.get(), u"imgOwn"_qs)->pixmap().toImage();
+    ASSERT_FALSE(shownLogo.isNull());
+    EXPECT_EQ(shownLogo.pixelColor(shownLogo.width() / 2, shownLogo.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(FormTest, ButtonsFollowTheProgramFiles)
+{
+    makeProgram(home.path() + u"ZAV1"_qs);
+    makeProgram(home.path() + u"ZAV8"_qs);
+    open();
+    EXPECT_TRUE(enabled(form.get(), u"cmdTaal(0)"_qs));
+    EXPECT_TRUE(enabled(form.get(), u"cmdTaal(1)"_qs));
+    for (int i = 2; i <= 7; ++i)
+        EXPECT_FALSE(enabled(form.get(), u"cmdTaal(%1)"_qs.arg(i))) << i;
+    EXPECT_TRUE(enabled(form.get(), u"cmdASport(0)"_qs));
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_FALSE(enabled(form.get(), u"cmdASport(%1)"_qs.arg(i))) << i;
+    EXPECT_TRUE(enabled(form.get(), u"cmdASport(11)"_qs));
+
+    // Removed and copied back: the next activation follows.
+    QFile::remove(home.path() + u"ZAV1"_qs);
+    form->activate();
+    EXPECT_FALSE(enabled(form.get(), u"cmdTaal(1)"_qs));
+    makeProgram(home.path() + u"ZAV1"_qs);
+    form->activate();
+    EXPECT_TRUE(enabled(form.get(), u"cmdTaal(1)"_qs));
+
+    // Captions and tool tips of the other-sport rows in the form's language; the panels swap.
+    EXPECT_EQ(text(form.get(), u"cmdASport(0)"_qs), u"Padwedlope"_qs);
+    EXPECT_EQ(child(form.get(), u"cmdASport(0)"_qs)->toolTip(), u"Landloop en padwedlope"_qs);
+    click(u"cmdTaal(0)"_qs);
+    EXPECT_TRUE(shown(form.get(), u"fraIns2"_qs));
+    EXPECT_FALSE(shown(form.get(), u"fraIns1"_qs));
+    click(u"cmdASport(11)"_qs);
+    EXPECT_TRUE(shown(form.get(), u"fraIns1"_qs));
+    form->switchLanguageAndActivate();
+    EXPECT_EQ(text(form.get(), u"cmdASport(0)"_qs), u"Road Racing"_qs);
+    EXPECT_EQ(text(form.get(), u"cmdTaal(1)"_qs), u"Settings"_qs);
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(FormTest, ModuleStartHandsOverLanguageAndOwnerLabel)
+{
+    makeProgram(home.path() + u"ZAV1"_qs);
+    makeProgram(home.path() + u"ZAV8"_qs);
+    open();
+    click(u"cmdTaal(1)"_qs);
+    form->switchLanguageAndActivate();
+    click(u"cmdTaal(1)"_qs);
+    click(u"cmdTaal(0)"_qs);
+    click(u"cmdASport(0)"_qs);
+    ASSERT_EQ(handedOver.size(), 3u);
+    EXPECT_EQ(handedOver[0].taal, 0);
+    EXPECT_EQ(handedOver[1].taal, 3);
+    EXPECT_EQ(handedOver[2].taal, 0); // other sports get 0 from the English form too
+    for (const db::Options &o : handedOver)
+        EXPECT_EQ(o.owner, u"Hoërskool Noord"_qs);
+    EXPECT_EQ(started, (QStringList{home.path() + u"ZAV1"_qs, home.path() + u"ZAV1"_qs, home.path() + u"ZAV8"_qs}));
+
+    // A new owner name reaches the label, and so the modules, at the next activation.
+    click(u"cmdASport(11)"_qs);
+    click(u"cmdHelp"_qs);
+    child<QLineEdit>(form.get(), u"txtEie(9)"_qs)->setText(u"Nuwe Eienaar"_qs);
+    click(u"cmdStoor"_qs);
+    click(u"cmdTaal(1)"_qs);
+    EXPECT_EQ(handedOver.back().owner, u"Hoërskool Noord"_qs);
+    form->activate();
+    click(u"cmdTaal(1)"_qs);
+    EXPECT_EQ(handedOver.back().owner, u"Nuwe Eienaar"_qs);
+
+    // A start that fails says so.
+    form->setProcessStarter([](const QString &, const QString &) { return false; });
+    MessageAnswers answers;
+    click(u"cmdTaal(1)"_qs);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"The program could not be started:"_qs));
+}
+
+TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
+{
+    open();
+    click(u"cmdHelp"_qs);
+    EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_EQ(text(form.get(), u"txtEie(9)"_qs), u"Hoërskool Noord"_qs);
+    EXPECT_EQ(text(form.get(), u"lblEie(7)"_qs), u"Kode"_qs);
+    child<QLineEdit>(form.get(), u"txtEie(0)"_qs)->setText(u"Posbus 12 "_qs);
+    child<QLineEdit>(form.get(), u"txtEie(8)"_qs)->setText(u"noord@skool.example"_qs);
+    click(u"cmdStoor"_qs);
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    const QStringList stored = dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs,
+                                                       {u"Eienaar"_qs, u"Adr1"_qs, u"Epos"_qs});
+    EXPECT_EQ(stored, QStringList{u"Hoërskool Noord|Posbus 12 |noord@skool.example"_qs});
+
+    click(u"cmdHelp"_qs);
+    child<QLineEdit>(form.get(), u"txtEie(0)"_qs)->setText(u"Verander"_qs);
+    // Unsaved edits survive an activation (the return from the help window).
+    form->activate();
+    EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_EQ(text(form.get(), u"txtEie(0)"_qs), u"Verander"_qs);
+    click(u"cmdKanseleer"_qs);
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_EQ(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs}), QStringList{u"Posbus 12 "_qs});
+    click(u"cmdHelp"_qs);
+    EXPECT_EQ(text(form.get(), u"txtEie(0)"_qs), u"Posbus 12 "_qs);
+    // Without edits the activation puts the main panel in front.
+    form->activate();
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+}
+
+TEST_F(FormTest, TheNameIsCheckedOnEveryChangeWithoutMakingAFile)
+{
+    meetingFileElsewhere(u"Rugsteun.mdb"_qs, 3);
+    open();
+    form->openDataSetFrame();
+    EXPECT_TRUE(shown(form.get(), u"fraAktief"_qs));
+    EXPECT_EQ(text(form.get(), u"lblH2"_qs), u"Interhuis"_qs);
+    EXPECT_FALSE(shown(form.get(), u"lblDat"_qs));
+
+    frame().showChosen(other(), QString());
+    QTest::keyClicks(nameBox(), u"Rugsteun"_qs);
+    EXPECT_FALSE(enabled(form.get(), u"cmdVoort"_qs));
+    EXPECT_FALSE(enabled(form.get(), u"cmdATerug"_qs));
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"Hierdie Is nie byeenkoms data nie."_qs);
+    QTest::keyClicks(nameBox(), u".mdb"_qs);
+    EXPECT_TRUE(enabled(form.get(), u"cmdVoort"_qs));
+    EXPECT_TRUE(enabled(form.get(), u"cmdATerug"_qs));
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"03/03/2024, Baan 3, Byeenkoms 3"_qs);
+    EXPECT_EQ(QDir(other()).entryList(QDir::Files), QStringList{u"Rugsteun.mdb"_qs});
+
+    // Leaving the box adds the extension.
+    nameBox()->setText(u"Nuut"_qs);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(nameBox(), &leave);
+    EXPECT_EQ(nameBox()->text(), u"Nuut.mdb"_qs);
+    click(u"cmdAKans"_qs);
+    EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
+    EXPECT_TRUE(shown(form.get(), u"fraHoof"_qs));
+}
+
+TEST_F(FormTest, ActivateAndReturnToTheBaseData)
+{
+    const QString net = meetingFileElsewhere(u"Net.mdb"_qs, 5);
+    open();
+    form->openDataSetFrame();
+    choose(other(), u"NET.mdb"_qs);
+    click(u"cmdVoort"_qs);
+    EXPECT_EQ(pointer(home), QStringList{u"Net.mdb|"_qs + other()});
+    EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QDir::toNativeSeparators(net));
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Byeenkoms 5"_qs);
+    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"U werk tans op 'n rugsteun!"_qs);
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblWerk"_qs)), lui::kRed);
+    EXPECT_TRUE(child(form.get(), u"lblTydelik"_qs)->isVisibleTo(&frame()));
+    EXPECT_FALSE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
+    EXPECT_TRUE(sameFile(db::resolveMeetingFile(home.path()), net));
+
+    form->openDataSetFrame();
+    click(u"cmdBasis"_qs);
+    EXPECT_EQ(pointer(home), QStringList{u"Kvd00.mdb|"_qs + home.path()});
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QString());
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Interhuis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"U werk is in die basis area."_qs);
+    EXPECT_FALSE(child(form.get(), u"lblTydelik"_qs)->isVisibleTo(&frame()));
+    EXPECT_TRUE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
+}
+
+TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
+{
+    const QString old = other() + u"Ou.mdb"_qs;
+    makeMeetingFile(old, {{"AtlD00", "Dae"}});
+    fillSampleMeeting(*db::Database::open(old), 2);
+    dovrin::test::writeFile(other() + u"Access.mdb"_qs, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20));
+    open();
+    const QStringList before = pointer(home);
+
+    // An Access file is not meeting data: the check disables the actions, and an action reached
+    // before any check says that the file is not readable meeting data.
+    form->openDataSetFrame();
+    choose(other(), u"Access.mdb"_qs);
+    EXPECT_FALSE(enabled(form.get(), u"cmdVoort"_qs));
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"Hierdie Is nie byeenkoms data nie."_qs);
+    for (auto action : {&lui::DataSetFrame::activateDataSet, &lui::DataSetFrame::restoreBackup}) {
+        MessageAnswers answers;
+        (frame().*action)();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Die lêer is nie leesbare byeenkomsdata nie:"_qs));
+    }
+    EXPECT_EQ(pointer(home), before);
+
+    form->openDataSetFrame();
+    choose(other(), u"Ou.mdb"_qs);
+    {
+        MessageAnswers answers({QMessageBox::No});
+        click(u"cmdVoort"_qs);
+        EXPECT_EQ(answers.texts, (QStringList{u"Die data is ou formaat. Moet dit omgeskakel word?"_qs,
+                                              u"Die aktivering moet nou herhaal word."_qs}));
+    }
+    EXPECT_EQ(checkDataSetFormat(old).state, kMeetingData);
+
+    form->switchLanguageAndActivate();
+    form->openDataSetFrame();
+    choose(other(), u"Ou.mdb"_qs);
+    {
+        MessageAnswers answers({QMessageBox::Yes});
+        click(u"cmdVoort"_qs);
+        EXPECT_EQ(answers.texts, (QStringList{u"The data is old format. Must it be converted?"_qs,
+                                              u"Conversion completed and saved as "_qs + QDir::toNativeSeparators(old) + u'.',
+                                              u"The activation must be repeated with the new format."_qs}));
+    }
+    EXPECT_EQ(checkDataSetFormat(old).state, kCurrentFormat);
+    EXPECT_EQ(pointer(home), before);
+
+    // The second press activates the converted file.
+    form->openDataSetFrame();
+    choose(other(), u"Ou.mdb"_qs);
+    click(u"cmdVoort"_qs);
+    EXPECT_EQ(pointer(home), QStringList{u"Ou.mdb|"_qs + other()});
+}
+
+TEST_F(FormTest, BackupAndRestoreFromTheFrame)
+{
+    open();
+    form->openDataSetFrame();
+    choose(other(), u"Kopie"_qs);
+    {
+        MessageAnswers answers;
+        click(u"cmdARug"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"Rugsteun was suksesvol."_qs});
+        EXPECT_EQ(answers.titles, QStringList{u"Suksesvol"_qs});
+    }
+    const QString copy = other() + u"Kopie.mdb"_qs;
+    EXPECT_EQ(dumpAllCarried(copy), dumpAllCarried(home.file(u"Kvd00.mdb"_qs)));
+    EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
+
+    // A backup onto an existing name asks first; No keeps the file and closes the frame.
+    fillSampleMeeting(*db::Database::open(copy), 6);
+    const QByteArray changed = fileBytes(copy);
+    form->openDataSetFrame();
+    choose(other(), u"Kopie.mdb"_qs);
+    {
+        MessageAnswers answers({QMessageBox::No});
+        click(u"cmdARug"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs});
+        EXPECT_EQ(answers.titles, QStringList{u"Bestaande data"_qs});
+    }
+    EXPECT_EQ(fileBytes(copy), changed);
+    EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
+
+    // The base file itself is refused and stays intact.
+    const QByteArray base = fileBytes(home.file(u"Kvd00.mdb"_qs));
+    form->openDataSetFrame();
+    choose(home.path(), u"Kvd00.mdb"_qs);
+    {
+        MessageAnswers answers({QMessageBox::Yes});
+        click(u"cmdARug"_qs);
+        click(u"cmdATerug"_qs);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Die rugsteun kan nie oor die basis data self geskryf word nie."_qs));
+        EXPECT_TRUE(answers.texts[1].startsWith(u"Die basis data kan nie op homself teruggeplaas word nie."_qs));
+    }
+    EXPECT_EQ(fileBytes(home.file(u"Kvd00.mdb"_qs)), base);
+
+    // Restore: the base file takes the backup's data, the pointer names the base file.
+    form->switchLanguageAndActivate();
+    form->openDataSetFrame();
+    choose(other(), u"Kopie.mdb"_qs);
+    {
+        MessageAnswers answers;
+        click(u"cmdATerug"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"Restore completed."_qs});
+        EXPECT_EQ(answers.titles, QStringList{u"Restore"_qs});
+    }
+    EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), dumpAllCarried(copy));
+    EXPECT_EQ(pointer(home), QStringList{u"Kvd00.mdb|"_qs + home.path()});
+    EXPECT_EQ(text(form.get(), u"lblInfo(0)"_qs), u"Current acctive data: "_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Byeenkoms 6"_qs);
+    EXPECT_FALSE(child(form.get(), u"PbarUpg1"_qs)->isVisibleTo(&frame()));
+
+    // A restore that fails rolls back and never reports success.
+    const QString broken = other() + u"Stukkend.mdb"_qs;
+    makeMeetingFile(broken, {{"AtlD60", "Opmerking"}});
+    fillSampleMeeting(*db::Database::open(broken), 8);
+    const QStringList beforeBroken = dumpAllCarried(home.file(u"Kvd00.mdb"_qs));
+    form->openDataSetFrame();
+    choose(other(), u"Stukkend.mdb"_qs);
+    {
+        MessageAnswers answers;
+        click(u"cmdATerug"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"The restore failed. The base data is unchanged."_qs));
+    }
+    EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), beforeBroken);
+}
+
+TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
+{
+    open();
+    QEvent activated(QEvent::WindowActivate);
+    click(u"cmdHelp"_qs);
+    // Other windows coming and going (message boxes, other programs) do not refresh the form.
+    QApplication::sendEvent(form.get(), &activated);
+    EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
+
+    click(u"cmdHlp"_qs);
+    auto *help = form->helpWindow();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), u"Help Afrikaans"_qs);
+    EXPECT_EQ(text(help, u"cmdSluit"_qs), u"Sluit"_qs);
+    QTest::mouseClick(child<QPushButton>(help, u"cmdSluit"_qs), Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
+    QApplication::sendEvent(form.get(), &activated);
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_TRUE(shown(form.get(), u"fraHoof"_qs));
+
+    MessageAnswers answers;
+    QTest::mouseClick(child(form.get(), u"imgOwn"_qs), Qt::LeftButton);
+    EXPECT_EQ(answers.texts, QStringList{u"U kan hierdie logo vervang met u eie logo. Sien hoe in die help inligting."_qs});
+    EXPECT_EQ(answers.titles, QStringList{u"Eie logo"_qs});
+}

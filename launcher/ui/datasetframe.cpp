@@ -1,0 +1,435 @@
+#include "datasetframe.h"
+
+#include "browser.h"
+#include "core/paths.h"
+#include "db/error.h"
+#include "db/meetingfile.h"
+#include "domain/backup.h"
+#include "domain/conversion.h"
+#include "domain/datasets.h"
+#include "domain/restore.h"
+#include "look.h"
+#include "pictures.h"
+#include "ui/messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace dovrin::launcher::ui {
+
+namespace {
+
+QLabel *staticText(QWidget *parent, const QRect &geometry, const QColor &colour, const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    setTextColour(label, colour);
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setFont(font);
+    return b;
+}
+
+} // namespace
+
+DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWidget *parent)
+    : QFrame(parent), m_programFolder(programFolder), m_language(language)
+{
+    setObjectName(u"fraAktief"_qs);
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    const QFont bold = face(Face::SansSerif, 9.75, true);
+    const QFont large = face(Face::SansSerif, 11, true);
+
+    m_drive = new DriveList(this);
+    m_drive->setObjectName(u"drvRug"_qs);
+    m_drive->setGeometry(twips(150, 240, 2985, 360));
+    m_folders = new FolderList(this);
+    m_folders->setObjectName(u"dirRug"_qs);
+    m_folders->setGeometry(twips(165, 720, 2925, 5265));
+    m_files = new FileList(this);
+    m_files->setObjectName(u"filRug"_qs);
+    m_files->setGeometry(twips(3600, 240, 2865, 5745));
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(u"txtFile"_qs);
+    m_name->setGeometry(twips(6960, 240, 8505, 330));
+    m_name->setFont(bold);
+    m_name->installEventFilter(this);
+    m_nameLabel = staticText(this, twips(6840, 600, 8655, 375), kBlue, bold);
+    m_nameLabel->setBuddy(m_name);
+
+    m_switchFrame = new QGroupBox(this);
+    m_switchFrame->setObjectName(u"Frame2"_qs);
+    m_switchFrame->setGeometry(twips(6960, 1080, 8460, 1935));
+    m_switchFrame->setFont(large);
+    m_switchFrame->setStyleSheet(u"QGroupBox#Frame2 { color: red; }"_qs);
+    m_activate = button(m_switchFrame, "cmdVoort", twips(360, 360, 2000, 500), bold);
+    m_base = button(m_switchFrame, "cmdBasis", twips(3240, 360, 2000, 500), bold);
+    m_activateNote = staticText(m_switchFrame, twips(360, 960, 2355, 735), Qt::black, large);
+    m_baseNote = staticText(m_switchFrame, twips(2880, 960, 2505, 735), Qt::black, large);
+    m_noBackupNote = staticText(m_switchFrame, twips(5640, 360, 2700, 1500), kRed, large);
+
+    m_normal = new QGroupBox(this);
+    m_normal->setObjectName(u"fraNormaal"_qs);
+    m_normal->setGeometry(twips(6960, 3120, 5535, 1815));
+    m_normal->setFont(large);
+    m_backup = button(m_normal, "cmdARug", twips(120, 360, 2000, 500), bold);
+    m_restore = button(m_normal, "cmdATerug", twips(3000, 360, 2000, 500), bold);
+    m_backupNote = staticText(m_normal, twips(240, 960, 2355, 735), Qt::black, large);
+    m_restoreNote = staticText(m_normal, twips(2640, 960, 2800, 735), kRed, large);
+
+    m_tables = new QProgressBar(this);
+    m_tables->setObjectName(u"PbarUpg1"_qs);
+    m_tables->setGeometry(twips(6960, 5040, 5295, 255));
+    m_rows = new QProgressBar(this);
+    m_rows->setObjectName(u"PbarUpg2"_qs);
+    m_rows->setGeometry(twips(6960, 5400, 5295, 255));
+    for (QProgressBar *bar : {m_tables, m_rows}) {
+        bar->setTextVisible(false);
+        bar->hide();
+    }
+    m_cancel = button(this, "cmdAKans", twips(12840, 5040, 2000, 500), bold);
+
+    m_currentLabel = staticText(this, twips(8280, 5880, 3000, 315), Qt::black, bold);
+    m_h1 = staticText(this, twips(11400, 5835, 3900, 300), Qt::black, bold);
+    m_h2 = staticText(this, twips(11385, 6135, 3900, 300), Qt::black, bold);
+    m_h3 = staticText(this, twips(11385, 6435, 3900, 300), Qt::black, bold);
+    m_h1->setObjectName(u"lblH1"_qs);
+    m_h2->setObjectName(u"lblH2"_qs);
+    m_h3->setObjectName(u"lblH3"_qs);
+    for (QLabel *h : {m_h1, m_h2, m_h3})
+        h->setText(u"xxxx"_qs);
+    m_useNote = staticText(this, twips(6960, 6240, 4335, 975), kRed, bold);
+    m_checkLabel = staticText(this, twips(360, 6240, 5955, 300), kBlue, face(Face::SansSerif, 9));
+    m_checkLabel->setObjectName(u"lblDat"_qs);
+    m_checkLabel->setWordWrap(false);
+    m_checkLabel->hide();
+    m_temporaryNote = staticText(this, twips(240, 6600, 5925, 600), kRed, bold);
+    m_temporaryNote->setObjectName(u"lblTydelik"_qs);
+    m_temporaryNote->hide();
+
+    auto *picture = new QLabel(this);
+    picture->setGeometry(twips(12960, 3240, 2505, 1650));
+    picture->setPixmap(QPixmap::fromImage(drawPicture(Picture::DataSets, picture->size())));
+
+    connect(m_drive, &DriveList::driveChosen, this, [this](const QString &root) {
+        if (!m_folders->setPath(root))
+            m_folders->setPath(QCoreApplication::applicationDirPath());
+        m_files->setFolder(m_folders->path());
+    });
+    connect(m_folders, &FolderList::pathChanged, this, [this](const QString &path) { m_files->setFolder(path); });
+    connect(m_files, &FileList::fileClicked, m_name, &QLineEdit::setText);
+    connect(m_name, &QLineEdit::textChanged, this, &DataSetFrame::checkChosenBackup);
+    connect(m_backup, &QPushButton::clicked, this, &DataSetFrame::makeBackup);
+    connect(m_restore, &QPushButton::clicked, this, &DataSetFrame::restoreBackup);
+    connect(m_activate, &QPushButton::clicked, this, &DataSetFrame::activateDataSet);
+    connect(m_base, &QPushButton::clicked, this, &DataSetFrame::returnToBaseData);
+    connect(m_cancel, &QPushButton::clicked, this, &DataSetFrame::cancel);
+
+    setTabOrder(m_drive, m_folders);
+    setTabOrder(m_folders, m_files);
+    setTabOrder(m_files, m_name);
+    setTabOrder(m_name, m_activate);
+    setTabOrder(m_activate, m_base);
+    setTabOrder(m_base, m_backup);
+    setTabOrder(m_backup, m_restore);
+    setTabOrder(m_restore, m_cancel);
+    retranslate();
+}
+
+void DataSetFrame::setLanguage(Language language)
+{
+    m_language = language;
+    retranslate();
+}
+
+void DataSetFrame::retranslate()
+{
+    m_nameLabel->setText(t(u"Naam van die rugsteun wat die byeenkoms identifiseer moet hier wys of getik word.",
+                           u"Name of the backup to identify the meeting must be typed here."));
+    m_switchFrame->setTitle(t(u" Slegs Netwerk of gedeelde data gebruik", u" Only Network or shared data use"));
+    m_activate->setText(t(u"Aktiveer", u"Activate"));
+    m_base->setText(t(u"Basis data", u"Baes data"));
+    m_activateNote->setText(t(u"Begin tydelike gebruik van data", u"Start using shared data"));
+    m_baseNote->setText(t(u"Eindig en keer terug na hoof data", u"Return to normal data useage"));
+    m_noBackupNote->setText(t(u"Geen rugsteun kan gemaak word as u nie in die basis data werk nie!!",
+                              u"No backup can be made if you are not working in the base area!"));
+    m_normal->setTitle(t(u" Normale gebruik", u" Normal use"));
+    m_backup->setText(t(u"Rugsteun", u"Backup"));
+    m_restore->setText(t(u"Terugplaas", u"Restore"));
+    m_backupNote->setText(t(u"Maak 'n kopie van die data", u"Make a copy of the current data"));
+    m_restoreNote->setText(t(u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"));
+    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_currentLabel->setText(t(u"Huidige data:", u"Currwnt data:"));
+    m_useNote->setText(t(u"Gebruik hierdie inligting om 'n bestaande rugsteun te kies of om die naam van 'n nuwe "
+                         u"rugsteun saam te stel",
+                         u"Use this information to identify the current information"));
+    m_temporaryNote->setText(t(u"U werk tans in die tydelike area ('n rugsteun is aktief). Onthou om terug te keer na die "
+                               u"hoof data",
+                               u"You are woring in a temporarry area (a backup is active). Remember to return to the "
+                               u"base data."));
+    m_drive->setAccessibleName(t(u"Dryf", u"Drive"));
+    m_folders->setAccessibleName(t(u"Gidse", u"Folders"));
+    m_files->setAccessibleName(t(u"Lêers", u"Files"));
+    showCheck();
+}
+
+QString DataSetFrame::chosenFolder() const { return withClosingSeparator(m_folders->path()); }
+
+void DataSetFrame::browseTo(const QString &folder)
+{
+    if (!m_folders->setPath(folder))
+        m_folders->setPath(m_programFolder);
+    m_drive->showDriveOf(m_folders->path());
+    m_files->setFolder(m_folders->path());
+}
+
+void DataSetFrame::showChosen(const QString &folder, const QString &name)
+{
+    browseTo(folder);
+    m_name->setText(name);
+}
+
+void DataSetFrame::setWorkArea(WorkArea area)
+{
+    m_normal->setVisible(area == WorkArea::Base);
+}
+
+void DataSetFrame::open(const QString &date, const QString &meeting, const QString &venue)
+{
+    // A backup folder that is not there yet is made; when it cannot be, the program folder is shown.
+    QDir().mkpath(m_defaultBackupFolder);
+    browseTo(m_defaultBackupFolder);
+    m_h1->setText(date);
+    m_h2->setText(meeting);
+    m_h3->setText(venue);
+    show();
+    raise();
+}
+
+void DataSetFrame::cancel() { hideFrame(); }
+
+void DataSetFrame::hideFrame()
+{
+    hide();
+    emit closed();
+}
+
+void DataSetFrame::showCheck()
+{
+    switch (m_checkShown) {
+    case CheckShown::Nothing: m_checkLabel->hide(); return;
+    case CheckShown::Summary: m_checkLabel->setText(m_checkSummary); break;
+    case CheckShown::NotMeetingData:
+        m_checkLabel->setText(t(u"Hierdie Is nie byeenkoms data nie.", u"This is not meeting data."));
+        break;
+    }
+    m_checkLabel->show();
+}
+
+void DataSetFrame::checkChosenBackup()
+{
+    if (!m_formReady)
+        return;
+    // Opened without the create flag: a typed name never makes a file.
+    const auto summary = readMeetingSummary(chosenFile(chosenFolder(), m_name->text()));
+    m_activate->setEnabled(summary.has_value());
+    m_restore->setEnabled(summary.has_value());
+    if (summary) {
+        m_checkShown = CheckShown::Summary;
+        m_checkSummary = summary->date + u", "_qs + summary->venue + u", "_qs + summary->meeting;
+    } else {
+        m_checkShown = CheckShown::NotMeetingData;
+    }
+    showCheck();
+}
+
+void DataSetFrame::ensureMdbExtension()
+{
+    const QString extended = withMdbExtension(m_name->text());
+    if (extended != m_name->text())
+        m_name->setText(extended);
+}
+
+bool DataSetFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_name && event->type() == QEvent::FocusOut)
+        ensureMdbExtension();
+    return QFrame::eventFilter(watched, event);
+}
+
+void DataSetFrame::makeBackup()
+{
+    ensureMdbExtension();
+    const QString folder = chosenFolder();
+    const QString name = m_name->text();
+    const BackupTarget target = backupTarget(m_programFolder, folder, name);
+    switch (target.refusal) {
+    case BackupOutcome::Done:
+    case BackupOutcome::Failed: break;
+    case BackupOutcome::BadName:
+        dovrin::ui::warn(this, m_language,
+                         t(u"Tik 'n naam vir die rugsteun sonder gidse daarin.", u"Type a name for the backup without folders in it."));
+        return;
+    case BackupOutcome::BaseFile:
+        dovrin::ui::warn(this, m_language,
+                         t(u"Die rugsteun kan nie oor die basis data self geskryf word nie. Kies 'n ander naam of gids.",
+                           u"The backup cannot be written over the base data itself. Choose another name or folder."));
+        return;
+    case BackupOutcome::SuiteFile:
+        dovrin::ui::warn(this, m_language,
+                         t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.",
+                           u"The backup cannot be written over one of the program's own files. Choose another name."));
+        return;
+    case BackupOutcome::FolderMissing:
+        dovrin::ui::warn(this, m_language, t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
+        return;
+    }
+    if (target.exists &&
+        !dovrin::ui::askYesNo(this, m_language, t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
+                              t(u"Bestaande data", u"Existing data"))) {
+        hideFrame();
+        return;
+    }
+    const BackupResult result = launcher::makeBackup(m_programFolder, folder, name);
+    if (result.outcome != BackupOutcome::Done) {
+        dovrin::ui::warn(this, m_language,
+                         t(u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd.\n",
+                           u"The backup could not be made; an existing backup is unchanged.\n") +
+                             result.target + u"\n\n"_qs + result.detail);
+        return;
+    }
+    dovrin::ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+    hideFrame();
+}
+
+void DataSetFrame::offerConversion(const QString &source, int state, bool forRestore)
+{
+    if (state == kNothingProved) {
+        // Nothing to convert: the file is missing, or is not a SQLite meeting file (an Access file, say).
+        const bool exists = QFileInfo::exists(source);
+        dovrin::ui::showError(this, m_language,
+                              db::Error(exists ? db::ErrorKind::NotMeetingData : db::ErrorKind::FileMissing, source, {}, {}));
+        hideFrame();
+        return;
+    }
+    if (dovrin::ui::askYesNo(this, m_language,
+                             t(u"Die data is ou formaat. Moet dit omgeskakel word?", u"The data is old format. Must it be converted?"))) {
+        const ConversionResult r = convertOldDataSet(m_programFolder, source, state);
+        if (r.state == kConverted || r.state == kWorkCopyComplete)
+            dovrin::ui::inform(this, m_language,
+                               t(u"Oorplasing was gedoen en omskakeling is gestoor as ", u"Conversion completed and saved as ") +
+                                   QDir::toNativeSeparators(r.savedAs) + u'.');
+        else
+            dovrin::ui::inform(this, m_language,
+                               (forRestore ? t(u"Daar was 'n probleem en geen opgradering is gedoen nie.",
+                                               u"An error prevented the conversion.")
+                                           : t(u"Daar was 'n probleem en geen opgradering is gedoen nie.",
+                                               u"Conversion terminated due to an error.")) +
+                                   (r.detail.isEmpty() ? QString() : u"\n\n"_qs + r.detail));
+    }
+    dovrin::ui::inform(this, m_language,
+                       forRestore ? t(u"Die aktivering moet nou herhaal word.", u"The activation action must now be repeated.")
+                                  : t(u"Die aktivering moet nou herhaal word.", u"The activation must be repeated with the new format."));
+    hideFrame();
+}
+
+void DataSetFrame::announce(const ActiveData &active, bool afterRestore)
+{
+    if (!afterRestore) {
+        m_normal->setVisible(active.area == WorkArea::Base);
+        m_temporaryNote->setVisible(active.area == WorkArea::Temporary);
+    }
+    emit activeDataChanged(active, afterRestore);
+}
+
+void DataSetFrame::activateDataSet()
+{
+    ensureMdbExtension();
+    const QString folder = chosenFolder();
+    const QString name = m_name->text().trimmed();
+    const QString source = chosenFile(folder, name);
+    const FormatCheck check = checkDataSetFormat(source);
+    if (!check.current()) {
+        offerConversion(source, check.state, false);
+        return;
+    }
+    hideFrame();
+    try {
+        announce(pointAtDataSet(m_programFolder, folder, name), false);
+    } catch (const db::Error &e) {
+        dovrin::ui::showError(this, m_language, e);
+    }
+}
+
+void DataSetFrame::returnToBaseData()
+{
+    hideFrame();
+    try {
+        announce(pointAtBaseData(m_programFolder), false);
+    } catch (const db::Error &e) {
+        dovrin::ui::showError(this, m_language, e);
+    }
+}
+
+void DataSetFrame::restoreBackup()
+{
+    ensureMdbExtension();
+    const QString source = chosenFile(chosenFolder(), m_name->text());
+    if (sameFile(source, db::baseMeetingFile(m_programFolder))) {
+        dovrin::ui::warn(this, m_language,
+                         t(u"Die basis data kan nie op homself teruggeplaas word nie. Kies 'n rugsteun.",
+                           u"The base data cannot be restored onto itself. Choose a backup."));
+        return;
+    }
+    const FormatCheck check = checkDataSetFormat(source);
+    if (!check.current()) {
+        offerConversion(source, check.state, true);
+        return;
+    }
+
+    m_tables->setRange(0, 14);
+    m_rows->setMinimum(0);
+    m_tables->show();
+    m_rows->show();
+    CarryProgress progress{[this](int counter) { m_tables->setValue(counter); },
+                           [this](int rows) { m_rows->setMaximum(rows); },
+                           [this](int position) { m_rows->setValue(position); }};
+    const RestoreResult result = restoreTablesFromBackup(m_programFolder, source, &progress);
+    m_tables->hide();
+    m_rows->hide();
+    if (result.outcome != RestoreOutcome::Done) {
+        dovrin::ui::warn(this, m_language,
+                         t(u"Die terugplasing het misluk. Die basis data is onveranderd.",
+                           u"The restore failed. The base data is unchanged.") +
+                             (result.detail.isEmpty() ? QString() : u"\n\n"_qs + result.detail));
+        hideFrame();
+        return;
+    }
+    dovrin::ui::inform(this, m_language, t(u"Terugplasing was suksesvol.", u"Restore completed."),
+                       t(u"Terugplasing", u"Restore"));
+    hideFrame();
+    try {
+        announce(pointAtBaseData(m_programFolder), true);
+    } catch (const db::Error &e) {
+        dovrin::ui::showError(this, m_language, e);
+    }
+}
+
+} // namespace dovrin::launcher::ui
