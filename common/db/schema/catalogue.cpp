@@ -1,4 +1,4 @@
-// Kvd11.mdb: the official event catalogue. Its rows are made by code registered with setFiller.
+// Kvd11.mdb: the official event catalogue. Its rows are made by fillEventCatalogue (cataloguecontent.cpp).
 #include "eventtables.h"
 
 namespace dovrin::schema {

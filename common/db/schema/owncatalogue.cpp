@@ -1,4 +1,4 @@
-// Kvd06.mdb: the own event catalogue beside the official one.
+// Kvd06.mdb: the own event catalogue beside the official one; rows by fillOwnEventCatalogue.
 #include "eventtables.h"
 
 namespace dovrin::schema {

@@ -1,0 +1,88 @@
+#include "tvwcalc.h"
+
+#include <cmath>
+#include <optional>
+
+namespace dovrin::points {
+
+namespace {
+
+/// k = log10(1 - log10(Crv)) / 20; none where the curve has no shape (Crv outside 0..10, or 1).
+std::optional<double> curveFactor(double crv)
+{
+    if (!(crv > 0 && crv < 10))
+        return std::nullopt;
+    const double k = std::log10(1 - std::log10(crv)) / 20;
+    if (k == 0 || !std::isfinite(k))
+        return std::nullopt;
+    return k;
+}
+
+struct Pair {
+    double e;
+    double d;
+};
+
+} // namespace
+
+double PointsForPerformance(TvwCalc &calc)
+{
+    calc.points = 0;
+    const double p = calc.performance;
+    if (p == 0)
+        return 0;
+    const bool field = calc.kind == 7 || calc.kind == 8;
+    const double q = calc.handTimed == 1 ? p + calc.handAdjustment : p;
+    const double std = calc.standard;
+    if (!(q > 0 && std > 0))
+        return 0;
+    const double ratio = field ? q / std : std / q;
+    const bool worse = field ? q < std : q > std;
+    const Pair pair = worse ? Pair{calc.bot, calc.b} : Pair{calc.top, calc.t};
+    const auto k = curveFactor(calc.crv);
+    if (!k || pair.e == 0 || pair.d == 0 || !(ratio > 0))
+        return 0;
+
+    const double m = 3 * *k / (100 * pair.e);
+    const double u = 4 * std::log(ratio) / m;
+    const double s = 81 * pair.e * pair.e + u;
+    if (!(s > 0) || !std::isfinite(s))
+        return 0;
+    // sqrt(s) - 9E written without the cancellation, so the reference itself gives y = 0 exactly.
+    const double root = std::sqrt(s);
+    const double y = std::floor(pair.e > 0 ? u / (root + 9 * pair.e) : root - 9 * pair.e);
+    const double points = std::floor(900 - y / pair.d);
+    if (!std::isfinite(points))
+        return 0;
+    calc.points = points;
+    return points;
+}
+
+double PerformanceForPoints(TvwCalc &calc)
+{
+    calc.performance = 0;
+    const double n = calc.points;
+    const bool field = calc.kind == 7 || calc.kind == 8;
+    const Pair pair = n < 900 ? Pair{calc.bot, calc.b} : Pair{calc.top, calc.t};
+    const double std = calc.standard;
+    const auto k = curveFactor(calc.crv);
+    if (!k || pair.e == 0 || pair.d == 0 || !(std > 0))
+        return 0;
+
+    const double m = 3 * *k / (100 * pair.e);
+    const double a = (900 - n) * pair.d;
+    // sqrt(s) of the forward direction; a negative root means points the curve never gives.
+    if (!(a + 9 * pair.e > 0))
+        return 0;
+    const double ratio = std::exp(m * a * (a + 18 * pair.e) / 4);
+    double p = field ? std * ratio : std / ratio;
+    if (!std::isfinite(p) || !(p > 0))
+        return 0;
+    p = std::nearbyint(p * 100) / 100; // the default rounding mode sends halves to even
+    if (calc.handTimed == 1)
+        p -= calc.handAdjustment;
+    calc.performance = p;
+    return p;
+}
+
+} // namespace dovrin::points

@@ -1,0 +1,82 @@
+#include "calculator.h"
+
+#include "core/numbers.h"
+#include "points/performancetext.h"
+
+#include <cmath>
+
+namespace dovrin::tables {
+
+using points::plainNumberText;
+
+PerformanceForm performanceFormForKind(int kind)
+{
+    switch (kind) {
+    case 2:
+    case 4:
+    case 6:
+    case 9: return PerformanceForm::MinutesSeconds;
+    case 10: return PerformanceForm::HoursMinutesSeconds;
+    default: return PerformanceForm::Single;
+    }
+}
+
+points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed)
+{
+    points::TvwCalc c;
+    c.handAdjustment = row.handAdjustment;
+    c.age = row.age;
+    c.kind = row.kind;
+    c.handTimed = handTimed ? 1 : 0;
+    c.crv = row.crv;
+    c.top = row.top;
+    c.bot = row.bot;
+    c.standard = row.standard;
+    c.eventNumber = row.besk;
+    c.b = row.b;
+    c.t = row.t;
+    return c;
+}
+
+double typedPerformance(PerformanceForm form, const std::array<QString, 3> &boxes)
+{
+    switch (form) {
+    case PerformanceForm::MinutesSeconds: return leadingNumber(boxes[0]) * 60 + leadingNumber(boxes[1]);
+    case PerformanceForm::HoursMinutesSeconds:
+        return leadingNumber(boxes[0]) * 3600 + leadingNumber(boxes[1]) * 60 + leadingNumber(boxes[2]);
+    case PerformanceForm::Single: break;
+    }
+    return leadingNumber(boxes[0]);
+}
+
+std::array<QString, 3> performanceBoxes(PerformanceForm form, double performance)
+{
+    const auto hundredths = [](double v) { return plainNumberText(std::nearbyint(v * 100) / 100); };
+    if (form == PerformanceForm::Single)
+        return {hundredths(performance), {}, {}};
+    double p = performance;
+    QString hours;
+    if (form == PerformanceForm::HoursMinutesSeconds) {
+        const double h = std::floor(p / 3600);
+        hours = plainNumberText(h);
+        p -= h * 3600;
+    }
+    const double m = std::floor(p / 60);
+    const QString minutes = plainNumberText(m);
+    const QString seconds = hundredths(p - m * 60);
+    if (form == PerformanceForm::MinutesSeconds)
+        return {minutes, seconds, {}};
+    return {hours, minutes, seconds};
+}
+
+QString boundedPointsText(const QString &typed)
+{
+    const double n = leadingNumber(typed);
+    if (n > 1200)
+        return u"1200"_qs;
+    if (n < 0)
+        return u"0"_qs;
+    return typed;
+}
+
+} // namespace dovrin::tables

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "points/tvwcalc.h"
+#include "tablegrid.h"
+
+#include <QString>
+
+#include <array>
+
+namespace dovrin::tables {
+
+/// How the calculator takes a performance: seconds or metres, minutes and seconds, or hours,
+/// minutes and seconds.
+enum class PerformanceForm { Single = 1, MinutesSeconds = 2, HoursMinutesSeconds = 3 };
+
+PerformanceForm performanceFormForKind(int kind);
+
+/// The formula's record filled from a table row, performance and points 0.
+points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed);
+
+/// The typed boxes as one performance: [0] the single box, or hours / minutes / seconds as the
+/// form has them (boxes read as leading numbers, empty as 0).
+double typedPerformance(PerformanceForm form, const std::array<QString, 3> &boxes);
+
+/// A performance as the calculator's boxes show it, each as plain text: the single box; minutes
+/// and seconds; or hours, minutes and seconds. Seconds are rounded half to even to hundredths.
+std::array<QString, 3> performanceBoxes(PerformanceForm form, double performance);
+
+/// Typed points bounded to 0 .. 1200: the text the box then shows (unchanged when inside).
+QString boundedPointsText(const QString &typed);
+
+} // namespace dovrin::tables

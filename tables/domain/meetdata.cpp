@@ -1,0 +1,66 @@
+#include "meetdata.h"
+
+#include "core/ages.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "db/initialiser.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+#include "meet/folderpaths.h"
+
+#include <algorithm>
+
+namespace dovrin::tables {
+
+namespace {
+
+bool isEmptyField(const QVariant &v) { return !v.isValid() || v.toString().trimmed().isEmpty(); }
+
+} // namespace
+
+MeetLimits LoadMeetLimits(db::Database &meeting)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
+    if (rs.eof())
+        throw db::Error(db::ErrorKind::NoCurrentRecord, meeting.path(), u"AtlD00"_qs, u"AtlD00 holds no record"_qs);
+    MeetLimits limits;
+    const auto number = [&](const char16_t *field) { return leadingNumber(rs.text(QString::fromUtf16(field))); };
+    if (!isEmptyField(rs.value(u"MinGrens"_qs)))
+        limits.ageMin = ageForCode(int(number(u"MinGrens")));
+    if (!isEmptyField(rs.value(u"MaxGrens"_qs)))
+        limits.ageMax = ageForCode(int(number(u"MaxGrens")));
+    if (!isEmptyField(rs.value(u"Hoogte"_qs)))
+        limits.altitude = std::clamp(int(number(u"Hoogte")), 0, 11);
+    return limits;
+}
+
+std::vector<EventTypeRow> LoadEventTypes(db::Database &events)
+{
+    const QStringList heights = altitudeFieldNames();
+    std::vector<EventTypeRow> types;
+    for (db::Recordset rs(events, db::Query(u"AtlD11"_qs)); !rs.eof(); rs.moveNext()) {
+        EventTypeRow t{rs.value(u"Nom"_qs), rs.value(u"Bska"_qs), rs.value(u"Bske"_qs), rs.value(u"Ita"_qs),
+                       rs.value(u"Ite"_qs),  rs.value(u"Reg"_qs),  rs.value(u"Tipe"_qs), {}};
+        for (int i = 0; i < heights.size(); ++i)
+            t.heights[size_t(i)] = rs.value(heights[i]);
+        types.push_back(std::move(t));
+    }
+    return types;
+}
+
+TablesData OpenMeetData(const QString &programFolder)
+{
+    TablesData data;
+    data.programFolder = programFolder;
+    data.paths = meet::readFolderPaths(programFolder);
+    data.meetingFile = db::resolveMeetingFile(programFolder);
+    auto meeting = db::Database::open(data.meetingFile);
+    data.limits = LoadMeetLimits(*meeting);
+    auto events = db::openChecked(findInFolder(programFolder, u"Kvd11.mdb"_qs), schema::catalogueFile());
+    auto ownEvents = db::openChecked(findInFolder(programFolder, u"Kvd06.mdb"_qs), schema::ownCatalogueFile());
+    data.table = LoadTableRows(*events, *ownEvents);
+    data.eventTypes = LoadEventTypes(*events);
+    return data;
+}
+
+} // namespace dovrin::tables

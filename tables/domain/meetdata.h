@@ -1,0 +1,49 @@
+#pragma once
+
+#include "meet/folderpaths.h"
+#include "pointstable.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+namespace dovrin::tables {
+
+/// The meeting's limits the tables program uses (AtlD00).
+struct MeetLimits {
+    int ageMin = 6;   ///< years; a masters code of MinGrens is decoded to its age
+    int ageMax = 25;
+    int altitude = 0; ///< level 0 (sea level) .. 11 (2000 m)
+};
+
+/// One event type of AtlD11 as the altitude document and the event list read it.
+struct EventTypeRow {
+    QVariant nom, bska, bske, ita, ite, reg, tipe;
+    std::array<QVariant, 11> heights; ///< H1000m .. H2000m
+};
+
+/// Everything the tables program reads at start; it writes nothing back.
+struct TablesData {
+    QString programFolder;
+    QString meetingFile;
+    meet::FolderPaths paths; ///< the documents are saved in its data folder
+    MeetLimits limits;
+    PointsTable table;
+    std::vector<EventTypeRow> eventTypes; ///< AtlD11 in stored order
+};
+
+/// Reads the limits from the first record of the meeting settings. Empty fields take 6, 25 and
+/// sea level; age codes above 25 are masters classes; a level outside 0..11 is brought inside.
+/// Throws db::Error when the table has no record.
+MeetLimits LoadMeetLimits(db::Database &meeting);
+
+/// Opens the paths, the meeting file (through the meeting-file pointer) and both catalogues of the
+/// program folder and loads what the program shows. Throws db::Error naming what failed.
+TablesData OpenMeetData(const QString &programFolder);
+
+/// The event types of AtlD11 in stored order.
+std::vector<EventTypeRow> LoadEventTypes(db::Database &events);
+
+} // namespace dovrin::tables

@@ -1,0 +1,290 @@
+#include "tabledocuments.h"
+
+#include "calculator.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "docs/logo.h"
+#include "points/performancetext.h"
+
+#include <cmath>
+
+namespace dovrin::tables {
+
+using points::formatPerformance;
+using points::PerformanceFormat;
+
+QString pointsTableFileName(Language l) { return tr(l, u"Tabel.doc", u"Table.doc"); }
+QString itemsOrderTableFileName(Language l) { return tr(l, u"ATabel.doc", u"ETabel.doc"); }
+QString comparisonFileName(Language l) { return tr(l, u"Vergelyk.doc", u"Compare.doc"); }
+QString altitudeFileName(Language l) { return tr(l, u"Aanpas.doc", u"Adjust.doc"); }
+
+QString documentFile(const meet::FolderPaths &paths, const QString &fileName) { return joinPath(paths.dataFolder(), fileName); }
+
+bool hasHandColumn(int kind) { return kind == 1 || kind == 3 || kind == 5; }
+
+double handTimeOffset(const QString &shortName) { return leadingNumber(shortName) < 300 ? 0.24 : 0.14; }
+
+namespace {
+
+int kindOf(const TableRowValues &row) { return int(std::floor(row.kind)); }
+
+bool isFieldKind(int kind) { return kind == 7 || kind == 8; }
+
+PerformanceFormat plainFormat()
+{
+    PerformanceFormat f;
+    f.plain = true;
+    return f;
+}
+
+/// The age as the old Str() wrote it: one blank for the sign, then the number.
+QString ageText(double age) { return u' ' + points::plainNumberText(age); }
+
+void startDocument(docs::PrintControl &vsp, const QString &file, docs::Orientation orientation)
+{
+    vsp.setExportFile(file);
+    vsp.setOrientation(orientation);
+    vsp.startDocument();
+}
+
+void endDocument(docs::PrintControl &vsp)
+{
+    vsp.endDocument();
+    vsp.setExportFile({});
+}
+
+} // namespace
+
+double handTime(double electronic, double offset)
+{
+    // The small allowance keeps 10.34 - 0.24 at 10.1 in binary arithmetic.
+    return std::floor((electronic - offset) * 10 + 1e-9) / 10;
+}
+
+TableLists computeTableLists(const TableRowValues &row, int topPoints)
+{
+    TableLists lists;
+    points::TvwCalc calc = tvwFromRow(row, false);
+    const int kind = kindOf(row);
+    const double offset = handTimeOffset(row.shortName);
+    for (int n = 0; n < kTableEntries; ++n) {
+        calc.points = topPoints - 5 * n;
+        const double e = points::PerformanceForPoints(calc);
+        lists.performances[size_t(n)] = e;
+        lists.handTimes[size_t(n)] = hasHandColumn(kind) ? handTime(e, offset) : e;
+    }
+    for (int n = 0; n < kTableEntries - 1; ++n)
+        if (lists.performances[size_t(n)] == lists.performances[size_t(n + 1)])
+            lists.performances[size_t(n)] = 0;
+    for (int n = kTableEntries - 2; n >= 0; --n)
+        if (lists.handTimes[size_t(n)] == lists.handTimes[size_t(n + 1)])
+            lists.handTimes[size_t(n + 1)] = 0;
+    return lists;
+}
+
+QString groupCaption(const QString &gender, double age, Language l)
+{
+    const bool male = gender == u"S";
+    const QString years = ageText(age) + tr(l, u" Jaar", u" Year");
+    if (age > 24)
+        return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
+    if (age == 19)
+        return (male ? tr(l, u"Junior Mans", u"Junior Men") : tr(l, u"Junior Vroue", u"Junior Women")) + years;
+    if (age > 19)
+        return (male ? tr(l, u"Mans ", u"Men ") : tr(l, u"Vroue ", u"Women ")) + years;
+    return (male ? tr(l, u"Seuns ", u"Boys ") : tr(l, u"Dogters ", u"Girls ")) + years;
+}
+
+QString tableHeading(const TableRowValues &row, Language l, const QString &levelText)
+{
+    QString heading = groupCaption(row.gender, row.age, l) + u" - "_qs + row.fullName;
+    if (row.note == u"4,3,2,1")
+        heading += u" 100m, 200m, 300m, 400m"_qs;
+    else if (!row.note.isEmpty())
+        heading += u" ("_qs + row.note + u')';
+    if (levelText.left(3) != tr(l, u"See", u"Sea") && !isFieldKind(kindOf(row)))
+        heading += u"      "_qs + tr(l, u"Hoogte gebruik: ", u"Height used: ") + levelText;
+    return heading;
+}
+
+docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language l)
+{
+    const int kind = kindOf(row);
+    const bool hand = hasHandColumn(kind);
+    const QString format = hand ? u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs
+                                : u"^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm"_qs;
+    QStringList header, closing;
+    for (int p = 0; p < 4; ++p) {
+        if (hand) {
+            header << tr(l, u"Punt", u"Point") << u"H"_qs << u"E"_qs;
+        } else {
+            header << tr(l, u"Punt", u"Point") << tr(l, u"Prestasie", u"Perfom");
+            closing << tr(l, u"Punt", u"Point") << tr(l, u"Prestasie", u"Perform");
+        }
+    }
+    if (hand)
+        closing = header;
+
+    docs::Table table(docs::Table::parseFormat(format));
+    table.addRow(header);
+    table.setHeaderRows(1);
+    const int width = hand ? 3 : 2;
+    for (int r = 1; r <= 51; ++r) {
+        QStringList cells;
+        for (int p = 0; p < 4; ++p) {
+            const size_t n = size_t(50 * p + r - 1);
+            cells << u' ' + QString::number(topPoints - 250 * p - 5 * (r - 1));
+            if (hand)
+                cells << (lists.handTimes[n] > 0 ? points::fixedText(lists.handTimes[n], 1) : QString());
+            const double e = lists.performances[n];
+            // Kind 3 prints seconds in its first pair only; kinds 1 and 5 always; field events in metres.
+            const bool plain = isFieldKind(kind) || kind == 1 || kind == 5 || (kind == 3 && p == 0);
+            cells << (e > 0 ? formatPerformance(e, plain ? plainFormat() : PerformanceFormat{}) : u"  "_qs);
+        }
+        table.addRow(cells);
+    }
+    table.addRow(closing);
+    const int last = table.rowCount() - 1;
+    table.setBold({0, 0, 0, table.columnCount() - 1}, true);
+    table.setBold({last, 0, last, table.columnCount() - 1}, true);
+    for (int p = 0; p < 4; ++p)
+        table.setBold({1, p * width, last - 1, p * width}, true);
+    return table;
+}
+
+void PrintPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
+{
+    const TableLists lists = computeTableLists(row, topPoints);
+    vsp.setFontSize(12);
+    vsp.setBold(true);
+    vsp.text(tableHeading(row, l, levelText) + u"\n"_qs);
+    vsp.setFontSize(9);
+    vsp.setBold(false);
+    vsp.addTable(pointsTableLayout(row, lists, topPoints, l));
+}
+
+namespace {
+
+/// One table a page, every table from 1000 points down.
+void printTables(docs::PrintControl &vsp, const std::vector<TableRowValues> &rows, const QString &levelText, Language l)
+{
+    constexpr int top = 1000;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            vsp.newPage();
+        PrintPointsTable(vsp, rows[i], top, levelText, l);
+    }
+}
+
+} // namespace
+
+void PrintMarkedTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+                       const QString &levelText)
+{
+    // The print list leaves its numbered header on the control; these tables carry none.
+    vsp.setPageHeader({});
+    startDocument(vsp, file, docs::Orientation::Portrait);
+    printTables(vsp, marked, levelText, l);
+    endDocument(vsp);
+}
+
+void PrintTableList(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+                    const QString &levelText)
+{
+    startDocument(vsp, file, docs::Orientation::Portrait);
+    vsp.setFontSize(10);
+    docs::FontSpec headerFont = vsp.font();
+    headerFont.size = 16;
+    headerFont.bold = true;
+    vsp.setHeaderFont(headerFont);
+    vsp.setPageHeader(u"| - %d -\n"_qs + tr(l, u"2020 - 2023 TVW Tabel", u"2020 - 2023 TVW Table"));
+    printTables(vsp, marked, levelText, l);
+    endDocument(vsp);
+}
+
+QString comparisonItemText(const TableRowValues &row, Language l)
+{
+    const bool male = row.gender == u"S";
+    const QString group = row.age >= 19 ? (male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women"))
+                                        : (male ? tr(l, u"Seuns", u"Boys") : tr(l, u"Dogters", u"Girls"));
+    QString text = group + u' ' + points::plainNumberText(row.age) + u" - "_qs + row.fullName;
+    if (!row.note.isEmpty())
+        text += u" ("_qs + row.note + u')';
+    return text;
+}
+
+void CompareTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+                   const QString &levelText, bool handTimed)
+{
+    vsp.setPageHeader({});
+    startDocument(vsp, file, docs::Orientation::Landscape);
+    vsp.setFontSize(10);
+    // The program's logo, the same picture from both forms.
+    vsp.drawPicture(docs::suiteLogo(Language::Afrikaans), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: ", u"RA Varodudir:  TVW Table comparisons - Height used: ") +
+             levelText + u"\n"_qs);
+
+    // Widths in twips: the item column and eight points levels.
+    docs::Table table(docs::Table::parseFormat(u"<3200|^1100|^1100|^1100|^1100|^1100|^1100|^1100|^1100"_qs));
+    table.setRowHeight(280);
+    table.addRow({u"Item"_qs, u"300"_qs, u"400"_qs, u"500"_qs, u"600"_qs, u"700"_qs, u"800"_qs, u"900"_qs, u"1000"_qs});
+    table.setHeaderRows(1);
+    for (const TableRowValues &row : marked) {
+        points::TvwCalc calc = tvwFromRow(row, handTimed);
+        const int kind = kindOf(row);
+        const bool plain = kind == 3 || isFieldKind(kind);
+        QStringList cells{comparisonItemText(row, l)};
+        for (int k = 0; k < 8; ++k) {
+            calc.points = 300 + 100 * k;
+            const double p = points::PerformanceForPoints(calc);
+            // A level the curve does not reach stays blank.
+            cells << (p > 0 ? formatPerformance(p, plain ? plainFormat() : PerformanceFormat{}) + u' ' : QString());
+        }
+        table.addRow(cells);
+    }
+    vsp.addTable(table);
+    endDocument(vsp);
+}
+
+bool listsAltitude(const EventTypeRow &type)
+{
+    const bool kind10 = type.tipe.isValid() && !type.tipe.isNull() && type.tipe.toDouble() == 10;
+    const QVariant &h2000 = type.heights[10];
+    const bool adjusted = h2000.isValid() && !h2000.isNull() && h2000.toDouble() != 0;
+    return !kind10 && adjusted;
+}
+
+void PrintAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<EventTypeRow> &types)
+{
+    // The orientation stays as the last document left it.
+    vsp.setPageHeader({});
+    vsp.setExportFile(file);
+    vsp.startDocument();
+    vsp.setFontSize(12);
+    vsp.setBold(true);
+    vsp.text(u"Aanpassing vir baanitems.\n"_qs);
+    vsp.text(tr(l, u"Hoogte bo seevlak in meter.        Aanpassing in sekondes.\n",
+                u"Height above sea level in meter.        Adjustment in seconds.\n"));
+    vsp.setFontSize(9);
+    vsp.setBold(false);
+
+    docs::Table table(docs::Table::parseFormat(
+        u"<4.0cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm"_qs));
+    table.addRow({u"Item"_qs, u"1000"_qs, u"1100"_qs, u"1200"_qs, u"1300"_qs, u"1400"_qs, u"1500"_qs, u"1600"_qs,
+                  u"1700"_qs, u"1800"_qs, u"1900"_qs, u"2000"_qs});
+    table.setHeaderRows(1);
+    table.setBold({0, 0, 0, table.columnCount() - 1}, true);
+    for (const EventTypeRow &type : types) {
+        if (!listsAltitude(type))
+            continue;
+        QStringList cells{cellText(type.ita)};
+        for (const QVariant &h : type.heights)
+            cells << cellText(h);
+        table.addRow(cells);
+    }
+    vsp.addTable(table);
+    endDocument(vsp);
+}
+
+} // namespace dovrin::tables

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/language.h"
+#include "meetdata.h"
+#include "tablegrid.h"
+
+#include "docs/printcontrol.h"
+
+#include <array>
+#include <vector>
+
+namespace dovrin::tables {
+
+/// File names of the documents, in the data folder.
+QString pointsTableFileName(Language language);          ///< "Tabel.doc" / "Table.doc"
+QString itemsOrderTableFileName(Language language);      ///< "ATabel.doc" / "ETabel.doc"
+QString comparisonFileName(Language language);           ///< "Vergelyk.doc" / "Compare.doc"
+QString altitudeFileName(Language language);             ///< "Aanpas.doc" / "Adjust.doc"
+/// The full path of a document in the data folder.
+QString documentFile(const meet::FolderPaths &paths, const QString &fileName);
+
+constexpr int kTableEntries = 201; // every fifth points value from the top down to 0
+
+/// The performances of one printed table, entry n for `topPoints` - 5n points, and their hand
+/// times; repeated values are left on one row only (0: a blank cell).
+struct TableLists {
+    std::array<double, kTableEntries> performances{};
+    std::array<double, kTableEntries> handTimes{};
+};
+
+/// Kinds whose tables carry a hand-time column.
+bool hasHandColumn(int kind);
+
+/// Seconds taken off an electronic time for its hand time: 0.24 below 300 m, 0.14 from 300 m.
+double handTimeOffset(const QString &shortName);
+
+/// The hand time printed beside an electronic time: tenths taken down after the offset.
+double handTime(double electronic, double offset);
+
+TableLists computeTableLists(const TableRowValues &row, int topPoints);
+
+/// "Seuns  12 Jaar", "Junior Mans 19 Jaar", "Mans" ... by gender letter and age.
+QString groupCaption(const QString &gender, double age, Language language);
+
+/// The heading line of a printed table: group, full name, note and, for timed kinds away from
+/// sea level, the altitude in use.
+QString tableHeading(const TableRowValues &row, Language language, const QString &levelText);
+
+/// The table of one points table: header, 51 value rows of four column pairs, closing row.
+docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language language);
+
+/// Appends the heading and table of one row to the open document.
+void PrintPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText,
+                      Language language);
+
+/// "Vertoon": the marked rows' tables, one a page, saved as Tabel.doc / Table.doc.
+void PrintMarkedTables(docs::PrintControl &vsp, const QString &file, Language language,
+                       const std::vector<TableRowValues> &marked, const QString &levelText);
+
+/// The print-list page's "Vertoon": numbered pages under the list's title, one table a page.
+void PrintTableList(docs::PrintControl &vsp, const QString &file, Language language,
+                    const std::vector<TableRowValues> &marked, const QString &levelText);
+
+/// The text of one line's first cell in the comparison.
+QString comparisonItemText(const TableRowValues &row, Language language);
+
+/// "Vergelyk": the performance for 300 .. 1000 points of every marked table, in landscape.
+void CompareTables(docs::PrintControl &vsp, const QString &file, Language language,
+                   const std::vector<TableRowValues> &marked, const QString &levelText, bool handTimed);
+
+/// Whether the altitude document lists an event type: not kind 10, and an adjustment at 2000 m.
+bool listsAltitude(const EventTypeRow &type);
+
+/// "Aanpas": the altitude adjustments of the event types.
+void PrintAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Language language,
+                              const std::vector<EventTypeRow> &types);
+
+} // namespace dovrin::tables

@@ -1,0 +1,9 @@
+#include "mainform.h"
+#include "ui/moduleapp.h"
+
+int main(int argc, char **argv)
+{
+    return dovrin::ui::runProgram(argc, argv, u"ZAV7"_qs, [](const dovrin::ui::ModuleStart &start) -> QWidget * {
+        return dovrin::tables::TablesForm::create(start);
+    });
+}

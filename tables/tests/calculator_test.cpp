@@ -1,0 +1,78 @@
+// The calculator's entry forms, its reading of the boxes and the boxes it shows.
+#include "calculator.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::tables;
+
+TEST(Calculator, EntryFormFollowsTheKind)
+{
+    const std::pair<int, PerformanceForm> cases[] = {
+        {1, PerformanceForm::Single},         {2, PerformanceForm::MinutesSeconds}, {3, PerformanceForm::Single},
+        {4, PerformanceForm::MinutesSeconds}, {5, PerformanceForm::Single},         {6, PerformanceForm::MinutesSeconds},
+        {7, PerformanceForm::Single},         {8, PerformanceForm::Single},         {9, PerformanceForm::MinutesSeconds},
+        {10, PerformanceForm::HoursMinutesSeconds}, {0, PerformanceForm::Single},   {11, PerformanceForm::Single},
+    };
+    for (const auto &[kind, form] : cases)
+        EXPECT_EQ(performanceFormForKind(kind), form) << kind;
+}
+
+TEST(Calculator, TypedBoxesMakeOnePerformance)
+{
+    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::MinutesSeconds, {u"1"_qs, u"2.5"_qs, {}}), 62.5);
+    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::HoursMinutesSeconds, {u"1"_qs, u"2"_qs, u"5.25"_qs}), 3725.25);
+    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::Single, {u" 12.3s"_qs, {}, {}}), 12.3);
+    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::Single, {}), 0);
+    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::MinutesSeconds, {u""_qs, u"abc"_qs, {}}), 0);
+}
+
+TEST(Calculator, PerformanceShownInTheBoxesOfTheForm)
+{
+    using Boxes = std::array<QString, 3>;
+    EXPECT_EQ(performanceBoxes(PerformanceForm::HoursMinutesSeconds, 3725.25), (Boxes{u"1"_qs, u"2"_qs, u"5.25"_qs}));
+    EXPECT_EQ(performanceBoxes(PerformanceForm::MinutesSeconds, 62.5), (Boxes{u"1"_qs, u"2.5"_qs, {}}));
+    EXPECT_EQ(performanceBoxes(PerformanceForm::MinutesSeconds, 119.99), (Boxes{u"1"_qs, u"59.99"_qs, {}}));
+    EXPECT_EQ(performanceBoxes(PerformanceForm::Single, 12.3), (Boxes{u"12.3"_qs, {}, {}}));
+    EXPECT_EQ(performanceBoxes(PerformanceForm::Single, 10.125), (Boxes{u"10.12"_qs, {}, {}})); // half to even
+    EXPECT_EQ(performanceBoxes(PerformanceForm::Single, 0), (Boxes{u"0"_qs, {}, {}}));
+    EXPECT_EQ(performanceBoxes(PerformanceForm::MinutesSeconds, 45), (Boxes{u"0"_qs, u"45"_qs, {}}));
+}
+
+TEST(Calculator, TypedPointsAreBounded)
+{
+    EXPECT_EQ(boundedPointsText(u"1500"_qs), u"1200"_qs);
+    EXPECT_EQ(boundedPointsText(u"-20"_qs), u"0"_qs);
+    EXPECT_EQ(boundedPointsText(u"850"_qs), u"850"_qs);
+    EXPECT_EQ(boundedPointsText(u"1200"_qs), u"1200"_qs);
+    EXPECT_EQ(boundedPointsText(u"abc"_qs), u"abc"_qs); // reads as 0, inside the bounds
+}
+
+TEST(Calculator, RecordFilledFromTheRow)
+{
+    TableRowValues row;
+    row.handAdjustment = 0.24;
+    row.age = 14;
+    row.kind = 5;
+    row.crv = 1.1;
+    row.top = 400;
+    row.bot = 380;
+    row.standard = 14.2;
+    row.besk = 32;
+    row.b = 4.2;
+    row.t = 4;
+    const points::TvwCalc hand = tvwFromRow(row, true);
+    EXPECT_EQ(hand.handTimed, 1);
+    EXPECT_EQ(hand.handAdjustment, 0.24);
+    EXPECT_EQ(hand.eventNumber, 32);
+    EXPECT_EQ(hand.t, 4);
+    EXPECT_EQ(hand.b, 4.2);
+    EXPECT_EQ(tvwFromRow(row, false).handTimed, 0);
+
+    // Both ways on the row: the reference scores 900, hand-timed 0.24 s earlier.
+    points::TvwCalc c = tvwFromRow(row, true);
+    c.performance = 13.96;
+    EXPECT_EQ(points::PointsForPerformance(c), 900);
+    c.points = 900;
+    EXPECT_NEAR(points::PerformanceForPoints(c), 13.96, 1e-9);
+}

@@ -1,0 +1,369 @@
+// The main form driven as a user drives it, on the shipped catalogue of a fresh program folder.
+#include "mainform.h"
+#include "printlistpage.h"
+#include "tablepage.h"
+
+#include "core/numbers.h"
+#include "testing/fixtures.h"
+#include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace dovrin;
+using namespace dovrin::tables;
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "tables_ui_tests";
+    static char *argv[] = {name, nullptr};
+    // Never destroyed: its input devices must not outlive the platform at exit.
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
+}
+
+class TablesFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        open(Language::Afrikaans);
+    }
+    void open(Language language)
+    {
+        ui::ModuleStart start{folder.path(), language, u"Hoërskool Toets"_qs};
+        form.reset(TablesForm::create(start));
+        ASSERT_TRUE(form);
+        form->show();
+        page = form->tablePage();
+        grid = page->grid();
+    }
+    template <typename T> T *find(const QString &name) const
+    {
+        T *w = form->findChild<T *>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    void press(const char16_t *name) { QTest::mouseClick(find<QPushButton>(QString::fromUtf16(name)), Qt::LeftButton); }
+    void clickRow(ui::Grid *g, int row)
+    {
+        g->scrollToItem(g->item(row - 1, 0));
+        const QRect cell = g->visualItemRect(g->item(row - 1, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    int markedRows(ui::Grid *g) const
+    {
+        int n = 0;
+        for (int r = 1; r < g->rows(); ++r)
+            n += g->textMatrix(r, 0) == u"x" ? 1 : 0;
+        return n;
+    }
+    /// The first grid row of a gender, age and short name.
+    int rowOf(const QString &gender, int age, const QString &shortName) const
+    {
+        for (int r = 1; r < grid->rows(); ++r)
+            if (grid->textMatrix(r, IcGender) == gender && grid->textMatrix(r, IcAge) == QString::number(age) &&
+                grid->textMatrix(r, IcShortName) == shortName)
+                return r;
+        return -1;
+    }
+    QString dataFile(const QString &name) const { return QDir(folder.path()).filePath(u"Data/"_qs + name); }
+    // With DOVRIN_SHOTS set, pictures of the forms and the documents to look at.
+    void shot(const QString &name)
+    {
+        const QString folderName = qEnvironmentVariable("DOVRIN_SHOTS");
+        if (!folderName.isEmpty())
+            form->grab().save(QDir(folderName).filePath(name));
+    }
+    void previewShot(const QString &name)
+    {
+        const QString folderName = qEnvironmentVariable("DOVRIN_SHOTS");
+        if (folderName.isEmpty())
+            return;
+        form->preview()->grab().save(QDir(folderName).filePath(name + u".png"_qs));
+        form->preview()->savePdf(QDir(folderName).filePath(name + u".pdf"_qs));
+    }
+
+    test::TempProgramFolder folder;
+    std::unique_ptr<TablesForm> form;
+    TablePage *page = nullptr;
+    ui::Grid *grid = nullptr;
+};
+
+} // namespace
+
+TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
+{
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tabelle"_qs);
+    EXPECT_EQ(find<QLabel>(u"lblOwner"_qs)->text(), u"Hoërskool Toets"_qs);
+    EXPECT_EQ(form->tabs()->currentIndex(), 0);
+    // Every official and own definition, the official ones first (own rows have no short name).
+    EXPECT_EQ(size_t(grid->rows() - 1), OpenMeetData(folder.path()).table.size());
+    EXPECT_EQ(grid->textMatrix(1, IcAge), u"6"_qs);
+    EXPECT_EQ(grid->textMatrix(1, IcMark), u" "_qs);
+    EXPECT_EQ(grid->textMatrix(grid->rows() - 1, IcOfficial), u"N"_qs);
+    EXPECT_TRUE(grid->textMatrix(grid->rows() - 1, IcShortName).isEmpty());
+    ASSERT_EQ(grid->cols(), kItemsColumns);
+    for (int c = 0; c < kItemsColumns; ++c)
+        EXPECT_EQ(grid->isColumnHidden(c), !(c == 0 || c == 1 || c == 3 || c == 4 || c == 5)) << c;
+    EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"Alle items"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->count(), 65);
+    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Seevlak"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->count(), 12);
+    EXPECT_EQ(find<QLineEdit>(u"txtVan"_qs)->text(), u"6"_qs);
+    EXPECT_EQ(find<QLineEdit>(u"txtTot"_qs)->text(), u"25"_qs);
+    EXPECT_EQ(find<QLabel>(u"Label8"_qs)->buddy(), find<QLineEdit>(u"txtVan"_qs));
+    shot(u"tables-af.png"_qs);
+}
+
+TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
+{
+    const int all = grid->rows();
+    press(u"cmdSelect");
+    EXPECT_EQ(markedRows(grid), all - 1);
+    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"Kies geen"_qs);
+
+    press(u"cmdFilter");
+    EXPECT_TRUE(find<QGroupBox>(u"fraFilter"_qs)->isVisible());
+    EXPECT_EQ(find<QPushButton>(u"cmdFilter"_qs)->text(), u"Filter Aktief"_qs);
+    EXPECT_EQ(grid->rows(), all);
+    EXPECT_EQ(markedRows(grid), 0);
+    EXPECT_FALSE(find<QRadioButton>(u"optFilter(2)"_qs)->isVisible());
+    shot(u"tables-filter-af.png"_qs);
+    find<QRadioButton>(u"optFilter(1)"_qs)->setChecked(true);
+    find<QRadioButton>(u"optAge(1)"_qs)->setChecked(true);
+    press(u"cmdFilter");
+    EXPECT_FALSE(find<QGroupBox>(u"fraFilter"_qs)->isVisible());
+    EXPECT_EQ(find<QPushButton>(u"cmdFilter"_qs)->text(), u"Stel Filter"_qs);
+    ASSERT_GT(grid->rows(), 1);
+    for (int r = 1; r < grid->rows(); ++r) {
+        ASSERT_EQ(grid->textMatrix(r, IcOfficial), u"J"_qs);
+        const double age = leadingNumber(grid->textMatrix(r, IcAge));
+        ASSERT_TRUE(age >= 6 && age <= 25) << age; // the meeting's default limits
+    }
+    EXPECT_LT(grid->rows(), all);
+    // The caption still names the next action: clearing.
+    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"Kies geen"_qs);
+    press(u"cmdSelect");
+    EXPECT_EQ(markedRows(grid), 0);
+    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"Kies almal"_qs);
+}
+
+TEST_F(TablesFormTest, MarkGroupReplacesEarlierMarks)
+{
+    clickRow(grid, 1);
+    find<QLineEdit>(u"txtVan"_qs)->setText(u"10"_qs);
+    find<QLineEdit>(u"txtTot"_qs)->setText(u"12"_qs);
+    press(u"cmdSelGrp");
+    int expected = 0;
+    for (int r = 1; r < grid->rows(); ++r) {
+        const double age = leadingNumber(grid->textMatrix(r, IcAge));
+        const bool group = grid->textMatrix(r, IcGender) == u"S" && age >= 10 && age <= 12;
+        expected += group ? 1 : 0;
+        ASSERT_EQ(grid->textMatrix(r, 0) == u"x", group) << r;
+    }
+    EXPECT_GT(expected, 0);
+    // One event, both genders.
+    find<QRadioButton>(u"optGes(2)"_qs)->setChecked(true);
+    find<QComboBox>(u"cmbItems"_qs)->setEditText(u"Hoogspring"_qs);
+    press(u"cmdSelGrp");
+    EXPECT_EQ(markedRows(grid), 6); // boys and girls of 10, 11 and 12
+    find<QComboBox>(u"cmbItems"_qs)->setEditText(u"Bestaan nie"_qs);
+    press(u"cmdSelGrp");
+    EXPECT_EQ(markedRows(grid), 0);
+}
+
+TEST_F(TablesFormTest, ClickMarksTheRowAndShowsItsEntryForm)
+{
+    const struct {
+        int age;
+        const char16_t *name;
+        const char16_t *frame;
+    } cases[] = {{17, u"20kmSt", u"Fra6"}, {14, u"4x400m", u"Fra5"}, {12, u"100m", u"Fra4"}, {12, u"VS", u"Fra4"}};
+    for (const auto &c : cases) {
+        const int row = rowOf(u"S"_qs, c.age, QString::fromUtf16(c.name));
+        ASSERT_GT(row, 0);
+        clickRow(grid, row);
+        EXPECT_EQ(grid->textMatrix(row, 0), u"x"_qs);
+        for (const char16_t *f : {u"Fra4", u"Fra5", u"Fra6"})
+            EXPECT_EQ(find<QFrame>(QString::fromUtf16(f))->isVisible(), QString::fromUtf16(f) == QString::fromUtf16(c.frame))
+                << c.age;
+        clickRow(grid, row); // a second click leaves it marked
+        EXPECT_EQ(grid->textMatrix(row, 0), u"x"_qs);
+    }
+}
+
+TEST_F(TablesFormTest, CalculatorWorksBothWays)
+{
+    const int row = rowOf(u"S"_qs, 14, u"800m"_qs);
+    ASSERT_GT(row, 0);
+    clickRow(grid, row);
+    const QString standard = grid->textMatrix(row, IcStd);
+    const double s = leadingNumber(standard);
+    auto *minutes = find<QLineEdit>(u"txtPrm1"_qs);
+    auto *seconds = find<QLineEdit>(u"txtPrs1"_qs);
+    auto *points = find<QLineEdit>(u"txtTab"_qs);
+    minutes->setText(QString::number(int(s / 60)));
+    seconds->setText(QString::number(s - 60 * int(s / 60), 'f', 2));
+    press(u"cmdBTabel");
+    EXPECT_EQ(points->text(), u"900"_qs);
+
+    points->setText(u"900"_qs);
+    minutes->clear();
+    seconds->clear();
+    press(u"cmdBPres");
+    EXPECT_EQ(leadingNumber(minutes->text()) * 60 + leadingNumber(seconds->text()), s);
+
+    points->setText(u"1500"_qs);
+    press(u"cmdBPres");
+    EXPECT_EQ(points->text(), u"1200"_qs);
+    const double at1200 = leadingNumber(minutes->text()) * 60 + leadingNumber(seconds->text());
+    EXPECT_LT(at1200, s);
+    points->setText(u"-20"_qs);
+    press(u"cmdBPres");
+    EXPECT_EQ(points->text(), u"0"_qs);
+
+    // Empty boxes score 0; hand timing scores the time plus the type's adjustment (none for 800 m).
+    minutes->clear();
+    seconds->clear();
+    press(u"cmdBTabel");
+    EXPECT_EQ(points->text(), u"0"_qs);
+
+    const int sprint = rowOf(u"S"_qs, 14, u"100m"_qs);
+    clickRow(grid, sprint);
+    const double reference = leadingNumber(grid->textMatrix(sprint, IcStd));
+    find<QRadioButton>(u"optHE(1)"_qs)->setChecked(true);
+    find<QLineEdit>(u"txtPres"_qs)->setText(QString::number(reference - 0.24, 'f', 2));
+    press(u"cmdBTabel");
+    EXPECT_EQ(points->text(), u"900"_qs);
+    points->setText(u"900"_qs);
+    press(u"cmdBPres");
+    EXPECT_DOUBLE_EQ(leadingNumber(find<QLineEdit>(u"txtPres"_qs)->text()), std::round((reference - 0.24) * 100) / 100);
+    shot(u"tables-calculator-af.png"_qs);
+}
+
+TEST_F(TablesFormTest, DocumentsOpenInThePreviewAndAreSaved)
+{
+    clickRow(grid, rowOf(u"S"_qs, 12, u"100m"_qs));
+    clickRow(grid, rowOf(u"M"_qs, 14, u"VS"_qs));
+    press(u"cmdDisplay");
+    EXPECT_TRUE(form->preview()->isVisible());
+    EXPECT_EQ(form->preview()->windowTitle(), u"Dovrin Sport - Tabelle (Drukker)"_qs);
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"Tabel.doc"_qs))) << dataFile(u"Tabel.doc"_qs).toStdString();
+    EXPECT_GE(form->preview()->document()->pageCount(), 2);
+    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Seuns  12 Jaar - 100m"_qs));
+    previewShot(u"tabel"_qs);
+
+    find<QComboBox>(u"cmbLevel"_qs)->setCurrentIndex(5);
+    press(u"cmdVergelyk");
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"Vergelyk.doc"_qs)));
+    EXPECT_EQ(form->preview()->document()->orientation, docs::Orientation::Landscape);
+    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Hoogte gebruik: 1400m"_qs));
+    previewShot(u"vergelyk"_qs);
+    press(u"cmdAanpas");
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"Aanpas.doc"_qs)));
+    previewShot(u"aanpas"_qs);
+
+    QTest::mouseClick(form->preview()->findChild<QPushButton *>(u"cmdExit"_qs), Qt::LeftButton);
+    EXPECT_FALSE(form->preview()->isVisible());
+    press(u"cmdAE");
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tables"_qs);
+    EXPECT_EQ(markedRows(grid), 2); // a language switch keeps the marks
+    press(u"cmdDisplay");
+    EXPECT_EQ(form->preview()->windowTitle(), u"Dovrin Sport - Tables (Printer)"_qs);
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"Table.doc"_qs)));
+    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Boys  12 Year - 100m      Height used: 1400m"_qs));
+    previewShot(u"table-en"_qs);
+}
+
+TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
+{
+    clickRow(grid, 3);
+    press(u"cmdAE");
+    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"Afrikaans"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"Exit"_qs);
+    EXPECT_EQ(form->tabs()->tabText(0), u"2020 - 2023 Tables"_qs);
+    EXPECT_EQ(grid->textMatrix(0, IcGender), u"Gen"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"All events"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Sea level"_qs);
+    EXPECT_EQ(grid->textMatrix(3, 0), u"x"_qs);
+    // The group's all-items entry is the English one now.
+    find<QLineEdit>(u"txtVan"_qs)->setText(u"6"_qs);
+    find<QLineEdit>(u"txtTot"_qs)->setText(u"6"_qs);
+    press(u"cmdSelGrp");
+    EXPECT_GT(markedRows(grid), 0);
+    shot(u"tables-en.png"_qs);
+    press(u"cmdAE");
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tabelle"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"Alle items"_qs);
+}
+
+TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
+{
+    form->tabs()->setCurrentIndex(1);
+    PrintListPage *list = form->printListPage();
+    ui::Grid *g = list->grid();
+    find<QRadioButton>(u"optAgeP(1)"_qs)->setChecked(true);
+    press(u"cmdPRead");
+    ASSERT_GT(g->rows(), 1);
+    for (int r = 1; r < g->rows(); ++r)
+        ASSERT_LT(leadingNumber(g->textMatrix(r, PcAge)), 14);
+    press(u"cmdPKies");
+    EXPECT_EQ(markedRows(g), g->rows() - 1);
+    press(u"cmdPKies");
+    EXPECT_EQ(markedRows(g), 0);
+    clickRow(g, 2);
+    clickRow(g, 4);
+    clickRow(g, 4);
+    EXPECT_EQ(markedRows(g), 1);
+    press(u"cmdPWys");
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"Tabel.doc"_qs)));
+    EXPECT_EQ(form->preview()->document()->header.text, u"| - %d -\n2020 - 2023 TVW Tabel"_qs);
+
+    // Events order: by gender, event type and age; then the English names and file.
+    find<QRadioButton>(u"optSort(1)"_qs)->setChecked(true);
+    find<QRadioButton>(u"optAgeP(2)"_qs)->setChecked(true);
+    press(u"cmdPRead");
+    EXPECT_EQ(g->textMatrix(1, PcGender), u"M"_qs);
+    EXPECT_EQ(g->textMatrix(1, PcBesk), u"3"_qs); // 100 m: the first type held at high-school ages
+    for (int r = 2; r < g->rows(); ++r) {
+        const auto key = [&](int row) {
+            return std::make_tuple(g->textMatrix(row, PcGender), leadingNumber(g->textMatrix(row, PcBesk)),
+                                   leadingNumber(g->textMatrix(row, PcAge)));
+        };
+        ASSERT_LE(key(r - 1), key(r)) << r;
+    }
+    shot(u"printlist-af.png"_qs);
+    press(u"cmdAE");
+    const int relay = [&] {
+        for (int r = 1; r < g->rows(); ++r)
+            if (g->textMatrix(r, PcBesk) == u"38")
+                return r;
+        return -1;
+    }();
+    ASSERT_GT(relay, 0);
+    EXPECT_EQ(g->textMatrix(relay, PcShortName), u"1000mSC"_qs);
+    EXPECT_EQ(g->textMatrix(relay, PcFullName), u"1000m Steeplechase"_qs);
+    clickRow(g, relay);
+    press(u"cmdPWys");
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"ETabel.doc"_qs)));
+    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"1000m Steeplechase"_qs));
+    previewShot(u"etabel"_qs);
+    shot(u"printlist-en.png"_qs);
+}

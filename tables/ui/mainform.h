@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tablesstate.h"
+#include "ui/bilingualform.h"
+#include "ui/moduleapp.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace dovrin::ui {
+class FrmPP;
+}
+
+namespace dovrin::tables {
+
+class PrintListPage;
+class TablePage;
+
+/// The main form of the points-table program: tab 0 the tables, tab 1 the print list.
+class TablesForm : public ui::BilingualForm {
+    Q_OBJECT
+public:
+    /// Opens the data and makes the form; a file or table that cannot be read is shown and
+    /// gives nullptr, and the program ends.
+    static TablesForm *create(const ui::ModuleStart &start);
+    TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *parent = nullptr);
+    ~TablesForm() override;
+
+    TablePage *tablePage() const { return m_tablePage; }
+    PrintListPage *printListPage() const { return m_printListPage; }
+    ui::FrmPP *preview() const { return m_preview; }
+    QTabWidget *tabs() const { return m_tabs; }
+
+protected:
+    void retranslate() override;
+
+private:
+    TablesState m_state;
+    ui::FrmPP *m_preview = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    TablePage *m_tablePage = nullptr;
+    PrintListPage *m_printListPage = nullptr;
+    QPushButton *m_cmdAE = nullptr;
+    QPushButton *m_cmdEinde = nullptr;
+    QLabel *m_lblOwner = nullptr;
+};
+
+} // namespace dovrin::tables

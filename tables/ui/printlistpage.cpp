@@ -1,0 +1,156 @@
+#include "printlistpage.h"
+
+#include "cataloguegrid.h"
+
+#include "docs/logo.h"
+#include "tabledocuments.h"
+#include "twips.h"
+#include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace dovrin::tables {
+
+namespace {
+
+template <size_t N> void makeOptions(std::array<QRadioButton *, N> &options, QGroupBox *frame, const char *name)
+{
+    for (size_t i = 0; i < N; ++i) {
+        options[i] = new QRadioButton(frame);
+        options[i]->setObjectName(QLatin1String(name) + u'(' + QString::number(i) + u')');
+        options[i]->setGeometry(10, 20 + 24 * int(i), 170, 22);
+    }
+    options[0]->setChecked(true);
+}
+
+QGroupBox *frame(QWidget *parent, const QRect &place)
+{
+    auto *f = new QGroupBox(parent);
+    f->setGeometry(place);
+    return f;
+}
+
+} // namespace
+
+PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::function<QString()> levelText, QWidget *parent)
+    : QWidget(parent), m_state(state), m_preview(preview), m_levelText(std::move(levelText))
+{
+    m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { toggleRow(row + 1); });
+
+    m_itemsFrame = frame(this, twips(4200, 0, 3000, 1200));
+    makeOptions(m_optOff, m_itemsFrame, "optOff");
+    m_ageFrame = frame(this, twips(4200, 1350, 3000, 1500));
+    makeOptions(m_optAgeP, m_ageFrame, "optAgeP");
+    m_orderFrame = frame(this, twips(4200, 3000, 3000, 1200));
+    makeOptions(m_optSort, m_orderFrame, "optSort");
+
+    const auto button = [this](const char *name, int top) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(twips(7500, top, 1800, 400));
+        return b;
+    };
+    m_cmdPRead = button("cmdPRead", 150);
+    m_cmdPKies = button("cmdPKies", 700);
+    m_cmdPWys = button("cmdPWys", 1250);
+    m_logo = new QLabel(this);
+    m_logo->setGeometry(twips(7500, 1950, 1800, 1800));
+    m_logo->setAlignment(Qt::AlignCenter);
+    connect(m_cmdPRead, &QPushButton::clicked, this, &PrintListPage::ReadPrintList);
+    connect(m_cmdPKies, &QPushButton::clicked, this, &PrintListPage::markOrRemoveAll);
+    connect(m_cmdPWys, &QPushButton::clicked, this, &PrintListPage::PrintTableList);
+    retranslate();
+}
+
+void PrintListPage::retranslate()
+{
+    m_grid->setHeadings({QString(), t(u"Ges", u"Gen"), u"Bsk"_qs, t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Nota", u"Note"),
+                         u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs, u"Hoogte"_qs, u"Reg"_qs,
+                         u"Vol"_qs, u"Tipe"_qs});
+    m_grid->setAccessibleName(t(u"Druklys", u"Print list"));
+    m_itemsFrame->setTitle(t(u" Items ", u"Events"));
+    m_optOff[0]->setText(t(u"Alle Items", u"All events"));
+    m_optOff[1]->setText(t(u"Amptelik", u"Official"));
+    m_ageFrame->setTitle(t(u" Ouderdom ", u"Age"));
+    m_optAgeP[0]->setText(t(u"Almal", u"All"));
+    m_optAgeP[1]->setText(t(u"LS Ouderdom", u"Primary "));
+    m_optAgeP[2]->setText(t(u"HS Ouderdom", u"High"));
+    m_orderFrame->setTitle(t(u" Volgorde ", u"Order"));
+    m_optSort[0]->setText(t(u"Ouderdomme", u"Ages"));
+    m_optSort[1]->setText(t(u"Items", u"Events"));
+    m_cmdPRead->setText(t(u"Lees data", u"Read data"));
+    m_cmdPKies->setText(t(u"Merk/Verwyder", u"Mark/Remove"));
+    m_cmdPWys->setText(t(u"Vertoon", u"Display"));
+    m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
+                          .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    // The short and full names follow the language; the marks stay.
+    const PointsTable &table = m_state.data.table;
+    for (int r = 1; r < m_grid->rows(); ++r) {
+        const qint64 key = m_grid->rowKey(r);
+        if (key < 1 || key > qint64(table.size()))
+            continue;
+        const QStringList cells = printGridRow(table[size_t(key - 1)], m_state.language);
+        m_grid->setTextMatrix(r, PcShortName, cells[PcShortName]);
+        m_grid->setTextMatrix(r, PcFullName, cells[PcFullName]);
+    }
+}
+
+bool PrintListPage::itemsOrder() const { return m_optSort[1]->isChecked(); }
+
+void PrintListPage::ReadPrintList()
+{
+    const int ages = m_optAgeP[1]->isChecked() ? PrintPrimaryAges : m_optAgeP[2]->isChecked() ? PrintHighSchoolAges : PrintAllAges;
+    const bool official = m_optOff[1]->isChecked();
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clearRows();
+    const PointsTable &table = m_state.data.table;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!takenForPrintList(table[i], ages, official))
+            continue;
+        addCatalogueRow(m_grid, printGridRow(table[i], m_state.language), qint64(i + 1));
+    }
+    if (itemsOrder()) {
+        m_grid->sortRows({{PcMark}, {PcGender}, {PcBesk, true}, {PcAge, true}});
+        if (m_grid->rows() > 1)
+            m_grid->setCurrentDataRow(1, 0);
+    }
+    m_grid->setUpdatesEnabled(true);
+}
+
+void PrintListPage::markOrRemoveAll()
+{
+    if (m_grid->rows() < 2)
+        return;
+    const QString mark = m_grid->textMatrix(1, PcMark) == u"x" ? QString() : u"x"_qs;
+    for (int r = 1; r < m_grid->rows(); ++r)
+        m_grid->setTextMatrix(r, PcMark, mark);
+}
+
+void PrintListPage::toggleRow(int row)
+{
+    if (row < 1 || row >= m_grid->rows())
+        return;
+    m_grid->setTextMatrix(row, PcMark, m_grid->textMatrix(row, PcMark) == u"x" ? QString() : u"x"_qs);
+}
+
+void PrintListPage::PrintTableList()
+{
+    // The list is worked out for sea level.
+    m_state.altitudeLevel = 0;
+    std::vector<TableRowValues> marked;
+    for (int r = 1; r < m_grid->rows(); ++r)
+        if (m_grid->textMatrix(r, PcMark) == u"x")
+            marked.push_back(printRowValues([&](int col) { return m_grid->textMatrix(r, col); }));
+    const Language l = m_state.language;
+    const QString name = itemsOrder() ? itemsOrderTableFileName(l) : pointsTableFileName(l);
+    tables::PrintTableList(m_preview.printControl(), documentFile(m_state.data.paths, name), l, marked, m_levelText());
+    m_preview.showPreview();
+}
+
+} // namespace dovrin::tables

@@ -1,0 +1,432 @@
+#include "tablepage.h"
+
+#include "cataloguegrid.h"
+
+#include "core/numbers.h"
+#include "points/performancetext.h"
+#include "tabledocuments.h"
+#include "twips.h"
+#include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace dovrin::tables {
+
+namespace {
+
+// The page starts where the tab control's pages start on the form.
+constexpr int kPageTop = 360;
+QRect onPage(int left, int top, int width, int height) { return twips(left, top - kPageTop, width, height); }
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(place);
+    return b;
+}
+
+QLineEdit *box(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(place);
+    return e;
+}
+
+QRadioButton *option(QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *o = new QRadioButton(parent);
+    o->setObjectName(name);
+    o->setGeometry(place);
+    return o;
+}
+
+QString arrayName(const char *name, int index) { return QLatin1String(name) + u'(' + QString::number(index) + u')'; }
+
+} // namespace
+
+TablePage::TablePage(TablesState &state, ui::FrmPP &preview, QWidget *parent)
+    : QWidget(parent), m_state(state), m_preview(preview)
+{
+    // Made in the order of the tab key: top to bottom, left to right.
+    buildGrid();
+    buildFilterFrame();
+    buildCalculator();
+    buildGroupFrame();
+    m_cmdSelect = button(this, "cmdSelect", onPage(4440, 7185, 1740, 400));
+    m_cmdDisplay = button(this, "cmdDisplay", onPage(6240, 7185, 1740, 400));
+    m_cmdVergelyk = button(this, "cmdVergelyk", onPage(8160, 7185, 1740, 400));
+    m_cmdFilter = button(this, "cmdFilter", onPage(4440, 7680, 1740, 400));
+    m_cmdSelGrp = button(this, "cmdSelGrp", onPage(6240, 7680, 1740, 400));
+    m_cmdAanpas = button(this, "cmdAanpas", onPage(8160, 7680, 1740, 400));
+    connect(m_cmdSelect, &QPushButton::clicked, this, &TablePage::selectAllOrNone);
+    connect(m_cmdFilter, &QPushButton::clicked, this, &TablePage::toggleFilter);
+    connect(m_cmdDisplay, &QPushButton::clicked, this, &TablePage::PrintMarkedTables);
+    connect(m_cmdSelGrp, &QPushButton::clicked, this, &TablePage::markGroup);
+    connect(m_cmdVergelyk, &QPushButton::clicked, this, &TablePage::CompareTables);
+    connect(m_cmdAanpas, &QPushButton::clicked, this, &TablePage::PrintAltitudeAdjustments);
+
+    // The start values of the form's load.
+    m_txtVan->setText(u"6"_qs);
+    m_txtTot->setText(u"25"_qs);
+    m_optGes[0]->setChecked(true);
+    m_optHE[0]->setChecked(true);
+    retranslate();
+    m_cmbItems->setCurrentIndex(0);
+    m_cmbLevel->setCurrentIndex(m_state.data.limits.altitude);
+    m_state.altitudeLevel = m_state.data.limits.altitude;
+    showPerformanceForm(PerformanceForm::Single);
+    FillTableGrid();
+}
+
+void TablePage::buildGrid()
+{
+    m_grid = makeCatalogueGrid(this, u"flxItems"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705,
+                                                    960, 960, 960, 960, 960, 960, 960, 960, 960, 960, 660, 960, 555});
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { clickRow(row + 1); });
+}
+
+void TablePage::buildFilterFrame()
+{
+    m_filterFrame = new QGroupBox(this);
+    m_filterFrame->setObjectName(u"fraFilter"_qs);
+    m_filterFrame->setGeometry(onPage(135, 5820, 3135, 2340));
+    m_filterFrame->setAutoFillBackground(true); // it covers the lower part of the grid
+    // Each option group in a borderless frame of its own keeps its own choice.
+    auto *ages = new QWidget(m_filterFrame);
+    ages->setGeometry(8, 18, 190, 52);
+    for (int i = 0; i < 2; ++i)
+        m_optAge[size_t(i)] = option(ages, arrayName("optAge", i), QRect(4, 2 + 24 * i, 180, 22));
+    auto *items = new QWidget(m_filterFrame);
+    items->setGeometry(8, 76, 190, 76);
+    for (int i = 0; i < 3; ++i)
+        m_optFilter[size_t(i)] = option(items, arrayName("optFilter", i), QRect(4, 2 + 24 * i, 180, 22));
+    m_optFilter[2]->hide(); // own items are never offered
+    m_filterFrame->hide();
+}
+
+void TablePage::buildGroupFrame()
+{
+    m_groupFrame = new QGroupBox(this);
+    m_groupFrame->setObjectName(u"fraKies"_qs);
+    m_groupFrame->setGeometry(onPage(4200, 5640, 5130, 1065));
+    const auto label = [&](const char *name, const QRect &place, QWidget *buddy) {
+        auto *l = new QLabel(m_groupFrame);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(place);
+        l->setBuddy(buddy);
+        return l;
+    };
+    m_txtVan = box(m_groupFrame, "txtVan", QRect(42, 20, 34, 22));
+    m_txtTot = box(m_groupFrame, "txtTot", QRect(112, 20, 34, 22));
+    m_cmbItems = new QComboBox(m_groupFrame);
+    m_cmbItems->setObjectName(u"cmbItems"_qs);
+    m_cmbItems->setEditable(true);
+    m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbItems->setGeometry(186, 20, 148, 22);
+    m_label8 = label("Label8", QRect(8, 22, 32, 18), m_txtVan);
+    m_label9 = label("Label9", QRect(82, 22, 28, 18), m_txtTot);
+    m_label10 = label("Label10", QRect(152, 22, 32, 18), m_cmbItems);
+    for (int i = 0; i < 3; ++i)
+        m_optGes[size_t(i)] = option(m_groupFrame, arrayName("optGes", i), QRect(8 + 100 * i, 46, 96, 20));
+    const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
+    m_txtVan->setToolTip(lowest);
+    m_txtTot->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
+    m_cmbItems->setToolTip(u"Kies die item wat benodig word"_qs);
+    for (const EventTypeRow &type : m_state.data.eventTypes)
+        m_cmbItems->addItem(cellText(type.ita));
+    m_cmbItems->insertItem(0, QString());
+}
+
+void TablePage::buildCalculator()
+{
+    m_calculator = new QGroupBox(this);
+    m_calculator->setObjectName(u"fraBer"_qs);
+    m_calculator->setGeometry(onPage(4200, 360, 5130, 2550));
+
+    // The three entry frames lie on one spot; the row's kind decides which one shows.
+    const char *frames[] = {"Fra4", "Fra5", "Fra6"};
+    for (int i = 0; i < 3; ++i) {
+        auto *f = new QFrame(m_calculator);
+        f->setObjectName(QLatin1String(frames[i]));
+        f->setGeometry(100, 20, 230, 26);
+        m_entryFrames[size_t(i)] = f;
+    }
+    const auto colon = [](QWidget *parent, int x) {
+        auto *c = new QLabel(u":"_qs, parent);
+        c->setGeometry(x, 2, 8, 20);
+    };
+    m_txtPres = box(m_entryFrames[0], "txtPres", QRect(0, 0, 80, 24));
+    m_txtPrm1 = box(m_entryFrames[1], "txtPrm1", QRect(0, 0, 40, 24));
+    colon(m_entryFrames[1], 43);
+    m_txtPrs1 = box(m_entryFrames[1], "txtPrs1", QRect(50, 0, 60, 24));
+    m_txtPrh2 = box(m_entryFrames[2], "txtPrh2", QRect(0, 0, 34, 24));
+    colon(m_entryFrames[2], 37);
+    m_txtPrm2 = box(m_entryFrames[2], "txtPrm2", QRect(44, 0, 34, 24));
+    colon(m_entryFrames[2], 81);
+    m_txtPrs2 = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
+
+    m_label12 = new QLabel(m_calculator);
+    m_label12->setObjectName(u"Label12"_qs);
+    m_label12->setGeometry(10, 23, 88, 20);
+    m_label15 = new QLabel(m_calculator);
+    m_label15->setObjectName(u"Label15"_qs);
+    m_label15->setGeometry(10, 57, 130, 20);
+    m_txtTab = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
+    m_label15->setBuddy(m_txtTab);
+
+    auto *timing = new QWidget(m_calculator);
+    timing->setGeometry(6, 86, 320, 26);
+    m_optHE[0] = option(timing, arrayName("optHE", 0), QRect(4, 2, 120, 22));
+    m_optHE[1] = option(timing, arrayName("optHE", 1), QRect(144, 2, 120, 22));
+
+    m_cmdBTabel = button(m_calculator, "cmdBTabel", QRect(10, 124, 130, 28));
+    m_cmdBPres = button(m_calculator, "cmdBPres", QRect(150, 124, 130, 28));
+    connect(m_cmdBTabel, &QPushButton::clicked, this, &TablePage::ComputeTablePoints);
+    connect(m_cmdBPres, &QPushButton::clicked, this, &TablePage::ComputePerformance);
+
+    m_cmbLevel = new QComboBox(this);
+    m_cmbLevel->setObjectName(u"cmbLevel"_qs);
+    m_cmbLevel->setEditable(true);
+    m_cmbLevel->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbLevel->setGeometry(onPage(6600, 3060, 1500, 330));
+    m_cmbLevel->setToolTip(u"Kies die hoogte bo seevlak"_qs);
+    m_cmbLevel->addItem(QString());
+    for (int h = 1000; h <= 2000; h += 100)
+        m_cmbLevel->addItem(QString::number(h) + u'm');
+    m_label14 = new QLabel(this);
+    m_label14->setObjectName(u"Label14"_qs);
+    m_label14->setGeometry(onPage(4350, 3090, 2200, 300));
+    m_label14->setBuddy(m_cmbLevel);
+    connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
+}
+
+void TablePage::retranslate()
+{
+    m_grid->setHeadings({QString(), t(u"Ges", u"Gen"), u"Bsk"_qs, t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Nota", u"Note"),
+                         u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs, u"Hoog0"_qs, u"Hoog1"_qs,
+                         u"Hoog2"_qs, u"Hoog3"_qs, u"Hoog4"_qs, u"Hoog5"_qs, u"Hoog6"_qs, u"Hoog7"_qs, u"Hoog8"_qs,
+                         u"Hoog9"_qs, u"Hoog10"_qs, u"Reg"_qs, u"Vol"_qs, u"Tipe"_qs});
+    m_grid->setAccessibleName(t(u"Puntetabelle", u"Points tables"));
+
+    m_filterFrame->setTitle(u" Filter Opsies "_qs);
+    m_optAge[0]->setText(t(u"Alle ouderdomme", u"All ages"));
+    m_optAge[1]->setText(t(u"Instel ouderdomme", u"Setting ages"));
+    m_optFilter[0]->setText(t(u"Alle items", u"All events"));
+    m_optFilter[1]->setText(t(u"Amptelike items", u"Official events"));
+    m_optFilter[2]->setText(t(u"Eie items", u"Own events"));
+    m_cmdFilter->setText(m_filterOpen ? t(u"Filter Aktief", u"Filter Active") : t(u"Stel Filter", u"Set Filter"));
+    m_cmdFilter->setToolTip(u"Stel die item filter opsies"_qs);
+    m_cmdSelect->setText(m_selectAllNext ? t(u"Kies almal", u"Select all") : t(u"Kies geen", u"Select none"));
+
+    m_groupFrame->setTitle(t(u" Groep keuses ", u"Group selection"));
+    m_label8->setText(t(u"&Van", u"&From"));
+    m_label9->setText(t(u"&tot", u"&To"));
+    m_label10->setText(t(u"&en", u"&and"));
+    m_optGes[0]->setText(t(u"Manlik", u"Male"));
+    m_optGes[1]->setText(t(u"Vroulik", u"Female"));
+    m_optGes[2]->setText(t(u"Beide", u"Both"));
+    m_cmdSelGrp->setText(t(u"Merk Groep", u"Mark group"));
+    m_cmdSelGrp->setToolTip(u"Merk die geselekteerde ouderdomme en item(s)"_qs);
+    // The all-items and sea-level entries are the form's own texts; other choices stay.
+    const auto renameFirst = [](QComboBox *combo, const QString &af, const QString &en, const QString &now) {
+        const bool chosen = combo->currentText() == af || combo->currentText() == en || combo->currentText().isEmpty();
+        combo->setItemText(0, now);
+        if (chosen)
+            combo->setEditText(now);
+    };
+    renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
+
+    m_calculator->setTitle(t(u" Berekeninge ", u" Calculations "));
+    m_label12->setText(t(u"&Prestasie", u"&Perform."));
+    m_label15->setText(t(u"Tabelpunt &benodig", u"&Score"));
+    m_optHE[0]->setText(t(u"Elektronies", u"Electronic"));
+    m_optHE[1]->setText(u"Hand"_qs);
+    m_cmdBTabel->setText(t(u"Tabelpunt", u"Table score"));
+    m_cmdBPres->setText(t(u"Prestasie", u"Performance"));
+    m_txtPrh2->setAccessibleName(t(u"Ure", u"Hours"));
+    for (QLineEdit *e : {m_txtPrm1, m_txtPrm2})
+        e->setAccessibleName(t(u"Minute", u"Minutes"));
+    for (QLineEdit *e : {m_txtPrs1, m_txtPrs2})
+        e->setAccessibleName(t(u"Sekondes", u"Seconds"));
+    m_label14->setText(u"&Hoogte bo seevlak"_qs);
+    renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
+
+    m_cmdDisplay->setText(t(u"Vertoon", u"Display"));
+    m_cmdDisplay->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
+    m_cmdVergelyk->setText(t(u"Vergelyk", u"Compare"));
+    m_cmdVergelyk->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
+    m_cmdAanpas->setText(t(u"Aanpas", u"Adjust"));
+    m_cmdAanpas->setToolTip(u"Vertoon die hoogte aanpassings"_qs);
+}
+
+void TablePage::FillTableGrid()
+{
+    m_optFilter[size_t(std::clamp(m_itemFilter, 0, 2))]->setChecked(true);
+    m_optAge[m_ageFilter == AllAges ? 0 : 1]->setChecked(true);
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clearRows();
+    const MeetLimits &limits = m_state.data.limits;
+    for (const PointsTableRow &row : m_state.data.table) {
+        if (!passesFilter(row, m_itemFilter, m_ageFilter, limits.ageMin, limits.ageMax))
+            continue;
+        addCatalogueRow(m_grid, itemsGridRow(row));
+    }
+    m_grid->setUpdatesEnabled(true);
+}
+
+void TablePage::toggleFilter()
+{
+    if (m_filterOpen) {
+        m_filterOpen = false;
+        m_filterFrame->hide();
+        m_itemFilter = m_optFilter[0]->isChecked() ? AllItems : m_optFilter[1]->isChecked() ? OfficialItems : OwnItems;
+        m_ageFilter = m_optAge[0]->isChecked() ? AllAges : MeetingAges;
+    } else {
+        m_filterOpen = true;
+        m_filterFrame->show();
+        m_filterFrame->raise();
+    }
+    retranslate();
+    FillTableGrid();
+}
+
+void TablePage::selectAllOrNone()
+{
+    const QString mark = m_selectAllNext ? u"x"_qs : QString();
+    for (int r = 1; r < m_grid->rows(); ++r)
+        m_grid->setTextMatrix(r, IcMark, mark);
+    m_selectAllNext = !m_selectAllNext;
+    retranslate();
+}
+
+void TablePage::markGroup()
+{
+    const double from = leadingNumber(m_txtVan->text());
+    const double to = leadingNumber(m_txtTot->text());
+    const int gender = m_optGes[0]->isChecked() ? 0 : m_optGes[1]->isChecked() ? 1 : 2;
+    const QString item = m_cmbItems->currentText();
+    for (int r = 1; r < m_grid->rows(); ++r) {
+        const bool marked = groupMatches(m_grid->textMatrix(r, IcGender), m_grid->textMatrix(r, IcAge),
+                                         m_grid->textMatrix(r, IcFullName), gender, from, to, item, allItemsText());
+        m_grid->setTextMatrix(r, IcMark, marked ? u"x"_qs : QString());
+    }
+}
+
+void TablePage::clickRow(int row)
+{
+    if (row < 1 || row >= m_grid->rows())
+        return;
+    m_grid->setTextMatrix(row, IcMark, u"x"_qs);
+    showPerformanceForm(performanceFormForKind(int(leadingNumber(m_grid->textMatrix(row, IcKind)))));
+}
+
+void TablePage::showPerformanceForm(PerformanceForm form)
+{
+    m_form = form;
+    const int shown = int(form) - 1;
+    for (int i = 0; i < 3; ++i)
+        m_entryFrames[size_t(i)]->setVisible(i == shown);
+    m_entryFrames[size_t(shown)]->raise();
+    m_label12->setBuddy(performanceBoxes()[0]);
+}
+
+std::array<QLineEdit *, 3> TablePage::performanceBoxes() const
+{
+    switch (m_form) {
+    case PerformanceForm::MinutesSeconds: return {m_txtPrm1, m_txtPrs1, nullptr};
+    case PerformanceForm::HoursMinutesSeconds: return {m_txtPrh2, m_txtPrm2, m_txtPrs2};
+    case PerformanceForm::Single: break;
+    }
+    return {m_txtPres, nullptr, nullptr};
+}
+
+QString TablePage::levelText() const { return m_cmbLevel->currentText(); }
+
+void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_cmbLevel->findText(m_cmbLevel->currentText(), Qt::MatchExactly); }
+
+TableRowValues TablePage::rowValues(int row) const
+{
+    return itemsRowValues([&](int col) { return m_grid->textMatrix(row, col); });
+}
+
+void TablePage::ComputeTablePoints()
+{
+    readAltitudeLevel();
+    const int row = m_grid->currentDataRow();
+    if (row < 1)
+        return; // no table chosen yet
+    points::TvwCalc calc = tvwFromRow(rowValues(row), m_optHE[1]->isChecked());
+    std::array<QString, 3> typed;
+    const auto boxes = performanceBoxes();
+    for (size_t i = 0; i < 3; ++i)
+        typed[i] = boxes[i] ? boxes[i]->text() : QString();
+    calc.performance = typedPerformance(m_form, typed);
+    points::PointsForPerformance(calc);
+    m_txtTab->setText(points::plainNumberText(calc.points));
+}
+
+void TablePage::ComputePerformance()
+{
+    readAltitudeLevel();
+    const int row = m_grid->currentDataRow();
+    if (row < 1)
+        return;
+    points::TvwCalc calc = tvwFromRow(rowValues(row), m_optHE[1]->isChecked());
+    const QString bounded = boundedPointsText(m_txtTab->text());
+    if (bounded != m_txtTab->text())
+        m_txtTab->setText(bounded);
+    calc.points = leadingNumber(m_txtTab->text());
+    points::PerformanceForPoints(calc);
+    const std::array<QString, 3> shown = tables::performanceBoxes(m_form, calc.performance);
+    const auto boxes = performanceBoxes();
+    for (size_t i = 0; i < 3; ++i)
+        if (boxes[i])
+            boxes[i]->setText(shown[i]);
+}
+
+std::vector<TableRowValues> TablePage::markedRows() const
+{
+    std::vector<TableRowValues> rows;
+    for (int r = 1; r < m_grid->rows(); ++r)
+        if (m_grid->textMatrix(r, IcMark) == u"x")
+            rows.push_back(rowValues(r));
+    return rows;
+}
+
+void TablePage::PrintMarkedTables()
+{
+    const Language l = m_state.language;
+    tables::PrintMarkedTables(m_preview.printControl(), documentFile(m_state.data.paths, pointsTableFileName(l)), l,
+                              markedRows(), levelText());
+    m_preview.showPreview();
+}
+
+void TablePage::CompareTables()
+{
+    readAltitudeLevel();
+    const Language l = m_state.language;
+    tables::CompareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l, markedRows(),
+                          levelText(), m_optHE[1]->isChecked());
+    m_preview.showPreview();
+}
+
+void TablePage::PrintAltitudeAdjustments()
+{
+    const Language l = m_state.language;
+    tables::PrintAltitudeAdjustments(m_preview.printControl(), documentFile(m_state.data.paths, altitudeFileName(l)), l,
+                                     m_state.data.eventTypes);
+    m_preview.showPreview();
+}
+
+} // namespace dovrin::tables
