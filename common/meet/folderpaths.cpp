@@ -41,36 +41,72 @@ QString FolderPaths::documentPath(const QString &baseName, const QString &extens
     return joinPath(dataFolder(), baseName + u'.' + extension);
 }
 
-FolderPaths readFolderPaths(const QString &programFolder, PathDefaults defaults)
+namespace {
+
+const char *const kDocumentFields[] = {"Prog", "Team", "Stick", "Draw", "Sum", "Rep", "xTeam", "xNTeam"};
+
+FolderPaths defaultSet(const QString &programFolder, PathDefaults defaults)
 {
-    auto db = db::openInFolder(programFolder, u"Kvd07.mdb"_qs);
-    db::Recordset rs(*db, db::Query(u"Paths"_qs));
     FolderPaths p;
-    if (rs.eof()) {
-        p.fromDefaults = true;
-        if (defaults == PathDefaults::None)
-            return p;
-        const bool reports = defaults == PathDefaults::Reports;
-        const QString folder = withClosingSeparator(programFolder);
-        auto f = [&](const char16_t *name) { return reports ? folder : QString::fromUtf16(name); };
-        p.Word = f(u"Word");
-        p.Excel = f(u"Excel");
-        p.Backup = f(u"Backup");
-        p.System = f(u"System");
-        p.Help = f(u"Outlook");
-        p.Data = f(u"Data");
-        p.Import = f(u"Import");
-        p.Prog = u"Program"_qs;
-        p.Team = u"Team"_qs;
-        p.Stick = u"Stick"_qs;
-        p.Draw = u"Draw"_qs;
-        p.Sum = u"Summary"_qs;
-        p.Rep = u"Report"_qs;
-        p.xTeam = u"Team"_qs;
-        p.xNTeam = u"NewTeam"_qs;
-        // No Windows program names here: an empty name starts the desktop's opener.
+    p.fromDefaults = true;
+    if (defaults == PathDefaults::None)
         return p;
-    }
+    const bool reports = defaults == PathDefaults::Reports;
+    const QString folder = withClosingSeparator(programFolder);
+    auto f = [&](const char16_t *name) { return reports ? folder : QString::fromUtf16(name); };
+    p.Word = f(u"Word");
+    p.Excel = f(u"Excel");
+    p.Backup = f(u"Backup");
+    p.System = f(u"System");
+    p.Help = f(u"Outlook");
+    p.Data = f(u"Data");
+    p.Import = f(u"Import");
+    p.Prog = u"Program"_qs;
+    p.Team = u"Team"_qs;
+    p.Stick = u"Stick"_qs;
+    p.Draw = u"Draw"_qs;
+    p.Sum = u"Summary"_qs;
+    p.Rep = u"Report"_qs;
+    p.xTeam = u"Team"_qs;
+    p.xNTeam = u"NewTeam"_qs;
+    // Windows names: whoever starts a program falls back to the desktop's opener when it is missing.
+    p.WP = u"Winword.exe"_qs;
+    p.SH = u"Excel.exe"_qs;
+    p.Outlook = u"Outlook.exe"_qs;
+    return p;
+}
+
+/// Stands the recordset on the first record, or on the second when `second`.
+void moveToRecord(db::Recordset &rs, bool second)
+{
+    rs.moveFirst();
+    if (second && !rs.eof())
+        rs.moveNext();
+    if (rs.eof())
+        throw db::Error(db::ErrorKind::NoCurrentRecord, rs.database().path(), rs.table(),
+                        second ? u"Paths holds no second record"_qs : u"Paths holds no record"_qs);
+}
+
+void writeFields(db::Database &paths, bool second, std::initializer_list<std::pair<const char *, QString>> values)
+{
+    db::Transaction tx(paths);
+    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    moveToRecord(rs, second);
+    rs.edit();
+    for (const auto &[field, value] : values)
+        rs.setValue(QLatin1String(field), value);
+    rs.update();
+    tx.commit();
+}
+
+} // namespace
+
+FolderPaths readFolderPaths(db::Database &paths, const QString &programFolder, PathDefaults defaults)
+{
+    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    if (rs.eof())
+        return defaultSet(programFolder, defaults);
+    FolderPaths p;
     rs.moveFirst();
     QString *fields[] = {&p.WP, &p.Word, &p.SH, &p.Excel, &p.Outlook, &p.Help, &p.Import, &p.Backup, &p.Data,
                          &p.System, &p.Prog, &p.Team, &p.Stick, &p.Draw, &p.Sum, &p.Rep, &p.xTeam, &p.xNTeam};
@@ -85,6 +121,62 @@ FolderPaths readFolderPaths(const QString &programFolder, PathDefaults defaults)
         p.DrawCardFolder = rs.text(u"Excel"_qs);
     }
     return p;
+}
+
+FolderPaths readFolderPaths(const QString &programFolder, PathDefaults defaults)
+{
+    auto db = db::openInFolder(programFolder, u"Kvd07.mdb"_qs);
+    return readFolderPaths(*db, programFolder, defaults);
+}
+
+void writeOfficeProgram(db::Database &paths, OfficeProgram which, const QString &programFile, const QString &folder)
+{
+    switch (which) {
+    case OfficeProgram::WordProcessor:
+        writeFields(paths, false, {{"WP", programFile}, {"Word", folder}});
+        break;
+    case OfficeProgram::Spreadsheet:
+        writeFields(paths, false, {{"SH", programFile}, {"Excel", folder}});
+        break;
+    case OfficeProgram::Mail:
+        writeFields(paths, false, {{"Outlook", programFile}, {"Help", folder}});
+        break;
+    }
+}
+
+void writeStorageFolder(db::Database &paths, StorageFolder which, const QString &folder)
+{
+    switch (which) {
+    case StorageFolder::Import:
+        writeFields(paths, false, {{"Import", folder}});
+        break;
+    case StorageFolder::Backup:
+        writeFields(paths, false, {{"Backup", folder}});
+        break;
+    case StorageFolder::Data:
+        writeFields(paths, false, {{"Data", folder}});
+        break;
+    case StorageFolder::Timing:
+        writeFields(paths, true, {{"Word", folder}});
+        break;
+    case StorageFolder::DrawCards:
+        writeFields(paths, true, {{"Excel", folder}});
+        break;
+    }
+}
+
+DocumentNames documentNames(const FolderPaths &p) { return {p.Prog, p.Team, p.Stick, p.Draw, p.Sum, p.Rep, p.xTeam, p.xNTeam}; }
+
+void writeDocumentNames(db::Database &paths, const DocumentNames &names)
+{
+    db::Transaction tx(paths);
+    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    moveToRecord(rs, false);
+    rs.edit();
+    for (size_t i = 0; i < names.size(); ++i)
+        rs.setValue(QLatin1String(kDocumentFields[i]), names[i]);
+    rs.update();
+    tx.commit();
 }
 
 } // namespace dovrin::meet

@@ -2,6 +2,12 @@
 
 #include <QString>
 
+#include <array>
+
+namespace dovrin::db {
+class Database;
+}
+
 namespace dovrin::meet {
 
 /// Which default set a reader takes when Paths holds no record.
@@ -34,6 +40,26 @@ struct FolderPaths {
 
 /// Reads Paths of Kvd07.mdb in the program folder. Throws db::Error when the file or table is missing.
 FolderPaths readFolderPaths(const QString &programFolder, PathDefaults defaults = PathDefaults::Modules);
+/// The same on an open Kvd07.mdb; `programFolder` serves the Reports default set.
+FolderPaths readFolderPaths(db::Database &paths, const QString &programFolder, PathDefaults defaults);
+
+// Writers of the settings program. Each changes only its own fields of one record, addressed by
+// position, in one transaction; a missing record throws db::Error(NoCurrentRecord), since no
+// program adds records to Paths.
+
+/// The office programs: WP/Word, SH/Excel, Outlook/Help of the first record.
+enum class OfficeProgram { WordProcessor, Spreadsheet, Mail };
+void writeOfficeProgram(db::Database &paths, OfficeProgram which, const QString &programFile, const QString &folder);
+
+/// The storage folders: Import, Backup, Data of the first record; Word (timing files) and Excel
+/// (draw cards) of the second.
+enum class StorageFolder { Import, Backup, Data, Timing, DrawCards };
+void writeStorageFolder(db::Database &paths, StorageFolder which, const QString &folder);
+
+/// The document base names in the order Prog, Team, Stick, Draw, Sum, Rep, xTeam, xNTeam.
+using DocumentNames = std::array<QString, 8>;
+DocumentNames documentNames(const FolderPaths &p);
+void writeDocumentNames(db::Database &paths, const DocumentNames &names);
 
 /// The suite's own folder of a kind ("Data", "Backup", "Import", "Timing", "Draw") used where Paths names
 /// none: under DOVRIN_HOME when set, else under the user's data folder.

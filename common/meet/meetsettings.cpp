@@ -1,9 +1,11 @@
 #include "meetsettings.h"
 
 #include "core/dates.h"
+#include "core/numbers.h"
 
-#include <cmath>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <functional>
 
 namespace dovrin::meet {
@@ -32,7 +34,13 @@ double asNumber(const QVariant &v, const QString &field)
     return d;
 }
 
-int asInt(const QVariant &v, const QString &field) { return int(std::lround(asNumber(v, field))); }
+// Whole-number fields: the range rules compare numbers, so a huge stored value only has to land
+// outside every range, never overflow.
+int asInt(const QVariant &v, const QString &field)
+{
+    const double d = std::clamp(asNumber(v, field), double(INT_MIN), double(INT_MAX));
+    return int(roundHalfEven(d));
+}
 
 } // namespace
 
@@ -149,7 +157,7 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
          },
          [&] { s.Metode = r.Metode; }},
     };
-    constexpr size_t kFirstDate = 12, kLastDate = 14;
+    constexpr size_t kFirstDate = 12, kLastDate = LoadedSettings::kLastDateStep;
     for (size_t i = 0; i < steps.size(); ++i) {
         try {
             steps[i].read();

@@ -53,6 +53,9 @@ struct LoadedSettings {
     MeetSettings settings;
     bool complete = true;
     int failedStep = -1;
+    /// The three dates and Day4Date took their reset values (a failure at or before the dates).
+    bool datesReset() const { return !complete && failedStep <= kLastDateStep; }
+    static constexpr int kLastDateStep = 14;
 };
 
 /// Reads the record the recordset stands on, applying the defaults and clamps; a field that is

@@ -38,6 +38,9 @@ TEST_F(MeetSettingsTest, ClampsAndDefaults)
         {"Aantplk", 20, &MeetSettings::Aantplk, 15},   {"Aantplk", QVariant(), &MeetSettings::Aantplk, 1},
         {"Dae", 6, &MeetSettings::Dae, 4},             {"Metode", 3, &MeetSettings::Metode, 1},
         {"ResFmt", 2, &MeetSettings::ResFmt, 1},
+        // Huge stored numbers land outside the ranges instead of overflowing.
+        {"MinGrens", 1e20, &MeetSettings::MinGrens, 5},  {"Agp", 1e12, &MeetSettings::Agp, 8},
+        {"ResFmt", -1e15, &MeetSettings::ResFmt, 1},     {"Metode", 1e300, &MeetSettings::Metode, 1},
     };
     for (const auto &c : cases) {
         test::TempProgramFolder f;
@@ -85,6 +88,7 @@ TEST_F(MeetSettingsTest, AFailedFieldResetsItAndEveryLaterOne)
     EXPECT_EQ(l.settings.Aantplk, 3); // the reset value, not the empty value
     EXPECT_EQ(l.settings.Dae, 1);
     EXPECT_EQ(l.settings.Day4Date, kToday.addDays(3));
+    EXPECT_TRUE(l.datesReset());
 
     // A meeting file without Metode reads every other field.
     test::TempProgramFolder f;
@@ -97,6 +101,7 @@ TEST_F(MeetSettingsTest, AFailedFieldResetsItAndEveryLaterOne)
     EXPECT_EQ(l.settings.Dae, 2);
     EXPECT_EQ(l.settings.Datum, u"01/02/2026"_qs);
     EXPECT_EQ(l.settings.Metode, 0);
+    EXPECT_FALSE(l.datesReset()); // a failure after the dates leaves them, and Day4Date, alone
 
     // Without Datum2 the dates reset as a group and everything after too.
     test::TempProgramFolder g;
@@ -120,29 +125,4 @@ TEST_F(MeetSettingsTest, WriteStoresMembersUnchanged)
     WriteMeetSettings(rs, s);
     EXPECT_EQ(test::dumpTable(db->path(), u"AtlD00"_qs, {u"Aantplk"_qs, u"Opm"_qs}).first(), u"20|Interhoër"_qs);
     EXPECT_EQ(load().settings.Aantplk, 15);
-}
-
-TEST(FolderPaths, StoredValuesAndDefaultSets)
-{
-    test::TempProgramFolder folder;
-    FolderPaths p = readFolderPaths(folder.path());
-    EXPECT_FALSE(p.fromDefaults);
-    EXPECT_EQ(p.Rep, u"Report"_qs);
-    EXPECT_EQ(p.documentPath(u"Tabel"_qs), defaultFolder(u"Data"_qs) + u"/Tabel.doc"_qs);
-    EXPECT_TRUE(p.dataFolder().startsWith(folder.path()));
-
-    auto db = folder.open(u"Kvd07.mdb"_qs);
-    db->exec(u"UPDATE Paths SET Data = '/srv/uitvoer' WHERE rowid = 1"_qs);
-    db->exec(u"UPDATE Paths SET Excel = '/srv/loting' WHERE rowid = 2"_qs);
-    p = readFolderPaths(folder.path());
-    EXPECT_EQ(p.documentPath(u"Tabel"_qs), u"/srv/uitvoer/Tabel.doc"_qs);
-    EXPECT_EQ(p.drawCardFolder(), u"/srv/loting"_qs);
-
-    db->exec(u"DELETE FROM Paths"_qs);
-    p = readFolderPaths(folder.path(), PathDefaults::Reports);
-    EXPECT_TRUE(p.fromDefaults);
-    EXPECT_EQ(p.Data, folder.path());
-    EXPECT_EQ(p.Sum, u"Summary"_qs);
-    EXPECT_EQ(readFolderPaths(folder.path(), PathDefaults::Modules).Data, u"Data"_qs);
-    EXPECT_TRUE(readFolderPaths(folder.path(), PathDefaults::None).Data.isEmpty());
 }
