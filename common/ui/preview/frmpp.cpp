@@ -256,6 +256,7 @@ void FrmPP::showPreview()
 {
     m_document = m_control.document();
     m_page = 0;
+    retranslate(); // the program's language may have changed since the last showing
     const bool first = !isVisible() && !testAttribute(Qt::WA_WState_ExplicitShowHide);
     applyZoom();
     if (first) {
