@@ -1,0 +1,117 @@
+// What the entries program does at a click, on a generated meeting of 60 teams, 5,000 athletes
+// and 20,000 entry rows with the shipped event catalogue: listing a team, filling the entry grids,
+// saving an athlete, the handicap pass over every entry row, and the whole form choosing a team.
+#include "entries/domain/athletes.h"
+#include "entries/domain/entrylines.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/handicap.h"
+#include "entries/ui/entriesform.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+#include "ui/grid.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+
+namespace {
+
+test::TempProgramFolder &folder()
+{
+    static test::TempProgramFolder *f = [] {
+        auto *made = new test::TempProgramFolder;
+        auto db = made->open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*db);
+        return made;
+    }();
+    return *f;
+}
+
+MeetData &data()
+{
+    static MeetData *d = [] {
+        auto *m = new MeetData;
+        m->OpenMeetData(folder().path());
+        m->LoadEventDefinitions();
+        m->LoadEventTypes();
+        m->LoadProgrammeItems();
+        m->LoadMeetSettings();
+        return m;
+    }();
+    return *d;
+}
+
+void BM_ListTeamAthletes(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadTeamAthletes(data().meeting(), 13));
+}
+
+void BM_FillEntryGrids(benchmark::State &state)
+{
+    const Athlete a = loadTeamAthletes(data().meeting(), 13).front();
+    for (auto _ : state) {
+        auto lines =
+            eligibleLines(data(), EntryGridKind::Athlete, {a.SM, entryAgeGroup(a.Oud), false}, Language::English);
+        applyStoredRows(lines, entryRowsOf(data().meeting(), EntryTable::Athletes, a.number()), EntryGridKind::Athlete,
+                        Language::English);
+        auto relays = eligibleLines(data(), EntryGridKind::Relay, {}, Language::English);
+        applyStoredRows(relays, entryRowsOf(data().meeting(), EntryTable::Relays, 13), EntryGridKind::Relay,
+                        Language::English);
+        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(relays);
+    }
+}
+
+void BM_SaveAthlete(benchmark::State &state)
+{
+    const Athlete a = loadTeamAthletes(data().meeting(), 13).front();
+    auto lines = eligibleLines(data(), EntryGridKind::Athlete, {a.SM, entryAgeGroup(a.Oud), false}, Language::English);
+    applyStoredRows(lines, entryRowsOf(data().meeting(), EntryTable::Athletes, a.number()), EntryGridKind::Athlete,
+                    Language::English);
+    for (auto _ : state) {
+        toggleLine(lines.front());
+        benchmark::DoNotOptimize(
+            saveAthlete(data().meeting(), {athleteCells(a, Language::English)}, &lines, Language::English));
+    }
+}
+
+void BM_SetHandicapByTeamSize(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SetHandicapByTeamSize(data().meeting()));
+}
+
+void BM_FormChoosesATeam(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench_entries";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
+    (void)app;
+    folder();
+    EntriesForm form(ui::ModuleStart{folder().path(), Language::English, u"Bench"_qs});
+    form.show();
+    auto *teams = form.findChild<ui::Grid *>(u"flxSpan0"_qs);
+    int row = 1;
+    for (auto _ : state) {
+        row = row % (teams->rows() - 1) + 1;
+        QTableWidgetItem *it = teams->item(row - 1, 0);
+        teams->scrollToItem(it);
+        QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(it).center());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ListTeamAthletes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillEntryGrids)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAthlete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetHandicapByTeamSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormChoosesATeam)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

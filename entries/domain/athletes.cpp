@@ -1,0 +1,164 @@
+#include "athletes.h"
+
+#include "core/athlete.h"
+#include "core/numbers.h"
+#include "db/recordset.h"
+#include "entrywrite.h"
+#include "eventtext.h"
+#include "fields.h"
+
+#include <cmath>
+
+namespace dovrin::entries {
+
+long long Athlete::number() const { return athleteNumber(SpanNo, Nommer); }
+
+std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs)
+                                  .whereEq(u"SpanNo"_qs, team)
+                                  .orderedBy(u"SM"_qs)
+                                  .orderedBy(u"Van"_qs)
+                                  .orderedBy(u"Naam"_qs)
+                                  .orderedBy(u"Oud"_qs));
+    std::vector<Athlete> out;
+    out.reserve(size_t(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        Athlete a;
+        a.rowId = rs.rowId();
+        a.Nommer = int(rs.integer(u"Nommer"_qs));
+        a.SpanNo = int(rs.integer(u"SpanNo"_qs));
+        a.Span = rs.text(u"Span"_qs);
+        a.Bnom = rs.text(u"Bnom"_qs);
+        a.Naam = rs.text(u"Naam"_qs);
+        a.Van = rs.text(u"Van"_qs);
+        a.SM = rs.text(u"SM"_qs);
+        a.Oud = int(rs.integer(u"Oud"_qs));
+        a.ID = rs.text(u"ID"_qs);
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+int nextRunningNumber(const std::vector<Athlete> &athletes)
+{
+    int next = 1;
+    for (const Athlete &a : athletes)
+        if (a.Nommer >= next)
+            next = a.Nommer + 1;
+    return next;
+}
+
+QStringList athleteCells(const Athlete &a, Language l)
+{
+    return {a.Naam,
+            a.linked() ? a.Van + u'*' : a.Van,
+            genderLetter(a.SM, a.Oud, l),
+            QString::number(a.Oud),
+            a.Bnom,
+            QString::number(a.SpanNo),
+            QString::number(a.Nommer),
+            QString::number(a.rowId > 0 ? a.rowId : -1),
+            a.ID};
+}
+
+int AthleteRow::team() const { return wholeNumber(cell(ColTeam)); }
+int AthleteRow::running() const { return wholeNumber(cell(ColRunning)); }
+long long AthleteRow::number() const { return athleteNumber(team(), running()); }
+
+long long AthleteRow::rowId() const
+{
+    const double id = leadingNumber(cell(ColRecord));
+    return id > 0 ? static_cast<long long>(id) : 0;
+}
+
+QString AthleteRow::surname() const
+{
+    QString van = cell(ColSurname);
+    if (van.endsWith(u'*'))
+        van.chop(1);
+    return van;
+}
+
+SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l)
+{
+    SavedAthlete saved;
+    saved.genderCode = genderCodeOfLetter(row.cell(ColGender), l);
+
+    db::Transaction tx(meeting);
+    if (lines)
+        writeEntryLines(meeting, EntryGridKind::Athlete, row.number(), *lines,
+                        noBestPerformance(EntryGridKind::Athlete, l));
+    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, row.team()));
+    if (row.rowId() > 0) {
+        if (!rs.seekRowId(row.rowId()))
+            throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD30"_qs,
+                            u"The athlete is no longer in AtlD30"_qs);
+        rs.edit();
+    } else {
+        rs.addNew();
+    }
+    rs.setValue(u"Nommer"_qs, row.running());
+    rs.setValue(u"SpanNo"_qs, row.team());
+    rs.setValue(u"Bnom"_qs, row.cell(ColVest));
+    rs.setValue(u"Naam"_qs, row.cell(ColName));
+    rs.setValue(u"Van"_qs, row.surname());
+    rs.setValue(u"ID"_qs, row.cell(ColId));
+    rs.setValue(u"Oud"_qs, wholeNumber(row.cell(ColAge)));
+    rs.setValue(u"SM"_qs, saved.genderCode);
+    rs.update();
+    saved.rowId = row.rowId() > 0 ? row.rowId() : meeting.lastInsertRowId();
+    tx.commit();
+    return saved;
+}
+
+bool athleteHasResults(db::Database &meeting, long long athleteNumber)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, athleteNumber));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.number(u"Pres"_qs) > 0)
+            return true;
+    return false;
+}
+
+void relinkPartner(db::Database &meeting, const QString &span, long long from, long long to)
+{
+    const double partner = leadingNumber(span);
+    if (span.size() <= 2 || partner <= 0 || !std::isfinite(partner))
+        return;
+    const long long number = static_cast<long long>(partner);
+    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs)
+                                  .whereEq(u"SpanNo"_qs, teamOfAthlete(number))
+                                  .whereEq(u"Nommer"_qs, runningOfAthlete(number)));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (static_cast<long long>(leadingNumber(rs.text(u"Span"_qs))) != from)
+            continue;
+        rs.edit();
+        rs.setValue(u"Span"_qs, to > 0 ? QString::number(to) : QString());
+        rs.update();
+    }
+}
+
+DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber, long long rowId)
+{
+    db::Transaction tx(meeting);
+    if (athleteHasResults(meeting, athleteNumber))
+        return DeleteAthleteResult::HasResults;
+    {
+        db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, athleteNumber));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            rs.remove();
+    }
+    if (rowId > 0) {
+        db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, teamOfAthlete(athleteNumber)));
+        if (rs.seekRowId(rowId)) {
+            const QString span = rs.text(u"Span"_qs);
+            rs.remove();
+            relinkPartner(meeting, span, athleteNumber, 0);
+        }
+    }
+    tx.commit();
+    return DeleteAthleteResult::Deleted;
+}
+
+} // namespace dovrin::entries

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/database.h"
+#include "entrylines.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace dovrin::entries {
+
+/// The most athletes a team holds: the athlete number keeps the running number below 1000.
+constexpr int kHighestRunningNumber = 999;
+
+/// An athlete (AtlD30): Nommer is the running number within team SpanNo; the athlete number is
+/// SpanNo * 1000 + Nommer. Span holds the athlete number of a linked record of the same person.
+struct Athlete {
+    long long rowId = 0;
+    int Nommer = 0;
+    int SpanNo = 0;
+    QString Span, Bnom, Naam, Van, SM;
+    int Oud = 0;
+    QString ID;
+
+    long long number() const;
+    /// Linked when the link text is longer than two characters.
+    bool linked() const { return Span.size() > 2; }
+};
+
+/// The athletes of a team in the order SM, Van, Naam, Oud.
+std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team);
+
+/// One more than the highest running number of the list, 1 for none.
+int nextRunningNumber(const std::vector<Athlete> &athletes);
+
+/// Columns of the athletes grid.
+enum AthleteColumn {
+    ColName = 0,
+    ColSurname = 1, ///< with "*" for a linked athlete
+    ColGender = 2,  ///< the gender letter
+    ColAge = 3,
+    ColVest = 4,
+    ColTeam = 5,
+    ColRunning = 6,
+    ColRecord = 7, ///< the record's rowid, -1 while not stored
+    ColId = 8,
+    AthleteColumns = 9,
+};
+
+/// The nine cells of an athlete's grid row.
+QStringList athleteCells(const Athlete &a, Language l);
+
+/// An athletes-grid row as typed, to be saved.
+struct AthleteRow {
+    QStringList cells; ///< the nine columns
+
+    QString cell(int col) const { return col < cells.size() ? cells[col] : QString(); }
+    int team() const;
+    int running() const;
+    long long number() const;
+    long long rowId() const; ///< 0 while not stored
+    /// The surname without the link mark.
+    QString surname() const;
+};
+
+/// What a save of an athlete wrote.
+struct SavedAthlete {
+    long long rowId = 0;
+    QString genderCode; ///< "S" or "M"
+};
+
+/// Saves the athlete's record and brings its entry rows in line with the entry grid (see
+/// writeEntryLines), in one transaction. `lines` are written only when filled for this athlete.
+SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l);
+
+/// True when any stored entry row of the athlete holds a result.
+bool athleteHasResults(db::Database &meeting, long long athleteNumber);
+
+enum class DeleteAthleteResult { Deleted, HasResults };
+
+/// Deletes the athlete's entry rows and, when stored, its record; a link partner pointing at it is
+/// unlinked. Refused while any of its entry rows holds a result. One transaction.
+DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber, long long rowId);
+
+/// The partner named by a link text points back at `from`: its link then names `to` instead, or
+/// nothing when `to` is 0. Inside the caller's transaction.
+void relinkPartner(db::Database &meeting, const QString &span, long long from, long long to);
+
+} // namespace dovrin::entries

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "athletes.h"
+#include "meetdata.h"
+
+namespace dovrin::entries {
+
+/// Enters the athlete in every combined-event item of the programme (levels 7 to 10) held for its
+/// gender and exact age, in one transaction: its entry rows without a performance go, a fresh row
+/// (Rk a blank) is added per matching item unless the athlete already has a row for that event and
+/// level, and the athlete's record is saved from the grid row (the ID as typed).
+/// Returns the record's rowid, so that a later save of the row edits it.
+long long EnterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l);
+
+} // namespace dovrin::entries

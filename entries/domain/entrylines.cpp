@@ -1,0 +1,152 @@
+#include "entrylines.h"
+
+#include "eventtext.h"
+
+#include <QHash>
+
+namespace dovrin::entries {
+
+QStringList EntryLine::cells() const
+{
+    const auto n = [](double v) { return QString::number(v); };
+    return {pb,
+            description,
+            onProgramme ? u"P"_qs : QString(),
+            n(Pres > 0 ? Pres : 0),
+            n(Plek),
+            n(Pnt),
+            n(Tpnt),
+            n(Been),
+            n(Baan),
+            QString::number(Uvlak),
+            Rk,
+            n(Wind),
+            QString::number(Tnom),
+            QString::number(rowId),
+            stored() ? pbFilled : QString(),
+            stored() ? n(pb2) : QString(),
+            ticked ? u"x"_qs : QString()};
+}
+
+std::vector<EntryLine> eligibleLines(const MeetData &data, EntryGridKind kind, const EntryFilter &filter, Language l)
+{
+    std::vector<EntryLine> lines;
+    if (kind == EntryGridKind::Athlete && (filter.gender.trimmed().isEmpty() || filter.ageGroup <= 5))
+        return lines;
+    const EntrySettings &s = data.settings();
+    const auto &defs = data.definitions();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const EventDefinition &d = defs[i];
+        if (filter.programmeOnly && !d.OnProgramme)
+            continue;
+        if (d.Oud < s.MinGrens || d.Oud > s.MaxGrens)
+            continue;
+        if (kind == EntryGridKind::Relay) {
+            if (!d.isRelay())
+                continue;
+        } else if (d.isRelay() || d.SM != filter.gender || d.Oud != filter.ageGroup) {
+            continue;
+        }
+        const EventType *type = data.typeOf(d);
+        if (!type)
+            continue;
+        EntryLine line;
+        line.definition = int(i);
+        line.Tnom = d.Nommer;
+        line.description = eventDescription(d, *type, l);
+        line.onProgramme = d.OnProgramme;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+QString noBestPerformance(EntryGridKind kind, Language l)
+{
+    return kind == EntryGridKind::Athlete && l == Language::Afrikaans ? u" "_qs : u"0"_qs;
+}
+
+int applyStoredRows(std::vector<EntryLine> &lines, const std::vector<EntryRow> &rows, EntryGridKind kind, Language l)
+{
+    QHash<int, size_t> firstLine;
+    for (size_t i = lines.size(); i-- > 0;)
+        firstLine.insert(lines[i].Tnom, i);
+    int matched = 0;
+    for (const EntryRow &row : rows) {
+        const auto it = firstLine.constFind(row.Tnom);
+        if (it == firstLine.constEnd())
+            continue; // not offered: neither shown nor counted, and left as stored
+        EntryLine &line = lines[*it];
+        line.rowId = row.rowId;
+        ++line.storedRows;
+        line.Pres = row.Pres > 0 ? row.Pres : 0;
+        line.Plek = row.Plek;
+        line.Pnt = row.Pnt;
+        line.Tpnt = row.Tpnt;
+        line.Been = row.Been;
+        line.Baan = row.Baan;
+        line.Uvlak = row.Uvlak;
+        line.Rk = row.Rk;
+        line.Wind = kind == EntryGridKind::Athlete ? row.Wind : 0;
+        if (row.PB2 != 0) {
+            line.pb = row.PB1;
+            line.pb2 = row.PB2;
+        } else {
+            line.pb = noBestPerformance(kind, l);
+            line.pb2 = 0;
+        }
+        line.pbFilled = line.pb;
+        line.mark = MarkStored;
+        line.resultMark = line.resultMark || row.Pres > 0;
+        line.ticked = true;
+        ++matched;
+    }
+    return matched;
+}
+
+ToggleOutcome toggleLine(EntryLine &line)
+{
+    if (line.hasResult())
+        return {};
+    ToggleOutcome out{true, 0};
+    if (!line.ticked) {
+        line.mark = line.onProgramme ? MarkTicked : MarkNone;
+        line.ticked = true;
+        if (line.onProgramme)
+            out.countChange = 1;
+    } else {
+        line.mark = MarkUnticked;
+        line.ticked = false;
+        if (line.onProgramme)
+            out.countChange = -1;
+    }
+    line.pb.clear();
+    return out;
+}
+
+QString counterText(int count, double maximum, Language l)
+{
+    QString text = tr(l, u"Items: ", u"Events: ") + (count >= 0 ? u" "_qs : QString()) + QString::number(count);
+    if (counterExceeds(count, maximum))
+        text += tr(l, u" - Oorskry die maksimum!", u" - Exceed the maximum!");
+    return text;
+}
+
+void retranslateLines(std::vector<EntryLine> &lines, const MeetData &data, EntryGridKind kind, Language from,
+                      Language to)
+{
+    const QString noneBefore = noBestPerformance(kind, from), noneAfter = noBestPerformance(kind, to);
+    for (EntryLine &line : lines) {
+        if (line.definition >= 0 && size_t(line.definition) < data.definitions().size()) {
+            const EventDefinition &d = data.definitions()[size_t(line.definition)];
+            if (const EventType *type = data.typeOf(d))
+                line.description = eventDescription(d, *type, to);
+        }
+        if (line.stored() && line.pbFilled == noneBefore) {
+            if (line.pb == noneBefore)
+                line.pb = noneAfter;
+            line.pbFilled = noneAfter;
+        }
+    }
+}
+
+} // namespace dovrin::entries

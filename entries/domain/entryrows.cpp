@@ -1,0 +1,83 @@
+#include "entryrows.h"
+
+#include "core/numbers.h"
+
+namespace dovrin::entries {
+
+QString tableName(EntryTable t) { return t == EntryTable::Athletes ? u"AtlD37"_qs : u"AtlD28"_qs; }
+
+EntryRow readEntryRow(const db::Recordset &rs)
+{
+    EntryRow r;
+    r.rowId = rs.rowId();
+    r.Nommer = rs.integer(u"Nommer"_qs);
+    r.Tnom = int(rs.integer(u"Tnom"_qs));
+    r.Uvlak = int(rs.integer(u"Uvlak"_qs));
+    r.Been = rs.number(u"Been"_qs);
+    r.Baan = rs.number(u"Baan"_qs);
+    r.Pres = rs.number(u"Pres"_qs);
+    r.presNull = rs.isNull(u"Pres"_qs);
+    r.Plek = rs.number(u"Plek"_qs);
+    r.Pnt = rs.number(u"Pnt"_qs);
+    r.Tpnt = rs.number(u"Tpnt"_qs);
+    r.Rk = rs.text(u"Rk"_qs);
+    if (rs.hasField(u"Wind"_qs))
+        r.Wind = rs.number(u"Wind"_qs);
+    r.Tvw = rs.value(u"Tvw"_qs);
+    r.PB1 = rs.text(u"PB1"_qs);
+    r.PB2 = rs.number(u"PB2"_qs);
+    return r;
+}
+
+std::vector<EntryRow> entryRowsOf(db::Database &meeting, EntryTable table, long long nommer)
+{
+    db::Recordset rs(
+        meeting,
+        db::Query(tableName(table)).whereEq(u"Nommer"_qs, nommer).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    std::vector<EntryRow> rows;
+    rows.reserve(size_t(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rows.push_back(readEntryRow(rs));
+    return rows;
+}
+
+BestPerformance ParseBestPerformance(const QString &text, const QString &noneText)
+{
+    if (text.size() <= 2)
+        return {noneText, 0};
+    QStringList parts;
+    int from = 0;
+    for (int colons = 0; colons < 3; ++colons) {
+        const int at = int(text.indexOf(u':', from));
+        if (at < 0)
+            break;
+        parts << text.mid(from, at - from);
+        from = at + 1;
+    }
+    parts << text.mid(from);
+    double value = 0;
+    for (const QString &part : parts)
+        value = value * 60 + leadingNumber(part);
+    return {text, value};
+}
+
+void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, int uvlak, const QString &rk,
+                      const BestPerformance *pb)
+{
+    rs.addNew();
+    rs.setValue(u"Nommer"_qs, nommer);
+    rs.setValue(u"Tnom"_qs, tnom);
+    rs.setValue(u"Uvlak"_qs, uvlak);
+    for (const char16_t *zero : {u"Been", u"Baan", u"Pres", u"Plek", u"Pnt", u"Tpnt"})
+        rs.setValue(QString::fromUtf16(zero), 0);
+    if (table == EntryTable::Athletes)
+        rs.setValue(u"Wind"_qs, 0);
+    rs.setValue(u"Rk"_qs, rk);
+    if (pb) {
+        rs.setValue(u"PB1"_qs, pb->PB1);
+        rs.setValue(u"PB2"_qs, pb->PB2);
+    }
+    rs.update();
+}
+
+} // namespace dovrin::entries

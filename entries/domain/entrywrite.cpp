@@ -1,0 +1,69 @@
+#include "entrywrite.h"
+
+#include "db/recordset.h"
+
+#include <QHash>
+
+namespace dovrin::entries {
+
+namespace {
+
+bool entered(const EntryLine &line, EntryGridKind kind)
+{
+    return kind == EntryGridKind::Athlete ? line.ticked : line.enteredAsRelay();
+}
+
+} // namespace
+
+void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer, const std::vector<EntryLine> &lines,
+                     const QString &noneText)
+{
+    const EntryTable table = kind == EntryGridKind::Athlete ? EntryTable::Athletes : EntryTable::Relays;
+    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Nommer"_qs, nommer));
+    struct Stored {
+        long long rowId;
+        bool result;
+    };
+    QHash<int, std::vector<Stored>> byEvent;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        byEvent[int(rs.integer(u"Tnom"_qs))].push_back({rs.rowId(), rs.number(u"Pres"_qs) > 0});
+
+    // One decision per event: a definition listed twice (official and own catalogue) gives two lines.
+    QHash<int, const EntryLine *> decisive;
+    for (const EntryLine &line : lines) {
+        const EntryLine *&seen = decisive[line.Tnom];
+        if (!seen || (!entered(*seen, kind) && entered(line, kind)))
+            seen = &line;
+    }
+
+    // In grid order, so that fresh rows are stored in the order the user sees.
+    for (const EntryLine &line : lines) {
+        if (decisive.value(line.Tnom) != &line)
+            continue;
+        const std::vector<Stored> stored = byEvent.value(line.Tnom);
+        if (entered(line, kind)) {
+            if (stored.empty()) {
+                const BestPerformance pb = ParseBestPerformance(line.pb, noneText);
+                addFreshEntryRow(rs, table, nommer, line.Tnom, 0, u"0"_qs, &pb);
+            } else if (line.pb != line.pbFilled) {
+                long long target = stored.back().rowId;
+                for (const Stored &s : stored)
+                    if (s.rowId == line.rowId)
+                        target = s.rowId;
+                if (rs.seekRowId(target)) {
+                    const BestPerformance pb = ParseBestPerformance(line.pb, noneText);
+                    rs.edit();
+                    rs.setValue(u"PB1"_qs, pb.PB1);
+                    rs.setValue(u"PB2"_qs, pb.PB2);
+                    rs.update();
+                }
+            }
+        } else if (line.stored()) {
+            for (const Stored &s : stored)
+                if (!s.result && rs.seekRowId(s.rowId))
+                    rs.remove();
+        }
+    }
+}
+
+} // namespace dovrin::entries

@@ -1,0 +1,74 @@
+#include "handicap.h"
+
+#include "core/athlete.h"
+#include "db/recordset.h"
+
+#include <QHash>
+
+#include <limits>
+
+namespace dovrin::entries {
+
+void ResetHandicapFactors(db::Database &meeting)
+{
+    db::Transaction tx(meeting);
+    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        rs.edit();
+        rs.setValue(u"Vrgee"_qs, 1);
+        rs.update();
+    }
+    tx.commit();
+}
+
+double handicapFactor(long long count, long long smallest)
+{
+    if (smallest <= 0)
+        return 1;
+    // Exact in whole hundredths, so that 13/8 = 1.625 goes to 1.62 and not by a binary accident.
+    const long long scaled = count * 100;
+    long long hundredths = scaled / smallest;
+    const long long rest2 = 2 * (scaled % smallest);
+    if (rest2 > smallest || (rest2 == smallest && hundredths % 2 != 0))
+        ++hundredths;
+    const double factor = double(hundredths) / 100.0;
+    return factor < 1 ? 1 : factor;
+}
+
+QMap<int, double> SetHandicapByTeamSize(db::Database &meeting)
+{
+    QMap<int, double> factors;
+    db::Transaction tx(meeting);
+    db::Recordset teams(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    if (teams.eof())
+        return factors;
+
+    QHash<int, long long> counts;
+    for (teams.moveFirst(); !teams.eof(); teams.moveNext())
+        counts.insert(int(teams.integer(u"Nommer"_qs)), 0);
+    {
+        db::Recordset entries(meeting, db::Query(u"AtlD37"_qs));
+        for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
+            const auto it = counts.find(teamOfAthlete(entries.integer(u"Nommer"_qs)));
+            if (it != counts.end())
+                ++*it;
+        }
+    }
+    long long smallest = std::numeric_limits<long long>::max();
+    for (long long c : counts)
+        if (c > 5 && c < smallest)
+            smallest = c;
+    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
+        const int number = int(teams.integer(u"Nommer"_qs));
+        const double factor =
+            smallest == std::numeric_limits<long long>::max() ? 1 : handicapFactor(counts.value(number), smallest);
+        teams.edit();
+        teams.setValue(u"Vrgee"_qs, factor);
+        teams.update();
+        factors.insert(number, factor);
+    }
+    tx.commit();
+    return factors;
+}
+
+} // namespace dovrin::entries

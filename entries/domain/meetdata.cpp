@@ -1,0 +1,206 @@
+#include "meetdata.h"
+
+#include "core/ages.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "db/initialiser.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+#include "db/schema/schema.h"
+#include "fields.h"
+
+namespace dovrin::entries {
+
+QString EntrySettings::meetingLine() const
+{
+    return Opm + u", "_qs + Plek + u" - "_qs + Datum.toString(u"dd/MM/yyyy"_qs);
+}
+
+void MeetData::OpenMeetData(const QString &programFolder)
+{
+    m_problems.clear();
+    m_meeting.reset();
+    m_catalogue.reset();
+    m_ownCatalogue.reset();
+    m_stickerLayout.reset();
+    m_programFolder = programFolder;
+
+    // Without the pointer the current meeting is unknown: the base file could be another meeting.
+    m_meetingFile.clear();
+    try {
+        m_meetingFile = db::resolveMeetingFile(programFolder);
+        m_meeting = db::openChecked(m_meetingFile, schema::meetingFile());
+    } catch (const db::Error &e) {
+        note(m_meetingFile.isEmpty() ? DataFile::Programs : DataFile::Meeting, e);
+    }
+    const auto openReference = [&](std::unique_ptr<db::Database> &slot, const char *name, DataFile file) {
+        try {
+            slot = db::openInFolder(programFolder, QLatin1String(name));
+        } catch (const db::Error &e) {
+            note(file, e);
+        }
+    };
+    openReference(m_catalogue, "Kvd11.mdb", DataFile::Catalogue);
+    openReference(m_ownCatalogue, "Kvd06.mdb", DataFile::OwnCatalogue);
+    openReference(m_stickerLayout, "Kvd10.mdb", DataFile::StickerLayout);
+    LoadFolderPaths();
+}
+
+void MeetData::LoadFolderPaths()
+{
+    try {
+        m_paths = meet::readFolderPaths(m_programFolder, meet::PathDefaults::Modules);
+    } catch (const db::Error &e) {
+        m_paths = {};
+        note(DataFile::Paths, e);
+    }
+}
+
+void MeetData::LoadMeetSettings(const QDate &today)
+{
+    EntrySettings s;
+    s.Datum = today;
+    if (!m_meeting) {
+        m_settings = s;
+        return;
+    }
+    try {
+        db::Recordset rs(*m_meeting, db::Query(u"AtlD00"_qs));
+        if (!rs.eof()) {
+            s.Plek = blankOr(rs.value(u"Plek"_qs), QString()).trimmed();
+            s.Opm = blankOr(rs.value(u"Opm"_qs), QString()).trimmed();
+            const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
+            if (d.isValid())
+                s.Datum = d;
+            s.MinGrens = ageForCode(int(numberOr(rs.value(u"MinGrens"_qs), 6)));
+            s.MaxGrens = ageForCode(int(numberOr(rs.value(u"MaxGrens"_qs), 25)));
+            s.AtItems = numberOr(rs.value(u"AtItems"_qs), 4);
+        }
+    } catch (const db::Error &e) {
+        note(DataFile::Meeting, e);
+    }
+    m_settings = s;
+}
+
+void MeetData::readRows(db::Database *file, db::Query query, DataFile which,
+                        const std::function<void(const db::Recordset &)> &row)
+{
+    if (!file)
+        return;
+    try {
+        db::Recordset rs(*file, std::move(query));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            row(rs);
+    } catch (const db::Error &e) {
+        note(which, e);
+    }
+}
+
+void MeetData::LoadEventDefinitions()
+{
+    m_definitions.clear();
+    const auto definition = [this](const db::Recordset &rs) {
+        EventDefinition d;
+        d.Nommer = int(rs.integer(u"Nommer"_qs));
+        d.Tipe = int(rs.integer(u"Tipe"_qs));
+        d.SM = rs.text(u"SM"_qs);
+        d.Oud = int(rs.integer(u"Oud"_qs));
+        d.Besk = int(leadingNumber(rs.text(u"Besk"_qs)));
+        d.Nota = rs.text(u"Nota"_qs);
+        d.Amp = rs.text(u"Amp"_qs);
+        m_definitions.push_back(std::move(d));
+    };
+    readRows(m_catalogue.get(), db::Query(u"AtlD10"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs),
+             DataFile::Catalogue, definition);
+    readRows(m_ownCatalogue.get(), db::Query(u"AtlD19"_qs), DataFile::OwnCatalogue, definition);
+}
+
+void MeetData::LoadEventTypes()
+{
+    m_types.clear();
+    m_typeIndex.clear();
+    const auto type = [this](const db::Recordset &rs) {
+        EventType t;
+        t.Nom = int(leadingNumber(rs.text(u"Nom"_qs)));
+        t.Ita = rs.text(u"Ita"_qs);
+        t.Bska = rs.text(u"Bska"_qs);
+        t.Ite = rs.text(u"Ite"_qs);
+        t.Bske = rs.text(u"Bske"_qs);
+        if (!m_typeIndex.contains(t.Nom))
+            m_typeIndex.insert(t.Nom, int(m_types.size()));
+        m_types.push_back(std::move(t));
+    };
+    readRows(m_catalogue.get(), db::Query(u"AtlD11"_qs).orderedBy(u"Nom"_qs), DataFile::Catalogue, type);
+    readRows(m_ownCatalogue.get(), db::Query(u"AtlD18"_qs), DataFile::OwnCatalogue, type);
+}
+
+const EventType *MeetData::typeOf(const EventDefinition &def) const
+{
+    const auto it = m_typeIndex.constFind(def.Besk);
+    return it == m_typeIndex.constEnd() ? nullptr : &m_types[size_t(*it)];
+}
+
+ProgrammeRow MeetData::ReadProgrammeItem(const db::Recordset &rs)
+{
+    ProgrammeRow row;
+    row.Nommer = int(numberOr(rs.value(u"Nommer"_qs), 1));
+    row.Sub = blankOr(rs.value(u"Sub"_qs), QString());
+    row.Tabverw = int(numberOr(rs.value(u"TabVerw"_qs), 0));
+    row.UFvlak = int(numberOr(rs.value(u"UFvlak"_qs), 0));
+    row.Wind = numberOr(rs.value(u"Wind"_qs), 0);
+    row.Tyd = blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
+    row.Invoer = blankOr(rs.value(u"Invoer"_qs), QString());
+    row.RowPosition = rs.absolutePosition();
+    return row;
+}
+
+void MeetData::LoadProgrammeItems()
+{
+    m_programme.clear();
+    m_hasCombinedEvents = false;
+    if (!m_meeting)
+        return;
+    QHash<int, int> firstDefinition;
+    for (int i = int(m_definitions.size()) - 1; i >= 0; --i)
+        firstDefinition.insert(m_definitions[size_t(i)].Nommer, i);
+    try {
+        db::Recordset rs(*m_meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const ProgrammeRow row = ReadProgrammeItem(rs);
+            m_programme.push_back({row.Tabverw, row.UFvlak});
+            const auto it = firstDefinition.constFind(row.Tabverw);
+            if (it != firstDefinition.constEnd())
+                m_definitions[size_t(*it)].OnProgramme = true;
+            if (row.UFvlak > 4)
+                m_hasCombinedEvents = true;
+        }
+    } catch (const db::Error &e) {
+        note(DataFile::Meeting, e);
+    }
+}
+
+void MeetData::LoadActiveRecordSets()
+{
+    m_activeRecordSets.clear();
+    if (!m_meeting)
+        return;
+    try {
+        db::Recordset rs(*m_meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
+        // The draws' timekeeper sheets have room for twenty sets.
+        for (rs.moveFirst(); !rs.eof() && m_activeRecordSets.size() < 20; rs.moveNext())
+            if (rs.number(u"Aktief"_qs) == 1)
+                m_activeRecordSets.push_back({rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)), rs.text(u"Naam"_qs)});
+    } catch (const db::Error &e) {
+        note(DataFile::Meeting, e);
+    }
+}
+
+std::optional<int> MeetData::LookupEventType(int definitionNumber) const
+{
+    for (const EventDefinition &d : m_definitions)
+        if (d.Nommer == definitionNumber)
+            return d.Tipe;
+    return std::nullopt;
+}
+
+} // namespace dovrin::entries

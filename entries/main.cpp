@@ -1,0 +1,9 @@
+#include "entries/ui/entriesform.h"
+#include "ui/moduleapp.h"
+
+int main(int argc, char **argv)
+{
+    return dovrin::ui::runProgram(argc, argv, QStringLiteral("ZAV3"), [](const dovrin::ui::ModuleStart &start) {
+        return new dovrin::entries::EntriesForm(start);
+    });
+}

@@ -1,0 +1,366 @@
+#include "fixture.h"
+
+#include "entries/domain/athletes.h"
+#include "entries/domain/entrylines.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/relays.h"
+#include "core/athlete.h"
+#include "entries/domain/teams.h"
+
+#include <QRegularExpression>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+using namespace dovrin::entries::testing;
+
+namespace {
+
+constexpr Language Af = Language::Afrikaans;
+constexpr Language En = Language::English;
+
+QStringList descriptions(const std::vector<EntryLine> &lines)
+{
+    QStringList out;
+    for (const EntryLine &l : lines)
+        out << l.description;
+    return out;
+}
+
+EntryLine *lineFor(std::vector<EntryLine> &lines, int tnom)
+{
+    for (EntryLine &l : lines)
+        if (l.Tnom == tnom)
+            return &l;
+    return nullptr;
+}
+
+AthleteRow gridRow(const QString &name, const QString &surname, const QString &letter, int age, int team, int running,
+                   long long rowId = -1)
+{
+    return {{name, surname, letter, QString::number(age), QString(), QString::number(team), QString::number(running),
+             QString::number(rowId), u"0501015800081"_qs}};
+}
+
+} // namespace
+
+TEST(EntryText, GenderLettersAgeGroupsAndBestPerformances)
+{
+    struct Letter {
+        const char16_t *sm;
+        int age;
+        const char16_t *af, *en;
+    } letters[] = {{u"S", 19, u"S", u"B"}, {u"S", 20, u"M", u"M"}, {u"M", 19, u"D", u"G"}, {u"M", 20, u"V", u"W"}};
+    for (const Letter &l : letters) {
+        EXPECT_EQ(genderLetter(QString::fromUtf16(l.sm), l.age, Af), QString::fromUtf16(l.af));
+        EXPECT_EQ(genderLetter(QString::fromUtf16(l.sm), l.age, En), QString::fromUtf16(l.en));
+        EXPECT_EQ(genderCodeOfLetter(QString::fromUtf16(l.af), Af), QString::fromUtf16(l.sm));
+        EXPECT_EQ(genderCodeOfLetter(QString::fromUtf16(l.en), En), QString::fromUtf16(l.sm));
+        EXPECT_EQ(letterIn(QString::fromUtf16(l.af), Af, En), QString::fromUtf16(l.en));
+    }
+    EXPECT_EQ(genderCodeOfLetter(u"B"_qs, Af), u"M"_qs); // any other letter is female
+    EXPECT_EQ(genderCodeOfLetter(QString(), En), u"M"_qs);
+
+    EXPECT_EQ(entryAgeGroup(33), 30);
+    EXPECT_EQ(entryAgeGroup(25), 25);
+    EXPECT_EQ(entryAgeGroup(27), 25);
+    EXPECT_EQ(entryAgeGroup(12), 12);
+
+    struct Pb {
+        QString text;
+        QString pb1;
+        double pb2;
+    } pbs[] = {
+        {u"12.45"_qs, u"12.45"_qs, 12.45},
+        {u"1:58.3"_qs, u"1:58.3"_qs, 118.3},
+        {u"2:05:30"_qs, u"2:05:30"_qs, 7530},
+        {u"5.62"_qs, u"5.62"_qs, 5.62},
+        {u"1:02.5"_qs, u"1:02.5"_qs, 62.5},
+        {u"58"_qs, u"-"_qs, 0},
+        {u""_qs, u"-"_qs, 0},
+        {u" 58"_qs, u" 58"_qs, 58},
+        {u"1:00:00:01"_qs, u"1:00:00:01"_qs, 216001},
+        {u"1:2:3:4:5"_qs, u"1:2:3:4:5"_qs, 216000 + 7200 + 180 + 4},
+    };
+    for (const Pb &p : pbs) {
+        const BestPerformance got = ParseBestPerformance(p.text, u"-"_qs);
+        EXPECT_EQ(got.PB1, p.pb1);
+        EXPECT_NEAR(got.PB2, p.pb2, 1e-9) << p.text.toStdString();
+    }
+}
+
+using Entries = EntriesTest;
+
+TEST_F(Entries, OffersTheAthletesGroupWithinTheAgeLimitsAndEveryRelay)
+{
+    addSmallCatalogue();
+    addDefinition(20, 1, u"S"_qs, 30, 1); // a masters group
+    addDefinition(21, 1, u"S"_qs, 16, 1);
+    addDefinition(22, 99, u"S"_qs, 12, 1); // no such event type
+    addDefinition(23, 1, u"S"_qs, 12, 1, u" Hekkies "_qs);
+    addDefinition(24, 42, u"M"_qs, 16, 4);
+    test::MeetingBuilder(meeting()).settings(u"MinGrens"_qs, 12).settings(u"MaxGrens"_qs, 27).item(1, 2);
+    load();
+
+    const auto boys12 = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    // Catalogue order: age, gender, event-type number.
+    EXPECT_EQ(descriptions(boys12), (QStringList{u"100m  S-12"_qs, u"100m Hekkies S-12"_qs, u"Verspring  S-12"_qs}));
+    EXPECT_TRUE(boys12[2].onProgramme);
+    EXPECT_EQ(boys12[2].cells()[2], u"P"_qs);
+
+    EXPECT_EQ(descriptions(eligibleLines(m_data, EntryGridKind::Athlete, {u"M"_qs, 13, false}, En)),
+              (QStringList{u"100m  G-13"_qs, u"Long Jump  G-13"_qs}));
+    EXPECT_EQ(eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, entryAgeGroup(33), false}, Af).size(), 1u);
+    EXPECT_TRUE(eligibleLines(m_data, EntryGridKind::Athlete, {u" "_qs, 12, false}, Af).empty());
+    EXPECT_TRUE(eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 5, false}, Af).empty());
+    EXPECT_EQ(eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, true}, Af).size(), 1u);
+
+    // Relays of both genders and every group within the limits, whoever is chosen.
+    const auto relays = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
+    EXPECT_EQ(descriptions(relays), (QStringList{u"4x100m  D-12"_qs, u"4x100m  S-12"_qs, u"4x100m  D-13"_qs,
+                                                 u"4x100m  S-13"_qs, u"4x100m  D-16"_qs}));
+}
+
+TEST_F(Entries, FillCarriesStoredRowsAndTogglingCountsProgrammeEvents)
+{
+    addSmallCatalogue();
+    addDefinition(30, 1, u"S"_qs, 12, 1, u"B"_qs); // not on the programme
+    {
+        test::MeetingBuilder b(meeting());
+        b.settings(u"AtItems"_qs, 1).item(1, 1).item(2, 2, 4).item(3, 2, 0);
+        b.entry(5012, 1, 0, 12.45, 2).entry(5012, 2, 4).entry(5012, 2, 0).entry(5012, 99).entry(6001, 1);
+    }
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '1:58.3', PB2 = 118.3 WHERE Uvlak = 0 AND Tnom = 2"_qs);
+    load();
+    auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    ASSERT_EQ(lines.size(), 3u);
+    const int count =
+        applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, Af);
+    EXPECT_EQ(count, 3); // both rounds of event 2 count; event 99 is not offered
+    EXPECT_EQ(counterText(count, 1, Af), u"Items:  3 - Oorskry die maksimum!"_qs);
+    EXPECT_EQ(counterText(1, 1, En), u"Events:  1"_qs);
+    EXPECT_EQ(counterText(-1, 4, Af), u"Items: -1"_qs);
+
+    EntryLine &sprint = *lineFor(lines, 1);
+    EXPECT_TRUE(sprint.ticked);
+    EXPECT_TRUE(sprint.resultMark);
+    EXPECT_EQ(sprint.pb, u" "_qs); // none, Afrikaans
+    EXPECT_EQ(sprint.cells()[3], u"12.45"_qs);
+    EXPECT_FALSE(toggleLine(sprint).changed); // a result cannot be unticked
+
+    EntryLine &jump = *lineFor(lines, 2);
+    EXPECT_EQ(jump.Uvlak, 4); // the later row of the event (order Tnom, Uvlak) is shown
+    EXPECT_EQ(jump.storedRows, 2);
+    EXPECT_EQ(jump.mark, MarkStored);
+
+    EntryLine &other = *lineFor(lines, 30);
+    EXPECT_EQ(toggleLine(other).countChange, 0); // off the programme: ticked but not counted
+    EXPECT_TRUE(other.ticked);
+    EXPECT_EQ(other.mark, MarkNone);
+    const auto untick = toggleLine(jump);
+    EXPECT_EQ(untick.countChange, -1);
+    EXPECT_EQ(jump.mark, MarkUnticked);
+    EXPECT_TRUE(jump.pb.isEmpty());
+    const auto tick = toggleLine(jump);
+    EXPECT_EQ(tick.countChange, 1);
+    EXPECT_EQ(jump.mark, MarkTicked);
+
+    // The English screen shows "0" for no best performance.
+    auto english = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, En);
+    applyStoredRows(english, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, En);
+    EXPECT_EQ(lineFor(english, 1)->pb, u"0"_qs);
+    retranslateLines(lines, m_data, EntryGridKind::Athlete, Af, En);
+    EXPECT_EQ(lineFor(lines, 1)->pb, u"0"_qs);
+    EXPECT_EQ(lineFor(lines, 1)->description, u"100m  B-12"_qs);
+}
+
+TEST_F(Entries, SavingAnAthleteKeepsResultsHiddenRoundsAndUnshownEvents)
+{
+    addSmallCatalogue();
+    addType(9, u"200m"_qs, u"200m"_qs);
+    addDefinition(41, 9, u"S"_qs, 12, 1);
+    {
+        test::MeetingBuilder b(meeting());
+        b.item(1, 1, 4).item(2, 1, 0).item(3, 2).item(4, 41);
+        b.athlete(5, 12, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(5012, 1, 4, 12.45, 2); // heat with a result
+        b.entry(5012, 1, 0);           // final, not yet run
+        b.entry(5012, 2, 0);           // long jump, to be unticked
+        b.entry(5012, 7, 0);           // an event of age 13: not offered any more
+    }
+    meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = 3, Wind = 1.2, Tvw = 640, Rk = 'S' WHERE Uvlak = 4"_qs);
+    load();
+    auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, Af);
+    toggleLine(*lineFor(lines, 2));  // untick long jump
+    toggleLine(*lineFor(lines, 41)); // tick 200m
+    lineFor(lines, 41)->pb = u"2:05:30"_qs;
+    lineFor(lines, 1)->pb = u"12.1"_qs; // typed beside the event: written to the row the line shows
+
+    const auto athletes = loadTeamAthletes(meeting(), 5);
+    const SavedAthlete saved = saveAthlete(meeting(), {athleteCells(athletes[0], Af)}, &lines, Af);
+    EXPECT_EQ(saved.rowId, athletes[0].rowId);
+    EXPECT_EQ(saved.genderCode, u"S"_qs);
+
+    const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs,
+                             u"Plek"_qs,   u"Wind"_qs, u"Tvw"_qs,   u"Rk"_qs,   u"PB1"_qs,  u"PB2"_qs};
+    EXPECT_EQ(
+        dump(u"AtlD37"_qs, fields),
+        (QStringList{u"5012|1|4|1|3|12.45|2|1.2|640.0|S|12.1|12.1"_qs, u"5012|1|0|0|0|0.0|0|0.0|0.0||0|0.0"_qs,
+                     u"5012|7|0|0|0|0.0|0|0.0|0.0||0|0.0"_qs, u"5012|41|0|0|0|0.0|0|0.0|<null>|0|2:05:30|7530.0"_qs}));
+
+    // Saved again without changes, nothing moves.
+    auto again = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    applyStoredRows(again, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, Af);
+    const QStringList before = dump(u"AtlD37"_qs, fields);
+    saveAthlete(meeting(), {athleteCells(loadTeamAthletes(meeting(), 5)[0], Af)}, &again, Af);
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), before);
+}
+
+TEST_F(Entries, SavingANewAthleteTwiceKeepsOneRecord)
+{
+    addSmallCatalogue();
+    load();
+    AthleteRow row = gridRow(u"Anna"_qs, u"Smit*"_qs, u"V"_qs, 21, 3, 4);
+    auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"M"_qs, 12, false}, Af);
+    toggleLine(lines[0]);
+    const SavedAthlete first = saveAthlete(meeting(), row, &lines, Af);
+    EXPECT_GT(first.rowId, 0);
+    EXPECT_EQ(first.genderCode, u"M"_qs);
+    row.cells[ColRecord] = QString::number(first.rowId);
+    row.cells[ColName] = u"Annatjie"_qs;
+    saveAthlete(meeting(), row, &lines, Af);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs, u"ID"_qs}),
+              QStringList{u"4|3|Annatjie|Smit|M|21|0501015800081"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Rk"_qs, u"PB1"_qs}), QStringList{u"3004|4|0| "_qs});
+}
+
+TEST_F(Entries, AthleteNumberingFollowsTheHighestRunningNumber)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(7, 1, u"A"_qs, u"A"_qs, u"S"_qs, 12);
+        b.athlete(7, 5, u"B"_qs, u"B"_qs, u"M"_qs, 19);
+        b.athlete(7, 2, u"C"_qs, u"C"_qs, u"M"_qs, 20);
+    }
+    meeting().exec(u"UPDATE AtlD30 SET Span = '8001' WHERE Nommer = 5"_qs);
+    const auto athletes = loadTeamAthletes(meeting(), 7);
+    EXPECT_EQ(nextRunningNumber(athletes), 6);
+    EXPECT_EQ(athleteNumber(7, nextRunningNumber(athletes)), 7006);
+    EXPECT_EQ(nextRunningNumber({}), 1);
+    // Order SM, Van, Naam, Oud; letters by age.
+    QStringList shown;
+    for (const Athlete &a : athletes)
+        shown << athleteCells(a, En).mid(0, 4).join(u'/');
+    EXPECT_EQ(shown, (QStringList{u"B/B*/G/19"_qs, u"C/C/W/20"_qs, u"A/A/B/12"_qs}));
+}
+
+TEST_F(Entries, DeletingAnAthleteChecksEveryStoredRowForResults)
+{
+    addSmallCatalogue();
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(5, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.athlete(6, 1, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 14);
+        b.entry(5001, 99, 0, 11.2); // a result in an event no grid shows
+        b.entry(5002, 1).entry(5002, 2);
+    }
+    // Piet of team 5 is linked to his record in team 6.
+    meeting().exec(u"UPDATE AtlD30 SET Span = '5002' WHERE SpanNo = 6"_qs);
+    meeting().exec(u"UPDATE AtlD30 SET Span = '6001' WHERE SpanNo = 5 AND Nommer = 2"_qs);
+    const auto athletes = loadTeamAthletes(meeting(), 5);
+    EXPECT_EQ(deleteAthlete(meeting(), 5001, athletes[0].rowId), DeleteAthleteResult::HasResults);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 3);
+
+    EXPECT_EQ(deleteAthlete(meeting(), 5002, athletes[1].rowId), DeleteAthleteResult::Deleted);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Span"_qs}), (QStringList{u"5|1|"_qs, u"6|1|"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"5001"_qs});
+    // A row never stored: only its entry rows, if any, go.
+    EXPECT_EQ(deleteAthlete(meeting(), 5009, 0), DeleteAthleteResult::Deleted);
+}
+
+TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
+{
+    addSmallCatalogue();
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(4, u"Grey"_qs, u"GR"_qs).item(1, 3).item(2, 6).item(3, 12);
+        b.relay(4, 3, 4, 52.3); // heat run, with a result
+        b.relay(4, 3, 0);       // final
+        b.relay(4, 6, 0);       // to be unticked
+        b.relay(4, 12, 0);
+        b.relay(4, 9, 0); // not on the programme, so not in the grid below
+    }
+    meeting().exec(u"UPDATE AtlD28 SET Tvw = 12 WHERE Uvlak = 4"_qs);
+    load();
+    // Only programme relays shown; relay 9 is not among them and stays as stored.
+    auto lines = eligibleLines(m_data, EntryGridKind::Relay, {u""_qs, 0, true}, Af);
+    ASSERT_EQ(lines.size(), 3u);
+    applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Relays, 4), EntryGridKind::Relay, Af);
+    EXPECT_EQ(lineFor(lines, 6)->pb, u"0"_qs);
+    toggleLine(*lineFor(lines, 6));       // unticked: its row goes
+    lineFor(lines, 12)->pb = u"52.34"_qs; // a best performance typed beside a stored relay
+
+    TeamInput t;
+    t.Nommer = 4;
+    t.name = u"Grey"_qs;
+    t.abbreviation = u"GR"_qs;
+    ASSERT_EQ(saveTeam(meeting(), t, &lines), TeamSaveResult::Saved);
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Tvw"_qs, u"PB1"_qs, u"PB2"_qs}),
+              (QStringList{u"4|3|4|52.3|12.0|0|0.0"_qs, u"4|3|0|0.0|0.0|0|0.0"_qs, u"4|12|0|0.0|0.0|52.34|52.34"_qs,
+                           u"4|9|0|0.0|0.0|0|0.0"_qs}));
+
+    // A new team: two relays ticked and one with only a best performance typed; fresh rows carry Rk "0".
+    auto fresh = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
+    toggleLine(*lineFor(fresh, 3));
+    toggleLine(*lineFor(fresh, 6));
+    lineFor(fresh, 9)->pb = u"52"_qs;
+    t.Nommer = 5;
+    saveTeam(meeting(), t, &fresh);
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), u"AtlD28"_qs,
+                              {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Rk"_qs, u"PB1"_qs})
+                  .filter(QRegularExpression(u"^5\\|"_qs)),
+              (QStringList{u"5|6|0|0|0"_qs, u"5|3|0|0|0"_qs, u"5|9|0|0|0"_qs}));
+}
+
+TEST_F(Entries, RegisterAllRelaysAddsOnlyWhatIsMissing)
+{
+    addSmallCatalogue();
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"A"_qs, u"A"_qs).team(2, u"B"_qs, u"B"_qs).team(3, u"C"_qs, u"C"_qs);
+        b.item(1, 3).item(2, 6);
+        b.relay(2, 3, 0, 49.8); // drawn and run: kept
+    }
+    meeting().exec(u"UPDATE AtlD28 SET Been = 2, Baan = 5"_qs);
+    load();
+    const auto lines = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
+    EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, lines), 5);
+    const QStringList rows =
+        dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Rk"_qs});
+    EXPECT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.first(), u"2|3|2|5|49.8|"_qs);
+    EXPECT_TRUE(rows.contains(u"1|6|0|0|0.0| "_qs));
+    EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, lines), 0);
+
+    // No relay on the programme: nothing is added, nothing deleted.
+    auto none = lines;
+    for (EntryLine &l : none)
+        l.onProgramme = false;
+    EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, none), 0);
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}).size(), 6);
+}
+
+TEST_F(Entries, SaveAllTeamRelaysCopiesTheTickedRelaysToTheTeams)
+{
+    addSmallCatalogue();
+    {
+        test::MeetingBuilder b(meeting());
+        b.relay(1, 3, 0, 50.1).relay(1, 6).relay(2, 6);
+    }
+    load();
+    auto lines = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
+    toggleLine(*lineFor(lines, 9));
+    SaveAllTeamRelays(meeting(), {1, 2}, lines);
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), (QStringList{u"1|3"_qs, u"1|9"_qs, u"2|9"_qs}));
+}

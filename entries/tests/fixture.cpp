@@ -1,0 +1,58 @@
+#include "fixture.h"
+
+namespace dovrin::entries::testing {
+
+EntriesTest::EntriesTest()
+{
+    m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
+    m_catalogue = m_folder.open(u"Kvd11.mdb"_qs);
+    // Each test states the catalogue it needs, whatever the shipped one holds.
+    m_catalogue->exec(u"DELETE FROM AtlD10"_qs);
+    m_catalogue->exec(u"DELETE FROM AtlD11"_qs);
+    auto own = m_folder.open(u"Kvd06.mdb"_qs);
+    own->exec(u"DELETE FROM AtlD18"_qs);
+    own->exec(u"DELETE FROM AtlD19"_qs);
+}
+
+void EntriesTest::addType(int nom, const QString &bska, const QString &bske)
+{
+    m_catalogue->exec(u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Tipe) VALUES (?, ?, ?, ?, ?, 0)"_qs,
+                      {QString::number(nom), bska, bske, bska, bske});
+}
+
+void EntriesTest::addDefinition(int nommer, int besk, const QString &sm, int oud, int tipe, const QString &nota)
+{
+    m_catalogue->exec(u"INSERT INTO AtlD10 (Nommer, Besk, Oud, SM, Tipe, Nota, Amp) VALUES (?, ?, ?, ?, ?, ?, 'J')"_qs,
+                      {nommer, QString::number(besk), oud, sm, tipe, nota});
+}
+
+void EntriesTest::addSmallCatalogue()
+{
+    addType(1, u"100m"_qs, u"100m"_qs);
+    addType(7, u"Verspring"_qs, u"Long Jump"_qs);
+    addType(42, u"4x100m"_qs, u"4x100m"_qs);
+    int n = 1;
+    for (int age : {12, 13})
+        for (const QString &sm : {u"S"_qs, u"M"_qs}) {
+            addDefinition(n++, 1, sm, age, 1);
+            addDefinition(n++, 7, sm, age, 7);
+            addDefinition(n++, 42, sm, age, 3);
+        }
+}
+
+MeetData &EntriesTest::load()
+{
+    m_data.OpenMeetData(m_folder.path());
+    m_data.LoadEventDefinitions();
+    m_data.LoadEventTypes();
+    m_data.LoadProgrammeItems();
+    m_data.LoadMeetSettings(QDate(2024, 3, 15));
+    return m_data;
+}
+
+QStringList EntriesTest::dump(const QString &table, const QStringList &fields) const
+{
+    return test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
+}
+
+} // namespace dovrin::entries::testing

@@ -1,0 +1,427 @@
+#include "fixture.h"
+
+#include "db/meetingfile.h"
+#include "entries/ui/entriesform.h"
+#include "entries/ui/entrygrid.h"
+#include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+using namespace dovrin::entries::testing;
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "entries_ui_tests";
+    static char *argv[] = {name, nullptr};
+    // Never destroyed: devices made by QTest must not outlive it at exit.
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
+}
+
+/// Answers the next message box with `button` and keeps its text.
+class MessageAnswer {
+public:
+    explicit MessageAnswer(QMessageBox::StandardButton button) : m_button(button)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            if (QAbstractButton *b = box->button(m_button))
+                b->click();
+            else
+                box->close();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton m_button;
+    QTimer m_timer;
+};
+
+class FormTest : public EntriesTest {
+protected:
+    FormTest()
+    {
+        app();
+        addSmallCatalogue();
+    }
+
+    void open(Language l, const QString &owner = u"Hoërskool Sentraal"_qs)
+    {
+        m_form = std::make_unique<EntriesForm>(ui::ModuleStart{m_folder.path(), l, owner});
+        m_form->show();
+    }
+
+    template <typename T> T *find(const QString &name) const
+    {
+        T *w = m_form->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    ui::Grid *grid(const QString &name) const { return find<ui::Grid>(name); }
+    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void clickCell(ui::Grid *g, int row, int col)
+    {
+        QTableWidgetItem *it = g->item(row - 1, col);
+        if (!it) {
+            g->setTextMatrix(row, col, g->textMatrix(row, col));
+            it = g->item(row - 1, col);
+        }
+        g->scrollToItem(it);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(it).center());
+    }
+    int rowWith(ui::Grid *g, int col, const QString &text) const
+    {
+        for (int r = 1; r < g->rows(); ++r)
+            if (g->textMatrix(r, col) == text)
+                return r;
+        return -1;
+    }
+    QString label(const QString &name) const { return find<QLabel>(name)->text(); }
+    /// Types into a cell as a user does: the cell's editor, then Enter.
+    void typeInto(ui::Grid *g, int row, int col, const QString &text)
+    {
+        g->setTextMatrix(row, col, g->textMatrix(row, col));
+        QTableWidgetItem *it = g->item(row - 1, col);
+        auto *editor = g->viewport()->findChild<QLineEdit *>();
+        if (!editor || !editor->isVisible() || g->currentRow() != row - 1 || g->currentColumn() != col) {
+            g->setCurrentDataRow(row, col);
+            g->editItem(it);
+            editor = g->viewport()->findChild<QLineEdit *>();
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits and closes the editor from its event queue.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<EntriesForm> m_form;
+};
+
+} // namespace
+
+TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
+{
+    test::MeetingBuilder(meeting())
+        .settings(u"Opm"_qs, u"Interhoër"_qs)
+        .settings(u"Plek"_qs, u"Kimberley"_qs)
+        .settings(u"Datum"_qs, u"02/04/2024"_qs);
+    open(Language::English, u"Grey College"_qs);
+    EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Teams"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"Exit"_qs);
+    EXPECT_EQ(label(u"lblOwner"_qs), u"Grey College"_qs);
+    EXPECT_EQ(label(u"lblMeet"_qs), u"Interhoër, Kimberley - 02/04/2024"_qs);
+    EXPECT_FALSE(find<QPushButton>(u"cmdHelp0"_qs)->isVisible()); // help on the Afrikaans screen only
+
+    click(u"cmdAE"_qs);
+    EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"Engels"_qs);
+    EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Spanne en Atlete"_qs);
+}
+
+TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
+{
+    test::MeetingBuilder(meeting())
+        .settings(u"MinGrens"_qs, 12)
+        .settings(u"MaxGrens"_qs, 13)
+        .item(1, 3)
+        .item(2, 1)
+        .item(3, 2, 4);
+    open(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    EXPECT_EQ(teams->rows(), 1);
+
+    // A new team, with a relay ticked.
+    click(u"cmdNSpan"_qs);
+    EXPECT_FALSE(find<QPushButton>(u"cmdNSpan"_qs)->isVisible());
+    typeInto(teams, 1, 0, u"  Grey Kollege "_qs);
+    typeInto(teams, 1, 1, u"GK"_qs);
+    find<QLineEdit>(u"txtBestuurder"_qs)->setText(u"Mnr. Botha"_qs);
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    const int relay = rowWith(relays, 12, u"3"_qs);
+    ASSERT_GT(relay, 0);
+    clickCell(relays, relay, 1);
+    EXPECT_EQ(relays->textMatrix(relay, 16), u"x"_qs);
+    click(u"cmdSStoor"_qs);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs, u"Bestuurder"_qs}),
+              QStringList{u"1|Grey Kollege|GK|Mnr. Botha"_qs});
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Rk"_qs}), QStringList{u"1|3|0|0"_qs});
+    EXPECT_TRUE(find<QPushButton>(u"cmdNSpan"_qs)->isVisible());
+
+    // Two athletes on the Atlete tab.
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    ui::Grid *athleteTeams = grid(u"flxSpan0"_qs);
+    clickCell(athleteTeams, 1, 0);
+    EXPECT_EQ(m_form->currentTeam(), 1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    click(u"cmdNAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 2);
+    EXPECT_EQ(athletes->textMatrix(1, 2), u"M"_qs); // a man of the lowest age at first
+    EXPECT_EQ(athletes->textMatrix(1, 3), u"12"_qs);
+    EXPECT_EQ(athletes->textMatrix(1, 7), u"-1"_qs);
+    typeInto(athletes, 1, 0, u"Jan"_qs);
+    typeInto(athletes, 1, 1, u"Smit"_qs);
+    athletes->setTextMatrix(1, 2, u"S"_qs);
+    typeInto(athletes, 1, 4, u"27"_qs);
+
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    QStringList offered;
+    for (int r = 1; r < items->rows(); ++r)
+        offered << items->textMatrix(r, 1);
+    EXPECT_EQ(offered, (QStringList{u"100m  S-12"_qs, u"Verspring  S-12"_qs}));
+    clickCell(items, 1, 1);
+    clickCell(items, 2, 1);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
+    typeInto(items, 1, 0, u"12.45"_qs);
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs, u"Bnom"_qs}),
+              QStringList{u"1|1|Jan|Smit|S|12|27"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"PB1"_qs, u"PB2"_qs}),
+              (QStringList{u"1001|1|0|12.45|12.45"_qs, u"1001|2|0| |0.0"_qs}));
+    EXPECT_NE(athletes->textMatrix(1, 7), u"-1"_qs);
+
+    // The second athlete follows the first's gender, age and vest number.
+    click(u"cmdNAtleet"_qs);
+    EXPECT_EQ(athletes->textMatrix(2, 2), u"S"_qs);
+    EXPECT_EQ(athletes->textMatrix(2, 4), u"28"_qs);
+    EXPECT_EQ(athletes->textMatrix(2, 6), u"2"_qs);
+    typeInto(athletes, 2, 0, u"Piet"_qs);
+    typeInto(athletes, 2, 1, u"Smit"_qs);
+    click(u"cmdStoor0"_qs);
+    click(u"cmdStoor0"_qs); // saved twice: still one record
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+}
+
+TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GR"_qs).athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);
+        b.settings(u"AtItems"_qs, 1).item(1, 4).item(2, 5);
+    }
+    open(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_EQ(athletes->rows(), 2);
+    EXPECT_EQ(athletes->textMatrix(1, 2), u"D"_qs);
+    clickCell(items, 1, 1);
+    clickCell(items, 2, 1);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2 - Oorskry die maksimum!"_qs);
+    EXPECT_EQ(find<QLabel>(u"lblItm"_qs)->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    click(u"cmdAE"_qs);
+    EXPECT_EQ(athletes->textMatrix(1, 2), u"G"_qs);
+    EXPECT_EQ(items->textMatrix(1, 1), u"100m  G-12"_qs);
+    EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Events:  2 - Exceed the maximum!"_qs);
+
+    // Saved on the English screen: "G" stores "M".
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SM"_qs}), QStringList{u"M"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"PB1"_qs}), (QStringList{u"4|0"_qs, u"5|0"_qs}));
+}
+
+TEST_F(FormTest, WithoutTheMeetingFileItSaysSoAndOffersNoEditing)
+{
+    {
+        auto programs = m_folder.open(u"Kvd03.mdb"_qs);
+        db::writeMeetingFilePointer(*programs, m_folder.path() + u"elders"_qs, u"Weg.mdb"_qs);
+    }
+    MessageAnswer answer(QMessageBox::Ok);
+    open(Language::Afrikaans);
+    ASSERT_FALSE(answer.texts.isEmpty());
+    EXPECT_TRUE(answer.texts.first().contains(u"Weg.mdb"_qs));
+    auto *tabs = find<QTabWidget>(u"tabVoor"_qs);
+    EXPECT_FALSE(tabs->widget(0)->isEnabled());
+    EXPECT_FALSE(tabs->widget(1)->isEnabled());
+    EXPECT_TRUE(label(u"lblMeet"_qs).isEmpty());
+}
+
+TEST_F(FormTest, DeletingATeamLeavesNothingThatBringsItBack)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).item(1, 3);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(2, 1, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.entry(1001, 1).relay(1, 3).relay(2, 3);
+    }
+    open(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    clickCell(teams, 1, 0); // Alpha
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdSSkraap"_qs);
+        EXPECT_EQ(yes.texts, QStringList{u"Moet Alpha en alle atlete van die span geskraap word?"_qs});
+    }
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    EXPECT_EQ(teams->rows(), 2);
+    EXPECT_EQ(grid(u"flxAtleet"_qs)->textMatrix(1, 0), u"Piet"_qs);
+    // Saves now concern Beta only.
+    click(u"cmdSStoor"_qs);
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, ANewTeamDoesNotTakeTheRelaysOrDetailsOfTheTeamShownBefore)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).item(1, 3).relay(1, 3);
+    }
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Rooi'"_qs);
+    open(Language::Afrikaans);
+    EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Rooi"_qs);
+    click(u"cmdNSpan"_qs);
+    EXPECT_TRUE(find<QLineEdit>(u"txtKleure"_qs)->text().isEmpty());
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    typeInto(teams, 2, 0, u"Beta"_qs);
+    typeInto(teams, 2, 1, u"B"_qs);
+    click(u"cmdSStoor"_qs);
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Kleure"_qs}), (QStringList{u"1|Rooi"_qs, u"2|"_qs}));
+}
+
+TEST_F(FormTest, RegisterAllRelaysAsksFirst)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).item(1, 3).item(2, 6);
+    }
+    open(Language::English);
+    {
+        MessageAnswer no(QMessageBox::No);
+        click(u"cmdAflos"_qs);
+        EXPECT_EQ(no.texts.size(), 1);
+    }
+    EXPECT_TRUE(dump(u"AtlD28"_qs, {u"Nommer"_qs}).isEmpty());
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdAflos"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}).size(), 4);
+    // The relay grid shows the current team's new entries.
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    EXPECT_EQ(relays->textMatrix(rowWith(relays, 12, u"3"_qs), 16), u"x"_qs);
+}
+
+TEST_F(FormTest, TheParticipatingTeamsOpenInThePreview)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Beta | Bees"_qs, u"B"_qs).team(2, u"Alpha"_qs, u"A"_qs);
+    }
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Blou', Bestuurder = 'Mev. Nel' WHERE Nommer = 2"_qs);
+    open(Language::Afrikaans);
+    click(u"cmdPItms"_qs);
+    ui::FrmPP *preview = m_form->preview();
+    ASSERT_TRUE(preview->isVisible());
+    const QString text = preview->document()->pageText(0);
+    EXPECT_TRUE(text.contains(u"Deelnemende spanne."_qs));
+    EXPECT_TRUE(text.contains(u"Naam | Afkort | Kleure | Bestuurder"_qs));
+    EXPECT_LT(text.indexOf(u"Alpha | A | Blou | Mev. Nel"_qs), text.indexOf(u"Beta | Bees | B"_qs));
+}
+
+TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(2, 4, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.entry(1001, 1, 0, 12.3, 1);
+    }
+    open(Language::English);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    auto *move = find<QPushButton>(u"cmdTeamMove"_qs);
+    clickCell(grid(u"flxAtleet"_qs), 1, 0);
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdTeamMove"_qs);
+        EXPECT_EQ(yes.texts, QStringList{u"Must Jan Smit be moved?"_qs});
+    }
+    EXPECT_EQ(move->text(), u"->Team"_qs);
+    EXPECT_TRUE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+    clickCell(grid(u"flxSpan0"_qs), 2, 0); // Beta
+    click(u"cmdTeamMove"_qs);
+    EXPECT_EQ(move->text(), u"Team->"_qs);
+    EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    const int r = rowWith(athletes, 0, u"Jan"_qs);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(athletes->textMatrix(r, 5), u"2"_qs);
+    EXPECT_EQ(athletes->textMatrix(r, 6), u"5"_qs);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"2005|12.3"_qs});
+    // The row reaches the moved record: saving it again changes nothing else.
+    athletes->setCurrentDataRow(r, 0);
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}),
+              (QStringList{u"2|5|Jan"_qs, u"2|4|Piet"_qs}));
+}
+
+TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Johan"_qs, u"Smit"_qs, u"S"_qs, 13);
+    }
+    open(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    clickCell(athletes, 1, 0);
+    click(u"cmdKomb"_qs);
+    EXPECT_TRUE(find<QFrame>(u"fraKombi"_qs)->isVisible());
+    clickCell(athletes, 2, 0);
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdKVoltooi"_qs);
+        EXPECT_EQ(
+            yes.texts,
+            (QStringList{u"Verkeerde geslag of ouderdom."_qs, u"Is dit dieselfde atleet in twee ouderdomme?"_qs,
+                         u"Die name verskil en die eerste naam sal gebruik word."_qs, u"Koppeling is gedoen."_qs}));
+    }
+    EXPECT_EQ(athletes->textMatrix(2, 0), u"Jan"_qs);
+    EXPECT_EQ(athletes->textMatrix(2, 1), u"Smit*"_qs);
+    EXPECT_EQ(athletes->textMatrix(1, 1), u"Smit*"_qs);
+    // Saving the second row keeps the link and its names.
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs, u"Span"_qs}),
+              (QStringList{u"Jan|Smit|1002"_qs, u"Jan|Smit|1001"_qs}));
+
+    clickCell(athletes, 1, 0);
+    EXPECT_TRUE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled());
+    {
+        MessageAnswer ok(QMessageBox::Ok);
+        click(u"cmdOnt"_qs);
+        EXPECT_EQ(ok.texts, QStringList{u"Ontkoppeling is gedoen."_qs});
+    }
+    EXPECT_EQ(athletes->textMatrix(1, 1), u"Smit"_qs);
+    EXPECT_EQ(athletes->textMatrix(2, 1), u"Smit"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Span"_qs}), (QStringList{u""_qs, u""_qs}));
+}

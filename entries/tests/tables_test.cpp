@@ -1,0 +1,162 @@
+#include "fixture.h"
+
+#include "entries/domain/drawstore.h"
+#include "entries/domain/handicap.h"
+#include "entries/domain/sheetevents.h"
+
+using namespace dovrin;
+using namespace dovrin::entries;
+using namespace dovrin::entries::testing;
+
+TEST(HandicapFactor, RoundsHalfToEvenAndIsAtLeastOne)
+{
+    struct Case {
+        long long count, smallest;
+        double factor;
+    } cases[] = {{12, 8, 1.5}, {8, 8, 1},     {3, 8, 1},      {13, 8, 1.62},  {7, 6, 1.17},
+                 {0, 6, 1},    {21, 8, 2.62}, {41, 40, 1.02}, {43, 40, 1.08}, {200, 7, 28.57}};
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(handicapFactor(c.count, c.smallest), c.factor) << c.count << "/" << c.smallest;
+}
+
+using Handicap = EntriesTest;
+
+TEST_F(Handicap, ComparesEachTeamWithTheSmallestAboveFiveEntries)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"A"_qs, u"A"_qs, 3)
+            .team(2, u"B"_qs, u"B"_qs, 3)
+            .team(3, u"C"_qs, u"C"_qs, 3)
+            .team(4, u"D"_qs, u"D"_qs, 3);
+        for (int i = 0; i < 13; ++i)
+            b.entry(1001, i, i % 2 ? 4 : 0); // heats and finals both count
+        for (int i = 0; i < 8; ++i)
+            b.entry(2000 + i, i);
+        for (int i = 0; i < 3; ++i)
+            b.entry(3001, i);
+        b.entry(9001, 1).relay(4, 1).relay(4, 2);
+    }
+    const QMap<int, double> f = SetHandicapByTeamSize(meeting());
+    EXPECT_EQ(f.value(1), 1.62);
+    EXPECT_EQ(f.value(2), 1.0);
+    EXPECT_EQ(f.value(3), 1.0);
+    EXPECT_EQ(f.value(4), 1.0);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), (QStringList{u"1.62"_qs, u"1.0"_qs, u"1.0"_qs, u"1.0"_qs}));
+    EXPECT_EQ(SetHandicapByTeamSize(meeting()), f);
+
+    ResetHandicapFactors(meeting());
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), (QStringList{u"1.0"_qs, u"1.0"_qs, u"1.0"_qs, u"1.0"_qs}));
+}
+
+TEST_F(Handicap, NoTeamWithMoreThanFiveEntriesGivesOneToAll)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"A"_qs, u"A"_qs, 2).team(2, u"B"_qs, u"B"_qs, 2);
+        for (int i = 0; i < 5; ++i)
+            b.entry(1001, i).entry(2001, i);
+    }
+    SetHandicapByTeamSize(meeting());
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), (QStringList{u"1.0"_qs, u"1.0"_qs}));
+    EXPECT_TRUE(SetHandicapByTeamSize(*m_folder.open(u"KvdNew.mdb"_qs)).isEmpty());
+}
+
+TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
+{
+    const SheetEvents &boys = SheetEventsBoys(), &girls = SheetEventsGirls();
+    EXPECT_EQ(boys.at(1, 0), 6);
+    EXPECT_EQ(boys.at(20, 0), 25);
+    EXPECT_EQ(boys.at(21, 0), 30);
+    EXPECT_EQ(boys.at(33, 0), 90);
+    for (int age : {5, 26, 29, 91})
+        EXPECT_EQ(boys.rowForAge(age), -1) << age;
+    EXPECT_EQ(boys.rowForAge(35), 22);
+    EXPECT_EQ(boys.rowForAge(35, 20), -1); // the export looks at rows 1 to 20 only
+
+    const auto typeAt = [](const SheetEvents &t, int age, int col) { return t.at(t.rowForAge(age), col); };
+    for (int age : {6, 13, 25, 30, 90}) {
+        for (int col : {48, 49, 50})
+            EXPECT_EQ(typeAt(boys, age, col), 0);
+        EXPECT_EQ(typeAt(boys, age, 1), 1);
+        EXPECT_EQ(typeAt(girls, age, 53), 19);
+        EXPECT_EQ(typeAt(girls, age, 30), 0);
+    }
+    // Ranges: first and last age in, one outside.
+    struct Range {
+        const SheetEvents *table;
+        int col, type;
+        std::vector<int> in, out;
+    } ranges[] = {
+        {&boys, 12, 12, {8, 90}, {7}},
+        {&girls, 12, 12, {9, 90}, {8}},
+        {&boys, 13, 13, {14, 90}, {13}},
+        {&boys, 25, 28, {10, 11}, {9, 12}},
+        {&girls, 26, 29, {12, 13}, {14}},
+        {&boys, 27, 30, {13}, {12, 14}},
+        {&girls, 27, 30, {14}, {13, 15}},
+        {&boys, 29, 32, {14, 15}, {16}},
+        {&girls, 29, 32, {16, 90}, {15}},
+        {&boys, 30, 33, {16, 90}, {15}},
+        {&girls, 32, 35, {13, 14, 19}, {12, 15, 18, 20}},
+        {&boys, 35, 50, {12, 90}, {11}},
+        {&girls, 35, 50, {14, 90}, {13}},
+        {&girls, 41, 56, {20}, {19, 25}},
+        {&boys, 41, 56, {17, 90}, {16}},
+        {&boys, 46, 62, {6, 19}, {20}},
+        {&boys, 51, 17, {8, 9}, {7, 10}},
+        {&boys, 52, 18, {6, 13}, {14}},
+        {&boys, 62, 57, {10, 25}, {9, 30}},
+        {&girls, 67, 63, {14, 90}, {13}},
+    };
+    for (const Range &r : ranges) {
+        for (int age : r.in)
+            EXPECT_EQ(typeAt(*r.table, age, r.col), r.type) << "col " << r.col << " age " << age;
+        for (int age : r.out)
+            EXPECT_EQ(typeAt(*r.table, age, r.col), 0) << "col " << r.col << " age " << age;
+    }
+    // The two tables differ only in columns 12, 26 to 30, 32, 35 and 41.
+    for (int row = 1; row < SheetEvents::kRows; ++row) {
+        for (int col = 0; col < SheetEvents::kCols; ++col) {
+            const bool mayDiffer = col == 12 || (col >= 26 && col <= 30) || col == 32 || col == 35 || col == 41;
+            if (!mayDiffer) {
+                EXPECT_EQ(boys.at(row, col), girls.at(row, col)) << row << "," << col;
+            }
+        }
+    }
+}
+
+using Draws = EntriesTest;
+
+TEST_F(Draws, StoreHeatLaneAndRoundOnlyAndRemoveOneEntrant)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.entry(1001, 5, 0, 0).entry(1002, 5).entry(1003, 6).relay(1, 5).relay(2, 5);
+    }
+    const auto ids = [&](const QString &table) {
+        std::vector<long long> out;
+        for (const QString &id : test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, {u"rowid"_qs}))
+            out.push_back(id.toLongLong());
+        return out;
+    };
+    const auto athletes = ids(u"AtlD37"_qs), relays = ids(u"AtlD28"_qs);
+    StoreItemDraw(meeting(), entryTableForKind(1), 5, {{athletes[0], 1, 4, 4}, {athletes[1], 2, 3, 4}});
+    StoreItemDraw(meeting(), entryTableForKind(3), 5, {{relays[1], 1, 6, 0}});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|4|4|0.0"_qs, u"1002|2|3|4|0.0"_qs, u"1003|0|0|0|0.0"_qs}));
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), (QStringList{u"1|0|0"_qs, u"2|1|6"_qs}));
+
+    // A row of another event, or one gone, fails the whole store.
+    EXPECT_THROW(StoreItemDraw(meeting(), EntryTable::Athletes, 5, {{athletes[0], 9, 9, 9}, {athletes[2], 1, 1, 1}}),
+                 db::Error);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Been"_qs}).first(), u"1"_qs);
+
+    RemoveDrawEntrant(meeting(), EntryTable::Athletes, 5, athletes[1]);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"1001"_qs, u"1003"_qs}));
+
+    EXPECT_EQ(heatCount(16, 8), 2);
+    EXPECT_EQ(heatCount(17, 8), 3);
+    EXPECT_EQ(heatCount(10, 8), 2);
+    EXPECT_EQ(heatCount(10, 0), 0);
+}

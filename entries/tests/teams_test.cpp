@@ -1,0 +1,93 @@
+#include "fixture.h"
+
+#include "entries/domain/relays.h"
+#include "entries/domain/teams.h"
+
+using namespace dovrin;
+using namespace dovrin::entries;
+using namespace dovrin::entries::testing;
+
+using Teams = EntriesTest;
+
+namespace {
+
+TeamInput input(int number, const QString &name, const QString &abbreviation, const QString &handicap = u"1"_qs)
+{
+    TeamInput t;
+    t.Nommer = number;
+    t.name = name;
+    t.abbreviation = abbreviation;
+    t.handicap = handicap;
+    return t;
+}
+
+} // namespace
+
+TEST_F(Teams, NumbersFromOneAboveTheHighest)
+{
+    EXPECT_EQ(nextTeamNumber(loadTeams(meeting())), 1);
+    test::MeetingBuilder(meeting()).team(1, u"B"_qs, u"B"_qs).team(2, u"C"_qs, u"C"_qs).team(7, u"A"_qs, u"A"_qs);
+    auto teams = loadTeams(meeting());
+    EXPECT_EQ(nextTeamNumber(teams), 8);
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams.front().Naam, u"A"_qs); // name order
+    deleteTeam(meeting(), 7);
+    EXPECT_EQ(nextTeamNumber(loadTeams(meeting())), 3);
+}
+
+TEST_F(Teams, SavesTrimmedAndCutNamesAndTheDetailsAsTyped)
+{
+    TeamInput t = input(1, u"  Hoërskool Jan van Riebeeck en Seuns  "_qs, u" ABCDEFGH "_qs, u"1,5"_qs);
+    t.Kleure = u" Blou "_qs;
+    t.Bestuurder = u"Mnr. Botha"_qs;
+    EXPECT_EQ(saveTeam(meeting(), t, nullptr), TeamSaveResult::Saved);
+    EXPECT_EQ(dump(u"AtlD20"_qs,
+                   {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs, u"SM"_qs, u"Vrgee"_qs, u"Kleure"_qs, u"Bestuurder"_qs}),
+              QStringList{u"1|Hoërskool Jan van Riebeec|ABCDEF|S|1.0| Blou |Mnr. Botha"_qs});
+
+    // Saved again: the same row is edited, and letters for the factor store 0, shown as 1.
+    t.name = u"Grey"_qs;
+    t.handicap = u"abc"_qs;
+    saveTeam(meeting(), t, nullptr);
+    const auto teams = loadTeams(meeting());
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(teams[0].Vrgee, 0);
+    EXPECT_EQ(teams[0].handicapText(), u"1"_qs);
+}
+
+TEST_F(Teams, RefusesEmptyOrBlankNames)
+{
+    struct Case {
+        QString name, abbreviation;
+        TeamSaveResult result;
+    } cases[] = {
+        {u""_qs, u"A"_qs, TeamSaveResult::NoName},
+        {u"   "_qs, u"A"_qs, TeamSaveResult::NoName},
+        {u"Grey"_qs, u""_qs, TeamSaveResult::NoAbbreviation},
+        {u"Grey"_qs, u"  "_qs, TeamSaveResult::NoAbbreviation},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(saveTeam(meeting(), input(1, c.name, c.abbreviation), nullptr), c.result);
+    EXPECT_EQ(saveTeam(meeting(), input(0, u"Grey"_qs, u"G"_qs), nullptr), TeamSaveResult::NoTeam);
+    EXPECT_TRUE(dump(u"AtlD20"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(Teams, DeleteTakesAthletesEntriesAndRelaysOfThatTeamOnly)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(6, u"Six"_qs, u"6"_qs).team(7, u"Seven"_qs, u"7"_qs).team(8, u"Eight"_qs, u"8"_qs);
+        b.athlete(7, 1, u"A"_qs, u"A"_qs, u"S"_qs, 12);
+        b.athlete(7, 2, u"B"_qs, u"B"_qs, u"M"_qs, 12);
+        b.athlete(6, 1, u"C"_qs, u"C"_qs, u"S"_qs, 12);
+        b.athlete(8, 1, u"D"_qs, u"D"_qs, u"S"_qs, 12);
+        b.entry(6999, 1).entry(7000, 1).entry(7001, 1, 0, 12.5, 1).entry(7999, 2).entry(8000, 1).entry(8001, 1);
+        b.relay(7, 3).relay(6, 3).relay(8, 3);
+    }
+
+    deleteTeam(meeting(), 7);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"6"_qs, u"8"_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs}), (QStringList{u"6"_qs, u"8"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"6999"_qs, u"8000"_qs, u"8001"_qs}));
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), (QStringList{u"6"_qs, u"8"_qs}));
+}

@@ -1,0 +1,664 @@
+// The Atlete (Athletes) tab of the entries form: a team's athletes, their entries, and moving,
+// combining and linking athletes.
+#include "entriesform.h"
+
+#include "core/athlete.h"
+#include "core/numbers.h"
+#include "entries/domain/combinedevent.h"
+#include "entries/domain/combining.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/moving.h"
+#include "entrygrid.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+namespace {
+
+QFrame *floatingFrame(const QString &name, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setAutoFillBackground(true);
+    f->hide();
+    return f;
+}
+
+} // namespace
+
+void EntriesForm::buildAthletesTab(QWidget *page)
+{
+    m_athleteTeams = new ui::Grid(page);
+    m_athleteTeams->setObjectName(u"flxSpan0"_qs);
+    m_athleteTeams->setCols(4);
+    m_athleteTeams->setColHidden(3, true);
+    m_athleteTeams->setColWidth(1, 48);
+    m_athleteTeams->setColWidth(2, 18);
+    m_athleteTeams->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_athleteTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_athleteTeams, &QTableWidget::cellClicked, this, [this] { SelectTeam(0); });
+
+    m_athletes = new ui::Grid(page);
+    m_athletes->setObjectName(u"flxAtleet"_qs);
+    m_athletes->setCols(AthleteColumns);
+    for (int c : {ColTeam, ColRunning, ColRecord})
+        m_athletes->setColHidden(c, true);
+    for (int c : {ColName, ColSurname, ColAge, ColVest, ColId})
+        m_athletes->setColumnEditable(c, true);
+    m_athletes->setColWidth(ColName, 95);
+    m_athletes->setColWidth(ColSurname, 115);
+    m_athletes->setColWidth(ColGender, 48);
+    m_athletes->setColWidth(ColAge, 38);
+    m_athletes->setColWidth(ColVest, 42);
+    m_athletes->horizontalHeader()->setStretchLastSection(true);
+    connect(m_athletes, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (!m_filling && row != previous)
+            SelectAthleteRow(false);
+    });
+    connect(m_athletes, &QTableWidget::cellClicked, this, [this] { SelectAthleteRow(true); });
+    connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        // A changed gender or age changes the events offered.
+        if (!m_filling && item->row() + 1 == m_athletes->currentDataRow() &&
+            (item->column() == ColGender || item->column() == ColAge))
+            SelectAthleteRow(false);
+    });
+
+    m_items = new EntryGrid(EntryGridKind::Athlete, page);
+    m_items->setObjectName(u"flxItems0"_qs);
+    connect(m_items, &EntryGrid::toggled, this, [this](int change) {
+        m_enteredEventCount += change;
+        updateCounter();
+    });
+
+    m_name = new QLabel(page);
+    m_name->setObjectName(u"lblNaam"_qs);
+    m_counter = new QLabel(page);
+    m_counter->setObjectName(u"lblItm"_qs);
+    QFont bold = m_counter->font();
+    bold.setBold(true);
+    m_counter->setFont(bold);
+    m_name->setFont(bold);
+
+    auto button = [page](const QString &name) {
+        auto *b = new QPushButton(page);
+        b->setObjectName(name);
+        return b;
+    };
+    m_newAthlete = button(u"cmdNAtleet"_qs);
+    m_saveAthlete = button(u"cmdStoor0"_qs);
+    m_deleteAthlete = button(u"cmdSkraap0"_qs);
+    m_sort = button(u"cmdSort"_qs);
+    m_teamMove = button(u"cmdTeamMove"_qs);
+    m_combine = button(u"cmdKomb"_qs);
+    m_unlink = button(u"cmdOnt"_qs);
+    m_multiEvent = button(u"cmdVeelkamp"_qs);
+    m_progItems = button(u"cmdPItems"_qs);
+    m_allItems = button(u"cmdAlle"_qs);
+    m_help1 = button(u"cmdHelp1"_qs);
+    m_help1->setText(u"?"_qs);
+    m_help1->setFixedWidth(32);
+    m_unlink->setEnabled(false);
+    connect(m_newAthlete, &QPushButton::clicked, this, [this] { NewAthleteRow(); });
+    connect(m_saveAthlete, &QPushButton::clicked, this, [this] { SaveAthlete(); });
+    connect(m_deleteAthlete, &QPushButton::clicked, this, [this] { DeleteAthlete(); });
+    connect(m_sort, &QPushButton::clicked, this, [this] { SortAthletes(); });
+    connect(m_teamMove, &QPushButton::clicked, this, [this] { MoveAthleteToOtherTeam(); });
+    connect(m_combine, &QPushButton::clicked, this, [this] { StartAthleteCombine(); });
+    connect(m_unlink, &QPushButton::clicked, this, [this] { UnlinkAthletes(); });
+    connect(m_multiEvent, &QPushButton::clicked, this, [this] { EnterCombinedEvent(); });
+    connect(m_progItems, &QPushButton::clicked, this, [this] { ShowProgrammeItems(); });
+    connect(m_allItems, &QPushButton::clicked, this, [this] { ShowAllItems(); });
+    connect(m_help1, &QPushButton::clicked, this, [this] { ToggleHelp(1); });
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(m_name);
+    middle->addWidget(m_athletes, 1);
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_newAthlete, 0, 0);
+    buttons->addWidget(m_saveAthlete, 0, 1);
+    buttons->addWidget(m_deleteAthlete, 0, 2);
+    buttons->addWidget(m_sort, 0, 3);
+    buttons->addWidget(m_teamMove, 1, 0);
+    buttons->addWidget(m_combine, 1, 1);
+    buttons->addWidget(m_unlink, 1, 2);
+    buttons->addWidget(m_multiEvent, 1, 3);
+    buttons->addWidget(m_help1, 1, 4);
+    middle->addLayout(buttons);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_counter);
+    right->addWidget(m_items, 1);
+    auto *views = new QHBoxLayout;
+    views->addWidget(m_progItems);
+    views->addWidget(m_allItems);
+    right->addLayout(views);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(m_athleteTeams, 2);
+    layout->addLayout(middle, 5);
+    layout->addLayout(right, 3);
+
+    m_combineFrame = floatingFrame(u"fraKombi"_qs, page);
+    m_combineText = new QLabel(m_combineFrame);
+    m_combineText->setWordWrap(true);
+    m_combineDone = new QPushButton(m_combineFrame);
+    m_combineDone->setObjectName(u"cmdKVoltooi"_qs);
+    m_combineCancel = new QPushButton(m_combineFrame);
+    m_combineCancel->setObjectName(u"cmdKKans"_qs);
+    auto *combineLayout = new QVBoxLayout(m_combineFrame);
+    combineLayout->addWidget(m_combineText);
+    auto *combineButtons = new QHBoxLayout;
+    combineButtons->addWidget(m_combineDone);
+    combineButtons->addWidget(m_combineCancel);
+    combineLayout->addLayout(combineButtons);
+    m_combineFrame->setFixedWidth(260);
+    connect(m_combineDone, &QPushButton::clicked, this, [this] { CombineAthletes(); });
+    connect(m_combineCancel, &QPushButton::clicked, m_combineFrame, &QWidget::hide);
+
+    m_moveFrame = floatingFrame(u"fraSkuif"_qs, page);
+    m_moveText = new QLabel(m_moveFrame);
+    m_moveText->setWordWrap(true);
+    m_moveText->setFixedWidth(250);
+    (new QVBoxLayout(m_moveFrame))->addWidget(m_moveText);
+
+    m_helpFrame1 = floatingFrame(u"fraHelp1"_qs, page);
+    m_helpText1 = new QLabel(m_helpFrame1);
+    m_helpText1->setWordWrap(true);
+    m_helpText1->setFixedWidth(600);
+    (new QVBoxLayout(m_helpFrame1))->addWidget(m_helpText1);
+}
+
+void EntriesForm::retranslateAthletesTab()
+{
+    const bool af = language() == Language::Afrikaans;
+    m_athleteTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), QString(), u"Nommer"_qs});
+    m_athleteTeams->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_athletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Geslag", u"Gen"), t(u"Oud", u"Age"),
+                             t(u"Nom", u"Num"), u"Span"_qs, u"Atleet"_qs, u"Abs"_qs, t(u" ID", u"ID")});
+    m_athletes->setColumnCombo(ColGender, genderLetters(language()));
+    m_athletes->setAccessibleName(t(u"Atlete", u"Athletes"));
+    m_items->setLanguage(language());
+    m_items->setAccessibleName(t(u"Items", u"Events"));
+
+    m_newAthlete->setText(t(u"Nuut", u"New"));
+    m_newAthlete->setToolTip(t(u"Voeg 'n nuwe atleet by", u"Add a new athlete"));
+    m_saveAthlete->setText(t(u"Stoor", u"Save"));
+    m_saveAthlete->setToolTip(t(u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"));
+    m_deleteAthlete->setText(t(u"Skraap", u"Delete"));
+    m_deleteAthlete->setToolTip(t(u"Skraap die huidige ", u"Delete the current athlete"));
+    m_sort->setText(t(u"Sorteer", u"Sort"));
+    m_sort->setToolTip(
+        t(u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"));
+    m_teamMove->setText(m_teamMovePending ? t(u"->Span", u"->Team") : t(u"Span->", u"Team->"));
+    m_combine->setText(t(u"Kombineer", u"Combine"));
+    m_unlink->setText(t(u"Ontkoppel", u"Unlink"));
+    m_multiEvent->setText(t(u"Veelkamp", u"Multi Event"));
+    m_progItems->setText(t(u"Prog Items", u"Prog Events"));
+    m_progItems->setToolTip(t(u"Vertoon slegs items op die program", u"Display events on the program only"));
+    m_allItems->setText(t(u"Alle Items", u"All events"));
+    m_allItems->setToolTip(t(u"Vertoon alle beskikbare items", u"Display all possible events"));
+    m_combineText->setText(
+        t(u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"));
+    m_combineDone->setText(t(u"Voltooi", u"Complete"));
+    m_combineCancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_moveText->setText(
+        t(u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
+          u"om te voltooi.",
+          u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."));
+
+    m_help1->setVisible(af);
+    if (!af)
+        m_helpFrame1->hide();
+    m_helpText1->setText(
+        u"<b> Help </b><br>"
+        "Span Skuif - Skuif 'n atleet met alle items en uitslae na 'n ander span. Merk die atleet, kliek op Span-->, "
+        "Kliek op die ander span en dan op -->Span.<br>"
+        "Kombineer - As 'n atleet twee keer voorkom kan dit saamgevoeg word met behoud van alle data en die naam wat "
+        "eerste gemerk was. As dit dieselfde naam is maar 2 ouderdomme dan kan die atleet gekoppel word vir "
+        "Victor/Victrix doeleindes.<br>"
+        "Ontkoppel word gebruik as 'n vorige koppeling werwyder moet word.<br>"
+        "Sorteer - kliek inge plek in van die data (bv Oud) en dan Sorteer om in daardie orde te vertoon.<br>"
+        "Nuut - Voeg 'n atleet by. Vul die data in en kliek Stoor.<br>"
+        "Stoor - Maak alle wysigings aan 'n atleet permanent. As 'n volgende atleet gekies word sonder om te stoor "
+        "sal die wysigings nie opgedateer word nie.<br>"
+        "Prog Items / Alle Items - Vertoon slegs items op die itemlys of alle items beskikbaar.<br>"
+        "Skraap verwyder die atleet en items.<br>"
+        "Veelkamp - Dit is slegs beskikbaar as daar veelkamp op die itemlys is en dan word al die betrokke items "
+        "gemerk.<br>"
+        "Indien bekend kan 'n atleet se PB ingevul word langs die item. Dit word slegs gebruik indien PB loting "
+        "gedoen word."_qs);
+}
+
+AthleteRow EntriesForm::athleteRow(int row) const
+{
+    AthleteRow a;
+    for (int c = 0; c < AthleteColumns; ++c)
+        a.cells << m_athletes->textMatrix(row, c);
+    return a;
+}
+
+void EntriesForm::setAthleteRow(int row, const QStringList &cells)
+{
+    const bool was = m_filling;
+    m_filling = true;
+    m_athletes->setRowTexts(row, cells);
+    m_filling = was;
+}
+
+int EntriesForm::athleteRowOfNumber(long long number) const
+{
+    for (int r = 1; r < m_athletes->rows(); ++r)
+        if (athleteRow(r).number() == number)
+            return r;
+    return -1;
+}
+
+void EntriesForm::FillTeamAthletesGrid()
+{
+    m_nextRunningNumber = 1;
+    m_filling = true;
+    m_athletes->clearRows();
+    std::vector<Athlete> athletes;
+    if (m_currentTeam > 0)
+        guarded([&] { athletes = loadTeamAthletes(m_data.meeting(), m_currentTeam); });
+    m_nextRunningNumber = nextRunningNumber(athletes);
+    for (const Athlete &a : athletes)
+        m_athletes->addRow(athleteCells(a, language()), a.rowId);
+    m_filling = false;
+    if (athletes.empty()) {
+        m_name->setText(u" "_qs);
+        // No athlete of this team is current: the entry grid offers nothing.
+        m_currentAthleteGender = u" "_qs;
+        m_currentAthleteNo = 0;
+        return;
+    }
+    {
+        const QSignalBlocker block(m_athletes);
+        m_athletes->setCurrentDataRow(1);
+    }
+    const int r = 1;
+    m_currentAthleteLetter = m_athletes->textMatrix(r, ColGender);
+    m_currentAthleteGender = genderCodeOfLetter(m_currentAthleteLetter, language());
+    m_currentAthleteAge = entryAgeGroup(leadingInt(m_athletes->textMatrix(r, ColAge)));
+    m_currentAthleteNo = athleteNumber(m_currentTeam, leadingInt(m_athletes->textMatrix(r, ColRunning)));
+}
+
+void EntriesForm::SelectAthleteRow(bool clicked)
+{
+    const int r = m_athletes->currentDataRow();
+    if (r < 1)
+        return;
+    const AthleteRow row = athleteRow(r);
+    m_currentAthleteLetter = row.cell(ColGender);
+    m_currentAthleteGender = genderCodeOfLetter(m_currentAthleteLetter, language());
+    m_currentAthleteAge = entryAgeGroup(leadingInt(row.cell(ColAge)));
+    m_currentAthleteNo = athleteNumber(m_currentTeam, row.running());
+    if (clicked)
+        m_unlink->setEnabled(row.cell(ColSurname).endsWith(u'*') && row.rowId() > 0);
+    // A click on the athlete already shown keeps the ticks not saved yet.
+    if (entriesKey() != m_athleteEntriesKey)
+        fillAthleteEntries();
+    m_name->setText(row.cell(ColSurname) + u", "_qs + row.cell(ColName));
+}
+
+void EntriesForm::NewAthleteRow()
+{
+    // A team row not saved yet has no number in this list: its athletes would belong to no team.
+    const int teamRow = m_athleteTeams->currentDataRow();
+    if (m_currentTeam <= 0 || teamRow < 1 || leadingInt(m_athleteTeams->textMatrix(teamRow, 3)) != m_currentTeam)
+        return;
+    if (m_nextRunningNumber > kHighestRunningNumber) {
+        ui::warn(this, language(),
+                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
+                   u"The team already has 999 athletes. No further athlete can be added."));
+        return;
+    }
+    m_filling = true;
+    const int r = m_athletes->addRow();
+    QStringList cells(AthleteColumns);
+    if (r > 1) {
+        cells[ColGender] = m_athletes->textMatrix(r - 1, ColGender);
+        cells[ColAge] = m_athletes->textMatrix(r - 1, ColAge);
+        const double vest = leadingNumber(m_athletes->textMatrix(r - 1, ColVest));
+        if (vest > 0)
+            cells[ColVest] = QString::number(vest + 1);
+    } else {
+        cells[ColGender] = u"M"_qs;
+        cells[ColAge] = QString::number(m_data.settings().MinGrens);
+    }
+    cells[ColTeam] = QString::number(m_currentTeam);
+    cells[ColRunning] = QString::number(m_nextRunningNumber);
+    cells[ColRecord] = u"-1"_qs;
+    m_athletes->setRowTexts(r, cells);
+    m_filling = false;
+    m_currentAthleteNo = athleteNumber(m_currentTeam, m_nextRunningNumber);
+    ++m_nextRunningNumber;
+    m_athletes->setCurrentDataRow(r, ColName);
+    m_athletes->scrollToItem(m_athletes->item(r - 1, ColName));
+    m_athletes->editItem(m_athletes->item(r - 1, ColName));
+}
+
+void EntriesForm::SortAthletes()
+{
+    if (m_athletes->rows() < 3)
+        return;
+    const int col = m_athletes->currentColumn();
+    const ui::SortKey name{ColName}, surname{ColSurname}, letter{ColGender}, age{ColAge, true}, vest{ColVest, true};
+    std::vector<ui::SortKey> keys;
+    switch (col) {
+    case ColSurname: keys = {surname, name, letter, age}; break;
+    case ColGender: keys = {letter, age, surname, name}; break;
+    case ColAge: keys = {age, letter, surname, name}; break;
+    case ColVest: keys = {vest, name, surname, letter}; break;
+    default: keys = {name, surname, letter, age}; break;
+    }
+    m_filling = true;
+    m_athletes->sortRows(keys);
+    m_filling = false;
+    m_athletes->setCurrentDataRow(1, 0);
+    SelectAthleteRow(false);
+}
+
+void EntriesForm::SaveAthlete()
+{
+    const int r = m_athletes->currentDataRow();
+    if (r < 1)
+        return;
+    AthleteRow row = athleteRow(r);
+    // The entry grid is written only for the athlete it was filled for.
+    const std::vector<EntryLine> *lines = m_athleteEntriesOf == row.number() ? &m_items->lines() : nullptr;
+    SavedAthlete saved;
+    if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language()); }))
+        return;
+    m_filling = true;
+    m_athletes->setTextMatrix(r, ColRecord, QString::number(saved.rowId));
+    m_athletes->setRowKey(r, saved.rowId);
+    m_filling = false;
+    m_athleteEntriesKey.clear();
+    SelectAthleteRow(false);
+}
+
+void EntriesForm::DeleteAthlete()
+{
+    const int r = m_athletes->currentDataRow();
+    if (r < 1)
+        return;
+    const AthleteRow row = athleteRow(r);
+    const QString name = row.cell(ColName) + u' ' + row.cell(ColSurname);
+    const QString refusal =
+        name + t(u" het uitslae en kan nie geskraap word nie.", u" has results and can not be deleted.");
+    bool results = false;
+    if (!guarded([&] { results = athleteHasResults(m_data.meeting(), row.number()); }))
+        return;
+    if (results) {
+        ui::inform(this, language(), refusal);
+        return;
+    }
+    if (!ui::askYesNo(this, language(), t(u"Moet ", u"Must ") + name + t(u" geskraap word?", u" be deleted?")))
+        return;
+    DeleteAthleteResult result = DeleteAthleteResult::Deleted;
+    if (!guarded([&] { result = deleteAthlete(m_data.meeting(), row.number(), row.rowId()); }))
+        return;
+    if (result == DeleteAthleteResult::HasResults)
+        ui::inform(this, language(), refusal);
+    FillTeamAthletesGrid();
+    m_athleteEntriesKey.clear();
+    fillAthleteEntries();
+}
+
+void EntriesForm::MoveAthleteToOtherTeam()
+{
+    if (!m_teamMovePending) {
+        const int r = m_athletes->currentDataRow();
+        if (r < 1)
+            return;
+        m_teamMovePending = true;
+        m_teamMove->setText(t(u"->Span", u"->Team"));
+        const AthleteRow row = athleteRow(r);
+        if (!ui::askYesNo(this, language(),
+                          t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed() +
+                              t(u" geskuif word?", u" be moved?"))) {
+            m_teamMovePending = false;
+            m_teamMove->setText(t(u"Span->", u"Team->"));
+            return;
+        }
+        m_moveFrame->adjustSize();
+        m_moveFrame->move(m_athletes->mapTo(m_moveFrame->parentWidget(), QPoint(20, 60)));
+        m_moveFrame->show();
+        m_moveFrame->raise();
+        m_movedAthleteRow = row.cells;
+        m_moveFromTeam = m_currentTeam;
+        m_moveFromAthleteNo = row.number();
+        return;
+    }
+
+    m_teamMovePending = false;
+    m_moveFrame->hide();
+    m_teamMove->setText(t(u"Span->", u"Team->"));
+    if (m_currentTeam == m_moveFromTeam || m_currentTeam <= 0)
+        return;
+    const AthleteRow moving{m_movedAthleteRow};
+    MoveResult result = MoveResult::SameTeam;
+    MovedAthlete moved;
+    if (!guarded([&] {
+            result = moveAthlete(m_data.meeting(), m_moveFromAthleteNo, moving.rowId(), m_currentTeam,
+                                 m_nextRunningNumber, &moved);
+        }))
+        return;
+    if (result == MoveResult::TeamFull) {
+        ui::warn(this, language(),
+                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
+                   u"The team already has 999 athletes. No further athlete can be added."));
+        return;
+    }
+    if (result != MoveResult::Moved)
+        return;
+    // The target team is listed again from the file, so that its row reaches the moved record.
+    FillTeamAthletesGrid();
+    int r = athleteRowOfNumber(moved.number);
+    if (r < 0) {
+        // Never stored: the row itself moves, to be saved in its new team.
+        QStringList cells = m_movedAthleteRow;
+        cells[ColTeam] = QString::number(m_currentTeam);
+        cells[ColRunning] = QString::number(moved.running);
+        m_filling = true;
+        r = m_athletes->addRow(cells);
+        m_filling = false;
+        m_nextRunningNumber = std::max(m_nextRunningNumber, moved.running + 1);
+    }
+    m_athletes->setCurrentDataRow(r, 0);
+    SelectAthleteRow(false);
+}
+
+void EntriesForm::StartAthleteCombine()
+{
+    m_combineFirstRow = m_athletes->currentDataRow();
+    m_combineFrame->adjustSize();
+    m_combineFrame->move(m_athletes->mapTo(m_combineFrame->parentWidget(), QPoint(40, 80)));
+    m_combineFrame->show();
+    m_combineFrame->raise();
+}
+
+void EntriesForm::CombineAthletes()
+{
+    m_combineFrame->hide();
+    const int secondRow = m_athletes->currentDataRow();
+    const int firstRow = m_combineFirstRow;
+    if (secondRow == firstRow || secondRow < 1 || firstRow < 1 || firstRow >= m_athletes->rows())
+        return;
+    const AthleteRow first = athleteRow(firstRow), second = athleteRow(secondRow);
+    const AthleteRef firstRef{first.number(), first.rowId()}, secondRef{second.number(), second.rowId()};
+    const bool sameLetter = first.cell(ColGender) == second.cell(ColGender);
+
+    if (sameLetter && first.cell(ColAge) == second.cell(ColAge)) {
+        CombineResult result = CombineResult::SameAthlete;
+        if (!guarded([&] { result = combineAthletes(m_data.meeting(), firstRef, secondRef); }))
+            return;
+        if (result == CombineResult::FirstNotStored) {
+            ui::inform(this, language(),
+                       t(u"Stoor eers die nuwe data en kombineer dan weer.",
+                         u"First save the new data and then combine again."));
+            return;
+        }
+        FillTeamAthletesGrid();
+        m_athleteEntriesKey.clear();
+        fillAthleteEntries();
+        return;
+    }
+
+    ui::inform(this, language(), t(u"Verkeerde geslag of ouderdom.", u"Wrong gender or age."));
+    if (!sameLetter)
+        return;
+    if (!ui::askYesNo(
+            this, language(),
+            t(u"Is dit dieselfde atleet in twee ouderdomme?", u"Is this the same athlete in two age groups?")))
+        return;
+    if (first.rowId() <= 0 || second.rowId() <= 0) {
+        ui::inform(
+            this, language(),
+            t(u"Stoor eers die nuwe data en koppel dan weer.", u"First save the newe data and then link again."));
+        return;
+    }
+    if (first.surname() != second.surname() || first.cell(ColName) != second.cell(ColName)) {
+        if (!ui::askYesNo(this, language(),
+                          t(u"Die name verskil en die eerste naam sal gebruik word.",
+                            u"The names differ and the first name will be used."))) {
+            ui::inform(this, language(), t(u"Geen koppeling is gedoen nie.", u"No linking was done."));
+            return;
+        }
+    }
+    LinkResult result = LinkResult::NotStored;
+    if (!guarded([&] { result = linkAthletes(m_data.meeting(), firstRef, secondRef); }) || result != LinkResult::Linked)
+        return;
+    // The rows show what was written, so that saving either row keeps the link's names.
+    QStringList a = first.cells, b = second.cells;
+    a[ColSurname] = first.surname() + u'*';
+    b[ColName] = first.cell(ColName);
+    b[ColSurname] = first.surname() + u'*';
+    setAthleteRow(firstRow, a);
+    setAthleteRow(secondRow, b);
+    ui::inform(this, language(), t(u"Koppeling is gedoen.", u"Linking was done."));
+}
+
+void EntriesForm::UnlinkAthletes()
+{
+    const int r = m_athletes->currentDataRow();
+    if (r < 1)
+        return;
+    const AthleteRow row = athleteRow(r);
+    UnlinkResult result = UnlinkResult::NotStored;
+    if (!guarded([&] {
+            result = unlinkAthlete(m_data.meeting(), {row.number(), row.rowId()});
+        }) ||
+        result != UnlinkResult::Unlinked)
+        return;
+    // Both rows lose their mark where they are listed.
+    QSet<long long> linked;
+    guarded([&] {
+        for (const Athlete &a : loadTeamAthletes(m_data.meeting(), m_currentTeam))
+            if (a.linked())
+                linked.insert(a.rowId);
+    });
+    for (int i = 1; i < m_athletes->rows(); ++i) {
+        const AthleteRow shown = athleteRow(i);
+        if (shown.cell(ColSurname).endsWith(u'*') && !linked.contains(shown.rowId())) {
+            QStringList cells = shown.cells;
+            cells[ColSurname] = shown.surname();
+            setAthleteRow(i, cells);
+        }
+    }
+    m_unlink->setEnabled(false);
+    ui::inform(this, language(), t(u"Ontkoppeling is gedoen.", u"Delinking was done."));
+}
+
+void EntriesForm::EnterCombinedEvent()
+{
+    const int r = m_athletes->currentDataRow();
+    if (r < 1)
+        return;
+    if (!ui::askYesNo(this, language(),
+                      t(u"Nie veelkamp items sal vir hierdie atleet geskraap word.",
+                        u"Non-multi events for this athlete will be removed.")))
+        return;
+    AthleteRow row = athleteRow(r);
+    row.cells[ColTeam] = QString::number(m_currentTeam);
+    long long id = 0;
+    if (!guarded([&] { id = entries::EnterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
+        return;
+    m_filling = true;
+    m_athletes->setTextMatrix(r, ColTeam, row.cell(ColTeam));
+    m_athletes->setTextMatrix(r, ColRecord, QString::number(id));
+    m_athletes->setRowKey(r, id);
+    m_filling = false;
+    m_currentAthleteNo = row.number();
+    m_athleteEntriesKey.clear();
+    SelectAthleteRow(false);
+}
+
+QString EntriesForm::entriesKey() const
+{
+    return QStringLiteral("%1/%2/%3").arg(m_currentAthleteNo).arg(m_currentAthleteGender).arg(m_currentAthleteAge);
+}
+
+void EntriesForm::FillEntryGrid()
+{
+    m_athleteEntriesKey.clear();
+    fillAthleteEntries();
+    fillRelayEntries(m_currentTeam);
+}
+
+void EntriesForm::fillAthleteEntries()
+{
+    std::vector<EntryLine> lines =
+        eligibleLines(m_data, EntryGridKind::Athlete,
+                      {m_currentAthleteGender, m_currentAthleteAge, m_programmeItemsOnly}, language());
+    int count = 0;
+    if (m_currentAthleteNo > 0 && !lines.empty())
+        guarded([&] {
+            count = applyStoredRows(lines, entryRowsOf(m_data.meeting(), EntryTable::Athletes, m_currentAthleteNo),
+                                    EntryGridKind::Athlete, language());
+        });
+    m_items->setLines(std::move(lines));
+    m_athleteEntriesOf = m_currentAthleteNo;
+    m_athleteEntriesKey = entriesKey();
+    m_enteredEventCount = count;
+    const int r = m_athletes->currentDataRow();
+    if (r >= 1)
+        m_name->setText(m_athletes->textMatrix(r, ColSurname) + u", "_qs + m_athletes->textMatrix(r, ColName));
+    updateCounter();
+}
+
+void EntriesForm::fillRelayEntries(int team)
+{
+    std::vector<EntryLine> lines =
+        eligibleLines(m_data, EntryGridKind::Relay, {QString(), 0, m_programmeItemsOnly}, language());
+    if (team > 0 && !lines.empty())
+        guarded([&] {
+            applyStoredRows(lines, entryRowsOf(m_data.meeting(), EntryTable::Relays, team), EntryGridKind::Relay,
+                            language());
+        });
+    m_relays->setLines(std::move(lines));
+    m_relayEntriesOf = team;
+}
+
+void EntriesForm::updateCounter()
+{
+    const double maximum = m_data.settings().AtItems;
+    m_counter->setText(counterText(m_enteredEventCount, maximum, language()));
+    QPalette p = m_counter->palette();
+    p.setColor(QPalette::WindowText, counterExceeds(m_enteredEventCount, maximum) ? Qt::red : Qt::black);
+    m_counter->setPalette(p);
+}
+
+} // namespace dovrin::entries

@@ -1,0 +1,174 @@
+#include "entriesform.h"
+
+#include "entries/domain/eventtext.h"
+#include "entrygrid.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
+    : ui::BilingualForm(start.language, parent), m_start(start), m_shownLanguage(start.language)
+{
+    setObjectName(u"frmAfr3"_qs);
+    resize(1060, 660);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"tabVoor"_qs);
+    auto *teamsPage = new QWidget;
+    auto *athletesPage = new QWidget;
+    teamsPage->setObjectName(u"tabSpanne"_qs);
+    athletesPage->setObjectName(u"tabAtlete"_qs);
+    m_tabs->addTab(teamsPage, QString());
+    m_tabs->addTab(athletesPage, QString());
+    buildTeamsTab(teamsPage);
+    buildAthletesTab(athletesPage);
+
+    m_meet = new QLabel(this);
+    m_meet->setObjectName(u"lblMeet"_qs);
+    m_owner = new QLabel(this);
+    m_owner->setObjectName(u"lblOwner"_qs);
+    QFont bold = m_owner->font();
+    bold.setBold(true);
+    m_owner->setFont(bold);
+    m_meet->setFont(bold);
+    m_language = new QPushButton(this);
+    m_language->setObjectName(u"cmdAE"_qs);
+    m_exit = new QPushButton(this);
+    m_exit->setObjectName(u"cmdEinde"_qs);
+    connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
+    connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
+
+    auto *bottom = new QHBoxLayout;
+    auto *labels = new QVBoxLayout;
+    labels->addWidget(m_owner);
+    labels->addWidget(m_meet);
+    bottom->addLayout(labels, 1);
+    bottom->addWidget(m_language);
+    bottom->addWidget(m_exit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(bottom);
+
+    m_preview = new ui::FrmPP(
+        ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
+
+    retranslate();
+    MainFormLoad();
+    MainFormActivate();
+}
+
+EntriesForm::~EntriesForm() = default;
+
+void EntriesForm::MainFormLoad()
+{
+    m_data.OpenMeetData(m_start.programFolder);
+    m_data.LoadActiveRecordSets();
+    m_tabs->setCurrentIndex(0);
+    m_teamMovePending = false;
+    m_currentAthleteGender = u" "_qs;
+    m_currentAthleteAge = 0;
+    m_programmeItemsOnly = false;
+    m_data.LoadEventDefinitions();
+    m_data.LoadEventTypes();
+    m_data.LoadProgrammeItems();
+    m_multiEvent->setEnabled(m_data.hasCombinedEvents());
+    m_data.LoadMeetSettings();
+    if (m_data.hasMeeting())
+        RefreshTeamAthleteItems();
+    // Without the meeting file nothing here can be edited; say why instead of showing empty lists.
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
+    reportOpenProblems();
+}
+
+void EntriesForm::RefreshTeamAthleteItems()
+{
+    ShowTeamFields();
+    FillTeamAthletesGrid();
+    FillEntryGrid();
+}
+
+void EntriesForm::reportOpenProblems()
+{
+    for (const OpenProblem &p : m_data.problems())
+        ui::showError(this, language(), p.error);
+}
+
+void EntriesForm::MainFormActivate()
+{
+    m_owner->setText(m_start.owner);
+    m_items->setMarkColour(QColor(255, 180, 180));
+    m_relays->setMarkColour(QColor(255, 180, 180));
+    m_allTeamsMarked = false;
+    m_markTeams->setText(t(u"Merk", u"Mark"));
+    m_data.LoadMeetSettings();
+    m_meet->setText(m_data.hasMeeting() ? m_data.settings().meetingLine() : QString());
+    updateCounter();
+}
+
+void EntriesForm::changeEvent(QEvent *event)
+{
+    ui::BilingualForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_data.hasMeeting())
+        MainFormActivate();
+}
+
+void EntriesForm::retranslate()
+{
+    const Language from = m_shownLanguage, to = language();
+    setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
+    m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
+    m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
+    m_language->setText(t(u"Engels", u"Afrikaans"));
+    m_language->setToolTip(t(u"Skakel oor na Engels", u""));
+    m_exit->setText(t(u"Einde", u"Exit"));
+    m_exit->setToolTip(t(u"Sluit af", u""));
+    retranslateTeamsTab();
+    retranslateAthletesTab();
+    if (from != to) {
+        // Language-dependent cells follow; typed values and ticks stay.
+        m_relays->retranslateLines(m_data, from, to);
+        m_items->retranslateLines(m_data, from, to);
+        for (int r = 1; r < m_athletes->rows(); ++r)
+            m_athletes->setTextMatrix(r, ColGender, letterIn(m_athletes->textMatrix(r, ColGender), from, to));
+        m_currentAthleteLetter = letterIn(m_currentAthleteLetter, from, to);
+        m_shownLanguage = to;
+    }
+    updateCounter();
+}
+
+bool EntriesForm::guarded(const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const db::Error &e) {
+        // The write was rolled back: the file is as it was and the grids keep what was typed.
+        ui::showError(this, language(), e);
+        return false;
+    }
+}
+
+void EntriesForm::ToggleHelp(int index)
+{
+    QFrame *frame = index == 0 ? m_helpFrame0 : m_helpFrame1;
+    if (frame->isVisible()) {
+        frame->hide();
+        return;
+    }
+    frame->adjustSize();
+    frame->move(std::max(0, (frame->parentWidget()->width() - frame->width()) / 2), 40);
+    frame->show();
+    frame->raise();
+}
+
+} // namespace dovrin::entries

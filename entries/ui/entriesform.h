@@ -1,0 +1,175 @@
+#pragma once
+
+#include "entries/domain/athletes.h"
+#include "entries/domain/meetdata.h"
+#include "entries/domain/teams.h"
+#include "ui/bilingualform.h"
+#include "ui/moduleapp.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace dovrin::ui {
+class FrmPP;
+class Grid;
+} // namespace dovrin::ui
+
+namespace dovrin::entries {
+
+class EntryGrid;
+
+/// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
+/// handicap factors, and the athletes with their entries. Both languages' texts live here; the
+/// language button re-applies them without reloading data.
+class EntriesForm : public ui::BilingualForm {
+    Q_OBJECT
+public:
+    explicit EntriesForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+    ~EntriesForm() override;
+
+    const MeetData &data() const { return m_data; }
+    int currentTeam() const { return m_currentTeam; }
+    long long currentAthleteNo() const { return m_currentAthleteNo; }
+    ui::FrmPP *preview() const { return m_preview; }
+
+protected:
+    void retranslate() override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Start and activation
+    void MainFormLoad();
+    void MainFormActivate();
+    void reportOpenProblems();
+    /// The team lists, the first team's athletes and the entry grids, read again.
+    void RefreshTeamAthleteItems();
+    void buildTeamsTab(QWidget *page);
+    void buildAthletesTab(QWidget *page);
+    void retranslateTeamsTab();
+    void retranslateAthletesTab();
+    /// Runs a write; a failure of the data layer is shown and the lists are read again.
+    bool guarded(const std::function<void()> &write);
+
+    // Teams (Spanne tab)
+    void ShowTeamFields();
+    void SelectTeam(int index);
+    void NewTeamRow();
+    void SaveTeam();
+    void DeleteTeam();
+    void MarkAllTeams();
+    void showTeamBoxes(const Team &team);
+    void clearTeamBoxes();
+    void RegisterAllRelays();
+    void SaveAllTeamRelays();
+    void ShowProgrammeItems();
+    void ShowAllItems();
+    void ResetHandicapFactors();
+    void SetHandicapByTeamSize();
+    void refreshHandicapBox();
+    void PrintTeamAbbreviations();
+    ui::Grid *teamGrid(int index) const;
+
+    // Athletes (Atlete tab)
+    void FillTeamAthletesGrid();
+    void SelectAthleteRow(bool clicked);
+    void NewAthleteRow();
+    void SortAthletes();
+    void SaveAthlete();
+    void DeleteAthlete();
+    void MoveAthleteToOtherTeam();
+    void StartAthleteCombine();
+    void CombineAthletes();
+    void UnlinkAthletes();
+    void EnterCombinedEvent();
+    AthleteRow athleteRow(int row) const;
+    void setAthleteRow(int row, const QStringList &cells);
+    int athleteRowOfNumber(long long number) const;
+
+    // Entry grids
+    void FillEntryGrid();
+    void fillAthleteEntries();
+    void fillRelayEntries(int team);
+    /// The athlete and group the athlete grid is filled for.
+    QString entriesKey() const;
+    void updateCounter();
+
+    void ToggleHelp(int index);
+
+    ui::ModuleStart m_start;
+    MeetData m_data;
+    Language m_shownLanguage;
+
+    // Form state
+    int m_currentTeam = 0;
+    int m_nextTeamNumber = 1;
+    bool m_allTeamsMarked = false;
+    bool m_programmeItemsOnly = false;
+    QString m_currentAthleteGender = u" "_qs;
+    QString m_currentAthleteLetter;
+    int m_currentAthleteAge = 0;
+    long long m_currentAthleteNo = 0;
+    int m_nextRunningNumber = 1;
+    int m_enteredEventCount = 0;
+    /// Whose entries the grids hold, so that a save writes them only for that athlete or team.
+    long long m_athleteEntriesOf = -1;
+    QString m_athleteEntriesKey;
+    int m_relayEntriesOf = -1;
+    bool m_filling = false;
+
+    bool m_teamMovePending = false;
+    int m_moveFromTeam = 0;
+    long long m_moveFromAthleteNo = 0;
+    QStringList m_movedAthleteRow;
+    int m_combineFirstRow = -1;
+
+    // Main form
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_meet = nullptr;
+    QLabel *m_owner = nullptr;
+    QPushButton *m_language = nullptr;
+    QPushButton *m_exit = nullptr;
+    ui::FrmPP *m_preview = nullptr;
+
+    // Spanne tab
+    ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
+    EntryGrid *m_relays = nullptr;    // flxItems(1)
+    struct Box {
+        QLabel *label;
+        QLineEdit *edit;
+    };
+    Box m_kleure{}, m_vrgee{}, m_adres1{}, m_adres2{}, m_town{}, m_pkode{}, m_bestuurder{}, m_tel{}, m_self{}, m_epos{},
+        m_fax{};
+    QPushButton *m_newTeam = nullptr, *m_saveTeam = nullptr, *m_deleteTeam = nullptr, *m_markTeams = nullptr,
+                *m_abbreviations = nullptr, *m_progRelays = nullptr, *m_allRelays = nullptr, *m_registerAll = nullptr,
+                *m_regAll = nullptr, *m_ratioOne = nullptr, *m_setRatio = nullptr, *m_help0 = nullptr;
+    QProgressBar *m_teamListProgress = nullptr;
+    QFrame *m_helpFrame0 = nullptr;
+    QLabel *m_helpText0 = nullptr;
+
+    // Atlete tab
+    ui::Grid *m_athleteTeams = nullptr; // flxSpan(0)
+    ui::Grid *m_athletes = nullptr;     // flxAtleet
+    EntryGrid *m_items = nullptr;       // flxItems(0)
+    QLabel *m_name = nullptr;           // lblNaam
+    QLabel *m_counter = nullptr;        // lblItm
+    QPushButton *m_newAthlete = nullptr, *m_saveAthlete = nullptr, *m_deleteAthlete = nullptr, *m_sort = nullptr,
+                *m_teamMove = nullptr, *m_combine = nullptr, *m_unlink = nullptr, *m_multiEvent = nullptr,
+                *m_progItems = nullptr, *m_allItems = nullptr, *m_help1 = nullptr, *m_combineDone = nullptr,
+                *m_combineCancel = nullptr;
+    QFrame *m_combineFrame = nullptr;
+    QLabel *m_combineText = nullptr;
+    QFrame *m_moveFrame = nullptr;
+    QLabel *m_moveText = nullptr;
+    QFrame *m_helpFrame1 = nullptr;
+    QLabel *m_helpText1 = nullptr;
+};
+
+} // namespace dovrin::entries

@@ -1,0 +1,475 @@
+// The Spanne (Teams) tab of the entries form: the team list and details, the team's relays,
+// the handicap factors and the participating-teams list.
+#include "entriesform.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "entries/domain/handicap.h"
+#include "entries/domain/relays.h"
+#include "entries/domain/teamlist.h"
+#include "entrygrid.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+namespace {
+
+enum TeamColumn { TeamName = 0, TeamAbbreviation = 1, TeamMark = 2, TeamNumber = 3 };
+
+ui::Grid *makeTeamGrid(const QString &name, bool editable, QWidget *parent)
+{
+    auto *g = new ui::Grid(parent);
+    g->setObjectName(name);
+    g->setCols(4);
+    g->setColHidden(TeamNumber, true);
+    g->setColumnEditable(TeamName, editable);
+    g->setColumnEditable(TeamAbbreviation, editable);
+    g->setColWidth(TeamAbbreviation, 55);
+    g->setColWidth(TeamMark, 20);
+    g->horizontalHeader()->setSectionResizeMode(TeamName, QHeaderView::Stretch);
+    if (!editable)
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+/// The detail boxes that hold their field as stored.
+QString shownDetail(const QString &stored) { return stored.trimmed().isEmpty() ? QString() : stored; }
+
+} // namespace
+
+ui::Grid *EntriesForm::teamGrid(int index) const { return index == 0 ? m_athleteTeams : m_teamsTeams; }
+
+void EntriesForm::buildTeamsTab(QWidget *page)
+{
+    m_teamsTeams = makeTeamGrid(u"flxSpan1"_qs, true, page);
+    connect(m_teamsTeams, &QTableWidget::cellClicked, this, [this] { SelectTeam(1); });
+
+    m_relays = new EntryGrid(EntryGridKind::Relay, page);
+    m_relays->setObjectName(u"flxItems1"_qs);
+
+    auto box = [page](const QString &editName) {
+        Box b{new QLabel(page), new QLineEdit(page)};
+        b.edit->setObjectName(editName);
+        b.label->setBuddy(b.edit);
+        return b;
+    };
+    m_kleure = box(u"txtKleure"_qs);
+    m_vrgee = box(u"txtVrgee"_qs);
+    m_adres1 = box(u"txtAdres1"_qs);
+    m_adres2 = box(u"txtAdres2"_qs);
+    m_town = box(u"Text1"_qs);
+    m_pkode = box(u"txtPkode"_qs);
+    m_bestuurder = box(u"txtBestuurder"_qs);
+    m_tel = box(u"txtTel"_qs);
+    m_self = box(u"txtSelf"_qs);
+    m_epos = box(u"txtEpos"_qs);
+    m_fax = box(u"txtFax"_qs);
+
+    auto button = [page](const QString &name) {
+        auto *b = new QPushButton(page);
+        b->setObjectName(name);
+        return b;
+    };
+    m_newTeam = button(u"cmdNSpan"_qs);
+    m_saveTeam = button(u"cmdSStoor"_qs);
+    m_deleteTeam = button(u"cmdSSkraap"_qs);
+    m_markTeams = button(u"cmdSMerk"_qs);
+    m_abbreviations = button(u"cmdPItms"_qs);
+    m_progRelays = button(u"cmdSPItems"_qs);
+    m_allRelays = button(u"cmdPAll"_qs);
+    m_registerAll = button(u"cmdAflos"_qs);
+    m_regAll = button(u"cmdRegAfl"_qs);
+    m_ratioOne = button(u"cmdVgee1"_qs);
+    m_setRatio = button(u"cmdVgeeA"_qs);
+    m_help0 = button(u"cmdHelp0"_qs);
+    m_help0->setText(u"?"_qs);
+    m_help0->setFixedWidth(32);
+    connect(m_newTeam, &QPushButton::clicked, this, [this] { NewTeamRow(); });
+    connect(m_saveTeam, &QPushButton::clicked, this, [this] { SaveTeam(); });
+    connect(m_deleteTeam, &QPushButton::clicked, this, [this] { DeleteTeam(); });
+    connect(m_markTeams, &QPushButton::clicked, this, [this] { MarkAllTeams(); });
+    connect(m_abbreviations, &QPushButton::clicked, this, [this] { PrintTeamAbbreviations(); });
+    connect(m_progRelays, &QPushButton::clicked, this, [this] { ShowProgrammeItems(); });
+    connect(m_allRelays, &QPushButton::clicked, this, [this] { ShowAllItems(); });
+    connect(m_registerAll, &QPushButton::clicked, this, [this] { RegisterAllRelays(); });
+    connect(m_regAll, &QPushButton::clicked, this, [this] { SaveAllTeamRelays(); });
+    connect(m_ratioOne, &QPushButton::clicked, this, [this] { ResetHandicapFactors(); });
+    connect(m_setRatio, &QPushButton::clicked, this, [this] { SetHandicapByTeamSize(); });
+    connect(m_help0, &QPushButton::clicked, this, [this] { ToggleHelp(0); });
+
+    m_teamListProgress = new QProgressBar(page);
+    m_teamListProgress->setObjectName(u"pbarSpanlys"_qs);
+    m_teamListProgress->hide();
+
+    // Teams and their buttons
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_teamsTeams, 1);
+    auto *teamButtons = new QGridLayout;
+    teamButtons->addWidget(m_newTeam, 0, 0);
+    teamButtons->addWidget(m_saveTeam, 0, 1);
+    teamButtons->addWidget(m_deleteTeam, 0, 2);
+    teamButtons->addWidget(m_markTeams, 1, 0);
+    teamButtons->addWidget(m_abbreviations, 1, 1, 1, 2);
+    left->addLayout(teamButtons);
+    left->addWidget(m_teamListProgress);
+
+    // The team's details
+    auto *details = new QGridLayout;
+    int row = 0;
+    for (Box *b : {&m_kleure, &m_vrgee, &m_adres1, &m_adres2, &m_town, &m_pkode, &m_bestuurder, &m_tel, &m_self,
+                   &m_epos, &m_fax}) {
+        details->addWidget(b->label, row, 0);
+        details->addWidget(b->edit, row, 1);
+        ++row;
+    }
+    details->setRowStretch(row, 1);
+    auto *middle = new QVBoxLayout;
+    middle->addLayout(details, 1);
+    auto *ratio = new QHBoxLayout;
+    ratio->addWidget(m_ratioOne);
+    ratio->addWidget(m_setRatio);
+    ratio->addStretch(1);
+    ratio->addWidget(m_help0);
+    middle->addLayout(ratio);
+
+    // The team's relays
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_relays, 1);
+    auto *views = new QHBoxLayout;
+    views->addWidget(m_progRelays);
+    views->addWidget(m_allRelays);
+    right->addLayout(views);
+    right->addWidget(m_registerAll);
+    right->addWidget(m_regAll);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(left, 3);
+    layout->addLayout(middle, 3);
+    layout->addLayout(right, 3);
+
+    m_helpFrame0 = new QFrame(page);
+    m_helpFrame0->setObjectName(u"fraHelp0"_qs);
+    m_helpFrame0->setFrameShape(QFrame::Box);
+    m_helpFrame0->setAutoFillBackground(true);
+    m_helpText0 = new QLabel(m_helpFrame0);
+    m_helpText0->setWordWrap(true);
+    m_helpText0->setFixedWidth(560);
+    auto *helpLayout = new QVBoxLayout(m_helpFrame0);
+    helpLayout->addWidget(m_helpText0);
+    m_helpFrame0->hide();
+}
+
+void EntriesForm::retranslateTeamsTab()
+{
+    const bool af = language() == Language::Afrikaans;
+    m_teamsTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
+    m_teamsTeams->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_relays->setLanguage(language());
+    m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
+    m_kleure.label->setText(t(u"&Kleure:", u"&Colours"));
+    m_vrgee.label->setText(t(u"&Voorgee:", u"&Ratio"));
+    m_adres1.label->setText(t(u"&Adres:", u"&Address"));
+    m_adres2.label->setText(QString());
+    m_adres2.edit->setAccessibleName(t(u"Adres", u"Address"));
+    m_town.label->setText(t(u"Stad/&Dorp:", u"City/&Town"));
+    m_pkode.label->setText(t(u"&Poskode", u"&PCode"));
+    m_bestuurder.label->setText(t(u"&Bestuurder:", u"&Manager"));
+    m_tel.label->setText(t(u"&Telefoon", u"T&elephone"));
+    m_self.label->setText(t(u"&selfoon:", u"Ce&ll"));
+    m_epos.label->setText(t(u"&E-Pos:", u"E-&Mail"));
+    m_fax.label->setText(t(u"&Faks:", u"&Fax"));
+
+    m_newTeam->setText(t(u"Nuut", u"New"));
+    m_newTeam->setToolTip(t(u"Voeg 'n nuwe span by", u"Add a new team"));
+    m_saveTeam->setText(t(u"Stoor", u"Save"));
+    m_saveTeam->setToolTip(t(u"Stoor wysigings aan 'n span se data", u"Save the data for the current team "));
+    m_deleteTeam->setText(t(u"Skraap", u"Delete"));
+    m_deleteTeam->setToolTip(
+        t(u"Skraap die span en alle atlete wat aan die span gekoppel is", u"Delete the current team and all athletes"));
+    m_markTeams->setText(m_allTeamsMarked ? t(u"Verwyder", u"Remove") : t(u"Merk", u"Mark"));
+    m_markTeams->setToolTip(t(u"Merk/Verwyder merke vir alle spanne", u"Mark/Unmark teams"));
+    m_abbreviations->setText(t(u"Afkortings", u"Participants"));
+    m_progRelays->setText(t(u"Prog Aflosse", u"Prog Events"));
+    m_progRelays->setToolTip(
+        t(u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"));
+    m_allRelays->setText(t(u"Alle Aflosse", u"All Events"));
+    m_allRelays->setToolTip(t(u"Vertoon alle beskikbare aflosse", u"Display all available relays"));
+    m_registerAll->setText(t(u"Registreer alle aflosse", u"Register all Relays"));
+    m_regAll->setText(u"Reg. Alle"_qs);
+    m_regAll->setToolTip(u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"_qs);
+    m_regAll->setVisible(af);
+    m_ratioOne->setText(t(u"Voorgee = 1", u"Ratio = 1"));
+    m_ratioOne->setToolTip(t(u"Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
+                             u"Set the score ratio for all teams equal to 1 (ignore ratios)"));
+    m_setRatio->setText(t(u"Stel Voorgee", u"Set Ratio"));
+    m_setRatio->setToolTip(t(u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
+                             u"Set optional score ratio according to team size"));
+
+    // The help frames exist on the Afrikaans screen only.
+    m_help0->setVisible(af);
+    if (!af)
+        m_helpFrame0->hide();
+    m_helpFrame0->setToolTip(QString());
+    m_helpText0->setText(
+        u"<b> Help </b><br>"
+        "Nuut - Voeg 'n span by. Vul die naam en afkorting in en kliek Stoor.<br>"
+        "Skraap - Vewyder die span en alle atlete van die span. Bevestiging word gevra.<br>"
+        "Spanlys - Vertoon/druk/E-pos die lys in die volgorde wat u kies.<br>"
+        "Afkortings - Vertoon/druk 'n lys van afkortings vir die aankondiger.<br>"
+        "Prog Items - Verkort die lys van aflosse na dit wat op die itemlys is.<br>"
+        "Alle Items - Vertoon alle beskikbare aflosse.<br>"
+        "Stel Voorgee - Bereken 'n faktor gebaseer op die aantal atlete in die span. <br>"
+        "Voorgee = 1 - Stel die faktor op 1 vir alle spanne.<br>"
+        "Indien gebruik word die punte van alle spanne vermenigvuldig met die faktor.<br>"
+        "Gebruik hierdie skerm om die aflosse te registreer. Merk die span, merk die aflosse, Stoor"_qs);
+}
+
+void EntriesForm::showTeamBoxes(const Team &team)
+{
+    m_vrgee.edit->setText(team.handicapText());
+    const std::pair<Box *, const QString *> boxes[] = {
+        {&m_kleure, &team.Kleure}, {&m_adres1, &team.Adres1}, {&m_adres2, &team.Adres2},
+        {&m_town, &team.Plek},     {&m_pkode, &team.Pkode},   {&m_bestuurder, &team.Bestuurder},
+        {&m_tel, &team.Tel},       {&m_self, &team.Self},     {&m_epos, &team.Epos},
+        {&m_fax, &team.Fax},
+    };
+    for (const auto &[b, value] : boxes)
+        b->edit->setText(shownDetail(*value));
+}
+
+void EntriesForm::clearTeamBoxes()
+{
+    for (Box *b : {&m_kleure, &m_adres1, &m_adres2, &m_town, &m_pkode, &m_bestuurder, &m_tel, &m_self, &m_epos, &m_fax})
+        b->edit->clear();
+    m_vrgee.edit->setText(u"1"_qs);
+}
+
+void EntriesForm::ShowTeamFields()
+{
+    m_nextTeamNumber = 1;
+    for (ui::Grid *g : {m_athleteTeams, m_teamsTeams})
+        g->clearRows();
+    std::vector<Team> teams;
+    guarded([&] { teams = loadTeams(m_data.meeting()); });
+    for (const Team &team : teams) {
+        if (team.Nommer >= m_nextTeamNumber)
+            m_nextTeamNumber = team.Nommer + 1;
+        for (ui::Grid *g : {m_athleteTeams, m_teamsTeams})
+            g->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)});
+    }
+    if (!teams.empty())
+        showTeamBoxes(teams.front());
+    if (teams.empty()) {
+        m_currentTeam = 0;
+        return;
+    }
+    // Both lists stand on the first team, the team that is now current.
+    const QSignalBlocker blockA(m_athleteTeams), blockB(m_teamsTeams);
+    m_athleteTeams->setCurrentDataRow(1);
+    m_teamsTeams->setCurrentDataRow(1);
+    m_currentTeam = leadingInt(m_athleteTeams->textMatrix(1, TeamNumber));
+}
+
+void EntriesForm::SelectTeam(int index)
+{
+    ui::Grid *clicked = teamGrid(index);
+    ui::Grid *other = teamGrid(1 - index);
+    const int r = clicked->currentDataRow();
+    if (r < 1)
+        return;
+    {
+        const QSignalBlocker block(other);
+        other->setCurrentDataRow(r, other->currentColumn() < 0 ? 0 : other->currentColumn());
+    }
+    m_currentTeam = leadingInt(clicked->textMatrix(r, TeamNumber));
+    clicked->setTextMatrix(r, TeamMark, clicked->textMatrix(r, TeamMark) == u"x"_qs ? u" "_qs : u"x"_qs);
+
+    std::vector<Team> teams;
+    if (!guarded([&] { teams = loadTeams(m_data.meeting()); }) || teams.empty())
+        return;
+    for (const Team &team : teams)
+        if (team.Nommer == m_currentTeam) {
+            showTeamBoxes(team);
+            break;
+        }
+    FillTeamAthletesGrid();
+    FillEntryGrid();
+}
+
+void EntriesForm::NewTeamRow()
+{
+    const int n = m_teamsTeams->rows();
+    const int number = m_nextTeamNumber++;
+    m_teamsTeams->addRow({QString(), QString(), QString(), QString::number(number)});
+    m_athleteTeams->addRow({QString(), QString(), QString(), QString()});
+    m_teamsTeams->setCurrentDataRow(n, TeamName);
+    m_teamsTeams->scrollToItem(m_teamsTeams->item(n - 1, TeamName));
+    // A new team starts with empty details and no relays, not with those of the team shown before.
+    clearTeamBoxes();
+    fillRelayEntries(number);
+    m_teamsTeams->editItem(m_teamsTeams->item(n - 1, TeamName));
+    m_newTeam->hide();
+    m_deleteTeam->hide();
+}
+
+void EntriesForm::SaveTeam()
+{
+    const int r = m_teamsTeams->currentDataRow();
+    if (r < 1)
+        return;
+    TeamInput team;
+    team.Nommer = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+    team.name = m_teamsTeams->textMatrix(r, TeamName);
+    team.abbreviation = m_teamsTeams->textMatrix(r, TeamAbbreviation);
+    team.handicap = m_vrgee.edit->text();
+    team.Kleure = m_kleure.edit->text();
+    team.Plek = m_town.edit->text();
+    team.Adres1 = m_adres1.edit->text();
+    team.Adres2 = m_adres2.edit->text();
+    team.Pkode = m_pkode.edit->text();
+    team.Tel = m_tel.edit->text();
+    team.Self = m_self.edit->text();
+    team.Bestuurder = m_bestuurder.edit->text();
+    team.Epos = m_epos.edit->text();
+    team.Fax = m_fax.edit->text();
+    // The relay grid is written only for the team it was filled for.
+    const std::vector<EntryLine> *relays = m_relayEntriesOf == team.Nommer ? &m_relays->lines() : nullptr;
+    TeamSaveResult result = TeamSaveResult::NoTeam;
+    if (!guarded([&] { result = saveTeam(m_data.meeting(), team, relays); }) || result != TeamSaveResult::Saved)
+        return;
+    RefreshTeamAthleteItems();
+    m_newTeam->show();
+    m_deleteTeam->show();
+}
+
+void EntriesForm::DeleteTeam()
+{
+    const int r = m_teamsTeams->currentDataRow();
+    if (r < 1)
+        return;
+    const QString name = m_teamsTeams->textMatrix(r, TeamName);
+    if (!ui::askYesNo(this, language(),
+                      t(u"Moet ", u"Must ") + name +
+                          t(u" en alle atlete van die span geskraap word?", u" , and all it's athletes be deleted?")))
+        return;
+    m_currentTeam = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+    guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
+    // Nothing may go on showing the deleted team, or a later save would bring its rows back.
+    RefreshTeamAthleteItems();
+}
+
+void EntriesForm::MarkAllTeams()
+{
+    m_allTeamsMarked = !m_allTeamsMarked;
+    for (int r = 1; r < m_teamsTeams->rows(); ++r)
+        m_teamsTeams->setTextMatrix(r, TeamMark, m_allTeamsMarked ? u"x"_qs : QString());
+    m_markTeams->setText(m_allTeamsMarked ? t(u"Verwyder", u"Remove") : t(u"Merk", u"Mark"));
+}
+
+void EntriesForm::RegisterAllRelays()
+{
+    if (!ui::askYesNo(
+            this, language(),
+            t(u"Moet al die spanne vir elke aflos op die program ingeskryf word?  Bestaande inskrywings bly soos "
+              u"hulle is.",
+              u"Must every team be entered for every relay on the program?  Existing entries stay as they are.")))
+        return;
+    std::vector<int> teams;
+    guarded([&] {
+        for (const Team &team : loadTeams(m_data.meeting()))
+            teams.push_back(team.Nommer);
+        entries::RegisterAllRelays(m_data.meeting(), teams, m_relays->lines());
+    });
+    fillRelayEntries(m_relayEntriesOf);
+}
+
+void EntriesForm::SaveAllTeamRelays()
+{
+    std::vector<int> marked;
+    guarded([&] {
+        std::vector<int> stored;
+        for (const Team &team : loadTeams(m_data.meeting()))
+            stored.push_back(team.Nommer);
+        for (int r = 1; r < m_teamsTeams->rows(); ++r) {
+            const int number = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+            if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs &&
+                std::find(stored.begin(), stored.end(), number) != stored.end())
+                marked.push_back(number);
+        }
+        if (!marked.empty())
+            entries::SaveAllTeamRelays(m_data.meeting(), marked, m_relays->lines());
+    });
+    fillRelayEntries(m_relayEntriesOf);
+}
+
+void EntriesForm::ShowProgrammeItems()
+{
+    m_programmeItemsOnly = true;
+    if (m_data.programme().empty())
+        return;
+    m_items->removeLinesNotOnProgramme();
+    m_relays->removeLinesNotOnProgramme();
+}
+
+void EntriesForm::ShowAllItems()
+{
+    m_programmeItemsOnly = false;
+    FillEntryGrid();
+}
+
+void EntriesForm::ResetHandicapFactors()
+{
+    guarded([&] { entries::ResetHandicapFactors(m_data.meeting()); });
+    refreshHandicapBox();
+}
+
+void EntriesForm::SetHandicapByTeamSize()
+{
+    guarded([&] { entries::SetHandicapByTeamSize(m_data.meeting()); });
+    refreshHandicapBox();
+}
+
+void EntriesForm::refreshHandicapBox()
+{
+    // The box shows the stored factor, so that the next team save does not write the old one back.
+    const int r = m_teamsTeams->currentDataRow();
+    const int number = r < 1 ? 0 : leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+    guarded([&] {
+        for (const Team &team : loadTeams(m_data.meeting()))
+            if (team.Nommer == number)
+                m_vrgee.edit->setText(team.handicapText());
+    });
+}
+
+void EntriesForm::PrintTeamAbbreviations()
+{
+    if (m_teamsTeams->rows() < 2)
+        return;
+    std::vector<Team> teams;
+    if (!guarded([&] { teams = loadTeams(m_data.meeting()); }))
+        return;
+    m_teamListProgress->setRange(0, int(teams.size()));
+    m_teamListProgress->setValue(0);
+    m_teamListProgress->show();
+    const QString file = joinPath(m_data.folderPaths().dataFolder(), teamAbbreviationsFileName(language()));
+    entries::PrintTeamAbbreviations(m_preview->printControl(), teams, m_data.programFolder(), file, language(),
+                                    QDateTime::currentDateTime(),
+                                    [this](int done) { m_teamListProgress->setValue(done); });
+    m_teamListProgress->hide();
+    m_preview->showPreview();
+}
+
+} // namespace dovrin::entries
