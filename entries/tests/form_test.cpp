@@ -6,6 +6,8 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 
+#include "testing/widgetapp.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -22,15 +24,7 @@ using namespace dovrin::entries::testing;
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "entries_ui_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: devices made by QTest must not outlive it at exit.
-    static QApplication *a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication &app() { return dovrin::test::app(); }
 
 /// Answers the next message box with `button` and keeps its text.
 class MessageAnswer {

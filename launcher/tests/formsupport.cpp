@@ -1,3 +1,4 @@
+#include "testing/widgetapp.h"
 #include "formsupport.h"
 
 #include <QAbstractButton>
@@ -8,15 +9,7 @@ namespace {
 MessageAnswers *g_current = nullptr;
 }
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "launcher_ui_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics (the input devices QTest made) go first at exit.
-    static QApplication *a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication &app() { return dovrin::test::app(); }
 
 MessageAnswers::MessageAnswers(std::deque<QMessageBox::StandardButton> answers)
     : m_answers(std::move(answers)), m_previous(g_current)

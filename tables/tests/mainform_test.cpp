@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/widgetapp.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,15 +30,7 @@ using namespace dovrin::tables;
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "tables_ui_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: its input devices must not outlive the platform at exit.
-    static QApplication *a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication &app() { return dovrin::test::app(); }
 
 class TablesFormTest : public ::testing::Test {
 protected:

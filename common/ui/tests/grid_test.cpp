@@ -1,6 +1,8 @@
 #include "ui/bilingualform.h"
 #include "ui/grid.h"
 
+#include "testing/widgetapp.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -11,15 +13,7 @@ using namespace dovrin::ui;
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: widgets of other tests may outlive the test body.
-    static QApplication *a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication &app() { return dovrin::test::app(); }
 
 QStringList column(const Grid &g, int col)
 {

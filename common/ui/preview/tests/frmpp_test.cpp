@@ -1,5 +1,7 @@
 #include "ui/preview/frmpp.h"
 
+#include "testing/widgetapp.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -25,15 +27,7 @@ using ui::PreviewProgram;
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "preview_tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: the test tools' input devices outlive a static application at exit.
-    static QApplication *a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication &app() { return dovrin::test::app(); }
 
 // Made before the form: widgets need the application first.
 struct WithApp {
