@@ -1,0 +1,8 @@
+#include "setup/ui/settingsform.h"
+#include "ui/moduleapp.h"
+
+int main(int argc, char **argv)
+{
+    return dovrin::ui::runProgram(argc, argv, u"ZAV1"_qs,
+                                  [](const dovrin::ui::ModuleStart &start) { return new dovrin::setup::SettingsForm(start); });
+}

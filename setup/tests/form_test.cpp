@@ -1,0 +1,427 @@
+#include "db/database.h"
+#include "db/meetingfile.h"
+#include "setup/ui/helpform.h"
+#include "setup/ui/pathspage.h"
+#include "setup/ui/settingsform.h"
+#include "printing.h"
+#include "testing/fixtures.h"
+#include "testing/widgetapp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::setup;
+
+namespace {
+
+using test::app;
+
+/// Answers every message box that opens and keeps its text.
+class Messages : public QObject {
+public:
+    Messages()
+    {
+        app();
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    texts << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+void choose(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void retype(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+}
+
+class SettingsFormTest : public ::testing::Test {
+protected:
+    SettingsFormTest()
+    {
+        app();
+        auto meeting = folder.open(u"Kvd00.mdb"_qs);
+        meeting->exec(u"UPDATE AtlD00 SET Plek = 'Tuks', Opm = 'Gala', Datum = '15/03/2024', Datum2 = '16/03/2024', "
+                      u"Dae = 2, Aantplk = 5, Agp = 2, TabPnt = 'N', HdElek = 'H'"_qs);
+        meeting->exec(u"DELETE FROM AtlD14"_qs);
+        meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (5, 13), (14, 19)"_qs);
+    }
+
+    std::unique_ptr<SettingsForm> makeForm(Language l = Language::Afrikaans)
+    {
+        auto form = std::make_unique<SettingsForm>(ui::ModuleStart{folder.path(), l, u"Hoërskool Noord"_qs});
+        form->setToday(QDate(2026, 3, 10));
+        form->activate();
+        return form;
+    }
+
+    template <typename T>
+    static T *find(QWidget *form, const QString &name)
+    {
+        T *w = form->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    QStringList dump(const char *file, const char *table, const QStringList &fields)
+    {
+        return test::dumpTable(folder.file(QLatin1String(file)), QLatin1String(table), fields);
+    }
+
+    test::TempProgramFolder folder;
+    Messages messages;
+};
+
+const QStringList kSettingsFields = {u"Plek"_qs, u"Opm"_qs, u"Datum"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Dae"_qs, u"TabPnt"_qs};
+
+} // namespace
+
+TEST_F(SettingsFormTest, ShowsTheStoredMeeting)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), u"Tuks"_qs);
+    EXPECT_EQ(find<QComboBox>(f, u"cmbDae"_qs)->currentIndex(), 1);
+    EXPECT_FALSE(find<QWidget>(f, u"fraDag(1)"_qs)->isHidden());
+    EXPECT_TRUE(find<QWidget>(f, u"fraDag(2)"_qs)->isHidden());
+    EXPECT_EQ(find<QComboBox>(f, u"cmbDag(0)"_qs)->currentText(), u"15"_qs);
+    EXPECT_EQ(find<QComboBox>(f, u"cmbMaand(0)"_qs)->currentText(), u"Maart"_qs);
+    EXPECT_EQ(find<QComboBox>(f, u"cmbJaar(0)"_qs)->currentText(), u"2024"_qs); // the stored year, not this year
+    EXPECT_EQ(find<QComboBox>(f, u"cmbTabPnt"_qs)->currentText(), u"Geen punte nie"_qs);
+    EXPECT_TRUE(find<QRadioButton>(f, u"OptHE(1)"_qs)->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(f, u"optPlek(4)"_qs)->isChecked());
+    EXPECT_FALSE(find<QLineEdit>(f, u"txtPunt(4)"_qs)->isHidden());
+    EXPECT_TRUE(find<QLineEdit>(f, u"txtPunt(5)"_qs)->isHidden());
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPunt(0)"_qs)->text(), u"7"_qs);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtGrpMin(1)"_qs)->text(), u"14"_qs);
+    EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMin(2)"_qs)->isHidden());
+    EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"8"_qs);
+    EXPECT_EQ(find<QLabel>(f, u"lblMeet"_qs)->text(), u"Gala, Tuks - 15/03/2024"_qs);
+    EXPECT_EQ(find<QLabel>(f, u"lblOwner"_qs)->text(), u"Hoërskool Noord"_qs);
+    EXPECT_EQ(find<QTabWidget>(f, u"tabInstel"_qs)->currentIndex(), 1);
+    EXPECT_EQ(find<QLabel>(f, u"lblPlek"_qs)->buddy(), find<QLineEdit>(f, u"txtPlek"_qs));
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Instellings"_qs);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
+{
+    auto form = makeForm(Language::English);
+    QWidget *f = form.get();
+    retype(find<QLineEdit>(f, u"txtPlek"_qs), u"Loftus Versfeld Stadium"_qs);
+    choose(find<QComboBox>(f, u"cmbDae"_qs), 0);
+    choose(find<QComboBox>(f, u"cmbDag(0)"_qs), 4);
+    choose(find<QComboBox>(f, u"cmbMaand(0)"_qs), 2);
+    choose(find<QComboBox>(f, u"cmbTabPnt"_qs), 2);
+    retype(find<QLineEdit>(f, u"txtB100"_qs), u"20"_qs);
+    retype(find<QLineEdit>(f, u"txtVeld"_qs), u""_qs);
+    find<QRadioButton>(f, u"optGroep(2)"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtGrpMin(2)"_qs), u"20"_qs);
+    retype(find<QLineEdit>(f, u"txtGrpMax(2)"_qs), u"18"_qs);
+    find<QRadioButton>(f, u"optPlek(2)"_qs)->click();
+    find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
+
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    // The English page stores dates day first like the Afrikaans one.
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields),
+              QStringList{u"Loftus Versfeld Stad|Gala|05/03/2024|05/03/2024|05/03/2024|1|A"_qs});
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD95", {u"B100"_qs, u"B200"_qs, u"Veld"_qs}), QStringList{u"12|8|4"_qs});
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs, u"Bo"_qs}), (QStringList{u"5.0|13.0"_qs, u"14.0|19.0"_qs, u"20.0|20.0"_qs}));
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD15", {u"Punt"_qs}), (QStringList{u"7.0"_qs, u"4.0"_qs, u"3.0"_qs}));
+    EXPECT_EQ(find<QLabel>(f, u"lblMeet"_qs)->text(), u"Gala, Loftus Versfeld Stad - 05/03/2024"_qs);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"20"_qs); // the page keeps what was typed
+}
+
+TEST_F(SettingsFormTest, RefusedDateWritesNothing)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    const QStringList before = dump("Kvd00.mdb", "AtlD00", kSettingsFields);
+    retype(find<QLineEdit>(f, u"txtPlek"_qs), u"Elders"_qs);
+    choose(find<QComboBox>(f, u"cmbDag(1)"_qs), 30);
+    choose(find<QComboBox>(f, u"cmbMaand(1)"_qs), 1); // 31 February
+    EXPECT_FALSE(form->saveSettings());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(u"dag 2"_qs)) << messages.texts[0].toStdString();
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields), before);
+
+    retype(find<QLineEdit>(f, u"txtAtItems"_qs), u"baie"_qs);
+    choose(find<QComboBox>(f, u"cmbMaand(1)"_qs), 2);
+    EXPECT_FALSE(form->saveSettings());
+    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields), before);
+}
+
+TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    auto *plek = find<QLineEdit>(f, u"txtPlek"_qs);
+    QTest::keyClicks(plek, u" Oos"_qs);
+    choose(find<QComboBox>(f, u"cmbTabPnt"_qs), 1);
+    find<QPushButton>(f, u"cmdAE"_qs)->click();
+    EXPECT_EQ(form->language(), Language::English);
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Settings"_qs);
+    EXPECT_EQ(find<QPushButton>(f, u"cmdInsStoor"_qs)->text(), u"Save"_qs);
+    EXPECT_EQ(find<QComboBox>(f, u"cmbMaand(0)"_qs)->currentText(), u"March"_qs);
+    EXPECT_EQ(find<QComboBox>(f, u"cmbTabPnt"_qs)->currentText(), u"Point system"_qs);
+    EXPECT_EQ(find<QTabWidget>(f, u"tabInstel"_qs)->tabText(0), u"Paths"_qs);
+    EXPECT_EQ(plek->text(), u"Tuks Oos"_qs);
+
+    // Back from another window: the unsaved venue stays, even when the file changed meanwhile.
+    folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Pukke'"_qs);
+    form->activate();
+    EXPECT_EQ(plek->text(), u"Tuks Oos"_qs);
+
+    // Once saved, the next activation shows the stored values again.
+    ASSERT_TRUE(form->saveSettings());
+    folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Pukke'"_qs);
+    form->activate();
+    EXPECT_EQ(plek->text(), u"Pukke"_qs);
+    find<QPushButton>(f, u"cmdAE"_qs)->click();
+    EXPECT_EQ(find<QPushButton>(f, u"cmdAE"_qs)->text(), u"Engels"_qs);
+}
+
+TEST_F(SettingsFormTest, ActivationFollowsThePointer)
+{
+    QDir(folder.path()).mkdir(u"gala"_qs);
+    QFile::copy(folder.file(u"KvdNew.mdb"_qs), folder.path() + u"gala/Gala.mdb"_qs);
+    db::Database::open(folder.path() + u"gala/Gala.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Elders', Dae = 1"_qs);
+    auto form = makeForm();
+    db::writeMeetingFilePointer(*folder.open(u"Kvd03.mdb"_qs), folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
+    form->activate();
+    EXPECT_EQ(find<QLineEdit>(form.get(), u"txtPlek"_qs)->text(), u"Elders"_qs);
+    ASSERT_TRUE(form->saveSettings());
+    EXPECT_EQ(test::dumpTable(folder.path() + u"gala/Gala.mdb"_qs, u"AtlD00"_qs, {u"Aflos"_qs}), QStringList{u"A"_qs});
+}
+
+TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
+{
+    db::writeMeetingFilePointer(*folder.open(u"Kvd03.mdb"_qs), folder.path() + u"weg"_qs, u"Weg.mdb"_qs);
+    auto form = makeForm();
+    QTest::qWait(100);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(u"Weg.mdb"_qs)) << messages.texts[0].toStdString();
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
+    EXPECT_TRUE(find<QWidget>(form.get(), u"Frame4"_qs)->isEnabled()); // the paths page still works
+    form->activate();
+    QTest::qWait(50);
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_FALSE(QFile::exists(folder.path() + u"weg/Weg.mdb"_qs));
+
+    // Both files unreadable: each failure is shown once, however often the form is activated.
+    QFile::remove(folder.file(u"Kvd07.mdb"_qs));
+    form->activate();
+    form->activate();
+    QTest::qWait(100);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains(u"Kvd07.mdb"_qs)) << messages.texts[1].toStdString();
+    EXPECT_FALSE(find<QWidget>(form.get(), u"Frame4"_qs)->isEnabled());
+
+    // Not a database at all.
+    QDir(folder.path()).mkdir(u"weg"_qs);
+    test::writeFile(folder.path() + u"weg/Weg.mdb"_qs, "Standard Jet DB\0\0\0garbage");
+    form->activate();
+    QTest::qWait(100);
+    EXPECT_EQ(messages.texts.size(), 3);
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
+}
+
+TEST_F(SettingsFormTest, HelpButtonsShowAndHideTheHelpWindow)
+{
+    auto form = makeForm();
+    HelpForm *help = form->helpForm();
+    find<QToolButton>(form.get(), u"cmdHelp(2)"_qs)->click();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->topic(), 2);
+    find<QToolButton>(form.get(), u"cmdHelp(1)"_qs)->click();
+    EXPECT_FALSE(help->isVisible());
+    form->toggleHelp(1);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->topic(), 1);
+    EXPECT_EQ(help->windowTitle(), u"Dovrin Sport - Help"_qs);
+    help->hide();
+}
+
+class PathsPageTest : public SettingsFormTest {
+protected:
+    void SetUp() override
+    {
+        form = makeForm();
+        page = form->pathsPage();
+        page->setSearchFolders({}); // only the PATH each test sets
+        auto *drive = find<QComboBox>(form.get(), u"drvGids"_qs);
+        drive->addItem(root.path());
+        drive->setCurrentIndex(drive->count() - 1);
+    }
+    QString paths(const char *field, int record = 0)
+    {
+        return dump("Kvd07.mdb", "Paths", {QLatin1String(field)}).value(record);
+    }
+    bool red(int option)
+    {
+        auto *o = find<QRadioButton>(form.get(), u"optGids(%1)"_qs.arg(option));
+        return o->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    }
+    QTemporaryDir root;
+    std::unique_ptr<SettingsForm> form;
+    PathsPage *page = nullptr;
+};
+
+TEST_F(PathsPageTest, CreatesAndRecordsStorageFolders)
+{
+    QWidget *f = form.get();
+    find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+    EXPECT_FALSE(find<QWidget>(f, u"Frame1"_qs)->isHidden());
+    EXPECT_FALSE(find<QPushButton>(f, u"cmdStoor"_qs)->isEnabled());
+    EXPECT_EQ(find<QLineEdit>(f, u"txtVlak2"_qs)->text(), u"Invoer"_qs);
+    find<QPushButton>(f, u"cmdGids"_qs)->click();
+    const QString import = QDir::toNativeSeparators(root.path() + u"/Vizedevu/Invoer"_qs);
+    EXPECT_TRUE(QFileInfo(import).isDir());
+    EXPECT_EQ(paths("Import"), import);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtGids"_qs)->text(), import);
+
+    // Three levels, then the timing folder in the second record.
+    find<QRadioButton>(f, u"optVlak(1)"_qs)->click();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtVlak1"_qs)->text(), u"Data"_qs);
+    find<QRadioButton>(f, u"optGids(6)"_qs)->click();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtVlak3"_qs)->text(), u"Tyd"_qs);
+    find<QPushButton>(f, u"cmdGids"_qs)->click();
+    EXPECT_EQ(paths("Word", 1), QDir::toNativeSeparators(root.path() + u"/Data/Vizedevu/Tyd"_qs));
+    EXPECT_TRUE(paths("Word", 0).isEmpty());
+
+    // A level name the file system cannot take: a message, no folder, nothing recorded.
+    find<QRadioButton>(f, u"optGids(4)"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtVlak3"_qs), u"..\\Stelsel"_qs);
+    find<QPushButton>(f, u"cmdGids"_qs)->click();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(u"..\\Stelsel"_qs));
+    EXPECT_TRUE(paths("Backup").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root.path() + u"/Stelsel"_qs));
+
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_FALSE(red(3));
+    EXPECT_FALSE(red(6));
+    EXPECT_TRUE(red(4));
+    EXPECT_TRUE(red(0)); // no word processor set
+    EXPECT_TRUE(find<QRadioButton>(f, u"optGids(0)"_qs)->isChecked());
+}
+
+TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
+{
+    QWidget *f = form.get();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(4)"_qs)->text(), u"Summary"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(2)"_qs), u""_qs);
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(u"Plakker data"_qs));
+    EXPECT_EQ(paths("Prog"), u"Program"_qs);
+
+    // The typed names survive an activation until they are saved.
+    form->activate();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(0)"_qs)->text(), u"Items"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(2)"_qs), u"Plakkers"_qs);
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
+}
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, AllInOneFindsProgramsAndMakesEveryFolder)
+{
+    QTemporaryDir bin;
+    for (const char16_t *program : {u"lowriter", u"localc"}) {
+        const QString path = bin.path() + u'/' + QString::fromUtf16(program);
+        test::writeFile(path, "#!/bin/sh\n");
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    find<QPushButton>(form.get(), u"cmdAlles"_qs)->click();
+    qputenv("PATH", oldPath);
+
+    const QString native = QDir::toNativeSeparators(bin.path());
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Word"_qs, u"SH"_qs, u"Excel"_qs}).first(),
+              u"lowriter|"_qs + native + u"|localc|"_qs + native);
+    // No mail program here: nothing is stored for it, least of all the not-found sentence.
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Outlook"_qs, u"Help"_qs}).first(), u"|"_qs);
+    const QString base = root.path() + u"/Vizedevu/"_qs;
+    EXPECT_EQ(paths("Import"), QDir::toNativeSeparators(base + u"Invoer"_qs));
+    EXPECT_EQ(paths("Backup"), QDir::toNativeSeparators(base + u"Rugsteun"_qs));
+    EXPECT_EQ(paths("Data"), QDir::toNativeSeparators(base + u"Verslag"_qs));
+    EXPECT_EQ(paths("Word", 1), QDir::toNativeSeparators(base + u"Tyd"_qs));
+    EXPECT_EQ(paths("Excel", 1), QDir::toNativeSeparators(base + u"Loot"_qs));
+    for (int option = 0; option < kPathOptions; ++option)
+        EXPECT_EQ(red(option), option == 2) << option;
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // The search alone: the sentence is shown, the folder box keeps its text.
+    find<QRadioButton>(form.get(), u"optGids(2)"_qs)->click();
+    retype(find<QLineEdit>(form.get(), u"txtGids"_qs), u"/opt/pos"_qs);
+    qputenv("PATH", "");
+    find<QPushButton>(form.get(), u"cmdAanvaar"_qs)->click();
+    qputenv("PATH", oldPath);
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblGids"_qs)->text(), u"Die funksie kon nie op u rekenaar gekry word nie."_qs);
+    EXPECT_EQ(find<QLineEdit>(form.get(), u"txtGids"_qs)->text(), u"/opt/pos"_qs);
+}
+#endif
+
+TEST_F(SettingsFormTest, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set DOVRIN_SCREENSHOT_DIR to save pictures of the pages";
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        auto form = makeForm(l);
+        form->show();
+        QTest::qWait(300);
+        const QString tag = l == Language::Afrikaans ? u"af"_qs : u"en"_qs;
+        auto *outer = find<QTabWidget>(form.get(), u"tabInstel"_qs);
+        auto *inner = find<QTabWidget>(form.get(), u"tabIns"_qs);
+        form->grab().save(dir + u"/control0_"_qs + tag + u".png"_qs);
+        inner->setCurrentIndex(1);
+        form->grab().save(dir + u"/control1_"_qs + tag + u".png"_qs);
+        outer->setCurrentIndex(0);
+        form->pathsPage()->choosePath(3);
+        QTest::qWait(300);
+        form->grab().save(dir + u"/paths_"_qs + tag + u".png"_qs);
+        form->pathsPage()->testPaths();
+        QTest::qWait(100);
+        form->grab().save(dir + u"/pathstest_"_qs + tag + u".png"_qs);
+        form->toggleHelp(0);
+        QTest::qWait(100);
+        form->helpForm()->grab().save(dir + u"/help0_"_qs + tag + u".png"_qs);
+        form->toggleHelp(0);
+    }
+}

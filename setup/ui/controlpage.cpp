@@ -1,0 +1,542 @@
+#include "controlpage.h"
+
+#include "widgets.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::setup {
+
+namespace {
+
+const char16_t *const kMonthsAf[] = {u"Januarie", u"Februarie", u"Maart",     u"April",   u"Mei",      u"Junie",
+                                     u"Julie",    u"Augustus",  u"September", u"Oktober", u"November", u"Desember"};
+const char16_t *const kMonthsEn[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                     u"July",    u"August",   u"September", u"October", u"November", u"December"};
+
+/// The 34 age classes of the age lists, entry i standing for age code i + 5. `maxList` marks the
+/// list of the highest age, whose English entry 19 differs from the other list's.
+QStringList ageEntries(Language l, bool maxList)
+{
+    QStringList out;
+    for (int age = 5; age <= 24; ++age) {
+        QString af, en;
+        if (age == 5) {
+            af = u"VSkool 5 Jaar"_qs;
+            en = u"PSchool 5 Years"_qs;
+        } else {
+            const char16_t *afClass = age <= 13 ? u"SJeug" : age <= 18 ? u"Jeug" : u"Junior";
+            const char16_t *enClass = age <= 13 ? u"SYouth" : age <= 18 ? u"Youth" : u"Junior";
+            af = QString::fromUtf16(afClass) + u' ' + QString::number(age) + u" Jaar"_qs;
+            en = QString::fromUtf16(enClass) + u' ' + QString::number(age) + u" Years"_qs;
+            if (age == 24 && !maxList)
+                en = u"Junior 24 Jaar"_qs;
+        }
+        out << (l == Language::Afrikaans ? af : en);
+    }
+    out << pick(l, u"Mans/Vroue", u"Men/Women");
+    for (int years = 30; years <= 90; years += 5)
+        out << (l == Language::Afrikaans ? u"Meesters %1 Jr"_qs : u"Masters %1 Yrs"_qs).arg(years);
+    return out;
+}
+
+QStringList altitudeEntries(Language l)
+{
+    QStringList out{pick(l, u"Onder 1000m", u"Less than 1000m")};
+    for (int m = 1000; m <= 1900; m += 100)
+        out << (l == Language::Afrikaans ? u"%1m tot %2m"_qs : u"%1m to %2m"_qs).arg(m).arg(m + 99);
+    out << pick(l, u"Bokant 2000m", u"Above 2000m");
+    return out;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+QLabel *captionFor(QWidget *parent, QWidget *buddy, const QString &name)
+{
+    auto *label = named(new QLabel(parent), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit *numberBox(QWidget *parent, const QString &name, int index = -1)
+{
+    auto *box = named(new QLineEdit(parent), name, index);
+    box->setMaximumWidth(56);
+    keepPlaceWhenHidden(box); // rows of hidden boxes keep their height: the option buttons stay in line
+    return box;
+}
+
+} // namespace
+
+ControlPage::ControlPage(QWidget *parent) : QWidget(parent)
+{
+    build();
+    watchEdits();
+    retranslate(m_language);
+}
+
+void ControlPage::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_tabIns = named(new QTabWidget(this), u"tabIns"_qs);
+    m_tabIns->addTab(buildDatePage(), QString());
+    m_tabIns->addTab(buildMeetingPage(), QString());
+    layout->addWidget(m_tabIns);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    m_save = named(new QPushButton(this), u"cmdInsStoor"_qs);
+    m_save->setMinimumWidth(110);
+    row->addWidget(m_save);
+    layout->addLayout(row);
+    connect(m_save, &QPushButton::clicked, this, &ControlPage::saveRequested);
+}
+
+QWidget *ControlPage::buildDatePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+
+    // Date and place
+    m_fraPlace = new QGroupBox(page);
+    auto *place = new QGridLayout(m_fraPlace);
+    m_txtPlek = named(new QLineEdit(m_fraPlace), u"txtPlek"_qs);
+    m_txtOpm = named(new QLineEdit(m_fraPlace), u"txtOpm"_qs);
+    m_cmbDae = named(new QComboBox(m_fraPlace), u"cmbDae"_qs);
+    m_cmbDae->addItems(numbers(1, 4));
+    m_lblPlek = captionFor(m_fraPlace, m_txtPlek, u"lblPlek"_qs);
+    m_lblOpm = captionFor(m_fraPlace, m_txtOpm, u"lblOpm"_qs);
+    m_lblDae = captionFor(m_fraPlace, m_cmbDae, u"lblDae"_qs);
+    place->addWidget(m_lblPlek, 0, 0);
+    place->addWidget(m_txtPlek, 0, 1, 1, 3);
+    place->addWidget(m_lblOpm, 1, 0);
+    place->addWidget(m_txtOpm, 1, 1, 1, 3);
+    place->addWidget(m_lblDae, 2, 0);
+    place->addWidget(m_cmbDae, 2, 1);
+    m_lblDatum = named(new QLabel(m_fraPlace), u"lblDatum"_qs);
+    place->addWidget(m_lblDatum, 3, 1, 1, 3);
+    for (int k = 0; k < kDateRows; ++k) {
+        m_fraDag[k] = named(new QWidget(m_fraPlace), u"fraDag"_qs, k);
+        auto *row = new QHBoxLayout(m_fraDag[k]);
+        row->setContentsMargins(0, 0, 0, 0);
+        m_cmbDag[k] = named(new QComboBox(m_fraDag[k]), u"cmbDag"_qs, k);
+        m_cmbDag[k]->addItems(numbers(1, 31));
+        m_cmbMaand[k] = named(new QComboBox(m_fraDag[k]), u"cmbMaand"_qs, k);
+        m_cmbJaar[k] = named(new QComboBox(m_fraDag[k]), u"cmbJaar"_qs, k);
+        m_lblDag[k] = captionFor(m_fraDag[k], m_cmbDag[k], u"lblDag(%1)"_qs.arg(k));
+        m_lblDag[k]->setMinimumWidth(50);
+        row->addWidget(m_lblDag[k]);
+        row->addWidget(m_cmbDag[k]);
+        row->addWidget(m_cmbMaand[k], 1);
+        row->addWidget(m_cmbJaar[k]);
+        place->addWidget(m_fraDag[k], 4 + k, 0, 1, 4);
+    }
+    place->setRowStretch(8, 1);
+    place->setColumnStretch(3, 1);
+    connect(m_cmbDae, &QComboBox::activated, this, &ControlPage::showDateRows);
+
+    // Control information
+    m_fraControl = new QGroupBox(page);
+    auto *control = new QGridLayout(m_fraControl);
+    int r = 0;
+    auto addRow = [&](QLabel *&label, QWidget *input, const QString &labelName) {
+        label = captionFor(m_fraControl, input, labelName);
+        label->setWordWrap(true);
+        control->addWidget(label, r, 0);
+        control->addWidget(input, r, 1, 1, 2);
+        ++r;
+    };
+    auto pair = [&](QLabel *&label, std::array<QRadioButton *, 2> &options, const QString &name, const QString &labelName) {
+        auto *box = new QWidget(m_fraControl);
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *group = new QButtonGroup(box);
+        for (int i = 0; i < 2; ++i) {
+            options[i] = named(new QRadioButton(box), name, i);
+            group->addButton(options[i], i);
+            h->addWidget(options[i]);
+        }
+        h->addStretch();
+        addRow(label, box, labelName);
+        label->setBuddy(options[0]);
+    };
+    pair(m_lblResult, m_optResult, u"optResult"_qs, u"lblResult"_qs);
+    m_cmbMinGrens = named(new QComboBox(m_fraControl), u"cmbMinGrens"_qs);
+    addRow(m_lblMin, m_cmbMinGrens, u"lblMinGrens"_qs);
+    m_cmbMaxGrens = named(new QComboBox(m_fraControl), u"cmbMaxGrens"_qs);
+    addRow(m_lblMax, m_cmbMaxGrens, u"lblMaxGrens"_qs);
+    m_cmbPlaas = named(new QComboBox(m_fraControl), u"cmbPlaas"_qs);
+    addRow(m_lblPlaas, m_cmbPlaas, u"lblPlaas"_qs);
+    m_cmbHoogte = named(new QComboBox(m_fraControl), u"cmbHoogte"_qs);
+    addRow(m_lblHoogte, m_cmbHoogte, u"lblHoogte"_qs);
+    m_cmbTabPnt = named(new QComboBox(m_fraControl), u"cmbTabPnt"_qs);
+    addRow(m_lblTabPnt, m_cmbTabPnt, u"lblTabPnt"_qs);
+    m_cmbNommers = named(new QComboBox(m_fraControl), u"cmbNommers"_qs);
+    addRow(m_lblNommers, m_cmbNommers, u"lblNommers"_qs);
+    m_cmbBP = named(new QComboBox(m_fraControl), u"cmbBP"_qs);
+    addRow(m_lblBP, m_cmbBP, u"lblBP"_qs);
+    m_txtAtItems = numberBox(m_fraControl, u"txtAtItems"_qs);
+    m_lblAtItems = captionFor(m_fraControl, m_txtAtItems, u"lblAtItems"_qs);
+    m_lblAtNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
+    control->addWidget(m_lblAtItems, r, 0);
+    control->addWidget(m_txtAtItems, r, 1);
+    control->addWidget(m_lblAtNote, r, 2);
+    ++r;
+    pair(m_lblHE, m_optHE, u"OptHE"_qs, u"lblHE"_qs);
+    m_chkRUpdate = named(new QCheckBox(m_fraControl), u"chkRUpdate"_qs);
+    control->addWidget(m_chkRUpdate, r++, 0, 1, 3);
+    control->setRowStretch(r, 1);
+    control->setColumnStretch(2, 1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_fraPlace, 1);
+    m_help[0] = helpButton(page, 1);
+    left->addWidget(m_help[0], 0, Qt::AlignLeft);
+    layout->addLayout(left, 4);
+    layout->addWidget(m_fraControl, 5);
+    connect(m_help[0], &QAbstractButton::clicked, this, [this] { emit helpRequested(1); });
+    return page;
+}
+
+QWidget *ControlPage::buildMeetingPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+
+    // Place points: two columns of eight places.
+    m_fraPoints = new QGroupBox(page);
+    auto *points = new QGridLayout(m_fraPoints);
+    m_lblPlaces = named(new QLabel(m_fraPoints), u"lblPlekke"_qs);
+    m_lblPointValues = named(new QLabel(m_fraPoints), u"lblPunte"_qs);
+    m_lblPlaces2 = new QLabel(m_fraPoints);
+    m_lblPointValues2 = new QLabel(m_fraPoints);
+    for (QLabel *l : {m_lblPlaces, m_lblPointValues, m_lblPlaces2, m_lblPointValues2})
+        l->setWordWrap(true);
+    points->addWidget(m_lblPlaces, 0, 0, 1, 2);
+    points->addWidget(m_lblPointValues, 0, 2);
+    points->addWidget(m_lblPlaces2, 0, 4, 1, 2);
+    points->addWidget(m_lblPointValues2, 0, 6);
+    m_places = new QButtonGroup(this);
+    for (int k = 0; k < kPointRows; ++k) {
+        m_optPlek[k] = named(new QRadioButton(m_fraPoints), u"optPlek"_qs, k);
+        m_txtPunt[k] = numberBox(m_fraPoints, u"txtPunt"_qs, k);
+        m_lblScrPos[k] = captionFor(m_fraPoints, m_txtPunt[k], u"lblScrPos(%1)"_qs.arg(k));
+        m_lblScrPos[k]->setText(QString::number(k + 1));
+        m_places->addButton(m_optPlek[k], k);
+        const int column = k < 8 ? 0 : 4, row = 1 + k % 8;
+        points->addWidget(m_lblScrPos[k], row, column, Qt::AlignRight);
+        points->addWidget(m_optPlek[k], row, column + 1);
+        points->addWidget(m_txtPunt[k], row, column + 2);
+    }
+    m_optPlek[0]->setEnabled(false);
+    m_optPlek[1]->setEnabled(false);
+    points->setColumnMinimumWidth(3, 24);
+    points->setColumnStretch(7, 1);
+    points->setRowStretch(9, 1);
+    connect(m_places, &QButtonGroup::idClicked, this, &ControlPage::choosePlaces);
+
+    // Lanes
+    m_fraLanes = new QGroupBox(page);
+    auto *lanes = new QGridLayout(m_fraLanes);
+    m_lblTrack = named(new QLabel(m_fraLanes), u"lblBaanItems"_qs);
+    m_lblHurdles = named(new QLabel(m_fraLanes), u"lblHekkies"_qs);
+    setBold({m_lblTrack, m_lblHurdles});
+    lanes->addWidget(m_lblTrack, 0, 0, 1, 2);
+    lanes->addWidget(m_lblHurdles, 0, 2, 1, 2);
+    for (int i = 0; i < kLaneBoxes; ++i) {
+        m_txtLane[i] = numberBox(m_fraLanes, u"txt"_qs + QLatin1String(kLaneFields[i]));
+        m_lblLane[i] = captionFor(m_fraLanes, m_txtLane[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
+        if (i < 8) {
+            const int column = i < 4 ? 0 : 2;
+            lanes->addWidget(m_lblLane[i], 1 + i % 4, column);
+            lanes->addWidget(m_txtLane[i], 1 + i % 4, column + 1);
+        } else {
+            lanes->addWidget(m_lblLane[i], 5 + (i - 8), 0, 1, 3);
+            lanes->addWidget(m_txtLane[i], 5 + (i - 8), 3);
+        }
+    }
+    m_lblLaneNote = named(new QLabel(m_fraLanes), u"lblBaanNota"_qs);
+    m_lblLaneNote->setWordWrap(true);
+    lanes->addWidget(m_lblLaneNote, 7, 0, 1, 4);
+    lanes->setColumnStretch(0, 1);
+    lanes->setColumnStretch(2, 1);
+
+    // Report groups
+    m_fraGroups = new QGroupBox(page);
+    auto *groups = new QGridLayout(m_fraGroups);
+    m_lblGroupCount = named(new QLabel(m_fraGroups), u"lblGroepe"_qs);
+    m_lblGroupMin = named(new QLabel(m_fraGroups), u"lblGrpMin"_qs);
+    m_lblGroupMax = named(new QLabel(m_fraGroups), u"lblGrpMax"_qs);
+    for (QLabel *l : {m_lblGroupCount, m_lblGroupMin, m_lblGroupMax})
+        l->setWordWrap(true);
+    groups->addWidget(m_lblGroupCount, 0, 0);
+    groups->addWidget(m_lblGroupMin, 0, 1);
+    groups->addWidget(m_lblGroupMax, 0, 2);
+    m_groups = new QButtonGroup(this);
+    for (int k = 0; k < kGroupRows; ++k) {
+        m_optGroep[k] = named(new QRadioButton(QString::number(k + 1), m_fraGroups), u"optGroep"_qs, k);
+        m_txtGrpMin[k] = numberBox(m_fraGroups, u"txtGrpMin"_qs, k);
+        m_txtGrpMax[k] = numberBox(m_fraGroups, u"txtGrpMax"_qs, k);
+        m_groups->addButton(m_optGroep[k], k);
+        groups->addWidget(m_optGroep[k], 1 + k, 0);
+        groups->addWidget(m_txtGrpMin[k], 1 + k, 1);
+        groups->addWidget(m_txtGrpMax[k], 1 + k, 2);
+    }
+    groups->setRowStretch(9, 1);
+    groups->setColumnStretch(3, 1);
+    connect(m_groups, &QButtonGroup::idClicked, this, &ControlPage::chooseGroups);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_fraLanes);
+    right->addWidget(m_fraGroups, 1);
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_fraPoints, 1);
+    m_help[1] = helpButton(page, 2);
+    left->addWidget(m_help[1], 0, Qt::AlignLeft);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+    connect(m_help[1], &QAbstractButton::clicked, this, [this] { emit helpRequested(2); });
+    return page;
+}
+
+void ControlPage::watchEdits()
+{
+    // Only the user's own actions count: these signals are not sent when the page is filled.
+    auto edited = [this] { m_edited = true; };
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        connect(e, &QLineEdit::textEdited, this, edited);
+    for (QComboBox *c : findChildren<QComboBox *>())
+        connect(c, &QComboBox::activated, this, edited);
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::clicked, this, edited);
+}
+
+void ControlPage::retranslate(Language l)
+{
+    m_language = l;
+    auto t = [l](const char16_t *af, const char16_t *en) { return pick(l, af, en); };
+    const bool af = l == Language::Afrikaans;
+    m_tabIns->setTabText(0, t(u"Datum en Beheer", u"Date and Control"));
+    m_tabIns->setTabText(1, t(u"Byeenkoms Inligting", u"Meeting information"));
+    m_save->setText(t(u"Stoor", u"Save"));
+    m_save->setToolTip(t(u"Stoor alle instelling wysigings", u"Save all changes"));
+    for (QAbstractButton *b : m_help)
+        b->setAccessibleName(t(u"Hulp", u"Help"));
+
+    m_fraPlace->setTitle(t(u" Datum en Plek ", u" Date and Track "));
+    m_lblPlek->setText(t(u"Baan", u"Track"));
+    m_txtPlek->setToolTip(t(u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"));
+    m_lblOpm->setText(t(u"Byeenkoms", u"Meeting"));
+    m_txtOpm->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponser"));
+    m_lblDae->setText(t(u"Aantal Dae:", u"Number of days"));
+    m_lblDatum->setText(t(u"Datum(s)", u"Date(s)"));
+    const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Day 4"};
+    const char16_t *dayEn[] = {u"Day 1", u"Day 2", u"Day 3", u"Day 4"};
+    QStringList months;
+    for (int m = 0; m < 12; ++m)
+        months << t(kMonthsAf[m], kMonthsEn[m]);
+    for (int k = 0; k < kDateRows; ++k) {
+        m_lblDag[k]->setText(t(dayAf[k], dayEn[k]));
+        setEntries(m_cmbMaand[k], months);
+        m_cmbMaand[k]->setAccessibleName(m_lblDag[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
+        m_cmbJaar[k]->setAccessibleName(m_lblDag[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+    }
+
+    m_fraControl->setTitle(t(u" Beheer inligting ", u" Control Information "));
+    m_lblResult->setText(t(u"Uitslag formaat", u"Result format"));
+    m_optResult[0]->setText(u"ASA"_qs);
+    m_optResult[1]->setText(t(u"Standaard", u"Standard"));
+    m_optResult[0]->setToolTip(af ? u"Eers uitslag dan name"_qs : QString());
+    m_optResult[1]->setToolTip(af ? u"Eers name dan uitslag"_qs : QString());
+    m_lblMin->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
+    m_cmbMinGrens->setToolTip(t(u"Laagste ouderdom van atlete in die byeenkoms", u"Minimum age of athletes"));
+    setEntries(m_cmbMinGrens, ageEntries(l, false));
+    m_lblMax->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
+    m_cmbMaxGrens->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
+    setEntries(m_cmbMaxGrens, ageEntries(l, true));
+    m_lblPlaas->setText(t(u"Plasing metode van atletes van uitdunne na volgende rondte", u"Placement method for heats to final"));
+    m_cmbPlaas->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be cchanged during the meeting"));
+    setEntries(m_cmbPlaas, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
+                            t(u"Net Plekke", u"Placings Only"), t(u"Net Prestasie", u"Performance")});
+    m_lblHoogte->setText(t(u"Hoogte bo seevlak", u"Height above sea level"));
+    m_cmbHoogte->setToolTip(t(u"Nodig vir korrekte tabelpunte (baan items)", u"For correct table values (Track events)"));
+    setEntries(m_cmbHoogte, altitudeEntries(l));
+    m_lblTabPnt->setText(t(u"Puntehouding", u"Scoring method"));
+    m_cmbTabPnt->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
+                              u"If in doubt, use POINTS as Tables are always available"));
+    setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"TVW Tabel", u"TVW Table"),
+                             t(u"Geen punte nie", u"No points")});
+    m_lblNommers->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
+    m_cmbNommers->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
+    setEntries(m_cmbNommers, {t(u"Nee", u"No"), t(u"Ja", u"Yes")});
+    m_lblBP->setText(t(u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)"));
+    m_cmbBP->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seatings and registration"));
+    setEntries(m_cmbBP, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
+    m_lblAtItems->setText(t(u"Maksimum items per atleet", u"Maximum events per athlete"));
+    m_lblAtNote->setText(t(u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"));
+    m_txtAtItems->setToolTip(t(u"Slegs vir toets doeleindes", u"Only a warning during athlete registration"));
+    m_lblHE->setText(t(u"Metode van tydhouding", u"Timing method"));
+    m_optHE[0]->setText(t(u"Elektronies", u"Electronic"));
+    m_optHE[1]->setText(u"Hand"_qs);
+    m_chkRUpdate->setText(t(u"Dateer rekords op tydens byeenkoms ", u"Updating records during the meeting"));
+    m_chkRUpdate->setToolTip(t(u"Normaalweg slegs na afloop van die byeenkoms",
+                               u"Normally only marked after the meeting for record updating"));
+
+    m_fraPoints->setTitle(t(u" Punte toekenning ", u" Point system values "));
+    for (QLabel *label : {m_lblPlaces, m_lblPlaces2})
+        label->setText(t(u"Aantal puntplekke", u"Number of scoring positions"));
+    for (QLabel *label : {m_lblPointValues, m_lblPointValues2})
+        label->setText(t(u"Puntwaardes", u"Score values"));
+    for (int k = 0; k < kPointRows; ++k)
+        m_optPlek[k]->setAccessibleName(m_lblPlaces->text() + u' ' + QString::number(k + 1));
+
+    m_fraLanes->setTitle(t(u" Aantal Bane vir Loting ", u" Tracks used for Draw sheets "));
+    m_lblTrack->setText(t(u"Baan Items", u"Track events"));
+    m_lblHurdles->setText(t(u"Hekkies", u"Hurdles"));
+    const QString laneCaptions[] = {t(u"Tot op 100m", u"Up to 100m"),
+                                    t(u"120m tot 200m", u"120m to 200m"),
+                                    u"300m"_qs,
+                                    u"400m"_qs,
+                                    t(u"tot 110m", u"to 110m"),
+                                    t(u"120m tot 200m", u"120m to 200m"),
+                                    u"300m"_qs,
+                                    u"400m"_qs,
+                                    t(u"Middel afstande, Stap en Hindernis ", u"Middle diatances, Walk and Steeple Chase "),
+                                    t(u"Veld Items", u"Field events")};
+    for (int i = 0; i < kLaneBoxes; ++i)
+        m_lblLane[i]->setText(laneCaptions[i]);
+    m_lblLaneNote->setText(t(u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
+                             u"If these vaues are set above 16, the maximum number of names per sheet will be 24.  "));
+
+    m_fraGroups->setTitle(t(u" Groepe vir Verslae ", u" Groups used in Final Reports "));
+    m_lblGroupCount->setText(t(u"Aantal groepe", u"Number of Groups"));
+    m_lblGroupMin->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
+    m_lblGroupMax->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
+    for (int k = 0; k < kGroupRows; ++k) {
+        m_txtGrpMin[k]->setToolTip(af ? u"Ondergrens van die groep"_qs : QString());
+        m_txtGrpMax[k]->setToolTip(af ? u"Bogrens van die groep"_qs : QString());
+        m_txtGrpMin[k]->setAccessibleName(m_lblGroupMin->text() + u' ' + QString::number(k + 1));
+        m_txtGrpMax[k]->setAccessibleName(m_lblGroupMax->text() + u' ' + QString::number(k + 1));
+    }
+}
+
+void ControlPage::fillDateLists(const QDate &today, const std::array<DateRow, 4> &rows)
+{
+    for (int k = 0; k < kDateRows; ++k) {
+        m_cmbDag[k]->setCurrentIndex(rows[k].day - 1);
+        m_cmbMaand[k]->setCurrentIndex(rows[k].month - 1);
+        m_cmbJaar[k]->clear();
+        for (int year : yearList(today.year(), rows[k].year))
+            m_cmbJaar[k]->addItem(QString::number(year), year);
+        m_cmbJaar[k]->setCurrentIndex(m_cmbJaar[k]->findData(rows[k].year));
+    }
+}
+
+void ControlPage::fill(const SettingsPageValues &v, const QDate &today)
+{
+    m_cmbDae->setCurrentIndex(v.daysEntry);
+    fillDateLists(today, v.dates);
+    showDateRows(v.daysEntry);
+    m_txtPlek->setText(v.plek);
+    m_txtOpm->setText(v.opm);
+    m_cmbMinGrens->setCurrentIndex(v.minEntry);
+    m_cmbMaxGrens->setCurrentIndex(v.maxEntry);
+    m_cmbPlaas->setCurrentIndex(v.plaasEntry);
+    m_cmbHoogte->setCurrentIndex(v.hoogteEntry);
+    m_cmbTabPnt->setCurrentIndex(v.tabPntEntry);
+    m_cmbNommers->setCurrentIndex(v.nommersEntry);
+    m_cmbBP->setCurrentIndex(v.bpEntry);
+    m_chkRUpdate->setChecked(v.recordsUpdate);
+    m_optHE[v.handTiming ? 1 : 0]->setChecked(true);
+    for (int i = 0; i < kLaneBoxes; ++i)
+        m_txtLane[i]->setText(v.lanes[i]);
+    m_optPlek[v.scoringPlaceCount - 1]->setChecked(true);
+    choosePlaces(v.scoringPlaceCount - 1);
+    m_txtAtItems->setText(v.atItems);
+    m_optGroep[v.reportGroupCount - 1]->setChecked(true);
+    chooseGroups(v.reportGroupCount - 1);
+    for (int k = 0; k < v.groupMin.size() && k < kGroupRows; ++k) {
+        m_txtGrpMin[k]->setText(v.groupMin[k]);
+        m_txtGrpMax[k]->setText(v.groupMax.value(k));
+    }
+    for (int k = 0; k < v.points.size() && k < kPointRows; ++k)
+        m_txtPunt[k]->setText(v.points[k]);
+    m_optResult[v.asaFormat ? 0 : 1]->setChecked(true);
+    m_edited = false;
+}
+
+SettingsPageValues ControlPage::values() const
+{
+    SettingsPageValues v;
+    v.plek = m_txtPlek->text();
+    v.opm = m_txtOpm->text();
+    v.daysEntry = m_cmbDae->currentIndex();
+    for (int k = 0; k < kDateRows; ++k)
+        v.dates[k] = {m_cmbDag[k]->currentIndex() + 1, m_cmbMaand[k]->currentIndex() + 1, m_cmbJaar[k]->currentText().toInt()};
+    v.asaFormat = m_optResult[0]->isChecked();
+    v.minEntry = m_cmbMinGrens->currentIndex();
+    v.maxEntry = m_cmbMaxGrens->currentIndex();
+    v.plaasEntry = m_cmbPlaas->currentIndex();
+    v.hoogteEntry = m_cmbHoogte->currentIndex();
+    v.tabPntEntry = m_cmbTabPnt->currentIndex();
+    v.nommersEntry = m_cmbNommers->currentIndex();
+    v.bpEntry = m_cmbBP->currentIndex();
+    v.atItems = m_txtAtItems->text();
+    v.handTiming = m_optHE[1]->isChecked();
+    v.recordsUpdate = m_chkRUpdate->isChecked();
+    for (int i = 0; i < kLaneBoxes; ++i)
+        v.lanes[i] = m_txtLane[i]->text();
+    v.reportGroupCount = m_reportGroupCount;
+    for (int k = 0; k < kGroupRows; ++k) {
+        v.groupMin << m_txtGrpMin[k]->text();
+        v.groupMax << m_txtGrpMax[k]->text();
+    }
+    v.scoringPlaceCount = m_scoringPlaceCount;
+    for (int k = 0; k < kPointRows; ++k)
+        v.points << m_txtPunt[k]->text();
+    return v;
+}
+
+void ControlPage::setSavable(bool savable) { m_save->setEnabled(savable); }
+
+void ControlPage::showDateRows(int daysEntry)
+{
+    for (int k = 1; k < kDateRows; ++k)
+        m_fraDag[k]->setVisible(daysEntry >= k);
+}
+
+void ControlPage::choosePlaces(int index)
+{
+    m_scoringPlaceCount = index + 1;
+    for (int k = 0; k < kPointRows; ++k)
+        m_txtPunt[k]->setVisible(k <= index);
+}
+
+void ControlPage::chooseGroups(int index)
+{
+    m_reportGroupCount = index + 1;
+    for (int k = 0; k < kGroupRows; ++k) {
+        m_txtGrpMin[k]->setVisible(k <= index);
+        m_txtGrpMax[k]->setVisible(k <= index);
+    }
+}
+
+} // namespace dovrin::setup

@@ -1,0 +1,614 @@
+#include "pathspage.h"
+
+#include "setup/domain/officesearch.h"
+#include "ui/messages.h"
+#include "widgets.h"
+
+#include "db/error.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace dovrin::setup {
+
+namespace {
+
+/// The elbow line that joins a folder level to the one above it.
+class LevelLine : public QWidget {
+public:
+    explicit LevelLine(QWidget *parent) : QWidget(parent) { setFixedWidth(22); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const int x = 8, y = height() / 2;
+        p.drawLine(x, 0, x, y);
+        p.drawLine(x, y, width(), y);
+    }
+};
+
+struct OptionTexts {
+    const char16_t *captionAf, *captionEn, *tooltipAf, *helpAf, *helpEn, *lastLevelAf, *lastLevelEn;
+};
+
+const OptionTexts kOptions[kPathOptions] = {
+    {u"Woordverwerker", u"Word Processor", u"Benodig vir alle redigeer opsies.",
+     u"Die woordverwerker word gebruik om die uitsetformaat van u verslae te bepaal.",
+     u"The word processor is used to display and edit output documents.", nullptr, nullptr},
+    {u"Sigblad program", u"Spreadsheet", u"Benodig vir invoer en uitvoer aksies.",
+     u"Die Sigblad (spreadsheet) is nodig vir die invoer van spanne, programme of rekords. Dit word ook gebruik as uitvoer "
+     u"met die Spankies opsie.",
+     u"The spreadsheet is used during Import, Export and Editting of data in spreadsheet formats.", nullptr, nullptr},
+    {u"E-Pos program", u"E-Mail program", nullptr, u"Die E-Pos word gebruik om van u verslae direk te stuur na ander persone.",
+     u"E-Mail can be used to send reports directly.", nullptr, nullptr},
+    {u"Invoer", u"Import", u"Waar sigblaaie gestoor gaan word",
+     u"Hierdie area sal eerste gesoek word vir invoer sigblaaie. Gebruik enkelvoudige name. (bv 'Vizedevu\\Invoer' en nie "
+     u"'My Data\\Invoer' nie.)",
+     u"This is the default area for imports, normaly spreadsheets. Use simple names such as 'Athletics\\Import' and not "
+     u"complex names like 'My Data\\Import'.",
+     u"Invoer", u"Import"},
+    {u"Rugsteun", u"Backup", u"Waar rugsteun data geplaas moet word",
+     u"Hierdie area sal eerste gebruik word vir rugsteun en terugplasing. Gebruik enkelvoudige name. (bv "
+     u"'Vizedevu\\Rugsteun' en nie 'My Data\\Rugsteun' nie.)",
+     u"This is the default backup and restore area. Use simple names such as 'Athletics\\Backup' and not complex names "
+     u"like 'My Data\\Backup'.",
+     u"Rugsteun", u"Backup"},
+    {u"Uitvoer", u"Export", u"Waar afskrifte van verslae gestoor moet word",
+     u"Hierdie area sal eerste gebruik word vir uitvoer dokumente. Gebruik enkelvoudige name. (bv 'Vizedevu\\Verslag' en "
+     u"nie 'My Data\\Verslag' nie.)",
+     u"This is the default area where output documents will be saved. Use simple names such as 'Athletics\\Reports' and "
+     u"not complex names like 'My Data\\Reports'.",
+     u"Verslag", u"Reports"},
+    {u"Elektr. Tyd", u"Electr. Time", u"Waar afskrifte van verslae gestoor moet word",
+     u"Hierdie area sal eerse gebruik word vir elektroniese tyd data. Gebruik enkelvoudige name. (bv 'Vizedevu\\Tyd' en "
+     u"nie 'My Data\\Tyd' nie.)",
+     u"This is the default area where Electronic time documents will be searched. Use simple names such as "
+     u"'Athletics\\Time' and not complex names like 'My Data\\Time'.",
+     u"Tyd", u"Time"},
+    {u"Loting", u"Draw Sheets", u"Waar afskrifte van verslae gestoor moet word",
+     u"Hierdie area sal eerse gebruik word vir lotingskaarte. Gebruik enkelvoudige name. (bv 'Vizedevu\\Loot' en nie 'My "
+     u"Data\\Loot' nie.)",
+     u"This is the default area where draw sheets will be saved. Use simple names such as 'Athletics\\Draw' and not "
+     u"complex names like 'My Data\\Draw'.",
+     u"Loot", u"Draw"},
+};
+
+struct NameTexts {
+    const char16_t *af, *en, *extension, *tooltipAf;
+};
+
+const NameTexts kNames[8] = {
+    {u"Itemlys data", u"Item list data", u".doc", u"Naam wat gebruik word om Itemlys te stoor"},
+    {u"Spanlys data", u"Team list Data", u".doc", u"Naam wat gebruik word om spanlys te stoor"},
+    {u"Plakker data", u"Sticker data", u".doc", u"Naam wat gebruik word om plakker data te stoor"},
+    {u"Lotingskaarte", u"Draw Sheets", u".doc", u"Naam wat gebruik word om lotingskaarte te stoor"},
+    {u"Loting opsomming", u"Draw Summary", u".doc", u"Naam wat gebruik word om loting opsomming te stoor"},
+    {u"Rapport data", u"Report Data", u".doc", u"Naam wat gebruik word om verslae te stoor"},
+    {u"Sigblad data", u"Spreadsheet Data", u".xls", u"Naam wat gebruik word om u sigblad vir in/uitvoer te stoor (.xls)"},
+    {u"Nuwe span data", u"New team data", u".xls", u"Naam wat gebruik word om u nuwe span  te stoor (.xls)"},
+};
+
+void setInfo(QLabel *label, const QString &text, bool red)
+{
+    label->setText(text);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::blue));
+    label->setPalette(p);
+}
+
+} // namespace
+
+PathsPage::PathsPage(const QString &programFolder, Language language, QWidget *parent)
+    : QWidget(parent), m_programFolder(programFolder), m_searchFolders(usualInstallFolders()), m_language(language)
+{
+    build();
+    retranslate(m_language);
+}
+
+void PathsPage::build()
+{
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildPathFrame(), 1);
+    m_help = helpButton(this, 0);
+    left->addWidget(m_help, 0, Qt::AlignLeft);
+    connect(m_help, &QAbstractButton::clicked, this, [this] { emit helpRequested(0); });
+    layout->addLayout(left, 5);
+    layout->addWidget(buildBrowser(), 4);
+    layout->addWidget(buildNamesFrame(), 4);
+    moveFolderList(m_programFolder);
+}
+
+QGroupBox *PathsPage::buildPathFrame()
+{
+    m_frame2 = named(new QGroupBox(this), u"Frame2"_qs);
+    auto *layout = new QHBoxLayout(m_frame2);
+
+    auto *optionsColumn = new QVBoxLayout;
+    m_options = new QButtonGroup(this);
+    for (int i = 0; i < kPathOptions; ++i) {
+        m_optGids[i] = named(new QRadioButton(m_frame2), u"optGids"_qs, i);
+        m_options->addButton(m_optGids[i], i);
+        optionsColumn->addWidget(m_optGids[i]);
+        if (i == kProgramOptions - 1)
+            optionsColumn->addSpacing(10);
+    }
+    optionsColumn->addStretch();
+    layout->addLayout(optionsColumn);
+    connect(m_options, &QButtonGroup::idClicked, this, &PathsPage::choosePath);
+
+    auto *work = new QVBoxLayout;
+    auto *boxes = new QGridLayout;
+    m_txtProg = named(new QLineEdit(m_frame2), u"txtProg"_qs);
+    m_txtGids = named(new QLineEdit(m_frame2), u"txtGids"_qs);
+    m_lblProg = named(new QLabel(m_frame2), u"lblProg"_qs);
+    m_label1 = named(new QLabel(m_frame2), u"Label1"_qs);
+    m_lblProg->setBuddy(m_txtProg);
+    m_label1->setBuddy(m_txtGids);
+    keepPlaceWhenHidden(m_lblProg); // the program row comes and goes with the option
+    keepPlaceWhenHidden(m_txtProg);
+    boxes->addWidget(m_lblProg, 0, 0);
+    boxes->addWidget(m_txtProg, 0, 1);
+    boxes->addWidget(m_label1, 1, 0);
+    boxes->addWidget(m_txtGids, 1, 1);
+    work->addLayout(boxes);
+    for (QLineEdit *box : {m_txtProg, m_txtGids})
+        connect(box, &QLineEdit::textEdited, this, [this] { m_boxesEdited = true; });
+
+    m_lblGids = named(new QLabel(m_frame2), u"lblGids"_qs);
+    m_lblGids->setWordWrap(true);
+    m_lblGids->setMinimumHeight(64);
+    m_lblGids->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    setInfo(m_lblGids, {}, false);
+    work->addWidget(m_lblGids);
+
+    auto *buttons = new QGridLayout;
+    m_cmdToets = named(new QPushButton(m_frame2), u"cmdToets"_qs);
+    m_cmdAanvaar = named(new QPushButton(m_frame2), u"cmdAanvaar"_qs);
+    m_cmdStoor = named(new QPushButton(m_frame2), u"cmdStoor"_qs);
+    m_cmdAlles = named(new QPushButton(m_frame2), u"cmdAlles"_qs);
+    buttons->addWidget(m_cmdToets, 0, 0);
+    buttons->addWidget(m_cmdAanvaar, 0, 1);
+    buttons->addWidget(m_cmdStoor, 1, 0);
+    buttons->addWidget(m_cmdAlles, 1, 1);
+    work->addLayout(buttons);
+    connect(m_cmdToets, &QPushButton::clicked, this, &PathsPage::testPaths);
+    connect(m_cmdAanvaar, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
+    connect(m_cmdStoor, &QPushButton::clicked, this, &PathsPage::saveProgramPath);
+    connect(m_cmdAlles, &QPushButton::clicked, this, &PathsPage::createAllFolders);
+
+    work->addWidget(buildLevelFrame(m_frame2));
+    work->addStretch();
+    layout->addLayout(work, 1);
+    return m_frame2;
+}
+
+QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
+{
+    m_frame1 = named(new QGroupBox(parent), u"Frame1"_qs);
+    auto *layout = new QGridLayout(m_frame1);
+    for (int i = 0; i < 3; ++i) {
+        m_txtVlak[i] = named(new QLineEdit(m_frame1), u"txtVlak%1"_qs.arg(i + 1));
+        connect(m_txtVlak[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { m_levels.names[i] = text; });
+    }
+    m_lines[0] = named(new LevelLine(m_frame1), u"Line1"_qs);
+    m_lines[1] = named(new LevelLine(m_frame1), u"Line4"_qs);
+    layout->addWidget(m_txtVlak[0], 0, 0, 1, 3);
+    layout->addWidget(m_lines[0], 1, 0);
+    layout->addWidget(m_txtVlak[1], 1, 1, 1, 2);
+    layout->addWidget(m_lines[1], 2, 1);
+    layout->addWidget(m_txtVlak[2], 2, 2);
+    layout->setColumnMinimumWidth(0, 22);
+    layout->setColumnMinimumWidth(1, 22);
+    layout->setColumnStretch(2, 1);
+
+    auto *side = new QVBoxLayout;
+    m_label77 = named(new QLabel(m_frame1), u"Label77"_qs);
+    side->addWidget(m_label77);
+    auto *levelCount = new QHBoxLayout;
+    auto *group = new QButtonGroup(m_frame1);
+    for (int i = 0; i < 2; ++i) {
+        m_optVlak[i] = named(new QRadioButton(QString::number(i + 2), m_frame1), u"optVlak"_qs, i);
+        group->addButton(m_optVlak[i], i);
+        levelCount->addWidget(m_optVlak[i]);
+    }
+    m_label77->setBuddy(m_optVlak[0]);
+    m_optVlak[0]->setChecked(true);
+    side->addLayout(levelCount);
+    m_cmdGids = named(new QPushButton(m_frame1), u"cmdGids"_qs);
+    side->addWidget(m_cmdGids);
+    side->addStretch();
+    layout->addLayout(side, 0, 3, 3, 1);
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { setFolderLevels(id == 1); });
+    connect(m_cmdGids, &QPushButton::clicked, this, [this] { createStorageFolder(); });
+    m_frame1->hide();
+    showLevels();
+    return m_frame1;
+}
+
+QGroupBox *PathsPage::buildBrowser()
+{
+    m_frame3 = named(new QGroupBox(this), u"Frame3"_qs);
+    auto *layout = new QVBoxLayout(m_frame3);
+    m_drvGids = named(new QComboBox(m_frame3), u"drvGids"_qs);
+    m_drvGids->addItems(driveRoots());
+    m_lblDrive = new QLabel(m_frame3);
+    m_lblDrive->setBuddy(m_drvGids);
+    layout->addWidget(m_lblDrive);
+    layout->addWidget(m_drvGids);
+
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+#ifdef Q_OS_WIN
+    m_folders->setRootPath(QString());
+#else
+    m_folders->setRootPath(QDir::rootPath());
+#endif
+    m_dirGids = named(new QTreeView(m_frame3), u"dirGids"_qs);
+    m_dirGids->setModel(m_folders);
+    for (int c = 1; c < m_folders->columnCount(); ++c)
+        m_dirGids->hideColumn(c);
+    m_dirGids->setHeaderHidden(true);
+    layout->addWidget(m_dirGids, 3);
+    m_filGids = named(new QListWidget(m_frame3), u"filGids"_qs);
+    layout->addWidget(m_filGids, 2);
+    connect(m_dirGids->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
+    connect(m_filGids, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
+    connect(m_drvGids, &QComboBox::activated, this, &PathsPage::driveChanged);
+    return m_frame3;
+}
+
+QGroupBox *PathsPage::buildNamesFrame()
+{
+    m_frame4 = named(new QGroupBox(this), u"Frame4"_qs);
+    auto *layout = new QGridLayout(m_frame4);
+    for (int i = 0; i < 8; ++i) {
+        m_txtNaam[i] = named(new QLineEdit(m_frame4), u"txtNaam"_qs, i);
+        m_lblNaam[i] = named(new QLabel(m_frame4), u"lblNaam"_qs, i);
+        m_lblNaam[i]->setBuddy(m_txtNaam[i]);
+        m_lblExt[i] = named(new QLabel(QString::fromUtf16(kNames[i].extension), m_frame4), u"lblExt"_qs, i);
+        layout->addWidget(m_lblNaam[i], i, 0);
+        layout->addWidget(m_txtNaam[i], i, 1);
+        layout->addWidget(m_lblExt[i], i, 2);
+        connect(m_txtNaam[i], &QLineEdit::textEdited, this, [this] { m_namesEdited = true; });
+    }
+    m_cmdDStoor = named(new QPushButton(m_frame4), u"cmdDStoor"_qs);
+    layout->addWidget(m_cmdDStoor, 8, 1);
+    m_lblNamesNote = new QLabel(m_frame4);
+    m_lblNamesNote->setWordWrap(true);
+    layout->addWidget(m_lblNamesNote, 9, 0, 1, 3);
+    layout->setRowStretch(10, 1);
+    layout->setColumnStretch(1, 1);
+    connect(m_cmdDStoor, &QPushButton::clicked, this, &PathsPage::saveReportNames);
+    return m_frame4;
+}
+
+void PathsPage::retranslate(Language l)
+{
+    m_language = l;
+    const bool af = l == Language::Afrikaans;
+    auto t = [l](const char16_t *a, const char16_t *e) { return pick(l, a, e); };
+    for (int i = 0; i < kPathOptions; ++i) {
+        const OptionTexts &o = kOptions[i];
+        m_optGids[i]->setText(t(o.captionAf, o.captionEn));
+        // The English form carries only the last two tooltips, in Afrikaans.
+        m_optGids[i]->setToolTip(o.tooltipAf && (af || i >= 6) ? QString::fromUtf16(o.tooltipAf) : QString());
+    }
+    if (m_option >= 0 && !m_lblGids->text().isEmpty())
+        setInfo(m_lblGids, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
+    m_lblProg->setText(u"Program:"_qs);
+    m_label1->setText(t(u"Gids:", u"Directory:"));
+    m_cmdToets->setText(t(u"Toets", u"Test"));
+    m_cmdToets->setToolTip(t(u"Toets of die gidse korrek is", u"Test all paths and report invalid paths"));
+    m_cmdAanvaar->setText(t(u"Soek", u"Search"));
+    m_cmdAanvaar->setToolTip(
+        t(u"Aanvaar hierdie gids en gaan voort met die volgende een", u"Accept the modified path and allow you to continue."));
+    m_cmdStoor->setText(t(u"Stoor", u"Save"));
+    m_cmdStoor->setToolTip(t(u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."));
+    m_cmdAlles->setText(t(u"Alles", u"All in one"));
+    m_cmdAlles->setToolTip(u"Stoor al die aanvaarde gidse"_qs);
+
+    if (!m_levelsNamed) {
+        m_levels.names = {t(u"Vizedevu", u"Athletics"), t(u"Invoer", u"Import"), t(u"Invoer", u"Import")};
+        m_levelsNamed = true;
+        showLevels();
+    }
+    m_label77->setText(t(u"Aantal vlakke", u"No of levels"));
+    m_cmdGids->setText(t(u"Skep", u"Create"));
+    for (int i = 0; i < 3; ++i)
+        m_txtVlak[i]->setAccessibleName(t(u"Vlak", u"Level") + u' ' + QString::number(i + 1));
+    m_lblDrive->setText(t(u"Skyf:", u"Drive:"));
+    m_dirGids->setAccessibleName(t(u"Gidse", u"Folders"));
+    m_filGids->setAccessibleName(t(u"Programlêers", u"Program files"));
+
+    for (int i = 0; i < 8; ++i) {
+        m_lblNaam[i]->setText(t(kNames[i].af, kNames[i].en));
+        m_txtNaam[i]->setToolTip(af ? QString::fromUtf16(kNames[i].tooltipAf) : QString());
+    }
+    m_cmdDStoor->setText(t(u"Stoor", u"Save"));
+    m_lblNamesNote->setText(t(u"Hierdie is 'n lys name wat gebruik sal word as die verslagname. Verander dit na keuse en "
+                              u"stoor dan die wysigings.",
+                              u"This is a list of document names that will be used when creating Word documents"));
+    m_help->setAccessibleName(t(u"Hulp", u"Help"));
+}
+
+void PathsPage::setPathsFile(db::Database *paths)
+{
+    m_paths = paths;
+    m_frame2->setEnabled(paths != nullptr);
+    m_frame4->setEnabled(paths != nullptr);
+}
+
+void PathsPage::load(db::Database *paths, const meet::FolderPaths &stored)
+{
+    setPathsFile(paths);
+    m_copies = stored;
+    if (!m_boxesEdited) {
+        const int shown = m_option < 0 ? 0 : m_option;
+        m_txtProg->setText(programOf(m_copies, shown));
+        m_txtGids->setText(folderOf(m_copies, shown));
+    }
+    if (!m_namesEdited) {
+        const meet::DocumentNames names = meet::documentNames(m_copies);
+        for (int i = 0; i < 8; ++i)
+            m_txtNaam[i]->setText(names[i]);
+    }
+}
+
+QString PathsPage::defaultLastLevel(int option) const
+{
+    const OptionTexts &o = kOptions[option];
+    return o.lastLevelAf ? pick(m_language, o.lastLevelAf, o.lastLevelEn) : QString();
+}
+
+void PathsPage::choosePath(int option)
+{
+    if (option < 0 || option >= kPathOptions)
+        return;
+    m_option = option;
+    m_optGids[option]->setChecked(true);
+    const bool program = isProgramOption(option);
+    m_frame1->setVisible(!program);
+    m_cmdAanvaar->setEnabled(program);
+    m_cmdStoor->setEnabled(program);
+    setInfo(m_lblGids, pick(m_language, kOptions[option].helpAf, kOptions[option].helpEn), false);
+    m_txtProg->setText(programOf(m_copies, option));
+    m_txtGids->setText(folderOf(m_copies, option));
+    m_boxesEdited = false;
+    moveFolderList(folderOf(m_copies, option));
+    m_lblProg->setVisible(program);
+    m_txtProg->setVisible(program);
+    if (!program) {
+        m_levels.names[m_levels.three ? 2 : 1] = defaultLastLevel(option);
+        showLevels();
+    }
+}
+
+void PathsPage::setFolderLevels(bool three)
+{
+    m_levels = withLevelCount(m_levels, three);
+    m_optVlak[three ? 1 : 0]->setChecked(true);
+    showLevels();
+}
+
+void PathsPage::showLevels()
+{
+    for (int i = 0; i < 3; ++i)
+        m_txtVlak[i]->setText(m_levels.names[i]);
+    m_txtVlak[2]->setVisible(m_levels.three);
+    m_lines[1]->setVisible(m_levels.three);
+}
+
+QString PathsPage::driveRoot() const { return m_drvGids->currentText(); }
+
+bool PathsPage::searchOfficeProgram()
+{
+    if (!isProgramOption(m_option))
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FoundProgram found = findOfficeProgram(m_option, m_txtProg->text(), driveRoot(), m_searchFolders);
+    QApplication::restoreOverrideCursor();
+    if (!found.found()) {
+        // The sentence goes to the information line, never into a box that "Stoor" would save.
+        setInfo(m_lblGids,
+                pick(m_language, u"Die funksie kon nie op u rekenaar gekry word nie.", u"This function could not be found on this PC."),
+                true);
+        return false;
+    }
+    m_txtProg->setText(found.file);
+    m_txtGids->setText(found.folder);
+    m_boxesEdited = true;
+    moveFolderList(found.folder);
+    setInfo(m_lblGids, pick(m_language, kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
+    return true;
+}
+
+bool PathsPage::saveFailed(const std::exception &e)
+{
+    if (const auto *error = dynamic_cast<const db::Error *>(&e))
+        ui::showError(this, m_language, *error);
+    return false;
+}
+
+void PathsPage::saveProgramPath()
+{
+    if (!isProgramOption(m_option) || !m_paths)
+        return;
+    try {
+        setup::saveProgramPath(*m_paths, m_copies, m_option, m_txtProg->text(), m_txtGids->text());
+        m_boxesEdited = false;
+    } catch (const db::Error &e) {
+        saveFailed(e);
+    }
+}
+
+bool PathsPage::createStorageFolder()
+{
+    if (!isStorageOption(m_option) || !m_paths)
+        return false;
+    const FolderOutcome outcome = setup::createStorageFolder(driveRoot(), m_levels);
+    const Language l = m_language;
+    switch (outcome.problem) {
+    case FolderProblem::NoName:
+        ui::warn(this, l, pick(l, u"Tik die naam van ten minste een vlak in.", u"Type the name of at least one level."));
+        return false;
+    case FolderProblem::BadName:
+        ui::warn(this, l,
+                 pick(l, u"Die naam \"%1\" kan nie as 'n gids gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\".",
+                      u"The name \"%1\" cannot be used for a folder. Use a simple name without \\ / : * ? \" < > | or \"..\".")
+                     .arg(outcome.name));
+        return false;
+    case FolderProblem::NotCreated:
+        m_txtGids->setText(outcome.folder);
+        ui::warn(this, l,
+                 pick(l, u"Die gids \"%1\" kon nie geskep word nie. Niks is gestoor nie.",
+                      u"The folder \"%1\" could not be created. Nothing was saved.")
+                     .arg(outcome.folder));
+        return false;
+    case FolderProblem::None:
+        break;
+    }
+    m_txtGids->setText(outcome.folder);
+    try {
+        recordStorageFolder(*m_paths, m_copies, m_option, outcome.folder);
+    } catch (const db::Error &e) {
+        return saveFailed(e);
+    }
+    m_boxesEdited = false;
+    return true;
+}
+
+void PathsPage::createAllFolders()
+{
+    if (!m_paths)
+        return;
+    m_levels.names[0] = pick(m_language, u"Vizedevu", u"Athletics");
+    showLevels();
+    if (m_levels.three)
+        setFolderLevels(false);
+    for (int option = 0; option < kProgramOptions; ++option) {
+        choosePath(option);
+        // A program that the search does not find keeps what Paths holds; the test shows it red.
+        if (searchOfficeProgram())
+            saveProgramPath();
+    }
+    for (int option = kProgramOptions; option < kPathOptions; ++option) {
+        choosePath(option);
+        if (!createStorageFolder())
+            return;
+    }
+    testPaths();
+}
+
+void PathsPage::testPaths()
+{
+    m_frame1->hide();
+    for (int option = 0; option < kPathOptions; ++option)
+        setRed(m_optGids[option], !pathPresent(m_copies, option));
+    choosePath(0);
+}
+
+void PathsPage::saveReportNames()
+{
+    if (!m_paths)
+        return;
+    meet::DocumentNames names;
+    for (int i = 0; i < 8; ++i)
+        names[i] = m_txtNaam[i]->text().trimmed();
+    const int bad = firstUnsafeDocumentName(names);
+    if (bad >= 0) {
+        ui::warn(this, m_language,
+                 pick(m_language,
+                      u"Die naam by \"%1\" is leeg of kan nie as lêernaam gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\". Niks is gestoor nie.",
+                      u"The name at \"%1\" is empty or cannot be used as a file name. Use a simple name without \\ / : * ? \" < > | or \"..\". Nothing was saved.")
+                     .arg(m_lblNaam[bad]->text()));
+        m_txtNaam[bad]->setFocus();
+        return;
+    }
+    try {
+        meet::writeDocumentNames(*m_paths, names);
+    } catch (const db::Error &e) {
+        saveFailed(e);
+        return;
+    }
+    m_copies.Prog = names[0];
+    m_copies.Team = names[1];
+    m_copies.Stick = names[2];
+    m_copies.Draw = names[3];
+    m_copies.Sum = names[4];
+    m_copies.Rep = names[5];
+    m_copies.xTeam = names[6];
+    m_copies.xNTeam = names[7];
+    for (int i = 0; i < 8; ++i)
+        m_txtNaam[i]->setText(names[i]);
+    m_namesEdited = false;
+}
+
+void PathsPage::moveFolderList(const QString &folder)
+{
+    const QString path = QDir::fromNativeSeparators(folder.trimmed());
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return; // a folder that cannot be shown leaves the list where it was
+    const QModelIndex index = m_folders->index(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (!index.isValid())
+        return;
+    m_movingList = true;
+    m_dirGids->setCurrentIndex(index);
+    m_dirGids->scrollTo(index);
+    m_movingList = false;
+}
+
+void PathsPage::folderListChanged()
+{
+    const QString folder = m_folders->filePath(m_dirGids->currentIndex());
+    m_filGids->clear();
+#ifdef Q_OS_WIN
+    const QStringList files = QDir(folder).entryList({u"*.exe"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+#else
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
+#endif
+    m_filGids->addItems(files);
+    if (m_option >= 3 && m_option <= 5) {
+        m_txtGids->setText(QDir::toNativeSeparators(folder));
+        if (!m_movingList)
+            m_boxesEdited = true;
+    }
+}
+
+void PathsPage::fileClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    m_txtProg->setText(item->text());
+    m_txtGids->setText(QDir::toNativeSeparators(m_folders->filePath(m_dirGids->currentIndex())));
+    m_boxesEdited = true;
+}
+
+void PathsPage::driveChanged(int)
+{
+    const QString root = driveRoot();
+    if (QFileInfo(root).isDir() && QFileInfo(root).isReadable())
+        moveFolderList(root);
+    else
+        moveFolderList(m_programFolder);
+}
+
+} // namespace dovrin::setup

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/language.h"
+#include "meet/folderpaths.h"
+#include "setup/domain/pathoptions.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QTreeView;
+
+namespace dovrin::db {
+class Database;
+}
+
+namespace dovrin::setup {
+
+/// The "Gidse" / "Paths" page: where the office programs are, the storage folders of the suite and
+/// the document base names. Every button writes into Paths at once.
+class PathsPage : public QWidget {
+    Q_OBJECT
+public:
+    PathsPage(const QString &programFolder, Language language, QWidget *parent = nullptr);
+
+    void retranslate(Language language);
+    /// Takes the stored paths as the page's copies. Boxes the user typed into and has not saved keep their text.
+    void load(db::Database *paths, const meet::FolderPaths &stored);
+    /// Without a readable Kvd07.mdb nothing on the page can be saved.
+    void setPathsFile(db::Database *paths);
+    /// Where the program search looks besides PATH (the usual install folders unless set).
+    void setSearchFolders(const QStringList &folders) { m_searchFolders = folders; }
+    bool hasUnsavedEdits() const { return m_boxesEdited || m_namesEdited; }
+    const meet::FolderPaths &copies() const { return m_copies; }
+
+    void choosePath(int option);
+    void setFolderLevels(bool three);
+    /// True when the program was found (and shown in the boxes, not yet saved).
+    bool searchOfficeProgram();
+    void saveProgramPath();
+    bool createStorageFolder();
+    void createAllFolders();
+    void testPaths();
+    void saveReportNames();
+
+signals:
+    void helpRequested(int topic);
+
+private:
+    void build();
+    QGroupBox *buildPathFrame();
+    QGroupBox *buildLevelFrame(QWidget *parent);
+    QGroupBox *buildBrowser();
+    QGroupBox *buildNamesFrame();
+    void showLevels();
+    void moveFolderList(const QString &folder);
+    void folderListChanged();
+    void fileClicked(QListWidgetItem *item);
+    void driveChanged(int index);
+    QString driveRoot() const;
+    QString defaultLastLevel(int option) const;
+    bool saveFailed(const std::exception &e);
+
+    QString m_programFolder;
+    QStringList m_searchFolders;
+    Language m_language = Language::Afrikaans;
+    db::Database *m_paths = nullptr;
+    meet::FolderPaths m_copies;
+    int m_option = -1;
+    FolderLevels m_levels;
+    bool m_levelsNamed = false;
+    bool m_boxesEdited = false;
+    bool m_namesEdited = false;
+    bool m_movingList = false;
+
+    QGroupBox *m_frame2 = nullptr, *m_frame1 = nullptr, *m_frame3 = nullptr, *m_frame4 = nullptr;
+    QButtonGroup *m_options = nullptr;
+    std::array<QRadioButton *, kPathOptions> m_optGids{};
+    QLabel *m_lblProg = nullptr, *m_label1 = nullptr, *m_lblGids = nullptr;
+    QLineEdit *m_txtProg = nullptr, *m_txtGids = nullptr;
+    QPushButton *m_cmdToets = nullptr, *m_cmdAanvaar = nullptr, *m_cmdStoor = nullptr, *m_cmdAlles = nullptr;
+
+    std::array<QLineEdit *, 3> m_txtVlak{};
+    QLabel *m_label77 = nullptr;
+    std::array<QRadioButton *, 2> m_optVlak{};
+    QPushButton *m_cmdGids = nullptr;
+    std::array<QWidget *, 2> m_lines{};
+
+    QComboBox *m_drvGids = nullptr;
+    QTreeView *m_dirGids = nullptr;
+    QFileSystemModel *m_folders = nullptr;
+    QListWidget *m_filGids = nullptr;
+    QLabel *m_lblDrive = nullptr;
+
+    std::array<QLabel *, 8> m_lblNaam{}, m_lblExt{};
+    std::array<QLineEdit *, 8> m_txtNaam{};
+    QPushButton *m_cmdDStoor = nullptr;
+    QLabel *m_lblNamesNote = nullptr;
+    QAbstractButton *m_help = nullptr;
+};
+
+} // namespace dovrin::setup

@@ -1,0 +1,196 @@
+#include "settingsform.h"
+
+#include "controlpage.h"
+#include "helpform.h"
+#include "pathspage.h"
+#include "widgets.h"
+
+#include "db/database.h"
+#include "setup/domain/meetingdata.h"
+#include "setup/domain/settingspage.h"
+#include "ui/messages.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dovrin::setup {
+
+SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
+    : BilingualForm(start.language, parent), m_programFolder(start.programFolder), m_owner(start.owner)
+{
+    setObjectName(u"frmInstel"_qs);
+    auto *layout = new QVBoxLayout(this);
+    m_tabInstel = named(new QTabWidget(this), u"tabInstel"_qs);
+    m_pathsPage = named(new PathsPage(m_programFolder, start.language, m_tabInstel), u"Gidse"_qs);
+    m_control = named(new ControlPage(m_tabInstel), u"Programbeheer"_qs);
+    m_tabInstel->addTab(m_pathsPage, QString());
+    m_tabInstel->addTab(m_control, QString());
+    layout->addWidget(m_tabInstel, 1);
+
+    auto *bottom = new QHBoxLayout;
+    m_lblMeet = named(new QLabel(this), u"lblMeet"_qs);
+    m_lblOwner = named(new QLabel(this), u"lblOwner"_qs);
+    setBold({m_lblMeet, m_lblOwner});
+    m_cmdAE = named(new QPushButton(this), u"cmdAE"_qs);
+    m_cmdEinde = named(new QPushButton(this), u"cmdEinde"_qs);
+    auto *captions = new QVBoxLayout;
+    captions->addWidget(m_lblMeet);
+    captions->addWidget(m_lblOwner);
+    bottom->addLayout(captions, 1);
+    bottom->addWidget(m_cmdAE);
+    bottom->addWidget(m_cmdEinde);
+    layout->addLayout(bottom);
+
+    m_help = new HelpForm(this);
+    connect(m_control, &ControlPage::saveRequested, this, &SettingsForm::saveSettings);
+    connect(m_control, &ControlPage::helpRequested, this, &SettingsForm::toggleHelp);
+    connect(m_pathsPage, &PathsPage::helpRequested, this, &SettingsForm::toggleHelp);
+    connect(m_cmdAE, &QPushButton::clicked, this, &SettingsForm::switchLanguage);
+    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::endProgram);
+    m_tabInstel->setCurrentIndex(1);
+    resize(1100, 640);
+    retranslate();
+}
+
+SettingsForm::~SettingsForm() = default;
+
+void SettingsForm::retranslate()
+{
+    const Language l = language();
+    setWindowTitle(t(u"Dovrin Sport - Instellings", u"Dovrin Sport - Settings"));
+    m_tabInstel->setTabText(0, t(u"Gidse", u"Paths"));
+    m_tabInstel->setTabText(1, t(u"Programbeheer", u"Program Control"));
+    m_cmdAE->setText(t(u"Engels", u"Afrikaans"));
+    m_cmdAE->setToolTip(l == Language::Afrikaans ? u"Skakel oor na die Engelse weergawe"_qs : QString());
+    m_cmdEinde->setText(t(u"Einde", u"Exit"));
+    m_cmdEinde->setToolTip(l == Language::Afrikaans ? u"Sluit af"_qs : QString());
+    m_control->retranslate(l);
+    m_pathsPage->retranslate(l);
+    m_help->retranslate(l);
+}
+
+bool SettingsForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_shownOnce)
+        activate();
+    return BilingualForm::event(event);
+}
+
+void SettingsForm::showEvent(QShowEvent *event)
+{
+    BilingualForm::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        activate();
+    }
+}
+
+void SettingsForm::activate()
+{
+    // A message shown from here activates the form again when it closes.
+    if (m_activating)
+        return;
+    m_activating = true;
+    m_lblOwner->setText(m_owner);
+    openPaths();
+    openMeeting();
+    m_activating = false;
+}
+
+void SettingsForm::openPaths()
+{
+    try {
+        auto paths = openPathsFile(m_programFolder);
+        const meet::FolderPaths stored = meet::readFolderPaths(*paths, m_programFolder, meet::PathDefaults::None);
+        m_pathsPage->load(paths.get(), stored);
+        m_paths = std::move(paths);
+        m_lastPathsError.clear();
+    } catch (const db::Error &e) {
+        m_pathsPage->setPathsFile(nullptr);
+        m_paths.reset();
+        report(e, m_lastPathsError);
+    }
+}
+
+void SettingsForm::openMeeting()
+{
+    // Unsaved edits stay, and so does the file they were made for.
+    if (m_meeting && m_control->hasUnsavedEdits())
+        return;
+    try {
+        auto meeting = openMeetData(m_programFolder);
+        const StoredSettings stored = loadStoredSettings(*meeting, today());
+        const QDate day4 = stored.meet.datesReset() ? stored.meet.settings.Day4Date : m_settings.Day4Date;
+        m_settings = stored.meet.settings;
+        m_settings.Day4Date = day4;
+        if (stored.meet.complete)
+            m_lblMeet->setText(m_settings.caption());
+        m_control->fill(pageFromStored(stored, day4, today()), today());
+        m_meeting = std::move(meeting);
+        m_control->setSavable(true);
+        m_lastMeetingError.clear();
+    } catch (const db::Error &e) {
+        m_meeting.reset();
+        m_control->setSavable(false);
+        report(e, m_lastMeetingError);
+    }
+}
+
+void SettingsForm::report(const db::Error &error, QString &lastReported)
+{
+    // Closing the message activates the form again: the same failure is shown once, not at every activation.
+    const QString text = ui::describe(error, language());
+    if (text == lastReported)
+        return;
+    lastReported = text;
+    QTimer::singleShot(0, this, [this, error] { ui::showError(this, language(), error); });
+}
+
+bool SettingsForm::saveSettings()
+{
+    if (!m_meeting)
+        return false;
+    const SaveCheck check = settingsFromPage(m_control->values(), m_settings.Day4Date);
+    const Language l = language();
+    switch (check.refusal) {
+    case SaveRefusal::InvalidDate:
+        ui::warn(this, l,
+                 pick(l, u"Die datum van dag %1 bestaan nie. Kies 'n dag wat in die maand val. Niks is gestoor nie.",
+                      u"The date of day %1 does not exist. Choose a day that the month has. Nothing was saved.")
+                     .arg(check.dateRow + 1));
+        return false;
+    case SaveRefusal::AtItemsNotNumber:
+        ui::warn(this, l,
+                 pick(l, u"Tik 'n getal by \"Maksimum items per atleet\". Niks is gestoor nie.",
+                      u"Type a number at \"Maximum events per athlete\". Nothing was saved."));
+        return false;
+    case SaveRefusal::None:
+        break;
+    }
+    try {
+        storeSettings(*m_meeting, check.values);
+    } catch (const db::Error &e) {
+        ui::showError(this, l, e);
+        return false;
+    }
+    m_settings = check.values.settings;
+    m_lblMeet->setText(m_settings.caption());
+    m_control->markSaved();
+    return true;
+}
+
+void SettingsForm::toggleHelp(int topic)
+{
+    if (m_help->isVisible()) {
+        m_help->hide();
+        return;
+    }
+    m_help->showTopic(topic);
+}
+
+} // namespace dovrin::setup

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace dovrin::setup {
+
+/// Names a control with its original control name, "name(index)" for a control array.
+template <typename W>
+W *named(W *widget, const QString &name, int index = -1)
+{
+    widget->setObjectName(index < 0 ? name : name + u'(' + QString::number(index) + u')');
+    return widget;
+}
+
+/// Sets a list's entries in place (same count: only the texts change, so the choice stays).
+void setEntries(QComboBox *combo, const QStringList &entries);
+
+/// A small help button with a picture and no caption.
+QAbstractButton *helpButton(QWidget *parent, int index);
+
+/// Bold captions.
+void setBold(std::initializer_list<QWidget *> widgets);
+
+/// A widget that comes and goes keeps its place, so that the controls around it stay where they are.
+void keepPlaceWhenHidden(QWidget *widget);
+
+/// Shows a text that the user must notice in red, or the usual colour.
+void setRed(QWidget *widget, bool red);
+
+/// One text in the given language.
+inline QString pick(Language l, const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); }
+
+} // namespace dovrin::setup
