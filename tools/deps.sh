@@ -7,7 +7,7 @@ packages=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
     poppler-utils libreoffice-writer-nogui
     xvfb xauth xdg-utils
 )
