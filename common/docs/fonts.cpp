@@ -21,7 +21,7 @@ constexpr Twin Twins[] = {
     {u"MS Sans Serif", u"Liberation Sans"},
     {u"Microsoft Sans Serif", u"Liberation Sans"},
     {u"Helvetica", u"Liberation Sans"},
-    {u"Calibri", u"Liberation Sans"},
+    {u"Calibri", u"Carlito"},
     {u"Times New Roman", u"Liberation Serif"},
     {u"Times", u"Liberation Serif"},
     {u"Courier New", u"Liberation Mono"},

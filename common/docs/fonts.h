@@ -19,7 +19,7 @@ struct FontSpec {
 
 /// The installed face with the same metrics as a Windows face: Arial, MS Sans Serif -> Liberation
 /// Sans; Times New Roman -> Liberation Serif; Courier New -> Liberation Mono; Arial Narrow ->
-/// Liberation Sans Narrow; Verdana, Tahoma -> DejaVu Sans. Other names are kept.
+/// Liberation Sans Narrow; Verdana, Tahoma -> DejaVu Sans; Calibri -> Carlito. Other names are kept.
 QString localFamily(const QString &windowsName);
 
 /// Lets widgets that ask for a Windows face get its local twin (QFont substitutions); once per program.
