@@ -13,17 +13,6 @@ using namespace dovrin;
 
 namespace {
 
-test::TempProgramFolder &meeting()
-{
-    static test::TempProgramFolder *folder = [] {
-        auto *f = new test::TempProgramFolder;
-        auto db = f->open(u"Kvd00.mdb"_qs);
-        test::generateMeeting(*db);
-        return f;
-    }();
-    return *folder;
-}
-
 struct Opening {
     const char *table;
     std::vector<const char *> order;
@@ -42,7 +31,7 @@ const std::vector<Opening> &openings()
 
 void BM_Recordset(benchmark::State &state)
 {
-    auto db = meeting().open(u"Kvd00.mdb"_qs);
+    auto db = test::largeMeetingFolder().open(u"Kvd00.mdb"_qs);
     for (auto _ : state) {
         double sum = 0;
         for (const Opening &o : openings()) {
@@ -60,7 +49,7 @@ void BM_Recordset(benchmark::State &state)
 void BM_BareSqlite(benchmark::State &state)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(meeting().file(u"Kvd00.mdb"_qs)).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     for (auto _ : state) {
         double sum = 0;
         for (const Opening &o : openings()) {

@@ -18,8 +18,8 @@ QStringList ensureDataFiles(const QString &programFolder);
 /// What of `def` is missing in an open file: "Table" or "Table.Field" entries; empty when complete.
 QStringList missingLayout(const Database &db, const schema::FileDef &def);
 
-/// Opens an existing file of the program folder by name (matched without regard to case) and checks
-/// its layout. Throws Error(NotMeetingData) naming what is missing.
+/// Opens the existing file at `path` and checks its layout against `def`. Throws Error(NotMeetingData)
+/// naming what is missing.
 std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def);
 
 } // namespace dovrin::db

@@ -11,21 +11,22 @@ QString baseMeetingFile(const QString &programFolder)
     return findInFolder(programFolder, QLatin1String(schema::kMeetingFileName));
 }
 
-QString resolveMeetingFile(const Database &programs, const QString &programFolder)
+MeetingFilePointer readMeetingFilePointer(const Database &programs)
 {
     Recordset rs(const_cast<Database &>(programs), Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
-    QString path = baseMeetingFile(programFolder);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.number(u"Orde"_qs) != kMeetingPointerOrde)
-            continue;
-        const QString folder = rs.text(u"AfrT"_qs);
-        const QString name = rs.text(u"Afr"_qs);
-        if (folder.trimmed().isEmpty() || name.trimmed().isEmpty())
-            path = baseMeetingFile(programFolder);
-        else
-            path = findInFolder(folder, name);
-    }
-    return path;
+    MeetingFilePointer pointer;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (rs.number(u"Orde"_qs) == kMeetingPointerOrde)
+            pointer = {rs.text(u"AfrT"_qs), rs.text(u"Afr"_qs)};
+    return pointer;
+}
+
+QString resolveMeetingFile(const Database &programs, const QString &programFolder)
+{
+    const MeetingFilePointer pointer = readMeetingFilePointer(programs);
+    if (pointer.folder.trimmed().isEmpty() || pointer.fileName.trimmed().isEmpty())
+        return baseMeetingFile(programFolder);
+    return findInFolder(pointer.folder, pointer.fileName);
 }
 
 QString resolveMeetingFile(const QString &programFolder)
@@ -62,8 +63,7 @@ Options readOptions(const QString &programFolder)
 {
     auto db = openInFolder(programFolder, u"Kvd05.mdb"_qs);
     Recordset rs(*db, Query(u"Opsies"_qs));
-    if (rs.eof())
-        throw Error(ErrorKind::NoCurrentRecord, db->path(), u"Opsies"_qs, u"Opsies holds no record"_qs);
+    rs.requireRecord();
     Options o;
     o.taal = int(rs.integer(u"Taal"_qs));
     o.owner = rs.text(u"ProgId"_qs);
@@ -75,8 +75,7 @@ void writeOptions(const QString &programFolder, const Options &options)
     auto db = openInFolder(programFolder, u"Kvd05.mdb"_qs);
     Transaction tx(*db);
     Recordset rs(*db, Query(u"Opsies"_qs));
-    if (rs.eof())
-        throw Error(ErrorKind::NoCurrentRecord, db->path(), u"Opsies"_qs, u"Opsies holds no record"_qs);
+    rs.requireRecord();
     rs.edit();
     rs.setValue(u"Taal"_qs, options.taal);
     rs.setValue(u"ProgId"_qs, options.owner);

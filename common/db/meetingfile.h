@@ -10,6 +10,14 @@ namespace dovrin::db {
 /// Orde of the Prog row that points at the current meeting file.
 constexpr int kMeetingPointerOrde = 13;
 
+/// The folder (AfrT) and name (Afr) of the pointer row of Prog as stored; both empty without a pointer
+/// row. When several rows have Orde 13 the last one read decides.
+struct MeetingFilePointer {
+    QString folder;
+    QString fileName;
+};
+MeetingFilePointer readMeetingFilePointer(const Database &programs);
+
 /// The current meeting file named by the pointer row of Prog (Kvd03.mdb): its folder (AfrT) joined
 /// with its name (Afr); Kvd00.mdb in the program folder when either is empty or there is no pointer
 /// row. When several rows have Orde 13 the last one read decides.

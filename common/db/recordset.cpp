@@ -128,6 +128,12 @@ bool Recordset::seekRowId(long long rowId)
     return false;
 }
 
+void Recordset::requireRecord() const
+{
+    if (m_rows.empty())
+        throw Error(ErrorKind::NoCurrentRecord, m_db->path(), m_table, m_table + u" holds no record"_qs);
+}
+
 void Recordset::requireCurrent() const
 {
     if (bof() || eof() || m_onDeleted)
@@ -191,9 +197,10 @@ void Recordset::update()
 {
     if (m_mode == Mode::None)
         throw Error(ErrorKind::Failed, m_db->path(), m_table, u"Update without edit or add in "_qs + m_table);
+    const size_t fieldCount = size_t(m_fields.size());
     QStringList names;
     QVariantList values;
-    for (size_t c = 0; c < m_fields.size(); ++c)
+    for (size_t c = 0; c < fieldCount; ++c)
         if (m_dirty[c]) {
             names << quoteName(m_fields[int(c)]);
             values << m_buffer[c];
@@ -216,9 +223,9 @@ void Recordset::update()
         // Read the row back so that the copy holds what the file holds (affinity, defaults).
         Statement back(*m_db, u"SELECT * FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
         back.bind(1, id);
-        std::vector<QVariant> row(m_fields.size());
+        std::vector<QVariant> row(fieldCount);
         if (back.step())
-            for (size_t c = 0; c < m_fields.size(); ++c)
+            for (size_t c = 0; c < fieldCount; ++c)
                 row[c] = back.value(int(c));
         m_rowIds.push_back(id);
         m_rows.push_back(std::move(row));
@@ -238,7 +245,7 @@ void Recordset::update()
             Statement back(*m_db, u"SELECT * FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
             back.bind(1, m_rowIds[size_t(m_pos)]);
             if (back.step())
-                for (size_t c = 0; c < m_fields.size(); ++c)
+                for (size_t c = 0; c < fieldCount; ++c)
                     m_rows[size_t(m_pos)][c] = back.value(int(c));
         }
     }

@@ -65,6 +65,8 @@ public:
     void moveNext();
     void movePrevious();
     int recordCount() const { return int(m_rows.size()); }
+    /// Throws Error(NoCurrentRecord, "<table> holds no record") when the set holds no row.
+    void requireRecord() const;
     /// 0-based position of the current row; -1 before the first or at the end.
     int absolutePosition() const { return (bof() || eof()) ? -1 : m_pos; }
     void setAbsolutePosition(int position);

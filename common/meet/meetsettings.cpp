@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/numbers.h"
+#include "db/fields.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,8 +22,6 @@ MeetSettingsDefaults::MeetSettingsDefaults()
 }
 
 namespace {
-
-bool isEmpty(const QVariant &v) { return !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()); }
 
 /// A stored value read as a number; throws when it is text that is no number.
 double asNumber(const QVariant &v, const QString &field)
@@ -53,23 +52,23 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
     auto field = [&](const char *name) { return rs.value(QLatin1String(name)); };
     auto text = [&](const char *name, QString &member, const QString &whenEmpty, bool trim) {
         const QVariant v = field(name);
-        member = isEmpty(v) ? whenEmpty : (trim ? v.toString().trimmed() : v.toString());
+        member = db::isBlank(v) ? whenEmpty : (trim ? v.toString().trimmed() : v.toString());
     };
     auto whole = [&](const char *name, int &member, int whenEmpty) {
         const QVariant v = field(name);
-        member = isEmpty(v) ? whenEmpty : asInt(v, QLatin1String(name));
+        member = db::isBlank(v) ? whenEmpty : asInt(v, QLatin1String(name));
     };
     auto real = [&](const char *name, double &member, double whenEmpty) {
         const QVariant v = field(name);
-        member = isEmpty(v) ? whenEmpty : asNumber(v, QLatin1String(name));
+        member = db::isBlank(v) ? whenEmpty : asNumber(v, QLatin1String(name));
     };
     auto date = [&](const char *name, QString &member, int daysAhead) {
         const QVariant v = field(name);
-        member = isEmpty(v) ? storedDate(today.addDays(daysAhead)) : v.toString();
+        member = db::isBlank(v) ? storedDate(today.addDays(daysAhead)) : v.toString();
     };
     auto optional = [&](const char *name, QVariant &member) {
         const QVariant v = field(name);
-        member = isEmpty(v) ? QVariant(0) : v;
+        member = db::isBlank(v) ? QVariant(0) : v;
     };
     const MeetSettings &e = defaults.empty;
     const MeetSettings &r = defaults.reset;

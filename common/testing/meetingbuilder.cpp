@@ -1,6 +1,7 @@
 #include "meetingbuilder.h"
 
 #include "core/athlete.h"
+#include "fixtures.h"
 
 #include <QStringList>
 
@@ -107,6 +108,17 @@ void generateMeeting(db::Database &db, const LargeMeeting &size)
     b.recordSet(1, u"Skoolrekords"_qs, u"S"_qs);
     for (int r = 0; r < size.records; ++r)
         b.record(1, 1 + r % 60, 10 + r % 50, names[r % names.size()]);
+}
+
+TempProgramFolder &largeMeetingFolder()
+{
+    static TempProgramFolder *folder = [] {
+        auto *made = new TempProgramFolder;
+        auto db = made->open(u"Kvd00.mdb"_qs);
+        generateMeeting(*db);
+        return made;
+    }();
+    return *folder;
 }
 
 } // namespace dovrin::test

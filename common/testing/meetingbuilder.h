@@ -42,4 +42,9 @@ struct LargeMeeting {
 };
 void generateMeeting(db::Database &db, const LargeMeeting &size = {});
 
+class TempProgramFolder;
+/// A program folder whose base meeting file holds the default large meeting; made on first use and
+/// kept for the rest of the run, so benchmarks share one copy.
+TempProgramFolder &largeMeetingFolder();
+
 } // namespace dovrin::test

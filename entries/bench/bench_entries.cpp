@@ -20,22 +20,11 @@ using namespace dovrin::entries;
 
 namespace {
 
-test::TempProgramFolder &folder()
-{
-    static test::TempProgramFolder *f = [] {
-        auto *made = new test::TempProgramFolder;
-        auto db = made->open(u"Kvd00.mdb"_qs);
-        test::generateMeeting(*db);
-        return made;
-    }();
-    return *f;
-}
-
 MeetData &data()
 {
     static MeetData *d = [] {
         auto *m = new MeetData;
-        m->OpenMeetData(folder().path());
+        m->OpenMeetData(test::largeMeetingFolder().path());
         m->LoadEventDefinitions();
         m->LoadEventTypes();
         m->LoadProgrammeItems();
@@ -94,8 +83,8 @@ void BM_FormChoosesATeam(benchmark::State &state)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *app = new QApplication(argc, argv); // lives until the process ends
     (void)app;
-    folder();
-    EntriesForm form(ui::ModuleStart{folder().path(), Language::English, u"Bench"_qs});
+    test::largeMeetingFolder();
+    EntriesForm form(ui::ModuleStart{test::largeMeetingFolder().path(), Language::English, u"Bench"_qs});
     form.show();
     auto *teams = form.findChild<ui::Grid *>(u"flxSpan0"_qs);
     int row = 1;

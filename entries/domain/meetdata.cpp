@@ -5,9 +5,10 @@
 #include "core/numbers.h"
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
+#include "db/fields.h"
 #include "db/recordset.h"
 #include "db/schema/schema.h"
-#include "fields.h"
+#include "meet/catalogue.h"
 
 namespace dovrin::entries {
 
@@ -67,14 +68,14 @@ void MeetData::LoadMeetSettings(const QDate &today)
     try {
         db::Recordset rs(*m_meeting, db::Query(u"AtlD00"_qs));
         if (!rs.eof()) {
-            s.Plek = blankOr(rs.value(u"Plek"_qs), QString()).trimmed();
-            s.Opm = blankOr(rs.value(u"Opm"_qs), QString()).trimmed();
+            s.Plek = db::blankOr(rs.value(u"Plek"_qs), QString()).trimmed();
+            s.Opm = db::blankOr(rs.value(u"Opm"_qs), QString()).trimmed();
             const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
             if (d.isValid())
                 s.Datum = d;
-            s.MinGrens = ageForCode(int(numberOr(rs.value(u"MinGrens"_qs), 6)));
-            s.MaxGrens = ageForCode(int(numberOr(rs.value(u"MaxGrens"_qs), 25)));
-            s.AtItems = numberOr(rs.value(u"AtItems"_qs), 4);
+            s.MinGrens = ageForCode(int(db::numberOr(rs.value(u"MinGrens"_qs), 6)));
+            s.MaxGrens = ageForCode(int(db::numberOr(rs.value(u"MaxGrens"_qs), 25)));
+            s.AtItems = db::numberOr(rs.value(u"AtItems"_qs), 4);
         }
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);
@@ -110,8 +111,7 @@ void MeetData::LoadEventDefinitions()
         d.Amp = rs.text(u"Amp"_qs);
         m_definitions.push_back(std::move(d));
     };
-    readRows(m_catalogue.get(), db::Query(u"AtlD10"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs),
-             DataFile::Catalogue, definition);
+    readRows(m_catalogue.get(), meet::officialDefinitionsInListOrder(), DataFile::Catalogue, definition);
     readRows(m_ownCatalogue.get(), db::Query(u"AtlD19"_qs), DataFile::OwnCatalogue, definition);
 }
 
@@ -143,13 +143,13 @@ const EventType *MeetData::typeOf(const EventDefinition &def) const
 ProgrammeRow MeetData::ReadProgrammeItem(const db::Recordset &rs)
 {
     ProgrammeRow row;
-    row.Nommer = int(numberOr(rs.value(u"Nommer"_qs), 1));
-    row.Sub = blankOr(rs.value(u"Sub"_qs), QString());
-    row.Tabverw = int(numberOr(rs.value(u"TabVerw"_qs), 0));
-    row.UFvlak = int(numberOr(rs.value(u"UFvlak"_qs), 0));
-    row.Wind = numberOr(rs.value(u"Wind"_qs), 0);
-    row.Tyd = blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
-    row.Invoer = blankOr(rs.value(u"Invoer"_qs), QString());
+    row.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
+    row.Sub = db::blankOr(rs.value(u"Sub"_qs), QString());
+    row.Tabverw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
+    row.UFvlak = int(db::numberOr(rs.value(u"UFvlak"_qs), 0));
+    row.Wind = db::numberOr(rs.value(u"Wind"_qs), 0);
+    row.Tyd = db::blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
+    row.Invoer = db::blankOr(rs.value(u"Invoer"_qs), QString());
     row.RowPosition = rs.absolutePosition();
     return row;
 }

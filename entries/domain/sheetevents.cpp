@@ -1,5 +1,7 @@
 #include "sheetevents.h"
 
+#include "core/ages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +36,8 @@ constexpr Column kColumns[] = {
     {64, 59, "14-90", "14-90"}, {65, 60, "14-90", "14-90"}, {66, 64, "14-90", "14-90"}, {67, 63, "14-90", "14-90"},
 };
 
-int ageOfRow(int row) { return row <= 20 ? row + 5 : 25 + 5 * (row - 20); }
+// Row r holds age code r + 5: the years 6 to 25, then the masters bands.
+int ageOfRow(int row) { return ageForCode(row + 5); }
 
 bool inRanges(int age, const char *ranges)
 {

@@ -57,15 +57,8 @@ QString realName(const QString &folder, const QString &name)
 ActiveData readActiveData(const QString &programFolder)
 {
     auto programs = db::openInFolder(programFolder, u"Kvd03.mdb"_qs);
-    db::Recordset rs(*programs, db::Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
-    QString folder, name;
-    // The modules take the pointer by its Orde, so the launcher does too.
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.integer(u"Orde"_qs) == db::kMeetingPointerOrde) {
-            folder = rs.text(u"AfrT"_qs);
-            name = rs.text(u"Afr"_qs);
-        }
-    return activeDataOf(programFolder, folder, name);
+    const db::MeetingFilePointer pointer = db::readMeetingFilePointer(*programs);
+    return activeDataOf(programFolder, pointer.folder, pointer.fileName);
 }
 
 ActiveData pointAtDataSet(const QString &programFolder, const QString &folder, const QString &name)

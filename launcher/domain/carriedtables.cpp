@@ -67,10 +67,8 @@ void carrySettings(db::Database &source, db::Database &target, const Substitutes
     const CarriedTable &settings = carriedTables().front();
     db::Recordset from(source, db::Query(settings.table));
     db::Recordset to(target, db::Query(settings.table));
-    if (from.eof())
-        throw db::Error(db::ErrorKind::NoCurrentRecord, source.path(), settings.table, u"AtlD00 holds no record"_qs);
-    if (to.eof())
-        throw db::Error(db::ErrorKind::NoCurrentRecord, target.path(), settings.table, u"AtlD00 holds no record"_qs);
+    from.requireRecord();
+    to.requireRecord();
     to.edit();
     for (const QString &field : settings.fields) {
         const std::optional<QVariant> own = substitutes.find(settings.table, field);

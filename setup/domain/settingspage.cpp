@@ -208,12 +208,10 @@ void storeSettings(db::Database &meeting, const SettingsToStore &values)
 {
     db::Transaction tx(meeting);
     db::Recordset settings(meeting, db::Query(u"AtlD00"_qs));
-    if (settings.eof())
-        throw db::Error(db::ErrorKind::NoCurrentRecord, meeting.path(), u"AtlD00"_qs, u"AtlD00 holds no record"_qs);
+    settings.requireRecord();
     meet::WriteMeetSettings(settings, values.settings);
     db::Recordset lanes(meeting, db::Query(u"AtlD95"_qs));
-    if (lanes.eof())
-        throw db::Error(db::ErrorKind::NoCurrentRecord, meeting.path(), u"AtlD95"_qs, u"AtlD95 holds no record"_qs);
+    lanes.requireRecord();
     meet::WriteLaneCounts(lanes, values.lanes);
     meet::WriteReportGroups(meeting, values.groups);
     meet::WritePlacePoints(meeting, values.points);

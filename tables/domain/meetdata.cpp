@@ -3,6 +3,7 @@
 #include "core/ages.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "db/fields.h"
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
@@ -12,24 +13,17 @@
 
 namespace dovrin::tables {
 
-namespace {
-
-bool isEmptyField(const QVariant &v) { return !v.isValid() || v.toString().trimmed().isEmpty(); }
-
-} // namespace
-
 MeetLimits LoadMeetLimits(db::Database &meeting)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
-    if (rs.eof())
-        throw db::Error(db::ErrorKind::NoCurrentRecord, meeting.path(), u"AtlD00"_qs, u"AtlD00 holds no record"_qs);
+    rs.requireRecord();
     MeetLimits limits;
     const auto number = [&](const char16_t *field) { return leadingNumber(rs.text(QString::fromUtf16(field))); };
-    if (!isEmptyField(rs.value(u"MinGrens"_qs)))
+    if (!db::isBlank(rs.value(u"MinGrens"_qs)))
         limits.ageMin = ageForCode(int(number(u"MinGrens")));
-    if (!isEmptyField(rs.value(u"MaxGrens"_qs)))
+    if (!db::isBlank(rs.value(u"MaxGrens"_qs)))
         limits.ageMax = ageForCode(int(number(u"MaxGrens")));
-    if (!isEmptyField(rs.value(u"Hoogte"_qs)))
+    if (!db::isBlank(rs.value(u"Hoogte"_qs)))
         limits.altitude = std::clamp(int(number(u"Hoogte")), 0, 11);
     return limits;
 }

@@ -1,6 +1,7 @@
 #include "pointstable.h"
 
 #include "db/recordset.h"
+#include "meet/catalogue.h"
 #include "points/coefficient.h"
 #include "points/performancetext.h"
 
@@ -76,7 +77,7 @@ PointsTable LoadTableRows(db::Database &events, db::Database &ownEvents)
     const QStringList heights = altitudeFieldNames();
 
     PointsTable table;
-    db::Recordset defs(events, db::Query(u"AtlD10"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs));
+    db::Recordset defs(events, meet::officialDefinitionsInListOrder());
     table.reserve(size_t(defs.recordCount()));
     for (defs.moveFirst(); !defs.eof(); defs.moveNext()) {
         if (!numbered(defs))

@@ -1,3 +1,4 @@
+#include "db/fields.h"
 #include "db/recordset.h"
 #include "testing/fixtures.h"
 
@@ -161,4 +162,27 @@ TEST_F(RecordsetTest, TextInANumberFieldIsKeptAndReadAsZero)
     Recordset rs(*db, Query(u"AtlD30"_qs));
     EXPECT_EQ(rs.text(u"Oud"_qs), u"abc"_qs);
     EXPECT_EQ(rs.number(u"Oud"_qs), 0);
+}
+
+TEST_F(RecordsetTest, BlankFieldsTakeTheirDefaults)
+{
+    // Stored values as the recordset hands them over: Null, blanks, numbers, text with a leading number.
+    const struct {
+        QVariant stored;
+        bool blank;
+        double number;
+    } cases[] = {
+        {QVariant(), true, -1},        {u""_qs, true, -1},        {u"  "_qs, true, -1},
+        {0, false, 0},                 {12.5, false, 12.5},       {u" 7"_qs, false, 7},
+        {u"12 jaar"_qs, false, 12},    {u"abc"_qs, false, 0},
+    };
+    for (const auto &c : cases) {
+        db->exec(u"UPDATE AtlD30 SET Van = ? WHERE Nommer = 3001"_qs, {c.stored});
+        Recordset rs(*db, Query(u"AtlD30"_qs).whereEq(u"Nommer"_qs, 3001));
+        const QVariant v = rs.value(u"Van"_qs);
+        const QString name = c.stored.toString();
+        EXPECT_EQ(isBlank(v), c.blank) << name.toStdString();
+        EXPECT_EQ(numberOr(v, -1), c.number) << name.toStdString();
+        EXPECT_EQ(blankOr(v, u"-"_qs), c.blank ? u"-"_qs : v.toString()) << name.toStdString();
+    }
 }

@@ -46,14 +46,16 @@ TEST(Layout, LongTableContinuesWithItsHeaderOnEveryPage)
     QStringList body;
     for (int p = 0; p < doc.pageCount(); ++p) {
         QStringList lines = doc.pageText(p).split(u'\n');
-        if (p == 0)
+        if (p == 0) {
             EXPECT_EQ(lines.takeFirst(), u"Uitslae"_qs);
+        }
         EXPECT_EQ(lines.takeFirst(), u"Naam | Span | Punte"_qs) << "page " << p + 1;
         body += lines;
         for (const TextItem *t : texts(doc, p))
             EXPECT_LE(t->origin.y(), doc.pageSize.height() - doc.margins.bottom) << "page " << p + 1;
-        if (p > 0) // a continued table starts at the top of its page
+        if (p > 0) { // a continued table starts at the top of its page
             EXPECT_NEAR(top(*find(doc, p, u"Naam"_qs)), doc.margins.top, 60);
+        }
     }
     ASSERT_EQ(body.size(), 121);
     for (int i = 1; i <= 120; ++i)
