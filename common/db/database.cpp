@@ -54,14 +54,19 @@ Database::~Database()
 std::unique_ptr<Database> Database::open(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    if (!info.exists())
         throw Error(ErrorKind::FileMissing, path, {}, u"The file does not exist: "_qs + path);
+    // A file that is there but cannot be read is not "missing": say what is wrong with it.
+    if (!info.isFile())
+        throw Error(ErrorKind::Failed, path, {}, u"This is a folder, not a file: "_qs + path);
+    if (!info.isReadable())
+        throw Error(ErrorKind::Failed, path, {}, u"No permission to read the file: "_qs + path);
     int rc = SQLITE_OK;
     sqlite3 *raw = openHandle(path, SQLITE_OPEN_READWRITE, rc);
     std::unique_ptr<Database> db(new Database(raw, path));
     if (rc != SQLITE_OK) {
         const QString msg = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : u"cannot open"_qs;
-        throw Error(kindOf(rc), path, {}, msg);
+        throw Error((rc & 0xff) == SQLITE_CANTOPEN ? ErrorKind::Failed : kindOf(rc), path, {}, msg);
     }
     db->configure();
     // Reading the catalogue makes the engine read the header: an Access or text file fails here.

@@ -72,6 +72,8 @@ LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today = QDat
 
 /// Writes every stored member into the record the recordset stands on, unchanged.
 void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s);
+/// The stored members by field name, as WriteMeetSettings writes them.
+QVariantHash meetSettingsFields(const MeetSettings &s);
 
 /// The lane counts record (AtlD95).
 struct LaneCounts {
@@ -81,5 +83,7 @@ struct LaneCounts {
 };
 LaneCounts LoadLaneCounts(const db::Recordset &rs);
 void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l);
+/// The lane counts by field name, as WriteLaneCounts writes them.
+QVariantHash laneCountsFields(const LaneCounts &l);
 
 } // namespace dovrin::meet

@@ -1,8 +1,10 @@
 #include "messages.h"
 
 #include "db/error.h"
+#include "db/schema/schema.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace dovrin::ui {
@@ -52,6 +54,15 @@ QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon i
     return QMessageBox::StandardButton(box.exec());
 }
 
+bool isReferenceFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const schema::FileDef *def : schema::referenceFiles())
+        if (name.compare(QLatin1String(def->fileName), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void inform(QWidget *parent, Language l, const QString &text, const QString &title)
@@ -85,7 +96,11 @@ QString describe(const db::Error &e, Language l)
         what = dovrin::tr(l, u"Die lêer bestaan nie:", u"The file does not exist:");
         break;
     case ErrorKind::NotMeetingData:
-        what = dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie:", u"The file is not readable meeting data:");
+        // Only meeting files hold meeting data; a damaged options or catalogue file is one of the program's own.
+        what = isReferenceFile(e.file())
+                   ? dovrin::tr(l, u"Die lêer is beskadig of is nie een van die program se databasisse nie:",
+                                u"The file is damaged or is not one of the program's databases:")
+                   : dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie:", u"The file is not readable meeting data:");
         break;
     case ErrorKind::TableMissing:
         what = dovrin::tr(l, u"'n Tabel ontbreek in die lêer:", u"A table is missing in the file:");
@@ -109,6 +124,8 @@ QString describe(const db::Error &e, Language l)
     QString text = what + u"\n"_qs + e.file();
     if (!e.table().isEmpty())
         text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
+    if (e.nothingSaved())
+        text += u"\n"_qs + dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.");
     if (!e.detail().isEmpty())
         text += u"\n\n"_qs + e.detail();
     return text;
