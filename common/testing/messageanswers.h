@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 
 namespace dovrin::test {
 
@@ -26,8 +27,11 @@ public:
     ~MessageAnswers() override { current() = m_previous; }
 
     QStringList texts;    ///< text and informative text
+    QStringList titles;
     QStringList details;  ///< the details part
     QStringList buttons;  ///< the button captions, "|"-joined per box
+    /// Called with each box before it is answered (a picture of it, say).
+    std::function<void(QMessageBox *)> seen;
 
 private:
     static MessageAnswers *&current()
@@ -47,11 +51,14 @@ private:
         if (!box || !box->isVisible())
             return;
         texts << (box->informativeText().isEmpty() ? box->text() : box->text() + u"\n"_qs + box->informativeText());
+        titles << box->windowTitle();
         details << box->detailedText();
         QStringList captions;
         for (QAbstractButton *b : box->buttons())
             captions << b->text();
         buttons << captions.join(u'|');
+        if (seen)
+            seen(box);
         QMessageBox::StandardButton a = QMessageBox::Ok;
         if (!m_answers.empty()) {
             a = m_answers.front();

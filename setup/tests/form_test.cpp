@@ -521,4 +521,19 @@ TEST_F(SettingsFormTest, Screenshots)
         form->helpForm()->grab().save(dir + u"/help0_"_qs + tag + u".png"_qs);
         form->toggleHelp(0);
     }
+
+    // Another program holds the meeting file while Stoor writes: the message and the question.
+    auto form = makeForm();
+    form->show();
+    find<QRadioButton>(form.get(), u"optGroep(0)"_qs)->toggle();
+    auto other = folder.open(u"Kvd00.mdb"_qs);
+    other->exec(u"BEGIN EXCLUSIVE"_qs);
+    test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Cancel});
+    int shots = 0;
+    answers.seen = [&](QMessageBox *box) {
+        box->grab().save(dir + (shots++ == 0 ? u"/locked_af.png"_qs : u"/question_af.png"_qs));
+    };
+    form->saveSettings();
+    other->exec(u"ROLLBACK"_qs);
+    form->requestEnd();
 }

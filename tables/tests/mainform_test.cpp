@@ -383,6 +383,9 @@ TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
     EXPECT_NE(grid->textMatrix(row - 1, IcMark), u"x"_qs); // moving does not mark
     QTest::keyClick(grid, Qt::Key_Space);
     EXPECT_EQ(grid->textMatrix(row - 1, IcMark), u"x"_qs);
+    QTest::keyClick(grid, Qt::Key_Down);
+    shot(u"tables-keyboard-af.png"_qs);
+    QTest::keyClick(grid, Qt::Key_Up);
 
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(page->performanceForm(), formOf(grid->rows() - 1));
