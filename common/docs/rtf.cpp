@@ -11,6 +11,8 @@ namespace {
 
 int tw(double twips) { return int(std::lround(twips)); }
 
+const char *alignment(Align a) { return a == Align::Right ? "\\qr" : a == Align::Centre ? "\\qc" : "\\ql"; }
+
 class RtfWriter {
 public:
     explicit RtfWriter(const Document &doc) : m_doc(doc) {}
@@ -20,6 +22,8 @@ private:
     int fontIndex(const QString &name);
     int colourIndex(const QColor &colour);
     QByteArray charFormat(const FontSpec &f);
+    /// The control words that turn `from` into `to`, ending in a blank.
+    QByteArray fontChange(const FontSpec &from, const FontSpec &to);
     QByteArray escaped(const QString &text) const;
     void header();
     void paragraph(const FlowParagraph &p);
@@ -68,6 +72,22 @@ QByteArray RtfWriter::charFormat(const FontSpec &f)
         out += "\\i";
     if (f.underline)
         out += "\\ul";
+    return out + ' ';
+}
+
+QByteArray RtfWriter::fontChange(const FontSpec &from, const FontSpec &to)
+{
+    QByteArray out;
+    if (to.name.trimmed() != from.name.trimmed())
+        out += "\\f" + QByteArray::number(fontIndex(to.name));
+    if (to.size != from.size)
+        out += "\\fs" + QByteArray::number(std::max(2L, std::lround(to.size * 2)));
+    if (to.bold != from.bold)
+        out += to.bold ? "\\b" : "\\b0";
+    if (to.italic != from.italic)
+        out += to.italic ? "\\i" : "\\i0";
+    if (to.underline != from.underline)
+        out += to.underline ? "\\ul" : "\\ul0";
     return out + ' ';
 }
 
@@ -197,13 +217,17 @@ void RtfWriter::table(const FlowTable &ft)
     const QByteArray border = ft.borders == TableBorders::Grid
         ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10")
         : QByteArray();
+    // A row that repeats the row before's definition leaves it out, and cell paragraphs keep the
+    // alignment and font of the cell before: without this a long table took about 80 KB a page.
+    QByteArray lastDef;
+    Align paragraphAlign = Align::Left;
+    const FontSpec base = ft.font;
     for (int r = 0; r < rows; ++r) {
         QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent)) + "\\trpaddl60\\trpaddr60\\trpaddfl3\\trpaddfr3";
         if (t.rowHeight() > 0)
             def += "\\trrh" + QByteArray::number(tw(t.rowHeight()));
         if (r < t.headerRows())
             def += "\\trhdr";
-        QByteArray content;
         for (int c = 0; c < cols;) {
             const auto [ar, ac] = anchorOf[r][c];
             const Table::Cell &anchorCell = t.cell(ar, ac);
@@ -216,24 +240,38 @@ void RtfWriter::table(const FlowTable &ft)
             if (anchorCell.background.isValid())
                 def += "\\clcbpat" + QByteArray::number(colourIndex(anchorCell.background));
             def += "\\cellx" + QByteArray::number(tw(edge[right]));
-
-            content += "\\pard\\plain\\intbl";
+            c = std::max(right, c + 1);
+        }
+        if (def != lastDef) {
+            lastDef = def;
+            const auto [ar, ac] = anchorOf[r][0];
+            paragraphAlign = t.alignOf(ar, ac);
+            m_out += def + "\n\\pard\\plain\\intbl" + alignment(paragraphAlign) + charFormat(base);
+        }
+        for (int c = 0; c < cols;) {
+            const auto [ar, ac] = anchorOf[r][c];
+            const Table::Cell &anchorCell = t.cell(ar, ac);
             if (ar == r) {
                 const Align a = t.alignOf(ar, ac);
-                content += a == Align::Right ? "\\qr" : a == Align::Centre ? "\\qc" : "\\ql";
-                FontSpec f = ft.font;
+                if (a != paragraphAlign) {
+                    m_out += QByteArray("\\pard\\intbl") + alignment(a) + ' ';
+                    paragraphAlign = a;
+                }
+                FontSpec f = base;
                 if (anchorCell.bold)
                     f.bold = *anchorCell.bold;
                 if (anchorCell.fontSize)
                     f.size = *anchorCell.fontSize;
-                content += charFormat(f) + escaped(anchorCell.text);
-            } else {
-                content += charFormat(ft.font);
+                const QByteArray text = escaped(anchorCell.text);
+                if (f == base)
+                    m_out += text;
+                else if (!text.isEmpty())
+                    m_out += '{' + fontChange(base, f) + text + '}';
             }
-            content += "\\cell\n";
-            c = std::max(right, c + 1);
+            m_out += "\\cell ";
+            c = std::max(std::min(cols, ac + anchorCell.colSpan), c + 1);
         }
-        m_out += def + '\n' + content + "\\row\n";
+        m_out += "\\row\n";
     }
 }
 

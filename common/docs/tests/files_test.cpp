@@ -76,6 +76,31 @@ TEST(Files, RtfEscapesTextAndKeepsTheDocumentsParts)
     EXPECT_TRUE(rtf.contains("Times New Roman;"));
 }
 
+TEST(Files, RtfOfALongTableStaysCompact)
+{
+    // A points table: 53 rows of twelve centred cells, the points columns bold.
+    Table t(Table::parseFormat(u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs));
+    for (int r = 0; r < 53; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 12; ++c)
+            cells << (c % 3 == 0 ? u" "_qs + QString::number(1000 - 5 * r) : u"12.34"_qs);
+        t.addRow(cells);
+    }
+    t.setHeaderRows(1);
+    for (int c = 0; c < 12; c += 3)
+        t.setBold({0, c, 52, c}, true);
+    PrintControl pc;
+    pc.startDocument();
+    pc.addTable(t);
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_LT(rtf.size(), 12000); // was about 80 KB
+    EXPECT_EQ(rtf.count("\\row"), 53);
+    EXPECT_EQ(rtf.count("\\cell "), 53 * 12);
+    EXPECT_EQ(rtf.count("\\trowd"), 2); // the header row's definition, then the body's once
+    EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
+}
+
 TEST(Files, WordProcessorOpensTheSavedDocument)
 {
     if (!onPath(u"libreoffice"_qs) || !onPath(u"pdftotext"_qs))
