@@ -1,6 +1,7 @@
 #include "rtf.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cmath>
@@ -29,6 +30,12 @@ private:
     void paragraph(const FlowParagraph &p);
     void table(const FlowTable &t);
     void shape(const PageItem &item);
+    struct Picture {
+        QSize pixels;
+        QByteArray hex; ///< PNG data in lines of 128 hex digits
+    };
+    /// A picture for a box of `size` twips, encoded once however often it is drawn.
+    const Picture &picture(const QImage &image, const QSizeF &size);
     /// A tiny paragraph holding the shapes drawn so far and a pending page break.
     void anchor(bool force);
     QByteArray paragraphStart();
@@ -40,6 +47,7 @@ private:
     QByteArray m_shapes;
     bool m_pageBreak = false;
     int m_shapeId = 0;
+    QHash<QPair<qint64, QSize>, Picture> m_pictures;
 };
 
 int RtfWriter::fontIndex(const QString &name)
@@ -275,6 +283,34 @@ void RtfWriter::table(const FlowTable &ft)
     }
 }
 
+const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &size)
+{
+    // More than 300 dots an inch of the box only makes the file larger: a big Own.bmp on every page.
+    constexpr double dotsPerTwip = 300.0 / 1440.0;
+    const QSize most(std::max(1, int(std::ceil(size.width() * dotsPerTwip))), std::max(1, int(std::ceil(size.height() * dotsPerTwip))));
+    const QSize pixels = image.width() > most.width() || image.height() > most.height()
+        ? image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+        : image.size();
+    const QPair<qint64, QSize> key(image.cacheKey(), pixels);
+    if (const auto found = m_pictures.constFind(key); found != m_pictures.cend())
+        return *found;
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.save(&buffer, "PNG", 0); // 0: the strongest compression
+    const QByteArray digits = png.toHex();
+    Picture pic {scaled.size(), {}};
+    pic.hex.reserve(digits.size() + digits.size() / 128 + 1);
+    for (qsizetype i = 0; i < digits.size(); i += 128) {
+        if (i > 0)
+            pic.hex += '\n';
+        pic.hex += digits.mid(i, 128);
+    }
+    return *m_pictures.insert(key, pic);
+}
+
 void RtfWriter::shape(const PageItem &item)
 {
     QRectF box;
@@ -285,17 +321,11 @@ void RtfWriter::shape(const PageItem &item)
     // Shape line widths are in EMU: 635 to the twip.
     if (const auto *p = std::get_if<PictureItem>(&item)) {
         box = p->rect;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        p->image.save(&buffer, "PNG");
-        QByteArray hex = png.toHex();
-        for (qsizetype i = 128; i < hex.size(); i += 129)
-            hex.insert(i, '\n');
+        const Picture &pic = picture(p->image, box.size());
         props += prop("shapeType", "75") + prop("fLine", "0");
-        props += prop("pib", "{\\pict\\pngblip\\picw" + QByteArray::number(p->image.width()) + "\\pich"
-                                 + QByteArray::number(p->image.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
-                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + hex + '}');
+        props += prop("pib", "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
+                                 + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
+                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + pic.hex + '}');
     } else if (const auto *l = std::get_if<LineItem>(&item)) {
         box = QRectF(l->line.p1(), l->line.p2()).normalized();
         props += prop("shapeType", "20") + prop("lineWidth", QByteArray::number(tw(l->penWidth * 635)));
@@ -312,11 +342,16 @@ void RtfWriter::shape(const PageItem &item)
             props += prop("fFilled", "0");
         }
     }
+    // The preview draws a picture before the text that follows it; in front, a logo's white
+    // border would hide the title line below it.
+    const bool behindText = std::holds_alternative<PictureItem>(item);
+    if (behindText)
+        props += prop("fBehindDocument", "1");
     props += prop("posrelh", "1") + prop("posrelv", "1") + prop("fLayoutInCell", "1");
     m_shapes += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(tw(box.left())) + "\\shptop" + QByteArray::number(tw(box.top()))
         + "\\shpright" + QByteArray::number(tw(box.right())) + "\\shpbottom" + QByteArray::number(tw(box.bottom()))
-        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz"
-        + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
+        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt" + (behindText ? "1" : "0")
+        + "\\shpz" + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
 }
 
 QByteArray RtfWriter::write()
