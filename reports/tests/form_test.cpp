@@ -175,7 +175,7 @@ TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
     auto *prog1 = find<QListWidget>(form.get(), u"lstProg(1)"_qs);
     auto *prog4 = find<QListWidget>(form.get(), u"lstProg(4)"_qs);
     span->setChecked(false);
-    EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), 4300 / 15);
+    EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(4300));
     item->setChecked(true);
     prog1->item(0)->setCheckState(Qt::Unchecked);
     prog4->item(0)->setCheckState(Qt::Unchecked);
@@ -185,7 +185,8 @@ TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
     EXPECT_EQ(prog4->item(0)->checkState(), Qt::Checked);
     EXPECT_TRUE(frame(form.get(), u"fraPProg"_qs)->isHidden());
     EXPECT_FALSE(frame(form.get(), u"fraPGroep"_qs)->isHidden());
-    EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), 6800 / 15);
+    EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(6800));
+    EXPECT_GT(form->scoresLeft(6800), frame(form.get(), u"fraPGroep"_qs)->x());
     box(form.get(), u"chkitm(85)"_qs)->setChecked(false);
     item->setChecked(true);
     EXPECT_FALSE(groep->isChecked());

@@ -214,7 +214,7 @@ void ReportsForm::placeScoresTeams(int leftTwips)
 {
     QWidget *span = m_frames[u"fraPSpan"_qs];
     m_pSpanLeft = leftTwips;
-    span->move(leftTwips / 15, span->y());
+    span->move(scoresLeft(leftTwips), span->y());
 }
 
 void ReportsForm::chkGroepChanged(bool ticked)

@@ -166,6 +166,11 @@ private:
     QPushButton *m_cmdGroep = nullptr;
     QPushButton *m_cmdVerslag = nullptr;
     int m_pSpanLeft = 4300;
+    int m_scoresOrigin = 0; ///< where 4300 twips stand on the scores page
+
+public:
+    /// The x of a prescribed left position (twips) of the scores page's selection frames.
+    int scoresLeft(int twips) const { return m_scoresOrigin + (twips - 4300) / 15; }
 
     friend class ReportsFormTest;
 };

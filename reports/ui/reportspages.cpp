@@ -397,6 +397,8 @@ QWidget *ReportsForm::buildScoresPage()
     options(u"optPSort"_qs, sort, {{u"TVW", u"TVW"}, {u"Puntestelsel", u"Point system"}});
     finishColumn(c2);
     left->adjustSize();
+    // Twips left positions count from the end of the option columns, which are wider here.
+    m_scoresOrigin = left->width() + 8;
 
     const int top = 6;
     QGroupBox *pGroep = new QGroupBox(t(u"  Item Groepe", u" Event Groups "), page);
@@ -404,19 +406,19 @@ QWidget *ReportsForm::buildScoresPage()
     new QVBoxLayout(pGroep);
     eventBlock(80, pGroep, 1, "cmdMerkPP");
     pGroep->adjustSize();
-    pGroep->move(4300 / 15, top);
+    pGroep->move(m_scoresOrigin, top);
     QGroupBox *pSpan = new QGroupBox(t(u"Spanne ", u"Teams"), page);
     pSpan->setObjectName(u"fraPSpan"_qs);
     new QVBoxLayout(pSpan);
     teamList(1, pSpan, "cmdMerkP");
     pSpan->resize(200, 320);
-    pSpan->move(4300 / 15, top);
+    pSpan->move(m_scoresOrigin, top);
     QGroupBox *pProg = new QGroupBox(t(u" Program Items ", u" Program Events "), page);
     pProg->setObjectName(u"fraPProg"_qs);
     new QVBoxLayout(pProg);
     programmeList(1, pProg, "cmdMerkPL");
     pProg->resize(300, 320);
-    pProg->move(4300 / 15 + 210, top);
+    pProg->move(m_scoresOrigin + 210, top);
     auto *hidden = new QListWidget(page);
     hidden->setObjectName(u"lstProg(4)"_qs);
     hidden->hide();
@@ -425,7 +427,7 @@ QWidget *ReportsForm::buildScoresPage()
         m_frames.insert(w->objectName(), w);
         w->hide();
     }
-    page->setMinimumSize(left->width() + 520, std::max(left->height(), 420));
+    page->setMinimumSize(m_scoresOrigin + 520, std::max(left->height(), 420));
     return page;
 }
 
