@@ -376,7 +376,6 @@ void ReportsForm::fillMegaGrids()
     m_cmdGroep->setEnabled(false);
 }
 
-bool ReportsForm::pageButtonsAllowed() const { return m_program->data.runEnabled(); }
 
 void ReportsForm::updateEnabled()
 {
@@ -595,24 +594,29 @@ bool holdsRecord(db::Recordset *rs) { return rs && rs->recordCount() > 0; }
 
 } // namespace
 
-void ReportsForm::cmdStelClick(int index)
+bool ReportsForm::preparePageButton()
 {
     ReportData &d = m_program->data;
     if (!holdsRecord(d.rsEntries()) || !holdsRecord(d.rsAthletes()) || !holdsRecord(d.rsTeams()))
-        return;
+        return false;
+    // The points standings read the programme choice of page 2 from the hidden list.
     for (int e = 0; e < m_lstProg[1]->count() && e < m_lstProg[4]->count(); ++e)
         m_lstProg[4]->item(e)->setCheckState(m_lstProg[1]->item(e)->checkState());
+    return true;
+}
+
+void ReportsForm::cmdStelClick(int index)
+{
+    if (!preparePageButton())
+        return;
     MarkPageReports(index, false);
     ui::inform(this, language(), t(u"Instellings is aanvaar", u"Settings was accepted"), windowTitle());
 }
 
 void ReportsForm::cmdVertoonClick(int index)
 {
-    ReportData &d = m_program->data;
-    if (!holdsRecord(d.rsEntries()) || !holdsRecord(d.rsAthletes()) || !holdsRecord(d.rsTeams()))
+    if (!preparePageButton())
         return;
-    for (int e = 0; e < m_lstProg[1]->count() && e < m_lstProg[4]->count(); ++e)
-        m_lstProg[4]->item(e)->setCheckState(m_lstProg[1]->item(e)->checkState());
     m_state.ReturnPage = index + 1;
     MarkPageReports(index, true);
 }

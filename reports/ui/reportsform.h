@@ -118,7 +118,8 @@ private:
     void updateEnabled();
     void runReports();
     void MarkPageReports(int pressedPage, bool display);
-    bool pageButtonsAllowed() const;
+    /// Both page buttons first: nothing without teams, athletes and entries; then lstProg(4) follows lstProg(1).
+    bool preparePageButton();
 
     // Handlers of the options
     void chkGroepChanged(bool ticked);

@@ -51,8 +51,9 @@ QCheckBox *ReportsForm::check(const QString &name, QWidget *parent, const char16
 {
     auto *box = new QCheckBox(t(af, en));
     box->setObjectName(name);
-    if (tipAf && language() == Language::Afrikaans)
-        box->setToolTip(QString::fromUtf16(tipAf));
+    // The English form shows a single blank where the Afrikaans one explains.
+    if (tipAf)
+        box->setToolTip(language() == Language::Afrikaans ? QString::fromUtf16(tipAf) : u" "_qs);
     addTo(parent, box);
     m_checks.insert(name, box);
     return box;
@@ -162,7 +163,7 @@ QListWidget *ReportsForm::teamList(int index, QWidget *parent, const char *markB
     m_lstTeams[size_t(index)] = list;
     auto *b = new QPushButton;
     b->setObjectName(QLatin1String(markButton));
-    b->setToolTip(u"Merk/Verwyder alle Spanne"_qs);
+    b->setToolTip(t(u"Merk/Verwyder alle Spanne", u" "));
     addTo(parent, b);
     m_markButtons.insert(QLatin1String(markButton), b);
     connect(b, &QPushButton::clicked, this, [this, name = QString::fromLatin1(markButton)] { markAllClick(name); });
@@ -180,7 +181,7 @@ QListWidget *ReportsForm::programmeList(int index, QWidget *parent, const char *
     if (markButton) {
         auto *b = new QPushButton;
         b->setObjectName(QLatin1String(markButton));
-        b->setToolTip(u"Merk/Verwyder alle items"_qs);
+        b->setToolTip(t(u"Merk/Verwyder alle items", u" "));
         addTo(parent, b);
         m_markButtons.insert(QLatin1String(markButton), b);
         connect(b, &QPushButton::clicked, this, [this, name = QString::fromLatin1(markButton)] { markAllClick(name); });
@@ -778,7 +779,7 @@ QWidget *ReportsForm::buildMegaPage()
     rh->setContentsMargins(0, 0, 0, 0);
     for (auto [name, af, en] : {std::tuple{"cmdGenereer", u"Ge&nereer", u"Ge&nerate"},
                                 std::tuple{"cmdMOpsom", u"&Opsomming", u"S&ummary"},
-                                std::tuple{"cmdVol", u"V&olle verslag", u"&Full Report"}}) {
+                                std::tuple{"cmdVol", u"Vo&lle verslag", u"&Full Report"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
         b->setEnabled(false); // the Mega reports are not built yet
