@@ -5,6 +5,7 @@
 #include "db/fields.h"
 #include "db/meetingfile.h"
 #include "meet/catalogue.h"
+#include "meet/events.h"
 #include "meet/meetsettings.h"
 #include "numbertext.h"
 
@@ -192,9 +193,10 @@ void ReportData::LoadEventTypes()
     std::vector<EventTypeRow> rows;
     rows.reserve(m_rsEventTypes->recordCount() + m_rsOwnEventTypes->recordCount() + 1);
     for (db::Recordset *rs : {m_rsEventTypes.get(), m_rsOwnEventTypes.get()})
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            rows.push_back({true, wholeOr(*rs, "Nom", 0), rs->text(u"Ita"_qs), rs->text(u"Ite"_qs), rs->text(u"Bska"_qs),
-                            rs->text(u"Bske"_qs)});
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const meet::EventType t = meet::readEventType(*rs);
+            rows.push_back({true, t.Nom, t.Ita, t.Ite, t.Bska, t.Bske});
+        }
     rows.push_back({});
     m_types = std::move(rows);
 }
@@ -206,9 +208,10 @@ void ReportData::LoadEventDefinitions()
     std::vector<EventDefRow> rows;
     rows.reserve(m_rsEventDefinitions->recordCount() + m_rsOwnEventDefinitions->recordCount() + 1);
     for (db::Recordset *rs : {m_rsEventDefinitions.get(), m_rsOwnEventDefinitions.get()})
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            rows.push_back({true, wholeOr(*rs, "Nommer", 0), wholeOr(*rs, "Tipe", 0), rs->text(u"SM"_qs),
-                            rs->value(u"Oud"_qs), wholeOr(*rs, "Besk", 0), rs->text(u"Nota"_qs)});
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const meet::EventDefinition d = meet::readEventDefinition(*rs);
+            rows.push_back({true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota});
+        }
     rows.push_back({});
     m_definitions = std::move(rows);
 }

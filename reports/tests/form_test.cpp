@@ -261,10 +261,17 @@ TEST_F(FormTest, SetMarksThenPageZeroDisplayRuns)
     auto form = open(Language::English);
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(3);
+    // The hidden programme list of page 2 takes the selection of the visible one.
+    auto *prog1 = find<QListWidget>(form.get(), u"lstProg(1)"_qs);
+    auto *prog4 = find<QListWidget>(form.get(), u"lstProg(4)"_qs);
+    prog1->item(0)->setCheckState(Qt::Unchecked);
+    prog4->item(1)->setCheckState(Qt::Unchecked);
     MessageCatcher catcher;
     find<QPushButton>(form.get(), u"cmdStel(2)"_qs)->click();
     EXPECT_EQ(catcher.texts, QStringList{u"Settings was accepted"_qs});
     EXPECT_TRUE(form->program().catalogue.flagged(16));
+    EXPECT_EQ(prog4->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(prog4->item(1)->checkState(), Qt::Checked);
     tabs->setCurrentIndex(0);
     find<QPushButton>(form.get(), u"cmdDisplay"_qs)->click();
     EXPECT_EQ(find<QListWidget>(form.get(), u"lstVer"_qs)->item(0)->text(), u"Partisipation analysis"_qs);
