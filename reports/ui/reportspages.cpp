@@ -484,6 +484,7 @@ QWidget *ReportsForm::buildMedalsPage()
     options(u"optMedItms"_qs, general,
             {{u"Alle items", u"All events"}, {u"Spesefieke items", u"Specific events"}, {u"Groepe items", u"Group events"}});
     addTo(general, new QLabel(t(u"Gewigwaardes", u"Weight values")));
+    addTo(general, new QLabel(t(u" Plek Gewig   Plek Gewig", u"Place Weight  Place Weight")));
     auto *weights = new QWidget;
     auto *grid = new QGridLayout(weights);
     grid->setContentsMargins(0, 0, 0, 0);
