@@ -309,3 +309,22 @@ TEST_F(FormTest, ActivationRepairsTheMeetingData)
     EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->item(0)->text(), u"XXXX"_qs);
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs}).size(), 2);
 }
+
+TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
+{
+    {
+        auto programs = m_folder.open(u"Kvd03.mdb"_qs);
+        programs->exec(u"UPDATE Prog SET AfrT = ?, Afr = 'Gone.mdb' WHERE Orde = 13"_qs, {m_folder.path()});
+    }
+    MessageCatcher catcher;
+    auto form = open(Language::English);
+    QTRY_COMPARE(catcher.texts.size(), 1);
+    EXPECT_TRUE(catcher.texts[0].contains(u"Gone.mdb"_qs));
+    EXPECT_TRUE(catcher.texts[0].contains(u"No report can be run."_qs));
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdDisplay"_qs)->isEnabled());
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVertoon(2)"_qs)->isEnabled());
+    EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->count(), 0);
+    form->activate();
+    QTest::qWait(50);
+    EXPECT_EQ(catcher.texts.size(), 1);
+}
