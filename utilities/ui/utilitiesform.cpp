@@ -23,6 +23,12 @@ constexpr int kCheckRows = 17;
 constexpr int kTotalRow = 18;
 // The two rows without steps stand on the Afrikaans grid only.
 bool afrikaansOnly(int row) { return row == 16 || row == 17; }
+
+/// A write that failed was rolled back whole: say what failed and that nothing changed.
+void writeFailed(QWidget *parent, Language l, const db::Error &e)
+{
+    ui::warn(parent, l, ui::describe(e, l) + u"\n\n"_qs + tr(l, u"Niks is verander nie.", u"Nothing was changed."));
+}
 } // namespace
 
 UtilitiesForm::UtilitiesForm(const ui::ModuleStart &start, QWidget *parent)
@@ -462,7 +468,7 @@ void UtilitiesForm::RemoveAllResults()
         } catch (const db::Error &e) {
             endPass();
             m_warning->setVisible(false);
-            ui::showError(this, language(), e);
+            writeFailed(this, language(), e);
             return;
         }
         endPass();
@@ -493,7 +499,7 @@ void UtilitiesForm::ApplyAgeAdjustment()
     } catch (const db::Error &e) {
         QApplication::restoreOverrideCursor();
         m_ageBar->setVisible(false);
-        ui::showError(this, language(), e);
+        writeFailed(this, language(), e);
         return;
     }
     QApplication::restoreOverrideCursor();
