@@ -104,7 +104,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     m_checks->setSelectionMode(QAbstractItemView::SingleSelection);
     const int widths[] = {4200, 700, 1700, 2040, 735};
     for (int c = 0; c < 5; ++c)
-        m_checks->setColWidth(c, widths[c] * 96 / 1440);
+        m_checks->setColWidth(c, widths[c] * 128 / 1440);
     m_checks->horizontalHeader()->setStretchLastSection(false);
     connect(m_checks, &QTableWidget::cellClicked, this, [this](int r, int c) { toggleMark(r + 1, c); });
     auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_checks, nullptr, nullptr, Qt::WidgetShortcut);
@@ -154,6 +154,8 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     // The detail frame lies over the check grid while it is open.
     m_details = new QGroupBox(page);
     m_details->setObjectName(u"fraWys"_qs);
+    // The frames lie over the grid: they paint their own background so nothing shows through.
+    m_details->setAutoFillBackground(true);
     auto *dl = new QGridLayout(m_details);
     m_errorTypeCaption = new QLabel(m_details);
     m_errorType = new QLabel(m_details);
@@ -181,6 +183,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
 
     m_ageFrame = new QGroupBox(page);
     m_ageFrame->setObjectName(u"fraOud"_qs);
+    m_ageFrame->setAutoFillBackground(true);
     auto *al = new QGridLayout(m_ageFrame);
     m_ageMap = new ui::Grid(m_ageFrame);
     m_ageMap->setObjectName(u"flxOm"_qs);
@@ -189,6 +192,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     m_ageMap->setColumnEditable(1, true);
     for (const AgeMapRow &r : defaultAgeMap())
         m_ageMap->addRow({r.from, r.to});
+    m_ageMap->setMaximumWidth(220);
     al->addWidget(m_ageMap, 0, 0, 9, 1);
     for (int i = 1; i <= 7; ++i) {
         m_ageInfo[size_t(i)] = new QLabel(m_ageFrame);
