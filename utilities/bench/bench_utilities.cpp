@@ -44,10 +44,12 @@ void BM_Activation(benchmark::State &state)
 
 void BM_TestAllChecks(benchmark::State &state)
 {
-    DataTest test(data().meeting(), data().events());
-    for (auto _ : state)
+    for (auto _ : state) {
+        // One pass as the form runs it: the tables are read afresh by each pass.
+        DataTest test(data().meeting(), data().events());
         for (int n = 1; n <= DataTest::kChecks; ++n)
             benchmark::DoNotOptimize(test.test(n));
+    }
 }
 
 void BM_BareReadOfTheCheckedTables(benchmark::State &state)

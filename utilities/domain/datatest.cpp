@@ -3,6 +3,7 @@
 #include "db/recordset.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -116,26 +117,30 @@ Entry readEntry(const db::Recordset &rs)
             num(rs, u"Pres"_qs)};
 }
 
-/// Entry rows by athlete, event and level; rows with one key in stored order.
+/// Null first, as the engine orders them.
+bool before(const Opt &a, const Opt &b)
+{
+    if (!a || !b)
+        return !a && b;
+    return *a < *b;
+}
+
+/// Entry rows by athlete, event and level; rows with one key in stored order. Sorted here, since
+/// the file holds no index on these fields.
 std::vector<Entry> readEntriesByKey(db::Database &db)
 {
     std::vector<Entry> out;
-    db::Recordset rs(db, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    db::Recordset rs(db, db::Query(u"AtlD37"_qs));
+    out.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         out.push_back(readEntry(rs));
-    return out;
-}
-
-/// Every athlete's entry rows in stored order, by entry number.
-QHash<long long, std::vector<Entry>> entriesByAthlete(db::Database &db)
-{
-    QHash<long long, std::vector<Entry>> out;
-    db::Recordset rs(db, db::Query(u"AtlD37"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Entry e = readEntry(rs);
-        if (e.Nommer)
-            out[(long long)*e.Nommer].push_back(e);
-    }
+    std::stable_sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) {
+        if (!same(a.Nommer, b.Nommer) && (a.Nommer || b.Nommer))
+            return before(a.Nommer, b.Nommer);
+        if (!same(a.Tnom, b.Tnom) && (a.Tnom || b.Tnom))
+            return before(a.Tnom, b.Tnom);
+        return before(a.Uvlak, b.Uvlak);
+    });
     return out;
 }
 
@@ -147,11 +152,6 @@ std::vector<Item> readItems(db::Database &db)
         out.push_back({rs.rowId(), num(rs, u"TabVerw"_qs), num(rs, u"UFvlak"_qs), num(rs, u"Nommer"_qs),
                        rs.text(u"Nommer"_qs), rs.text(u"Sub"_qs), rs.text(u"Tyd"_qs)});
     return out;
-}
-
-int rowCount(db::Database &db, const QString &table)
-{
-    return db::Recordset(db, db::Query(table)).recordCount();
 }
 
 /// The team and running parts of an entry number.
@@ -456,15 +456,20 @@ ControlData controlData(db::Database &db)
     return c;
 }
 
-/// Athletes by team, number, surname and name, as the number check walks them.
-std::vector<Athlete> athletesByTeamNumber(db::Database &db)
+/// Athletes by team, number, surname and name (stored order within), as the number check walks them.
+std::vector<Athlete> athletesByTeamNumber(std::vector<Athlete> athletes)
 {
-    std::vector<Athlete> out;
-    db::Recordset rs(
-        db, db::Query(u"AtlD30"_qs).orderedBy(u"Spanno"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Van"_qs).orderedBy(u"Naam"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back(readAthlete(rs));
-    return out;
+    std::sort(athletes.begin(), athletes.end(), [](const Athlete &a, const Athlete &b) { return a.rowid < b.rowid; });
+    std::stable_sort(athletes.begin(), athletes.end(), [](const Athlete &a, const Athlete &b) {
+        if (!same(a.Spanno, b.Spanno) && (a.Spanno || b.Spanno))
+            return before(a.Spanno, b.Spanno);
+        if (!same(a.Nommer, b.Nommer) && (a.Nommer || b.Nommer))
+            return before(a.Nommer, b.Nommer);
+        if (const int c = a.Van.compare(b.Van, Qt::CaseInsensitive))
+            return c < 0;
+        return a.Naam.compare(b.Naam, Qt::CaseInsensitive) < 0;
+    });
+    return athletes;
 }
 
 bool sameNumber(const Athlete &a, const Athlete &b) { return same(a.Spanno, b.Spanno) && same(a.Nommer, b.Nommer); }
@@ -475,6 +480,67 @@ QString athleteText(const Athlete &a)
 }
 
 } // namespace
+
+/// The tables of one pass, each read once; a repair drops them.
+struct DataTestCache {
+    explicit DataTestCache(db::Database &d) : db(d) {}
+    db::Database &db;
+    std::optional<std::vector<Team>> teams_;
+    std::optional<std::vector<Athlete>> athletes_, athletesByNumber_;
+    std::optional<std::vector<Entry>> entries_;
+    std::optional<QHash<long long, std::vector<Entry>>> byAthlete_;
+    std::optional<std::vector<Item>> items_;
+
+    const std::vector<Team> &teams() { return teams_ ? *teams_ : *(teams_ = readTeams(db)); }
+    const std::vector<Athlete> &athletes() { return athletes_ ? *athletes_ : *(athletes_ = readAthletes(db)); }
+    const std::vector<Athlete> &athletesByTeamNumber()
+    {
+        return athletesByNumber_ ? *athletesByNumber_ : *(athletesByNumber_ = utilities::athletesByTeamNumber(athletes()));
+    }
+    const std::vector<Entry> &entriesByKey() { return entries_ ? *entries_ : *(entries_ = readEntriesByKey(db)); }
+    /// Every athlete's entry rows in stored order, by entry number.
+    const QHash<long long, std::vector<Entry>> &entriesByAthlete()
+    {
+        if (!byAthlete_) {
+            std::vector<Entry> stored = entriesByKey();
+            std::sort(stored.begin(), stored.end(), [](const Entry &a, const Entry &b) { return a.rowid < b.rowid; });
+            QHash<long long, std::vector<Entry>> out;
+            for (const Entry &e : stored)
+                if (e.Nommer)
+                    out[(long long)*e.Nommer].push_back(e);
+            byAthlete_ = std::move(out);
+        }
+        return *byAthlete_;
+    }
+    const std::vector<Item> &items() { return items_ ? *items_ : *(items_ = readItems(db)); }
+    /// The event numbers of the programme or of the entries, with the table's row count.
+    std::set<double> programmeEvents(int *rows)
+    {
+        std::set<double> out;
+        *rows = int(items().size());
+        for (const Item &i : items())
+            if (i.TabVerw)
+                out.insert(*i.TabVerw);
+        return out;
+    }
+    std::set<double> enteredEvents(int *rows)
+    {
+        std::set<double> out;
+        *rows = int(entriesByKey().size());
+        for (const Entry &e : entriesByKey())
+            if (e.Tnom)
+                out.insert(*e.Tnom);
+        return out;
+    }
+};
+
+DataTestCache &DataTest::cache() const
+{
+    if (!m_cache)
+        m_cache = std::make_shared<DataTestCache>(m_db);
+    return *m_cache;
+}
+
 
 QString CheckResult::text(Language l) const
 {
@@ -503,46 +569,46 @@ CheckResult DataTest::test(int check, const Progress &progress) const
     try {
         switch (check) {
         case 1: {
-            const auto teams = readTeams(m_db);
+            const auto &teams = cache().teams();
             if (teams.empty())
                 return na;
-            return counted(teamsWithoutAthletes(teams, readAthletes(m_db)).size());
+            return counted(teamsWithoutAthletes(teams, cache().athletes()).size());
         }
         case 2: {
-            const auto athletes = readAthletes(m_db);
+            const auto &athletes = cache().athletes();
             if (athletes.empty())
                 return na;
-            return counted(athletesWithoutTeam(athletes, readTeams(m_db)).size());
+            return counted(athletesWithoutTeam(athletes, cache().teams()).size());
         }
         case 3: {
-            const auto entries = readEntriesByKey(m_db);
+            const auto &entries = cache().entriesByKey();
             if (entries.empty())
                 return na;
             return counted(repeatedEntries(entries).size());
         }
         case 4:
         case 5: {
-            const auto athletes = readAthletes(m_db);
+            const auto &athletes = cache().athletes();
             if (athletes.empty())
                 return na;
             const auto faulty = check == 4 ? otherAge : otherGender;
-            return counted(athleteEntries(athletes, entriesByAthlete(m_db), m_events, faulty, progress).size());
+            return counted(athleteEntries(athletes, cache().entriesByAthlete(), m_events, faulty, progress).size());
         }
         case 6:
         case 7: {
-            const auto entries = readEntriesByKey(m_db);
+            const auto &entries = cache().entriesByKey();
             if (entries.empty())
                 return na;
             size_t n = 0;
             if (check == 6) {
                 int items = 0;
-                const auto onProgramme = eventsOf(m_db, u"AtlD40"_qs, &items);
+                const auto &onProgramme = cache().programmeEvents(&items);
                 if (items > 0)
                     for (const Entry &e : entries)
                         if (!e.Tnom || !onProgramme.count(*e.Tnom))
                             ++n;
             } else {
-                const auto athletes = readAthletes(m_db);
+                const auto &athletes = cache().athletes();
                 const auto index = athletesByNumber(athletes);
                 if (!athletes.empty())
                     for (const Entry &e : entries)
@@ -552,21 +618,21 @@ CheckResult DataTest::test(int check, const Progress &progress) const
             return counted(n);
         }
         case 8: {
-            const auto entries = readEntriesByKey(m_db);
+            const auto &entries = cache().entriesByKey();
             if (entries.empty())
                 return na;
             return counted(nextLevelWithoutResult(entries).size());
         }
         case 9: {
-            const auto items = readItems(m_db);
+            const auto &items = cache().items();
             if (items.empty())
                 return na;
             int entries = 0;
-            const auto entered = eventsOf(m_db, u"AtlD37"_qs, &entries);
+            const auto &entered = cache().enteredEvents(&entries);
             return counted(itemsWithoutEntries(items, entered, entries > 0).size());
         }
         case 10: {
-            const auto items = readItems(m_db);
+            const auto &items = cache().items();
             if (items.empty())
                 return na;
             return counted(size_t(std::count_if(items.begin(), items.end(), isSpecial)));
@@ -580,7 +646,7 @@ CheckResult DataTest::test(int check, const Progress &progress) const
             return n == 0 ? CheckResult{K::Ok, 0} : counted(size_t(n));
         }
         case 12: {
-            const auto items = readItems(m_db);
+            const auto &items = cache().items();
             if (items.empty())
                 return na;
             return counted(heatsWithoutFinal(items).size());
@@ -590,7 +656,7 @@ CheckResult DataTest::test(int check, const Progress &progress) const
             return n == 0 ? CheckResult{K::Ok, 0} : CheckResult{K::Count, n};
         }
         case 14: {
-            const auto athletes = athletesByTeamNumber(m_db);
+            const auto &athletes = cache().athletesByTeamNumber();
             if (athletes.empty())
                 return na;
             size_t n = 0;
@@ -622,16 +688,16 @@ Listing DataTest::list(int check, Language l) const
     switch (check) {
     case 1: {
         Listing out = listing(l, {{u"Span", u"Team"}, {u"Afk", u"Abr"}}, {2500, 1000});
-        const auto teams = readTeams(m_db);
-        for (const Team *t : teamsWithoutAthletes(teams, readAthletes(m_db)))
+        const auto &teams = cache().teams();
+        for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
             out.rows.push_back({t->Naam, t->Afkort});
         return out;
     }
     case 2: {
         Listing out = listing(l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}},
                               {2500, 2500, 800, 800});
-        const auto athletes = readAthletes(m_db);
-        for (const Athlete *a : athletesWithoutTeam(athletes, readTeams(m_db)))
+        const auto &athletes = cache().athletes();
+        for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
             out.rows.push_back(a->cells());
         return out;
     }
@@ -639,9 +705,9 @@ Listing DataTest::list(int check, Language l) const
         Listing out = listing(
             l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Item", u"Event"}},
             {2500, 2500, 800, 800, 1500});
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
-        const auto entries = readEntriesByKey(m_db);
+        const auto &entries = cache().entriesByKey();
         for (const Entry *e : repeatedEntries(entries))
             for (const Athlete *a : athletesOf(index, e->Nommer))
                 out.rows.push_back(withEvent(a->cells(), e->Tnom));
@@ -658,9 +724,9 @@ Listing DataTest::list(int check, Language l) const
                                {u"AGes", u"OGen"},
                                {u"AOud", u"OAge"}},
                               {2500, 2500, 800, 800, 1500, 800, 800});
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         for (const AthleteEntry &f :
-             athleteEntries(athletes, entriesByAthlete(m_db), m_events, check == 4 ? otherAge : otherGender, {}))
+             athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {}))
             if (const EventType *t = m_events.type(f.def->Besk))
                 out.rows.push_back(f.athlete->cells() << (english ? t->Ite : t->Ita) << f.def->SM << QString::number(f.def->Oud));
         return out;
@@ -670,12 +736,12 @@ Listing DataTest::list(int check, Language l) const
             l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Item", u"Event"}},
             {2500, 2500, 800, 800, 2000});
         int items = 0;
-        const auto onProgramme = eventsOf(m_db, u"AtlD40"_qs, &items);
+        const auto &onProgramme = cache().programmeEvents(&items);
         if (items == 0)
             return out;
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
-        for (const Entry &e : readEntriesByKey(m_db))
+        for (const Entry &e : cache().entriesByKey())
             if (!e.Tnom || !onProgramme.count(*e.Tnom))
                 for (const Athlete *a : athletesOf(index, e.Nommer))
                     out.rows.push_back(withEvent(a->cells(), e.Tnom));
@@ -683,9 +749,9 @@ Listing DataTest::list(int check, Language l) const
     }
     case 7: {
         Listing out = listing(l, {{u"Item", u"Event"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}}, {2500, 800, 800});
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
-        for (const Entry &e : readEntriesByKey(m_db)) {
+        for (const Entry &e : cache().entriesByKey()) {
             if (!athletesOf(index, e.Nommer).empty())
                 continue;
             const auto text = e.Tnom ? m_events.eventText((long long)*e.Tnom, english) : std::nullopt;
@@ -708,9 +774,9 @@ Listing DataTest::list(int check, Language l) const
                                {u"Vlak1", u"Lev1"},
                                {u"Vlak2", u"Lev2"}},
                               {2200, 2300, 600, 600, 1500, 1200, 1200});
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
-        const auto entries = readEntriesByKey(m_db);
+        const auto &entries = cache().entriesByKey();
         for (const FlaggedPair &p : nextLevelWithoutResult(entries))
             for (const Athlete *a : athletesOf(index, p.current->Nommer)) {
                 QStringList cells = a->cells();
@@ -725,11 +791,11 @@ Listing DataTest::list(int check, Language l) const
     case 12: {
         Listing out = check == 10 ? listing(l, {{u"Nom", u"Num"}, {u"Sub", u"Sub"}}, {1000, 800})
                                   : listing(l, {{u"Nom", u"Num"}, {u"Sub", u"Sub"}, {u"Item", u"Event"}}, {1000, 800, 2500});
-        const auto items = readItems(m_db);
+        const auto &items = cache().items();
         std::vector<const Item *> faulty;
         if (check == 9) {
             int entries = 0;
-            const auto entered = eventsOf(m_db, u"AtlD37"_qs, &entries);
+            const auto &entered = cache().enteredEvents(&entries);
             faulty = itemsWithoutEntries(items, entered, entries > 0);
         } else if (check == 10) {
             for (const Item &i : items)
@@ -765,8 +831,8 @@ Listing DataTest::list(int check, Language l) const
     case 14: {
         Listing out = listing(l, {{u"Atleet 1", u"Athlete 1"}, {u"Atleet 2", u"Athlete 2"}, {u"Span", u"Team"}},
                               {3400, 3400, 2000});
-        const auto athletes = athletesByTeamNumber(m_db);
-        const auto teams = readTeams(m_db);
+        const auto &athletes = cache().athletesByTeamNumber();
+        const auto &teams = cache().teams();
         for (size_t i = 1; i < athletes.size(); ++i) {
             if (!sameNumber(athletes[i - 1], athletes[i]))
                 continue;
@@ -789,7 +855,7 @@ namespace {
 RepairReport renumberDuplicates(db::Database &db, const EventTables &events, const Progress &progress)
 {
     RepairReport report;
-    const auto athletes = athletesByTeamNumber(db);
+    const auto athletes = athletesByTeamNumber(readAthletes(db));
     std::map<double, std::set<long long>> used;
     for (const Athlete &a : athletes)
         if (a.Spanno && a.Nommer)
@@ -869,6 +935,9 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
 
 RepairReport DataTest::repair(int check, const Progress &progress)
 {
+    // A repair reads the file as it stands and leaves the next test to read it afresh.
+    m_cache.reset();
+    const auto dropCache = qScopeGuard([this] { m_cache.reset(); });
     RepairReport report;
     db::Transaction tx(m_db);
     QSet<long long> doomed;
@@ -876,13 +945,13 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     switch (check) {
     case 1: {
         table = u"AtlD20"_qs;
-        const auto teams = readTeams(m_db);
-        for (const Team *t : teamsWithoutAthletes(teams, readAthletes(m_db)))
+        const auto &teams = cache().teams();
+        for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
             doomed.insert(t->rowid);
         break;
     }
     case 2: {
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         if (athletes.empty()) {
             // No athlete at all: every entry row belongs to nobody.
             table = u"AtlD37"_qs;
@@ -892,13 +961,13 @@ RepairReport DataTest::repair(int check, const Progress &progress)
             break;
         }
         table = u"AtlD30"_qs;
-        for (const Athlete *a : athletesWithoutTeam(athletes, readTeams(m_db)))
+        for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
             doomed.insert(a->rowid);
         break;
     }
     case 3: {
         table = u"AtlD37"_qs;
-        const auto entries = readEntriesByKey(m_db);
+        const auto &entries = cache().entriesByKey();
         for (const Entry *e : repeatedEntries(entries))
             doomed.insert(e->rowid);
         break;
@@ -906,34 +975,34 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     case 4:
     case 5: {
         table = u"AtlD37"_qs;
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         for (const AthleteEntry &f :
-             athleteEntries(athletes, entriesByAthlete(m_db), m_events, check == 4 ? otherAge : otherGender, progress))
+             athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress))
             doomed.insert(f.entry.rowid);
         break;
     }
     case 6: {
         table = u"AtlD37"_qs;
         int items = 0;
-        const auto onProgramme = eventsOf(m_db, u"AtlD40"_qs, &items);
+        const auto &onProgramme = cache().programmeEvents(&items);
         if (items > 0)
-            for (const Entry &e : readEntriesByKey(m_db))
+            for (const Entry &e : cache().entriesByKey())
                 if (!e.Tnom || !onProgramme.count(*e.Tnom))
                     doomed.insert(e.rowid);
         break;
     }
     case 7: {
         table = u"AtlD37"_qs;
-        const auto athletes = readAthletes(m_db);
+        const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
-        for (const Entry &e : readEntriesByKey(m_db))
+        for (const Entry &e : cache().entriesByKey())
             if (athletesOf(index, e.Nommer).empty())
                 doomed.insert(e.rowid);
         break;
     }
     case 8: {
         table = u"AtlD37"_qs;
-        const auto entries = readEntriesByKey(m_db);
+        const auto &entries = cache().entriesByKey();
         for (const FlaggedPair &p : nextLevelWithoutResult(entries))
             doomed.insert(p.next->rowid);
         break;
@@ -941,10 +1010,10 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     case 9: {
         table = u"AtlD40"_qs;
         int entries = 0;
-        const auto entered = eventsOf(m_db, u"AtlD37"_qs, &entries);
+        const auto &entered = cache().enteredEvents(&entries);
         // An item whose event still has relay entries stays, or those entries lose their item.
         const auto relays = eventsOf(m_db, u"AtlD28"_qs);
-        const auto items = readItems(m_db);
+        const auto &items = cache().items();
         for (const Item *i : itemsWithoutEntries(items, entered, entries > 0))
             if (!i->TabVerw || !relays.count(*i->TabVerw))
                 doomed.insert(i->rowid);
@@ -952,7 +1021,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     }
     case 10: {
         table = u"AtlD40"_qs;
-        for (const Item &i : readItems(m_db))
+        for (const Item &i : cache().items())
             if (isSpecial(i))
                 doomed.insert(i.rowid);
         break;
@@ -971,7 +1040,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         break;
     }
     case 12: {
-        std::vector<Item> items = readItems(m_db);
+        std::vector<Item> items = cache().items();
         db::Recordset rs(m_db, db::Query(u"AtlD40"_qs));
         for (size_t i = 0; i < items.size(); ++i) {
             if (progress)

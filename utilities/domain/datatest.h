@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dovrin::utilities {
@@ -40,6 +41,8 @@ struct RepairReport {
     QStringList notRepaired;
 };
 
+struct DataTestCache;
+
 /// Reports progress inside one check: rows done of rows in all.
 using Progress = std::function<void(int done, int total)>;
 
@@ -71,8 +74,11 @@ public:
     static const RowTexts &rowTexts(int row);
 
 private:
+    DataTestCache &cache() const;
+
     db::Database &m_db;
     const EventTables &m_events;
+    mutable std::shared_ptr<DataTestCache> m_cache; ///< the tables read during one pass
 };
 
 /// Clears every result of the meeting in one transaction: AtlD37 and AtlD28 result fields and the

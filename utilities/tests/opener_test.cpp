@@ -60,8 +60,9 @@ TEST(OpenerFailures, NameWhatIsMissingAndCreateNothing)
         EXPECT_FALSE(data.isOpen());
         ASSERT_TRUE(data.problem().has_value());
         EXPECT_EQ(data.problem()->kind(), c.kind);
-        if (!c.table.isEmpty())
+        if (!c.table.isEmpty()) {
             EXPECT_EQ(data.problem()->table(), c.table);
+        }
         EXPECT_FALSE(QFile::exists(folder.path() + u"Gone.mdb"_qs));
         EXPECT_EQ(QFile::exists(folder.file(u"Kvd02.mdb"_qs)), QString::fromLatin1(c.what) != u"history file"_qs);
     }
