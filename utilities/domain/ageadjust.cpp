@@ -80,15 +80,6 @@ std::optional<double> optNumber(const QVariant &v)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-void clearResults(db::Recordset &rs, bool wind)
-{
-    for (const char *field : {"Pres", "Plek", "Pnt", "Tpnt", "Tvw"})
-        rs.setValue(QLatin1String(field), 0);
-    if (wind)
-        rs.setValue(u"Wind"_qs, 0);
-    rs.setValue(u"Rk"_qs, u" "_qs);
-}
-
 } // namespace
 
 int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge)
@@ -169,7 +160,7 @@ void ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const 
         }
         entries.edit();
         entries.setValue(u"Tnom"_qs, *target);
-        clearResults(entries, true);
+        clearResultFields(entries, true);
         entries.update();
     }
 
@@ -185,18 +176,7 @@ void ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const 
         athletes.update();
     }
 
-    db::Recordset relays(meeting, db::Query(u"AtlD28"_qs));
-    for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
-        relays.edit();
-        clearResults(relays, false);
-        relays.update();
-    }
-    db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
-    for (items.moveFirst(); !items.eof(); items.moveNext()) {
-        items.edit();
-        items.setValue(u"Invoer"_qs, u" "_qs);
-        items.update();
-    }
+    clearRelayResultsAndMarks(meeting);
     tx.commit();
 }
 

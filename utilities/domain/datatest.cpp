@@ -250,30 +250,29 @@ const DataTest::RowTexts kRows[17] = {
 
 // ---- the faulty records of each check, shared by its test, listing and repair ----
 
+/// Rows whose key is empty or names no row of the other table.
+template <typename Row, typename Other>
+std::vector<const Row *> unmatched(const std::vector<Row> &rows, Opt Row::*key, const std::vector<Other> &others, Opt Other::*otherKey)
+{
+    std::set<double> keys;
+    for (const Other &o : others)
+        if (o.*otherKey)
+            keys.insert(*(o.*otherKey));
+    std::vector<const Row *> out;
+    for (const Row &r : rows)
+        if (!(r.*key) || !keys.count(*(r.*key)))
+            out.push_back(&r);
+    return out;
+}
+
 std::vector<const Team *> teamsWithoutAthletes(const std::vector<Team> &teams, const std::vector<Athlete> &athletes)
 {
-    std::set<double> used;
-    for (const Athlete &a : athletes)
-        if (a.Spanno)
-            used.insert(*a.Spanno);
-    std::vector<const Team *> out;
-    for (const Team &t : teams)
-        if (!t.Nommer || !used.count(*t.Nommer))
-            out.push_back(&t);
-    return out;
+    return unmatched(teams, &Team::Nommer, athletes, &Athlete::Spanno);
 }
 
 std::vector<const Athlete *> athletesWithoutTeam(const std::vector<Athlete> &athletes, const std::vector<Team> &teams)
 {
-    std::set<double> numbers;
-    for (const Team &t : teams)
-        if (t.Nommer)
-            numbers.insert(*t.Nommer);
-    std::vector<const Athlete *> out;
-    for (const Athlete &a : athletes)
-        if (!a.Spanno || !numbers.count(*a.Spanno))
-            out.push_back(&a);
-    return out;
+    return unmatched(athletes, &Athlete::Spanno, teams, &Team::Nommer);
 }
 
 bool sameKey(const Entry &a, const Entry &b) { return same(a.Nommer, b.Nommer) && same(a.Tnom, b.Tnom) && same(a.Uvlak, b.Uvlak); }
@@ -1094,32 +1093,44 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     return report;
 }
 
-void removeAllResults(db::Database &meeting, const Progress &progress)
+void clearResultFields(db::Recordset &rs, bool wind)
 {
-    db::Transaction tx(meeting);
-    const auto clear = [&](const QString &table, bool wind) {
-        db::Recordset rs(meeting, db::Query(table).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
-        int done = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (progress)
-                progress(done++, rs.recordCount());
-            rs.edit();
-            for (const char *field : {"Pres", "Plek", "Pnt", "Tpnt", "Tvw"})
-                rs.setValue(QLatin1String(field), 0);
-            if (wind)
-                rs.setValue(u"Wind"_qs, 0);
-            rs.setValue(u"Rk"_qs, u" "_qs);
-            rs.update();
-        }
-    };
-    clear(u"AtlD37"_qs, true);
-    clear(u"AtlD28"_qs, false);
+    for (const char *field : {"Pres", "Plek", "Pnt", "Tpnt", "Tvw"})
+        rs.setValue(QLatin1String(field), 0);
+    if (wind)
+        rs.setValue(u"Wind"_qs, 0);
+    rs.setValue(u"Rk"_qs, u" "_qs);
+}
+
+void clearRelayResultsAndMarks(db::Database &meeting)
+{
+    db::Recordset relays(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
+        relays.edit();
+        clearResultFields(relays, false);
+        relays.update();
+    }
     db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
     for (items.moveFirst(); !items.eof(); items.moveNext()) {
         items.edit();
         items.setValue(u"Invoer"_qs, u" "_qs);
         items.update();
     }
+}
+
+void removeAllResults(db::Database &meeting, const Progress &progress)
+{
+    db::Transaction tx(meeting);
+    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    int done = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (progress)
+            progress(done++, rs.recordCount());
+        rs.edit();
+        clearResultFields(rs, true);
+        rs.update();
+    }
+    clearRelayResultsAndMarks(meeting);
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "db/recordset.h"
 #include "utilitydata.h"
 
 #include <QStringList>
@@ -80,6 +81,11 @@ private:
     const EventTables &m_events;
     mutable std::shared_ptr<DataTestCache> m_cache; ///< the tables read during one pass
 };
+
+/// Writes 0 into the result fields of the entry row the recordset stands on and one blank into Rk.
+void clearResultFields(db::Recordset &rs, bool wind);
+/// Clears the results of every relay row and the results-stored mark of every programme item.
+void clearRelayResultsAndMarks(db::Database &meeting);
 
 /// Clears every result of the meeting in one transaction: AtlD37 and AtlD28 result fields and the
 /// results-stored mark of every programme item. Throws db::Error after the rollback.
