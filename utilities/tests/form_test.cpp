@@ -3,14 +3,41 @@
 #include "testing/widgetapp.h"
 #include "utilities/ui/utilitiesform.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace dovrin;
 using namespace dovrin::utilities;
 using namespace dovrin::utilities::testing;
 
 namespace {
+
+/// Answers every message box with `button` and keeps their texts.
+class MessageAnswer {
+public:
+    explicit MessageAnswer(QMessageBox::StandardButton button)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            if (QAbstractButton *b = box->button(button))
+                b->click();
+            else
+                box->close();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
 
 class Form : public UtilitiesTest {
 protected:
@@ -112,4 +139,38 @@ TEST_F(Form, AgeAdjustmentRunsFromTheFrameMap)
     button(form.get(), "cmdOudOp")->click();
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Pres"_qs}), QStringList{u"1310|0.0"_qs});
+}
+
+TEST_F(Form, AFailedRepairKeepsItsMarkAndSaysSo)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    build().athlete(9, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    exec(u"CREATE TRIGGER forced BEFORE DELETE ON AtlD20 BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
+    auto form = open(Language::English);
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    form->RunDataTests();
+    MessageAnswer answer(QMessageBox::Ok);
+    form->RepairMarkedErrors();
+    EXPECT_EQ(checks->textMatrix(1, 1), u"2"_qs);
+    EXPECT_EQ(checks->textMatrix(1, 4), u"x"_qs);
+    EXPECT_EQ(checks->textMatrix(2, 1), u"NA"_qs); // its own repair worked: no athlete is left
+    ASSERT_EQ(answer.texts.size(), 1);
+    EXPECT_TRUE(answer.texts[0].contains(u"Teams with no Athletes"_qs));
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}).size(), 2);
+}
+
+TEST_F(Form, ResultsGoOnlyAfterYes)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).entry(1001, 5, 0, 11.3, 1);
+    auto form = open();
+    {
+        MessageAnswer no(QMessageBox::No);
+        form->RemoveAllResults();
+        EXPECT_EQ(no.texts, QStringList{u"Maak seker van rugsteun! Moet die uitslae verwyder word?"_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"1"_qs});
+    EXPECT_FALSE(form->findChild<QLabel *>(u"lblInfo2_0"_qs)->isVisible());
+    MessageAnswer yes(QMessageBox::Yes);
+    form->RemoveAllResults();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"0"_qs});
 }
