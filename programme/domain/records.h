@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace dovrin::db {
+class Database;
+}
+
+namespace dovrin::programme {
+
+/// One row of the records grid flxRek: a catalogue event and the set's record of it, if any.
+struct RecordGridRow {
+    QString item;       ///< event description
+    QString SM;         ///< gender and age of the event, shown by genderAgeText
+    int Oud = 0;
+    QString Van, Naam;
+    QString recordText; ///< column 4 as shown and typed
+    QString Jaar, Datum, Span, Plek;
+    int Tnom = 0;
+    long long rowId = -1; ///< the AtlD60 row shown; -1 when the event has none
+    int programmeNumber = 0;
+    int Tipe = 0;
+    int Verw = 0;
+};
+
+/// The gender and age text of the records grid.
+QString genderAgeText(const QString &sm, int oud, Language l);
+
+/// The record text of the grid: times " 1:23.45" / " 1:02:03.50" for the timed types, "##0.00" otherwise.
+QString recordGridText(double value, int tipe);
+
+/// The text of the record box: "2:5.5" for timed records of a minute or more, else plain.
+QString recordBoxText(double value, int tipe);
+
+/// The rows of a set for every official catalogue event (AtlD10 in list order) of the age codes
+/// minCode..maxCode whose type is known; `meetingDate` fills the date of events without a record.
+std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &catalogue, int verw, int minCode,
+                                         int maxCode, const QString &meetingDate);
+
+/// Rows whose record text cannot be read (1-based), checked before anything is written.
+std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows);
+
+/// Writes the grid: an emptied text deletes the row's record, a text adds or changes it, each
+/// aimed at the record's own row. One transaction; throws when a row cannot be read.
+void SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &rows);
+
+/// The record a set holds for an event, as the record box shows it.
+struct EventRecord {
+    long long rowId = -1;
+    QString Naam, Van, Plek, Jaar;
+    double Rek = 0;
+};
+/// The first AtlD60 row of the set and event, in stored order.
+std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int tnom);
+/// Writes the box into the record found; Span, Datum, Verw and Tnom stay.
+void StoreEventRecord(db::Database &meeting, const EventRecord &record);
+
+} // namespace dovrin::programme
