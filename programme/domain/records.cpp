@@ -132,7 +132,7 @@ std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows)
     std::vector<int> bad;
     for (int i = 0; i < int(rows.size()); ++i) {
         const RecordGridRow &row = rows[size_t(i)];
-        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, meet::isTimedRecordType(row.Tipe)))
+        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, row.Tipe))
             bad.push_back(i + 1);
     }
     return bad;
@@ -169,7 +169,7 @@ void SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &row
         rs.setValue(u"Plek"_qs, row.Plek);
         rs.setValue(u"Tnom"_qs, row.Tnom);
         rs.setValue(u"Verw"_qs, row.Verw);
-        rs.setValue(u"Rek"_qs, *meet::readRecordText(text, meet::isTimedRecordType(row.Tipe)));
+        rs.setValue(u"Rek"_qs, *meet::readRecordText(text, row.Tipe));
         rs.update();
     }
     tx.commit();

@@ -1089,19 +1089,21 @@ void ProgrammeForm::StoreEventRecord()
         ui::showError(this, language(), e);
         return;
     }
-    const auto value = meet::readRecordText(m_boxTexts[4]->text(), meet::isTimedRecordType(tipe));
-    if (!value) {
+    const QString typed = m_boxTexts[4]->text();
+    const points::TypedPerformance value = points::readPerformance(typed, meet::recordMeasure(tipe));
+    if (!value.ok() || value.empty) {
         ui::warn(this, language(),
-                 t(u"Die rekord \"", u"The record \"") + m_boxTexts[4]->text().trimmed()
-                     + t(u"\" kan nie gelees word nie. Niks is gestoor nie.", u"\" cannot be read. Nothing was saved."));
+                 ui::unreadablePerformance(language(), typed.trimmed(), meet::recordMeasure(tipe),
+                                           value.empty ? points::ReadError::Unreadable : value.error));
         m_boxTexts[4]->setFocus();
+        m_boxTexts[4]->selectAll();
         return;
     }
     record.Naam = m_boxTexts[0]->text();
     record.Van = m_boxTexts[1]->text();
     record.Plek = m_boxTexts[2]->text();
     record.Jaar = m_boxTexts[3]->text();
-    record.Rek = *value;
+    record.Rek = value.value;
     if (guarded([&] { programme::StoreEventRecord(m_data.meeting(), record); }))
         m_foundRecord = record;
 }
@@ -1319,10 +1321,11 @@ void ProgrammeForm::SaveSetRecords()
         row.Plek = m_records->textMatrix(i + 1, 8);
     }
     if (const auto bad = CheckSetRecords(rows); !bad.empty()) {
+        const RecordGridRow &row = rows[size_t(bad.front() - 1)];
+        const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.Tipe));
         ui::warn(this, language(),
-                 t(u"Die rekord in ry ", u"The record in row ") + rowList(bad)
-                     + t(u" kan nie gelees word nie. Niks is in AtlD60 gestoor nie.",
-                         u" cannot be read. Nothing was saved in AtlD60."));
+                 ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.Tipe), p.error)
+                     + t(u" Niks is in AtlD60 gestoor nie.", u" Nothing was saved in AtlD60."));
         m_records->setCurrentDataRow(bad.front(), 4);
         return;
     }

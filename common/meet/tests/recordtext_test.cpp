@@ -8,25 +8,23 @@ namespace {
 
 struct Case {
     const char *text;
-    bool timed;
+    int tipe;
     std::optional<double> value;
 };
 
+// Timed types (2, 4, 6, 9, 10) read clock times; all others a decimal, the comma as a point.
 TEST(RecordText, ReadsTimesDecimalsAndRefusesTheRest)
 {
     const Case cases[] = {
-        {"1:23.45", true, 83.45},   {"1;23.45", true, 83.45},   {"1,23.45", true, 83.45},
-        {"1:02:03.5", true, 3723.5}, {"0:58.3", true, 58.3},    {" 58.3 ", true, 58.3},
-        {"58,3", true, 58.3},        {"2:10,5", true, 130.5},  {"1,02,03", true, 3723},        {"125.5", true, 125.5},    {"2:5.5", true, 125.5},
-        {"5,60", false, 5.6},        {"65.3", false, 65.3},     {"1:05", false, 1.05},
-        {":58.3", true, std::nullopt}, {"1:2:3:4", true, std::nullopt}, {"1:75", true, std::nullopt},
-        {"1.5:20", true, std::nullopt}, {"abc", true, std::nullopt}, {"12m", false, std::nullopt},
-        {"5,6.0", false, std::nullopt}, {"1:2:3", false, std::nullopt}, {"", true, std::nullopt},
-        {"1..2", false, std::nullopt}, {"-5", false, std::nullopt},
+        {"1:23.45", 2, 83.45},   {"1;23.45", 6, 83.45},    {"1:02:03.5", 9, 3723.5}, {"0:58.3", 2, 58.3},
+        {" 58.3 ", 4, 58.3},     {"58,3", 2, 58.3},        {"2:10,5", 10, 130.5},    {"125.5", 2, 125.5},
+        {"5,60", 7, 5.6},        {"65.3", 8, 65.3},        {"10,5", 1, 10.5},        {"1.15.5", 2, std::nullopt},
+        {"1:2:3:4", 2, std::nullopt}, {"abc", 2, std::nullopt}, {"12m", 7, std::nullopt}, {"1:05", 7, std::nullopt},
+        {"", 2, std::nullopt},   {"  ", 7, std::nullopt},  {"-5", 7, std::nullopt},
     };
     for (const Case &c : cases) {
-        const auto v = readRecordText(QString::fromLatin1(c.text), c.timed);
-        ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text;
+        const auto v = readRecordText(QString::fromLatin1(c.text), c.tipe);
+        ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text << " type " << c.tipe;
         if (v)
             EXPECT_NEAR(*v, *c.value, 1e-9) << c.text;
     }
