@@ -1160,7 +1160,7 @@ void ProgrammeForm::buildRecordsTab(QWidget *page)
     m_records->setCols(14);
     const int widths[] = {1590, 780, 1200, 1365, 960, 585, 810, 870, 1245, 600, 705, 510, 450, 405};
     for (int c = 0; c < 14; ++c) {
-        m_records->setColWidth(c, widths[c] / 15 + 8);
+        m_records->setColWidth(c, widths[c] / 12 + 8);
         m_records->setColHidden(c, c >= 9);
         m_records->setColumnEditable(c, c >= 2 && c <= 8);
     }
