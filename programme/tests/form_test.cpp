@@ -3,6 +3,7 @@
 #include "programme/ui/programmeform.h"
 #include "ui/grid.h"
 
+#include "testing/messageanswer.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -21,30 +22,7 @@ using namespace dovrin::programme::testing;
 
 namespace {
 
-/// Answers every message box shown while it lives with `button` and keeps the texts.
-class MessageAnswer {
-public:
-    explicit MessageAnswer(QMessageBox::StandardButton button) : m_button(button)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            if (QAbstractButton *b = box->button(m_button))
-                b->click();
-            else
-                box->close();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QMessageBox::StandardButton m_button;
-    QTimer m_timer;
-};
+using test::MessageAnswer;
 
 class FormTest : public ProgrammeTest {
 protected:
