@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
+#include "db/fields.h"
 #include "db/recordset.h"
 
 namespace dovrin::programme {
@@ -30,11 +31,11 @@ ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
         s.UFvlak = level;
         const double number = leadingNumber(row[ColNo]);
         s.Nommer = number > 0 ? leadingInt(row[ColNo]) : 1;
-        s.Sub = row[ColSub].isEmpty() ? u" "_qs : row[ColSub].left(1);
+        s.Sub = row[ColSub].isEmpty() ? u" "_qs : db::cutToLength(row[ColSub], 1);
         s.Tyd = row[ColTime].isEmpty() ? u"00:00"_qs : row[ColTime];
         s.HE = row[ColHE] == u"H" ? u"H"_qs : u"E"_qs;
         s.Invoer = row[ColInvoer];
-        s.Punt = row[ColWhere].left(3).leftJustified(3, u' ');
+        s.Punt = db::cutToLength(row[ColWhere], 3).leftJustified(3, u' ');
         s.Wind = leadingNumber(row[ColWind]);
         // An empty day would store day 0, which no day list shows.
         const int day = leadingInt(row[ColDay]);

@@ -175,30 +175,47 @@ void SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &row
     tx.commit();
 }
 
+namespace {
+
+EventRecord eventRecordAt(const db::Recordset &rs)
+{
+    return EventRecord{rs.rowId(),          int(rs.number(u"Tnom"_qs)), rs.text(u"Naam"_qs), rs.text(u"Van"_qs),
+                       rs.text(u"Plek"_qs), rs.text(u"Jaar"_qs),        rs.number(u"Rek"_qs)};
+}
+
+} // namespace
+
 std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int tnom)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw).whereEq(u"Tnom"_qs, tnom));
     rs.moveFirst();
     if (rs.eof())
         return std::nullopt;
-    return EventRecord{rs.rowId(), rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Plek"_qs), rs.text(u"Jaar"_qs),
-                       rs.number(u"Rek"_qs)};
+    return eventRecordAt(rs);
 }
 
-void StoreEventRecord(db::Database &meeting, const EventRecord &record)
+std::optional<EventRecord> ReadEventRecordById(db::Database &meeting, long long rowId)
 {
-    db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
-    if (!rs.seekRowId(record.rowId))
-        throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD60"_qs, u"The record is no longer in AtlD60"_qs);
-    rs.edit();
-    rs.setValue(u"Naam"_qs, record.Naam);
-    rs.setValue(u"Van"_qs, record.Van);
-    rs.setValue(u"Plek"_qs, record.Plek);
-    rs.setValue(u"Jaar"_qs, record.Jaar);
-    rs.setValue(u"Rek"_qs, record.Rek);
-    rs.update();
-    tx.commit();
+    if (!rs.seekRowId(rowId))
+        return std::nullopt;
+    return eventRecordAt(rs);
+}
+
+namespace {
+
+QVariantHash recordFields(const EventRecord &r)
+{
+    return {{u"Naam"_qs, r.Naam}, {u"Van"_qs, r.Van}, {u"Plek"_qs, r.Plek}, {u"Jaar"_qs, r.Jaar}, {u"Rek"_qs, r.Rek}};
+}
+
+} // namespace
+
+db::RowSave StoreEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+                             db::OnConflict onConflict)
+{
+    return db::saveChangedFields(meeting, u"AtlD60"_qs, loaded.rowId, recordFields(loaded), recordFields(ours),
+                                 onConflict);
 }
 
 } // namespace dovrin::programme

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "db/writes.h"
 
 #include <QString>
 
@@ -52,12 +53,17 @@ void SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &row
 /// The record a set holds for an event, as the record box shows it.
 struct EventRecord {
     long long rowId = -1;
+    int Tnom = 0;
     QString Naam, Van, Plek, Jaar;
     double Rek = 0;
 };
 /// The first AtlD60 row of the set and event, in stored order.
 std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int tnom);
-/// Writes the box into the record found; Span, Datum, Verw and Tnom stay.
-void StoreEventRecord(db::Database &meeting, const EventRecord &record);
+/// The record as the file holds it now; none when it is gone.
+std::optional<EventRecord> ReadEventRecordById(db::Database &meeting, long long rowId);
+/// Writes the fields of the box the user changed from `loaded` into the record found, after checking
+/// that another program did not change them meanwhile; Span, Datum, Verw and Tnom stay.
+db::RowSave StoreEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+                             db::OnConflict onConflict = db::OnConflict::Report);
 
 } // namespace dovrin::programme

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
+#include "db/writes.h"
 
 #include <algorithm>
 
@@ -20,11 +21,8 @@ std::vector<RecordSetRow> FillRecordSetList(db::Database &meeting)
 int NewRecordSet(db::Database &meeting, Language l)
 {
     db::Transaction tx(meeting);
+    const int next = int(db::nextNumber(meeting, u"AtlD61"_qs, u"Verw"_qs, {}, 0));
     db::Recordset rs(meeting, db::Query(u"AtlD61"_qs));
-    int next = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (!rs.isNull(u"Verw"_qs) && rs.integer(u"Verw"_qs) >= next)
-            next = int(rs.integer(u"Verw"_qs)) + 1;
     rs.addNew();
     rs.setValue(u"Verw"_qs, next);
     rs.setValue(u"Naam"_qs, tr(l, u"(Nuut)", u"(New)"));

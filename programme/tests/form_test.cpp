@@ -216,11 +216,19 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_EQ(records->textMatrix(boys100, 1), u"B - 12"_qs);
     records->setTextMatrix(boys800, 4, u"2:10,5"_qs);
     records->setTextMatrix(boys800, 3, u"Piet"_qs);
+    {
+        MessageAnswer no(QMessageBox::No); // typed records are not dropped silently
+        EXPECT_FALSE(form->mayEnd());
+        EXPECT_EQ(no.texts.size(), 1);
+    }
     click(*form, "cmdRStoor");
+    EXPECT_TRUE(form->mayEnd());
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), (QStringList{u"1|12.5|Jan"_qs, u"2|130.5|Piet"_qs}));
     // Remove the first set and save: its records go with it.
     sets->setCurrentDataRow(1);
     click(*form, "cmdSSkraap");
+    form->MainFormActivate(); // an activation keeps the removal
+    EXPECT_EQ(sets->rows(), 2);
     click(*form, "cmdRSave");
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());

@@ -153,13 +153,22 @@ TEST_F(Records, RecordBoxReadsTheChosenSetAndStoresIntoTheFoundRow)
     auto found = ReadEventRecord(meeting(), 4, 2);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Naam, u"Piet"_qs);
-    found->Naam = u"Pieter"_qs;
-    found->Rek = 129.5;
-    StoreEventRecord(meeting(), *found);
+    EventRecord ours = *found;
+    ours.Naam = u"Pieter"_qs;
+    ours.Rek = 129.5;
+    EXPECT_EQ(StoreEventRecord(meeting(), *found, ours).status, db::RowSave::Status::Saved);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Jaar"_qs}),
               (QStringList{u"3|125.5|Jan|2020"_qs, u"4|129.5|Pieter|2020"_qs}));
+    // Another program changed the name meanwhile: nothing is written until the user chooses.
+    meeting().exec(u"UPDATE AtlD60 SET Naam = 'Piet Uys' WHERE Verw = 4"_qs);
+    const EventRecord loaded = ours;
+    ours.Naam = u"P. Botha"_qs;
+    ours.Jaar = u"2021"_qs;
+    EXPECT_EQ(StoreEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::Conflicts);
+    EXPECT_EQ(StoreEventRecord(meeting(), loaded, ours, db::OnConflict::KeepTheirs).status, db::RowSave::Status::Saved);
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs})[1], u"Piet Uys|2021"_qs);
     meeting().exec(u"DELETE FROM AtlD60 WHERE Verw = 4"_qs);
-    EXPECT_THROW(StoreEventRecord(meeting(), *found), db::Error);
+    EXPECT_EQ(StoreEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::RowGone);
 }
 
 } // namespace

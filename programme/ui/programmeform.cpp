@@ -163,8 +163,13 @@ void ProgrammeForm::closeEvent(QCloseEvent *event)
 
 bool ProgrammeForm::mayEnd()
 {
-    if (!m_changed)
+    if (!m_changed && !m_setsChanged && !m_recordsChanged)
         return true;
+    return askDropChanges();
+}
+
+bool ProgrammeForm::askDropChanges()
+{
     return ui::askYesNo(this, language(),
                         t(u"Daar is veranderinge gemaak sonder Stoor, Ignoreer dit?",
                           u"Changes was made without using Save, Ignore it?"),
@@ -179,9 +184,12 @@ void ProgrammeForm::MainFormActivate()
     m_data.LoadMeetSettings();
     const meet::MeetSettings &s = m_data.settings();
     m_meet->setText(s.caption());
-    // Edits in the grid survive an activation: only an unchanged grid is read again.
-    if (m_changed)
+    // Edits survive an activation: only an unchanged grid or list is read again.
+    if (m_changed) {
+        if (!m_setsChanged)
+            FillRecordSetList();
         return;
+    }
     m_filling = true;
     showFrame(m_action);
     m_editor->hide();
@@ -202,7 +210,8 @@ void ProgrammeForm::MainFormActivate()
     m_day->setVisible(!oneDay);
     m_filling = false;
     fillProgrammeGrid();
-    FillRecordSetList();
+    if (!m_setsChanged)
+        FillRecordSetList();
 }
 
 void ProgrammeForm::retranslate()
@@ -1024,7 +1033,7 @@ void ProgrammeForm::SaveProgramme()
 
 void ProgrammeForm::ReloadProgramme()
 {
-    if (!mayEnd())
+    if (m_changed && !askDropChanges())
         return;
     fillProgrammeGrid();
 }
@@ -1079,16 +1088,8 @@ void ProgrammeForm::StoreEventRecord()
         return;
     EventRecord record = *m_foundRecord;
     // The record keeps its own event, whatever the editor shows now.
-    int tipe = 0;
-    try {
-        db::Recordset rs(m_data.meeting(), db::Query(u"AtlD60"_qs));
-        if (rs.seekRowId(record.rowId))
-            if (const EventDefinition *def = m_data.catalogue().definition(int(rs.number(u"Tnom"_qs))))
-                tipe = def->Tipe;
-    } catch (const db::Error &e) {
-        ui::showError(this, language(), e);
-        return;
-    }
+    const EventDefinition *def = m_data.catalogue().definition(record.Tnom);
+    const int tipe = def ? def->Tipe : 0;
     const QString typed = m_boxTexts[4]->text();
     const points::TypedPerformance value = points::readPerformance(typed, meet::recordMeasure(tipe));
     if (!value.ok() || value.empty) {
@@ -1104,8 +1105,32 @@ void ProgrammeForm::StoreEventRecord()
     record.Plek = m_boxTexts[2]->text();
     record.Jaar = m_boxTexts[3]->text();
     record.Rek = value.value;
-    if (guarded([&] { programme::StoreEventRecord(m_data.meeting(), record); }))
-        m_foundRecord = record;
+    db::RowSave saved;
+    if (!guarded([&] { saved = programme::StoreEventRecord(m_data.meeting(), *m_foundRecord, record); }))
+        return;
+    if (saved.status == db::RowSave::Status::Conflicts) {
+        const auto answer = ui::askYesNoCancel(
+            this, language(),
+            t(u"'n Ander program het hierdie rekord in AtlD60 intussen verander. Oorskryf hulle waardes? "
+              u"(Nee: hou hulle waardes en stoor die res.)",
+              u"Another program changed this record in AtlD60 meanwhile. Overwrite their values? "
+              u"(No: keep their values and save the rest.)"));
+        if (answer == QMessageBox::Cancel)
+            return;
+        const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
+        if (!guarded([&] { saved = programme::StoreEventRecord(m_data.meeting(), *m_foundRecord, record, choice); }))
+            return;
+    }
+    if (saved.status == db::RowSave::Status::RowGone) {
+        ui::warn(this, language(),
+                 t(u"Die rekord is nie meer in AtlD60 nie; niks is gestoor nie.",
+                   u"The record is no longer in AtlD60; nothing was saved."));
+        forgetEventRecord();
+        return;
+    }
+    // What is on file now is what the next save compares with.
+    guarded([&] { m_foundRecord = programme::ReadEventRecordById(m_data.meeting(), record.rowId); });
+    m_boxStore->setEnabled(m_foundRecord.has_value());
 }
 
 // ---------------------------------------------------------------- Records tab
@@ -1132,6 +1157,7 @@ void ProgrammeForm::buildRecordsTab(QWidget *page)
     connect(m_sets, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         m_sets->setTextMatrix(row + 1, 3, toggledActiveMark(m_sets->textMatrix(row + 1, 3)));
     });
+    connect(m_sets, &QTableWidget::itemChanged, this, [this] { m_setsChanged = true; });
     m_setNew = button("cmdSNuut");
     m_setDelete = button("cmdSSkraap");
     m_setSave = button("cmdRSave");
@@ -1167,6 +1193,10 @@ void ProgrammeForm::buildRecordsTab(QWidget *page)
     m_recordItems = button("cmdRItems");
     m_recordSelect = button("cmdRKies");
     m_recordSave = button("cmdRStoor");
+    connect(m_records, &QTableWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            m_recordsChanged = true;
+    });
     connect(m_recordItems, &QPushButton::clicked, this, [this] { ToggleProgrammeEvents(); });
     connect(m_recordSave, &QPushButton::clicked, this, [this] { SaveSetRecords(); });
     auto *recordButtons = new QHBoxLayout;
@@ -1228,6 +1258,7 @@ void ProgrammeForm::FillRecordSetList()
     m_sets->blockSignals(false);
     // What was removed from the list but not saved comes back with the refill.
     m_removedSets.clear();
+    m_setsChanged = false;
     fillRecordBoxLists(sets);
 }
 
@@ -1242,6 +1273,9 @@ std::vector<RecordSetRow> ProgrammeForm::recordSetRows() const
 
 void ProgrammeForm::NewRecordSet()
 {
+    // The list is read again with the new set, which would drop its edits.
+    if (m_setsChanged && !askDropChanges())
+        return;
     if (guarded([&] { programme::NewRecordSet(m_data.meeting(), language()); }))
         FillRecordSetList();
 }
@@ -1253,6 +1287,7 @@ void ProgrammeForm::DeleteRecordSet()
         return;
     m_removedSets.push_back(leadingInt(m_sets->textMatrix(r, 2)));
     m_sets->removeRowAt(r);
+    m_setsChanged = true;
 }
 
 void ProgrammeForm::SaveRecordSets()
@@ -1263,8 +1298,11 @@ void ProgrammeForm::SaveRecordSets()
 
 void ProgrammeForm::fillRecordGridTexts()
 {
+    const bool filling = m_filling;
+    m_filling = true;
     for (int i = 0; i < int(m_recordRows.size()) && i + 1 < m_records->rows(); ++i)
         m_records->setTextMatrix(i + 1, 1, genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
+    m_filling = filling;
 }
 
 void ProgrammeForm::ShowRecordSet()
@@ -1296,6 +1334,7 @@ void ProgrammeForm::ShowRecordSet()
     }
     fillRecordGridTexts();
     m_records->setUpdatesEnabled(true);
+    m_recordsChanged = false;
     m_recordPages->setCurrentWidget(m_recordFrame);
 }
 
@@ -1333,6 +1372,7 @@ void ProgrammeForm::SaveSetRecords()
         return;
     m_recordRows.clear();
     m_records->clearRows();
+    m_recordsChanged = false;
     m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
     m_recordPages->setCurrentWidget(m_setFrame);
 }

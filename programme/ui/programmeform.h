@@ -134,6 +134,9 @@ private:
     std::vector<int> m_boxSets;     // cmbPrekR
     std::optional<EventRecord> m_foundRecord;
     std::vector<int> m_removedSets; // DeletedRecordSets
+    bool m_setsChanged = false;     // the set list holds edits not saved
+    bool m_recordsChanged = false;  // the records grid holds edits not saved
+    bool askDropChanges();
     std::vector<RecordGridRow> m_recordRows;
     bool m_programmeEventsOnly = false;
     ItemList m_itemList;
