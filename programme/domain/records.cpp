@@ -119,6 +119,7 @@ std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &ca
             row.Span = rec->Span;
             row.Plek = rec->Plek;
             row.rowId = rec->rowId;
+            row.Rek = rec->Rek;
         } else {
             row.Datum = dateText;
         }
@@ -138,41 +139,60 @@ std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows)
     return bad;
 }
 
-void SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &rows)
+namespace {
+
+QVariantHash recordRowFields(const RecordGridRow &row, double rek)
+{
+    const QDate d = parseStoredDate(row.Datum);
+    return {{u"Van"_qs, row.Van},   {u"Naam"_qs, row.Naam}, {u"Jaar"_qs, row.Jaar},
+            {u"Datum"_qs, d.isValid() ? storedDate(d) : row.Datum},
+            {u"Span"_qs, row.Span}, {u"Plek"_qs, row.Plek}, {u"Rek"_qs, rek}};
+}
+
+} // namespace
+
+SetRecordsSave SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
+                              const std::vector<RecordGridRow> &rows, db::OnConflict onConflict)
 {
     if (const auto bad = CheckSetRecords(rows); !bad.empty())
         throw db::Error(db::ErrorKind::Failed, meeting.path(), u"AtlD60"_qs,
                         u"Record text of row "_qs + QString::number(bad.front()) + u" cannot be read"_qs);
+    SetRecordsSave result;
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
-    for (const RecordGridRow &row : rows) {
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const RecordGridRow &row = rows[size_t(i)];
+        const RecordGridRow &was = i < int(shown.size()) ? shown[size_t(i)] : row;
         const QString text = row.recordText.trimmed();
         if (text.isEmpty()) {
             if (row.rowId >= 0 && rs.seekRowId(row.rowId))
                 rs.remove();
             continue;
         }
+        // An untouched record text keeps the stored value, unrounded by its display.
+        const double rek = text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.Tipe);
         if (row.rowId >= 0) {
-            if (!rs.seekRowId(row.rowId))
-                throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD60"_qs,
-                                u"The record of event "_qs + QString::number(row.Tnom) + u" is no longer in AtlD60"_qs);
-            rs.edit();
-        } else {
-            rs.addNew();
+            const db::RowSave saved = db::saveChangedFields(meeting, u"AtlD60"_qs, row.rowId, recordRowFields(was, was.Rek),
+                                                            recordRowFields(row, rek), onConflict);
+            if (saved.status == db::RowSave::Status::Conflicts)
+                result.conflictRows.push_back(i + 1);
+            else if (saved.status == db::RowSave::Status::RowGone)
+                result.goneRows.push_back(i + 1);
+            continue;
         }
-        rs.setValue(u"Van"_qs, row.Van);
-        rs.setValue(u"Naam"_qs, row.Naam);
-        rs.setValue(u"Jaar"_qs, row.Jaar);
-        const QDate d = parseStoredDate(row.Datum);
-        rs.setValue(u"Datum"_qs, d.isValid() ? storedDate(d) : row.Datum);
-        rs.setValue(u"Span"_qs, row.Span);
-        rs.setValue(u"Plek"_qs, row.Plek);
+        rs.addNew();
+        for (const auto &[field, value] : recordRowFields(row, rek).asKeyValueRange())
+            rs.setValue(field, value);
         rs.setValue(u"Tnom"_qs, row.Tnom);
         rs.setValue(u"Verw"_qs, row.Verw);
-        rs.setValue(u"Rek"_qs, *meet::readRecordText(text, row.Tipe));
         rs.update();
     }
+    if (!result.conflictRows.empty()) {
+        result.saved = false;
+        return result; // rolled back whole: the user chooses first
+    }
     tx.commit();
+    return result;
 }
 
 namespace {

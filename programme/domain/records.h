@@ -24,6 +24,7 @@ struct RecordGridRow {
     QString Jaar, Datum, Span, Plek;
     int Tnom = 0;
     long long rowId = -1; ///< the AtlD60 row shown; -1 when the event has none
+    double Rek = 0;       ///< the record as read
     int programmeNumber = 0;
     int Tipe = 0;
     int Verw = 0;
@@ -46,9 +47,18 @@ std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &ca
 /// Rows whose record text cannot be read (1-based), checked before anything is written.
 std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows);
 
-/// Writes the grid: an emptied text deletes the row's record, a text adds or changes it, each
-/// aimed at the record's own row. One transaction; throws when a row cannot be read.
-void SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &rows);
+/// What a save of the records grid did.
+struct SetRecordsSave {
+    bool saved = true;
+    std::vector<int> conflictRows; ///< rows (1-based) another program changed meanwhile; nothing was written
+    std::vector<int> goneRows;     ///< rows whose record another program removed; not written
+};
+/// Writes the grid (`rows`, as edited from `shown`): an emptied text deletes the row's record, a new
+/// text adds one, and of a shown record only the fields the user changed are written, after checking
+/// that the file still holds what was shown. One transaction: with conflicts under Report nothing is
+/// written. Throws when a row cannot be read.
+SetRecordsSave SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
+                              const std::vector<RecordGridRow> &rows, db::OnConflict onConflict = db::OnConflict::Report);
 
 /// The record a set holds for an event, as the record box shows it.
 struct EventRecord {

@@ -120,14 +120,15 @@ TEST_F(Records, SaveAddsChangesAndDeletesByIdentity)
         .record(3, 3, 5.1, u"Spring"_qs)
         .record(4, 3, 5.9, u"Ander stel"_qs)
         .commit();
-    auto rows = show(3);
+    const auto shown = show(3);
+    auto rows = shown;
     ASSERT_EQ(rows.size(), 6u);
     at(rows, 1).recordText.clear();         // 100m: deletes "Eerste", not "Tweede"
     at(rows, 2).recordText = u"1:23.45"_qs; // 800m: a new record
     at(rows, 2).Naam = u"Nuut"_qs;
     at(rows, 3).recordText = u"5,60"_qs;    // long jump: changes "Spring"
     at(rows, 5).Naam = u"Sonder rekord"_qs; // a name without a record is not written
-    SaveSetRecords(meeting(), rows);
+    EXPECT_TRUE(SaveSetRecords(meeting(), shown, rows).saved);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Datum"_qs}),
               (QStringList{u"3|1|12.9|Tweede|01/03/2020"_qs, u"3|3|5.6|Spring|01/03/2020"_qs,
                            u"4|3|5.9|Ander stel|01/03/2020"_qs, u"3|2|83.45|Nuut|15/03/2024"_qs}));
@@ -138,12 +139,32 @@ TEST_F(Records, SaveAddsChangesAndDeletesByIdentity)
 TEST_F(Records, UnreadableTextRefusesTheWholeSave)
 {
     test::MeetingBuilder(meeting()).record(3, 1, 12.5, u"Jan"_qs).commit();
-    auto rows = show(3);
+    const auto shown = show(3);
+    auto rows = shown;
     at(rows, 1).recordText.clear();
     rows[1].recordText = u"2 min"_qs;
     EXPECT_EQ(CheckSetRecords(rows), (std::vector<int>{2}));
-    EXPECT_THROW(SaveSetRecords(meeting(), rows), db::Error);
+    EXPECT_THROW(SaveSetRecords(meeting(), shown, rows), db::Error);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs}));
+}
+
+TEST_F(Records, ChangesOfAnotherProgramAreNotOverwrittenUnasked)
+{
+    test::MeetingBuilder(meeting()).record(3, 1, 12.345, u"Jan"_qs).record(3, 3, 5.1, u"Spring"_qs).commit();
+    const auto shown = show(3);
+    auto rows = shown;
+    at(rows, 1).Naam = u"Johan"_qs;
+    at(rows, 3).Plek = u"Stadion"_qs;
+    meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys' WHERE Tnom = 1"_qs); // another program
+    const SetRecordsSave first = SaveSetRecords(meeting(), shown, rows);
+    EXPECT_FALSE(first.saved);
+    ASSERT_EQ(first.conflictRows.size(), 1u);
+    EXPECT_EQ(rows[size_t(first.conflictRows[0] - 1)].Tnom, 1);
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Plek"_qs}), (QStringList{u"Jan Uys|"_qs, u"Spring|"_qs}));
+    EXPECT_TRUE(SaveSetRecords(meeting(), shown, rows, db::OnConflict::KeepTheirs).saved);
+    // Their name stays; the untouched record keeps its stored value, not the rounded "12.35".
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Plek"_qs, u"Rek"_qs}),
+              (QStringList{u"Jan Uys||12.345"_qs, u"Spring|Stadion|5.1"_qs}));
 }
 
 TEST_F(Records, RecordBoxReadsTheChosenSetAndStoresIntoTheFoundRow)

@@ -1368,8 +1368,26 @@ void ProgrammeForm::SaveSetRecords()
         m_records->setCurrentDataRow(bad.front(), 4);
         return;
     }
-    if (!guarded([&] { programme::SaveSetRecords(m_data.meeting(), rows); }))
+    SetRecordsSave saved;
+    if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows); }))
         return;
+    if (!saved.saved) {
+        const auto answer = ui::askYesNoCancel(
+            this, language(),
+            t(u"'n Ander program het die rekords in ry ", u"Another program changed the records in row ")
+                + rowList(saved.conflictRows)
+                + t(u" in AtlD60 intussen verander. Oorskryf hulle waardes? (Nee: hou hulle waardes en stoor die res.)",
+                    u" in AtlD60 meanwhile. Overwrite their values? (No: keep their values and save the rest.)"));
+        if (answer == QMessageBox::Cancel)
+            return;
+        const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
+        if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows, choice); }))
+            return;
+    }
+    if (!saved.goneRows.empty())
+        ui::warn(this, language(),
+                 t(u"Die rekord van ry ", u"The record of row ") + rowList(saved.goneRows)
+                     + t(u" is nie meer in AtlD60 nie en is nie gestoor nie.", u" is no longer in AtlD60 and was not saved."));
     m_recordRows.clear();
     m_records->clearRows();
     m_recordsChanged = false;
