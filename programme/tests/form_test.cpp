@@ -3,7 +3,8 @@
 #include "programme/ui/programmeform.h"
 #include "ui/grid.h"
 
-#include "testing/messageanswer.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ using namespace dovrin::programme::testing;
 
 namespace {
 
-using test::MessageAnswer;
+using test::MessageAnswers;
 
 class FormTest : public ProgrammeTest {
 protected:
@@ -77,12 +78,12 @@ TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
     EXPECT_EQ(grid->textMatrix(3, ColLevel), u"Heat"_qs);
     EXPECT_TRUE(form->programmeChanged());
     {
-        MessageAnswer no(QMessageBox::No);
+        MessageAnswers cancel({QMessageBox::Cancel});
         EXPECT_FALSE(form->mayEnd());
-        EXPECT_EQ(no.texts, QStringList{u"Changes was made without using Save, Ignore it?"_qs});
+        EXPECT_EQ(cancel.texts.size(), 1);
     }
     {
-        MessageAnswer ok(QMessageBox::Ok);
+        MessageAnswers ok({QMessageBox::Ok});
         QApplication::setActiveWindow(form.get()); // the question box had it
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(ok.texts, QStringList{u"Current data was saved."_qs});
@@ -114,7 +115,7 @@ TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
     EXPECT_EQ(grid->textMatrix(1, ColItem), u"Long Jump"_qs);
     EXPECT_EQ(grid->textMatrix(2, ColGender), u"Female"_qs);
     grid->item(1, ColTabVerw)->setText(QString()); // a row without an event is left out, and said so
-    MessageAnswer ok(QMessageBox::Ok);
+    MessageAnswers ok({QMessageBox::Ok});
     form->SaveProgramme();
     ASSERT_EQ(ok.texts.size(), 2);
     EXPECT_TRUE(ok.texts[0].contains(u"Row 2"_qs)) << ok.texts[0].toStdString();
@@ -128,12 +129,12 @@ TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
     auto form = open();
     click(*form, "cmdClear");
     {
-        MessageAnswer no(QMessageBox::No);
+        MessageAnswers no({QMessageBox::No});
         form->SaveProgramme();
         EXPECT_EQ(no.texts.size(), 1);
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 1);
-    MessageAnswer yes(QMessageBox::Yes);
+    MessageAnswers yes({QMessageBox::Yes});
     form->SaveProgramme();
     EXPECT_TRUE(dump(u"AtlD40"_qs, {u"Nommer"_qs}).isEmpty());
 }
@@ -162,7 +163,7 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"0|125.5"_qs, u"1|58.3"_qs}));
     find<QLineEdit>(*form, "txtPRek4")->setText(u"2 min"_qs);
     {
-        MessageAnswer ok(QMessageBox::Ok);
+        MessageAnswers ok({QMessageBox::Ok});
         click(*form, "cmdPRek");
         EXPECT_EQ(ok.texts.size(), 1);
     }
@@ -183,14 +184,14 @@ TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
     EXPECT_EQ(form->itemList().items.size(), 2u);
     click(*form, "cmdNProg2");
     {
-        MessageAnswer no(QMessageBox::No);
+        MessageAnswers no({QMessageBox::No});
         click(*form, "cmdNProg3");
         ASSERT_EQ(no.texts.size(), 1);
         EXPECT_TRUE(no.texts[0].contains(u"1 items het reeds uitslae"_qs)) << no.texts[0].toStdString();
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs}), QStringList{u"2"_qs});
     {
-        MessageAnswer yes(QMessageBox::Yes);
+        MessageAnswers yes({QMessageBox::Yes});
         click(*form, "cmdNProg3");
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs}), (QStringList{u"1|1"_qs, u"3|2"_qs}));
@@ -217,9 +218,9 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     records->setTextMatrix(boys800, 4, u"2:10,5"_qs);
     records->setTextMatrix(boys800, 3, u"Piet"_qs);
     {
-        MessageAnswer no(QMessageBox::No); // typed records are not dropped silently
+        MessageAnswers cancel({QMessageBox::Cancel}); // typed records are not dropped silently
         EXPECT_FALSE(form->mayEnd());
-        EXPECT_EQ(no.texts.size(), 1);
+        EXPECT_EQ(cancel.texts.size(), 1);
     }
     click(*form, "cmdRStoor");
     EXPECT_TRUE(form->mayEnd());
@@ -234,21 +235,35 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
 
-TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
+TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
 {
+    test::MeetingBuilder(meeting()).item(1, 1).recordSet(0, u"Skool"_qs, u"S"_qs).commit();
     auto form = open();
+    auto *tabs = find<QTabWidget>(*form, "tabVoor");
+    const auto check = [&](const char *view) {
+        const QStringList problems = test::mnemonicProblems(form.get());
+        EXPECT_TRUE(problems.isEmpty()) << view << ": " << problems.join(u"; "_qs).toStdString();
+    };
     for (Language l : {Language::Afrikaans, Language::English}) {
         form->setLanguage(l);
-        QHash<QChar, QString> seen;
-        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
-            const QString text = b->text();
-            const int amp = int(text.indexOf(u'&'));
-            if (amp < 0 || amp + 1 >= text.size())
-                continue;
-            const QChar key = text[amp + 1].toLower();
-            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
-            seen.insert(key, text);
+        tabs->setCurrentIndex(0);
+        check("compile");
+        const std::pair<const char *, const char *> views[] = {
+            {"cmdVolg", "cmdSluit"}, {"cmdAdd", "cmdCancel"}, {"cmdWysig", "cmdVoltooi"},
+            {"cmdMove", "cmdMoveEnd"}, {"cmdRenum", "cmdHerEinde"}};
+        for (const auto &[open, close] : views) {
+            click(*form, open);
+            check(open);
+            click(*form, close);
         }
+        tabs->setCurrentIndex(3);
+        check("record sets");
+        find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+        check("records");
+        click(*form, "cmdRStoor");
+        tabs->setCurrentIndex(5);
+        check("generator");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "programme/domain/programmesave.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -99,10 +100,12 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_language = button("cmdAE", this);
     m_exit = button("cmdEinde", this);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
-    connect(m_exit, &QPushButton::clicked, this, [this] {
-        if (mayEnd())
-            endProgram();
-    });
+    connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
+    m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
+    m_unsaved->setDirtyCheck([this] { return m_changed || m_setsChanged || m_recordsChanged; });
+    m_unsaved->setSave([this] { return saveAll(); });
+    m_unsaved->setDiscard([this] { m_changed = m_setsChanged = m_recordsChanged = false; });
+    setUnsavedWork(m_unsaved);
     auto *bottom = new QHBoxLayout;
     auto *labels = new QVBoxLayout;
     labels->addWidget(m_meet);
@@ -114,11 +117,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
 
-    auto *saveKey = new QShortcut(QKeySequence::Save, this);
-    connect(saveKey, &QShortcut::activated, this, [this] {
-        if (m_tabs->currentIndex() == 0)
-            SaveProgramme();
-    });
+    addSaveShortcut(m_tabs->widget(0), m_save);
 
     retranslate();
     // MainFormLoad
@@ -152,20 +151,18 @@ void ProgrammeForm::changeEvent(QEvent *event)
         MainFormActivate();
 }
 
-void ProgrammeForm::closeEvent(QCloseEvent *event)
-{
-    if (!mayEnd()) {
-        event->ignore();
-        return;
-    }
-    ui::BilingualForm::closeEvent(event);
-}
-
 bool ProgrammeForm::mayEnd()
 {
-    if (!m_changed && !m_setsChanged && !m_recordsChanged)
-        return true;
-    return askDropChanges();
+    return m_unsaved->resolve();
+}
+
+bool ProgrammeForm::saveAll()
+{
+    if (m_changed && !SaveProgramme())
+        return false;
+    if (m_setsChanged && !SaveRecordSets())
+        return false;
+    return !m_recordsChanged || SaveSetRecords();
 }
 
 bool ProgrammeForm::askDropChanges()
@@ -274,8 +271,8 @@ void ProgrammeForm::buildCompileTab(QWidget *page)
         if (!m_filling)
             m_changed = true;
     });
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (m_filling || row == previous || row < 0)
+    connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int previous) {
+        if (m_filling || row == previous || row < 1)
             return;
         forgetEventRecord();
         ShowSelectedEvent();
@@ -581,28 +578,28 @@ void ProgrammeForm::retranslateCompileTab()
     m_save->setToolTip(u"Save all modifications"_qs);
     m_reload->setText(t(u"Her&laai", u"Re&load"));
     m_reload->setToolTip(u"Reloaod the last saved data"_qs);
-    m_update->setText(t(u"Skuif data na program lys", u"Move data to program list"));
-    m_cancel->setText(t(u"Einde van nuwe items", u"End of new Events"));
+    m_update->setText(t(u"&Skuif data na program lys", u"&Move data to program list"));
+    m_cancel->setText(t(u"Einde van &nuwe items", u"End of &new Events"));
     m_newNote->setText(t(u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
                          u"klaar is, kliek die 'Einde' opsie.                Onthou om daarna die wysigings te Stoor!",
                          u"Complete the event data and then use the 'Move' option to transfer the data.    On "
                          u"completion of all new events, use the  'End' option.  Remeber to save the modified data!"));
     m_modifyNote->setText(t(u"Bring wysigings aan en kies dan die Voltooi opsie",
                             u"Apply the modifications and then select the Complete option"));
-    m_complete->setText(t(u"Voltooi", u"Complete"));
+    m_complete->setText(t(u"&Voltooi", u"&Complete"));
     m_moveNote1->setText(t(u"1 Kliek die item wat moet skuif.", u"1 Click on the event to be moved."));
     m_moveNote2->setText(t(u"2 Kliek op die nuwe posisie van die item.", u"2 Click on the new position of the event."));
     m_moveNote3->setText(t(u"Herhaal tot alle items geskuif is en kies dan 'Einde Skuif'.",
                            u"Repeat untill correct and then select the 'End Moves' option."));
-    m_endMove->setText(t(u"Einde Skuif", u"End Moves"));
+    m_endMove->setText(t(u"Einde &Skuif", u"&End Moves"));
     m_renumAll->setText(t(u"Alle Items", u"All Events"));
     m_renumSeries->setText(t(u"Item Reeks", u"Event Series"));
     m_beginLabel->setText(t(u"Begin", u"Start"));
     m_endLabel->setText(t(u"Einde", u"End"));
     m_newBeginLabel->setText(t(u"Nuwe begin as", u"New start as"));
     m_keepSubs->setText(t(u"Behou Sub nommers", u"Keep sub numbers"));
-    m_renumGo->setText(t(u"Gaan voort", u"Continue"));
-    m_renumExit->setText(t(u"Einde", u"Exit"));
+    m_renumGo->setText(t(u"&Gaan voort", u"&Continue"));
+    m_renumExit->setText(t(u"Ein&de", u"Ex&it"));
     m_display->setTitle(t(u"Vertoon orde", u" Display Order "));
     const BiText orders[] = {{u"Nommer", u"Number"}, {u"Items", u"Event"}, {u"Geslag/Oud", u"Gender/Age"},
                              {u"Ges/Oud/Item", u"Gen/Age/Event"}};
@@ -612,15 +609,15 @@ void ProgrammeForm::retranslateCompileTab()
         m_orders[size_t(k)]->setText(orders[k].in(language()));
         m_orders[size_t(k)]->setToolTip(QString::fromUtf16(tips[k]));
     }
-    m_closeDisplay->setText(t(u"Maak toe", u"Close"));
+    m_closeDisplay->setText(t(u"Maak &toe", u"Clos&e"));
     m_recordBox->setTitle(t(u" Rekords ", u" Records "));
     m_boxSetLabel->setText(t(u"Rekordstel", u"Record set"));
     const BiText boxes[] = {{u"Naam:", u"Name:"}, {u"Van:", u"Surname:"}, {u"Baan", u"Track:"}, {u"Jaar:", u"Year:"},
                             {u"Rekord:", u"Record:"}};
     for (int i = 0; i < 5; ++i)
         m_boxLabels[size_t(i)]->setText(boxes[i].in(language()));
-    m_boxRead->setText(t(u"Lees", u"Read"));
-    m_boxStore->setText(t(u"Stoor", u"Save"));
+    m_boxRead->setText(t(u"&Lees", u"&Read"));
+    m_boxStore->setText(t(u"St&oor", u"Sa&ve"));
 }
 
 ProgrammeRows ProgrammeForm::gridRows() const
@@ -994,10 +991,10 @@ void ProgrammeForm::DisplayOrder(int order)
         ShowSelectedEvent();
 }
 
-void ProgrammeForm::SaveProgramme()
+bool ProgrammeForm::SaveProgramme()
 {
     if (!m_data.hasMeeting())
-        return;
+        return false;
     const ProgrammeSaveCheck check = CheckProgramme(gridRows(), language());
     const QString file = QFileInfo(m_data.meeting().path()).fileName();
     if (!check.canSave()) {
@@ -1005,19 +1002,19 @@ void ProgrammeForm::SaveProgramme()
                  t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)
                      + t(u" is nie in die vlak lys nie. Niks is in AtlD40 van ", u" is not in the level list. Nothing was saved in AtlD40 of ")
                      + file + t(u" gestoor nie.", u"."));
-        return;
+        return false;
     }
     int stored = 0;
     if (!guarded([&] { stored = storedProgrammeCount(m_data.meeting()); }))
-        return;
+        return false;
     if (check.rows.empty() && stored > 0
         && !ui::askYesNo(this, language(),
                          t(u"Die program sal leeg wees: al ", u"The programme will be empty: all ") + QString::number(stored)
                              + t(u" items in AtlD40 word geskrap. Gaan voort?", u" events in AtlD40 will be deleted. Continue?"),
                          t(u"Stoor", u"Save"), false))
-        return;
+        return false;
     if (!guarded([&] { WriteProgramme(m_data.meeting(), check.rows); }))
-        return;
+        return false;
     m_changed = false;
     m_editorMode = 1;
     m_moveMode = false;
@@ -1029,6 +1026,7 @@ void ProgrammeForm::SaveProgramme()
                      + t(u" het geen item nie en is nie gestoor nie.", u" names no event and was not saved."));
     ui::inform(this, language(), t(u"Huidige data is gestoor.", u"Current data was saved."),
                t(u"Stoor voltooid", u"Save completed"));
+    return true;
 }
 
 void ProgrammeForm::ReloadProgramme()
@@ -1217,16 +1215,16 @@ void ProgrammeForm::retranslateRecordsTab()
 {
     m_setFrame->setTitle(t(u"Beskikbare Rekords", u" Available Records "));
     m_sets->setAccessibleName(t(u"Rekordstelle", u"Record sets"));
-    m_setNew->setText(t(u"Nuut", u"New"));
+    m_setNew->setText(t(u"&Nuut", u"&New"));
     m_setNew->setToolTip(u"Add a new record set"_qs);
-    m_setDelete->setText(t(u"Skraap", u"Delete"));
+    m_setDelete->setText(t(u"S&kraap", u"&Delete"));
     m_setDelete->setToolTip(u"Delete the current record set"_qs);
-    m_setSave->setText(t(u"Stoor", u"Save"));
+    m_setSave->setText(t(u"&Stoor", u"&Save"));
     m_setSave->setToolTip(u"Save changes in set data"_qs);
-    m_setShow->setText(t(u"Vertoon", u"Display"));
+    m_setShow->setText(t(u"&Vertoon", u"Dis&play"));
     m_setShow->setToolTip(u"Display the selected record set"_qs);
-    m_setExport->setText(t(u"Uitvoer", u"Export"));
-    m_setImport->setText(t(u"Intrek", u"Import"));
+    m_setExport->setText(t(u"&Uitvoer", u"Expor&t"));
+    m_setImport->setText(t(u"In&trek", u"&Import"));
     m_records->setHeadings(language() == Language::Afrikaans
                                ? QStringList{u"Item"_qs, u"Ges-Oud"_qs, u"Van"_qs, u"Naam"_qs, u"Rekord"_qs, u"Jaar"_qs,
                                              u"Datum"_qs, u"Span"_qs, u"Baan"_qs, u"Tabel"_qs, u"Abs"_qs, u"Prog"_qs,
@@ -1236,11 +1234,11 @@ void ProgrammeForm::retranslateRecordsTab()
                                              u"Prog"_qs, u"Tipe"_qs, u"Stel"_qs});
     if (m_recordRows.empty())
         m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
-    m_recordItems->setText(m_programmeEventsOnly ? u"All Events"_qs : t(u"Program Items", u"Program Events"));
+    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
     m_recordItems->setToolTip(u"Select the events to be displayed"_qs);
-    m_recordSelect->setText(t(u"Kies", u"Select"));
+    m_recordSelect->setText(t(u"&Kies", u"&Select"));
     m_recordSelect->setToolTip(u"Select another record set"_qs);
-    m_recordSave->setText(t(u"Stoor", u"Save"));
+    m_recordSave->setText(t(u"&Stoor", u"Sa&ve"));
     m_recordSave->setToolTip(u"Save all changes to the current record set"_qs);
 }
 
@@ -1290,10 +1288,12 @@ void ProgrammeForm::DeleteRecordSet()
     m_setsChanged = true;
 }
 
-void ProgrammeForm::SaveRecordSets()
+bool ProgrammeForm::SaveRecordSets()
 {
-    if (guarded([&] { programme::SaveRecordSets(m_data.meeting(), recordSetRows(), m_removedSets); }))
-        FillRecordSetList();
+    if (!guarded([&] { programme::SaveRecordSets(m_data.meeting(), recordSetRows(), m_removedSets); }))
+        return false;
+    FillRecordSetList();
+    return true;
 }
 
 void ProgrammeForm::fillRecordGridTexts()
@@ -1321,7 +1321,7 @@ void ProgrammeForm::ShowRecordSet()
         return;
     m_recordRows = rows;
     m_programmeEventsOnly = false;
-    m_recordItems->setText(t(u"Program Items", u"Program Events"));
+    m_recordItems->setText(t(u"&Program Items", u"&Program Events"));
     m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, 0) + u" ("_qs + m_sets->textMatrix(r, 1) + u") "_qs);
     m_records->setUpdatesEnabled(false);
     m_records->clearRows();
@@ -1343,10 +1343,10 @@ void ProgrammeForm::ToggleProgrammeEvents()
     m_programmeEventsOnly = !m_programmeEventsOnly;
     for (int r = 1; r < m_records->rows(); ++r)
         m_records->setRowHiddenAt(r, m_programmeEventsOnly && leadingInt(m_records->textMatrix(r, 11)) == 0);
-    m_recordItems->setText(m_programmeEventsOnly ? u"All Events"_qs : t(u"Program Items", u"Program Events"));
+    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
 }
 
-void ProgrammeForm::SaveSetRecords()
+bool ProgrammeForm::SaveSetRecords()
 {
     std::vector<RecordGridRow> rows = m_recordRows;
     for (int i = 0; i < int(rows.size()); ++i) {
@@ -1366,11 +1366,11 @@ void ProgrammeForm::SaveSetRecords()
                  ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.Tipe), p.error)
                      + t(u" Niks is in AtlD60 gestoor nie.", u" Nothing was saved in AtlD60."));
         m_records->setCurrentDataRow(bad.front(), 4);
-        return;
+        return false;
     }
     SetRecordsSave saved;
     if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows); }))
-        return;
+        return false;
     if (!saved.saved) {
         const auto answer = ui::askYesNoCancel(
             this, language(),
@@ -1379,10 +1379,10 @@ void ProgrammeForm::SaveSetRecords()
                 + t(u" in AtlD60 intussen verander. Oorskryf hulle waardes? (Nee: hou hulle waardes en stoor die res.)",
                     u" in AtlD60 meanwhile. Overwrite their values? (No: keep their values and save the rest.)"));
         if (answer == QMessageBox::Cancel)
-            return;
+            return false;
         const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
         if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows, choice); }))
-            return;
+            return false;
     }
     if (!saved.goneRows.empty())
         ui::warn(this, language(),
@@ -1393,6 +1393,7 @@ void ProgrammeForm::SaveSetRecords()
     m_recordsChanged = false;
     m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
     m_recordPages->setCurrentWidget(m_setFrame);
+    return true;
 }
 
 void ProgrammeForm::RecordsExportMessage()
@@ -1521,7 +1522,7 @@ void ProgrammeForm::buildGeneratorTab(QWidget *page)
 
 void ProgrammeForm::retranslateGeneratorTab()
 {
-    const char16_t *captions[] = {u"Lees Items", u"Skraap Item", u"Skep Program", u"Dra oor", u"Begin skoon"};
+    const char16_t *captions[] = {u"&Lees Items", u"S&kraap Item", u"Skep &Program", u"&Dra oor", u"&Begin skoon"};
     for (int i = 0; i < 5; ++i)
         m_genButtons[size_t(i)]->setText(QString::fromUtf16(captions[i]));
     m_startLabel->setText(u"Byeenkoms begin tyd"_qs);

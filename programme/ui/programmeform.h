@@ -25,7 +25,8 @@ class QTabWidget;
 
 namespace dovrin::ui {
 class Grid;
-}
+class UnsavedWork;
+} // namespace dovrin::ui
 
 namespace dovrin::programme {
 
@@ -45,16 +46,15 @@ public:
     const ItemList &itemList() const { return m_itemList; }
 
     // Commands, as the buttons run them (public for the form tests).
-    void SaveProgramme();
+    bool SaveProgramme();
     void ReloadProgramme();
     void MainFormActivate();
-    /// The exit question; true when the program may end.
+    /// The question before unsaved edits are left; true when the program may end.
     bool mayEnd();
 
 protected:
     void retranslate() override;
     void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildCompileTab(QWidget *page);
@@ -104,10 +104,12 @@ private:
     std::vector<RecordSetRow> recordSetRows() const;
     void NewRecordSet();
     void DeleteRecordSet();
-    void SaveRecordSets();
+    bool SaveRecordSets();
     void ShowRecordSet();
     void ToggleProgrammeEvents();
-    void SaveSetRecords();
+    bool SaveSetRecords();
+    /// Saves whatever holds edits: the programme, the record-set list, the records grid.
+    bool saveAll();
     void RecordsExportMessage();
     void fillRecordGridTexts();
 
@@ -141,6 +143,7 @@ private:
     bool m_programmeEventsOnly = false;
     ItemList m_itemList;
 
+    ui::UnsavedWork *m_unsaved = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
