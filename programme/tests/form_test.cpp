@@ -66,6 +66,12 @@ TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
     EXPECT_EQ(grid->textMatrix(3, ColGender), u"Vroulik"_qs);
     EXPECT_EQ(grid->textMatrix(3, ColLevel), u"Uitdun"_qs);
     EXPECT_FALSE(form->programmeChanged());
+    // The keyboard moves the current row, and the editor follows it.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentDataRow(), 2);
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u"3"_qs);
+    EXPECT_EQ(find<QComboBox>(*form, "cmbItem")->currentText(), u"Verspring"_qs);
 
     grid->item(0, ColTime)->setText(u"07:45"_qs); // typing marks the grid changed
     EXPECT_TRUE(form->programmeChanged());
