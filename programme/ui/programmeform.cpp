@@ -497,6 +497,7 @@ void ProgrammeForm::buildCompileTab(QWidget *page)
         o->setObjectName(u"optDisp"_qs + QString::number(k));
         m_orders.push_back(o);
         orders->addWidget(o);
+        o->setChecked(k == 0); // "Nommer" is the order the grid is filled in
         connect(o, &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
                 DisplayOrder(k);
