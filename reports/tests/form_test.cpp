@@ -117,8 +117,9 @@ TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
 {
     auto form = open(Language::Afrikaans);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), i == 2) << i;
-        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), i == 2) << i;
+        const bool built = i == 2 || i == 5 || i == 6;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built) << i;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built) << i;
     }
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
 }
