@@ -225,7 +225,7 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
     // Called on its own, the page's boxes decide.
     const bool ageGroups = fromSlot ? slot.ageGroups : !o.check(u"chkSOud(0)"_qs);
     SectionScope scope;
-    scope.sex = ctx.state.ReportSex;
+    scope.sex = fromSlot ? slot.sex : ctx.state.ReportSex;
     if (fromSlot && slot.selectedItems)
         scope.programmeChoice = &o.programmeSelection[3];
 
@@ -256,7 +256,7 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
                 names << teams[i].Naam;
         vsp.paragraph(names.join(u", "_qs) + u'\n');
     }
-    const QChar sex = ctx.state.ReportSex;
+    const QChar sex = scope.sex;
     vsp.paragraph((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
                    : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
                                  : tr(l, u"Alle atlete", u"All athletes")) +
