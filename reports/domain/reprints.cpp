@@ -69,23 +69,19 @@ std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
     return out;
 }
 
-ResultIndex::ResultIndex(const ReportData &data)
+ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries()), m_rsRelays(data.rsRelayEntries())
 {
-    const auto group = [](db::Recordset *rs, std::map<Key, std::vector<Entry>> &into, bool wind) {
+    const auto group = [](db::Recordset *rs, std::map<Key, std::vector<int>> &into) {
         if (!rs)
             return;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             const auto tnom = numberOf(rs->value(u"Tnom"_qs)), level = numberOf(rs->value(u"Uvlak"_qs));
-            if (!tnom || !level)
-                continue; // matches no item
-            into[{*tnom, *level}].push_back({rs->value(u"Nommer"_qs), rs->value(u"Pres"_qs), rs->value(u"Plek"_qs),
-                                             rs->value(u"tPnt"_qs), rs->value(u"Rk"_qs), rs->value(u"Pnt"_qs),
-                                             wind ? rs->value(u"Wind"_qs) : QVariant(), rs->value(u"Been"_qs),
-                                             rs->value(u"Tvw"_qs)});
+            if (tnom && level) // else it matches no item
+                into[{*tnom, *level}].push_back(rs->absolutePosition());
         }
     };
-    group(data.rsEntries(), m_entries, true);
-    group(data.rsRelayEntries(), m_relays, false);
+    group(m_rsEntries, m_entries);
+    group(m_rsRelays, m_relays);
     if (db::Recordset *rs = data.rsAthletes())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             const auto team = numberOf(rs->value(u"SpanNo"_qs)), running = numberOf(rs->value(u"Nommer"_qs));
@@ -101,19 +97,35 @@ ResultIndex::ResultIndex(const ReportData &data)
 
 std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int eventType) const
 {
-    std::vector<ResultRow> out;
     const auto tabverw = numberOf(item.Tabverw), level = numberOf(item.UFvlak);
     if (!tabverw || !level)
-        return out;
+        return {};
+    const auto key = std::tuple(*tabverw, *level, eventType);
+    auto cached = m_collected.find(key);
+    if (cached == m_collected.end())
+        cached = m_collected.emplace(key, build(*tabverw, *level, eventType)).first;
+    std::vector<ResultRow> out = cached->second;
+    const QString itemWind = cellText(item.Wind);
+    for (ResultRow &row : out)
+        row.cells[6] = itemWind;
+    return out;
+}
+
+std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int eventType) const
+{
+    std::vector<ResultRow> out;
     const bool relay = isRelay(eventType);
     const auto &table = relay ? m_relays : m_entries;
-    const auto found = table.find({*tabverw, *level});
+    const auto found = table.find({tabverw, level});
     if (found == table.end())
         return out;
-    const QString itemWind = cellText(item.Wind);
-    for (const Entry &e : found->second) {
-        const auto number = numberOf(e.Nommer);
-        const auto pres = numberOf(e.Pres);
+    db::Recordset &rs = *(relay ? m_rsRelays : m_rsEntries);
+    for (int position : found->second) {
+        rs.setAbsolutePosition(position);
+        const auto value = [&rs](const char16_t *field) { return rs.value(QString::fromUtf16(field)); };
+        const QVariant tPnt = value(u"tPnt"), Plek = value(u"Plek"), Been = value(u"Been");
+        const auto number = numberOf(value(u"Nommer"));
+        const auto pres = numberOf(value(u"Pres"));
         if (!number || !pres || *pres <= 0)
             continue;
         const double teamNumber = relay ? *number : std::floor(*number / 1000);
@@ -122,15 +134,14 @@ std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int event
             continue;
         ResultRow row;
         auto &c = row.cells;
-        c[0] = cellText(e.tPnt);
-        c[1] = cellText(e.Plek);
+        c[0] = cellText(tPnt);
+        c[1] = cellText(Plek);
         c[2] = resultPerformanceText(*pres, eventType);
-        c[3] = cellText(e.Rk);
-        c[4] = cellText(e.Pnt);
-        c[6] = itemWind;
+        c[3] = cellText(value(u"Rk"));
+        c[4] = cellText(value(u"Pnt"));
         c[9] = team->second.Afkort;
-        c[11] = cellText(e.Been);
-        c[12] = cellText(e.Tvw);
+        c[11] = cellText(Been);
+        c[12] = cellText(value(u"Tvw"));
         if (relay) {
             c[5] = c[8] = c[10] = u" "_qs;
             c[7] = team->second.Naam;
@@ -138,14 +149,14 @@ std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int event
             const auto athlete = m_athletes.find({teamNumber, *number - 1000 * teamNumber});
             if (athlete == m_athletes.end())
                 continue;
-            c[5] = cellText(e.Wind);
+            c[5] = cellText(value(u"Wind"));
             c[7] = athlete->second.Naam;
             c[8] = athlete->second.Van;
             c[10] = cellText(athlete->second.Bnom);
         }
-        row.points = numberOf(e.tPnt).value_or(0);
-        row.place = numberOf(e.Plek).value_or(0);
-        row.heat = numberOf(e.Been).value_or(0);
+        row.points = numberOf(tPnt).value_or(0);
+        row.place = numberOf(Plek).value_or(0);
+        row.heat = numberOf(Been).value_or(0);
         out.push_back(std::move(row));
     }
     return out;

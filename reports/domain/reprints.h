@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace dovrin::reports {
@@ -41,9 +42,7 @@ public:
     std::vector<ResultRow> collect(const ProgrammeItem &item, int eventType) const;
 
 private:
-    struct Entry {
-        QVariant Nommer, Pres, Plek, tPnt, Rk, Pnt, Wind, Been, Tvw;
-    };
+    std::vector<ResultRow> build(double tabverw, double level, int eventType) const;
     struct Athlete {
         QString Naam, Van;
         QVariant Bnom;
@@ -52,9 +51,13 @@ private:
         QString Naam, Afkort;
     };
     using Key = std::pair<double, double>;
-    std::map<Key, std::vector<Entry>> m_entries, m_relays;
+    // Positions of the rows in `rsEntries` and `rsRelayEntries`.
+    std::map<Key, std::vector<int>> m_entries, m_relays;
+    db::Recordset *m_rsEntries = nullptr, *m_rsRelays = nullptr;
     std::map<std::pair<double, double>, Athlete> m_athletes;
     std::map<double, Team> m_teams;
+    // Items of one definition and level share their rows: each is built once.
+    mutable std::map<std::tuple<double, double, int>, std::vector<ResultRow>> m_collected;
 };
 
 /// A stored number as a cell text: plain digits, empty for Null; text as stored.
