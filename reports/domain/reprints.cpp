@@ -471,6 +471,20 @@ struct Reprint {
                signedText(HeatCount) + u'\n';
     }
 
+    /// The rows printed: those of a heat (0: every heat) within the place range.
+    std::vector<const ResultRow *> body(int heat) const
+    {
+        std::vector<const ResultRow *> out;
+        for (const ResultRow &r : rows)
+            if ((heat == 0 || r.heat == heat) && inPlaceRange(r, o()))
+                out.push_back(&r);
+        return out;
+    }
+    bool hasHeat(int h) const
+    {
+        return std::any_of(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
+    }
+
     docs::Table table(const QString &format, const QStringList &header, const std::vector<int> &columns,
                       const std::vector<const ResultRow *> &body) const
     {
@@ -509,21 +523,14 @@ struct Reprint {
         TableChoice choice{isRelay(CurEventType), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().check(u"chkHIn(0)"_qs),
                            o().check(u"chkHIn(1)"_qs), CurEventType == 7, HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
-        const auto bodyOf = [&](int heat) {
-            std::vector<const ResultRow *> body;
-            for (const ResultRow &r : rows)
-                if ((heat == 0 || r.heat == heat) && inPlaceRange(r, o()))
-                    body.push_back(&r);
-            return body;
-        };
         if (HeatCount <= 1) {
-            vsp.addTable(table(layout.format, layout.header, layout.columns, bodyOf(0)));
+            vsp.addTable(table(layout.format, layout.header, layout.columns, body(0)));
         } else {
             for (int h = 1; h <= HeatCount; ++h) {
-                if (std::none_of(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; }))
+                if (!hasHeat(h))
                     continue;
                 vsp.paragraph(heatLine(h, lang() != Af));
-                vsp.addTable(table(layout.format, layout.header, layout.columns, bodyOf(h)));
+                vsp.addTable(table(layout.format, layout.header, layout.columns, body(h)));
                 vsp.paragraph(u"\n"_qs);
             }
         }
@@ -556,23 +563,16 @@ struct Reprint {
                                                u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"))
                                        .split(u'|');
         const std::vector<int> columns{10, 2, 3, 5, 1, 7, 8, 9, 0};
-        const auto bodyOf = [&](int heat) {
-            std::vector<const ResultRow *> body;
-            for (const ResultRow &r : rows)
-                if ((heat == 0 || r.heat == heat) && inPlaceRange(r, o()))
-                    body.push_back(&r);
-            return body;
-        };
         if (HeatCount <= 1) {
-            vsp.addTable(table(format, header, columns, bodyOf(0)));
+            vsp.addTable(table(format, header, columns, body(0)));
         } else {
             for (int h = 1; h <= HeatCount; ++h) {
                 // Both forms print this line with "of".
                 vsp.paragraph(u"Lopie "_qs + signedText(h) + u" of "_qs + signedText(HeatCount) + u'\n');
                 vsp.paragraph(u"\n"_qs);
-                if (std::none_of(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; }))
+                if (!hasHeat(h))
                     continue;
-                vsp.addTable(table(format, header, columns, bodyOf(h)));
+                vsp.addTable(table(format, header, columns, body(h)));
                 vsp.paragraph(u"\n"_qs);
             }
         }
