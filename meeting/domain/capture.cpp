@@ -48,7 +48,7 @@ QString levelCaption(int level, Language l)
 
 QString itemName(const ItemDefinition &d, Language l)
 {
-    return (l == Language::Afrikaans ? d.Afr : d.Eng) + u' ' + d.Nota;
+    return ((l == Language::Afrikaans ? d.Afr : d.Eng) + u' ' + d.Nota).trimmed();
 }
 
 bool CaptureSession::open(const QString &programFolder)

@@ -1,5 +1,6 @@
 #include "performance.h"
 
+#include "points/performancereader.h"
 #include "points/performancetext.h"
 
 #include <QStringList>
@@ -17,69 +18,12 @@ std::optional<double> specialValue(const QString &code)
     return std::nullopt;
 }
 
-namespace {
-
-bool isSeparator(QChar c) { return c == u'.' || c == u':' || c == u',' || c == u';'; }
-
-} // namespace
-
 std::optional<TypedPerformance> readTypedPerformance(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return TypedPerformance{0, twoDecimals(0)};
-    QStringList parts{QString()};
-    for (QChar c : text) {
-        if (isSeparator(c))
-            parts.append(QString());
-        else if (c.isDigit() && c.unicode() < 128)
-            parts.last().append(c);
-        else
-            return std::nullopt;
-    }
-    const int separators = int(parts.size()) - 1;
-    if (separators > 3)
+    const points::TypedPerformance p = points::readCapturedPerformance(typed);
+    if (!p.ok())
         return std::nullopt;
-    if (std::all_of(parts.begin(), parts.end(), [](const QString &p) { return p.isEmpty(); }))
-        return std::nullopt;
-
-    const auto whole = [](const QString &p) { return p.isEmpty() ? 0.0 : p.toDouble(); };
-    double fraction = 0;
-    if (separators > 0) {
-        const QString &f = parts.last();
-        fraction = f.isEmpty() ? 0 : f.toDouble() / std::pow(10.0, f.size());
-    }
-    TypedPerformance r;
-    points::PerformanceFormat time;
-    time.blankBeforeTime = true;
-    time.alwaysMinutes = true;
-    switch (separators) {
-    case 0:
-        r.value = whole(parts[0]);
-        r.written = twoDecimals(r.value);
-        break;
-    case 1:
-        r.value = whole(parts[0]) + fraction;
-        r.written = twoDecimals(r.value);
-        break;
-    case 2: {
-        const double seconds = whole(parts[1]);
-        if (seconds >= 60)
-            return std::nullopt;
-        r.value = 60 * whole(parts[0]) + seconds + fraction;
-        r.written = points::formatPerformance(r.value, time);
-        break;
-    }
-    default: {
-        const double minutes = whole(parts[1]), seconds = whole(parts[2]);
-        if (minutes >= 60 || seconds >= 60)
-            return std::nullopt;
-        r.value = 3600 * whole(parts[0]) + 60 * minutes + seconds + fraction;
-        r.written = points::formatPerformance(r.value, time);
-        break;
-    }
-    }
-    return r;
+    return TypedPerformance{p.value, capturedPerformanceText(p)};
 }
 
 double roundUpToTenth(double value)

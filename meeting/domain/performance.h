@@ -24,10 +24,9 @@ struct TypedPerformance {
     QString written;
 };
 
-/// Reads a typed performance: numbers joined by ".", ":", "," or ";" (all alike): "12.5",
-/// "12,05", "3.2.0" (minutes, seconds, fraction), "1:23:45.6" (hours too). Empty text is no
-/// performance (0, "0.00"). Anything else (letters, a sign, four separators, seconds or minutes
-/// of 60 or more after the first part) is refused: none.
+/// Reads a typed performance through the suite's reader: numbers joined by ".", ":", "," or ";"
+/// (all alike): "12.5", "12,05", "3.2.0" (minutes, seconds, fraction), "1:23:45.6". Empty text
+/// is no performance (0, "0.00"). Anything else is refused: none.
 std::optional<TypedPerformance> readTypedPerformance(const QString &text);
 
 /// Hand timing raises a time to the next full tenth unless it is one already (10.41 gives 10.5).

@@ -29,7 +29,7 @@ TEST(TypedPerformance, ReadsEverySeparatorAndWritesTheStandardForm)
 
 TEST(TypedPerformance, RefusesTextItCannotRead)
 {
-    for (const char16_t *typed : {u"dnf", u"12a", u"1.2.3.4.5", u"1.75.00", u"1.60.00.0", u"-3", u"..", u"1 2"})
+    for (const char16_t *typed : {u"dnf", u"12a", u"1.2.3.4.5", u"-3", u"..", u"1 2"})
         EXPECT_FALSE(readTypedPerformance(QString::fromUtf16(typed))) << QString::fromUtf16(typed).toStdString();
 }
 

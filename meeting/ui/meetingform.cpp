@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
+#include "points/performancereader.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -46,6 +47,15 @@ ui::Grid *grid(QWidget *parent, const char *name, int cols)
 const QColor kFlood(190, 220, 255);
 const QColor kCurrent(255, 170, 170);
 
+// An invalid colour takes the mark away.
+void paint(ui::Grid *g, int row, int col, const QColor &colour)
+{
+    if (colour.isValid())
+        g->setCellBackground(row, col, colour);
+    else if (QTableWidgetItem *it = g->item(row - 1, col))
+        it->setBackground(QBrush());
+}
+
 // Fills a screen grid from a work grid in one batch.
 void fill(ui::Grid *g, const WorkGrid &w)
 {
@@ -57,6 +67,7 @@ void fill(ui::Grid *g, const WorkGrid &w)
         g->setRowHiddenAt(r, w.hidden(r));
     }
     g->setUpdatesEnabled(true);
+    g->resizeColumnsToContents();
 }
 
 } // namespace
@@ -90,6 +101,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
+    m_het[0]->setChecked(true);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] {
@@ -143,11 +155,10 @@ void MeetingForm::buildItemListPage(QWidget *page)
         m_het[i]->setObjectName(u"OptHET%1"_qs.arg(i));
         o->addWidget(m_het[i]);
         connect(m_het[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
+            if (on && m_timing[i])
                 m_timing[i]->setChecked(true);
         });
     }
-    m_het[0]->setChecked(true);
     m_nameOrder = button(m_listOptions, "cmdRuil");
     m_complete = button(m_listOptions, "cmdVoltooi");
     m_reset = button(m_listOptions, "cmdHerstel");
@@ -253,6 +264,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_records = grid(m_recordsFrame, "flxRekords", 3);
     m_records->horizontalHeader()->hide();
     m_records->setMaximumHeight(130);
+    m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
     m_recordUpdate = button(m_recordsFrame, "cmdRUpd");
     m_recordUpdate->setEnabled(false);
     rl->addWidget(m_records);
@@ -577,8 +589,8 @@ void MeetingForm::showItemList()
                                      QString::number(it.Tipe), it.HE, QString::number(it.Tabel), QString::number(it.rowId),
                                      it.Ges, it.Naam, it.Jaar});
         for (int c = 5; c <= 7; ++c)
-            m_items->setCellBackground(i + 1, c, it.Invoer.isEmpty() ? QColor() : kFlood);
-        m_items->setCellBackground(i + 1, 1, i + 1 == m_session.CurrentItemRow ? kCurrent : QColor());
+            paint(m_items, i + 1, c, it.Invoer.isEmpty() ? QColor() : kFlood);
+        paint(m_items, i + 1, 1, i + 1 == m_session.CurrentItemRow ? kCurrent : QColor());
     }
     m_items->setColHidden(0, lastDay <= 1);
     if (m_session.CurrentItemRow >= 1)
@@ -605,6 +617,7 @@ void MeetingForm::showRecords()
             shown = storedPerformanceText(*set.record, plain);
         m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shown});
     }
+    m_records->resizeColumnsToContents();
     m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
 }
@@ -640,7 +653,7 @@ void MeetingForm::showItem()
     {
         const QSignalBlocker block(m_items);
         for (int r = 1; r < m_items->rows(); ++r)
-            m_items->setCellBackground(r, 1, r == m_session.CurrentItemRow ? kCurrent : QColor());
+            paint(m_items, r, 1, r == m_session.CurrentItemRow ? kCurrent : QColor());
         m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
     }
 }
@@ -781,12 +794,11 @@ void MeetingForm::reportRefused(const std::vector<int> &rows)
 {
     if (rows.empty())
         return;
-    QStringList names;
-    for (int r : rows)
-        names << m_session.flxInvoer.text(r, eAtleet) + u": \""_qs + m_session.flxInvoer.text(r, ePrestasie) + u'"';
+    const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
+    const points::TypedPerformance reading = points::readCapturedPerformance(typed);
     ui::warn(this, language(),
-             t(u"Hierdie prestasie kan nie gelees word nie; tik dit soos 12.34, 1:05.20 of 1:02:05.50:\n",
-               u"This performance cannot be read; type it as 12.34, 1:05.20 or 1:02:05.50:\n") + names.join(u'\n'));
+             m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
+                 ui::unreadablePerformance(language(), typed, points::measureOfKind(m_session.ItemType), reading.error));
 }
 
 void MeetingForm::chooseTimingFile()
