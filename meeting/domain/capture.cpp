@@ -278,24 +278,27 @@ void CaptureSession::LoadItemForCapture(int row)
         struct Athlete {
             QString Naam, Van, Bnom;
         };
-        QHash<int, QHash<int, Athlete>> athletesByTeam;
-        const auto athletesOf = [&](int team) -> const QHash<int, Athlete> & {
-            auto it = athletesByTeam.find(team);
-            if (it != athletesByTeam.end())
-                return *it;
-            QHash<int, Athlete> list;
-            db::Recordset rs(db, db::Query("AtlD30").whereEq(u"SpanNo"_qs, team));
-            for (; !rs.eof(); rs.moveNext()) {
-                const int running = int(rs.integer(u"Nommer"_qs));
-                if (!list.contains(running))
-                    list.insert(running, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
-            }
-            return *athletesByTeam.insert(team, list);
-        };
         db::Query q("AtlD37");
         q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs, isFieldItem())
             .orderedBy(u"Plek"_qs).orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
+        // The athletes of the entrants' teams, read in one pass rather than one pass per team.
+        QHash<int, QHash<int, Athlete>> athletesByTeam;
+        for (; !rs.eof(); rs.moveNext())
+            athletesByTeam.insert(teamOfAthlete(rs.integer(u"Nommer"_qs)), {});
+        rs.moveFirst();
+        if (!athletesByTeam.isEmpty()) {
+            db::Statement st(db, u"SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30"_qs, u"AtlD30"_qs);
+            while (st.step()) {
+                const auto team = athletesByTeam.find(int(st.value(0).toLongLong()));
+                if (team == athletesByTeam.end())
+                    continue;
+                const int running = int(std::llround(st.value(1).toDouble()));
+                if (!team->contains(running))
+                    team->insert(running, {st.value(2).toString(), st.value(3).toString(), st.value(4).toString()});
+            }
+        }
+        const auto athletesOf = [&](int team) -> const QHash<int, Athlete> & { return *athletesByTeam.find(team); };
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);

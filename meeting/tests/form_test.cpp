@@ -4,6 +4,7 @@
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +87,33 @@ TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
     shoot(f.get(), u"capture-en"_qs);
     find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-en"_qs);
+}
+
+TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
+{
+    auto f = form(Language::Afrikaans);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        f->setLanguage(l);
+        QMap<QChar, QString> seen;
+        QList<QWidget *> widgets;
+        for (QPushButton *b : f->findChildren<QPushButton *>())
+            widgets << b;
+        for (QLabel *b : f->findChildren<QLabel *>())
+            widgets << b;
+        for (QWidget *w : widgets) {
+            // The special results take the place of the result options, never beside them.
+            if (w->parent() && w->parent()->objectName() == u"fraSpesiaal")
+                continue;
+            const QString text = qobject_cast<QPushButton *>(w) ? static_cast<QPushButton *>(w)->text()
+                                                                : static_cast<QLabel *>(w)->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text[at + 1].toUpper();
+            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
+            seen.insert(key, text);
+        }
+    }
 }
 
 } // namespace

@@ -862,7 +862,7 @@ void MeetingForm::retranslate()
     m_session.language = language();
     setObjectName(language() == Language::Afrikaans ? u"frmAfr4"_qs : u"frmEng4"_qs);
     setWindowTitle(t(u"Dovrin Sport - Tydens die Byeenkoms", u"Dovrin Sport - During the Meeting"));
-    m_language->setText(t(u"&Engels", u"&Afrikaans"));
+    m_language->setText(t(u"&Engels", u"A&frikaans"));
     m_exit->setText(t(u"E&inde", u"E&xit"));
     m_tabs->setTabText(0, t(u"Itemlys", u"Item List"));
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
@@ -884,11 +884,11 @@ void MeetingForm::retranslate()
     m_het[0]->setText(t(u"Elektronies", u"Electronic"));
     m_het[1]->setText(t(u"Hand - 1 desimaal", u"Hand - 1 decimal"));
     m_het[2]->setText(t(u"Hand - 2 desimale", u"Hand - 2 decimals"));
-    m_nameOrder->setText(t(u"Naam,Van &Orde", u"Name &Order"));
+    m_nameOrder->setText(t(u"Naam,&Van Orde", u"Name &Order"));
     m_nameOrder->setToolTip(t(u"Ruil Naam en Van volgorde om", u"Interchange the Name and Surname of athletes"));
-    m_complete->setText(t(u"V&oltooi", u"&Set"));
+    m_complete->setText(t(u"V&oltooi", u"Se&t"));
     m_complete->setToolTip(t(u"Merk item as afgehandel", u"Mark the event as completed"));
-    m_reset->setText(t(u"&Herstel", u"&Reset"));
+    m_reset->setText(t(u"&Herstel", u"R&eset"));
     m_reset->setToolTip(t(u"Verwyder voltooi merk", u"Remove the completed mark"));
     m_resetThis->setText(t(u"Hierdie item", u"This event"));
     m_resetAll->setText(t(u"Alle items", u"All events"));
@@ -899,7 +899,7 @@ void MeetingForm::retranslate()
     m_next->setToolTip(t(u"Volgende item", u"Next event"));
     m_jump->setText(u"==>"_qs);
     m_jump->setToolTip(u"Volgende item"_qs);
-    m_clockButton->setText(t(u"Klok", u"Clock"));
+    m_clockButton->setText(t(u"&Klok", u"Cloc&k"));
     m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
     m_recordUpdate->setText(t(u"Opdateer", u"Update"));
     m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));
@@ -910,7 +910,7 @@ void MeetingForm::retranslate()
     m_timing[0]->setToolTip(u"Tydhouding was met eletroniese apparaat"_qs);
     m_timing[1]->setToolTip(u"Tydhouding was met hand horlosies"_qs);
     m_timing[2]->setToolTip(u"Tydhouding was met hand horlosies"_qs);
-    m_windLabel->setText(u"&Wind"_qs);
+    m_windLabel->setText(t(u"&Wind", u"W&ind"));
     m_wind->setToolTip(t(u"Windmeter lesing", u"Wind meter reading"));
     m_heats[0]->setText(t(u"Almal", u"All"));
     for (int i = 1; i <= 10; ++i)
@@ -922,11 +922,11 @@ void MeetingForm::retranslate()
     m_place->setToolTip(t(u"Plaas atlete volgens prestasies", u"Place athletes and alocate scores"));
     m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(t(u"Stoor alle wysigings", u"Save the event data"));
-    m_scratch->setText(t(u"Skraa&p", u"&Delete"));
+    m_scratch->setText(t(u"Sk&raap", u"&Delete"));
     m_scratch->setToolTip(t(u"Skraap huidige atleet", u"Remove the athlete from the result area"));
-    m_didNot->setText(t(u"&Het Nie..", u"Did &Not .."));
+    m_didNot->setText(t(u"Het &Nie..", u"Did &Not .."));
     m_didNot->setToolTip(t(u"Spesiale opsies", u"Set of special results"));
-    m_rebuild->setText(t(u"He&rbou", u"Re&build"));
+    m_rebuild->setText(t(u"Herbo&u", u"Re&build"));
     m_rebuild->setToolTip(t(u"Vertoon atlete van huidige vlak", u"Read athletes for this event on the current level"));
     m_order->setText(t(u"Or&de", u"O&rder"));
     m_order->setToolTip(t(u"Ruil Name en Vanne om", u"Interchange Name and Surname"));
@@ -937,10 +937,10 @@ void MeetingForm::retranslate()
     for (int i = 0; i < 6; ++i)
         m_specials[i]->setText(t(specialAf[i], specialEn[i]));
     m_readAll->setText(t(u"&Lees almal", u"Read &All"));
-    m_sameHeat->setText(t(u"Selfde Lopie", u"Same Leg"));
-    m_electronic->setText(t(u"Elek&t. Tyd", u"Elec&t. Time"));
+    m_sameHeat->setText(t(u"Sel&fde Lopie", u"Sa&me Leg"));
+    m_electronic->setText(t(u"Elek&t. Tyd", u"E&lect. Time"));
     m_electronic->setToolTip(t(u"Kry tyd invoer vanaf Elektronies", u"Import data from Electronic timing"));
-    m_addAthletes->setText(t(u"Nuwe &atlete", u"New Athl&ete"));
+    m_addAthletes->setText(t(u"Nuwe &atlete", u"Ne&w Athlete"));
 
     m_timingPanel->setTitle(t(u" Tyd Invoer ", u" Time Capture "));
     m_chooseFile->setText(t(u"Lêer...", u"File..."));
