@@ -2,6 +2,7 @@
 
 #include "core/athlete.h"
 #include "core/numbers.h"
+#include "db/dataversion.h"
 #include "db/recordset.h"
 #include "performance.h"
 #include "points/coefficient.h"
@@ -214,6 +215,30 @@ std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
 
 // ---------------------------------------------------------------- loading an item
 
+const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int team)
+{
+    db::Database &db = data.meeting();
+    const long long version = db::dataVersion(db);
+    if (!m_athletes.valid || version != m_athletes.version) {
+        m_athletes.byTeam.clear();
+        db::Statement st(db, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, u"AtlD30"_qs);
+        const auto whole = [&](int c) -> std::optional<int> {
+            const QVariant v = st.value(c);
+            if (!v.isValid() || v.toString().trimmed().isEmpty())
+                return std::nullopt;
+            return int(std::llround(v.toDouble()));
+        };
+        while (st.step())
+            m_athletes.byTeam[whole(0).value_or(0)].push_back({whole(1), st.value(2).toString(), st.value(3).toString(),
+                                                               st.value(4).toString(), st.value(5).toString(), whole(6)});
+        m_athletes.version = version;
+        m_athletes.valid = true;
+    }
+    static const std::vector<Athlete> none;
+    const auto it = m_athletes.byTeam.constFind(team);
+    return it == m_athletes.byTeam.cend() ? none : *it;
+}
+
 QString CaptureSession::athleteText(const QString &first, const QString &surname, const QString &lane) const
 {
     const QString names = NameOrderSwitch == 0 ? first + u", "_qs + surname : surname + u", "_qs + first;
@@ -275,30 +300,16 @@ void CaptureSession::LoadItemForCapture(int row)
     };
 
     if (!isRelayItem()) {
-        struct Athlete {
-            QString Naam, Van, Bnom;
-        };
         db::Query q("AtlD37");
         q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs, isFieldItem())
             .orderedBy(u"Plek"_qs).orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
-        // The athletes of the entrants' teams, read in one pass rather than one pass per team.
-        QHash<int, QHash<int, Athlete>> athletesByTeam;
-        for (; !rs.eof(); rs.moveNext())
-            athletesByTeam.insert(teamOfAthlete(rs.integer(u"Nommer"_qs)), {});
-        rs.moveFirst();
-        if (!athletesByTeam.isEmpty()) {
-            db::Statement st(db, u"SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30"_qs, u"AtlD30"_qs);
-            while (st.step()) {
-                const auto team = athletesByTeam.find(int(st.value(0).toLongLong()));
-                if (team == athletesByTeam.end())
-                    continue;
-                const int running = int(std::llround(st.value(1).toDouble()));
-                if (!team->contains(running))
-                    team->insert(running, {st.value(2).toString(), st.value(3).toString(), st.value(4).toString()});
-            }
-        }
-        const auto athletesOf = [&](int team) -> const QHash<int, Athlete> & { return *athletesByTeam.find(team); };
+        const auto findAthlete = [&](int team, int running) -> const Athlete * {
+            for (const Athlete &a : teamAthletes(team))
+                if (a.Nommer == running)
+                    return &a;
+            return nullptr;
+        };
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
@@ -307,9 +318,8 @@ void CaptureSession::LoadItemForCapture(int row)
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
             const int teamNo = teamOfAthlete(nommer);
-            const auto &athletes = athletesOf(teamNo);
-            const auto a = athletes.constFind(runningOfAthlete(nommer));
-            if (a == athletes.cend())
+            const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
+            if (!a)
                 continue;
             const Team team = teamOf(teamNo);
             const QString lane = numVar(rs.value(u"Baan"_qs));
@@ -860,18 +870,17 @@ void CaptureSession::ListTeamAthletes()
         return;
     CurrentItemGender = item->Ges;
     const QString caption = genderLetter(item->Ges, item->Oud, language);
-    db::Recordset rs(data.meeting(), db::Query("AtlD30").whereEq(u"SpanNo"_qs, teams[CurrentTeam - 1].Nommer));
     int next = 1;
-    for (; !rs.eof(); rs.moveNext()) {
-        if (!rs.isNull(u"Nommer"_qs) && rs.integer(u"Nommer"_qs) >= next)
-            next = int(rs.integer(u"Nommer"_qs)) + 1;
-        if (rs.isNull(u"Oud"_qs) || rs.text(u"SM"_qs).isEmpty())
+    for (const Athlete &a : teamAthletes(teams[CurrentTeam - 1].Nommer)) {
+        if (a.Nommer && *a.Nommer >= next)
+            next = *a.Nommer + 1;
+        if (!a.Oud || a.SM.isEmpty())
             continue;
-        const int oud = int(rs.integer(u"Oud"_qs));
+        const int oud = *a.Oud;
         const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
-        if (ageClass == item->Oud && rs.text(u"SM"_qs) == CurrentItemGender) {
-            flxNAtleet.addRow({rs.text(u"Naam"_qs), rs.text(u"Van"_qs), caption, QString::number(oud),
-                               rs.text(u"Bnom"_qs), numVar(rs.value(u"Nommer"_qs)), CurrentItemGender});
+        if (ageClass == item->Oud && a.SM == CurrentItemGender) {
+            flxNAtleet.addRow({a.Naam, a.Van, caption, QString::number(oud), a.Bnom,
+                               a.Nommer ? QString::number(*a.Nommer) : QString(), CurrentItemGender});
             newAthleteIsNew.push_back(false);
         }
     }
@@ -947,6 +956,7 @@ WriteResult CaptureSession::StoreAthlete()
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
+    m_athletes.valid = false;
     flxNAtleet.setText(r, nNommer, QString::number(running));
     newAthleteIsNew[r - 1] = false;
     nextRunningNumber = std::max(nextRunningNumber, running + 1);

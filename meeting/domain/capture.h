@@ -6,6 +6,7 @@
 #include "timingfile.h"
 #include "workgrid.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -170,7 +171,21 @@ public:
 
     Language language = Language::Afrikaans;
 
+    /// An athlete as the capture page reads it (AtlD30).
+    struct Athlete {
+        std::optional<int> Nommer; ///< running number in the team
+        QString Naam, Van, Bnom, SM;
+        std::optional<int> Oud;
+    };
+    /// The athletes of a team in stored order, read again only after another program changed the file.
+    const std::vector<Athlete> &teamAthletes(int team);
+
 private:
+    struct AthleteCache {
+        bool valid = false;
+        long long version = 0;
+        QHash<int, std::vector<Athlete>> byTeam;
+    } m_athletes;
     bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
     bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
     bool moveHeatMatches(int heatOfRow) const;

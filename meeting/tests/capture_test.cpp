@@ -65,6 +65,20 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     EXPECT_EQ(s.flxUitslag.dataRows(), 2);
 }
 
+TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxBesk.dataRows(), 1);
+    m_meeting->exec(u"UPDATE AtlD30 SET Naam = 'Annie' WHERE SpanNo = 1 AND Nommer = 1"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 2, 'Frik', 'Fourie', 'S', 14)"_qs);
+    enter(2005, m_100m, 1, 2);
+    s.LoadItemForCapture(1);
+    ASSERT_EQ(s.flxBesk.dataRows(), 2);
+    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Annie, Smit (1)");
+    EXPECT_EQ(s.flxBesk.text(2, bAtleet), u"Frik, Fourie (2)");
+}
+
 TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
 {
     enter(1001, m_100m, 1, 1);
