@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/dataversion.h"
 #include "db/recordset.h"
+#include "db/writes.h"
 #include "performance.h"
 #include "points/coefficient.h"
 #include "points/performancetext.h"
@@ -923,10 +924,8 @@ WriteResult CaptureSession::StoreAthlete()
         db::Transaction tx(db);
         db::Recordset rs(db, db::Query("AtlD30").whereEq(u"SpanNo"_qs, team));
         bool found = false;
-        int highest = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            highest = std::max(highest, int(rs.integer(u"Nommer"_qs)));
-            if (!isNew && !found && rs.integer(u"Nommer"_qs) == running) {
+        for (; !isNew && !rs.eof(); rs.moveNext()) {
+            if (rs.integer(u"Nommer"_qs) == running) {
                 found = true;
                 break;
             }
@@ -934,8 +933,8 @@ WriteResult CaptureSession::StoreAthlete()
         if (found) {
             rs.edit();
         } else {
-            if (isNew)
-                running = highest + 1; // taken inside the write: another program may have added one
+            if (isNew) // taken inside the write: another program may have added one since the list was read
+                running = int(db::nextNumber(db, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
             if (running >= kAthletesPerTeam)
                 return {WriteResult::Status::Refused};
             rs.addNew();

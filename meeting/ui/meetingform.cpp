@@ -786,8 +786,16 @@ void MeetingForm::special(const QString &code)
 
 void MeetingForm::reportWrite(const WriteResult &r)
 {
-    if (r.status == WriteResult::Status::Failed && r.error)
-        ui::showError(this, language(), *r.error);
+    if (r.status != WriteResult::Status::Failed || !r.error)
+        return;
+    // Every write of the capture page is one transaction: a failure leaves the file as it was.
+    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
+                    ui::describe(*r.error, language()) + u"\n"_qs +
+                        t(u"Niks is gestoor nie; die uitslae op die skerm bly soos hulle is.",
+                          u"Nothing was saved; the results on the screen stay as they are."),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(r.error->detail());
+    box.exec();
 }
 
 void MeetingForm::reportRefused(const std::vector<int> &rows)
