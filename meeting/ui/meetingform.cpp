@@ -378,9 +378,13 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_jump, &QPushButton::clicked, this, jump);
     connect(m_jumpBox, &QLineEdit::returnPressed, this, jump);
     connect(m_clockButton, &QPushButton::clicked, this, [this] { m_clockFrame->setVisible(!m_clockFrame->isVisible()); });
-    connect(m_available, &QTableWidget::cellActivated, this, [this](int row, int) {
-        m_session.MoveAvailableToEntry(row + 1);
+    // Enter moves the current athlete, as a click does; activation would also fire on a double click.
+    auto *moveKey = new QShortcut(QKeySequence(Qt::Key_Return), m_available, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(moveKey, &QShortcut::activated, this, [this] {
+        const int row = m_available->currentDataRow();
+        m_session.MoveAvailableToEntry(row);
         showGrids();
+        m_available->setCurrentDataRow(std::min(row, m_available->rows() - 1), 0);
     });
     connect(m_available, &QTableWidget::cellClicked, this, [this](int row, int) {
         m_session.MoveAvailableToEntry(row + 1);
