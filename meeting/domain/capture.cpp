@@ -265,6 +265,7 @@ void CaptureSession::LoadItemForCapture(int row)
     flxUitslag.clear();
     flxBesk.clear();
     flxInvoer.clear();
+    m_loadedEntries.clear();
     refreshFromItem();
     const ItemListRow &item = items[CurrentItemRow - 1];
     const ItemDefinition *def = currentDefinition();
@@ -322,6 +323,8 @@ void CaptureSession::LoadItemForCapture(int row)
             const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
             if (!a)
                 continue;
+            if (!m_loadedEntries.contains(nommer))
+                m_loadedEntries.insert(nommer, {rs.rowId(), db::rowValues(rs)});
             const Team team = teamOf(teamNo);
             const QString lane = numVar(rs.value(u"Baan"_qs));
             const QString text = athleteText(a->Naam, a->Van, lane);
@@ -354,6 +357,8 @@ void CaptureSession::LoadItemForCapture(int row)
                 continue;
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
+            if (!m_loadedEntries.contains(nommer))
+                m_loadedEntries.insert(nommer, {rs.rowId(), db::rowValues(rs)});
             const Team team = teamOf(int(nommer));
             const QString lane = numVar(rs.value(u"Baan"_qs));
             const double pres = rs.number(u"Pres"_qs);
@@ -546,9 +551,8 @@ void CaptureSession::PlaceEntries()
 
 // ---------------------------------------------------------------- saving
 
-WriteResult CaptureSession::SaveItemResults()
+WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
 {
-    WriteResult result;
     const ItemListRow *item = currentItem();
     if (!item)
         return {WriteResult::Status::NothingLoaded};
@@ -571,10 +575,13 @@ WriteResult CaptureSession::SaveItemResults()
     }
 
     db::Database &db = data.meeting();
+    const bool relay = isRelayItem();
+    const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
+    QHash<long long, QVariantHash> written;
+    WriteResult result;
     try {
         db::Transaction tx(db);
-        const bool relay = isRelayItem();
-        db::Recordset rs(db, db::Query(relay ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, tnom));
+        db::Recordset rs(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
         QHash<long long, int> position;
         for (; !rs.eof(); rs.moveNext())
             if (rs.integer(u"Uvlak"_qs) == CurrentItemLevel && !position.contains(rs.integer(u"Nommer"_qs)))
@@ -583,32 +590,53 @@ WriteResult CaptureSession::SaveItemResults()
             if (flxInvoer.hidden(r))
                 continue;
             const long long nommer = std::llround(flxInvoer.number(r, eAverw));
-            const auto it = position.constFind(nommer);
-            if (it != position.cend()) {
-                rs.setAbsolutePosition(*it);
+            const auto whole = [&](int col) { return std::llround(flxInvoer.number(r, col)); };
+            const QString pb = flxInvoer.text(r, ePB).trimmed();
+            QVariantHash ours{{u"Nommer"_qs, nommer},
+                              {u"Tnom"_qs, tnom},
+                              {u"Pres"_qs, flxInvoer.number(r, eVolWrde)},
+                              {u"Plek"_qs, whole(ePlek)},
+                              {u"Tpnt"_qs, flxInvoer.number(r, eTvw)},
+                              {u"Pnt"_qs, flxInvoer.number(r, ePunte)},
+                              {u"Been"_qs, whole(eLp)},
+                              {u"Baan"_qs, whole(eBn)},
+                              {u"Uvlak"_qs, relay ? CurrentItemLevel : whole(eVlak)},
+                              {u"Rk"_qs, flxInvoer.text(r, eRek).trimmed()},
+                              {u"Tvw"_qs, flxInvoer.number(r, eIaaf)},
+                              {u"PB1"_qs, pb.isEmpty() ? u"0"_qs : pb}};
+            if (!relay)
+                ours.insert(u"Wind"_qs, flxInvoer.number(r, eWind));
+            written.insert(nommer, ours);
+
+            const auto at = position.constFind(nommer);
+            const auto loaded = m_loadedEntries.constFind(nommer);
+            if (at != position.cend() && loaded != m_loadedEntries.cend()) {
+                // The entries program rewrites an athlete's rows, so the row is found by its key.
+                rs.setAbsolutePosition(*at);
+                const db::RowSave saved = db::saveChangedFields(db, table, rs.rowId(), loaded->values, ours, onConflict);
+                if (saved.status == db::RowSave::Status::Conflicts)
+                    for (const db::FieldConflict &c : saved.conflicts)
+                        result.conflicts.push_back({nommer, c});
+                if (onConflict == db::OnConflict::KeepTheirs)
+                    for (const db::FieldConflict &c : saved.conflicts)
+                        written[nommer].insert(c.field, c.onFile); // theirs stays on file
+                continue;
+            }
+            if (at != position.cend()) {
+                rs.setAbsolutePosition(*at);
                 rs.edit();
             } else {
                 rs.addNew();
             }
-            const auto whole = [&](int col) { return std::llround(flxInvoer.number(r, col)); };
-            rs.setValue(u"Nommer"_qs, nommer);
-            rs.setValue(u"Tnom"_qs, tnom);
-            rs.setValue(u"Pres"_qs, flxInvoer.number(r, eVolWrde));
-            rs.setValue(u"Plek"_qs, whole(ePlek));
-            rs.setValue(u"Tpnt"_qs, flxInvoer.number(r, eTvw));
-            rs.setValue(u"Pnt"_qs, flxInvoer.number(r, ePunte));
-            if (!relay)
-                rs.setValue(u"Wind"_qs, flxInvoer.number(r, eWind));
-            rs.setValue(u"Been"_qs, whole(eLp));
-            rs.setValue(u"Baan"_qs, whole(eBn));
-            rs.setValue(u"Uvlak"_qs, relay ? CurrentItemLevel : whole(eVlak));
-            rs.setValue(u"Rk"_qs, flxInvoer.text(r, eRek).trimmed());
-            rs.setValue(u"Tvw"_qs, flxInvoer.number(r, eIaaf));
-            const QString pb = flxInvoer.text(r, ePB).trimmed();
-            rs.setValue(u"PB1"_qs, pb.isEmpty() ? u"0"_qs : pb);
+            for (auto f = ours.cbegin(); f != ours.cend(); ++f)
+                rs.setValue(f.key(), f.value());
             rs.update();
-            if (it == position.cend())
+            if (at == position.cend())
                 position.insert(nommer, rs.recordCount() - 1);
+        }
+        if (!result.conflicts.empty()) {
+            result.status = WriteResult::Status::Conflicts;
+            return result; // the transaction rolls back: nothing of this save is on file
         }
         db::Recordset prog(db, "AtlD40");
         if (!prog.seekRowId(item->rowId) || prog.integer(u"TabVerw"_qs) != item->Verw)
@@ -620,9 +648,15 @@ WriteResult CaptureSession::SaveItemResults()
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
+    // What is on file now is what the next save compares with.
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        LoadedEntry &e = m_loadedEntries[it.key()];
+        for (auto f = it->cbegin(); f != it->cend(); ++f)
+            e.values.insert(f.key(), f.value());
+    }
     items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
-    return result;
+    return {};
 }
 
 WriteResult CaptureSession::ScratchEntry(int row)
@@ -651,6 +685,12 @@ WriteResult CaptureSession::ScratchEntry(int row)
             break;
         }
         tx.commit();
+        if (const auto it = m_loadedEntries.find(nommer); it != m_loadedEntries.end()) {
+            for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt", u"Wind"})
+                if (it->values.contains(QString::fromUtf16(f)))
+                    it->values.insert(QString::fromUtf16(f), 0);
+            it->values.insert(u"Rk"_qs, QString());
+        }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "db/error.h"
+#include "db/writes.h"
 #include "meetdata.h"
 #include "timingfile.h"
 #include "workgrid.h"
@@ -52,7 +53,7 @@ QString itemName(const ItemDefinition &d, Language l);
 
 /// What a save, scratch or mark reports.
 struct WriteResult {
-    enum class Status { Done, NothingLoaded, UnreadablePerformance, Refused, Failed };
+    enum class Status { Done, NothingLoaded, UnreadablePerformance, Refused, Failed, Conflicts };
     WriteResult(Status s = Status::Done, std::optional<db::Error> e = std::nullopt, int r = 0)
         : status(s), error(std::move(e)), row(r)
     {
@@ -60,6 +61,8 @@ struct WriteResult {
     Status status;
     std::optional<db::Error> error;
     int row; ///< the entry row concerned, for UnreadablePerformance
+    /// Results another program changed since the item was loaded, by athlete number; nothing was written.
+    std::vector<std::pair<long long, db::FieldConflict>> conflicts;
     bool ok() const { return status == Status::Done; }
 };
 
@@ -139,7 +142,10 @@ public:
     int TvwPoints(double performance, bool handTimed) const;
     void CheckRecords(int row, int place, double performance);
     void PlaceEntries();
-    WriteResult SaveItemResults();
+    /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
+    /// rows are written field by field where they changed, after checking that no other program
+    /// changed those fields since the load; with Report such conflicts write nothing.
+    WriteResult SaveItemResults(db::OnConflict onConflict = db::OnConflict::Report);
     WriteResult ScratchEntry(int row);
     WriteResult MarkItemCompleted(int listRow);
     WriteResult ResetItemCompleted(int listRow);
@@ -149,6 +155,7 @@ public:
     void ChooseHeat(int heat);
     void SameHeat();
     bool heatFilterShown() const { return HeatCount > 1; }
+    bool isRelay() const { return isRelayItem(); }
 
     void MoveAvailableToEntry(int row, const QString &performance = {});
     void MoveAllAvailableToEntry();
@@ -186,6 +193,11 @@ private:
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
     } m_athletes;
+    struct LoadedEntry {
+        long long rowId = 0;
+        QVariantHash values;
+    };
+    QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
     bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
     bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
     bool moveHeatMatches(int heatOfRow) const;

@@ -219,6 +219,36 @@ TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
     EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"11.90");
 }
 
+TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.5, Plek = 1"_qs);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    // Meanwhile another program corrects the first athlete's time; the entries program rewrites
+    // the second athlete's row (a new rowid with the same values).
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4 WHERE Nommer = 1001"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD37 SELECT * FROM AtlD37 WHERE Nommer = 1002"_qs);
+    m_meeting->exec(u"DELETE FROM AtlD37 WHERE rowid = (SELECT MIN(rowid) FROM AtlD37 WHERE Nommer = 1002)"_qs);
+    for (int r = 1; r <= 2; ++r) {
+        s.flxInvoer.setText(r, ePrestasie, r == 1 ? u"12.6"_qs : u"12.7"_qs);
+        s.EvaluatePerformance(r);
+    }
+    const WriteResult first = s.SaveItemResults();
+    ASSERT_EQ(first.status, Status::Conflicts);
+    ASSERT_EQ(first.conflicts.size(), 1u);
+    EXPECT_EQ(first.conflicts[0].first, 1001);
+    EXPECT_EQ(first.conflicts[0].second.field.toLower(), u"pres");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.5"_qs}));
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
+
+    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::KeepTheirs).ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.7"_qs}));
+    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::Overwrite).ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
+}
+
 TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
 {
     enter(1001, m_100m, 1, 3);

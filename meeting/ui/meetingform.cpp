@@ -758,8 +758,33 @@ void MeetingForm::save()
     if (!m_open)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const WriteResult r = m_session.SaveItemResults();
+    WriteResult r = m_session.SaveItemResults();
     QApplication::restoreOverrideCursor();
+    if (r.status == WriteResult::Status::Conflicts) {
+        QStringList lines;
+        for (const auto &[nommer, c] : r.conflicts)
+            lines << u"%1 %2: %3 / %4"_qs.arg(nommer).arg(c.field, c.onFile.toString(), c.ours.toString());
+        QMessageBox box(QMessageBox::Question, ui::suiteTitle(),
+                        t(u"'n Ander program het intussen uitslae van hierdie item in %1 (%2) verander.",
+                          u"Another program has changed results of this event in %1 (%2) meanwhile.")
+                            .arg(m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs),
+                        QMessageBox::NoButton, this);
+        box.setDetailedText(lines.join(u'\n'));
+        QPushButton *theirs = box.addButton(t(u"Hou hulle s'n", u"Keep theirs"), QMessageBox::AcceptRole);
+        QPushButton *ours = box.addButton(t(u"Oorskryf", u"Overwrite"), QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(t(u"Kanselleer", u"Cancel"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() != theirs && box.clickedButton() != ours)
+            return;
+        const bool keep = box.clickedButton() == theirs;
+        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+        if (keep && r.ok()) {
+            // Show what is on file now, their values included.
+            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            showItem();
+        }
+    }
     if (r.status == WriteResult::Status::UnreadablePerformance) {
         reportRefused({r.row});
         m_entries->setCurrentDataRow(r.row, ePrestasie);
