@@ -4,7 +4,9 @@
 #include "meeting/domain/performance.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
+#include "ui/busycursor.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,12 +106,16 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_het[0]->setChecked(true);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
-    connect(m_exit, &QPushButton::clicked, this, [this] {
-        if (settleUnsaved())
-            endProgram();
+    m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
+    m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
+    m_unsaved->setSave([this] {
+        save();
+        return !m_session.hasUnsavedChanges();
     });
-    auto *saveKey = new QShortcut(QKeySequence::Save, this);
-    connect(saveKey, &QShortcut::activated, this, &MeetingForm::save);
+    m_unsaved->setSubject([this] { return m_itemHeading0->text(); });
+    setUnsavedWork(m_unsaved);
+    connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
+    ui::BilingualForm::addSaveShortcut(this, m_save);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
@@ -176,13 +182,12 @@ void MeetingForm::buildItemListPage(QWidget *page)
     o->addWidget(m_resetFrame);
     l->addWidget(m_listOptions, 2, 1);
 
-    connect(m_items, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (m_filling || row < 0 || row + 1 == m_session.CurrentItemRow)
+    m_items->setRowGuard([this](int, int) { return m_unsaved->resolve(); });
+    connect(m_items, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
             return;
-        if (!goToItem(row + 1)) {
-            const QSignalBlocker block(m_items);
-            m_items->setCurrentDataRow(previous + 1, 1);
-        }
+        m_session.LoadItemForCapture(row);
+        showItem();
     });
     connect(m_nameOrder, &QPushButton::clicked, this, [this] {
         m_session.SwapNameOrder();
@@ -708,26 +713,7 @@ void MeetingForm::showAddPanel()
 
 // ---------------------------------------------------------------- actions
 
-bool MeetingForm::settleUnsaved()
-{
-    if (!m_session.hasUnsavedChanges())
-        return true;
-    QMessageBox box(QMessageBox::Question, ui::suiteTitle(),
-                    t(u"Die uitslae van hierdie item is nog nie gestoor nie.",
-                      u"The results of this event have not been saved."),
-                    QMessageBox::NoButton, this);
-    QPushButton *yes = box.addButton(t(u"Stoor", u"Save"), QMessageBox::AcceptRole);
-    QPushButton *no = box.addButton(t(u"Moenie stoor nie", u"Don't Save"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(t(u"Kanselleer", u"Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == yes) {
-        save();
-        return !m_session.hasUnsavedChanges();
-    }
-    return box.clickedButton() == no;
-}
+bool MeetingForm::settleUnsaved() { return m_unsaved->resolve(); }
 
 bool MeetingForm::goToItem(int row)
 {
@@ -749,17 +735,16 @@ void MeetingForm::entryEdited(int row, int col)
     showGrids();
     if (!read)
         reportRefused({row});
-    const int next = read && row < m_session.flxInvoer.rows() - 1 ? row + 1 : row;
-    m_entries->setCurrentDataRow(next, ePrestasie);
 }
 
 void MeetingForm::save()
 {
     if (!m_open)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    WriteResult r = m_session.SaveItemResults();
-    QApplication::restoreOverrideCursor();
+    WriteResult r = [this] {
+        ui::BusyCursor busy;
+        return m_session.SaveItemResults();
+    }();
     if (r.status == WriteResult::Status::Conflicts) {
         QStringList lines;
         for (const auto &[nommer, c] : r.conflicts)
@@ -815,16 +800,9 @@ void MeetingForm::special(const QString &code)
 
 void MeetingForm::reportWrite(const WriteResult &r)
 {
-    if (r.status != WriteResult::Status::Failed || !r.error)
-        return;
     // Every write of the capture page is one transaction: a failure leaves the file as it was.
-    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                    ui::describe(*r.error, language()) + u"\n"_qs +
-                        t(u"Niks is gestoor nie; die uitslae op die skerm bly soos hulle is.",
-                          u"Nothing was saved; the results on the screen stay as they are."),
-                    QMessageBox::Ok, this);
-    box.setDetailedText(r.error->detail());
-    box.exec();
+    if (r.status == WriteResult::Status::Failed && r.error)
+        ui::showError(this, language(), *r.error);
 }
 
 void MeetingForm::reportRefused(const std::vector<int> &rows)
@@ -881,15 +859,6 @@ void MeetingForm::addToEvent()
         return;
     }
     showGrids();
-}
-
-void MeetingForm::closeEvent(QCloseEvent *event)
-{
-    if (!settleUnsaved()) {
-        event->ignore();
-        return;
-    }
-    ui::BilingualForm::closeEvent(event);
 }
 
 // ---------------------------------------------------------------- texts

@@ -19,6 +19,7 @@ class QTimer;
 
 namespace dovrin::ui {
 class Grid;
+class UnsavedWork;
 }
 
 namespace dovrin::meeting {
@@ -38,7 +39,6 @@ public:
 
 protected:
     void retranslate() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildItemListPage(QWidget *page);
@@ -64,6 +64,7 @@ private:
     ui::ModuleStart m_start;
     CaptureSession m_session;
     bool m_open = false;
+    ui::UnsavedWork *m_unsaved = nullptr;
     bool m_filling = false;
 
     QLabel *m_meet = nullptr, *m_owner = nullptr;
