@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "meeting/ui/meetingform.h"
+#include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 
@@ -87,6 +88,28 @@ TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
     shoot(f.get(), u"capture-en"_qs);
     find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-en"_qs);
+}
+
+TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.5"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        find<QPushButton>(f.get(), "cmdVolgende")->click();
+        EXPECT_TRUE(answers.buttons.value(0).contains(u"&Moenie stoor nie")) << answers.buttons.value(0).toStdString();
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 1); // cancelled: still there, still unsaved
+    EXPECT_TRUE(f->session().hasUnsavedChanges());
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        find<QPushButton>(f.get(), "cmdVolgende")->click();
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 2);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.5"_qs});
 }
 
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
