@@ -37,6 +37,13 @@ QPushButton *button(QWidget *parent, const char *name)
     return b;
 }
 
+QRadioButton *radio(QWidget *parent, const QString &name)
+{
+    auto *r = new QRadioButton(parent);
+    r->setObjectName(name);
+    return r;
+}
+
 ui::Grid *grid(QWidget *parent, const char *name, int cols)
 {
     auto *g = new ui::Grid(parent);
@@ -157,8 +164,7 @@ void MeetingForm::buildItemListPage(QWidget *page)
     m_listOptions->setObjectName(u"fraIlysOpsies"_qs);
     auto *o = new QHBoxLayout(m_listOptions);
     for (int i = 0; i < 3; ++i) {
-        m_het[i] = new QRadioButton(m_listOptions);
-        m_het[i]->setObjectName(u"OptHET%1"_qs.arg(i));
+        m_het[i] = radio(m_listOptions, u"OptHET%1"_qs.arg(i));
         o->addWidget(m_het[i]);
         connect(m_het[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && m_timing[i])
@@ -280,8 +286,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_timingFrame->setObjectName(u"fraTyd"_qs);
     auto *tl = new QVBoxLayout(m_timingFrame);
     for (int i = 0; i < 3; ++i) {
-        m_timing[i] = new QRadioButton(m_timingFrame);
-        m_timing[i]->setObjectName(u"optTyd%1"_qs.arg(i));
+        m_timing[i] = radio(m_timingFrame, u"optTyd%1"_qs.arg(i));
         tl->addWidget(m_timing[i]);
         connect(m_timing[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -306,8 +311,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_heatFrame->setObjectName(u"fraLopie"_qs);
     auto *hl = new QGridLayout(m_heatFrame);
     for (int i = 0; i <= 10; ++i) {
-        m_heats[i] = new QRadioButton(m_heatFrame);
-        m_heats[i]->setObjectName(u"optGrp%1"_qs.arg(i));
+        m_heats[i] = radio(m_heatFrame, u"optGrp%1"_qs.arg(i));
         hl->addWidget(m_heats[i], i / 4, i % 4);
         connect(m_heats[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || m_filling)
@@ -457,10 +461,10 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     m_timingPanel = new QGroupBox(page);
     m_timingPanel->setObjectName(u"fraETyd"_qs);
     auto *l = new QGridLayout(m_timingPanel);
-    m_format[0] = new QRadioButton(u"Time Tronix"_qs, m_timingPanel);
-    m_format[0]->setObjectName(u"optETyd0"_qs);
-    m_format[1] = new QRadioButton(u"Alge"_qs, m_timingPanel);
-    m_format[1]->setObjectName(u"optETyd1"_qs);
+    m_format[0] = radio(m_timingPanel, u"optETyd0"_qs);
+    m_format[0]->setText(u"Time Tronix"_qs);
+    m_format[1] = radio(m_timingPanel, u"optETyd1"_qs);
+    m_format[1]->setText(u"Alge"_qs);
     m_format[0]->setChecked(true);
     m_chooseFile = button(m_timingPanel, "filEtyd");
     m_timingFileName = new QLabel(m_timingPanel);
