@@ -203,6 +203,16 @@ const ItemDefinition *CaptureSession::currentDefinition() const
     return item && item->Tabel >= 0 && item->Tabel < int(flxTab.size()) ? &flxTab[item->Tabel] : nullptr;
 }
 
+QString CaptureSession::itemDocumentName(Language l) const
+{
+    const ItemListRow *item = currentItem();
+    const ItemDefinition *d = currentDefinition();
+    if (!item || !d)
+        return {};
+    return item->number.trimmed() + u'-' + genderLetter(item->Ges, item->Oud, l) + QString::number(item->Oud) + u'-' +
+           d->KortA.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
+}
+
 std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
 {
     const QString wanted = typed.trimmed();

@@ -129,6 +129,8 @@ public:
     void LoadItemForCapture(int row);
     bool hasUnsavedChanges() const { return m_dirty; }
     const ItemListRow *currentItem() const;
+    /// txtItm, the name of the item's result document: "12-S14-100m-Finaal".
+    QString itemDocumentName(Language l) const;
     const ItemDefinition *currentDefinition() const;
     /// The item-list row whose number reads as the typed one ("12", "12a"); none for no match.
     std::optional<int> findItemByNumber(const QString &typed) const;

@@ -22,6 +22,7 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_EQ(s.CurrentItemRow, 1);
     EXPECT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
+    EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"1-S14-100m-Finaal");
     EXPECT_FALSE(s.findItemByNumber(u"9"_qs));
 }
 
