@@ -110,6 +110,16 @@ TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
     }
     EXPECT_EQ(f->session().CurrentItemRow, 2);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.5"_qs});
+
+    // The same through the item list, as a click or an arrow key moves it.
+    f->goToItem(1);
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.4"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        find<ui::Grid>(f.get(), "flxILys")->setCurrentCell(2, 1);
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.4"_qs});
 }
 
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
