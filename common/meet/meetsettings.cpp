@@ -43,6 +43,13 @@ int asInt(const QVariant &v, const QString &field)
 
 } // namespace
 
+int altitudeBand(double stored)
+{
+    if (!std::isfinite(stored) || stored < 0 || stored > 11)
+        return 0;
+    return int(roundHalfEven(stored));
+}
+
 LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
 {
     LoadedSettings out;
@@ -107,8 +114,7 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
          [&] { s.Plaas = r.Plaas; }},
         {[&] {
              whole("Hoogte", s.Hoogte, e.Hoogte);
-             if (s.Hoogte < 0 || s.Hoogte > 11)
-                 s.Hoogte = 0;
+             s.Hoogte = altitudeBand(s.Hoogte);
          },
          [&] { s.Hoogte = r.Hoogte; }},
         {[&] {

@@ -40,6 +40,10 @@ struct MeetSettings {
     QString caption() const { return Opm + u", "_qs + Plek + u" - "_qs + Datum; }
 };
 
+/// The altitude band of AtlD00.Hoogte as every program takes it: a stored band outside 0..11 is
+/// sea level (0), never the nearest band.
+int altitudeBand(double stored);
+
 /// Values for empty fields and for the reset after a failed read. The settings program's are the
 /// defaults here; other programs pass their own where their rules differ.
 struct MeetSettingsDefaults {

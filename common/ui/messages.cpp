@@ -11,6 +11,20 @@ namespace dovrin::ui {
 
 QString suiteTitle() { return u"Dovrin Sport"_qs; }
 
+QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error)
+{
+    const QString what = error == points::ReadError::TooManyParts
+                             ? dovrin::tr(l, u"Die prestasie \"%1\" het te veel dele.", u"The performance \"%1\" has too many parts.")
+                             : dovrin::tr(l, u"Die prestasie \"%1\" kan nie gelees word nie.",
+                                          u"The performance \"%1\" cannot be read.");
+    const QString how = measure == points::Measure::Time
+                            ? dovrin::tr(l, u"Tik 'n tyd soos 12,5 of 12.5 sekondes, 1:15.5 of 1:02:15.5.",
+                                         u"Type a time such as 12.5 or 12,5 seconds, 1:15.5 or 1:02:15.5.")
+                            : dovrin::tr(l, u"Tik 'n afstand in meter soos 5,62 of 5.62.",
+                                         u"Type a distance in metres such as 5.62 or 5,62.");
+    return what.arg(typed) + u' ' + how;
+}
+
 namespace {
 
 void nameButtons(QMessageBox &box, Language l)
