@@ -616,6 +616,8 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedInRedWithTheReason)
     EXPECT_FALSE(shown(form.get(), u"lblInfo(4)"_qs));
     EXPECT_EQ(text(form.get(), u"lblFout"_qs), u"Kan nie oopmaak nie: "_qs + QDir::toNativeSeparators(net) + u" \u2013 die lêer bestaan nie"_qs);
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblFout"_qs)), lui::kRed);
+    if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(dir + u"/launcher_fault.png"_qs);
     form->switchLanguageAndActivate();
     EXPECT_TRUE(text(form.get(), u"lblFout"_qs).endsWith(u"the file does not exist"_qs));
 
@@ -642,4 +644,6 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
     EXPECT_TRUE(status.contains(u"Kvd03.mdb kan nie gelees word nie (die lêer is beskadig)"_qs)) << status.toStdString();
     EXPECT_TRUE(status.contains(u"Ou tydelike rugsteunlêers verwyder: 2"_qs)) << status.toStdString();
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kRed);
+    if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(dir + u"/launcher_status.png"_qs);
 }

@@ -464,6 +464,29 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
 }
 
+TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
+{
+    QWidget *f = form.get();
+    retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(4)"_qs), u"Opsomming"_qs);
+    // Meanwhile another program renames the sticker document and the summary.
+    folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET Stick = 'Etikette', Sum = 'Totaal' WHERE rowid = 1"_qs);
+
+    messages.press = u"cancel"_qs;
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(u"\"Totaal\""_qs) && messages.texts[0].contains(u"\"Opsomming\""_qs))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Program|Etikette|Totaal"_qs);
+
+    messages.press = u"keepTheirs"_qs;
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Etikette|Totaal"_qs);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(4)"_qs)->text(), u"Totaal"_qs);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(2)"_qs)->text(), u"Etikette"_qs);
+    messages.texts.clear();
+}
+
 #ifndef Q_OS_WIN
 TEST_F(PathsPageTest, AllInOneFindsProgramsAndMakesEveryFolder)
 {
