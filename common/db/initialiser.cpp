@@ -84,6 +84,14 @@ QStringList ensureDataFiles(const QString &programFolder)
     const QString base = findInFolder(programFolder, QLatin1String(schema::kMeetingFileName));
     if (!QFileInfo::exists(base)) {
         const QString templ = findInFolder(programFolder, QLatin1String(schema::kTemplateFileName));
+        // A damaged template would become a damaged meeting file: refuse it, naming the template.
+        try {
+            openChecked(templ, schema::meetingFile());
+        } catch (const Error &e) {
+            throw Error(e.kind() == ErrorKind::Locked ? ErrorKind::Locked : ErrorKind::NotMeetingData, templ, {},
+                        u"The empty meeting template cannot make "_qs + QLatin1String(schema::kMeetingFileName) + u": "_qs +
+                            e.detail());
+        }
         if (!QFile::copy(templ, base))
             throw Error(ErrorKind::Failed, base, {}, u"Cannot create "_qs + base);
         QFile::setPermissions(base, QFile::permissions(base) | QFileDevice::WriteOwner);

@@ -43,6 +43,13 @@ int asInt(const QVariant &v, const QString &field)
 
 } // namespace
 
+int altitudeBand(double stored)
+{
+    if (!std::isfinite(stored) || stored < 0 || stored > 11)
+        return 0;
+    return int(roundHalfEven(stored));
+}
+
 LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
 {
     LoadedSettings out;
@@ -107,8 +114,7 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
          [&] { s.Plaas = r.Plaas; }},
         {[&] {
              whole("Hoogte", s.Hoogte, e.Hoogte);
-             if (s.Hoogte < 0 || s.Hoogte > 11)
-                 s.Hoogte = 0;
+             s.Hoogte = altitudeBand(s.Hoogte);
          },
          [&] { s.Hoogte = r.Hoogte; }},
         {[&] {
@@ -180,21 +186,31 @@ LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today, const
     return LoadMeetSettings(rs, today, defaults);
 }
 
-void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s)
+QVariantHash meetSettingsFields(const MeetSettings &s)
+{
+    return {
+        {u"Plek"_qs, s.Plek},       {u"Opm"_qs, s.Opm},         {u"HdElek"_qs, s.HdElek},     {u"TabPnt"_qs, s.TabPnt},
+        {u"Aflos"_qs, s.Aflos},     {u"Nommers"_qs, s.Nommers}, {u"MinGrens"_qs, s.MinGrens}, {u"MaxGrens"_qs, s.MaxGrens},
+        {u"Plaas"_qs, s.Plaas},     {u"Hoogte"_qs, s.Hoogte},   {u"Agp"_qs, s.Agp},           {u"Aantplk"_qs, s.Aantplk},
+        {u"Datum"_qs, s.Datum},     {u"Datum2"_qs, s.Datum2},   {u"Datum3"_qs, s.Datum3},     {u"AtItems"_qs, s.AtItems},
+        {u"SItems"_qs, s.SItems},   {u"MItems"_qs, s.MItems},   {u"GItems"_qs, s.GItems},     {u"ResFmt"_qs, s.ResFmt},
+        {u"Geslag"_qs, s.Geslag},   {u"Tabel"_qs, s.Tabel},     {u"Dae"_qs, s.Dae},           {u"Metode"_qs, s.Metode},
+    };
+}
+
+namespace {
+
+void writeFields(db::Recordset &rs, const QVariantHash &fields)
 {
     rs.edit();
-    const std::pair<const char *, QVariant> values[] = {
-        {"Plek", s.Plek},       {"Opm", s.Opm},         {"HdElek", s.HdElek},     {"TabPnt", s.TabPnt},
-        {"Aflos", s.Aflos},     {"Nommers", s.Nommers}, {"MinGrens", s.MinGrens}, {"MaxGrens", s.MaxGrens},
-        {"Plaas", s.Plaas},     {"Hoogte", s.Hoogte},   {"Agp", s.Agp},           {"Aantplk", s.Aantplk},
-        {"Datum", s.Datum},     {"Datum2", s.Datum2},   {"Datum3", s.Datum3},     {"AtItems", s.AtItems},
-        {"SItems", s.SItems},   {"MItems", s.MItems},   {"GItems", s.GItems},     {"ResFmt", s.ResFmt},
-        {"Geslag", s.Geslag},   {"Tabel", s.Tabel},     {"Dae", s.Dae},           {"Metode", s.Metode},
-    };
-    for (const auto &[name, value] : values)
-        rs.setValue(QLatin1String(name), value);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        rs.setValue(it.key(), it.value());
     rs.update();
 }
+
+} // namespace
+
+void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(rs, meetSettingsFields(s)); }
 
 LaneCounts LoadLaneCounts(const db::Recordset &rs)
 {
@@ -212,20 +228,12 @@ LaneCounts LoadLaneCounts(const db::Recordset &rs)
     return l;
 }
 
-void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l)
+QVariantHash laneCountsFields(const LaneCounts &l)
 {
-    rs.edit();
-    rs.setValue(u"B100"_qs, l.B100);
-    rs.setValue(u"B200"_qs, l.B200);
-    rs.setValue(u"B300"_qs, l.B300);
-    rs.setValue(u"B400"_qs, l.B400);
-    rs.setValue(u"Bmid"_qs, l.Bmid);
-    rs.setValue(u"H110"_qs, l.H110);
-    rs.setValue(u"H200"_qs, l.H200);
-    rs.setValue(u"H300"_qs, l.H300);
-    rs.setValue(u"H400"_qs, l.H400);
-    rs.setValue(u"Veld"_qs, l.Veld);
-    rs.update();
+    return {{u"B100"_qs, l.B100}, {u"B200"_qs, l.B200}, {u"B300"_qs, l.B300}, {u"B400"_qs, l.B400}, {u"Bmid"_qs, l.Bmid},
+            {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300}, {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
 }
+
+void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
 
 } // namespace dovrin::meet

@@ -40,6 +40,10 @@ struct MeetSettings {
     QString caption() const { return Opm + u", "_qs + Plek + u" - "_qs + Datum; }
 };
 
+/// The altitude band of AtlD00.Hoogte as every program takes it: a stored band outside 0..11 is
+/// sea level (0), never the nearest band.
+int altitudeBand(double stored);
+
 /// Values for empty fields and for the reset after a failed read. The settings program's are the
 /// defaults here; other programs pass their own where their rules differ.
 struct MeetSettingsDefaults {
@@ -68,6 +72,8 @@ LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today = QDat
 
 /// Writes every stored member into the record the recordset stands on, unchanged.
 void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s);
+/// The stored members by field name, as WriteMeetSettings writes them.
+QVariantHash meetSettingsFields(const MeetSettings &s);
 
 /// The lane counts record (AtlD95).
 struct LaneCounts {
@@ -77,5 +83,7 @@ struct LaneCounts {
 };
 LaneCounts LoadLaneCounts(const db::Recordset &rs);
 void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l);
+/// The lane counts by field name, as WriteLaneCounts writes them.
+QVariantHash laneCountsFields(const LaneCounts &l);
 
 } // namespace dovrin::meet

@@ -70,7 +70,7 @@ QString formatPerformance(double value, const PerformanceFormat &format)
     const auto reaches = [&](long long limit) { return format.timeAboveLimits ? h > limit : h >= limit; };
     const QString lead = format.blankBeforeTime ? u" "_qs : QString();
     constexpr long long hour = 360000, minute = 6000;
-    if (reaches(hour)) {
+    if ((reaches(hour) && !format.neverHours) || format.alwaysHours) {
         const long long rest = h % hour;
         return lead + QString::number(h / hour) + u':' + twoDigits(rest / minute) + u':' + secondsText(rest % minute);
     }

@@ -18,6 +18,8 @@ struct PerformanceFormat {
     bool blankBeforeTime = false; ///< one blank before the hours or minutes: " 1:15.50"
     bool timeAboveLimits = false; ///< the time forms only above 60 s and 3600 s, not from them on
     bool alwaysMinutes = false;   ///< below 60 s still minutes and seconds: "0:59.50"
+    bool alwaysHours = false;     ///< below 3600 s still hours: "0:01:15.50"
+    bool neverHours = false;      ///< minutes however many: "75:00.00"
     StatusCodes statusCodes = StatusCodes::None;
 };
 

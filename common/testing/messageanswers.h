@@ -30,6 +30,8 @@ public:
     QStringList titles;
     QStringList details;  ///< the details part
     QStringList buttons;  ///< the button captions, "|"-joined per box
+    /// objectName of a button to press where a box has one, before the answers in order.
+    QString press;
     /// Called with each box before it is answered (a picture of it, say).
     std::function<void(QMessageBox *)> seen;
 
@@ -59,6 +61,10 @@ private:
         buttons << captions.join(u'|');
         if (seen)
             seen(box);
+        if (auto *named = press.isEmpty() ? nullptr : box->findChild<QAbstractButton *>(press)) {
+            named->click();
+            return;
+        }
         QMessageBox::StandardButton a = QMessageBox::Ok;
         if (!m_answers.empty()) {
             a = m_answers.front();

@@ -1,13 +1,29 @@
 #include "messages.h"
 
 #include "db/error.h"
+#include "db/schema/schema.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace dovrin::ui {
 
 QString suiteTitle() { return u"Dovrin Sport"_qs; }
+
+QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error)
+{
+    const QString what = error == points::ReadError::TooManyParts
+                             ? dovrin::tr(l, u"Die prestasie \"%1\" het te veel dele.", u"The performance \"%1\" has too many parts.")
+                             : dovrin::tr(l, u"Die prestasie \"%1\" kan nie gelees word nie.",
+                                          u"The performance \"%1\" cannot be read.");
+    const QString how = measure == points::Measure::Time
+                            ? dovrin::tr(l, u"Tik 'n tyd soos 12,5 of 12.5 sekondes, 1:15.5 of 1:02:15.5.",
+                                         u"Type a time such as 12.5 or 12,5 seconds, 1:15.5 or 1:02:15.5.")
+                            : dovrin::tr(l, u"Tik 'n afstand in meter soos 5,62 of 5.62.",
+                                         u"Type a distance in metres such as 5.62 or 5,62.");
+    return what.arg(typed) + u' ' + how;
+}
 
 namespace {
 
@@ -36,6 +52,15 @@ QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon i
     box.setDefaultButton(defaultButton);
     nameButtons(box, l);
     return QMessageBox::StandardButton(box.exec());
+}
+
+bool isReferenceFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const schema::FileDef *def : schema::referenceFiles())
+        if (name.compare(QLatin1String(def->fileName), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -71,7 +96,11 @@ QString describe(const db::Error &e, Language l)
         what = dovrin::tr(l, u"Die lêer bestaan nie.", u"The file does not exist.");
         break;
     case ErrorKind::NotMeetingData:
-        what = dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data.");
+        // Only meeting files hold meeting data; a damaged options or catalogue file is one of the program's own.
+        what = isReferenceFile(e.file())
+                   ? dovrin::tr(l, u"Die lêer is beskadig of is nie een van die program se databasisse nie.",
+                                u"The file is damaged or is not one of the program's databases.")
+                   : dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data.");
         break;
     case ErrorKind::TableMissing:
         what = dovrin::tr(l, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file.");
@@ -102,7 +131,8 @@ QString describe(const db::Error &e, Language l)
     QString text = what + u"\n\n"_qs + dovrin::tr(l, u"Lêer: ", u"File: ") + e.file();
     if (!e.table().isEmpty())
         text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
-    text += u"\n\n"_qs + dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed.");
+    text += u"\n\n"_qs + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
+                                          : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
     return text;
 }
 

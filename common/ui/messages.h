@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "points/performancereader.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -27,6 +28,9 @@ QString describe(const db::Error &e, Language l);
 /// Shows a data-layer failure, `lead` (the step that failed) first; the engine's text and the
 /// statement go into the box's details only. The caller then abandons the step or ends the program.
 void showError(QWidget *parent, Language l, const db::Error &e, const QString &lead = {});
+
+/// Why a typed performance was refused, naming the text and showing how to type one.
+QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error);
 
 /// The suite's title in message boxes.
 QString suiteTitle();

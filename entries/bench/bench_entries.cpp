@@ -1,6 +1,6 @@
 // What the entries program does at a click, on a generated meeting of 60 teams, 5,000 athletes
 // and 20,000 entry rows with the shipped event catalogue: listing a team, filling the entry grids,
-// saving an athlete, the handicap pass over every entry row, and the whole form choosing a team.
+// saving an athlete, the handicap pass over every entry row, and the whole form opening and choosing a team.
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
@@ -75,7 +75,7 @@ void BM_SetHandicapByTeamSize(benchmark::State &state)
         benchmark::DoNotOptimize(SetHandicapByTeamSize(data().meeting()));
 }
 
-void BM_FormChoosesATeam(benchmark::State &state)
+void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "bench_entries";
@@ -84,6 +84,23 @@ void BM_FormChoosesATeam(benchmark::State &state)
     static QApplication *app = new QApplication(argc, argv); // lives until the process ends
     (void)app;
     test::largeMeetingFolder();
+}
+
+// Goal: under 0.3 s from nothing to the main form shown with the first team's athletes and entries.
+void BM_MainFormOpens(benchmark::State &state)
+{
+    ensureApplication();
+    for (auto _ : state) {
+        EntriesForm form(ui::ModuleStart{test::largeMeetingFolder().path(), Language::Afrikaans, u"Bench"_qs});
+        form.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.currentTeam());
+    }
+}
+
+void BM_FormChoosesATeam(benchmark::State &state)
+{
+    ensureApplication();
     EntriesForm form(ui::ModuleStart{test::largeMeetingFolder().path(), Language::English, u"Bench"_qs});
     form.show();
     auto *teams = form.findChild<ui::Grid *>(u"flxSpan0"_qs);
@@ -102,5 +119,6 @@ BENCHMARK(BM_ListTeamAthletes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillEntryGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAthlete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetHandicapByTeamSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormChoosesATeam)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -11,6 +11,26 @@
 
 namespace dovrin::entries {
 
+namespace {
+
+Athlete readAthlete(const db::Recordset &rs)
+{
+    Athlete a;
+    a.rowId = rs.rowId();
+    a.Nommer = int(rs.integer(u"Nommer"_qs));
+    a.SpanNo = int(rs.integer(u"SpanNo"_qs));
+    a.Span = rs.text(u"Span"_qs);
+    a.Bnom = rs.text(u"Bnom"_qs);
+    a.Naam = rs.text(u"Naam"_qs);
+    a.Van = rs.text(u"Van"_qs);
+    a.SM = rs.text(u"SM"_qs);
+    a.Oud = int(rs.integer(u"Oud"_qs));
+    a.ID = rs.text(u"ID"_qs);
+    return a;
+}
+
+} // namespace
+
 long long Athlete::number() const { return athleteNumber(SpanNo, Nommer); }
 
 std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
@@ -23,20 +43,8 @@ std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
                                   .orderedBy(u"Oud"_qs));
     std::vector<Athlete> out;
     out.reserve(size_t(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        Athlete a;
-        a.rowId = rs.rowId();
-        a.Nommer = int(rs.integer(u"Nommer"_qs));
-        a.SpanNo = int(rs.integer(u"SpanNo"_qs));
-        a.Span = rs.text(u"Span"_qs);
-        a.Bnom = rs.text(u"Bnom"_qs);
-        a.Naam = rs.text(u"Naam"_qs);
-        a.Van = rs.text(u"Van"_qs);
-        a.SM = rs.text(u"SM"_qs);
-        a.Oud = int(rs.integer(u"Oud"_qs));
-        a.ID = rs.text(u"ID"_qs);
-        out.push_back(std::move(a));
-    }
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back(readAthlete(rs));
     return out;
 }
 
@@ -80,7 +88,40 @@ QString AthleteRow::surname() const
     return van;
 }
 
-SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l)
+
+std::optional<Athlete> storedAthlete(db::Database &meeting, int team, long long rowId)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team));
+    if (rowId <= 0 || !rs.seekRowId(rowId))
+        return std::nullopt;
+    return readAthlete(rs);
+}
+
+std::vector<MisfitEntry> entriesNotFitting(db::Database &meeting, const MeetData &data, long long athleteNumber,
+                                           const QString &gender, int age, Language l)
+{
+    std::vector<MisfitEntry> out;
+    for (const EntryRow &row : entryRowsOf(meeting, EntryTable::Athletes, athleteNumber)) {
+        const EventDefinition *known = nullptr;
+        bool fits = false;
+        for (const EventDefinition &d : data.definitions()) {
+            if (d.Nommer != row.Tnom)
+                continue;
+            if (!known)
+                known = &d;
+            fits = fits || (d.SM == gender && (d.Oud == age || d.Oud == entryAgeGroup(age)));
+        }
+        if (!known || fits)
+            continue;
+        const EventType *type = data.typeOf(*known);
+        out.push_back({row.rowId, row.Tnom, type ? eventDescription(*known, *type, l) : QString::number(row.Tnom),
+                       row.hasResult()});
+    }
+    return out;
+}
+
+SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l,
+                         const std::vector<long long> &dropRows)
 {
     SavedAthlete saved;
     saved.genderCode = genderCodeOfLetter(row.cell(ColGender), l);
@@ -89,6 +130,12 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
     if (lines)
         writeEntryLines(meeting, EntryGridKind::Athlete, row.number(), *lines,
                         noBestPerformance(EntryGridKind::Athlete, l));
+    if (!dropRows.empty()) {
+        db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, row.number()));
+        for (long long id : dropRows)
+            if (rs.seekRowId(id) && !readEntryRow(rs).hasResult())
+                rs.remove();
+    }
     db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, row.team()));
     if (row.rowId() > 0) {
         if (!rs.seekRowId(row.rowId()))
@@ -116,7 +163,7 @@ bool athleteHasResults(db::Database &meeting, long long athleteNumber)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, athleteNumber));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.number(u"Pres"_qs) > 0)
+        if (readEntryRow(rs).hasResult())
             return true;
     return false;
 }
@@ -144,8 +191,9 @@ DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber
     db::Transaction tx(meeting);
     if (athleteHasResults(meeting, athleteNumber))
         return DeleteAthleteResult::HasResults;
-    {
-        db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, athleteNumber));
+    // Field attempts go with the entry rows, or a later athlete with this number inherits them.
+    for (const QString table : {u"AtlD37"_qs, u"AtlD31"_qs}) {
+        db::Recordset rs(meeting, db::Query(table).whereEq(u"Nommer"_qs, athleteNumber));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             rs.remove();
     }

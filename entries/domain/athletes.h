@@ -3,10 +3,12 @@
 #include "core/language.h"
 #include "db/database.h"
 #include "entrylines.h"
+#include "meetdata.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace dovrin::entries {
@@ -65,6 +67,22 @@ struct AthleteRow {
     QString surname() const;
 };
 
+/// The stored record of an athlete of the team, if it is still there.
+std::optional<Athlete> storedAthlete(db::Database &meeting, int team, long long rowId);
+
+/// An entry row whose event is not held for the athlete's gender and age.
+struct MisfitEntry {
+    long long rowId = 0;
+    int Tnom = 0;
+    QString description;
+    bool result = false;
+};
+
+/// The athlete's stored entry rows that no longer fit its gender and age (the exact age or its age
+/// group); rows of events no catalogue knows are left out, as nothing says they do not fit.
+std::vector<MisfitEntry> entriesNotFitting(db::Database &meeting, const MeetData &data, long long athleteNumber,
+                                           const QString &gender, int age, Language l);
+
 /// What a save of an athlete wrote.
 struct SavedAthlete {
     long long rowId = 0;
@@ -73,15 +91,17 @@ struct SavedAthlete {
 
 /// Saves the athlete's record and brings its entry rows in line with the entry grid (see
 /// writeEntryLines), in one transaction. `lines` are written only when filled for this athlete.
-SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l);
+/// `dropRows` (rows that no longer fit) are removed in the same transaction unless they hold a result.
+SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l,
+                         const std::vector<long long> &dropRows = {});
 
 /// True when any stored entry row of the athlete holds a result.
 bool athleteHasResults(db::Database &meeting, long long athleteNumber);
 
 enum class DeleteAthleteResult { Deleted, HasResults };
 
-/// Deletes the athlete's entry rows and, when stored, its record; a link partner pointing at it is
-/// unlinked. Refused while any of its entry rows holds a result. One transaction.
+/// Deletes the athlete's entry rows, field attempts and, when stored, its record; a link partner
+/// pointing at it is unlinked. Refused while any of its entry rows holds a result. One transaction.
 DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber, long long rowId);
 
 /// The partner named by a link text points back at `from`: its link then names `to` instead, or

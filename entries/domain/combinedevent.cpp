@@ -2,6 +2,7 @@
 
 #include "core/levels.h"
 #include "db/recordset.h"
+#include "entryrows.h"
 #include "eventtext.h"
 #include "fields.h"
 
@@ -19,8 +20,7 @@ long long EnterCombinedEvent(db::Database &meeting, const MeetData &data, const 
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
     QSet<QPair<int, int>> kept;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        // A row whose performance was never written stays, as one with a result does.
-        if (!rs.isNull(u"Pres"_qs) && rs.number(u"Pres"_qs) == 0)
+        if (!(rs.number(u"Pres"_qs) > 0))
             rs.remove();
         else
             kept.insert({int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))});
@@ -36,14 +36,7 @@ long long EnterCombinedEvent(db::Database &meeting, const MeetData &data, const 
             }
         if (!held || kept.contains({item.Tabverw, item.UFvlak}))
             continue;
-        rs.addNew();
-        rs.setValue(u"Nommer"_qs, number);
-        rs.setValue(u"Tnom"_qs, item.Tabverw);
-        for (const char16_t *zero : {u"Pres", u"Plek", u"Pnt", u"Tpnt", u"Been", u"Baan", u"Wind"})
-            rs.setValue(QString::fromUtf16(zero), 0);
-        rs.setValue(u"Uvlak"_qs, item.UFvlak);
-        rs.setValue(u"Rk"_qs, u" "_qs);
-        rs.update();
+        addFreshEntryRow(rs, EntryTable::Athletes, number, item.Tabverw, item.UFvlak, u" "_qs, nullptr);
         kept.insert({item.Tabverw, item.UFvlak});
     }
     const SavedAthlete saved = saveAthlete(meeting, row, nullptr, l);

@@ -16,7 +16,6 @@ EntryRow readEntryRow(const db::Recordset &rs)
     r.Been = rs.number(u"Been"_qs);
     r.Baan = rs.number(u"Baan"_qs);
     r.Pres = rs.number(u"Pres"_qs);
-    r.presNull = rs.isNull(u"Pres"_qs);
     r.Plek = rs.number(u"Plek"_qs);
     r.Pnt = rs.number(u"Pnt"_qs);
     r.Tpnt = rs.number(u"Tpnt"_qs);
@@ -73,10 +72,9 @@ void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int
     if (table == EntryTable::Athletes)
         rs.setValue(u"Wind"_qs, 0);
     rs.setValue(u"Rk"_qs, rk);
-    if (pb) {
-        rs.setValue(u"PB1"_qs, pb->PB1);
-        rs.setValue(u"PB2"_qs, pb->PB2);
-    }
+    const BestPerformance none{u"0"_qs, 0};
+    rs.setValue(u"PB1"_qs, (pb ? pb : &none)->PB1);
+    rs.setValue(u"PB2"_qs, (pb ? pb : &none)->PB2);
     rs.update();
 }
 

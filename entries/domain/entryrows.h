@@ -25,9 +25,12 @@ struct EntryRow {
     QVariant Tvw;
     QString PB1;
     double PB2 = 0;
-    bool presNull = false;
 
+    /// Null, 0 and negative performances are no result.
     bool hasResult() const { return Pres > 0; }
+    bool drawn() const { return Been != 0 || Baan != 0; }
+    /// A best performance other than the texts for none.
+    bool hasBestPerformance() const { return PB2 != 0 || (PB1.trimmed() != u"0"_qs && !PB1.trimmed().isEmpty()); }
 };
 
 /// Reads the current row of an AtlD37 or AtlD28 recordset.
@@ -45,7 +48,8 @@ struct BestPerformance {
 /// (at most three colons) are read as base-60 digits: "1:58.3" gives 118.3, "12.45" gives 12.45.
 BestPerformance ParseBestPerformance(const QString &text, const QString &noneText);
 
-/// Adds a fresh entry row: round 0, no draw, no result, record marks `rk`.
+/// The one writer of fresh entry rows: round `uvlak`, no draw, no result, record marks `rk`, and the
+/// best performance given or none ("0", 0).
 void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, int uvlak, const QString &rk,
                       const BestPerformance *pb);
 

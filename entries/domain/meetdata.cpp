@@ -9,6 +9,7 @@
 #include "db/recordset.h"
 #include "db/schema/schema.h"
 #include "meet/catalogue.h"
+#include "meet/events.h"
 
 namespace dovrin::entries {
 
@@ -100,17 +101,7 @@ void MeetData::readRows(db::Database *file, db::Query query, DataFile which,
 void MeetData::LoadEventDefinitions()
 {
     m_definitions.clear();
-    const auto definition = [this](const db::Recordset &rs) {
-        EventDefinition d;
-        d.Nommer = int(rs.integer(u"Nommer"_qs));
-        d.Tipe = int(rs.integer(u"Tipe"_qs));
-        d.SM = rs.text(u"SM"_qs);
-        d.Oud = int(rs.integer(u"Oud"_qs));
-        d.Besk = int(leadingNumber(rs.text(u"Besk"_qs)));
-        d.Nota = rs.text(u"Nota"_qs);
-        d.Amp = rs.text(u"Amp"_qs);
-        m_definitions.push_back(std::move(d));
-    };
+    const auto definition = [this](const db::Recordset &rs) { m_definitions.push_back(meet::readEventDefinition(rs)); };
     readRows(m_catalogue.get(), meet::officialDefinitionsInListOrder(), DataFile::Catalogue, definition);
     readRows(m_ownCatalogue.get(), db::Query(u"AtlD19"_qs), DataFile::OwnCatalogue, definition);
 }
@@ -120,12 +111,7 @@ void MeetData::LoadEventTypes()
     m_types.clear();
     m_typeIndex.clear();
     const auto type = [this](const db::Recordset &rs) {
-        EventType t;
-        t.Nom = int(leadingNumber(rs.text(u"Nom"_qs)));
-        t.Ita = rs.text(u"Ita"_qs);
-        t.Bska = rs.text(u"Bska"_qs);
-        t.Ite = rs.text(u"Ite"_qs);
-        t.Bske = rs.text(u"Bske"_qs);
+        EventType t = meet::readEventType(rs);
         if (!m_typeIndex.contains(t.Nom))
             m_typeIndex.insert(t.Nom, int(m_types.size()));
         m_types.push_back(std::move(t));

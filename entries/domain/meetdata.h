@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/error.h"
+#include "meet/events.h"
 #include "meet/folderpaths.h"
 
 #include <QDate>
@@ -16,25 +17,8 @@
 
 namespace dovrin::entries {
 
-/// One event definition of the official (AtlD10) or own (AtlD19) catalogue.
-struct EventDefinition {
-    int Nommer = 0;
-    int Tipe = 0;
-    QString SM;
-    int Oud = 0;
-    int Besk = 0; ///< Nom of the event type
-    QString Nota;
-    QString Amp;
-    bool OnProgramme = false;
-
-    bool isRelay() const { return Tipe == 3 || Tipe == 4; }
-};
-
-/// One event type of AtlD11 or AtlD18.
-struct EventType {
-    int Nom = 0;
-    QString Ita, Bska, Ite, Bske;
-};
+using meet::EventDefinition;
+using meet::EventType;
 
 /// What the entries keep of a programme item.
 struct ProgrammeItem {

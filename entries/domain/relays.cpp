@@ -43,31 +43,58 @@ int RegisterAllRelays(db::Database &meeting, const std::vector<int> &teams, cons
     return added;
 }
 
-void SaveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines)
+namespace {
+
+/// Walks what "Reg. Alle" does to each team; writes only when `write` is set.
+AllTeamRelaysPlan copyTickedRelays(db::Database &meeting, const std::vector<int> &teams,
+                                   const std::vector<EntryLine> &lines, DrawnRelayRows drawn, bool write)
 {
-    db::Transaction tx(meeting);
+    AllTeamRelaysPlan plan;
+    QSet<int> ticked, shown;
+    for (const EntryLine &line : lines) {
+        shown.insert(line.Tnom);
+        if (line.ticked)
+            ticked.insert(line.Tnom);
+    }
     for (int team : teams) {
+        ++plan.teams;
         db::Recordset rs(meeting, db::Query(u"AtlD28"_qs).whereEq(u"Nommer"_qs, team));
-        QSet<int> handled;
-        for (const EntryLine &line : lines) {
-            if (handled.contains(line.Tnom))
+        QSet<int> has;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const EntryRow row = readEntryRow(rs);
+            has.insert(row.Tnom);
+            if (!shown.contains(row.Tnom) || ticked.contains(row.Tnom) || row.hasResult())
                 continue;
-            handled.insert(line.Tnom);
-            bool ticked = false;
-            for (const EntryLine &other : lines)
-                ticked = ticked || (other.Tnom == line.Tnom && other.ticked);
-            bool has = false;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (rs.integer(u"Tnom"_qs) != line.Tnom)
-                    continue;
-                has = true;
-                if (!ticked && rs.number(u"Pres"_qs) <= 0)
-                    rs.remove();
-            }
-            if (ticked && !has)
+            const bool worked = row.drawn() || row.hasBestPerformance();
+            (worked ? plan.removedWorked : plan.removed)++;
+            if (write && (!worked || drawn == DrawnRelayRows::Remove))
+                rs.remove();
+        }
+        for (const EntryLine &line : lines) {
+            if (!line.ticked || has.contains(line.Tnom))
+                continue;
+            has.insert(line.Tnom);
+            ++plan.added;
+            if (write)
                 addFreshEntryRow(rs, EntryTable::Relays, team, line.Tnom, 0, u"0"_qs, nullptr);
         }
     }
+    return plan;
+}
+
+} // namespace
+
+AllTeamRelaysPlan planAllTeamRelays(db::Database &meeting, const std::vector<int> &teams,
+                                    const std::vector<EntryLine> &lines)
+{
+    return copyTickedRelays(meeting, teams, lines, DrawnRelayRows::Keep, false);
+}
+
+void SaveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines,
+                       DrawnRelayRows drawn)
+{
+    db::Transaction tx(meeting);
+    copyTickedRelays(meeting, teams, lines, drawn, true);
     tx.commit();
 }
 

@@ -18,8 +18,24 @@ void writeTeamRelays(db::Database &meeting, int team, const std::vector<EntryLin
 /// Returns the number of rows added.
 int RegisterAllRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines);
 
-/// Copies the ticked relays of the grid to each of the given teams: a ticked relay the team lacks is
-/// added, an unticked one loses the team's rows that hold no result. One transaction.
-void SaveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines);
+/// What "Reg. Alle" would do to the given teams: rows added for ticked relays a team lacks, and rows
+/// of unticked relays the grid shows that hold no result, those with a heat, lane or best
+/// performance counted apart.
+struct AllTeamRelaysPlan {
+    int teams = 0;
+    int added = 0;
+    int removed = 0;
+    int removedWorked = 0; ///< drawn or with a best performance
+};
+AllTeamRelaysPlan planAllTeamRelays(db::Database &meeting, const std::vector<int> &teams,
+                                    const std::vector<EntryLine> &lines);
+
+enum class DrawnRelayRows { Keep, Remove };
+
+/// Copies the ticked relays of the grid to each of the given teams, as planAllTeamRelays counts:
+/// rows with a heat, lane or best performance go only with DrawnRelayRows::Remove. Relays the grid
+/// does not show are not touched. One transaction.
+void SaveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines,
+                       DrawnRelayRows drawn);
 
 } // namespace dovrin::entries

@@ -268,6 +268,8 @@ TEST_F(Entries, DeletingAnAthleteChecksEveryStoredRowForResults)
     // Piet of team 5 is linked to his record in team 6.
     meeting().exec(u"UPDATE AtlD30 SET Span = '5002' WHERE SpanNo = 6"_qs);
     meeting().exec(u"UPDATE AtlD30 SET Span = '6001' WHERE SpanNo = 5 AND Nommer = 2"_qs);
+    meeting().exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres) VALUES (2, 0, 5002, 1, 'X'), "
+                   u"(2, 0, 5001, 1, '5.10')"_qs);
     const auto athletes = loadTeamAthletes(meeting(), 5);
     EXPECT_EQ(deleteAthlete(meeting(), 5001, athletes[0].rowId), DeleteAthleteResult::HasResults);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 3);
@@ -275,6 +277,7 @@ TEST_F(Entries, DeletingAnAthleteChecksEveryStoredRowForResults)
     EXPECT_EQ(deleteAthlete(meeting(), 5002, athletes[1].rowId), DeleteAthleteResult::Deleted);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Span"_qs}), (QStringList{u"5|1|"_qs, u"6|1|"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"5001"_qs});
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs}), QStringList{u"5001"_qs}); // the attempts went with the athlete
     // A row never stored: only its entry rows, if any, go.
     EXPECT_EQ(deleteAthlete(meeting(), 5009, 0), DeleteAthleteResult::Deleted);
 }
@@ -336,11 +339,12 @@ TEST_F(Entries, RegisterAllRelaysAddsOnlyWhatIsMissing)
     load();
     const auto lines = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
     EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, lines), 5);
-    const QStringList rows =
-        dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Rk"_qs});
+    const QStringList rows = dump(
+        u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Rk"_qs, u"PB1"_qs, u"PB2"_qs});
     EXPECT_EQ(rows.size(), 6);
-    EXPECT_EQ(rows.first(), u"2|3|2|5|49.8|"_qs);
-    EXPECT_TRUE(rows.contains(u"1|6|0|0|0.0| "_qs));
+    EXPECT_EQ(rows.first(), u"2|3|2|5|49.8||0|0.0"_qs);
+    // A registered relay carries no best performance the way every other fresh row does.
+    EXPECT_TRUE(rows.contains(u"1|6|0|0|0.0| |0|0.0"_qs));
     EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, lines), 0);
 
     // No relay on the programme: nothing is added, nothing deleted.
@@ -351,16 +355,63 @@ TEST_F(Entries, RegisterAllRelaysAddsOnlyWhatIsMissing)
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}).size(), 6);
 }
 
-TEST_F(Entries, SaveAllTeamRelaysCopiesTheTickedRelaysToTheTeams)
+TEST_F(Entries, SaveAllTeamRelaysCountsFirstAndKeepsWorkedRowsUnlessTold)
 {
     addSmallCatalogue();
     {
         test::MeetingBuilder b(meeting());
-        b.relay(1, 3, 0, 50.1).relay(1, 6).relay(2, 6);
+        b.relay(1, 3, 0, 50.1); // a result: stays
+        b.relay(1, 6);          // plain: goes
+        b.relay(2, 6);          // drawn: goes only when told
+        b.relay(2, 12);         // has a best performance: goes only when told
+        b.relay(3, 6);          // a team not marked
     }
+    meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 4 WHERE Nommer = 2 AND Tnom = 6"_qs);
+    meeting().exec(u"UPDATE AtlD28 SET PB1 = '51.2', PB2 = 51.2 WHERE Tnom = 12"_qs);
+    meeting().exec(u"UPDATE AtlD28 SET Pres = NULL WHERE Nommer = 1 AND Tnom = 6"_qs); // Null is no result
     load();
     auto lines = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
     toggleLine(*lineFor(lines, 9));
-    SaveAllTeamRelays(meeting(), {1, 2}, lines);
-    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), (QStringList{u"1|3"_qs, u"1|9"_qs, u"2|9"_qs}));
+
+    const AllTeamRelaysPlan plan = planAllTeamRelays(meeting(), {1, 2}, lines);
+    EXPECT_EQ(plan.teams, 2);
+    EXPECT_EQ(plan.added, 2);
+    EXPECT_EQ(plan.removed, 1);
+    EXPECT_EQ(plan.removedWorked, 2);
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}).size(), 5); // counting writes nothing
+
+    const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs};
+    SaveAllTeamRelays(meeting(), {1, 2}, lines, DrawnRelayRows::Keep);
+    EXPECT_EQ(dump(u"AtlD28"_qs, fields),
+              (QStringList{u"1|3|0"_qs, u"2|6|0"_qs, u"2|12|51.2"_qs, u"3|6|0"_qs, u"1|9|0"_qs, u"2|9|0"_qs}));
+    SaveAllTeamRelays(meeting(), {1, 2}, lines, DrawnRelayRows::Remove);
+    EXPECT_EQ(dump(u"AtlD28"_qs, fields), (QStringList{u"1|3|0"_qs, u"3|6|0"_qs, u"1|9|0"_qs, u"2|9|0"_qs}));
+}
+
+TEST_F(Entries, ACorrectedGenderOrAgeDropsTheOldGroupsEntriesWithoutResults)
+{
+    addSmallCatalogue();
+    addType(70, u"Vyfkamp"_qs, u"Pentathlon"_qs);
+    addDefinition(101, 70, u"S"_qs, 13);
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(5001, 1).entry(5001, 2, 0, 5.2).entry(5001, 99).entry(5001, 101, 7);
+    }
+    load();
+    // Events 1 and 2 are of boys of 12; 7 and 8 of boys of 13; 99 is in no catalogue.
+    auto misfits = entriesNotFitting(meeting(), m_data, 5001, u"S"_qs, 13, Af);
+    ASSERT_EQ(misfits.size(), 2u);
+    EXPECT_EQ(misfits[0].description, u"100m  S-12"_qs);
+    EXPECT_FALSE(misfits[0].result);
+    EXPECT_TRUE(misfits[1].result);
+    EXPECT_EQ(entriesNotFitting(meeting(), m_data, 5001, u"M"_qs, 12, Af).size(), 3u);
+    EXPECT_EQ(entriesNotFitting(meeting(), m_data, 5001, u"S"_qs, 12, Af).size(), 1u); // the pentathlon of 13
+
+    // Saved at 13 with the rows to drop: the one with a result stays whatever is asked.
+    AthleteRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Af)};
+    row.cells[ColAge] = u"13"_qs;
+    saveAthlete(meeting(), row, nullptr, Af, {misfits[0].rowId, misfits[1].rowId});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), (QStringList{u"2"_qs, u"99"_qs, u"101"_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
 }

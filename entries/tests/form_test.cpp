@@ -323,6 +323,72 @@ TEST_F(FormTest, RegisterAllRelaysAsksFirst)
     EXPECT_EQ(relays->textMatrix(rowWith(relays, 12, u"3"_qs), 16), u"x"_qs);
 }
 
+TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).item(1, 3).item(2, 6).relay(1, 6);
+    }
+    meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 2"_qs);
+    open(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    clickCell(teams, 1, 0);
+    clickCell(teams, 2, 1);
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    EXPECT_NE(teams->textMatrix(1, 2), u"x"_qs);
+    EXPECT_NE(teams->textMatrix(2, 2), u"x"_qs);
+    clickCell(teams, 1, 2);
+    clickCell(teams, 2, 2);
+    EXPECT_EQ(teams->textMatrix(1, 2), u"x"_qs);
+    EXPECT_EQ(teams->textMatrix(2, 2), u"x"_qs);
+
+    // Beta is shown: relay 3 ticked, relay 6 not, so Alpha's drawn entry in 6 would go.
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    clickCell(relays, rowWith(relays, 12, u"3"_qs), 1);
+    const QStringList before = dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs});
+    {
+        MessageAnswer cancel(QMessageBox::Cancel);
+        click(u"cmdRegAfl"_qs);
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].contains(u"vir 2 gemerkte spanne in: 2 inskrywings word bygevoeg en 0"_qs));
+        EXPECT_TRUE(cancel.texts[0].contains(u"Nog 1 inskrywings"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), before);
+    {
+        MessageAnswer no(QMessageBox::No);
+        click(u"cmdRegAfl"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs}),
+              (QStringList{u"1|6|1"_qs, u"1|3|0"_qs, u"2|3|0"_qs}));
+}
+
+TEST_F(FormTest, ACorrectedAgeOffersToRemoveTheOldGroupsEntries)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(1001, 1).entry(1001, 2, 0, 5.2);
+    }
+    open(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    typeInto(athletes, 1, 3, u"13"_qs);
+    {
+        MessageAnswer cancel(QMessageBox::Cancel);
+        click(u"cmdStoor0"_qs);
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].contains(u"pas nie meer nie:\n100m  S-12"_qs));
+        EXPECT_TRUE(cancel.texts[0].contains(u"bly staan:\nVerspring  S-12"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"12"_qs});
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdStoor0"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), QStringList{u"2"_qs});
+}
+
 TEST_F(FormTest, TheParticipatingTeamsOpenInThePreview)
 {
     {

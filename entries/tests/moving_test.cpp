@@ -143,15 +143,16 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
         b.athlete(5, 12, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
         b.entry(5012, 1).entry(5012, 2, 0, 11.9).entry(5012, 102, 7, 5.1);
     }
-    meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (5012, 3, 0)"_qs); // performance never written
+    meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (5012, 3, 0)"_qs); // Null: no result either
     load();
     AthleteRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Language::Afrikaans)};
     row.cells[ColId] = u"0501015800081"_qs;
     EnterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
     const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Rk"_qs};
     const QStringList once = dump(u"AtlD37"_qs, fields);
-    EXPECT_EQ(once, (QStringList{u"5012|2|0|11.9|"_qs, u"5012|102|7|5.1|"_qs, u"5012|3|0|<null>|<null>"_qs,
-                                 u"5012|101|7|0.0| "_qs, u"5012|101|8|0.0| "_qs}));
+    EXPECT_EQ(once, (QStringList{u"5012|2|0|11.9|"_qs, u"5012|102|7|5.1|"_qs, u"5012|101|7|0.0| "_qs,
+                                 u"5012|101|8|0.0| "_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"PB1"_qs, u"PB2"_qs}).mid(2), (QStringList{u"0|0.0"_qs, u"0|0.0"_qs}));
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"ID"_qs}), QStringList{u"0501015800081"_qs});
 
     // Again: the rows without a performance go and come back; nothing doubles.

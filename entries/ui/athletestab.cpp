@@ -7,6 +7,7 @@
 #include "entries/domain/combinedevent.h"
 #include "entries/domain/combining.h"
 #include "entries/domain/eventtext.h"
+#include "entries/domain/fields.h"
 #include "entries/domain/moving.h"
 #include "entrygrid.h"
 #include "ui/grid.h"
@@ -47,7 +48,11 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athleteTeams->setColWidth(2, 18);
     m_athleteTeams->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_athleteTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_athleteTeams, &QTableWidget::cellClicked, this, [this] { SelectTeam(0); });
+    connect(m_athleteTeams, &QTableWidget::cellClicked, this, [this](int, int col) {
+        SelectTeam(0);
+        if (col == 2)
+            toggleTeamMark(m_athleteTeams, m_athleteTeams->currentDataRow());
+    });
 
     m_athletes = new ui::Grid(page);
     m_athletes->setObjectName(u"flxAtleet"_qs);
@@ -376,10 +381,13 @@ void EntriesForm::SaveAthlete()
     if (r < 1)
         return;
     AthleteRow row = athleteRow(r);
+    std::vector<long long> drop;
+    if (!askAboutEntriesNotFitting(row, drop))
+        return;
     // The entry grid is written only for the athlete it was filled for.
     const std::vector<EntryLine> *lines = m_athleteEntriesOf == row.number() ? &m_items->lines() : nullptr;
     SavedAthlete saved;
-    if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language()); }))
+    if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop); }))
         return;
     m_filling = true;
     m_athletes->setTextMatrix(r, ColRecord, QString::number(saved.rowId));
@@ -387,6 +395,53 @@ void EntriesForm::SaveAthlete()
     m_filling = false;
     m_athleteEntriesKey.clear();
     SelectAthleteRow(false);
+}
+
+bool EntriesForm::askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop)
+{
+    if (row.rowId() <= 0)
+        return true;
+    const QString gender = genderCodeOfLetter(row.cell(ColGender), language());
+    const int age = wholeNumber(row.cell(ColAge));
+    std::vector<MisfitEntry> misfits;
+    if (!guarded([&] {
+            const std::optional<Athlete> stored = storedAthlete(m_data.meeting(), row.team(), row.rowId());
+            // Only a corrected gender or age leaves entries of the old group behind.
+            if (stored && ((stored->SM == u"S"_qs ? u"S"_qs : u"M"_qs) != gender || stored->Oud != age))
+                misfits = entriesNotFitting(m_data.meeting(), m_data, row.number(), gender, age, language());
+        }))
+        return false;
+    QStringList removable, staying;
+    for (const MisfitEntry &m : misfits) {
+        (m.result ? staying : removable) << m.description;
+        if (!m.result)
+            drop.push_back(m.rowId);
+    }
+    if (misfits.empty())
+        return true;
+    const QString name = row.cell(ColName).trimmed() + u' ' + row.surname().trimmed();
+    QString text = t(u"%1 se geslag of ouderdom het verander. Hierdie inskrywings pas nie meer nie:",
+                     u"%1's gender or age has changed. These entries no longer fit:")
+                       .arg(name);
+    if (!removable.isEmpty())
+        text += u"\n"_qs + removable.join(u'\n');
+    if (!staying.isEmpty())
+        text += u"\n\n"_qs + t(u"Hierdie inskrywings het uitslae en bly staan:", u"These entries have results and stay:") +
+                u"\n"_qs + staying.join(u'\n');
+    if (removable.isEmpty()) {
+        ui::inform(this, language(), text);
+        return true;
+    }
+    const auto answer = ui::askYesNoCancel(
+        this, language(),
+        text + u"\n\n"_qs +
+            t(u"Moet die inskrywings sonder uitslae geskraap word? (Nee stoor die atleet en hou hulle.)",
+              u"Must the entries without results be deleted? (No saves the athlete and keeps them.)"));
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer != QMessageBox::Yes)
+        drop.clear();
+    return true;
 }
 
 void EntriesForm::DeleteAthlete()

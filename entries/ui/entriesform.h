@@ -65,6 +65,8 @@ private:
     void SaveTeam();
     void DeleteTeam();
     void MarkAllTeams();
+    /// Only the mark column and "Merk" mark a team; picking it does not.
+    void toggleTeamMark(ui::Grid *grid, int row);
     void showTeamBoxes(const Team &team);
     void clearTeamBoxes();
     void RegisterAllRelays();
@@ -83,6 +85,9 @@ private:
     void NewAthleteRow();
     void SortAthletes();
     void SaveAthlete();
+    /// After a corrected gender or age: lists the entries that no longer fit and asks whether those
+    /// without results go (into `drop`). False when the user cancels the save.
+    bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
     void DeleteAthlete();
     void MoveAthleteToOtherTeam();
     void StartAthleteCombine();

@@ -55,7 +55,11 @@ ui::Grid *EntriesForm::teamGrid(int index) const { return index == 0 ? m_athlete
 void EntriesForm::buildTeamsTab(QWidget *page)
 {
     m_teamsTeams = makeTeamGrid(u"flxSpan1"_qs, true, page);
-    connect(m_teamsTeams, &QTableWidget::cellClicked, this, [this] { SelectTeam(1); });
+    connect(m_teamsTeams, &QTableWidget::cellClicked, this, [this](int, int col) {
+        SelectTeam(1);
+        if (col == TeamMark)
+            toggleTeamMark(m_teamsTeams, m_teamsTeams->currentDataRow());
+    });
 
     m_relays = new EntryGrid(EntryGridKind::Relay, page);
     m_relays->setObjectName(u"flxItems1"_qs);
@@ -295,7 +299,8 @@ void EntriesForm::SelectTeam(int index)
         other->setCurrentDataRow(r, other->currentColumn() < 0 ? 0 : other->currentColumn());
     }
     m_currentTeam = leadingInt(clicked->textMatrix(r, TeamNumber));
-    clicked->setTextMatrix(r, TeamMark, clicked->textMatrix(r, TeamMark) == u"x"_qs ? u" "_qs : u"x"_qs);
+    m_newTeam->show();
+    m_deleteTeam->show();
 
     std::vector<Team> teams;
     if (!guarded([&] { teams = loadTeams(m_data.meeting()); }) || teams.empty())
@@ -348,7 +353,21 @@ void EntriesForm::SaveTeam()
     // The relay grid is written only for the team it was filled for.
     const std::vector<EntryLine> *relays = m_relayEntriesOf == team.Nommer ? &m_relays->lines() : nullptr;
     TeamSaveResult result = TeamSaveResult::NoTeam;
-    if (!guarded([&] { result = saveTeam(m_data.meeting(), team, relays); }) || result != TeamSaveResult::Saved)
+    if (!guarded([&] { result = saveTeam(m_data.meeting(), team, relays); }))
+        return;
+    // A refusal says why; the row stays as typed so the user can complete it.
+    if (result == TeamSaveResult::NoName || result == TeamSaveResult::NoAbbreviation) {
+        ui::warn(this, language(),
+                 result == TeamSaveResult::NoName
+                     ? t(u"Die span kan nie gestoor word nie: tik eers sy naam in die kolom Span.",
+                         u"The team cannot be saved: first type its name in the Team column.")
+                     : t(u"Die span kan nie gestoor word nie: tik eers sy afkorting in die kolom Afkort.",
+                         u"The team cannot be saved: first type its abbreviation in the Abbriv column."));
+        m_teamsTeams->setCurrentDataRow(r, result == TeamSaveResult::NoName ? TeamName : TeamAbbreviation);
+        m_teamsTeams->setFocus();
+        return;
+    }
+    if (result != TeamSaveResult::Saved)
         return;
     RefreshTeamAthleteItems();
     m_newTeam->show();
@@ -369,6 +388,12 @@ void EntriesForm::DeleteTeam()
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
     // Nothing may go on showing the deleted team, or a later save would bring its rows back.
     RefreshTeamAthleteItems();
+}
+
+void EntriesForm::toggleTeamMark(ui::Grid *grid, int row)
+{
+    if (row >= 1)
+        grid->setTextMatrix(row, TeamMark, grid->textMatrix(row, TeamMark) == u"x"_qs ? u" "_qs : u"x"_qs);
 }
 
 void EntriesForm::MarkAllTeams()
@@ -399,19 +424,53 @@ void EntriesForm::RegisterAllRelays()
 void EntriesForm::SaveAllTeamRelays()
 {
     std::vector<int> marked;
-    guarded([&] {
-        std::vector<int> stored;
-        for (const Team &team : loadTeams(m_data.meeting()))
-            stored.push_back(team.Nommer);
-        for (int r = 1; r < m_teamsTeams->rows(); ++r) {
-            const int number = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
-            if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs &&
-                std::find(stored.begin(), stored.end(), number) != stored.end())
-                marked.push_back(number);
-        }
-        if (!marked.empty())
-            entries::SaveAllTeamRelays(m_data.meeting(), marked, m_relays->lines());
-    });
+    AllTeamRelaysPlan plan;
+    if (!guarded([&] {
+            std::vector<int> stored;
+            for (const Team &team : loadTeams(m_data.meeting()))
+                stored.push_back(team.Nommer);
+            for (int r = 1; r < m_teamsTeams->rows(); ++r) {
+                const int number = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+                if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs &&
+                    std::find(stored.begin(), stored.end(), number) != stored.end())
+                    marked.push_back(number);
+            }
+            plan = planAllTeamRelays(m_data.meeting(), marked, m_relays->lines());
+        }))
+        return;
+    if (marked.empty()) {
+        ui::inform(this, language(),
+                   t(u"Geen span is gemerk nie. Merk die spanne in die merkkolom of met Merk.",
+                     u"No team is marked. Mark the teams in the mark column or with Mark."));
+        return;
+    }
+    // Nothing is written before the user has seen what will be added and removed.
+    const QString counts =
+        t(u"Reg. Alle skryf die gemerkte aflosse vir %1 gemerkte spanne in: %2 inskrywings word bygevoeg en %3 "
+          u"sonder uitslag verwyder.",
+          u"Reg. Alle enters the ticked relays for %1 marked teams: %2 entries are added and %3 without a result "
+          u"removed.")
+            .arg(plan.teams)
+            .arg(plan.added)
+            .arg(plan.removed);
+    DrawnRelayRows drawn = DrawnRelayRows::Keep;
+    if (plan.removedWorked == 0) {
+        if (!ui::askYesNo(this, language(), counts + u"\n\n"_qs + t(u"Gaan voort?", u"Continue?")))
+            return;
+    } else {
+        const auto answer = ui::askYesNoCancel(
+            this, language(),
+            counts + u"\n\n"_qs +
+                t(u"Nog %1 inskrywings sonder uitslag het 'n reeks, baan of beste prestasie. Moet hulle ook verwyder "
+                  u"word? (Nee hou hulle.)",
+                  u"A further %1 entries without a result have a heat, lane or best performance. Must they be "
+                  u"removed too? (No keeps them.)")
+                    .arg(plan.removedWorked));
+        if (answer == QMessageBox::Cancel)
+            return;
+        drawn = answer == QMessageBox::Yes ? DrawnRelayRows::Remove : DrawnRelayRows::Keep;
+    }
+    guarded([&] { entries::SaveAllTeamRelays(m_data.meeting(), marked, m_relays->lines(), drawn); });
     fillRelayEntries(m_relayEntriesOf);
 }
 

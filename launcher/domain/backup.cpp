@@ -12,18 +12,18 @@ namespace dovrin::launcher {
 BackupTarget backupTarget(const QString &programFolder, const QString &folder, const QString &name)
 {
     BackupTarget t;
-    const QString trimmed = name.trimmed();
-    if (!isSafeFileName(trimmed)) {
+    const NameRefusal refusal = checkDataSetName(programFolder, folder, name);
+    if (refusal == NameRefusal::BadName) {
         t.refusal = BackupOutcome::BadName;
         return t;
     }
-    t.path = chosenFile(folder, trimmed);
+    t.path = chosenFile(folder, name.trimmed());
     t.exists = QFileInfo::exists(t.path);
     if (!QFileInfo(folder).isDir())
         t.refusal = BackupOutcome::FolderMissing;
-    else if (sameFile(t.path, db::baseMeetingFile(programFolder)))
+    else if (refusal == NameRefusal::BaseFile)
         t.refusal = BackupOutcome::BaseFile;
-    else if (isSuiteFile(t.path, programFolder))
+    else if (refusal == NameRefusal::SuiteFile)
         t.refusal = BackupOutcome::SuiteFile;
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "db/database.h"
+#include "db/meetingfile.h"
 #include "db/schema/schema.h"
 
 #include <QFileInfo>
@@ -64,6 +65,19 @@ bool isSuiteFile(const QString &path, const QString &programFolder)
         if (sameFile(path, joinPath(programFolder, name)) || sameFile(path, findInFolder(programFolder, name)))
             return true;
     return false;
+}
+
+NameRefusal checkDataSetName(const QString &programFolder, const QString &folder, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (!isSafeFileName(trimmed))
+        return NameRefusal::BadName;
+    const QString path = chosenFile(folder, trimmed);
+    if (sameFile(path, db::baseMeetingFile(programFolder)))
+        return NameRefusal::BaseFile;
+    if (isSuiteFile(path, programFolder))
+        return NameRefusal::SuiteFile;
+    return NameRefusal::None;
 }
 
 } // namespace dovrin::launcher

@@ -34,6 +34,18 @@ QString chosenFile(const QString &folder, const QString &name);
 /// The work copy of a conversion, in the program folder.
 inline constexpr const char *kWorkCopyName = "KvdWerk.mdb";
 
+/// Why a typed data-set name may not be used.
+enum class NameRefusal {
+    None,
+    BadName,   ///< empty, or holding a separator, ".." or a character file systems refuse
+    BaseFile,  ///< the base meeting file, under whatever spelling
+    SuiteFile, ///< the template, the work copy or another of the suite's own files
+};
+
+/// The one rule for a name typed in the data-set frame, for backup, activation and restore alike: a plain
+/// file name in the chosen folder that is none of the suite's own files.
+NameRefusal checkDataSetName(const QString &programFolder, const QString &folder, const QString &name);
+
 /// True for a database file that the suite itself keeps in the program folder (the base meeting
 /// file, the template, the work copy and the reference files), which no backup may overwrite.
 bool isSuiteFile(const QString &path, const QString &programFolder);

@@ -3,7 +3,9 @@
 #include "db/database.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
@@ -20,6 +22,13 @@ constexpr int kBusyWaitMs = 100;
 [[noreturn]] void fail(const QString &target, const QString &what)
 {
     throw db::Error(db::ErrorKind::Failed, target, {}, what);
+}
+
+// ".<target name>.<hex>.tmp", and its journal.
+const QRegularExpression &temporaryName()
+{
+    static const QRegularExpression re(u"^\\..+\\.[0-9a-f]+\\.tmp(-journal)?$"_qs);
+    return re;
 }
 
 QString temporaryBeside(const QString &target)
@@ -101,6 +110,19 @@ void copyDatabase(db::Database &source, const QString &target)
         removeTemporary(temp);
         fail(target, QString::fromStdString(ec.message()));
     }
+}
+
+QStringList removeStaleTemporaries(const QString &folder, const QDateTime &before)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return removed;
+    const QFileInfoList entries = dir.entryInfoList({u".*.tmp"_qs, u".*.tmp-journal"_qs}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : entries)
+        if (temporaryName().match(f.fileName()).hasMatch() && f.lastModified() < before && QFile::remove(f.absoluteFilePath()))
+            removed << f.fileName();
+    return removed;
 }
 
 } // namespace dovrin::launcher

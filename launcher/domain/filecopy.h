@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace dovrin::db {
 class Database;
@@ -13,5 +15,10 @@ namespace dovrin::launcher {
 /// is complete, so an existing target (read-only or not) is never lost to a failed copy.
 /// Throws db::Error(Failed) naming the target.
 void copyDatabase(db::Database &source, const QString &target);
+
+/// Removes the temporary copies, and their journals, that a backup stopped half-way left in `folder`,
+/// when they were last written before `before` (so a backup running now keeps its own). Returns the
+/// names removed.
+QStringList removeStaleTemporaries(const QString &folder, const QDateTime &before);
 
 } // namespace dovrin::launcher

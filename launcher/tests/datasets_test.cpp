@@ -6,10 +6,12 @@
 #include "core/paths.h"
 #include "db/initialiser.h"
 #include "domain/datasets.h"
+#include "domain/filecopy.h"
 #include "domain/restore.h"
 #include "support.h"
 #include "testing/fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -177,6 +179,77 @@ TEST_F(DataSetTest, BackupRefusesNamesAndTheSuitesOwnFiles)
     EXPECT_EQ(fileBytes(home.file(u"Kvd03.mdb"_qs)), programsBefore);
     // Another name in the program folder is an ordinary backup.
     EXPECT_EQ(makeBackup(home.path(), home.path(), u"Kopie.mdb"_qs).outcome, BackupOutcome::Done);
+}
+
+TEST_F(DataSetTest, OneNameRuleForBackupActivationAndRestore)
+{
+    const struct {
+        QString folder;
+        const char *name;
+        NameRefusal refusal;
+    } cases[] = {
+        {backupFolder(), "Ou.mdb", NameRefusal::None},
+        {home.path(), "Kopie.mdb", NameRefusal::None},
+        {backupFolder(), "../other.mdb", NameRefusal::BadName},
+        {backupFolder(), "sub\\x.mdb", NameRefusal::BadName},
+        {backupFolder(), "", NameRefusal::BadName},
+        {home.path(), "KvdNew.mdb", NameRefusal::SuiteFile},
+        {home.path(), "KVDWERK.MDB", NameRefusal::SuiteFile},
+        {home.path(), "Kvd07.mdb", NameRefusal::SuiteFile},
+        {home.path(), "kVD00.mdb", NameRefusal::BaseFile},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(checkDataSetName(home.path(), c.folder, QString::fromLatin1(c.name)), c.refusal) << c.name;
+}
+
+TEST_F(DataSetTest, StaleTemporaryBackupFilesAreRemoved)
+{
+    const QDateTime started = QDateTime::currentDateTime();
+    const QString stale = backupFolder() + u".Ou.mdb.3fa9c.tmp"_qs;
+    const QStringList oldFiles{stale, stale + u"-journal"_qs, backupFolder() + u"Ou.mdb.1.tmp"_qs, backupFolder() + u".notes.tmp"_qs};
+    for (const QString &f : oldFiles) {
+        writeFile(f, "x");
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(started.addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    const QString running = backupFolder() + u".Nuut.mdb.77.tmp"_qs;
+    writeFile(running, "x");
+    QFile f(running);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(started.addSecs(5), QFileDevice::FileModificationTime);
+    f.close();
+
+    EXPECT_EQ(removeStaleTemporaries(backupFolder(), started).size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_FALSE(QFileInfo::exists(stale + u"-journal"_qs));
+    for (const QString &kept : {oldFiles[2], oldFiles[3], running})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_TRUE(removeStaleTemporaries(backupFolder() + u"nowhere"_qs, started).isEmpty());
+}
+
+TEST_F(DataSetTest, TheSummaryTellsWhyAFileCannotBeRead)
+{
+    makeBackupFile(u"Leeg.mdb"_qs, 2);
+    db::Database::open(backupFolder() + u"Leeg.mdb"_qs)->exec(u"DELETE FROM AtlD00"_qs);
+    writeFile(backupFolder() + u"Teks.mdb"_qs, "Nommer;Naam");
+    QDir().mkpath(backupFolder() + u"Gids.mdb"_qs);
+    const struct {
+        QString path;
+        SummaryFault fault;
+    } cases[] = {
+        {base(), SummaryFault::None},
+        {backupFolder() + u"Weg.mdb"_qs, SummaryFault::FileMissing},
+        {backupFolder() + u"weg/Ou.mdb"_qs, SummaryFault::FolderMissing},
+        {backupFolder() + u"Teks.mdb"_qs, SummaryFault::NotMeetingData},
+        {backupFolder() + u"Gids.mdb"_qs, SummaryFault::NotReadable},
+        {backupFolder() + u"Leeg.mdb"_qs, SummaryFault::NoSettings},
+    };
+    for (const auto &c : cases) {
+        const SummaryRead r = readMeetingSummaryOrFault(c.path);
+        EXPECT_EQ(r.fault, c.fault) << c.path.toStdString();
+        EXPECT_EQ(r.summary.has_value(), c.fault == SummaryFault::None);
+    }
 }
 
 TEST_F(DataSetTest, RestoreCarriesTheTablesAndKeepsAttemptsAndLanes)

@@ -600,3 +600,72 @@ TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
     EXPECT_EQ(answers.texts, QStringList{u"U kan hierdie logo vervang met u eie logo. Sien hoe in die help inligting."_qs});
     EXPECT_EQ(answers.titles, QStringList{u"Eie logo"_qs});
 }
+
+TEST_F(FormTest, TheTemplateAndNamesOutsideTheFolderCannotBeActivatedOrRestored)
+{
+    meetingFileElsewhere(u"Ander.mdb"_qs, 3);
+    QDir().mkpath(other() + u"sub"_qs);
+    open();
+    const QStringList before = pointer(home);
+    const QByteArray baseBefore = fileBytes(home.file(u"Kvd00.mdb"_qs));
+    const struct {
+        QString folder;
+        QString name;
+        QString message;
+    } cases[] = {
+        {home.path(), u"KvdNew.mdb"_qs, u"Een van die program se eie lêers kan nie "_qs},
+        {home.path(), u"KvdWerk.mdb"_qs, u"Een van die program se eie lêers kan nie "_qs},
+        {other() + u"sub/"_qs, u"../Ander.mdb"_qs, u"Tik die naam van 'n lêer in die gekose gids"_qs},
+    };
+    for (const auto &c : cases)
+        for (auto action : {&lui::DataSetFrame::activateDataSet, &lui::DataSetFrame::restoreBackup}) {
+            form->openDataSetFrame();
+            choose(c.folder, c.name);
+            MessageAnswers answers;
+            (frame().*action)();
+            ASSERT_EQ(answers.texts.size(), 1) << c.name.toStdString();
+            EXPECT_TRUE(answers.texts[0].startsWith(c.message)) << answers.texts[0].toStdString();
+            EXPECT_TRUE(answers.texts[0].contains(c.name)) << answers.texts[0].toStdString();
+        }
+    EXPECT_EQ(pointer(home), before);
+    EXPECT_EQ(fileBytes(home.file(u"Kvd00.mdb"_qs)), baseBefore);
+}
+
+TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedInRedWithTheReason)
+{
+    const QString net = meetingFileElsewhere(u"Net.mdb"_qs, 5);
+    db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), other(), u"Net.mdb"_qs);
+    QFile::remove(net);
+    open();
+    EXPECT_EQ(text(form.get(), u"lblInfo(1)"_qs), u"Geen"_qs);
+    EXPECT_TRUE(shown(form.get(), u"lblFout"_qs));
+    EXPECT_FALSE(shown(form.get(), u"lblInfo(4)"_qs));
+    EXPECT_EQ(text(form.get(), u"lblFout"_qs), u"Kan nie oopmaak nie: "_qs + QDir::toNativeSeparators(net) + u" \u2013 die lêer bestaan nie"_qs);
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblFout"_qs)), lui::kRed);
+    form->switchLanguageAndActivate();
+    EXPECT_TRUE(text(form.get(), u"lblFout"_qs).endsWith(u"the file does not exist"_qs));
+
+    dovrin::test::writeFile(net, "not a database");
+    form->activate();
+    EXPECT_TRUE(text(form.get(), u"lblFout"_qs).endsWith(u"it is not readable meeting data"_qs));
+}
+
+TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
+{
+    const QString stale = home.path() + u".Ou.mdb.abc123.tmp"_qs;
+    for (const QString &f : {stale, stale + u"-journal"_qs}) {
+        dovrin::test::writeFile(f, "x");
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    }
+    dovrin::test::writeFile(home.file(u"Kvd03.mdb"_qs), "damaged");
+    open();
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_FALSE(QFileInfo::exists(stale + u"-journal"_qs));
+    EXPECT_FALSE(enabled(form.get(), u"cmdTaal(1)"_qs));
+    const QString status = text(form.get(), u"lblStatus"_qs);
+    EXPECT_TRUE(status.contains(u"Kvd03.mdb kan nie gelees word nie (die lêer is beskadig)"_qs)) << status.toStdString();
+    EXPECT_TRUE(status.contains(u"Ou tydelike rugsteunlêers verwyder: 2"_qs)) << status.toStdString();
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kRed);
+}

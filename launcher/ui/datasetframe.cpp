@@ -350,6 +350,32 @@ void DataSetFrame::offerConversion(const QString &source, int state, bool forRes
     hideFrame();
 }
 
+bool DataSetFrame::nameAccepted(const QString &folder, const QString &name, bool forRestore)
+{
+    QString text;
+    switch (checkDataSetName(m_programFolder, folder, name)) {
+    case NameRefusal::None: return true;
+    case NameRefusal::BadName:
+        text = t(u"Tik die naam van 'n lêer in die gekose gids, sonder gidse daarin.",
+                 u"Type the name of a file in the chosen folder, without folders in it.");
+        break;
+    case NameRefusal::BaseFile:
+        text = forRestore ? t(u"Die basis data kan nie op homself teruggeplaas word nie. Kies 'n rugsteun.",
+                              u"The base data cannot be restored onto itself. Choose a backup.")
+                          : t(u"Die basis data kan nie as rugsteun geaktiveer word nie. Kies 'n rugsteun.",
+                              u"The base data cannot be activated as a backup. Choose a backup.");
+        break;
+    case NameRefusal::SuiteFile:
+        text = forRestore ? t(u"Een van die program se eie lêers kan nie teruggeplaas word nie. Kies 'n rugsteun.",
+                              u"One of the program's own files cannot be restored. Choose a backup.")
+                          : t(u"Een van die program se eie lêers kan nie geaktiveer word nie. Kies 'n rugsteun.",
+                              u"One of the program's own files cannot be activated. Choose a backup.");
+        break;
+    }
+    dovrin::ui::warn(this, m_language, text + u"\n"_qs + QDir::toNativeSeparators(joinPath(folder, name.trimmed())));
+    return false;
+}
+
 void DataSetFrame::announce(const ActiveData &active, bool afterRestore)
 {
     if (!afterRestore) {
@@ -364,6 +390,8 @@ void DataSetFrame::activateDataSet()
     ensureMdbExtension();
     const QString folder = chosenFolder();
     const QString name = m_name->text().trimmed();
+    if (!nameAccepted(folder, name, false))
+        return;
     const QString source = chosenFile(folder, name);
     const FormatCheck check = checkDataSetFormat(source);
     if (!check.current()) {
@@ -391,13 +419,9 @@ void DataSetFrame::returnToBaseData()
 void DataSetFrame::restoreBackup()
 {
     ensureMdbExtension();
-    const QString source = chosenFile(chosenFolder(), m_name->text());
-    if (sameFile(source, db::baseMeetingFile(m_programFolder))) {
-        dovrin::ui::warn(this, m_language,
-                         t(u"Die basis data kan nie op homself teruggeplaas word nie. Kies 'n rugsteun.",
-                           u"The base data cannot be restored onto itself. Choose a backup."));
+    if (!nameAccepted(chosenFolder(), m_name->text(), true))
         return;
-    }
+    const QString source = chosenFile(chosenFolder(), m_name->text());
     const FormatCheck check = checkDataSetFormat(source);
     if (!check.current()) {
         offerConversion(source, check.state, true);

@@ -89,6 +89,8 @@ private:
     void browseTo(const QString &folder);
     /// The outcome of a file that failed the format check: the conversion question and its messages.
     void offerConversion(const QString &source, int state, bool forRestore);
+    /// Refuses, with a message, a name that the backup would refuse too; true when the name may be used.
+    bool nameAccepted(const QString &folder, const QString &name, bool forRestore);
     void announce(const ActiveData &active, bool afterRestore);
 };
 

@@ -2,6 +2,7 @@
 
 #include "datasetframe.h"
 #include "db/meetingfile.h"
+#include "domain/filecopy.h"
 #include "domain/owner.h"
 #include "helpwindow.h"
 #include "look.h"
@@ -12,6 +13,7 @@
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -24,6 +26,33 @@
 namespace dovrin::launcher::ui {
 
 namespace {
+
+QString errorReason(db::ErrorKind kind, Language l)
+{
+    switch (kind) {
+    case db::ErrorKind::FileMissing: return tr(l, u"die lêer bestaan nie", u"the file does not exist");
+    case db::ErrorKind::NotMeetingData: return tr(l, u"die lêer is beskadig", u"the file is damaged");
+    case db::ErrorKind::TableMissing:
+    case db::ErrorKind::FieldMissing: return tr(l, u"'n tabel of veld ontbreek", u"a table or field is missing");
+    case db::ErrorKind::Locked: return tr(l, u"'n ander program hou dit besig", u"another program holds it");
+    default: return tr(l, u"dit kan nie gelees word nie", u"it cannot be read");
+    }
+}
+
+QString summaryFaultText(SummaryFault fault, Language l)
+{
+    switch (fault) {
+    case SummaryFault::None: return {};
+    case SummaryFault::FolderMissing: return tr(l, u"die gids bestaan nie", u"the folder does not exist");
+    case SummaryFault::FileMissing: return tr(l, u"die lêer bestaan nie", u"the file does not exist");
+    case SummaryFault::NotReadable: return tr(l, u"die lêer kan nie gelees word nie", u"the file cannot be read");
+    case SummaryFault::NotMeetingData: return tr(l, u"dit is nie leesbare byeenkomsdata nie", u"it is not readable meeting data");
+    case SummaryFault::Locked: return tr(l, u"'n ander program hou dit besig", u"another program holds it");
+    case SummaryFault::NoSettings:
+        return tr(l, u"dit het geen byeenkomsinstellings (AtlD00) nie", u"it holds no meeting settings (AtlD00)");
+    }
+    return {};
+}
 
 constexpr int kFormWidth = px(15885);
 constexpr int kFormHeight = px(9600);
@@ -146,6 +175,10 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_info[2] = label(m_summaryFrame, "lblInfo(2)", QRect(126, 98, 386, 22), bold);
     m_info[3] = label(m_summaryFrame, "lblInfo(3)", QRect(126, 124, 386, 22), bold);
     m_work = label(m_summaryFrame, "lblWerk", QRect(12, 160, 500, 28), face(Face::SansSerif, 12, true));
+    // In the place of the temporary path, which names the same file.
+    m_fault = label(m_summaryFrame, "lblFout", m_info[4]->geometry(), face(Face::SansSerif, 9, true));
+    setTextColour(m_fault, kRed);
+    m_fault->hide();
 
     m_logo = label(m_main, "imgOwn", QRect(500, 240, 220, 150), bold);
     m_logo->setAlignment(Qt::AlignCenter);
@@ -166,6 +199,8 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
         l->setWordWrap(true);
         setTextColour(l, kBlue);
     }
+
+    m_status = label(this, "lblStatus", QRect(12, kFormHeight - 40, kFormWidth - 170, 24), face(Face::SansSerif, 9));
 
     m_ownData = new OwnDataFrame(programFolder, language, this);
     m_ownData->setGeometry(kBody);
@@ -190,6 +225,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     connect(m_help, &HelpWindow::left, this, [this] { m_returnFromHelp = true; });
 
     m_owner->setText(m_ownerName);
+    removeStaleBackupFiles();
     retranslate();
 }
 
@@ -245,6 +281,23 @@ void MainForm::renderState()
     m_info[2]->setText(orNone(&MeetingSummary::meeting));
     m_info[3]->setText(orNone(&MeetingSummary::venue));
     m_info[4]->setText(QDir::toNativeSeparators(m_temporaryShown));
+    const QString fault = summaryFaultText(m_summaryFault, language());
+    m_fault->setText(fault.isEmpty() ? QString()
+                                     : t(u"Kan nie oopmaak nie: ", u"Cannot open: ") + QDir::toNativeSeparators(m_active.activePath) +
+                                           u" \u2013 "_qs + fault);
+    m_fault->setToolTip(m_fault->text());
+    m_fault->setVisible(!fault.isEmpty());
+    m_info[4]->setVisible(fault.isEmpty());
+    QStringList status;
+    if (m_programsFault)
+        status << t(u"Kvd03.mdb kan nie gelees word nie (", u"Kvd03.mdb cannot be read (") +
+                      errorReason(db::ErrorKind(*m_programsFault), language()) +
+                      t(u"): die programme kan nie begin word nie.", u"): the programs cannot be started.");
+    if (m_staleRemoved > 0)
+        status << t(u"Ou tydelike rugsteunlêers verwyder: ", u"Stale temporary backup files removed: ") +
+                      QString::number(m_staleRemoved);
+    m_status->setText(status.join(u"  "_qs));
+    setTextColour(m_status, m_programsFault ? kRed : kBlue);
     if (m_area == WorkArea::Base) {
         m_work->setText(t(u"U werk is in die basis area.", u"Your data is in the base area."));
         setTextColour(m_work, kBlue);
@@ -297,9 +350,11 @@ void MainForm::readProgramList()
         auto programs = db::openInFolder(m_programFolder, u"Kvd03.mdb"_qs);
         m_programs = launcher::readProgramList(*programs);
         m_programsRead = true;
-    } catch (const db::Error &) {
+        m_programsFault.reset();
+    } catch (const db::Error &e) {
         m_programs = {};
         m_programsRead = false;
+        m_programsFault = int(e.kind());
     }
     try {
         m_active = readActiveData(m_programFolder);
@@ -334,7 +389,7 @@ void MainForm::activate()
     m_owner->setText(m_ownerName);
     readProgramList();
 
-    m_summary = readMeetingSummary(m_active.activePath);
+    readSummary(m_active.activePath);
     m_headingAfterRestore = false;
     if (!m_temporaryWritten)
         m_temporaryShown = m_active.temporaryPath;
@@ -344,6 +399,27 @@ void MainForm::activate()
 
     m_moduleButtons[0]->setEnabled(true);
     enableProgramButtons();
+}
+
+void MainForm::readSummary(const QString &path)
+{
+    const SummaryRead read = readMeetingSummaryOrFault(path);
+    m_summary = read.summary;
+    m_summaryFault = read.fault;
+}
+
+void MainForm::removeStaleBackupFiles()
+{
+    // Copies left by a backup that was stopped half-way; a backup running now keeps its own.
+    static const QDateTime started = QDateTime::currentDateTime();
+    QStringList folders{m_programFolder};
+    try {
+        folders << meet::readFolderPaths(m_programFolder, meet::PathDefaults::None).backupFolder();
+    } catch (const db::Error &) {
+    }
+    folders.removeDuplicates();
+    for (const QString &folder : folders)
+        m_staleRemoved += int(removeStaleTemporaries(folder, started).size());
 }
 
 void MainForm::enableProgramButtons()
@@ -357,7 +433,7 @@ void MainForm::enableProgramButtons()
 void MainForm::showActiveData(const ActiveData &active, bool afterRestore)
 {
     m_active = active;
-    m_summary = readMeetingSummary(active.activePath);
+    readSummary(active.activePath);
     m_temporaryShown = active.temporaryPath;
     m_temporaryWritten = true;
     m_headingAfterRestore = afterRestore;

@@ -60,6 +60,9 @@ private:
     bool m_programsRead = false;
     ActiveData m_active;
     std::optional<MeetingSummary> m_summary;
+    SummaryFault m_summaryFault = SummaryFault::None;
+    std::optional<int> m_programsFault; ///< db::ErrorKind of a Kvd03.mdb that could not be read
+    int m_staleRemoved = 0;             ///< temporary backup files removed at start
     WorkArea m_area = WorkArea::Base;
     bool m_headingAfterRestore = false;
     QString m_temporaryShown; ///< lblInfo(4)
@@ -76,6 +79,8 @@ private:
     QGroupBox *m_summaryFrame;
     std::array<QLabel *, 5> m_info{};
     QLabel *m_dateCaption, *m_meetingCaption, *m_venueCaption, *m_work;
+    QLabel *m_fault;  ///< why the active meeting file cannot be opened
+    QLabel *m_status; ///< the status line
     QLabel *m_logo, *m_picture, *m_smallPicture, *m_version, *m_edition;
     QPushButton *m_helpButton;
     OwnDataFrame *m_ownData;
@@ -85,6 +90,8 @@ private:
     void renderState();
     void loadLogo();
     void readProgramList();
+    void readSummary(const QString &path);
+    void removeStaleBackupFiles();
     void enableProgramButtons();
     void runStart(const QString &storedName, int languageCode);
     void showActiveData(const ActiveData &active, bool afterRestore);

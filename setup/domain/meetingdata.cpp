@@ -2,6 +2,7 @@
 
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/writes.h"
 
 namespace dovrin::setup {
 
@@ -39,7 +40,26 @@ StoredSettings loadStoredSettings(db::Database &meeting, const QDate &today)
     s.lanes = meet::LoadLaneCounts(lanes);
     s.groups = meet::LoadReportGroups(meeting);
     s.points = meet::LoadPlacePoints(meeting);
+    s.records = loadRecords(meeting);
     return s;
+}
+
+LoadedRecords loadRecords(db::Database &meeting)
+{
+    LoadedRecords r;
+    db::Recordset settings(meeting, db::Query(u"AtlD00"_qs));
+    if (!settings.eof()) {
+        r.settingsRowId = settings.rowId();
+        r.settings = db::rowValues(settings);
+    }
+    db::Recordset lanes(meeting, db::Query(u"AtlD95"_qs));
+    if (!lanes.eof()) {
+        r.lanesRowId = lanes.rowId();
+        r.lanes = db::rowValues(lanes);
+    }
+    r.groups = meet::LoadReportGroups(meeting);
+    r.points = meet::LoadPlacePoints(meeting);
+    return r;
 }
 
 } // namespace dovrin::setup

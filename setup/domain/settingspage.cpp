@@ -1,5 +1,7 @@
 #include "settingspage.h"
 
+#include "db/fields.h"
+
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
@@ -131,7 +133,7 @@ SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Befo
     }
 
     meet::MeetSettings &s = check.values.settings;
-    s.Plek = page.plek.left(20);
+    s.Plek = db::cutToLength(page.plek, 20);
     const QDate first = page.dates[0].date();
     s.Datum = storedDate(first);
     s.Datum2 = storedDate(page.dates[1].date());
@@ -155,7 +157,7 @@ SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Befo
     }
     s.Dae = days;
     s.Tabel = 1;
-    s.Opm = page.opm.left(30);
+    s.Opm = db::cutToLength(page.opm, 30);
     s.Geslag = page.recordsUpdate ? 1 : 0;
     s.MinGrens = page.minEntry + 5;
     s.MaxGrens = page.maxEntry + 5;
@@ -204,18 +206,36 @@ SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Befo
     return check;
 }
 
-void storeSettings(db::Database &meeting, const SettingsToStore &values)
+StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values, const LoadedRecords &loaded,
+                           db::OnConflict onConflict)
 {
+    StoreOutcome outcome;
     db::Transaction tx(meeting);
-    db::Recordset settings(meeting, db::Query(u"AtlD00"_qs));
-    settings.requireRecord();
-    meet::WriteMeetSettings(settings, values.settings);
-    db::Recordset lanes(meeting, db::Query(u"AtlD95"_qs));
-    lanes.requireRecord();
-    meet::WriteLaneCounts(lanes, values.lanes);
-    meet::WriteReportGroups(meeting, values.groups);
-    meet::WritePlacePoints(meeting, values.points);
+    const std::tuple<const char16_t *, long long, const QVariantHash *, QVariantHash> records[] = {
+        {u"AtlD00", loaded.settingsRowId, &loaded.settings, meet::meetSettingsFields(values.settings)},
+        {u"AtlD95", loaded.lanesRowId, &loaded.lanes, meet::laneCountsFields(values.lanes)},
+    };
+    for (const auto &[name, rowId, before, ours] : records) {
+        const QString table = QString::fromUtf16(name);
+        const db::RowSave r = db::saveChangedFields(meeting, table, rowId, *before, ours, onConflict);
+        if (r.status == db::RowSave::Status::RowGone)
+            throw db::Error(rowId > 0 ? db::ErrorKind::RowGone : db::ErrorKind::NoCurrentRecord, meeting.path(), table,
+                            table + u" holds no record to save into"_qs);
+        if (!r.conflicts.empty()) {
+            outcome.conflicts.insert(outcome.conflicts.end(), r.conflicts.begin(), r.conflicts.end());
+            outcome.tables << table;
+        }
+    }
+    if (!outcome.conflicts.empty() && onConflict == db::OnConflict::Report) {
+        outcome.saved = false;
+        return outcome; // the transaction undoes what had no conflict
+    }
+    if (values.groups != loaded.groups)
+        meet::WriteReportGroups(meeting, values.groups);
+    if (values.points != loaded.points)
+        meet::WritePlacePoints(meeting, values.points);
     tx.commit();
+    return outcome;
 }
 
 } // namespace dovrin::setup

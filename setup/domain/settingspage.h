@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/writes.h"
 #include "meetingdata.h"
 
 #include <QDate>
@@ -97,7 +98,18 @@ struct SaveCheck {
 /// fourth row holds no valid date and is not needed.
 SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Before);
 
-/// Writes AtlD00, AtlD95, AtlD14 and AtlD15 in one transaction: all of it or, after a db::Error, nothing.
-void storeSettings(db::Database &meeting, const SettingsToStore &values);
+/// What a save found: fields that another program changed too (nothing was written then, unless the
+/// save was told to keep theirs or overwrite).
+struct StoreOutcome {
+    std::vector<db::FieldConflict> conflicts;
+    QStringList tables; ///< the tables holding them
+    bool saved = true;
+};
+
+/// Writes, in one transaction, the fields of AtlD00 and AtlD95 that differ from `loaded` after checking
+/// that the file still holds the loaded values there, and AtlD14 and AtlD15 when their lists changed:
+/// all of it or, after a db::Error or with conflicts to report, nothing.
+StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values, const LoadedRecords &loaded,
+                           db::OnConflict onConflict = db::OnConflict::Report);
 
 } // namespace dovrin::setup

@@ -300,8 +300,18 @@ TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
     form->activate();
     EXPECT_EQ(plek->text(), u"Tuks Oos"_qs);
 
-    // Once saved, the next activation shows the stored values again.
+    // The save asks first, since the venue was changed on both sides; once saved, the next activation
+    // shows the stored values again.
+    messages.press = u"cancel"_qs;
+    EXPECT_FALSE(form->saveSettings());
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD00"_qs, {u"Plek"_qs}), QStringList{u"Pukke"_qs});
+    messages.press = u"overwrite"_qs;
     ASSERT_TRUE(form->saveSettings());
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains(u"Plek: on file \"Pukke\", yours \"Tuks Oos\""_qs)) << messages.texts[1].toStdString();
+    messages.texts.clear();
+    messages.press.clear();
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD00"_qs, {u"Plek"_qs}), QStringList{u"Tuks Oos"_qs});
     folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Pukke'"_qs);
     form->activate();
     EXPECT_EQ(plek->text(), u"Pukke"_qs);

@@ -273,7 +273,7 @@ TEST_F(StoredMeeting, SaveLandsInAllFourTablesAndReadsBack)
     p.scoringPlaceCount = 3;
     p.points = {u"5"_qs, u"3"_qs, u"1"_qs};
     p.lanes[8] = u"14"_qs;
-    storeSettings(*meeting, accepted(p));
+    EXPECT_TRUE(storeSettings(*meeting, accepted(p), loadRecords(*meeting)).saved);
 
     EXPECT_EQ(dump("AtlD00", {u"Plek"_qs, u"Opm"_qs, u"Datum"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Dae"_qs, u"Agp"_qs, u"aantplk"_qs,
                               u"Aflos"_qs, u"SItems"_qs}),
@@ -294,10 +294,52 @@ TEST_F(StoredMeeting, AFailedSaveWritesNothing)
 {
     const QStringList before = dump("AtlD00", {u"Plek"_qs, u"Datum"_qs});
     const QStringList pointsBefore = dump("AtlD15", {u"Punt"_qs});
+    const LoadedRecords loaded = loadRecords(*meeting);
     meeting->exec(u"DELETE FROM AtlD95"_qs); // the lanes record is gone: the save cannot finish
-    EXPECT_THROW(storeSettings(*meeting, accepted(page())), db::Error);
+    EXPECT_THROW(storeSettings(*meeting, accepted(page()), loaded), db::Error);
     EXPECT_EQ(dump("AtlD00", {u"Plek"_qs, u"Datum"_qs}), before);
     EXPECT_EQ(dump("AtlD15", {u"Punt"_qs}), pointsBefore);
+}
+
+TEST_F(StoredMeeting, ASaveWritesOnlyWhatChangedAndAsksAboutOthersChanges)
+{
+    storeSettings(*meeting, accepted(page()), loadRecords(*meeting));
+    const LoadedRecords loaded = loadRecords(*meeting);
+    // Another program corrects the venue, a lane count and the place points meanwhile.
+    auto other = db::Database::open(meeting->path());
+    other->exec(u"UPDATE AtlD00 SET Plek = 'Loftus'"_qs);
+    other->exec(u"UPDATE AtlD95 SET B200 = 6"_qs);
+    other->exec(u"UPDATE AtlD15 SET Punt = 9 WHERE Punt = 7"_qs);
+
+    SettingsPageValues p = page();
+    p.opm = u"Atletiekdag"_qs;
+    StoreOutcome out = storeSettings(*meeting, accepted(p), loaded);
+    EXPECT_TRUE(out.saved);
+    EXPECT_EQ(dump("AtlD00", {u"Plek"_qs, u"Opm"_qs}), QStringList{u"Loftus|Atletiekdag"_qs});
+    EXPECT_EQ(dump("AtlD95", {u"B200"_qs}), QStringList{u"6"_qs});
+    EXPECT_EQ(dump("AtlD15", {u"Punt"_qs}).first(), u"9.0"_qs);
+
+    // Both changed the venue and a lane: nothing is written until the user chooses.
+    const LoadedRecords before = loadRecords(*meeting);
+    other->exec(u"UPDATE AtlD00 SET Plek = 'Kings Park'"_qs);
+    other->exec(u"UPDATE AtlD95 SET B100 = 6"_qs);
+    p.plek = u"Tuks"_qs;
+    p.opm = u"Sportdag"_qs;
+    p.lanes[0] = u"10"_qs;
+    out = storeSettings(*meeting, accepted(p), before);
+    EXPECT_FALSE(out.saved);
+    ASSERT_EQ(out.conflicts.size(), 2u);
+    EXPECT_EQ(out.tables, (QStringList{u"AtlD00"_qs, u"AtlD95"_qs}));
+    EXPECT_EQ(out.conflicts[0].onFile, u"Kings Park"_qs);
+    EXPECT_EQ(out.conflicts[0].ours, u"Tuks"_qs);
+    EXPECT_EQ(dump("AtlD00", {u"Plek"_qs, u"Opm"_qs}), QStringList{u"Kings Park|Atletiekdag"_qs});
+
+    storeSettings(*meeting, accepted(p), before, db::OnConflict::KeepTheirs);
+    EXPECT_EQ(dump("AtlD00", {u"Plek"_qs, u"Opm"_qs}), QStringList{u"Kings Park|Sportdag"_qs});
+    EXPECT_EQ(dump("AtlD95", {u"B100"_qs}), QStringList{u"6"_qs});
+    storeSettings(*meeting, accepted(p), before, db::OnConflict::Overwrite);
+    EXPECT_EQ(dump("AtlD00", {u"Plek"_qs}), QStringList{u"Tuks"_qs});
+    EXPECT_EQ(dump("AtlD95", {u"B100"_qs}), QStringList{u"10"_qs});
 }
 
 TEST(MeetData, OpenedThroughThePointerAndChecked)

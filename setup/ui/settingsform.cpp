@@ -8,7 +8,7 @@
 #include "db/database.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
-#include "ui/busycursor.h"
+#include "ui/conflictquestion.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
@@ -138,6 +138,7 @@ void SettingsForm::openMeeting()
         const QDate day4 = stored.meet.datesReset() ? stored.meet.settings.Day4Date : m_settings.Day4Date;
         m_settings = stored.meet.settings;
         m_settings.Day4Date = day4;
+        m_loaded = stored.records;
         if (stored.meet.complete)
             m_lblMeet->setText(m_settings.caption());
         m_control->fill(pageFromStored(stored, day4, today()), today());
@@ -182,9 +183,19 @@ bool SettingsForm::saveSettings()
     case SaveRefusal::None:
         break;
     }
+    bool keptTheirs = false;
     try {
-        ui::BusyCursor busy; // the write may wait on a file another program holds
-        storeSettings(*m_meeting, check.values);
+        StoreOutcome outcome = storeSettings(*m_meeting, check.values, m_loaded);
+        if (!outcome.saved) {
+            const ui::ConflictAnswer answer =
+                ui::askConflicts(this, l, m_meeting->path(), outcome.tables.join(u", "_qs), outcome.conflicts);
+            if (answer == ui::ConflictAnswer::Cancel)
+                return false;
+            keptTheirs = answer == ui::ConflictAnswer::KeepTheirs;
+            storeSettings(*m_meeting, check.values, m_loaded,
+                          keptTheirs ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+        }
+        m_loaded = loadRecords(*m_meeting);
     } catch (const db::Error &e) {
         ui::showError(this, l, e);
         return false;
@@ -192,6 +203,9 @@ bool SettingsForm::saveSettings()
     m_settings = check.values.settings;
     m_lblMeet->setText(m_settings.caption());
     m_control->markSaved();
+    // The page shows what is on file, their values included.
+    if (keptTheirs)
+        openMeeting();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meet/meetsettings.h"
+#include "setup/domain/meetingdata.h"
 #include "ui/bilingualform.h"
 #include "ui/moduleapp.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<db::Database> m_meeting;
     std::unique_ptr<db::Database> m_paths;
     meet::MeetSettings m_settings;
+    LoadedRecords m_loaded; ///< what the page was filled from, for a save of the changed fields only
     bool m_activating = false;
     bool m_shownOnce = false;
     QString m_lastPathsError;

@@ -38,15 +38,22 @@ points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed)
     return c;
 }
 
-double typedPerformance(PerformanceForm form, const std::array<QString, 3> &boxes)
+TypedBoxes typedPerformance(PerformanceForm form, const std::array<QString, 3> &boxes, points::Measure measure)
 {
-    switch (form) {
-    case PerformanceForm::MinutesSeconds: return leadingNumber(boxes[0]) * 60 + leadingNumber(boxes[1]);
-    case PerformanceForm::HoursMinutesSeconds:
-        return leadingNumber(boxes[0]) * 3600 + leadingNumber(boxes[1]) * 60 + leadingNumber(boxes[2]);
-    case PerformanceForm::Single: break;
+    const int count = int(form);
+    TypedBoxes typed;
+    for (int i = 0; i < count; ++i) {
+        // A box before the last holds whole hours or minutes: a plain number, no clock form.
+        const points::Measure m = i + 1 < count ? points::Measure::Distance : measure;
+        const points::TypedPerformance box = points::readPerformance(boxes[size_t(i)], m);
+        if (!box.ok()) {
+            typed.reading = box;
+            typed.refusedBox = i;
+            return typed;
+        }
+        typed.reading.value = typed.reading.value * 60 + box.value;
     }
-    return leadingNumber(boxes[0]);
+    return typed;
 }
 
 std::array<QString, 3> performanceBoxes(PerformanceForm form, double performance)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "points/performancereader.h"
 #include "points/tvwcalc.h"
 #include "tablegrid.h"
 
@@ -18,9 +19,16 @@ PerformanceForm performanceFormForKind(int kind);
 /// The formula's record filled from a table row, performance and points 0.
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed);
 
+/// The typed boxes read as one performance.
+struct TypedBoxes {
+    points::TypedPerformance reading; ///< the sum, or the first refusal
+    int refusedBox = -1;              ///< index of the box that was refused
+};
+
 /// The typed boxes as one performance: [0] the single box, or hours / minutes / seconds as the
-/// form has them (boxes read as leading numbers, empty as 0).
-double typedPerformance(PerformanceForm form, const std::array<QString, 3> &boxes);
+/// form has them. The last box is read as the event's measure ("1:15,5" in a seconds box is
+/// 75.5); hours and minutes boxes as plain numbers; empty boxes as 0.
+TypedBoxes typedPerformance(PerformanceForm form, const std::array<QString, 3> &boxes, points::Measure measure);
 
 /// A performance as the calculator's boxes show it, each as plain text: the single box; minutes
 /// and seconds; or hours, minutes and seconds. Seconds are rounded half to even to hundredths.

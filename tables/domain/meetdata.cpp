@@ -8,6 +8,7 @@
 #include "db/meetingfile.h"
 #include "db/recordset.h"
 #include "meet/folderpaths.h"
+#include "meet/meetsettings.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ MeetLimits LoadMeetLimits(db::Database &meeting)
     if (!db::isBlank(rs.value(u"MaxGrens"_qs)))
         limits.ageMax = ageForCode(int(number(u"MaxGrens")));
     if (!db::isBlank(rs.value(u"Hoogte"_qs)))
-        limits.altitude = std::clamp(int(number(u"Hoogte")), 0, 11);
+        limits.altitude = meet::altitudeBand(number(u"Hoogte"));
     return limits;
 }
 

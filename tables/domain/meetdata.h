@@ -35,7 +35,7 @@ struct TablesData {
 };
 
 /// Reads the limits from the first record of the meeting settings. Empty fields take 6, 25 and
-/// sea level; age codes above 25 are masters classes; a level outside 0..11 is brought inside.
+/// sea level; age codes above 25 are masters classes; a level outside 0..11 is sea level.
 /// Throws db::Error when the table has no record.
 MeetLimits LoadMeetLimits(db::Database &meeting);
 

@@ -82,6 +82,8 @@ TableLists computeTableLists(const TableRowValues &row, int topPoints)
     return lists;
 }
 
+bool hasPointsTable(const TableRowValues &row) { return row.crv != 0; }
+
 QString groupCaption(const QString &gender, double age, Language l)
 {
     const bool male = gender == u"S";
@@ -169,10 +171,14 @@ namespace {
 void printTables(docs::PrintControl &vsp, const std::vector<TableRowValues> &rows, const QString &levelText, Language l)
 {
     constexpr int top = 1000;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0)
+    bool first = true;
+    for (const TableRowValues &row : rows) {
+        if (!hasPointsTable(row))
+            continue;
+        if (!first)
             vsp.newPage();
-        PrintPointsTable(vsp, rows[i], top, levelText, l);
+        first = false;
+        PrintPointsTable(vsp, row, top, levelText, l);
     }
 }
 
@@ -231,6 +237,8 @@ void CompareTables(docs::PrintControl &vsp, const QString &file, Language l, con
     table.addRow({u"Item"_qs, u"300"_qs, u"400"_qs, u"500"_qs, u"600"_qs, u"700"_qs, u"800"_qs, u"900"_qs, u"1000"_qs});
     table.setHeaderRows(1);
     for (const TableRowValues &row : marked) {
+        if (!hasPointsTable(row))
+            continue;
         points::TvwCalc calc = tvwFromRow(row, handTimed);
         const int kind = kindOf(row);
         const bool plain = kind == 3 || isFieldKind(kind);

@@ -39,6 +39,10 @@ double handTime(double electronic, double offset);
 
 TableLists computeTableLists(const TableRowValues &row, int topPoints);
 
+/// A definition whose KA was not set has no points table (its coefficients read 0): the documents
+/// print no table and no comparison line for it.
+bool hasPointsTable(const TableRowValues &row);
+
 /// "Seuns  12 Jaar", "Junior Mans 19 Jaar", "Mans" ... by gender letter and age.
 QString groupCaption(const QString &gender, double age, Language language);
 
@@ -53,7 +57,8 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
 void PrintPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText,
                       Language language);
 
-/// "Vertoon": the marked rows' tables, one a page, saved as Tabel.doc / Table.doc.
+/// "Vertoon": the marked rows' tables, one a page, saved as Tabel.doc / Table.doc. Rows without
+/// a points table are passed over.
 void PrintMarkedTables(docs::PrintControl &vsp, const QString &file, Language language,
                        const std::vector<TableRowValues> &marked, const QString &levelText);
 
@@ -64,7 +69,8 @@ void PrintTableList(docs::PrintControl &vsp, const QString &file, Language langu
 /// The text of one line's first cell in the comparison.
 QString comparisonItemText(const TableRowValues &row, Language language);
 
-/// "Vergelyk": the performance for 300 .. 1000 points of every marked table, in landscape.
+/// "Vergelyk": the performance for 300 .. 1000 points of every marked table, in landscape; rows
+/// without a points table get no line.
 void CompareTables(docs::PrintControl &vsp, const QString &file, Language language,
                    const std::vector<TableRowValues> &marked, const QString &levelText, bool handTimed);
 

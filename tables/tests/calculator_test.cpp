@@ -20,11 +20,40 @@ TEST(Calculator, EntryFormFollowsTheKind)
 
 TEST(Calculator, TypedBoxesMakeOnePerformance)
 {
-    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::MinutesSeconds, {u"1"_qs, u"2.5"_qs, {}}), 62.5);
-    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::HoursMinutesSeconds, {u"1"_qs, u"2"_qs, u"5.25"_qs}), 3725.25);
-    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::Single, {u" 12.3s"_qs, {}, {}}), 12.3);
-    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::Single, {}), 0);
-    EXPECT_DOUBLE_EQ(typedPerformance(PerformanceForm::MinutesSeconds, {u""_qs, u"abc"_qs, {}}), 0);
+    using points::Measure;
+    using points::ReadError;
+    const struct {
+        PerformanceForm form;
+        std::array<QString, 3> boxes;
+        Measure measure;
+        double value;
+        int refusedBox = -1;
+        ReadError error = ReadError::None;
+    } cases[] = {
+        {PerformanceForm::MinutesSeconds, {u"1"_qs, u"2.5"_qs, {}}, Measure::Time, 62.5},
+        {PerformanceForm::MinutesSeconds, {u"1"_qs, u"2,5"_qs, {}}, Measure::Time, 62.5},
+        {PerformanceForm::HoursMinutesSeconds, {u"1"_qs, u"2"_qs, u"5.25"_qs}, Measure::Time, 3725.25},
+        {PerformanceForm::Single, {u"12,5"_qs, {}, {}}, Measure::Distance, 12.5},
+        {PerformanceForm::Single, {u" 12.3 "_qs, {}, {}}, Measure::Time, 12.3},
+        {PerformanceForm::Single, {u"1:15.5"_qs, {}, {}}, Measure::Time, 75.5},
+        {PerformanceForm::MinutesSeconds, {QString(), u"1:15.5"_qs, QString()}, Measure::Time, 75.5},
+        {PerformanceForm::Single, {}, Measure::Time, 0},
+        {PerformanceForm::MinutesSeconds, {QString(), QString(), QString()}, Measure::Time, 0},
+        // Refused, never cut to leading digits or taken as 0.
+        {PerformanceForm::Single, {u"12.3s"_qs, {}, {}}, Measure::Time, 0, 0, ReadError::Unreadable},
+        {PerformanceForm::Single, {u"1:15.5"_qs, {}, {}}, Measure::Distance, 0, 0, ReadError::Unreadable},
+        {PerformanceForm::MinutesSeconds, {u""_qs, u"abc"_qs, {}}, Measure::Time, 0, 1, ReadError::Unreadable},
+        {PerformanceForm::MinutesSeconds, {u"1:2"_qs, u"3"_qs, {}}, Measure::Time, 0, 0, ReadError::Unreadable},
+        {PerformanceForm::HoursMinutesSeconds, {u"1"_qs, u"2"_qs, u"1:2:3:4"_qs}, Measure::Time, 0, 2,
+         ReadError::TooManyParts},
+    };
+    for (const auto &c : cases) {
+        const TypedBoxes typed = typedPerformance(c.form, c.boxes, c.measure);
+        const std::string what = (c.boxes[0] + u'|' + c.boxes[1] + u'|' + c.boxes[2]).toStdString();
+        EXPECT_EQ(typed.reading.error, c.error) << what;
+        EXPECT_EQ(typed.refusedBox, c.refusedBox) << what;
+        EXPECT_DOUBLE_EQ(typed.reading.value, c.value) << what;
+    }
 }
 
 TEST(Calculator, PerformanceShownInTheBoxesOfTheForm)

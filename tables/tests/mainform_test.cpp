@@ -4,6 +4,7 @@
 #include "tablepage.h"
 
 #include "core/numbers.h"
+#include "points/performancetext.h"
 #include "testing/fixtures.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -21,10 +22,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace dovrin;
 using namespace dovrin::tables;
@@ -251,6 +254,52 @@ TEST_F(TablesFormTest, CalculatorWorksBothWays)
     press(u"cmdBPres");
     EXPECT_DOUBLE_EQ(leadingNumber(find<QLineEdit>(u"txtPres"_qs)->text()), std::round((reference - 0.24) * 100) / 100);
     shot(u"tables-calculator-af.png"_qs);
+}
+
+TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
+{
+    auto *points = find<QLineEdit>(u"txtTab"_qs);
+    const auto expectPoints = [&](int row, double performance) {
+        points::TvwCalc c = tvwFromRow(itemsRowValues([&](int col) { return grid->textMatrix(row, col); }), false);
+        c.performance = performance;
+        EXPECT_EQ(points->text(), points::plainNumberText(points::PointsForPerformance(c)));
+    };
+    int field = -1;
+    for (int r = 1; r < grid->rows() && field < 0; ++r)
+        if (int kind = leadingInt(grid->textMatrix(r, IcKind)); (kind == 7 || kind == 8) &&
+                                                                 leadingNumber(grid->textMatrix(r, IcStd)) > 12.5)
+            field = r;
+    ASSERT_GT(field, 0);
+    clickRow(grid, field);
+    find<QLineEdit>(u"txtPres"_qs)->setText(u"12,5"_qs);
+    press(u"cmdBTabel");
+    expectPoints(field, 12.5);
+    EXPECT_NE(points->text(), u"0"_qs);
+
+    const int run = rowOf(u"S"_qs, 14, u"800m"_qs);
+    clickRow(grid, run);
+    find<QLineEdit>(u"txtPrm1"_qs)->clear();
+    find<QLineEdit>(u"txtPrs1"_qs)->setText(u"2:15,5"_qs);
+    press(u"cmdBTabel");
+    expectPoints(run, 135.5);
+
+    // Unreadable text is refused with a message naming it; the points shown stay as they were.
+    const QString before = points->text();
+    QStringList messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->close();
+        }
+    });
+    answer.start(10);
+    find<QLineEdit>(u"txtPrs1"_qs)->setText(u"2.15s"_qs);
+    press(u"cmdBTabel");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"\"2.15s\""_qs)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith(u"Die prestasie"_qs));
+    EXPECT_EQ(points->text(), before);
 }
 
 TEST_F(TablesFormTest, DocumentsOpenInThePreviewAndAreSaved)

@@ -150,7 +150,8 @@ TEST(MeetData, LimitsFromTheSettingsRecord)
         {u"  "_qs, u""_qs, u" "_qs, 6, 25, 0},
         {8, 19, 5, 8, 19, 5},
         {25, 26, 11, 25, 30, 11}, // codes above 25 are the masters classes
-        {5, 38, 14, 5, 90, 11},
+        {5, 38, 14, 5, 90, 0}, // outside 0..11 is sea level, as the settings program reads it
+        {6, 25, 12, 6, 25, 0},
         {6, 25, -3, 6, 25, 0},
     };
     for (const Case &c : cases) {

@@ -232,7 +232,11 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     second.gender = u"M"_qs;
     second.age = 14;
     second.fullName = u"Verspring"_qs;
-    PrintMarkedTables(vsp, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {event(1, 12), second}, u"1500m"_qs);
+    TableRowValues demonstration = event(1, 12);
+    demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no table
+    demonstration.fullName = u"Demo"_qs;
+    PrintMarkedTables(vsp, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {demonstration, event(1, 12), demonstration, second},
+                      u"1500m"_qs);
     const auto doc = vsp.document();
     EXPECT_TRUE(doc->header.text.isEmpty());
     EXPECT_EQ(doc->orientation, docs::Orientation::Portrait);
@@ -245,6 +249,7 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     EXPECT_TRUE(text.contains(u"Seuns  12 Jaar - 100m      Hoogte gebruik: 1500m"_qs)) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains(u"Dogters  14 Jaar - Verspring"_qs));
     EXPECT_FALSE(text.contains(u"Verspring      Hoogte"_qs));
+    EXPECT_FALSE(text.contains(u"Demo"_qs));
 
     // No marked row: an empty document, ended and saved all the same.
     PrintMarkedTables(vsp, dir.filePath(u"Table.doc"_qs), Language::English, {}, u"Sea level"_qs);
@@ -277,8 +282,10 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     jump.gender = u"M"_qs;
     TableRowValues broken = event(1, 12);
     broken.crv = 1; // no curve: every level blank
-    CompareTables(vsp, dir.filePath(u"Vergelyk.doc"_qs), Language::Afrikaans, {event(2, 75.5), relay, jump, broken},
-                  u"1500m"_qs, false);
+    TableRowValues demonstration = event(1, 12);
+    demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no line
+    CompareTables(vsp, dir.filePath(u"Vergelyk.doc"_qs), Language::Afrikaans,
+                  {event(2, 75.5), demonstration, relay, jump, broken}, u"1500m"_qs, false);
     const auto doc = vsp.document();
     EXPECT_EQ(doc->orientation, docs::Orientation::Landscape);
     EXPECT_TRUE(doc->header.text.isEmpty());

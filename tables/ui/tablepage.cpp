@@ -7,6 +7,7 @@
 #include "tabledocuments.h"
 #include "twips.h"
 #include "ui/grid.h"
+#include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
 #include <QComboBox>
@@ -374,12 +375,23 @@ void TablePage::ComputeTablePoints()
     const int row = m_grid->currentDataRow();
     if (row < 1)
         return; // no table chosen yet
-    points::TvwCalc calc = tvwFromRow(rowValues(row), m_optHE[1]->isChecked());
+    const TableRowValues values = rowValues(row);
+    points::TvwCalc calc = tvwFromRow(values, m_optHE[1]->isChecked());
     std::array<QString, 3> typed;
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
         typed[i] = boxes[i] ? boxes[i]->text() : QString();
-    calc.performance = typedPerformance(m_form, typed);
+    const points::Measure measure = points::measureOfKind(values.kind);
+    const TypedBoxes read = typedPerformance(m_form, typed, measure);
+    if (!read.reading.ok()) {
+        QLineEdit *box = boxes[size_t(read.refusedBox)];
+        ui::warn(this, m_state.language,
+                 ui::unreadablePerformance(m_state.language, box->text().trimmed(), measure, read.reading.error));
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    calc.performance = read.reading.value;
     points::PointsForPerformance(calc);
     m_txtTab->setText(points::plainNumberText(calc.points));
 }

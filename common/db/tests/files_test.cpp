@@ -66,6 +66,35 @@ TEST(Initialiser, BaseMeetingFileComesFromTheTemplate)
     EXPECT_EQ(rs.text(u"Opm"_qs), u"Sjabloon"_qs);
 }
 
+TEST(Initialiser, ADamagedTemplateMakesNoBaseMeetingFile)
+{
+    test::TempProgramFolder folder;
+    QFile::remove(folder.file(u"Kvd00.mdb"_qs));
+    test::writeFile(folder.file(u"KvdNew.mdb"_qs), QByteArray("not a database at all"));
+    try {
+        ensureDataFiles(folder.path());
+        FAIL();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
+        EXPECT_EQ(QFileInfo(e.file()).fileName(), u"KvdNew.mdb"_qs);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file(u"Kvd00.mdb"_qs)));
+}
+
+TEST(Files, AFileThatIsThereButCannotBeReadIsNotCalledMissing)
+{
+    test::TempProgramFolder folder(false);
+    const QString path = folder.path() + u"Kvd00.mdb"_qs;
+    ASSERT_TRUE(QDir().mkpath(path));
+    try {
+        Database::open(path);
+        FAIL();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Failed);
+        EXPECT_EQ(e.file(), path);
+    }
+}
+
 TEST(Files, MissingOrForeignFilesFailClearlyAndCreateNothing)
 {
     test::TempProgramFolder folder(false);

@@ -1,0 +1,31 @@
+#include "events.h"
+
+#include "core/numbers.h"
+
+namespace dovrin::meet {
+
+EventDefinition readEventDefinition(const db::Recordset &rs)
+{
+    EventDefinition d;
+    d.Nommer = int(rs.integer(u"Nommer"_qs));
+    d.Tipe = int(rs.integer(u"Tipe"_qs));
+    d.SM = rs.text(u"SM"_qs);
+    d.Oud = int(rs.integer(u"Oud"_qs));
+    d.Besk = int(leadingNumber(rs.text(u"Besk"_qs)));
+    d.Nota = rs.text(u"Nota"_qs);
+    d.Amp = rs.text(u"Amp"_qs);
+    return d;
+}
+
+EventType readEventType(const db::Recordset &rs)
+{
+    EventType t;
+    t.Nom = int(leadingNumber(rs.text(u"Nom"_qs)));
+    t.Ita = rs.text(u"Ita"_qs);
+    t.Bska = rs.text(u"Bska"_qs);
+    t.Ite = rs.text(u"Ite"_qs);
+    t.Bske = rs.text(u"Bske"_qs);
+    return t;
+}
+
+} // namespace dovrin::meet

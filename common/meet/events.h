@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/recordset.h"
+
+#include <QString>
+
+namespace dovrin::meet {
+
+/// One event definition of the official (AtlD10) or own (AtlD19) catalogue.
+struct EventDefinition {
+    int Nommer = 0;
+    int Tipe = 0;
+    QString SM;
+    int Oud = 0;
+    int Besk = 0; ///< Nom of the event type
+    QString Nota;
+    QString Amp;
+    bool OnProgramme = false;
+
+    bool isRelay() const { return Tipe == 3 || Tipe == 4; }
+};
+
+/// One event type of AtlD11 or AtlD18.
+struct EventType {
+    int Nom = 0;
+    QString Ita, Bska, Ite, Bske;
+};
+
+/// The definition the recordset stands on.
+EventDefinition readEventDefinition(const db::Recordset &rs);
+/// The event type the recordset stands on.
+EventType readEventType(const db::Recordset &rs);
+
+} // namespace dovrin::meet
