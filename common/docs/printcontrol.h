@@ -113,6 +113,9 @@ public:
     void setX(double x) { setPosition({x, m_y}); }
     void setY(double y) { setPosition({m_x, y}); }
 
+    /// Twips between the left and right margins: the room of a line. Only while a document is open.
+    double lineWidth() const { return rightLimit() - leftLimit(); }
+
     /// The page being written, from 1.
     int currentPage() const { return m_page + 1; }
     int pageCount() const { return m_doc ? m_doc->pageCount() : 0; }

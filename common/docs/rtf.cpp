@@ -1,6 +1,7 @@
 #include "rtf.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cmath>
@@ -11,6 +12,8 @@ namespace {
 
 int tw(double twips) { return int(std::lround(twips)); }
 
+const char *alignment(Align a) { return a == Align::Right ? "\\qr" : a == Align::Centre ? "\\qc" : "\\ql"; }
+
 class RtfWriter {
 public:
     explicit RtfWriter(const Document &doc) : m_doc(doc) {}
@@ -20,11 +23,19 @@ private:
     int fontIndex(const QString &name);
     int colourIndex(const QColor &colour);
     QByteArray charFormat(const FontSpec &f);
+    /// The control words that turn `from` into `to`, ending in a blank.
+    QByteArray fontChange(const FontSpec &from, const FontSpec &to);
     QByteArray escaped(const QString &text) const;
     void header();
     void paragraph(const FlowParagraph &p);
     void table(const FlowTable &t);
     void shape(const PageItem &item);
+    struct Picture {
+        QSize pixels;
+        QByteArray hex; ///< PNG data in lines of 128 hex digits
+    };
+    /// A picture for a box of `size` twips, encoded once however often it is drawn.
+    const Picture &picture(const QImage &image, const QSizeF &size);
     /// A tiny paragraph holding the shapes drawn so far and a pending page break.
     void anchor(bool force);
     QByteArray paragraphStart();
@@ -36,6 +47,7 @@ private:
     QByteArray m_shapes;
     bool m_pageBreak = false;
     int m_shapeId = 0;
+    QHash<QPair<qint64, QSize>, Picture> m_pictures;
 };
 
 int RtfWriter::fontIndex(const QString &name)
@@ -68,6 +80,22 @@ QByteArray RtfWriter::charFormat(const FontSpec &f)
         out += "\\i";
     if (f.underline)
         out += "\\ul";
+    return out + ' ';
+}
+
+QByteArray RtfWriter::fontChange(const FontSpec &from, const FontSpec &to)
+{
+    QByteArray out;
+    if (to.name.trimmed() != from.name.trimmed())
+        out += "\\f" + QByteArray::number(fontIndex(to.name));
+    if (to.size != from.size)
+        out += "\\fs" + QByteArray::number(std::max(2L, std::lround(to.size * 2)));
+    if (to.bold != from.bold)
+        out += to.bold ? "\\b" : "\\b0";
+    if (to.italic != from.italic)
+        out += to.italic ? "\\i" : "\\i0";
+    if (to.underline != from.underline)
+        out += to.underline ? "\\ul" : "\\ul0";
     return out + ' ';
 }
 
@@ -197,13 +225,17 @@ void RtfWriter::table(const FlowTable &ft)
     const QByteArray border = ft.borders == TableBorders::Grid
         ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10")
         : QByteArray();
+    // A row that repeats the row before's definition leaves it out, and cell paragraphs keep the
+    // alignment and font of the cell before: without this a long table took about 80 KB a page.
+    QByteArray lastDef;
+    Align paragraphAlign = Align::Left;
+    const FontSpec base = ft.font;
     for (int r = 0; r < rows; ++r) {
         QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent)) + "\\trpaddl60\\trpaddr60\\trpaddfl3\\trpaddfr3";
         if (t.rowHeight() > 0)
             def += "\\trrh" + QByteArray::number(tw(t.rowHeight()));
         if (r < t.headerRows())
             def += "\\trhdr";
-        QByteArray content;
         for (int c = 0; c < cols;) {
             const auto [ar, ac] = anchorOf[r][c];
             const Table::Cell &anchorCell = t.cell(ar, ac);
@@ -216,25 +248,67 @@ void RtfWriter::table(const FlowTable &ft)
             if (anchorCell.background.isValid())
                 def += "\\clcbpat" + QByteArray::number(colourIndex(anchorCell.background));
             def += "\\cellx" + QByteArray::number(tw(edge[right]));
-
-            content += "\\pard\\plain\\intbl";
+            c = std::max(right, c + 1);
+        }
+        if (def != lastDef) {
+            lastDef = def;
+            const auto [ar, ac] = anchorOf[r][0];
+            paragraphAlign = t.alignOf(ar, ac);
+            m_out += def + "\n\\pard\\plain\\intbl" + alignment(paragraphAlign) + charFormat(base);
+        }
+        for (int c = 0; c < cols;) {
+            const auto [ar, ac] = anchorOf[r][c];
+            const Table::Cell &anchorCell = t.cell(ar, ac);
             if (ar == r) {
                 const Align a = t.alignOf(ar, ac);
-                content += a == Align::Right ? "\\qr" : a == Align::Centre ? "\\qc" : "\\ql";
-                FontSpec f = ft.font;
+                if (a != paragraphAlign) {
+                    m_out += QByteArray("\\pard\\intbl") + alignment(a) + ' ';
+                    paragraphAlign = a;
+                }
+                FontSpec f = base;
                 if (anchorCell.bold)
                     f.bold = *anchorCell.bold;
                 if (anchorCell.fontSize)
                     f.size = *anchorCell.fontSize;
-                content += charFormat(f) + escaped(anchorCell.text);
-            } else {
-                content += charFormat(ft.font);
+                const QByteArray text = escaped(anchorCell.text);
+                if (f == base)
+                    m_out += text;
+                else if (!text.isEmpty())
+                    m_out += '{' + fontChange(base, f) + text + '}';
             }
-            content += "\\cell\n";
-            c = std::max(right, c + 1);
+            m_out += "\\cell ";
+            c = std::max(std::min(cols, ac + anchorCell.colSpan), c + 1);
         }
-        m_out += def + '\n' + content + "\\row\n";
+        m_out += "\\row\n";
     }
+}
+
+const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &size)
+{
+    // More than 300 dots an inch of the box only makes the file larger: a big Own.bmp on every page.
+    constexpr double dotsPerTwip = 300.0 / 1440.0;
+    const QSize most(std::max(1, int(std::ceil(size.width() * dotsPerTwip))), std::max(1, int(std::ceil(size.height() * dotsPerTwip))));
+    const QSize pixels = image.width() > most.width() || image.height() > most.height()
+        ? image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+        : image.size();
+    const QPair<qint64, QSize> key(image.cacheKey(), pixels);
+    if (const auto found = m_pictures.constFind(key); found != m_pictures.cend())
+        return *found;
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.save(&buffer, "PNG", 0); // 0: the strongest compression
+    const QByteArray digits = png.toHex();
+    Picture pic {scaled.size(), {}};
+    pic.hex.reserve(digits.size() + digits.size() / 128 + 1);
+    for (qsizetype i = 0; i < digits.size(); i += 128) {
+        if (i > 0)
+            pic.hex += '\n';
+        pic.hex += digits.mid(i, 128);
+    }
+    return *m_pictures.insert(key, pic);
 }
 
 void RtfWriter::shape(const PageItem &item)
@@ -247,17 +321,11 @@ void RtfWriter::shape(const PageItem &item)
     // Shape line widths are in EMU: 635 to the twip.
     if (const auto *p = std::get_if<PictureItem>(&item)) {
         box = p->rect;
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        p->image.save(&buffer, "PNG");
-        QByteArray hex = png.toHex();
-        for (qsizetype i = 128; i < hex.size(); i += 129)
-            hex.insert(i, '\n');
+        const Picture &pic = picture(p->image, box.size());
         props += prop("shapeType", "75") + prop("fLine", "0");
-        props += prop("pib", "{\\pict\\pngblip\\picw" + QByteArray::number(p->image.width()) + "\\pich"
-                                 + QByteArray::number(p->image.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
-                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + hex + '}');
+        props += prop("pib", "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
+                                 + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
+                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + pic.hex + '}');
     } else if (const auto *l = std::get_if<LineItem>(&item)) {
         box = QRectF(l->line.p1(), l->line.p2()).normalized();
         props += prop("shapeType", "20") + prop("lineWidth", QByteArray::number(tw(l->penWidth * 635)));
@@ -274,11 +342,16 @@ void RtfWriter::shape(const PageItem &item)
             props += prop("fFilled", "0");
         }
     }
+    // The preview draws a picture before the text that follows it; in front, a logo's white
+    // border would hide the title line below it.
+    const bool behindText = std::holds_alternative<PictureItem>(item);
+    if (behindText)
+        props += prop("fBehindDocument", "1");
     props += prop("posrelh", "1") + prop("posrelv", "1") + prop("fLayoutInCell", "1");
     m_shapes += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(tw(box.left())) + "\\shptop" + QByteArray::number(tw(box.top()))
         + "\\shpright" + QByteArray::number(tw(box.right())) + "\\shpbottom" + QByteArray::number(tw(box.bottom()))
-        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz"
-        + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
+        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt" + (behindText ? "1" : "0")
+        + "\\shpz" + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
 }
 
 QByteArray RtfWriter::write()

@@ -94,15 +94,15 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
         {[&] { text("Nommers", s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
         {[&] {
              whole("MinGrens", s.MinGrens, e.MinGrens);
-             if (s.MinGrens < 5 || s.MinGrens > 38)
+             if (defaults.clampRanges && (s.MinGrens < 5 || s.MinGrens > 38))
                  s.MinGrens = 5;
          },
          [&] { s.MinGrens = r.MinGrens; }},
         {[&] {
              whole("MaxGrens", s.MaxGrens, e.MaxGrens);
-             if (s.MaxGrens < 5 || s.MaxGrens > 38)
+             if (defaults.clampRanges && (s.MaxGrens < 5 || s.MaxGrens > 38))
                  s.MaxGrens = 25;
-             if (s.MinGrens > s.MaxGrens)
+             if (defaults.clampRanges && s.MinGrens > s.MaxGrens)
                  s.MinGrens = s.MaxGrens;
          },
          [&] { s.MaxGrens = r.MaxGrens; }},
@@ -119,7 +119,8 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
          [&] { s.Hoogte = r.Hoogte; }},
         {[&] {
              whole("Agp", s.Agp, e.Agp);
-             s.Agp = std::clamp(s.Agp, 1, 8);
+             if (defaults.clampRanges)
+                 s.Agp = std::clamp(s.Agp, 1, 8);
          },
          [&] { s.Agp = r.Agp; }},
         {[&] {
@@ -144,7 +145,7 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
         {[&] { real("GItems", s.GItems, e.GItems); }, [&] { s.GItems = r.GItems; }},
         {[&] {
              whole("ResFmt", s.ResFmt, e.ResFmt);
-             if (s.ResFmt != 0 && s.ResFmt != 1)
+             if (defaults.clampRanges && s.ResFmt != 0 && s.ResFmt != 1)
                  s.ResFmt = 1;
          },
          [&] { s.ResFmt = r.ResFmt; }},

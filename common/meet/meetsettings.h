@@ -49,6 +49,9 @@ int altitudeBand(double stored);
 struct MeetSettingsDefaults {
     MeetSettings empty;  ///< taken for an empty field
     MeetSettings reset;  ///< taken from the failing field on
+    /// The settings program keeps ages, report groups and the result layout in range; the
+    /// reports program takes them as stored.
+    bool clampRanges = true;
     MeetSettingsDefaults();
 };
 

@@ -30,10 +30,10 @@ public:
     QStringList titles;
     QStringList details;  ///< the details part
     QStringList buttons;  ///< the button captions, "|"-joined per box
-    /// objectName of a button to press where a box has one, before the answers in order.
-    QString press;
     /// Called with each box before it is answered (a picture of it, say).
     std::function<void(QMessageBox *)> seen;
+    /// objectName of a button to press where a box has one (questions with buttons of their own).
+    QString press;
 
 private:
     static MessageAnswers *&current()
@@ -61,16 +61,14 @@ private:
         buttons << captions.join(u'|');
         if (seen)
             seen(box);
-        if (auto *named = press.isEmpty() ? nullptr : box->findChild<QAbstractButton *>(press)) {
-            named->click();
-            return;
-        }
         QMessageBox::StandardButton a = QMessageBox::Ok;
         if (!m_answers.empty()) {
             a = m_answers.front();
             m_answers.pop_front();
         }
-        QAbstractButton *b = box->button(a);
+        QAbstractButton *b = press.isEmpty() ? nullptr : box->findChild<QAbstractButton *>(press);
+        if (!b)
+            b = box->button(a);
         if (!b)
             b = box->buttons().value(0);
         b->click();

@@ -132,7 +132,7 @@ QString describe(const db::Error &e, Language l)
     if (!e.table().isEmpty())
         text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
     text += u"\n\n"_qs + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
-                                          : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
+                                    : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
 #include "ui/conflictquestion.h"
+#include "ui/busycursor.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
@@ -185,13 +186,18 @@ bool SettingsForm::saveSettings()
     }
     bool keptTheirs = false;
     try {
-        StoreOutcome outcome = storeSettings(*m_meeting, check.values, m_loaded);
+        // The write may wait on a file another program holds; no wait cursor while the user is asked.
+        const StoreOutcome outcome = [&] {
+            ui::BusyCursor busy;
+            return storeSettings(*m_meeting, check.values, m_loaded);
+        }();
         if (!outcome.saved) {
             const ui::ConflictAnswer answer =
                 ui::askConflicts(this, l, m_meeting->path(), outcome.tables.join(u", "_qs), outcome.conflicts);
             if (answer == ui::ConflictAnswer::Cancel)
                 return false;
             keptTheirs = answer == ui::ConflictAnswer::KeepTheirs;
+            ui::BusyCursor busy;
             storeSettings(*m_meeting, check.values, m_loaded,
                           keptTheirs ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
         }

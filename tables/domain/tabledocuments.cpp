@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "docs/fonts.h"
 #include "docs/logo.h"
 #include "points/performancetext.h"
 
@@ -97,16 +98,23 @@ QString groupCaption(const QString &gender, double age, Language l)
     return (male ? tr(l, u"Seuns ", u"Boys ") : tr(l, u"Dogters ", u"Girls ")) + years;
 }
 
-QString tableHeading(const TableRowValues &row, Language l, const QString &levelText)
+std::pair<QString, QString> tableHeadingParts(const TableRowValues &row, Language l, const QString &levelText)
 {
     QString heading = groupCaption(row.gender, row.age, l) + u" - "_qs + row.fullName;
     if (row.note == u"4,3,2,1")
         heading += u" 100m, 200m, 300m, 400m"_qs;
     else if (!row.note.isEmpty())
         heading += u" ("_qs + row.note + u')';
+    QString altitude;
     if (levelText.left(3) != tr(l, u"See", u"Sea") && !isFieldKind(kindOf(row)))
-        heading += u"      "_qs + tr(l, u"Hoogte gebruik: ", u"Height used: ") + levelText;
-    return heading;
+        altitude = tr(l, u"Hoogte gebruik: ", u"Height used: ") + levelText;
+    return {heading, altitude};
+}
+
+QString tableHeading(const TableRowValues &row, Language l, const QString &levelText)
+{
+    const auto [heading, altitude] = tableHeadingParts(row, l, levelText);
+    return altitude.isEmpty() ? heading : heading + u"      "_qs + altitude;
 }
 
 docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language l)
@@ -157,9 +165,22 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
 void PrintPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
 {
     const TableLists lists = computeTableLists(row, topPoints);
-    vsp.setFontSize(12);
     vsp.setBold(true);
-    vsp.text(tableHeading(row, l, levelText) + u"\n"_qs);
+    // A heading too long for its line takes a smaller font, down to 10 points, or else breaks
+    // before the altitude, never inside it. The word processor is given a little room to spare.
+    const QString heading = tableHeading(row, l, levelText);
+    const double room = vsp.lineWidth() * 0.97;
+    docs::FontSpec font = vsp.font();
+    for (font.size = 12; font.size > 10 && docs::textWidth(font, heading) > room; font.size -= 0.5) {
+    }
+    const auto [main, altitude] = tableHeadingParts(row, l, levelText);
+    if (docs::textWidth(font, heading) <= room) {
+        vsp.setFontSize(font.size);
+        vsp.text(heading + u"\n"_qs);
+    } else {
+        vsp.setFontSize(12);
+        vsp.text(altitude.isEmpty() ? heading + u"\n"_qs : main + u"\n"_qs + altitude + u"\n"_qs);
+    }
     vsp.setFontSize(9);
     vsp.setBold(false);
     vsp.addTable(pointsTableLayout(row, lists, topPoints, l));

@@ -50,6 +50,10 @@ QString groupCaption(const QString &gender, double age, Language language);
 /// sea level, the altitude in use.
 QString tableHeading(const TableRowValues &row, Language language, const QString &levelText);
 
+/// The heading's two parts: group, full name and note; and "Hoogte gebruik: 1500m" ("Height
+/// used: ") or empty. In the heading six blanks stand between them.
+std::pair<QString, QString> tableHeadingParts(const TableRowValues &row, Language language, const QString &levelText);
+
 /// The table of one points table: header, 51 value rows of four column pairs, closing row.
 docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language language);
 

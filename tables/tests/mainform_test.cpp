@@ -274,6 +274,7 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     find<QLineEdit>(u"txtPres"_qs)->setText(u"12,5"_qs);
     press(u"cmdBTabel");
     expectPoints(field, 12.5);
+    shot(u"tables-comma-af.png"_qs);
     EXPECT_NE(points->text(), u"0"_qs);
 
     const int run = rowOf(u"S"_qs, 14, u"800m"_qs);
@@ -290,6 +291,8 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             messages << box->text();
+            if (const QString folderName = qEnvironmentVariable("DOVRIN_SHOTS"); !folderName.isEmpty())
+                box->grab().save(QDir(folderName).filePath(u"tables-unreadable-af.png"_qs));
             box->close();
         }
     });

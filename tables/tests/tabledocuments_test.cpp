@@ -257,6 +257,56 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Table.doc"_qs)));
 }
 
+TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
+{
+    // The heading's texts outside the table, each with its size and line.
+    const auto headingTexts = [](const docs::Document &doc) {
+        std::vector<const docs::TextItem *> texts;
+        for (const docs::PageItem &item : doc.pages[0].items)
+            if (const auto *t = std::get_if<docs::TextItem>(&item); t && t->cell < 0 && t->font.bold && t->font.size >= 10)
+                texts.push_back(t);
+        return texts;
+    };
+    const auto lineOf = [](const std::vector<const docs::TextItem *> &texts, int line) {
+        QString text;
+        for (const docs::TextItem *t : texts)
+            if (t->line == line)
+                text += t->text;
+        return text.trimmed();
+    };
+    docs::PrintControl vsp;
+    const struct {
+        const char16_t *fullName;
+        const char16_t *note;
+        double size;   ///< 0: broken before the altitude at 12 points
+    } cases[] = {
+        {u"100m", u"", 12},
+        {u"Hekkies 80m (0.762m) Seuns A-span", u"Uitdun", 11.5},
+        {u"4x100m Aflos Gemengde Spanne", u"4,3,2,1", 0},
+    };
+    for (const auto &c : cases) {
+        TableRowValues row = event(1, 12);
+        row.fullName = QString::fromUtf16(c.fullName);
+        row.note = QString::fromUtf16(c.note);
+        vsp.startDocument();
+        PrintPointsTable(vsp, row, 1000, u"1400m"_qs, Language::Afrikaans);
+        vsp.endDocument();
+        const auto texts = headingTexts(*vsp.document());
+        ASSERT_FALSE(texts.empty());
+        const QString heading = tableHeading(row, Language::Afrikaans, u"1400m"_qs);
+        if (c.size > 0) {
+            EXPECT_EQ(lineOf(texts, texts.front()->line), heading);
+            EXPECT_LE(texts.front()->font.size, c.size) << heading.toStdString();
+            EXPECT_GE(texts.front()->font.size, 10);
+            EXPECT_LE(texts.front()->width, vsp.lineWidth());
+        } else {
+            EXPECT_EQ(lineOf(texts, texts.front()->line), tableHeadingParts(row, Language::Afrikaans, u"1400m"_qs).first);
+            EXPECT_EQ(lineOf(texts, texts.front()->line + 1), u"Hoogte gebruik: 1400m"_qs);
+            EXPECT_EQ(texts.front()->font.size, 12);
+        }
+    }
+}
+
 TEST(PointsTableDocument, PrintListHeadsItsPagesWithNumbersAndTitle)
 {
     QTemporaryDir dir;

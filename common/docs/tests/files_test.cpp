@@ -76,6 +76,57 @@ TEST(Files, RtfEscapesTextAndKeepsTheDocumentsParts)
     EXPECT_TRUE(rtf.contains("Times New Roman;"));
 }
 
+TEST(Files, RtfOfALongTableStaysCompact)
+{
+    // A points table: 53 rows of twelve centred cells, the points columns bold.
+    Table t(Table::parseFormat(u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs));
+    for (int r = 0; r < 53; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 12; ++c)
+            cells << (c % 3 == 0 ? u" "_qs + QString::number(1000 - 5 * r) : u"12.34"_qs);
+        t.addRow(cells);
+    }
+    t.setHeaderRows(1);
+    for (int c = 0; c < 12; c += 3)
+        t.setBold({0, c, 52, c}, true);
+    PrintControl pc;
+    pc.startDocument();
+    pc.addTable(t);
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_LT(rtf.size(), 12000); // was about 80 KB
+    EXPECT_EQ(rtf.count("\\row"), 53);
+    EXPECT_EQ(rtf.count("\\cell "), 53 * 12);
+    EXPECT_EQ(rtf.count("\\trowd"), 2); // the header row's definition, then the body's once
+    EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
+}
+
+TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
+{
+    // A large own logo on every page, as the cards print it.
+    QImage photo(2400, 1600, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    PrintControl pc;
+    pc.startDocument();
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0)
+            pc.newPage();
+        pc.drawPicture(photo, QRectF(cm(12), cm(0.1), cm(3), cm(3)));
+        pc.paragraph(u"\nTitel"_qs);
+    }
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_EQ(rtf.count("\\pngblip"), 3); // once per use
+    // At most 300 dots an inch of its 3 cm box (355 pixels), keeping the aspect ratio.
+    EXPECT_TRUE(rtf.contains("\\picw355\\pich237\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
+    EXPECT_LT(rtf.size(), 3 * 2 * 300 * 1024);
+    // Drawn before the text, as the preview draws it, so a logo's white edge never hides a title.
+    EXPECT_EQ(rtf.count("\\shpfblwtxt1"), 3);
+    EXPECT_EQ(rtf.count("{\\sn fBehindDocument}{\\sv 1}"), 3);
+}
+
 TEST(Files, WordProcessorOpensTheSavedDocument)
 {
     if (!onPath(u"libreoffice"_qs) || !onPath(u"pdftotext"_qs))

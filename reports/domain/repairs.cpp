@@ -1,0 +1,69 @@
+#include "repairs.h"
+
+#include "core/numbers.h"
+
+namespace dovrin::reports {
+
+namespace {
+
+bool emptyText(const QVariant &v) { return !v.isValid() || v.toString().isEmpty(); }
+
+} // namespace
+
+RepairResult RepairMeetingData(ReportData &data)
+{
+    RepairResult out;
+    db::Recordset *teams = data.rsTeams();
+    db::Recordset *entries = data.rsEntries();
+    if (!data.meeting())
+        return out;
+    try {
+        db::Transaction tx(*data.meeting());
+        if (teams) {
+            int n = 0;
+            for (teams->moveFirst(); !teams->eof(); teams->moveNext(), ++n) {
+                // A name of blanks only has a length and is left alone.
+                if (emptyText(teams->value(u"Naam"_qs))) {
+                    teams->edit();
+                    teams->setValue(u"Naam"_qs, u"XXXX"_qs);
+                    teams->update();
+                    ++out.namesRepaired;
+                }
+                if (emptyText(teams->value(u"Afkort"_qs))) {
+                    teams->edit();
+                    teams->setValue(u"Afkort"_qs, u"XX"_qs + QString::number(n));
+                    teams->update();
+                    ++out.abbreviationsRepaired;
+                }
+            }
+        }
+        if (entries) {
+            entries->moveFirst();
+            while (!entries->eof()) {
+                const QVariant v = entries->value(u"Nommer"_qs);
+                if (!v.isValid() || leadingNumber(v.toString()) < 1000) {
+                    entries->remove();
+                    ++out.entriesDeleted;
+                }
+                // After a deletion this lands on the row that followed it.
+                entries->moveNext();
+            }
+        }
+        tx.commit();
+        out.written = true;
+    } catch (const db::Error &) {
+        // Nothing of the repair stays; the lists show what the file holds.
+        out = {};
+        if (teams)
+            teams->requery();
+        if (entries)
+            entries->requery();
+    }
+    if (teams)
+        teams->moveFirst();
+    if (entries)
+        entries->moveFirst();
+    return out;
+}
+
+} // namespace dovrin::reports

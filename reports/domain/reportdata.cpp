@@ -1,0 +1,261 @@
+#include "reportdata.h"
+
+#include "core/dates.h"
+#include "core/paths.h"
+#include "db/fields.h"
+#include "db/meetingfile.h"
+#include "meet/catalogue.h"
+#include "meet/events.h"
+#include "meet/meetsettings.h"
+#include "numbertext.h"
+
+#include <QFileInfo>
+
+namespace dovrin::reports {
+
+QString ReportSettings::meetingLine(const QLocale &locale) const
+{
+    return Opm + u", "_qs + Plek + u" - "_qs + locale.toString(Datum, QLocale::ShortFormat);
+}
+
+bool ReportPaths::documentNameSafe() const { return isSafeFileName(Rep); }
+
+QString ReportPaths::documentFile() const
+{
+    return documentNameSafe() ? joinPath(Data, Rep + u".doc"_qs) : QString();
+}
+
+QString ReportPaths::wordProgramPath() const { return joinPath(Word, WP); }
+
+std::unique_ptr<db::Database> ReportData::openFile(const QString &name, bool silent, bool disablesRun)
+{
+    try {
+        return db::openInFolder(m_programFolder, name);
+    } catch (const db::Error &e) {
+        note(e, silent, disablesRun);
+        return nullptr;
+    }
+}
+
+std::unique_ptr<db::Recordset> ReportData::openSet(db::Database *file, db::Query query, bool silent, bool disablesRun)
+{
+    if (!file)
+        return nullptr;
+    try {
+        return std::make_unique<db::Recordset>(*file, std::move(query));
+    } catch (const db::Error &e) {
+        note(e, silent, disablesRun);
+        return nullptr;
+    }
+}
+
+void ReportData::OpenReportDatabases(const QString &programFolder)
+{
+    m_programFolder = withClosingSeparator(programFolder);
+    m_problems.clear();
+    m_meetingFile.clear();
+    m_settingsRead = false;
+    // The handles of the last activation go first, so that nothing stays open twice.
+    for (auto *rs : {&m_rsPaths, &m_rsMeetSettings, &m_rsEventDefinitions, &m_rsEventTypes, &m_rsReportGroups,
+                     &m_rsOwnEventTypes, &m_rsOwnEventDefinitions, &m_rsTeams, &m_rsRelayEntries, &m_rsAthletes,
+                     &m_rsEntries, &m_rsProgramme, &m_rsMegaRules, &m_rsMegaGroupItems, &m_rsMegaGroupLimits,
+                     &m_rsRecords, &m_rsRecordSets})
+        rs->reset();
+    for (auto *file : {&m_pathsFile, &m_ownCatalogue, &m_meeting, &m_catalogue, &m_mega})
+        file->reset();
+
+    m_pathsFile = openFile(u"Kvd07.mdb"_qs, false, false);
+    m_ownCatalogue = openFile(u"Kvd06.mdb"_qs, false, false);
+    if (auto programs = openFile(u"Kvd03.mdb"_qs, false, true)) {
+        try {
+            m_meetingFile = db::resolveMeetingFile(*programs, m_programFolder);
+        } catch (const db::Error &e) {
+            note(e, false, true);
+        }
+    }
+    if (!m_meetingFile.isEmpty()) {
+        try {
+            m_meeting = db::Database::open(m_meetingFile);
+        } catch (const db::Error &e) {
+            note(e, false, true);
+        }
+    }
+    m_catalogue = openFile(u"Kvd11.mdb"_qs, false, false);
+    m_mega = openFile(u"Kvd04.mdb"_qs, true, false);
+
+    db::Database *meeting = m_meeting.get();
+    m_rsPaths = openSet(m_pathsFile.get(), db::Query(u"Paths"_qs), false, false);
+    m_rsMeetSettings = openSet(meeting, db::Query(u"AtlD00"_qs), false, true);
+    m_rsEventDefinitions = openSet(m_catalogue.get(), meet::officialDefinitionsInListOrder(), false, false);
+    m_rsEventTypes = openSet(m_catalogue.get(), db::Query(u"AtlD11"_qs), false, false);
+    m_rsReportGroups = openSet(meeting, db::Query(u"AtlD14"_qs), false, false);
+    m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(u"AtlD18"_qs), false, false);
+    m_rsOwnEventDefinitions = openSet(
+        m_ownCatalogue.get(), db::Query(u"AtlD19"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs),
+        false, false);
+    m_rsTeams = openSet(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), false, true);
+    m_rsRelayEntries =
+        openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), false, false);
+    m_rsAthletes = openSet(meeting,
+                           db::Query(u"AtlD30"_qs)
+                               .orderedBy(u"Span"_qs)
+                               .orderedBy(u"SM"_qs)
+                               .orderedBy(u"Van"_qs)
+                               .orderedBy(u"Naam"_qs)
+                               .orderedBy(u"Oud"_qs),
+                           false, true);
+    m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), false, true);
+    m_rsProgramme = openSet(meeting, db::Query(u"AtlD40"_qs), false, true);
+    m_rsMegaRules = openSet(m_mega.get(), db::Query(u"AtlD44"_qs), true, false);
+    m_rsMegaGroupItems = openSet(m_mega.get(), db::Query(u"AtlD45"_qs).orderedBy(u"Groep"_qs), true, false);
+    m_rsMegaGroupLimits = openSet(m_mega.get(), db::Query(u"AtlD46"_qs).orderedBy(u"Groep"_qs), true, false);
+    m_rsRecords = openSet(meeting, db::Query(u"AtlD60"_qs), true, false);
+    m_rsRecordSets = openSet(meeting, db::Query(u"AtlD61"_qs), true, false);
+}
+
+bool ReportData::runEnabled() const
+{
+    return m_meeting && m_rsMeetSettings && m_rsTeams && m_rsAthletes && m_rsEntries && m_rsProgramme;
+}
+
+void ReportData::LoadFolderPaths()
+{
+    if (!m_rsPaths)
+        return;
+    ReportPaths p;
+    p.Word = m_programFolder;
+    p.Data = m_programFolder;
+    db::Recordset &rs = *m_rsPaths;
+    if (rs.recordCount() > 0) {
+        rs.moveFirst();
+        // Each empty field takes its own default; the others are read on.
+        auto field = [&](const char *name) { return rs.hasField(QLatin1String(name)) ? rs.value(QLatin1String(name)) : QVariant(); };
+        auto folder = [&](const char *name, QString &member) {
+            const QVariant v = field(name);
+            if (!db::isBlank(v))
+                member = withClosingSeparator(v.toString());
+        };
+        auto name = [&](const char *fieldName, QString &member) {
+            const QVariant v = field(fieldName);
+            if (!db::isBlank(v))
+                member = v.toString().trimmed();
+        };
+        folder("Word", p.Word);
+        folder("Data", p.Data);
+        name("Rep", p.Rep);
+        name("WP", p.WP);
+    }
+    m_paths = p;
+}
+
+void ReportData::LoadMeetSettings(const QDate &today)
+{
+    if (!m_rsMeetSettings || m_rsMeetSettings->recordCount() == 0)
+        return;
+    m_rsMeetSettings->moveFirst();
+    meet::MeetSettingsDefaults defaults;
+    defaults.empty.MinGrens = 6;
+    defaults.reset.MinGrens = 6;
+    defaults.clampRanges = false;
+    const meet::MeetSettings s = meet::LoadMeetSettings(*m_rsMeetSettings, today, defaults).settings;
+    ReportSettings r;
+    r.Plek = s.Plek;
+    r.Opm = s.Opm;
+    r.TabPnt = s.TabPnt;
+    r.Nommers = s.Nommers;
+    r.MinGrens = s.MinGrens;
+    r.MaxGrens = s.MaxGrens;
+    r.Agp = s.Agp;
+    r.Datum = parseStoredDate(s.Datum);
+    if (!r.Datum.isValid())
+        r.Datum = today;
+    r.SItems = db::numberOr(s.SItems, 0);
+    r.MItems = db::numberOr(s.MItems, 0);
+    r.GItems = s.GItems;
+    r.ResFmt = s.ResFmt;
+    m_settings = r;
+    m_settingsRead = true;
+}
+
+namespace {
+
+int wholeOr(const db::Recordset &rs, const char *field, int whenBlank)
+{
+    return int(db::numberOr(rs.value(QLatin1String(field)), whenBlank));
+}
+
+} // namespace
+
+void ReportData::LoadEventTypes()
+{
+    if (!m_rsEventTypes || !m_rsOwnEventTypes)
+        return;
+    std::vector<EventTypeRow> rows;
+    rows.reserve(m_rsEventTypes->recordCount() + m_rsOwnEventTypes->recordCount() + 1);
+    for (db::Recordset *rs : {m_rsEventTypes.get(), m_rsOwnEventTypes.get()})
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const meet::EventType t = meet::readEventType(*rs);
+            rows.push_back({true, t.Nom, t.Ita, t.Ite, t.Bska, t.Bske});
+        }
+    rows.push_back({});
+    m_types = std::move(rows);
+}
+
+void ReportData::LoadEventDefinitions()
+{
+    if (!m_rsEventDefinitions || !m_rsOwnEventDefinitions)
+        return;
+    std::vector<EventDefRow> rows;
+    rows.reserve(m_rsEventDefinitions->recordCount() + m_rsOwnEventDefinitions->recordCount() + 1);
+    for (db::Recordset *rs : {m_rsEventDefinitions.get(), m_rsOwnEventDefinitions.get()})
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const meet::EventDefinition d = meet::readEventDefinition(*rs);
+            rows.push_back({true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota});
+        }
+    rows.push_back({});
+    m_definitions = std::move(rows);
+}
+
+void ReportData::LoadProgramme()
+{
+    if (!m_rsProgramme)
+        return;
+    // An emptied programme empties the lists too: keeping the last one would list items that are gone.
+    std::vector<ProgrammeRow> rows;
+    db::Recordset &rs = *m_rsProgramme;
+    rows.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const double number = db::numberOr(rs.value(u"Nommer"_qs), 1);
+        const QString sub = db::blankOr(rs.value(u"Sub"_qs), QString());
+        rows.push_back({signedText(number) + sub, wholeOr(rs, "TabVerw", 0), wholeOr(rs, "UFvlak", 0)});
+    }
+    m_programme = std::move(rows);
+}
+
+void ReportData::loadAll(const QString &programFolder, const QDate &today)
+{
+    OpenReportDatabases(programFolder);
+    LoadFolderPaths();
+    LoadMeetSettings(today);
+    LoadEventTypes();
+    LoadEventDefinitions();
+    LoadProgramme();
+}
+
+const EventDefRow &ReportData::definition(int nommer) const
+{
+    for (int i = 0; i < EventDefCount(); ++i)
+        if (m_definitions[i].Nommer == nommer)
+            return m_definitions[i];
+    return m_definitions.back();
+}
+
+const EventTypeRow &ReportData::eventType(int nom) const
+{
+    for (int i = 0; i < EventTypeCount(); ++i)
+        if (m_types[i].Nom == nom)
+            return m_types[i];
+    return m_types.back();
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/recordset.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace dovrin::reports {
+
+/// A file or table that could not be opened at an activation.
+struct OpenProblem {
+    db::Error error;
+    bool silent = false;      ///< the Mega rules file and the record tables fail without a word
+    bool disablesRun = false; ///< the meeting file or a table every report needs
+};
+
+/// One row of `EventTypeTable` (AtlD11 then AtlD18).
+struct EventTypeRow {
+    bool present = false; ///< false for the spare entry after the last row
+    int Nom = 0;
+    QString Ita, Ite, Bska, Bske;
+};
+
+/// One row of `EventDefTable` (AtlD10 then AtlD19, each by Oud, SM, Besk).
+struct EventDefRow {
+    bool present = false;
+    int Nommer = 0;
+    int Tipe = 0;
+    QString SM;
+    QVariant Oud; ///< as stored; invalid in the spare entry
+    int Besk = 0;
+    QString Nota;
+};
+
+/// One row of `ProgrammeTable` (AtlD40 in stored order).
+struct ProgrammeRow {
+    QString ItemKey; ///< signed programme number followed by the sub-letter: " 12A"
+    int Tabverw = 0;
+    int UFvlak = 0;
+};
+
+/// `MeetSettings` as the reports read them: no value clamped, MinGrens 6 when empty.
+struct ReportSettings {
+    QString Plek, Opm;
+    QString TabPnt = u"T"_qs;
+    QString Nommers = u"N"_qs;
+    int MinGrens = 6;
+    int MaxGrens = 25;
+    int Agp = 1;
+    QDate Datum;
+    double SItems = 0, MItems = 0, GItems = 0;
+    int ResFmt = 1;
+
+    /// "Opm, Plek - Datum" with the date in the locale's short form.
+    QString meetingLine(const QLocale &locale = QLocale()) const;
+};
+
+/// `FolderPaths` of the reports: every empty field takes its own default.
+struct ReportPaths {
+    QString Word; ///< folder of the word processor, with its closing separator
+    QString Data; ///< folder of the report document, with its closing separator
+    QString Rep = u"Report"_qs;
+    QString WP = u"Winword.exe"_qs;
+
+    /// Rep names a plain file: no separator, no "..".
+    bool documentNameSafe() const;
+    /// Data + Rep + ".doc"; empty when Rep is no plain file name.
+    QString documentFile() const;
+    /// `WordProgramPath`: Word + WP.
+    QString wordProgramPath() const;
+};
+
+/// The data side of `ModReport`: the files and recordsets of one activation and the tables read
+/// from them. Every activation opens everything again, so what other programs wrote is seen.
+class ReportData {
+public:
+    /// Opens the files and recordsets; what cannot be opened is listed in problems() and left
+    /// unopened (null), and the rest goes on.
+    void OpenReportDatabases(const QString &programFolder);
+    void LoadFolderPaths();
+    void LoadMeetSettings(const QDate &today = QDate::currentDate());
+    void LoadEventTypes();
+    void LoadEventDefinitions();
+    void LoadProgramme();
+    /// The six loaders in their order.
+    void loadAll(const QString &programFolder, const QDate &today = QDate::currentDate());
+
+    const QString &programFolder() const { return m_programFolder; }
+    const QString &meetingFile() const { return m_meetingFile; }
+    const std::vector<OpenProblem> &problems() const { return m_problems; }
+    /// The meeting file and the tables every report reads are open.
+    bool runEnabled() const;
+
+    db::Database *meeting() const { return m_meeting.get(); }
+    db::Recordset *rsTeams() const { return m_rsTeams.get(); }
+    db::Recordset *rsAthletes() const { return m_rsAthletes.get(); }
+    db::Recordset *rsEntries() const { return m_rsEntries.get(); }
+    db::Recordset *rsRelayEntries() const { return m_rsRelayEntries.get(); }
+    db::Recordset *rsProgramme() const { return m_rsProgramme.get(); }
+    db::Recordset *rsReportGroups() const { return m_rsReportGroups.get(); }
+    db::Recordset *rsRecords() const { return m_rsRecords.get(); }
+    db::Recordset *rsRecordSets() const { return m_rsRecordSets.get(); }
+    db::Recordset *rsMegaRules() const { return m_rsMegaRules.get(); }
+    db::Recordset *rsMegaGroupItems() const { return m_rsMegaGroupItems.get(); }
+    db::Recordset *rsMegaGroupLimits() const { return m_rsMegaGroupLimits.get(); }
+
+    const ReportPaths &folderPaths() const { return m_paths; }
+    const ReportSettings &settings() const { return m_settings; }
+    /// The settings were read at the last activation (AtlD00 holds a record).
+    bool settingsRead() const { return m_settingsRead; }
+    /// Each table holds its rows and one spare entry after them.
+    const std::vector<EventTypeRow> &eventTypes() const { return m_types; }
+    const std::vector<EventDefRow> &eventDefinitions() const { return m_definitions; }
+    const std::vector<ProgrammeRow> &programme() const { return m_programme; }
+    int EventTypeCount() const { return int(m_types.size()) - 1; }
+    int EventDefCount() const { return int(m_definitions.size()) - 1; }
+    int ProgrammeCount() const { return int(m_programme.size()); }
+
+    /// The first definition with that Nommer, or the spare entry.
+    const EventDefRow &definition(int nommer) const;
+    /// The first event type with that Nom, or the spare entry.
+    const EventTypeRow &eventType(int nom) const;
+
+    /// For tests and generators that need settings without a file.
+    void setSettings(const ReportSettings &s) { m_settings = s; }
+
+private:
+    std::unique_ptr<db::Database> openFile(const QString &name, bool silent, bool disablesRun);
+    std::unique_ptr<db::Recordset> openSet(db::Database *file, db::Query query, bool silent, bool disablesRun);
+    void note(const db::Error &e, bool silent, bool disablesRun) { m_problems.push_back({e, silent, disablesRun}); }
+
+    QString m_programFolder;
+    QString m_meetingFile;
+    std::vector<OpenProblem> m_problems;
+
+    std::unique_ptr<db::Database> m_pathsFile, m_ownCatalogue, m_meeting, m_catalogue, m_mega;
+    std::unique_ptr<db::Recordset> m_rsPaths, m_rsMeetSettings, m_rsEventDefinitions, m_rsEventTypes, m_rsReportGroups,
+        m_rsOwnEventTypes, m_rsOwnEventDefinitions, m_rsTeams, m_rsRelayEntries, m_rsAthletes, m_rsEntries,
+        m_rsProgramme, m_rsMegaRules, m_rsMegaGroupItems, m_rsMegaGroupLimits, m_rsRecords, m_rsRecordSets;
+
+    ReportPaths m_paths;
+    ReportSettings m_settings;
+    bool m_settingsRead = false;
+    std::vector<EventTypeRow> m_types{EventTypeRow{}};
+    std::vector<EventDefRow> m_definitions{EventDefRow{}};
+    std::vector<ProgrammeRow> m_programme;
+};
+
+} // namespace dovrin::reports

@@ -1,0 +1,144 @@
+#include "reportrun.h"
+
+#include "docs/logo.h"
+#include "docs/units.h"
+#include "participation.h"
+
+#include <algorithm>
+
+namespace dovrin::reports {
+
+void ReportContext::applyFilter(int base)
+{
+    state.FilterBase = base;
+    QStringList captions;
+    for (int k = 0; k < kEventGroups; ++k)
+        captions << eventGroupCaption(base, k, language);
+    ApplyEventGroupFilter(state.filter, options.block(base), captions);
+}
+
+void drawDocumentHeader(ReportContext &ctx)
+{
+    using docs::cm;
+    const QString own = docs::ownLogoFile(ctx.data.programFolder());
+    if (!own.isEmpty())
+        ctx.vsp.drawPicture(own, QRectF(cm(4.0), cm(0.1), cm(3.0), cm(3.0)));
+    ctx.vsp.drawPicture(ctx.builtInLogo, QRectF(cm(12.0), cm(0.1), cm(3.0), cm(3.0)));
+    ctx.vsp.paragraph(u"\n"_qs);
+    ctx.vsp.paragraph(u"\n"_qs);
+}
+
+void StartReportSection(ReportContext &ctx)
+{
+    if (ctx.state.DocumentStarted > 0) {
+        ctx.vsp.newPage();
+        drawDocumentHeader(ctx);
+    }
+    ctx.state.DocumentStarted = 1;
+}
+
+const GeneratorFn *GeneratorTable::find(Generator g) const
+{
+    const auto it = m_fns.find(g);
+    return it == m_fns.end() ? nullptr : &it->second;
+}
+
+GeneratorTable GeneratorTable::builtIn()
+{
+    GeneratorTable t;
+    t.set(Generator::Participation, PrintParticipationAnalysis);
+    return t;
+}
+
+std::vector<int> runList(const ReportCatalogue &catalogue, const std::array<bool, 10> &ticked)
+{
+    std::vector<int> list;
+    for (int i = 0; i < kFamilyCount; ++i) {
+        if (!ticked[size_t(i)])
+            continue;
+        const Family &f = families()[size_t(i)];
+        for (int slot = f.first; slot <= f.last; ++slot)
+            if (catalogue.flagged(slot))
+                list.push_back(slot);
+    }
+    return list;
+}
+
+QString countLabel(int position, int count, Language l)
+{
+    return QString::number(position + 1) + tr(l, u" van ", u" of ") + QString::number(count);
+}
+
+RunResult RunSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
+                             const RunObserver &observer)
+{
+    RunResult result;
+    result.listed = runList(catalogue, ctx.options.families);
+    if (result.listed.empty())
+        return result;
+    const int count = int(result.listed.size());
+
+    const ReportPaths &paths = ctx.data.folderPaths();
+    result.badDocumentName = !paths.documentNameSafe();
+    ctx.vsp.setExportFile(paths.documentFile());
+    ctx.vsp.startDocument();
+    drawDocumentHeader(ctx);
+    ctx.state.DocumentStarted = 0;
+
+    auto run = [&](int slot) {
+        const SlotRule rule = slotRule(slot);
+        if (rule.reportSex)
+            ctx.state.ReportSex = *rule.reportSex;
+        if (rule.ageMode)
+            ctx.state.AgeMode = *rule.ageMode;
+        if (rule.victorBasis)
+            ctx.state.VictorBasis = *rule.victorBasis;
+        if (rule.megaReportMode)
+            ctx.state.MegaReportMode = *rule.megaReportMode;
+        const GeneratorFn *fn = generators.find(rule.generator);
+        if (!fn)
+            return;
+        try {
+            (*fn)(ctx);
+            result.ran.push_back(slot);
+        } catch (const db::Error &e) {
+            result.failures.push_back({slot, e.detail()});
+        } catch (const std::exception &e) {
+            result.failures.push_back({slot, QString::fromLocal8Bit(e.what())});
+        }
+    };
+
+    int position = 0;
+    for (int slot = 1; slot <= 100; ++slot) {
+        if (observer.step)
+            observer.step(position, count);
+        if (std::find(result.listed.begin(), result.listed.end(), slot) == result.listed.end())
+            continue;
+        ctx.applyFilter(80);
+        if (slot <= 18) {
+            if (slot == 17)
+                ctx.applyFilter(0);
+            run(slot);
+        }
+        ctx.applyFilter(20);
+        if (slot >= 19 && slot <= 59)
+            run(slot);
+        ctx.applyFilter(40);
+        if (slot >= 60 && slot <= 71)
+            run(slot);
+        ctx.applyFilter(60);
+        if (slot >= 72 && slot <= 85)
+            run(slot);
+        if (observer.done)
+            observer.done(position);
+        if (position == count - 1)
+            break;
+        ++position;
+    }
+
+    result.exported = ctx.vsp.endDocument();
+    ctx.vsp.setExportFile({});
+    return result;
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,46 @@
+#include "fixture.h"
+
+namespace dovrin::reports::testing {
+
+ReportsTest::ReportsTest()
+{
+    m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
+    m_catalogue = m_folder.open(u"Kvd11.mdb"_qs);
+    m_own = m_folder.open(u"Kvd06.mdb"_qs);
+    m_catalogue->exec(u"DELETE FROM AtlD10"_qs);
+    m_catalogue->exec(u"DELETE FROM AtlD11"_qs);
+    m_own->exec(u"DELETE FROM AtlD18"_qs);
+    m_own->exec(u"DELETE FROM AtlD19"_qs);
+    addType(1, u"100m"_qs, u"100m"_qs);
+    addType(42, u"Verspring"_qs, u"Long Jump"_qs);
+    addType(17, u"4x100m"_qs, u"4x100m"_qs);
+    addType(61, u"Gewig"_qs, u"Weight"_qs, true);
+    addDefinition(101, 1, u"S"_qs, 13);
+    addDefinition(102, 1, u"M"_qs, 13);
+    addDefinition(103, 42, u"S"_qs, 19);
+    addDefinition(104, 42, u"M"_qs, 19);
+    addDefinition(105, 1, u"S"_qs, 25);
+    addDefinition(106, 1, u"M"_qs, 25);
+    addDefinition(107, 42, u"S"_qs, 18);
+    addDefinition(201, 61, u"M"_qs, 13, true);
+}
+
+void ReportsTest::addType(int nom, const QString &bska, const QString &bske, bool own)
+{
+    (own ? m_own : m_catalogue)
+        ->exec(u"INSERT INTO "_qs + (own ? u"AtlD18"_qs : u"AtlD11"_qs) +
+                   u" (Nom, Bska, Bske, Ita, Ite) VALUES (?, ?, ?, ?, ?)"_qs,
+               {QString::number(nom), bska, bske, bska, bske});
+}
+
+void ReportsTest::addDefinition(int nommer, int besk, const QString &sm, int oud, bool own)
+{
+    (own ? m_own : m_catalogue)
+        ->exec(u"INSERT INTO "_qs + (own ? u"AtlD19"_qs : u"AtlD10"_qs) +
+                   u" (Nommer, Besk, Oud, SM, Tipe, Nota) VALUES (?, ?, ?, ?, 1, '')"_qs,
+               {nommer, QString::number(besk), oud, sm});
+}
+
+void ReportsTest::load(ReportData &data) const { data.loadAll(m_folder.path(), QDate(2026, 3, 14)); }
+
+} // namespace dovrin::reports::testing

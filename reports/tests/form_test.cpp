@@ -1,0 +1,330 @@
+// The main report form on the offscreen platform: start values in both languages, activation,
+// the option handlers, the page buttons and a run of the participation analysis into the preview.
+#include "fixture.h"
+
+#include "testing/widgetapp.h"
+#include "reports/ui/reportsform.h"
+#include "ui/preview/frmpp.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+namespace {
+
+/// Answers the next message boxes with their default button and notes their texts.
+struct MessageCatcher {
+    QStringList texts;
+    QTimer timer;
+    MessageCatcher()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+class FormTest : public ReportsTest {
+protected:
+    FormTest()
+    {
+        test::app();
+        test::MeetingBuilder b(*m_meeting);
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+        const long long boy = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.entry(boy, 101, 0, 12.3, 1);
+        b.entry(b.athlete(2, 1, u"Mia"_qs, u"Bos"_qs, u"M"_qs, 13), 102, 0, 14.0, 2);
+        b.item(1, 101).item(2, 102);
+        b.commit();
+    }
+    std::unique_ptr<ReportsForm> open(Language l)
+    {
+        auto form = std::make_unique<ReportsForm>(ui::ModuleStart{m_folder.path(), l, u"Skool"_qs}, l);
+        form->program().openDocument = [this](const QString &program, const QString &document) {
+            m_opened << program << document;
+            return true;
+        };
+        form->activate();
+        return form;
+    }
+    template <class T> static T *find(QWidget *form, const QString &name)
+    {
+        T *w = form->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    static QCheckBox *box(QWidget *f, const QString &name) { return find<QCheckBox>(f, name); }
+    static QWidget *frame(QWidget *f, const QString &name) { return find<QWidget>(f, name); }
+
+    QStringList m_opened;
+};
+
+TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
+{
+    for (int taal : {0, 3, 1}) {
+        const Language l = languageFromStored(taal);
+        auto form = open(l);
+        EXPECT_EQ(form->objectName(), taal == 0 ? u"frmAfr5"_qs : u"frmEng5"_qs);
+        EXPECT_EQ(form->windowTitle(), taal == 0 ? u"Dovrin Sport - Verslae"_qs : u"Dovrin Sport - Reports"_qs);
+        EXPECT_EQ(ui::FrmPP::caption(ui::PreviewProgram::ZAV5, l),
+                  taal == 0 ? u"Dovrin Sport - Verslae (Drukker)"_qs : u"Dovrin Sport - Reports (Printer)"_qs);
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        ASSERT_EQ(tabs->count(), 11);
+        EXPECT_EQ(tabs->tabText(3), taal == 0 ? u"Ontleed"_qs : u"Analyze"_qs);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_TRUE(box(form.get(), u"chkSpan"_qs)->isChecked());
+        EXPECT_EQ(box(form.get(), u"chkBest"_qs)->isChecked(), taal != 0);
+        EXPECT_EQ(box(form.get(), u"chkitm(20)"_qs)->isChecked(), taal == 0);
+        EXPECT_EQ(find<QLineEdit>(form.get(), u"txtMedP"_qs)->text(), u"3"_qs);
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdMerkO"_qs)->text(), taal == 0 ? u"Merk geen"_qs : u"Mark None"_qs);
+        EXPECT_EQ(find<QLabel>(form.get(), u"lblOwner"_qs)->text(), u"Skool"_qs);
+        // Activation ticks the two "all places" boxes, which hide their ranges.
+        EXPECT_TRUE(frame(form.get(), u"fraPlkReeks"_qs)->isHidden());
+        EXPECT_TRUE(find<QLineEdit>(form.get(), u"txtVan"_qs)->isHidden());
+        auto *teams = find<QListWidget>(form.get(), u"lstTeams(2)"_qs);
+        ASSERT_EQ(teams->count(), 2);
+        EXPECT_EQ(teams->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(teams->currentRow(), -1);
+        EXPECT_EQ(find<QListWidget>(form.get(), u"lstProg(0)"_qs)->item(0)->text(),
+                  taal == 0 ? u" 1 100m S- 13 Fin"_qs : u" 1 100m B- 13 Fin"_qs);
+        EXPECT_EQ(find<QTableWidget>(form.get(), u"flxSpan"_qs)->rowCount(), 2);
+        EXPECT_FALSE(frame(form.get(), u"fraGroep"_qs)->isHidden());
+    }
+}
+
+TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
+{
+    auto form = open(Language::Afrikaans);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), i == 2) << i;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), i == 2) << i;
+    }
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
+}
+
+TEST_F(FormTest, BoxesShowTheirFramesWhileUnticked)
+{
+    auto form = open(Language::English);
+    const std::pair<const char *, const char *> pairs[] = {
+        {"chkSSpanne", "fraTeam"}, {"chkSPlek", "fraSplek"},   {"chkPres", "fraBeste"},     {"chkOntSpan", "fraOSpan"},
+        {"chkOntOud", "fraOntOud"}, {"chkMedSpan", "fraMSpan"}, {"chkHplk", "fraPlkReeks"}, {"chkHoud", "fraOudReeks"},
+        {"chkSSpan", "fraStSpan"},  {"chkSItem", "fraStProg"},  {"chkVSpan", "fraVSpan"},   {"chkVItem", "fraVGroep"},
+        {"chkASpan", "fraPrSpan"},  {"chkAItem", "fraPrGroep"},
+    };
+    for (const auto &[b, f] : pairs) {
+        QCheckBox *c = box(form.get(), QLatin1String(b));
+        c->setChecked(false);
+        EXPECT_FALSE(frame(form.get(), QLatin1String(f))->isHidden()) << b;
+        c->setChecked(true);
+        EXPECT_TRUE(frame(form.get(), QLatin1String(f))->isHidden()) << b;
+    }
+    // "Deel van bestes" follows "Sluit Aflosse in" and keeps its tick.
+    QCheckBox *aflos = box(form.get(), u"chkAflos"_qs), *afl2 = box(form.get(), u"chkAfl2"_qs);
+    aflos->setChecked(true);
+    afl2->setChecked(true);
+    aflos->setChecked(false);
+    EXPECT_TRUE(afl2->isHidden());
+    EXPECT_TRUE(afl2->isChecked());
+    // Option pages.
+    find<QRadioButton>(form.get(), u"optHitm(4)"_qs)->setChecked(true);
+    EXPECT_FALSE(frame(form.get(), u"fraItRecs"_qs)->isHidden());
+    find<QRadioButton>(form.get(), u"optHitm(0)"_qs)->setChecked(true);
+    EXPECT_TRUE(frame(form.get(), u"fraItRecs"_qs)->isHidden());
+    find<QRadioButton>(form.get(), u"optTTab(1)"_qs)->setChecked(true);
+    find<QRadioButton>(form.get(), u"optATabPnt(1)"_qs)->setChecked(true);
+    EXPECT_EQ(find<QLineEdit>(form.get(), u"txtAtl"_qs)->text(), u"750"_qs);
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMetode"_qs)->text(), u"Beter than points"_qs);
+    find<QRadioButton>(form.get(), u"optATabPnt(0)"_qs)->setChecked(true);
+    EXPECT_EQ(find<QLineEdit>(form.get(), u"txtAtl"_qs)->text(), u"20"_qs);
+    EXPECT_TRUE(frame(form.get(), u"fraTTab"_qs)->isHidden());
+    find<QRadioButton>(form.get(), u"optMedItms(2)"_qs)->setChecked(true);
+    EXPECT_FALSE(frame(form.get(), u"fraMGroep"_qs)->isHidden());
+    EXPECT_TRUE(frame(form.get(), u"fraMProg"_qs)->isHidden());
+    QLineEdit *medP = find<QLineEdit>(form.get(), u"txtMedP"_qs);
+    medP->setText(u"25"_qs);
+    emit medP->editingFinished();
+    EXPECT_EQ(medP->text(), u"10"_qs);
+}
+
+TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
+{
+    auto form = open(Language::Afrikaans);
+    QCheckBox *groep = box(form.get(), u"chkGroep"_qs), *item = box(form.get(), u"chkItem"_qs);
+    QCheckBox *span = box(form.get(), u"chkSpan"_qs);
+    auto *prog1 = find<QListWidget>(form.get(), u"lstProg(1)"_qs);
+    auto *prog4 = find<QListWidget>(form.get(), u"lstProg(4)"_qs);
+    span->setChecked(false);
+    EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(4300));
+    item->setChecked(true);
+    prog1->item(0)->setCheckState(Qt::Unchecked);
+    prog4->item(0)->setCheckState(Qt::Unchecked);
+    groep->setChecked(true);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(prog1->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(prog4->item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(frame(form.get(), u"fraPProg"_qs)->isHidden());
+    EXPECT_FALSE(frame(form.get(), u"fraPGroep"_qs)->isHidden());
+    EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(6800));
+    EXPECT_GT(form->scoresLeft(6800), frame(form.get(), u"fraPGroep"_qs)->x());
+    box(form.get(), u"chkitm(85)"_qs)->setChecked(false);
+    item->setChecked(true);
+    EXPECT_FALSE(groep->isChecked());
+    EXPECT_TRUE(box(form.get(), u"chkitm(85)"_qs)->isChecked());
+    EXPECT_TRUE(frame(form.get(), u"fraPGroep"_qs)->isHidden());
+    EXPECT_FALSE(frame(form.get(), u"fraPProg"_qs)->isHidden());
+    span->setChecked(true);
+    EXPECT_TRUE(frame(form.get(), u"fraPSpan"_qs)->isHidden());
+}
+
+TEST_F(FormTest, MarkAllAndFamilyBoxes)
+{
+    auto form = open(Language::English);
+    auto *list = find<QListWidget>(form.get(), u"lstTeams(2)"_qs);
+    auto *mark = find<QPushButton>(form.get(), u"cmdMerkO"_qs);
+    mark->click();
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(mark->text(), u"Mark all"_qs);
+    mark->click();
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(mark->text(), u"Mark None"_qs);
+    auto *block = find<QPushButton>(form.get(), u"cmdMerkGr"_qs);
+    block->click(); // unticks what starts unticked on this form
+    EXPECT_EQ(block->text(), u"Mark all"_qs);
+    block->click();
+    EXPECT_TRUE(box(form.get(), u"chkitm(39)"_qs)->isChecked());
+    EXPECT_EQ(block->text(), u"Mark none"_qs);
+
+    // On page 0 a family box can be unticked but not ticked.
+    QCheckBox *family = box(form.get(), u"chkVerslag(2)"_qs);
+    family->click();
+    EXPECT_FALSE(family->isChecked());
+}
+
+TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument)
+{
+    auto form = open(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(3);
+    form->cmdVertoonClick(2);
+    EXPECT_TRUE(box(form.get(), u"chkVerslag(2)"_qs)->isChecked());
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblAntV"_qs)->text(), u"1 van 1"_qs);
+    ui::FrmPP &preview = form->program().framePreview();
+    ASSERT_NE(preview.document(), nullptr);
+    EXPECT_TRUE(preview.document()->pageText(0).contains(u"Deelname ontleding"_qs));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
+    preview.hide();
+
+    // A later page-0 run returns once more to page 3, then stays on page 0.
+    tabs->setCurrentIndex(0);
+    form->cmdDisplayClick();
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    tabs->setCurrentIndex(0);
+    form->cmdDisplayClick();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    form->cmdWordClick();
+    EXPECT_EQ(m_opened.value(1), m_folder.path() + u"Report.doc"_qs);
+
+    // The next activation clears every flag: nothing is listed, no run starts.
+    form->activate();
+    preview.printControl().startDocument();
+    preview.printControl().endDocument();
+    form->cmdDisplayClick();
+    EXPECT_EQ(preview.printControl().pageCount(), 1);
+    EXPECT_FALSE(preview.printControl().document()->pageText(0).contains(u"Deelname"_qs));
+}
+
+TEST_F(FormTest, SetMarksThenPageZeroDisplayRuns)
+{
+    auto form = open(Language::English);
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(3);
+    // The hidden programme list of page 2 takes the selection of the visible one.
+    auto *prog1 = find<QListWidget>(form.get(), u"lstProg(1)"_qs);
+    auto *prog4 = find<QListWidget>(form.get(), u"lstProg(4)"_qs);
+    prog1->item(0)->setCheckState(Qt::Unchecked);
+    prog4->item(1)->setCheckState(Qt::Unchecked);
+    MessageCatcher catcher;
+    find<QPushButton>(form.get(), u"cmdStel(2)"_qs)->click();
+    EXPECT_EQ(catcher.texts, QStringList{u"Settings was accepted"_qs});
+    EXPECT_TRUE(form->program().catalogue.flagged(16));
+    EXPECT_EQ(prog4->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(prog4->item(1)->checkState(), Qt::Checked);
+    tabs->setCurrentIndex(0);
+    find<QPushButton>(form.get(), u"cmdDisplay"_qs)->click();
+    EXPECT_EQ(find<QListWidget>(form.get(), u"lstVer"_qs)->item(0)->text(), u"Partisipation analysis"_qs);
+    EXPECT_TRUE(form->program().framePreview().document()->pageText(0).contains(u"Participation"_qs));
+}
+
+TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
+{
+    auto af = open(Language::Afrikaans);
+    af->show();
+    box(af.get(), u"chkBest"_qs)->setChecked(true);
+    find<QRadioButton>(af.get(), u"optOntSM(1)"_qs)->setChecked(true);
+    ReportsForm *en = af->SwitchLanguage();
+    ASSERT_NE(en, af.get());
+    EXPECT_EQ(af->program().ModuleLanguage, Language::English);
+    EXPECT_EQ(en->objectName(), u"frmEng5"_qs);
+    EXPECT_EQ(en->program().catalogue.name[16], u"Partisipation analysis"_qs);
+    EXPECT_EQ(find<QRadioButton>(en, u"optOntSM(3)"_qs)->isChecked(), true);
+    find<QRadioButton>(en, u"optOntSM(0)"_qs)->setChecked(true);
+    ReportsForm *back = en->SwitchLanguage();
+    EXPECT_EQ(back, af.get());
+    EXPECT_EQ(af->program().ModuleLanguage, Language::Afrikaans);
+    EXPECT_TRUE(box(af.get(), u"chkBest"_qs)->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(af.get(), u"optOntSM(1)"_qs)->isChecked());
+    EXPECT_EQ(af->program().catalogue.name[16], u"Deelname ontleding"_qs);
+    // Opsies keeps the launcher's language.
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd05.mdb"_qs), u"Opsies"_qs, {u"Taal"_qs}), QStringList{u"0"_qs});
+}
+
+TEST_F(FormTest, ActivationRepairsTheMeetingData)
+{
+    m_meeting->exec(u"UPDATE AtlD20 SET Naam = '' WHERE Nommer = 2"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom) VALUES (999, 101)"_qs);
+    auto form = open(Language::Afrikaans);
+    EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->item(0)->text(), u"XXXX"_qs);
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs}).size(), 2);
+}
+
+TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
+{
+    {
+        auto programs = m_folder.open(u"Kvd03.mdb"_qs);
+        programs->exec(u"UPDATE Prog SET AfrT = ?, Afr = 'Gone.mdb' WHERE Orde = 13"_qs, {m_folder.path()});
+    }
+    MessageCatcher catcher;
+    auto form = open(Language::English);
+    QTRY_COMPARE(catcher.texts.size(), 1);
+    EXPECT_TRUE(catcher.texts[0].contains(u"Gone.mdb"_qs));
+    EXPECT_TRUE(catcher.texts[0].contains(u"No report can be run."_qs));
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdDisplay"_qs)->isEnabled());
+    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVertoon(2)"_qs)->isEnabled());
+    EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->count(), 0);
+    form->activate();
+    QTest::qWait(50);
+    EXPECT_EQ(catcher.texts.size(), 1);
+}

@@ -1,0 +1,163 @@
+// The report run: list order against run order, the state each slot sets, the document's first
+// page, failures that name their slot, and the exported document.
+#include "fixture.h"
+
+#include "db/error.h"
+#include "reports/domain/reportrun.h"
+
+#include <QFile>
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+namespace {
+
+struct Seen {
+    int slotState; // DocumentStarted when the generator began
+    QChar sex;
+    int ageMode;
+    int filterBase;
+    int victorBasis;
+    int megaMode;
+};
+
+} // namespace
+
+class RunTest : public ReportsTest {
+protected:
+    RunTest()
+    {
+        load(m_data);
+        m_catalogue.reset(Language::Afrikaans);
+    }
+    RunResult run(const GeneratorTable &table, const RunObserver &observer = {})
+    {
+        ReportContext ctx{m_data, m_options, m_state, m_vsp, Language::Afrikaans, QImage(), {}};
+        return RunSelectedReports(ctx, m_catalogue, table, observer);
+    }
+    /// A table whose every generator records the state it sees and writes one line.
+    GeneratorTable recording()
+    {
+        GeneratorTable t;
+        for (int g = int(Generator::TeamReport); g <= int(Generator::MegaResults); ++g)
+            t.set(Generator(g), [this](ReportContext &ctx) {
+                m_seen.push_back({ctx.state.DocumentStarted, ctx.state.ReportSex, ctx.state.AgeMode, ctx.state.FilterBase,
+                                  ctx.state.VictorBasis, ctx.state.MegaReportMode});
+                StartReportSection(ctx);
+                ctx.vsp.text(u"Report %1\n"_qs.arg(m_seen.size()));
+            });
+        return t;
+    }
+
+    ReportData m_data;
+    ReportCatalogue m_catalogue;
+    ReportOptions m_options = startOptions(Language::Afrikaans);
+    RunState m_state;
+    docs::PrintControl m_vsp;
+    std::vector<Seen> m_seen;
+};
+
+TEST_F(RunTest, ListsByFamilyButRunsBySlot)
+{
+    for (int slot : {24, 36, 60})
+        m_catalogue.mark(slot);
+    m_catalogue.mark(16); // its family is not ticked
+    m_options.families[8] = true;
+    m_options.families[6] = true;
+    std::vector<std::pair<int, int>> steps;
+    RunObserver observer;
+    observer.step = [&](int position, int count) { steps.push_back({position, count}); };
+    const RunResult r = run(recording(), observer);
+    EXPECT_EQ(r.listed, (std::vector<int>{60, 24, 36}));
+    EXPECT_EQ(r.ran, (std::vector<int>{24, 36, 60}));
+    ASSERT_EQ(m_seen.size(), 3u);
+    EXPECT_EQ(m_seen[0].sex, u'S');
+    EXPECT_EQ(m_seen[0].filterBase, 20);
+    EXPECT_EQ(m_seen[1].sex, u'M');
+    EXPECT_EQ(m_seen[2].filterBase, 40);
+    EXPECT_EQ(m_seen[2].ageMode, 2);
+    EXPECT_EQ(m_seen[2].victorBasis, 0);
+    // The first report starts under the run's header, the others on new pages.
+    EXPECT_EQ(m_seen[0].slotState, 0);
+    EXPECT_EQ(m_seen[1].slotState, 1);
+    EXPECT_EQ(m_vsp.pageCount(), 3);
+    EXPECT_EQ(steps.back(), std::make_pair(2, 3));
+    EXPECT_EQ(m_state.FilterBase, 60);
+    EXPECT_EQ(countLabel(0, 1, Language::Afrikaans), u"1 van 1"_qs);
+    EXPECT_EQ(countLabel(1, 3, Language::English), u"2 of 3"_qs);
+}
+
+TEST_F(RunTest, SetsTheMegaModeAndBestPerformanceBlock)
+{
+    for (int slot : {84, 85, 74})
+        m_catalogue.mark(slot);
+    m_options.families[9] = true;
+    m_options.families[7] = true;
+    run(recording());
+    ASSERT_EQ(m_seen.size(), 3u);
+    EXPECT_EQ(m_seen[0].filterBase, 60);
+    EXPECT_EQ(m_seen[0].ageMode, 1);
+    EXPECT_EQ(m_seen[1].megaMode, 1);
+    EXPECT_EQ(m_seen[2].megaMode, 2);
+}
+
+TEST_F(RunTest, AnEmptyListStartsNoDocument)
+{
+    m_catalogue.mark(16); // flagged, but its family is unticked
+    const RunResult r = run(recording());
+    EXPECT_FALSE(r.started());
+    EXPECT_EQ(m_vsp.document(), nullptr);
+    EXPECT_FALSE(QFile::exists(m_data.folderPaths().documentFile()));
+}
+
+TEST_F(RunTest, AFailingReportIsNamedAndTheRunGoesOn)
+{
+    GeneratorTable t = recording();
+    t.set(Generator::Participation, [](ReportContext &) {
+        throw db::Error(db::ErrorKind::Failed, u"Kvd00.mdb"_qs, u"AtlD37"_qs, u"broken"_qs);
+    });
+    m_catalogue.mark(16);
+    m_catalogue.mark(17);
+    m_options.families[2] = true;
+    m_options.families[3] = true;
+    const RunResult r = run(t);
+    ASSERT_EQ(r.failures.size(), 1u);
+    EXPECT_EQ(r.failures[0].slot, 16);
+    EXPECT_EQ(r.ran, std::vector<int>{17});
+    // The report after the failure still starts on the first page: nothing was written before it.
+    EXPECT_EQ(m_seen[0].slotState, 0);
+    EXPECT_TRUE(r.exported.ok());
+}
+
+TEST_F(RunTest, ASlotWithoutGeneratorPrintsNothingAndTheDocumentIsSaved)
+{
+    m_catalogue.mark(16);
+    m_catalogue.mark(17);
+    m_options.families[2] = true;
+    m_options.families[3] = true;
+    GeneratorTable t;
+    t.set(Generator::Participation, [](ReportContext &ctx) {
+        StartReportSection(ctx);
+        ctx.vsp.text(u"only this\n"_qs);
+    });
+    const RunResult r = run(t);
+    EXPECT_EQ(r.ran, std::vector<int>{16});
+    EXPECT_EQ(m_vsp.pageCount(), 1);
+    const QString file = m_folder.path() + u"Report.doc"_qs;
+    EXPECT_EQ(r.exported.path, file);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(m_vsp.exportFile().isEmpty());
+}
+
+TEST_F(RunTest, AReportNameThatIsAPathSavesNothing)
+{
+    m_folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET Rep = '../Report'"_qs);
+    load(m_data);
+    m_catalogue.mark(16);
+    m_options.families[2] = true;
+    const RunResult r = run(recording());
+    EXPECT_TRUE(r.badDocumentName);
+    EXPECT_TRUE(r.exported.path.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_folder.path() + u"../Report.doc"_qs));
+}

@@ -1,0 +1,624 @@
+#include "reportsform.h"
+
+#include "docs/logo.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/repairs.h"
+#include "reports/domain/slotrules.h"
+#include "ui/documentopener.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dovrin::reports {
+
+namespace {
+
+/// Notes when the preview becomes the active window, so that the return from it reloads.
+class PreviewWatcher : public QObject {
+public:
+    explicit PreviewWatcher(ReportsProgram *program, QObject *parent) : QObject(parent), m_program(program) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            m_program->previewWasActive = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ReportsProgram *m_program;
+};
+
+bool isSelected(const QListWidget *list, int row) { return list->item(row)->checkState() == Qt::Checked; }
+
+void fillList(QListWidget *list, const QStringList &entries)
+{
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const QString &text : entries) {
+        auto *item = new QListWidgetItem(text, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    list->setCurrentRow(-1);
+    list->setUpdatesEnabled(true);
+}
+
+void selectAll(QListWidget *list, bool on)
+{
+    list->setUpdatesEnabled(false);
+    for (int r = 0; r < list->count(); ++r)
+        list->item(r)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    list->setCurrentRow(-1);
+    list->setUpdatesEnabled(true);
+}
+
+QString bare(QString caption) { return caption.remove(u'&'); }
+
+} // namespace
+
+ReportsProgram::~ReportsProgram() = default;
+
+ui::FrmPP &ReportsProgram::framePreview()
+{
+    if (!preview) {
+        preview = std::make_unique<ui::FrmPP>(ui::PreviewProgram::ZAV5, [this] { return ModuleLanguage; });
+        preview->installEventFilter(new PreviewWatcher(this, preview.get()));
+    }
+    return *preview;
+}
+
+ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::shared_ptr<ReportsProgram> program,
+                         QWidget *parent)
+    : ui::BilingualForm(language, parent), m_program(std::move(program)), m_start(start)
+{
+    if (!m_program) {
+        m_program = std::make_shared<ReportsProgram>();
+        m_program->start = start;
+        m_program->ModuleLanguage = language;
+    }
+    m_program->forms[language == Language::Afrikaans ? 0 : 1] = this;
+    setObjectName(language == Language::Afrikaans ? u"frmAfr5"_qs : u"frmEng5"_qs);
+
+    auto *v = new QVBoxLayout(this);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(u"tabVerslag"_qs);
+    v->addWidget(m_tabs, 1);
+    buildPages();
+    auto *bottom = new QHBoxLayout;
+    m_language = new QPushButton;
+    m_language->setObjectName(u"cmdAE"_qs);
+    m_exit = new QPushButton;
+    m_exit->setObjectName(u"cmdEinde"_qs);
+    m_meet = new QLabel;
+    m_meet->setObjectName(u"lblMeet"_qs);
+    m_owner = new QLabel;
+    m_owner->setObjectName(u"lblOwner"_qs);
+    bottom->addWidget(m_language);
+    bottom->addWidget(m_exit);
+    bottom->addSpacing(20);
+    bottom->addWidget(m_meet, 1);
+    bottom->addWidget(m_owner);
+    v->addLayout(bottom);
+    m_lstItNo = new QListWidget(this);
+    m_lstItNo->setObjectName(u"lstItNo"_qs);
+    m_lstItNo->hide();
+    connect(m_language, &QPushButton::clicked, this, [this] { SwitchLanguage(); });
+    connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
+
+    connectHandlers();
+    m_checks[u"chkAfl2"_qs]->hide();
+    writeOptions(startOptions(language));
+    for (const char *group : {"optMedItms", "optHitm", "optVVTab"})
+        emit m_groups[QLatin1String(group)]->idToggled(m_groups[QLatin1String(group)]->checkedId(), true);
+    m_frames[u"fraTTab"_qs]->setVisible(m_groups[u"optATabPnt"_qs]->checkedId() == 1);
+    retranslate();
+    updateEnabled();
+    resize(1000, 640);
+}
+
+ReportsForm::~ReportsForm() = default;
+
+void ReportsForm::retranslate()
+{
+    setWindowTitle(t(u"Dovrin Sport - Verslae", u"Dovrin Sport - Reports"));
+    m_language->setText(t(u"&Engels", u"&Afrikaans"));
+    m_exit->setText(t(u"E&inde", u"E&xit"));
+}
+
+void ReportsForm::connectHandlers()
+{
+    // Each box shows its frame while it is unticked.
+    static const std::pair<const char *, const char *> pairs[] = {
+        {"chkSSpanne", "fraTeam"}, {"chkSPlek", "fraSplek"},   {"chkPres", "fraBeste"},  {"chkOntSpan", "fraOSpan"},
+        {"chkOntOud", "fraOntOud"}, {"chkMedSpan", "fraMSpan"}, {"chkHplk", "fraPlkReeks"}, {"chkHoud", "fraOudReeks"},
+        {"chkSSpan", "fraStSpan"},  {"chkSItem", "fraStProg"},  {"chkVSpan", "fraVSpan"},  {"chkVItem", "fraVGroep"},
+        {"chkASpan", "fraPrSpan"},  {"chkAItem", "fraPrGroep"},
+    };
+    for (const auto &[box, frameName] : pairs) {
+        QWidget *f = m_frames.value(QLatin1String(frameName));
+        connect(m_checks[QLatin1String(box)], &QCheckBox::toggled, this, [f](bool on) { f->setVisible(!on); });
+    }
+    connect(m_checks[u"chkSPItm"_qs], &QCheckBox::toggled, this, [this](bool on) {
+        // The place range inside the frame follows; the frame stays.
+        for (QWidget *w : m_frames[u"fraPItem"_qs]->findChildren<QWidget *>())
+            w->setVisible(!on);
+    });
+    for (int i = 0; i < 10; ++i)
+        connect(m_chkVerslag[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) {
+            // Only the page buttons tick a family; a tick given on page 0 is undone.
+            if (on && m_tabs->currentIndex() == 0)
+                m_chkVerslag[size_t(i)]->setChecked(false);
+        });
+    connect(m_checks[u"chkAflos"_qs], &QCheckBox::toggled, m_checks[u"chkAfl2"_qs], &QWidget::setVisible);
+    connect(m_checks[u"chkGroep"_qs], &QCheckBox::toggled, this, &ReportsForm::chkGroepChanged);
+    connect(m_checks[u"chkItem"_qs], &QCheckBox::toggled, this, &ReportsForm::chkItemChanged);
+    connect(m_checks[u"chkSpan"_qs], &QCheckBox::toggled, this, &ReportsForm::chkSpanChanged);
+    connect(m_groups[u"optMedItms"_qs], &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on)
+            return;
+        m_frames[u"fraMProg"_qs]->setVisible(id == 1);
+        m_frames[u"fraMGroep"_qs]->setVisible(id == 2);
+    });
+    connect(m_texts[u"txtMedP"_qs], &QLineEdit::editingFinished, this,
+            [this] { m_texts[u"txtMedP"_qs]->setText(clampMedalPlaces(m_texts[u"txtMedP"_qs]->text())); });
+    connect(m_groups[u"optHitm"_qs], &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on)
+            return;
+        m_frames[u"fraHGroep"_qs]->setVisible(id == 3);
+        m_frames[u"fraHProg"_qs]->setVisible(id == 2);
+        m_frames[u"fraItReeks"_qs]->setVisible(id == 1);
+        m_frames[u"fraItRecs"_qs]->setVisible(id == 4);
+        if (id == 1)
+            m_frames[u"fraItReeks"_qs]->raise();
+        if (id == 4)
+            m_frames[u"fraItRecs"_qs]->raise();
+    });
+    connect(m_groups[u"optVVTab"_qs], &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            m_frames[u"fraBonus"_qs]->setVisible(id == 1);
+    });
+    connect(m_groups[u"optATabPnt"_qs], &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on)
+            return;
+        if (id == 1) {
+            m_lblMetode->setText(t(u"Beter as punte", u"Beter than points"));
+            m_texts[u"txtAtl"_qs]->setText(m_groups[u"optTTab"_qs]->checkedId() == 1 ? u"750"_qs : u"900"_qs);
+            m_frames[u"fraTTab"_qs]->show();
+        } else {
+            m_lblMetode->setText(t(u"Aantal atlete", u"No of Athletes"));
+            m_texts[u"txtAtl"_qs]->setText(u"20"_qs);
+            m_frames[u"fraTTab"_qs]->hide();
+        }
+    });
+    connect(m_groups[u"optTTab"_qs], &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            m_texts[u"txtAtl"_qs]->setText(id == 1 ? u"750"_qs : u"900"_qs);
+    });
+}
+
+void ReportsForm::placeScoresTeams(int leftTwips)
+{
+    QWidget *span = m_frames[u"fraPSpan"_qs];
+    m_pSpanLeft = leftTwips;
+    span->move(scoresLeft(leftTwips), span->y());
+}
+
+void ReportsForm::chkGroepChanged(bool ticked)
+{
+    m_frames[u"fraPProg"_qs]->hide();
+    if (ticked) {
+        if (!m_checks[u"chkSpan"_qs]->isChecked())
+            placeScoresTeams(6800);
+        m_checks[u"chkItem"_qs]->setChecked(false);
+        m_frames[u"fraPGroep"_qs]->show();
+        m_frames[u"fraPGroep"_qs]->raise();
+    } else {
+        m_frames[u"fraPGroep"_qs]->hide();
+        for (int k = 80; k < 100; ++k)
+            m_chkitm[size_t(k)]->setChecked(true);
+    }
+}
+
+void ReportsForm::chkItemChanged(bool ticked)
+{
+    m_frames[u"fraPGroep"_qs]->hide();
+    if (ticked) {
+        if (!m_checks[u"chkSpan"_qs]->isChecked())
+            placeScoresTeams(4300);
+        m_checks[u"chkGroep"_qs]->setChecked(false);
+        m_frames[u"fraPProg"_qs]->show();
+        m_frames[u"fraPProg"_qs]->raise();
+    } else {
+        m_frames[u"fraPProg"_qs]->hide();
+        selectAll(m_lstProg[1], true);
+        selectAll(m_lstProg[4], true);
+        if (m_lstProg[1]->count() > 0) {
+            m_lstProg[1]->setCurrentRow(m_lstProg[1]->count() - 1);
+            m_lstProg[4]->setCurrentRow(m_lstProg[4]->count() - 1);
+        }
+    }
+}
+
+void ReportsForm::chkSpanChanged(bool ticked)
+{
+    QWidget *span = m_frames[u"fraPSpan"_qs];
+    if (ticked) {
+        span->hide();
+        return;
+    }
+    placeScoresTeams(m_checks[u"chkGroep"_qs]->isChecked() ? 6800 : 4300);
+    span->show();
+    span->raise();
+}
+
+ReportOptions ReportsForm::readOptions() const
+{
+    ReportOptions o;
+    for (auto it = m_checks.begin(); it != m_checks.end(); ++it)
+        o.checks[it.key()] = it.value()->isChecked();
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
+        o.options[it.key()] = it.value()->checkedId();
+    for (auto it = m_texts.begin(); it != m_texts.end(); ++it)
+        o.texts[it.key()] = it.value()->text();
+    for (int k = 0; k < kEventGroupBoxes; ++k)
+        o.chkitm[size_t(k)] = m_chkitm[size_t(k)]->isChecked();
+    for (int i = 0; i < 10; ++i)
+        o.families[size_t(i)] = m_chkVerslag[size_t(i)]->isChecked();
+    for (int l = 0; l < kTeamLists; ++l)
+        for (int r = 0; r < m_lstTeams[size_t(l)]->count(); ++r)
+            o.teamSelection[size_t(l)].push_back(isSelected(m_lstTeams[size_t(l)], r));
+    for (int l = 0; l < kProgrammeLists; ++l)
+        for (int r = 0; r < m_lstProg[size_t(l)]->count(); ++r)
+            o.programmeSelection[size_t(l)].push_back(isSelected(m_lstProg[size_t(l)], r));
+    return o;
+}
+
+void ReportsForm::writeOptions(const ReportOptions &o)
+{
+    // The boxes first: a handler that ticks a whole block must have the last word.
+    for (int k = 0; k < kEventGroupBoxes; ++k)
+        m_chkitm[size_t(k)]->setChecked(o.chkitm[size_t(k)]);
+    for (const auto &[name, value] : o.texts)
+        if (QLineEdit *e = m_texts.value(name))
+            e->setText(value);
+    for (const auto &[name, value] : o.checks)
+        if (QCheckBox *c = m_checks.value(name))
+            c->setChecked(value);
+    for (const auto &[name, id] : o.options)
+        if (QButtonGroup *g = m_groups.value(name); g && g->button(id))
+            g->button(id)->setChecked(true);
+}
+
+void ReportsForm::updateMarkCaptions(const QString &caption)
+{
+    for (QPushButton *b : std::as_const(m_markButtons))
+        b->setText(caption);
+}
+
+void ReportsForm::markAllClick(const QString &name)
+{
+    QPushButton *b = m_markButtons.value(name);
+    if (!b)
+        return;
+    const bool select = bare(b->text()) == t(u"Merk almal", u"Mark all");
+    static const QStringList lowerNone = {u"cmdMerkGr"_qs, u"cmdMerkPP"_qs, u"cmdMerkIG"_qs, u"cmdMerkPL"_qs};
+    const QString none = t(u"Merk geen", lowerNone.contains(name) ? u"Mark none" : u"Mark None");
+    static const QHash<QString, int> teamLists = {{u"cmdMarkT"_qs, 0}, {u"cmdMerkP"_qs, 1}, {u"cmdMerkO"_qs, 2},
+                                                  {u"cmdMerkM"_qs, 3}, {u"cmdMerkV"_qs, 4}, {u"cmdMerkPr"_qs, 5},
+                                                  {u"cmdMerkSt"_qs, 6}};
+    static const QHash<QString, int> progLists = {
+        {u"cmdMerkHL"_qs, 0}, {u"cmdMerkPL"_qs, 1}, {u"cmdMerkML"_qs, 2}, {u"cmdMerkStL"_qs, 3}};
+    static const QHash<QString, int> blocks = {{u"cmdMerkGr"_qs, 20}, {u"cmdMerkPP"_qs, 80}, {u"cmdMerkIG"_qs, 60}};
+    if (teamLists.contains(name))
+        selectAll(m_lstTeams[size_t(teamLists[name])], select);
+    if (progLists.contains(name)) {
+        selectAll(m_lstProg[size_t(progLists[name])], select);
+        if (name == u"cmdMerkPL"_qs)
+            selectAll(m_lstProg[4], select);
+    }
+    if (blocks.contains(name))
+        for (int k = 0; k < kEventGroups; ++k)
+            m_chkitm[size_t(blocks[name] + k)]->setChecked(select);
+    b->setText(select ? none : t(u"Merk almal", u"Mark all"));
+}
+
+void ReportsForm::fillLists()
+{
+    const std::vector<TeamRow> teams = readTeams(m_program->data);
+    QStringList names;
+    for (const TeamRow &team : teams)
+        names << team.Naam;
+    for (QListWidget *list : m_lstTeams)
+        fillList(list, names);
+    TeamListLast = int(teams.size()) - 1;
+
+    const ProgrammeLists lists = buildProgrammeLists(m_program->data, language());
+    for (int i = 0; i < 4; ++i)
+        fillList(m_lstProg[size_t(i)], lists.entries);
+    fillList(m_lstProg[4], lists.tabverw);
+    fillList(m_lstItNo, lists.itemNumbers);
+}
+
+void ReportsForm::fillMegaGrids()
+{
+    m_txtGroep->setText(QString::number(m_mega.MegaGroupCount));
+    m_txtAantal->setText(QString::number(m_mega.MegaItemsPerTeam));
+    m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
+    m_flxGroep->setUpdatesEnabled(false);
+    m_flxGroep->setRowCount(int(m_mega.groups.size()));
+    for (int g = 0; g < int(m_mega.groups.size()); ++g)
+        for (int c = 0; c < kMegaGridColumns; ++c)
+            m_flxGroep->setItem(g, c, new QTableWidgetItem(m_mega.groups[size_t(g)][size_t(c)]));
+    m_flxGroep->setUpdatesEnabled(true);
+    m_flxSpan->setUpdatesEnabled(false);
+    m_flxSpan->setRowCount(int(m_mega.teams.size()));
+    for (int r = 0; r < int(m_mega.teams.size()); ++r)
+        for (int c = 0; c < 5; ++c)
+            m_flxSpan->setItem(r, c, new QTableWidgetItem(m_mega.teams[size_t(r)].value(c)));
+    m_flxSpan->setUpdatesEnabled(true);
+    m_frames[u"fraGroep"_qs]->show();
+    m_frames[u"fraMVerslag"_qs]->hide();
+    m_cmdVerslag->setEnabled(true);
+    m_cmdGroep->setEnabled(false);
+}
+
+
+void ReportsForm::updateEnabled()
+{
+    const bool run = m_program->data.runEnabled();
+    m_cmdDisplay->setEnabled(run);
+    for (int i = 0; i < 9; ++i) {
+        // A page whose report is not built yet keeps its buttons off.
+        const Generator g = slotRule(families()[size_t(familyOfPageButton(i))].first).generator;
+        const bool built = m_program->generators.has(g);
+        m_cmdStel[size_t(i)]->setEnabled(run && built);
+        m_cmdVertoon[size_t(i)]->setEnabled(run && built);
+    }
+}
+
+void ReportsForm::reportProblems()
+{
+    QStringList lines;
+    QStringList details;
+    bool disabled = false;
+    for (const OpenProblem &p : m_program->data.problems()) {
+        if (p.silent)
+            continue;
+        lines << ui::describe(p.error, language());
+        details << p.error.detail();
+        disabled = disabled || p.disablesRun;
+    }
+    if (lines.isEmpty())
+        return;
+    const QString key = details.join(u'\n');
+    if (m_program->problemsShown.count(key))
+        return;
+    m_program->problemsShown.insert(key);
+    QString text = lines.join(u"\n\n"_qs);
+    if (disabled)
+        text += u"\n\n"_qs + t(u"Geen verslag kan gedruk word nie.", u"No report can be run.");
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setDetailedText(key);
+    box.exec();
+}
+
+void ReportsForm::activate()
+{
+    m_activated = true;
+    ReportsProgram &p = *m_program;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_owner->setText(p.start.owner);
+    m_tabs->setCurrentIndex(0);
+    p.data.loadAll(p.start.programFolder);
+    for (ReportsForm *f : p.forms)
+        if (f && p.data.settingsRead())
+            f->m_meet->setText(p.data.settings().meetingLine());
+
+    ReportOptions o = readOptions();
+    db::Recordset *teams = p.data.rsTeams();
+    applyActivationValues(o, p.data.settings(), teams ? teams->recordCount() : 0, p.data.ProgrammeCount());
+    writeOptions(o);
+    updateMarkCaptions(t(u"Merk geen", u"Mark None"));
+
+    RepairMeetingData(p.data);
+    fillLists();
+    p.catalogue.reset(language());
+    LoadMegaPage(m_mega, p.data, readTeams(p.data));
+    fillMegaGrids();
+    updateEnabled();
+    QApplication::restoreOverrideCursor();
+
+    reportProblems();
+    const ReportPaths &paths = p.data.folderPaths();
+    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
+    if (wp.kind == ui::WordProcessor::Kind::Missing && !p.wordProcessorWarned) {
+        // Every return from the preview activates again: say it once.
+        p.wordProcessorWarned = true;
+        ui::inform(this, language(),
+                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                     u"Please set the path to your word/spreadsheet processor."),
+                   windowTitle());
+    }
+}
+
+void ReportsForm::changeEvent(QEvent *event)
+{
+    ui::BilingualForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_program->previewWasActive) {
+        m_program->previewWasActive = false;
+        QTimer::singleShot(0, this, &ReportsForm::activate);
+    }
+}
+
+void ReportsForm::showEvent(QShowEvent *event)
+{
+    ui::BilingualForm::showEvent(event);
+    if (!m_activated)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_activated)
+                activate();
+        });
+}
+
+ReportsForm *ReportsForm::SwitchLanguage()
+{
+    const Language other = otherLanguage(language());
+    QPointer<ReportsForm> &twin = m_program->forms[other == Language::Afrikaans ? 0 : 1];
+    if (!twin) {
+        twin = new ReportsForm(m_start, other, m_program, this);
+        twin->setWindowFlag(Qt::Window);
+        twin->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    m_program->ModuleLanguage = other;
+    hide();
+    twin->m_activated = true;
+    twin->show();
+    twin->activate();
+    return twin;
+}
+
+void ReportsForm::runReports()
+{
+    ReportsProgram &p = *m_program;
+    const ReportOptions o = readOptions();
+    const std::vector<int> list = runList(p.catalogue, o.families);
+    if (list.empty())
+        return;
+    m_lstVer->clear();
+    for (int slot : list) {
+        auto *item = new QListWidgetItem(p.catalogue.name[size_t(slot)], m_lstVer);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    m_tabs->setCurrentIndex(0);
+    m_frames[u"fraVerslag"_qs]->show();
+    m_frames[u"fraHoof"_qs]->hide();
+    m_pbReports->setRange(0, int(list.size()));
+    repaint();
+
+    ui::FrmPP &preview = p.framePreview();
+    ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()),
+                      [this](int value, int maximum) {
+                          m_pbNou->setRange(0, std::max(0, maximum));
+                          m_pbNou->setValue(value);
+                      }};
+    RunObserver observer;
+    observer.step = [this](int position, int count) {
+        m_lblAntV->setText(countLabel(position, count, language()));
+        m_pbReports->setValue(position);
+        m_lstVer->setCurrentRow(position);
+    };
+    observer.done = [this](int position) {
+        if (QListWidgetItem *item = m_lstVer->item(position))
+            item->setCheckState(Qt::Checked);
+        repaint();
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RunResult result = RunSelectedReports(ctx, p.catalogue, p.generators, observer);
+    QApplication::restoreOverrideCursor();
+
+    m_frames[u"fraVerslag"_qs]->hide();
+    m_frames[u"fraHoof"_qs]->show();
+    if (m_state.ReturnPage > 0)
+        m_tabs->setCurrentIndex(m_state.ReturnPage);
+    for (const RunFailure &f : result.failures)
+        ui::warn(this, language(),
+                 t(u"Die verslag \"%1\" kon nie gedruk word nie; die ander verslae is gedruk.",
+                   u"The report \"%1\" could not be printed; the other reports were printed.")
+                     .arg(p.catalogue.name[size_t(f.slot)]) +
+                     u"\n\n"_qs + f.detail,
+                 windowTitle());
+    if (result.badDocumentName)
+        ui::warn(this, language(),
+                 t(u"Die verslagnaam \"%1\" in die Gids opsie is nie 'n lêernaam nie; die verslag is nie gestoor nie.",
+                   u"The report name \"%1\" set in the paths is not a file name; the report was not saved.")
+                     .arg(p.data.folderPaths().Rep),
+                 windowTitle());
+    preview.showPreview();
+}
+
+void ReportsForm::cmdDisplayClick()
+{
+    runReports();
+    m_state.ReturnPage = 0;
+}
+
+void ReportsForm::cmdWordClick()
+{
+    ReportsProgram &p = *m_program;
+    const ReportPaths &paths = p.data.folderPaths();
+    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
+    if (wp.kind == ui::WordProcessor::Kind::Missing) {
+        ui::inform(this, language(),
+                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                     u"Please set the path to your word/spreadsheet processor."),
+                   windowTitle());
+        return;
+    }
+    const QString document = paths.documentFile();
+    if (p.openDocument)
+        p.openDocument(wp.program, document);
+    else
+        ui::openDocument(wp, document);
+}
+
+void ReportsForm::MarkPageReports(int pressedPage, bool display)
+{
+    ReportsProgram &p = *m_program;
+    const int box = familyOfPageButton(pressedPage);
+    if (box >= 0)
+        m_chkVerslag[size_t(box)]->setChecked(true);
+    for (int slot : slotsForPage(pressedPage, readOptions()))
+        p.catalogue.mark(slot);
+    if (display)
+        runReports();
+}
+
+namespace {
+
+bool holdsRecord(db::Recordset *rs) { return rs && rs->recordCount() > 0; }
+
+} // namespace
+
+bool ReportsForm::preparePageButton()
+{
+    ReportData &d = m_program->data;
+    if (!holdsRecord(d.rsEntries()) || !holdsRecord(d.rsAthletes()) || !holdsRecord(d.rsTeams()))
+        return false;
+    // The points standings read the programme choice of page 2 from the hidden list.
+    for (int e = 0; e < m_lstProg[1]->count() && e < m_lstProg[4]->count(); ++e)
+        m_lstProg[4]->item(e)->setCheckState(m_lstProg[1]->item(e)->checkState());
+    return true;
+}
+
+void ReportsForm::cmdStelClick(int index)
+{
+    if (!preparePageButton())
+        return;
+    MarkPageReports(index, false);
+    ui::inform(this, language(), t(u"Instellings is aanvaar", u"Settings was accepted"), windowTitle());
+}
+
+void ReportsForm::cmdVertoonClick(int index)
+{
+    if (!preparePageButton())
+        return;
+    m_state.ReturnPage = index + 1;
+    MarkPageReports(index, true);
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "reports/domain/catalogue.h"
+#include "reports/domain/mega.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/reportdata.h"
+#include "reports/domain/reportrun.h"
+#include "ui/bilingualform.h"
+#include "ui/moduleapp.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+#include <set>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace dovrin::ui {
+class FrmPP;
+}
+
+namespace dovrin::reports {
+
+class ReportsForm;
+
+/// `ModReport`: what both main forms share for the whole run.
+struct ReportsProgram {
+    ui::ModuleStart start;
+    Language ModuleLanguage = Language::Afrikaans;
+    ReportData data;
+    ReportCatalogue catalogue;
+    GeneratorTable generators = GeneratorTable::builtIn();
+    std::unique_ptr<ui::FrmPP> preview;
+    std::array<QPointer<ReportsForm>, 2> forms;
+    bool previewWasActive = false;
+    bool wordProcessorWarned = false;
+    std::set<QString> problemsShown;
+    /// Opens the word processor on a document; tests replace it.
+    std::function<bool(const QString &program, const QString &document)> openDocument;
+
+    ~ReportsProgram();
+    ui::FrmPP &framePreview();
+};
+
+/// The main report form `frmAfr5` / `frmEng5`: one instance per language, each with its own
+/// option values; the language button hides it and shows its twin.
+class ReportsForm : public ui::BilingualForm {
+    Q_OBJECT
+public:
+    ReportsForm(const ui::ModuleStart &start, Language language, std::shared_ptr<ReportsProgram> program = {},
+                QWidget *parent = nullptr);
+    ~ReportsForm() override;
+
+    /// `ReportFormActivate`: reloads every table, gives the pages their start values, refills the
+    /// lists, names and clears the catalogue, repairs the meeting data and loads the Mega page.
+    void activate();
+    /// The page options as values, read from the controls.
+    ReportOptions readOptions() const;
+
+    ReportsProgram &program() const { return *m_program; }
+    RunState &runState() { return m_state; }
+    const MegaPage &megaPage() const { return m_mega; }
+    /// The twin of the other language (made on first use); hides this form and shows it.
+    ReportsForm *SwitchLanguage();
+
+    // Buttons, also for tests
+    void cmdDisplayClick();
+    void cmdWordClick();
+    void cmdStelClick(int index);
+    void cmdVertoonClick(int index);
+    void markAllClick(const QString &button);
+
+protected:
+    void retranslate() override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Building the pages (reportspages.cpp)
+    void buildPages();
+    QWidget *buildOverviewPage();
+    QWidget *buildTeamsPage();
+    QWidget *buildScoresPage();
+    QWidget *buildAnalysisPage();
+    QWidget *buildMedalsPage();
+    QWidget *buildMultiPage();
+    QWidget *buildReprintPage();
+    QWidget *buildStatisticsPage();
+    QWidget *buildVictorPage();
+    QWidget *buildPerformancePage();
+    QWidget *buildMegaPage();
+    QWidget *eventBlock(int base, QWidget *parent, int columns, const char *markButton);
+    QListWidget *teamList(int index, QWidget *parent, const char *markButton);
+    QListWidget *programmeList(int index, QWidget *parent, const char *markButton);
+    QWidget *pageButtons(int index, QWidget *parent);
+    QCheckBox *check(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en,
+                     const char16_t *tipAf = nullptr);
+    QButtonGroup *options(const QString &name, QWidget *parent, std::initializer_list<std::pair<const char16_t *, const char16_t *>> captions,
+                          bool vertical = true);
+    QLineEdit *textBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en);
+    void connectHandlers();
+
+    void writeOptions(const ReportOptions &o);
+    void updateMarkCaptions(const QString &caption);
+    void fillLists();
+    void fillMegaGrids();
+    void reportProblems();
+    void updateEnabled();
+    void runReports();
+    void MarkPageReports(int pressedPage, bool display);
+    /// Both page buttons first: nothing without teams, athletes and entries; then lstProg(4) follows lstProg(1).
+    bool preparePageButton();
+
+    // Handlers of the options
+    void chkGroepChanged(bool ticked);
+    void chkItemChanged(bool ticked);
+    void chkSpanChanged(bool ticked);
+    void placeScoresTeams(int leftTwips);
+
+    std::shared_ptr<ReportsProgram> m_program;
+    ui::ModuleStart m_start;
+    RunState m_state;
+    MegaPage m_mega;
+    int TeamListLast = -1;
+    bool m_activated = false;
+
+    QTabWidget *m_tabs = nullptr;
+    QPushButton *m_language = nullptr;
+    QPushButton *m_exit = nullptr;
+    QLabel *m_meet = nullptr;
+    QLabel *m_owner = nullptr;
+
+    QHash<QString, QCheckBox *> m_checks;
+    QHash<QString, QButtonGroup *> m_groups;
+    QHash<QString, QLineEdit *> m_texts;
+    QHash<QString, QWidget *> m_frames;
+    QHash<QString, QPushButton *> m_markButtons;
+    std::array<QCheckBox *, kEventGroupBoxes> m_chkitm{};
+    std::array<QCheckBox *, 10> m_chkVerslag{};
+    std::array<QListWidget *, kTeamLists> m_lstTeams{};
+    std::array<QListWidget *, kProgrammeLists> m_lstProg{};
+    std::array<QPushButton *, 9> m_cmdStel{};
+    std::array<QPushButton *, 9> m_cmdVertoon{};
+    QListWidget *m_lstItNo = nullptr;
+    QPushButton *m_cmdDisplay = nullptr;
+    QPushButton *m_cmdWord = nullptr;
+    QListWidget *m_lstVer = nullptr;
+    QProgressBar *m_pbNou = nullptr;
+    QProgressBar *m_pbReports = nullptr;
+    QLabel *m_lblAntV = nullptr;
+    QLabel *m_lblMes = nullptr;
+    QLabel *m_lblMetode = nullptr;
+    QTableWidget *m_flxGroep = nullptr;
+    QTableWidget *m_flxSpan = nullptr;
+    QLineEdit *m_txtGroep = nullptr;
+    QLineEdit *m_txtAantal = nullptr;
+    QPushButton *m_cmdGroep = nullptr;
+    QPushButton *m_cmdVerslag = nullptr;
+    int m_pSpanLeft = 4300;
+    int m_scoresOrigin = 0; ///< where 4300 twips stand on the scores page
+
+public:
+    /// The x of a prescribed left position (twips) of the scores page's selection frames.
+    int scoresLeft(int twips) const { return m_scoresOrigin + (twips - 4300) / 15; }
+
+    friend class ReportsFormTest;
+};
+
+} // namespace dovrin::reports

@@ -1,0 +1,94 @@
+// The utilities program on a generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows
+// with the shipped catalogue: the main form's activation (goal under 0.3 s), the test of all
+// fifteen checks beside a bare read of the tables they walk (goal within 5x), and the age
+// adjustment of every athlete on a copy (goal under 2 s).
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+#include "utilities/domain/ageadjust.h"
+#include "utilities/domain/datatest.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+
+namespace {
+
+UtilityData &data()
+{
+    static UtilityData *d = [] {
+        auto *u = new UtilityData;
+        u->activate(test::largeMeetingFolder().path());
+        return u;
+    }();
+    return *d;
+}
+
+void BM_Activation(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
+    (void)app;
+    for (auto _ : state) {
+        UtilitiesForm form(ui::ModuleStart{test::largeMeetingFolder().path(), Language::English, u"Bench"_qs});
+        benchmark::DoNotOptimize(form.activate());
+    }
+}
+
+void BM_TestAllChecks(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // One pass as the form runs it: the tables are read afresh by each pass.
+        DataTest test(data().meeting(), data().events());
+        for (int n = 1; n <= DataTest::kChecks; ++n)
+            benchmark::DoNotOptimize(test.test(n));
+    }
+}
+
+void BM_BareReadOfTheCheckedTables(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state)
+        for (const char *table : {"AtlD20", "AtlD30", "AtlD37", "AtlD40"}) {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, (std::string("SELECT rowid, * FROM ") + table).c_str(), -1, &st, nullptr);
+            long long sum = 0;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    sum += sqlite3_column_bytes(st, c);
+            sqlite3_finalize(st);
+            benchmark::DoNotOptimize(sum);
+        }
+    sqlite3_close(db);
+}
+
+void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
+{
+    const QString copy = data().programFolder() + u"bench-copy.mdb"_qs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(data().ActiveDataPath(), copy);
+        auto db = db::Database::open(copy);
+        state.ResumeTiming();
+        ApplyAgeAdjustment(*db, data().events(), defaultAgeMap());
+    }
+    QFile::remove(copy);
+}
+
+} // namespace
+
+BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestAllChecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadOfTheCheckedTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

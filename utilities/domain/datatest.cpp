@@ -1,0 +1,1137 @@
+#include "datatest.h"
+
+#include "db/recordset.h"
+
+#include <QHash>
+#include <QScopeGuard>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace dovrin::utilities {
+
+namespace {
+
+using Opt = std::optional<double>;
+
+/// A stored number; Null, blank or text that is no number gives none, so it never matches.
+Opt num(const db::Recordset &rs, const QString &field)
+{
+    const QVariant v = rs.value(field);
+    if (!v.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (v.typeId() == QMetaType::QString && !ok)
+        return std::nullopt;
+    return ok ? d : v.toDouble();
+}
+
+std::optional<QString> optText(const db::Recordset &rs, const QString &field)
+{
+    const QVariant v = rs.value(field);
+    return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+bool same(const Opt &a, const Opt &b) { return a && b && *a == *b; }
+
+constexpr int kMaxCount = 32767;
+
+struct Counter {
+    int value = 0;
+    void add() { value = std::min(value + 1, kMaxCount); }
+};
+
+QString numberText(const Opt &v) { return v ? QString::number(*v) : QString(); }
+
+struct Team {
+    long long rowid;
+    Opt Nommer;
+    QString Naam, Afkort;
+};
+
+struct Athlete {
+    long long rowid;
+    Opt Spanno, Nommer, Oud;
+    std::optional<QString> SM;
+    QString Naam, Van, OudText;
+
+    /// The number its entries carry; none when a part is empty.
+    std::optional<long long> entryNumber() const
+    {
+        if (!Spanno || !Nommer)
+            return std::nullopt;
+        return (long long)(*Spanno) * 1000 + (long long)(*Nommer);
+    }
+    QStringList cells() const { return {Naam, Van, SM.value_or(QString()), OudText}; }
+};
+
+struct Entry {
+    long long rowid;
+    Opt Nommer, Tnom, Uvlak, Plek, Pres;
+};
+
+struct Item {
+    long long rowid;
+    Opt TabVerw, UFvlak, Nommer;
+    QString NommerText, Sub, Tyd;
+};
+
+std::vector<Team> readTeams(db::Database &db)
+{
+    std::vector<Team> out;
+    db::Recordset rs(db, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back({rs.rowId(), num(rs, u"Nommer"_qs), rs.text(u"Naam"_qs), rs.text(u"Afkort"_qs)});
+    return out;
+}
+
+Athlete readAthlete(const db::Recordset &rs)
+{
+    return {rs.rowId(),          num(rs, u"Spanno"_qs), num(rs, u"Nommer"_qs), num(rs, u"Oud"_qs),
+            optText(rs, u"SM"_qs), rs.text(u"Naam"_qs),  rs.text(u"Van"_qs),    rs.text(u"Oud"_qs)};
+}
+
+/// Athletes in the order every athlete check walks them.
+std::vector<Athlete> readAthletes(db::Database &db)
+{
+    std::vector<Athlete> out;
+    db::Recordset rs(db, db::Query(u"AtlD30"_qs)
+                             .orderedBy(u"Span"_qs)
+                             .orderedBy(u"SM"_qs)
+                             .orderedBy(u"Van"_qs)
+                             .orderedBy(u"Naam"_qs)
+                             .orderedBy(u"Oud"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back(readAthlete(rs));
+    return out;
+}
+
+Entry readEntry(const db::Recordset &rs)
+{
+    return {rs.rowId(), num(rs, u"Nommer"_qs), num(rs, u"Tnom"_qs), num(rs, u"Uvlak"_qs), num(rs, u"Plek"_qs),
+            num(rs, u"Pres"_qs)};
+}
+
+/// Null first, as the engine orders them.
+bool before(const Opt &a, const Opt &b)
+{
+    if (!a || !b)
+        return !a && b;
+    return *a < *b;
+}
+
+/// Entry rows by athlete, event and level; rows with one key in stored order. Sorted here, since
+/// the file holds no index on these fields.
+std::vector<Entry> readEntriesByKey(db::Database &db)
+{
+    std::vector<Entry> out;
+    db::Recordset rs(db, db::Query(u"AtlD37"_qs));
+    out.reserve(size_t(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back(readEntry(rs));
+    std::stable_sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) {
+        if (!same(a.Nommer, b.Nommer) && (a.Nommer || b.Nommer))
+            return before(a.Nommer, b.Nommer);
+        if (!same(a.Tnom, b.Tnom) && (a.Tnom || b.Tnom))
+            return before(a.Tnom, b.Tnom);
+        return before(a.Uvlak, b.Uvlak);
+    });
+    return out;
+}
+
+std::vector<Item> readItems(db::Database &db)
+{
+    std::vector<Item> out;
+    db::Recordset rs(db, db::Query(u"AtlD40"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back({rs.rowId(), num(rs, u"TabVerw"_qs), num(rs, u"UFvlak"_qs), num(rs, u"Nommer"_qs),
+                       rs.text(u"Nommer"_qs), rs.text(u"Sub"_qs), rs.text(u"Tyd"_qs)});
+    return out;
+}
+
+/// The team and running parts of an entry number.
+std::pair<long long, long long> parts(double entryNumber)
+{
+    const long long n = (long long)entryNumber;
+    const long long team = n / 1000;
+    return {team, n - 1000 * team};
+}
+
+using AthleteKey = std::pair<double, double>;
+
+/// Athletes by team and running number, each list in walking order.
+std::map<AthleteKey, std::vector<const Athlete *>> athletesByNumber(const std::vector<Athlete> &athletes)
+{
+    std::map<AthleteKey, std::vector<const Athlete *>> out;
+    for (const Athlete &a : athletes)
+        if (a.Spanno && a.Nommer)
+            out[{*a.Spanno, *a.Nommer}].push_back(&a);
+    return out;
+}
+
+const std::vector<const Athlete *> &athletesOf(const std::map<AthleteKey, std::vector<const Athlete *>> &index,
+                                               const Opt &entryNumber)
+{
+    static const std::vector<const Athlete *> none;
+    if (!entryNumber)
+        return none;
+    const auto [team, running] = parts(*entryNumber);
+    const auto it = index.find({double(team), double(running)});
+    return it == index.end() ? none : it->second;
+}
+
+/// Deletes the rows of a table whose rowid is in the set, walking it in stored order.
+void deleteRows(db::Database &db, const QString &table, const QSet<long long> &rowids, const Progress &progress)
+{
+    if (rowids.isEmpty())
+        return;
+    db::Recordset rs(db, db::Query(table));
+    const int total = rs.recordCount();
+    int done = 0;
+    for (rs.moveFirst(); !rs.eof();) {
+        if (progress)
+            progress(done, total);
+        ++done;
+        if (rowids.contains(rs.rowId()))
+            rs.remove();
+        rs.moveNext();
+    }
+}
+
+Listing listing(Language l, std::initializer_list<std::pair<const char16_t *, const char16_t *>> headings,
+                std::initializer_list<int> widths)
+{
+    Listing out;
+    for (const auto &h : headings)
+        out.headings << tr(l, h.first, h.second);
+    out.widths = widths;
+    return out;
+}
+
+const DataTest::RowTexts kRows[17] = {
+    {{u"Spanne sonder Atlete", u"Teams with no Athletes"}, {u"Geen", u"None"}, {u"Skraap die spanne", u"Delete the Teams"}, true, true},
+    {{u"Atlete wat nie aan 'n Span behoort nie", u"Athletes not linked to a Team"}, {u"Geen", u"None"},
+     {u"Skraap die atlete", u"Delete the Athletes"}, true, true},
+    {{u"Atlete met dubbel items", u"Athletes with duplicate Events"}, {u"Puntestelsel", u"Score results"},
+     {u"Skraap dubbel items", u"Delete the duplicates"}, true, true},
+    {{u"Atlete met items in ander ouderdom", u"Athletes with Events in a different age group"},
+     {u"Puntestelsel", u"Score results"}, {u"Skraap foutiewe items", u"Delete the Events"}, true, true},
+    {{u"Altete met items van die ander geslag", u"Athletes with Events in the other Gender"}, {u"Geen", u"None"},
+     {u"Skraap hierdie items", u"Delete the Events"}, false, false},
+    {{u"Atlete met items wat nie op die progam is nie", u"Athletes with Events not on the program"}, {u"Geen", u"None"},
+     {u"Skraap hierdie items", u"Delete the Events"}, false, false},
+    {{u"Items wat nie aan 'n atleet gekoppel is nie", u"Events not linked to an Athlete"},
+     {u"Uitslag program", u"Capture program"}, {u"Skraap hierdie items", u"Delete the Events"}, false, false},
+    {{u"Atlete in volgende vlak sonder uitslag in huidige", u"Athlets with results in a final but not in the heat"},
+     {u"Finale uitslae", u"Final results"}, {u"Skraap die verwysings", u"Delete the Reference"}, true, true},
+    {{u"Items sonder atlete", u"Events with no entries"}, {u"Geen", u"None"}, {u"Verwyder items", u"Delete the Events"}, false, false},
+    {{u"Spesiale items op die program", u"Special events on the program"}, {u"Uitslag toevoere", u"Result capture"},
+     {u"Verwyder items", u"Delete the Events"}, true, true},
+    {{u"Beskikbaarheid van rekordstelle", u"Availability of record sets"}, {u"Uitslae en loting", u"Results an Draws"},
+     {u"Maak stel onaktief", u"Mark as inactive"}, true, true},
+    {{u"Uitdunne sonder 'n finale item", u"Heats with no final"}, {u"Uitslae en punte", u"Results and Scores"},
+     {u"Skep finale items", u"Create Final Events"}, true, true},
+    {{u"Foute in beheerdata", u"Errors in the control data"}, {u"Alle funksies", u"All functions"},
+     {u"Stel reg met standaard", u"Restore standards"}, false, true},
+    {{u"Atlete met duplikaat nommers", u"Athletes with duplicate numbers"}, {u"Uitslae en punte", u"Results and Scores"},
+     {u"Herstel nommers", u"Realocate numbers"}, true, true},
+    {{u"Formaat van die data", u"Format of the data"}, {u"Alle funksies", u"All functions"},
+     {u"Korigeer formaat", u"Change format"}, true, true},
+    {{u"Uitslae sonder atlete", u"Uitslae sonder atlete"}, {u"Verslae & Span", u"Verslae & Span"},
+     {u"Voeg fop name by", u"Voeg fop name by"}, true, true},
+    {{u"Foute in item registrasie", u"Foute in item registrasie"}, {u"Verslae & Span", u"Verslae & Span"},
+     {u"Verwyder fout data", u"Verwyder fout data"}, true, true},
+};
+
+// ---- the faulty records of each check, shared by its test, listing and repair ----
+
+/// Rows whose key is empty or names no row of the other table.
+template <typename Row, typename Other>
+std::vector<const Row *> unmatched(const std::vector<Row> &rows, Opt Row::*key, const std::vector<Other> &others, Opt Other::*otherKey)
+{
+    std::set<double> keys;
+    for (const Other &o : others)
+        if (o.*otherKey)
+            keys.insert(*(o.*otherKey));
+    std::vector<const Row *> out;
+    for (const Row &r : rows)
+        if (!(r.*key) || !keys.count(*(r.*key)))
+            out.push_back(&r);
+    return out;
+}
+
+std::vector<const Team *> teamsWithoutAthletes(const std::vector<Team> &teams, const std::vector<Athlete> &athletes)
+{
+    return unmatched(teams, &Team::Nommer, athletes, &Athlete::Spanno);
+}
+
+std::vector<const Athlete *> athletesWithoutTeam(const std::vector<Athlete> &athletes, const std::vector<Team> &teams)
+{
+    return unmatched(athletes, &Athlete::Spanno, teams, &Team::Nommer);
+}
+
+bool sameKey(const Entry &a, const Entry &b) { return same(a.Nommer, b.Nommer) && same(a.Tnom, b.Tnom) && same(a.Uvlak, b.Uvlak); }
+bool hasResult(const Entry &e) { return (e.Pres && *e.Pres > 0) || (e.Plek && *e.Plek > 0); }
+
+/// Entry rows repeating the key of a row kept before them. Of one key the row with a result stays,
+/// else the first stored.
+std::vector<const Entry *> repeatedEntries(const std::vector<Entry> &byKey)
+{
+    std::vector<const Entry *> out;
+    for (size_t i = 0; i < byKey.size();) {
+        size_t j = i + 1;
+        while (j < byKey.size() && sameKey(byKey[i], byKey[j]))
+            ++j;
+        if (j - i > 1) {
+            size_t keep = i;
+            for (size_t k = i; k < j; ++k)
+                if (hasResult(byKey[k])) {
+                    keep = k;
+                    break;
+                }
+            for (size_t k = i; k < j; ++k)
+                if (k != keep)
+                    out.push_back(&byKey[k]);
+        }
+        i = j;
+    }
+    return out;
+}
+
+/// Entry rows of an athlete whose event fails a test against the athlete (other age, other gender).
+struct AthleteEntry {
+    const Athlete *athlete;
+    Entry entry;
+    const EventDefinition *def;
+};
+
+template <typename Faulty>
+std::vector<AthleteEntry> athleteEntries(const std::vector<Athlete> &athletes,
+                                         const QHash<long long, std::vector<Entry>> &entries, const EventTables &events,
+                                         Faulty faulty, const Progress &progress)
+{
+    std::vector<AthleteEntry> out;
+    int done = 0;
+    for (const Athlete &a : athletes) {
+        if (progress)
+            progress(done++, int(athletes.size()));
+        const auto number = a.entryNumber();
+        if (!number)
+            continue;
+        const auto it = entries.constFind(*number);
+        if (it == entries.constEnd())
+            continue;
+        for (const Entry &e : *it) {
+            const EventDefinition *d = e.Tnom ? events.definition((long long)*e.Tnom) : nullptr;
+            if (d && faulty(a, *d))
+                out.push_back({&a, e, d});
+        }
+    }
+    return out;
+}
+
+bool otherAge(const Athlete &a, const EventDefinition &d) { return a.Oud && *a.Oud != double(d.Oud); }
+// Null on either side shows no difference; an empty text is a value.
+bool otherGender(const Athlete &a, const EventDefinition &d) { return a.SM && *a.SM != d.SM; }
+
+struct FlaggedPair {
+    const Entry *next;    ///< the later level (first of the pair)
+    const Entry *current; ///< the level before it, without a place
+};
+
+std::vector<FlaggedPair> nextLevelWithoutResult(const std::vector<Entry> &byKey)
+{
+    std::vector<FlaggedPair> out;
+    for (size_t i = 1; i < byKey.size(); ++i) {
+        const Entry &prev = byKey[i - 1], &row = byKey[i];
+        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && row.Plek && *row.Plek == 0)
+            out.push_back({&prev, &row});
+    }
+    return out;
+}
+
+std::vector<const Item *> itemsWithoutEntries(const std::vector<Item> &items, const std::set<double> &entered, bool anyEntries)
+{
+    std::vector<const Item *> out;
+    if (!anyEntries)
+        return out;
+    for (const Item &i : items)
+        if (!i.TabVerw || !entered.count(*i.TabVerw))
+            out.push_back(&i);
+    return out;
+}
+
+/// The event numbers a table refers to: Tnom of the entry tables, TabVerw of the programme.
+std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nullptr)
+{
+    const QString field = table.compare(u"AtlD40"_qs, Qt::CaseInsensitive) == 0 ? u"TabVerw"_qs : u"Tnom"_qs;
+    std::set<double> out;
+    db::Recordset rs(db, db::Query(table));
+    if (rows)
+        *rows = rs.recordCount();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (const Opt t = num(rs, field))
+            out.insert(*t);
+    return out;
+}
+
+bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
+bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > 1 && *i.UFvlak < 4; }
+bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == 0 || *i.UFvlak == 1); }
+
+/// Heat items with no final of their event after them in stored order.
+std::vector<const Item *> heatsWithoutFinal(const std::vector<Item> &items)
+{
+    std::map<double, size_t> lastFinal;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (isFinal(items[i]) && items[i].TabVerw)
+            lastFinal[*items[i].TabVerw] = i;
+    std::vector<const Item *> out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!isHeat(items[i]))
+            continue;
+        const auto it = items[i].TabVerw ? lastFinal.find(*items[i].TabVerw) : lastFinal.end();
+        if (it == lastFinal.end() || it->second < i)
+            out.push_back(&items[i]);
+    }
+    return out;
+}
+
+struct RecordSet {
+    long long rowid;
+    Opt Verw, Aktief;
+    QString Naam, Simb;
+};
+
+std::vector<RecordSet> readRecordSets(db::Database &db)
+{
+    std::vector<RecordSet> out;
+    db::Recordset rs(db, db::Query(u"AtlD61"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back({rs.rowId(), num(rs, u"Verw"_qs), num(rs, u"Aktief"_qs), rs.text(u"Naam"_qs), rs.text(u"Simb"_qs)});
+    return out;
+}
+
+std::map<double, int> recordsPerSet(db::Database &db)
+{
+    std::map<double, int> out;
+    db::Recordset rs(db, db::Query(u"AtlD60"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (const Opt v = num(rs, u"Verw"_qs))
+            ++out[*v];
+    return out;
+}
+
+/// An active set without records; a set without a key is never one.
+bool emptyActiveSet(const RecordSet &s, const std::map<double, int> &records)
+{
+    return s.Aktief && *s.Aktief == 1 && s.Verw && !records.count(*s.Verw);
+}
+
+struct ControlData {
+    bool placesLow = false;
+    bool groupsLow = false;
+    int count() const { return int(placesLow) + int(groupsLow); }
+};
+
+ControlData controlData(db::Database &db)
+{
+    db::Recordset rs(db, db::Query(u"AtlD00"_qs));
+    ControlData c;
+    // A setting that cannot be read counts as below its least value; an empty one does not.
+    const auto low = [&](const QString &field, double least) {
+        if (rs.eof() || !rs.hasField(field))
+            return true;
+        const Opt v = num(rs, field);
+        return v && *v < least;
+    };
+    c.placesLow = low(u"Aantplk"_qs, 3);
+    c.groupsLow = low(u"Agp"_qs, 1);
+    return c;
+}
+
+/// Athletes by team, number, surname and name (stored order within), as the number check walks them.
+std::vector<Athlete> athletesByTeamNumber(std::vector<Athlete> athletes)
+{
+    std::sort(athletes.begin(), athletes.end(), [](const Athlete &a, const Athlete &b) { return a.rowid < b.rowid; });
+    std::stable_sort(athletes.begin(), athletes.end(), [](const Athlete &a, const Athlete &b) {
+        if (!same(a.Spanno, b.Spanno) && (a.Spanno || b.Spanno))
+            return before(a.Spanno, b.Spanno);
+        if (!same(a.Nommer, b.Nommer) && (a.Nommer || b.Nommer))
+            return before(a.Nommer, b.Nommer);
+        if (const int c = a.Van.compare(b.Van, Qt::CaseInsensitive))
+            return c < 0;
+        return a.Naam.compare(b.Naam, Qt::CaseInsensitive) < 0;
+    });
+    return athletes;
+}
+
+bool sameNumber(const Athlete &a, const Athlete &b) { return same(a.Spanno, b.Spanno) && same(a.Nommer, b.Nommer); }
+
+QString athleteText(const Athlete &a)
+{
+    return a.Naam + u", "_qs + a.Van + u" ("_qs + a.SM.value_or(QString()) + u'-' + a.OudText + u')';
+}
+
+} // namespace
+
+/// The tables of one pass, each read once; a repair drops them.
+struct DataTestCache {
+    explicit DataTestCache(db::Database &d) : db(d) {}
+    db::Database &db;
+    std::optional<std::vector<Team>> teams_;
+    std::optional<std::vector<Athlete>> athletes_, athletesByNumber_;
+    std::optional<std::vector<Entry>> entries_;
+    std::optional<QHash<long long, std::vector<Entry>>> byAthlete_;
+    std::optional<std::vector<Item>> items_;
+
+    const std::vector<Team> &teams() { return teams_ ? *teams_ : *(teams_ = readTeams(db)); }
+    const std::vector<Athlete> &athletes() { return athletes_ ? *athletes_ : *(athletes_ = readAthletes(db)); }
+    const std::vector<Athlete> &athletesByTeamNumber()
+    {
+        return athletesByNumber_ ? *athletesByNumber_ : *(athletesByNumber_ = utilities::athletesByTeamNumber(athletes()));
+    }
+    const std::vector<Entry> &entriesByKey() { return entries_ ? *entries_ : *(entries_ = readEntriesByKey(db)); }
+    /// Every athlete's entry rows in stored order, by entry number.
+    const QHash<long long, std::vector<Entry>> &entriesByAthlete()
+    {
+        if (!byAthlete_) {
+            std::vector<Entry> stored = entriesByKey();
+            std::sort(stored.begin(), stored.end(), [](const Entry &a, const Entry &b) { return a.rowid < b.rowid; });
+            QHash<long long, std::vector<Entry>> out;
+            for (const Entry &e : stored)
+                if (e.Nommer)
+                    out[(long long)*e.Nommer].push_back(e);
+            byAthlete_ = std::move(out);
+        }
+        return *byAthlete_;
+    }
+    const std::vector<Item> &items() { return items_ ? *items_ : *(items_ = readItems(db)); }
+    /// The event numbers of the programme or of the entries, with the table's row count.
+    std::set<double> programmeEvents(int *rows)
+    {
+        std::set<double> out;
+        *rows = int(items().size());
+        for (const Item &i : items())
+            if (i.TabVerw)
+                out.insert(*i.TabVerw);
+        return out;
+    }
+    std::set<double> enteredEvents(int *rows)
+    {
+        std::set<double> out;
+        *rows = int(entriesByKey().size());
+        for (const Entry &e : entriesByKey())
+            if (e.Tnom)
+                out.insert(*e.Tnom);
+        return out;
+    }
+};
+
+DataTestCache &DataTest::cache() const
+{
+    if (!m_cache)
+        m_cache = std::make_shared<DataTestCache>(m_db);
+    return *m_cache;
+}
+
+
+QString CheckResult::text(Language l) const
+{
+    switch (kind) {
+    case Kind::NotApplicable:
+        return tr(l, u"NVT", u"NA");
+    case Kind::Ok:
+        return tr(l, u"Reg", u"OK");
+    case Kind::Old:
+        return tr(l, u"Oud", u"Old");
+    case Kind::Failed:
+        return tr(l, u"Fout", u"Failed");
+    case Kind::Count:
+        break;
+    }
+    return QString::number(count);
+}
+
+const DataTest::RowTexts &DataTest::rowTexts(int row) { return kRows[std::clamp(row, 1, 17) - 1]; }
+
+CheckResult DataTest::test(int check, const Progress &progress) const
+{
+    using K = CheckResult::Kind;
+    const auto counted = [](size_t n) { return CheckResult{K::Count, int(std::min<size_t>(n, kMaxCount))}; };
+    const CheckResult na{K::NotApplicable, 0};
+    try {
+        switch (check) {
+        case 1: {
+            const auto &teams = cache().teams();
+            if (teams.empty())
+                return na;
+            return counted(teamsWithoutAthletes(teams, cache().athletes()).size());
+        }
+        case 2: {
+            const auto &athletes = cache().athletes();
+            if (athletes.empty())
+                return na;
+            return counted(athletesWithoutTeam(athletes, cache().teams()).size());
+        }
+        case 3: {
+            const auto &entries = cache().entriesByKey();
+            if (entries.empty())
+                return na;
+            return counted(repeatedEntries(entries).size());
+        }
+        case 4:
+        case 5: {
+            const auto &athletes = cache().athletes();
+            if (athletes.empty())
+                return na;
+            const auto faulty = check == 4 ? otherAge : otherGender;
+            return counted(athleteEntries(athletes, cache().entriesByAthlete(), m_events, faulty, progress).size());
+        }
+        case 6:
+        case 7: {
+            const auto &entries = cache().entriesByKey();
+            if (entries.empty())
+                return na;
+            size_t n = 0;
+            if (check == 6) {
+                int items = 0;
+                const auto &onProgramme = cache().programmeEvents(&items);
+                if (items > 0)
+                    for (const Entry &e : entries)
+                        if (!e.Tnom || !onProgramme.count(*e.Tnom))
+                            ++n;
+            } else {
+                const auto &athletes = cache().athletes();
+                const auto index = athletesByNumber(athletes);
+                if (!athletes.empty())
+                    for (const Entry &e : entries)
+                        if (athletesOf(index, e.Nommer).empty())
+                            ++n;
+            }
+            return counted(n);
+        }
+        case 8: {
+            const auto &entries = cache().entriesByKey();
+            if (entries.empty())
+                return na;
+            return counted(nextLevelWithoutResult(entries).size());
+        }
+        case 9: {
+            const auto &items = cache().items();
+            if (items.empty())
+                return na;
+            int entries = 0;
+            const auto &entered = cache().enteredEvents(&entries);
+            return counted(itemsWithoutEntries(items, entered, entries > 0).size());
+        }
+        case 10: {
+            const auto &items = cache().items();
+            if (items.empty())
+                return na;
+            return counted(size_t(std::count_if(items.begin(), items.end(), isSpecial)));
+        }
+        case 11: {
+            const auto sets = readRecordSets(m_db);
+            if (sets.empty())
+                return na;
+            const auto records = recordsPerSet(m_db);
+            const auto n = std::count_if(sets.begin(), sets.end(), [&](const RecordSet &s) { return emptyActiveSet(s, records); });
+            return n == 0 ? CheckResult{K::Ok, 0} : counted(size_t(n));
+        }
+        case 12: {
+            const auto &items = cache().items();
+            if (items.empty())
+                return na;
+            return counted(heatsWithoutFinal(items).size());
+        }
+        case 13: {
+            const int n = controlData(m_db).count();
+            return n == 0 ? CheckResult{K::Ok, 0} : CheckResult{K::Count, n};
+        }
+        case 14: {
+            const auto &athletes = cache().athletesByTeamNumber();
+            if (athletes.empty())
+                return na;
+            size_t n = 0;
+            for (size_t i = 1; i < athletes.size(); ++i)
+                if (sameNumber(athletes[i - 1], athletes[i]))
+                    ++n;
+            return counted(n);
+        }
+        case 15:
+            return m_db.hasTable(u"AtlD31"_qs) ? CheckResult{K::Ok, 0} : CheckResult{K::Old, 1};
+        default:
+            break;
+        }
+    } catch (const db::Error &) {
+        return {K::Failed, 0};
+    }
+    return {K::Failed, 0};
+}
+
+Listing DataTest::list(int check, Language l) const
+{
+    const bool english = l == Language::English;
+    const auto withEvent = [&](QStringList cells, const Opt &tnom) {
+        if (tnom)
+            if (const auto text = m_events.eventText((long long)*tnom, english))
+                cells << *text;
+        return cells;
+    };
+    switch (check) {
+    case 1: {
+        Listing out = listing(l, {{u"Span", u"Team"}, {u"Afk", u"Abr"}}, {2500, 1000});
+        const auto &teams = cache().teams();
+        for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
+            out.rows.push_back({t->Naam, t->Afkort});
+        return out;
+    }
+    case 2: {
+        Listing out = listing(l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}},
+                              {2500, 2500, 800, 800});
+        const auto &athletes = cache().athletes();
+        for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
+            out.rows.push_back(a->cells());
+        return out;
+    }
+    case 3: {
+        Listing out = listing(
+            l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Item", u"Event"}},
+            {2500, 2500, 800, 800, 1500});
+        const auto &athletes = cache().athletes();
+        const auto index = athletesByNumber(athletes);
+        const auto &entries = cache().entriesByKey();
+        for (const Entry *e : repeatedEntries(entries))
+            for (const Athlete *a : athletesOf(index, e->Nommer))
+                out.rows.push_back(withEvent(a->cells(), e->Tnom));
+        return out;
+    }
+    case 4:
+    case 5: {
+        Listing out = listing(l,
+                              {{u"Naam", u"Name"},
+                               {u"Van", u"Surname"},
+                               {u"Ges", u"Gen"},
+                               {u"Oud", u"Age"},
+                               {u"Item", u"Event"},
+                               {u"AGes", u"OGen"},
+                               {u"AOud", u"OAge"}},
+                              {2500, 2500, 800, 800, 1500, 800, 800});
+        const auto &athletes = cache().athletes();
+        for (const AthleteEntry &f :
+             athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {}))
+            if (const EventType *t = m_events.type(f.def->Besk))
+                out.rows.push_back(f.athlete->cells() << (english ? t->Ite : t->Ita) << f.def->SM << QString::number(f.def->Oud));
+        return out;
+    }
+    case 6: {
+        Listing out = listing(
+            l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Item", u"Event"}},
+            {2500, 2500, 800, 800, 2000});
+        int items = 0;
+        const auto &onProgramme = cache().programmeEvents(&items);
+        if (items == 0)
+            return out;
+        const auto &athletes = cache().athletes();
+        const auto index = athletesByNumber(athletes);
+        for (const Entry &e : cache().entriesByKey())
+            if (!e.Tnom || !onProgramme.count(*e.Tnom))
+                for (const Athlete *a : athletesOf(index, e.Nommer))
+                    out.rows.push_back(withEvent(a->cells(), e.Tnom));
+        return out;
+    }
+    case 7: {
+        Listing out = listing(l, {{u"Item", u"Event"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}}, {2500, 800, 800});
+        const auto &athletes = cache().athletes();
+        const auto index = athletesByNumber(athletes);
+        for (const Entry &e : cache().entriesByKey()) {
+            if (!athletesOf(index, e.Nommer).empty())
+                continue;
+            const auto text = e.Tnom ? m_events.eventText((long long)*e.Tnom, english) : std::nullopt;
+            if (text) {
+                const EventDefinition *d = m_events.definition((long long)*e.Tnom);
+                out.rows.push_back({*text, d->SM, QString::number(d->Oud)});
+            } else {
+                out.rows.push_back({QString(), QString(), QString()});
+            }
+        }
+        return out;
+    }
+    case 8: {
+        Listing out = listing(l,
+                              {{u"Naam", u"Name"},
+                               {u"Van", u"Surname"},
+                               {u"Ges", u"Gen"},
+                               {u"Oud", u"Age"},
+                               {u"Item", u"Event"},
+                               {u"Vlak1", u"Lev1"},
+                               {u"Vlak2", u"Lev2"}},
+                              {2200, 2300, 600, 600, 1500, 1200, 1200});
+        const auto &athletes = cache().athletes();
+        const auto index = athletesByNumber(athletes);
+        const auto &entries = cache().entriesByKey();
+        for (const FlaggedPair &p : nextLevelWithoutResult(entries))
+            for (const Athlete *a : athletesOf(index, p.current->Nommer)) {
+                QStringList cells = a->cells();
+                if (const auto text = m_events.eventText((long long)*p.current->Tnom, english))
+                    cells << *text << numberText(p.next->Pres) << numberText(p.current->Pres);
+                out.rows.push_back(cells);
+            }
+        return out;
+    }
+    case 9:
+    case 10:
+    case 12: {
+        Listing out = check == 10 ? listing(l, {{u"Nom", u"Num"}, {u"Sub", u"Sub"}}, {1000, 800})
+                                  : listing(l, {{u"Nom", u"Num"}, {u"Sub", u"Sub"}, {u"Item", u"Event"}}, {1000, 800, 2500});
+        const auto &items = cache().items();
+        std::vector<const Item *> faulty;
+        if (check == 9) {
+            int entries = 0;
+            const auto &entered = cache().enteredEvents(&entries);
+            faulty = itemsWithoutEntries(items, entered, entries > 0);
+        } else if (check == 10) {
+            for (const Item &i : items)
+                if (isSpecial(i))
+                    faulty.push_back(&i);
+        } else {
+            faulty = heatsWithoutFinal(items);
+        }
+        for (const Item *i : faulty)
+            out.rows.push_back(check == 10 ? QStringList{i->NommerText, i->Sub} : withEvent({i->NommerText, i->Sub}, i->TabVerw));
+        return out;
+    }
+    case 11: {
+        Listing out = listing(l, {{u"Stel", u"Set"}, {u"Simb", u"Symb"}, {u"Aktief", u"Active"}, {u"Aantal", u"Number"}},
+                              {1600, 1000, 1000, 1000});
+        const auto records = recordsPerSet(m_db);
+        for (const RecordSet &s : readRecordSets(m_db)) {
+            const auto it = s.Verw ? records.find(*s.Verw) : records.end();
+            out.rows.push_back({s.Naam, s.Simb, s.Aktief && *s.Aktief == 0 ? tr(l, u"Nee", u"No") : tr(l, u"Ja", u"Yes"),
+                                QString::number(it == records.end() ? 0 : it->second)});
+        }
+        return out;
+    }
+    case 13: {
+        Listing out = listing(l, {{u"Tipe fout", u"Error type"}}, {4000});
+        const ControlData c = controlData(m_db);
+        if (c.placesLow)
+            out.rows.push_back({tr(l, u"Aantal plekpunte < 3", u"Place points < 3")});
+        if (c.groupsLow)
+            out.rows.push_back({tr(l, u"Aantal Groepe < 1", u"Number of groups < 1")});
+        return out;
+    }
+    case 14: {
+        Listing out = listing(l, {{u"Atleet 1", u"Athlete 1"}, {u"Atleet 2", u"Athlete 2"}, {u"Span", u"Team"}},
+                              {3400, 3400, 2000});
+        const auto &athletes = cache().athletesByTeamNumber();
+        const auto &teams = cache().teams();
+        for (size_t i = 1; i < athletes.size(); ++i) {
+            if (!sameNumber(athletes[i - 1], athletes[i]))
+                continue;
+            const auto team = std::find_if(teams.begin(), teams.end(),
+                                           [&](const Team &t) { return same(t.Nommer, athletes[i].Spanno); });
+            if (team != teams.end())
+                out.rows.push_back({athleteText(athletes[i - 1]), athleteText(athletes[i]), team->Naam});
+        }
+        return out;
+    }
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+/// Gives every later athlete of a shared number a free number of its team and moves the entry rows
+/// whose event fits that athlete with it.
+RepairReport renumberDuplicates(db::Database &db, const EventTables &events, const Progress &progress)
+{
+    RepairReport report;
+    const auto athletes = athletesByTeamNumber(readAthletes(db));
+    std::map<double, std::set<long long>> used;
+    for (const Athlete &a : athletes)
+        if (a.Spanno && a.Nommer)
+            used[*a.Spanno].insert((long long)*a.Nommer);
+
+    struct Move {
+        long long rowid;
+        long long number;
+        long long oldEntry, newEntry;
+        const Athlete *athlete;
+    };
+    std::vector<Move> moves;
+    for (size_t i = 1; i < athletes.size(); ++i) {
+        if (progress)
+            progress(int(i), int(athletes.size()));
+        // Compare with the first athlete of the group, so every later one is renumbered.
+        size_t first = i - 1;
+        while (first > 0 && sameNumber(athletes[first - 1], athletes[i]))
+            --first;
+        if (!sameNumber(athletes[first], athletes[i]))
+            continue;
+        const Athlete &a = athletes[i];
+        std::set<long long> &numbers = used[*a.Spanno];
+        long long next = numbers.empty() ? 1 : *numbers.rbegin() + 1;
+        if (next > 999) {
+            // The entry numbers hold running numbers below 1000: take the lowest free one.
+            next = 0;
+            for (long long n = 1; n <= 999; ++n)
+                if (!numbers.count(n)) {
+                    next = n;
+                    break;
+                }
+        }
+        if (next == 0) {
+            report.notRepaired << athleteText(a);
+            continue;
+        }
+        numbers.insert(next);
+        const long long team = (long long)*a.Spanno;
+        moves.push_back({a.rowid, next, team * 1000 + (long long)*a.Nommer, team * 1000 + next, &a});
+    }
+    if (moves.empty())
+        return report;
+
+    db::Recordset rs(db, db::Query(u"AtlD30"_qs));
+    for (const Move &m : moves) {
+        if (!rs.seekRowId(m.rowid))
+            throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD30"_qs, u"athlete row is gone"_qs);
+        rs.edit();
+        rs.setValue(u"Nommer"_qs, m.number);
+        rs.update();
+    }
+    QHash<long long, std::vector<const Move *>> byOld;
+    for (const Move &m : moves)
+        byOld[m.oldEntry].push_back(&m);
+    db::Recordset entries(db, db::Query(u"AtlD37"_qs));
+    for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
+        const Opt n = num(entries, u"Nommer"_qs);
+        if (!n || !byOld.contains((long long)*n))
+            continue;
+        const Opt tnom = num(entries, u"Tnom"_qs);
+        const EventDefinition *d = tnom ? events.definition((long long)*tnom) : nullptr;
+        if (!d)
+            continue;
+        for (const Move *m : byOld.value((long long)*n))
+            if (m->athlete->SM && *m->athlete->SM == d->SM && m->athlete->Oud && *m->athlete->Oud == double(d->Oud)) {
+                entries.edit();
+                entries.setValue(u"Nommer"_qs, m->newEntry);
+                entries.update();
+                break;
+            }
+    }
+    return report;
+}
+
+} // namespace
+
+RepairReport DataTest::repair(int check, const Progress &progress)
+{
+    // A repair reads the file as it stands and leaves the next test to read it afresh.
+    m_cache.reset();
+    const auto dropCache = qScopeGuard([this] { m_cache.reset(); });
+    RepairReport report;
+    db::Transaction tx(m_db);
+    QSet<long long> doomed;
+    QString table;
+    switch (check) {
+    case 1: {
+        table = u"AtlD20"_qs;
+        const auto &teams = cache().teams();
+        for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
+            doomed.insert(t->rowid);
+        break;
+    }
+    case 2: {
+        const auto &athletes = cache().athletes();
+        if (athletes.empty()) {
+            // No athlete at all: every entry row belongs to nobody.
+            table = u"AtlD37"_qs;
+            db::Recordset rs(m_db, db::Query(u"AtlD37"_qs));
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                doomed.insert(rs.rowId());
+            break;
+        }
+        table = u"AtlD30"_qs;
+        for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
+            doomed.insert(a->rowid);
+        break;
+    }
+    case 3: {
+        table = u"AtlD37"_qs;
+        const auto &entries = cache().entriesByKey();
+        for (const Entry *e : repeatedEntries(entries))
+            doomed.insert(e->rowid);
+        break;
+    }
+    case 4:
+    case 5: {
+        table = u"AtlD37"_qs;
+        const auto &athletes = cache().athletes();
+        for (const AthleteEntry &f :
+             athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress))
+            doomed.insert(f.entry.rowid);
+        break;
+    }
+    case 6: {
+        table = u"AtlD37"_qs;
+        int items = 0;
+        const auto &onProgramme = cache().programmeEvents(&items);
+        if (items > 0)
+            for (const Entry &e : cache().entriesByKey())
+                if (!e.Tnom || !onProgramme.count(*e.Tnom))
+                    doomed.insert(e.rowid);
+        break;
+    }
+    case 7: {
+        table = u"AtlD37"_qs;
+        const auto &athletes = cache().athletes();
+        const auto index = athletesByNumber(athletes);
+        for (const Entry &e : cache().entriesByKey())
+            if (athletesOf(index, e.Nommer).empty())
+                doomed.insert(e.rowid);
+        break;
+    }
+    case 8: {
+        table = u"AtlD37"_qs;
+        const auto &entries = cache().entriesByKey();
+        for (const FlaggedPair &p : nextLevelWithoutResult(entries))
+            doomed.insert(p.next->rowid);
+        break;
+    }
+    case 9: {
+        table = u"AtlD40"_qs;
+        int entries = 0;
+        const auto &entered = cache().enteredEvents(&entries);
+        // An item whose event still has relay entries stays, or those entries lose their item.
+        const auto relays = eventsOf(m_db, u"AtlD28"_qs);
+        const auto &items = cache().items();
+        for (const Item *i : itemsWithoutEntries(items, entered, entries > 0))
+            if (!i->TabVerw || !relays.count(*i->TabVerw))
+                doomed.insert(i->rowid);
+        break;
+    }
+    case 10: {
+        table = u"AtlD40"_qs;
+        for (const Item &i : cache().items())
+            if (isSpecial(i))
+                doomed.insert(i.rowid);
+        break;
+    }
+    case 11: {
+        const auto records = recordsPerSet(m_db);
+        db::Recordset rs(m_db, db::Query(u"AtlD61"_qs));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const RecordSet s{rs.rowId(), num(rs, u"Verw"_qs), num(rs, u"Aktief"_qs), {}, {}};
+            if (emptyActiveSet(s, records)) {
+                rs.edit();
+                rs.setValue(u"Aktief"_qs, 0);
+                rs.update();
+            }
+        }
+        break;
+    }
+    case 12: {
+        std::vector<Item> items = cache().items();
+        db::Recordset rs(m_db, db::Query(u"AtlD40"_qs));
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (progress)
+                progress(int(i), int(items.size()));
+            if (!isHeat(items[i]) || !items[i].TabVerw)
+                continue;
+            bool found = false;
+            for (size_t j = i + 1; j < items.size() && !found; ++j)
+                found = isFinal(items[j]) && same(items[j].TabVerw, items[i].TabVerw);
+            if (found)
+                continue;
+            // Numbered after the last item in stored order, at its time.
+            const Item last = items.back();
+            const double number = last.Nommer.value_or(0) + 1;
+            rs.addNew();
+            rs.setValue(u"TabVerw"_qs, *items[i].TabVerw);
+            rs.setValue(u"Nommer"_qs, number);
+            rs.setValue(u"Tyd"_qs, last.Tyd);
+            rs.setValue(u"UFvlak"_qs, 0);
+            rs.setValue(u"HE"_qs, u"E"_qs);
+            rs.setValue(u"Wind"_qs, 0);
+            rs.update();
+            items.push_back({0, items[i].TabVerw, 0.0, number, QString::number(number), QString(), last.Tyd});
+        }
+        break;
+    }
+    case 13: {
+        db::Recordset rs(m_db, db::Query(u"AtlD00"_qs));
+        if (!rs.eof()) {
+            const ControlData c = controlData(m_db);
+            if (c.placesLow || c.groupsLow) {
+                rs.edit();
+                if (c.placesLow)
+                    rs.setValue(u"Aantplk"_qs, 3);
+                if (c.groupsLow)
+                    rs.setValue(u"Agp"_qs, 1);
+                rs.update();
+            }
+        }
+        break;
+    }
+    case 14:
+        report = renumberDuplicates(m_db, m_events, progress);
+        break;
+    default:
+        return report;
+    }
+    if (!table.isEmpty())
+        deleteRows(m_db, table, doomed, progress);
+    tx.commit();
+    return report;
+}
+
+void clearResultFields(db::Recordset &rs, bool wind)
+{
+    for (const char *field : {"Pres", "Plek", "Pnt", "Tpnt", "Tvw"})
+        rs.setValue(QLatin1String(field), 0);
+    if (wind)
+        rs.setValue(u"Wind"_qs, 0);
+    rs.setValue(u"Rk"_qs, u" "_qs);
+}
+
+void clearRelayResultsAndMarks(db::Database &meeting)
+{
+    db::Recordset relays(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
+        relays.edit();
+        clearResultFields(relays, false);
+        relays.update();
+    }
+    db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
+    for (items.moveFirst(); !items.eof(); items.moveNext()) {
+        items.edit();
+        items.setValue(u"Invoer"_qs, u" "_qs);
+        items.update();
+    }
+}
+
+void removeAllResults(db::Database &meeting, const Progress &progress)
+{
+    db::Transaction tx(meeting);
+    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    int done = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (progress)
+            progress(done++, rs.recordCount());
+        rs.edit();
+        clearResultFields(rs, true);
+        rs.update();
+    }
+    clearRelayResultsAndMarks(meeting);
+    tx.commit();
+}
+
+} // namespace dovrin::utilities

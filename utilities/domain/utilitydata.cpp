@@ -1,0 +1,205 @@
+#include "utilitydata.h"
+
+#include "core/dates.h"
+#include "core/paths.h"
+#include "db/fields.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+#include "meet/catalogue.h"
+#include "meet/folderpaths.h"
+#include "meet/meetsettings.h"
+
+namespace dovrin::utilities {
+
+QString UtilitySettings::caption() const
+{
+    return Opm + u", "_qs + Plek + u" - "_qs + Datum.toString(u"dd/MM/yyyy"_qs);
+}
+
+void EventTables::setDefinitions(std::vector<EventDefinition> defs)
+{
+    m_defs = std::move(defs);
+    m_defIndex.clear();
+    for (int i = 0; i < int(m_defs.size()); ++i)
+        if (!m_defIndex.contains(m_defs[size_t(i)].Nommer))
+            m_defIndex.insert(m_defs[size_t(i)].Nommer, i);
+}
+
+void EventTables::setTypes(std::vector<EventType> types)
+{
+    m_types = std::move(types);
+    m_typeIndex.clear();
+    for (int i = 0; i < int(m_types.size()); ++i)
+        if (!m_typeIndex.contains(m_types[size_t(i)].Nom))
+            m_typeIndex.insert(m_types[size_t(i)].Nom, i);
+}
+
+const EventDefinition *EventTables::definition(long long nommer) const
+{
+    const auto it = m_defIndex.constFind(nommer);
+    return it == m_defIndex.constEnd() ? nullptr : &m_defs[size_t(*it)];
+}
+
+const EventType *EventTables::type(int nom) const
+{
+    const auto it = m_typeIndex.constFind(nom);
+    return it == m_typeIndex.constEnd() ? nullptr : &m_types[size_t(*it)];
+}
+
+std::optional<QString> EventTables::eventText(long long nommer, bool english) const
+{
+    const EventDefinition *d = definition(nommer);
+    const EventType *t = d ? type(d->Besk) : nullptr;
+    if (!t)
+        return std::nullopt;
+    return (english ? t->Ite : t->Ita) + u' ' + d->Nota;
+}
+
+void UtilityData::requireTables(const db::Database &db, std::initializer_list<const char *> tables)
+{
+    for (const char *table : tables)
+        if (!db.hasTable(QLatin1String(table)))
+            throw db::Error(db::ErrorKind::TableMissing, db.path(), QLatin1String(table),
+                            u"no such table: "_qs + QLatin1String(table));
+}
+
+std::unique_ptr<db::Database> UtilityData::openReference(const QString &name, std::initializer_list<const char *> tables)
+{
+    auto db = db::openInFolder(m_programFolder, name);
+    requireTables(*db, tables);
+    return db;
+}
+
+void UtilityData::readFolders(db::Database &paths)
+{
+    const meet::FolderPaths p = meet::readFolderPaths(paths, m_programFolder, meet::PathDefaults::None);
+    // An empty folder in Paths falls back to the suite's own folder of that kind.
+    m_importFolder = withClosingSeparator(p.importFolder());
+    m_dataFolder = withClosingSeparator(p.dataFolder());
+}
+
+bool UtilityData::OpenMeetData(const QString &programFolder)
+{
+    m_problem.reset();
+    m_meeting.reset();
+    m_events10.reset();
+    m_events19.reset();
+    m_programFolder = withClosingSeparator(programFolder);
+    m_activeDataPath.clear();
+    try {
+        auto paths = openReference(u"Kvd07.mdb"_qs, {"Paths"});
+        m_events19 = openReference(u"Kvd06.mdb"_qs, {"AtlD18", "AtlD19"});
+        openReference(u"Kvd01.mdb"_qs, {"AtlD80", "AtlD81"});
+        m_events10 = openReference(u"Kvd11.mdb"_qs, {"AtlD10", "AtlD11"});
+        openReference(u"Kvd02.mdb"_qs, {"AtlD65", "AtlD66"});
+        auto programs = openReference(u"Kvd03.mdb"_qs, {"Prog"});
+
+        // The pointer row must be there: without it the program cannot know which meeting is current.
+        bool pointerRow = false;
+        db::Recordset prog(*programs, db::Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+        for (prog.moveFirst(); !prog.eof(); prog.moveNext())
+            if (prog.integer(u"Orde"_qs) == db::kMeetingPointerOrde)
+                pointerRow = true;
+        if (!pointerRow)
+            throw db::Error(db::ErrorKind::NoCurrentRecord, programs->path(), u"Prog"_qs, u"no row with Orde 13"_qs);
+        m_activeDataPath = db::resolveMeetingFile(*programs, m_programFolder);
+
+        auto meeting = db::Database::open(m_activeDataPath);
+        // AtlD31 is left out: its absence is what the format check reports.
+        requireTables(*meeting, {"AtlD00", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"});
+        readFolders(*paths);
+        m_meeting = std::move(meeting);
+    } catch (const db::Error &e) {
+        m_problem = e;
+        m_meeting.reset();
+        return false;
+    }
+    return true;
+}
+
+void UtilityData::LoadMeetSettings(const QDate &today)
+{
+    UtilitySettings s;
+    s.Datum = today;
+    if (m_meeting) {
+        db::Recordset rs(*m_meeting, db::Query(u"AtlD00"_qs));
+        if (!rs.eof()) {
+            meet::MeetSettingsDefaults defaults;
+            defaults.empty.MinGrens = 6;
+            defaults.empty.MaxGrens = 25;
+            defaults.reset.MinGrens = 6;
+            defaults.reset.MaxGrens = 25;
+            const meet::MeetSettings m = meet::LoadMeetSettings(rs, today, defaults).settings;
+            s.Plek = m.Plek;
+            s.Opm = m.Opm;
+            s.MinGrens = m.MinGrens;
+            s.MaxGrens = m.MaxGrens;
+            // Day/month/year text whatever the locale; an unreadable date keeps today.
+            const QDate d = parseStoredDate(db::blankOr(rs.value(u"Datum"_qs), QString()).trimmed());
+            if (d.isValid())
+                s.Datum = d;
+        }
+    }
+    m_settings = s;
+}
+
+void UtilityData::LoadEventDefinitions()
+{
+    std::vector<EventDefinition> defs;
+    const auto read = [&](db::Database *file, db::Query q) {
+        if (!file)
+            return;
+        db::Recordset rs(*file, std::move(q));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            defs.push_back(meet::readEventDefinition(rs));
+    };
+    read(m_events10.get(), meet::officialDefinitionsInListOrder());
+    read(m_events19.get(), db::Query(u"AtlD19"_qs));
+    m_events.setDefinitions(std::move(defs));
+}
+
+void UtilityData::LoadEventTypes()
+{
+    std::vector<EventType> types;
+    const auto read = [&](db::Database *file, const QString &table) {
+        if (!file)
+            return;
+        db::Recordset rs(*file, db::Query(table));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            types.push_back(meet::readEventType(rs));
+    };
+    read(m_events10.get(), u"AtlD11"_qs);
+    read(m_events19.get(), u"AtlD18"_qs);
+    m_events.setTypes(std::move(types));
+}
+
+void UtilityData::LoadRecordSets()
+{
+    m_recordSets.clear();
+    if (!m_meeting)
+        return;
+    db::Recordset rs(*m_meeting, db::Query(u"AtlD61"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        m_recordSets.push_back({rs.text(u"Naam"_qs), rs.text(u"Simb"_qs)});
+}
+
+bool UtilityData::activate(const QString &programFolder, const QDate &today)
+{
+    if (!OpenMeetData(programFolder))
+        return false;
+    try {
+        LoadMeetSettings(today);
+        LoadEventDefinitions();
+        LoadEventTypes();
+        LoadRecordSets();
+        // The own catalogue is closed once loaded, as every activation does.
+        m_events19.reset();
+    } catch (const db::Error &e) {
+        m_problem = e;
+        m_meeting.reset();
+        return false;
+    }
+    return true;
+}
+
+} // namespace dovrin::utilities

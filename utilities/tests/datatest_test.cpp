@@ -1,0 +1,272 @@
+#include "fixture.h"
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+using Kind = CheckResult::Kind;
+
+namespace {
+
+class Checks : public UtilitiesTest {
+protected:
+    void SetUp() override { addSmallCatalogue(); }
+    int count(int check)
+    {
+        const CheckResult r = test().test(check);
+        EXPECT_EQ(r.kind, Kind::Count) << "check " << check;
+        return r.count;
+    }
+    std::vector<QStringList> rows(int check, Language l = Language::Afrikaans) { return test().list(check, l).rows; }
+    void repair(int check) { test().repair(check); }
+    int rowsOf(const QString &table) { return int(dump(table, {u"rowid"_qs}).size()); }
+    /// Fails every delete from a table once a condition holds, to force a repair to fail part way.
+    void failDeletes(const QString &table, const QString &when)
+    {
+        exec(u"CREATE TRIGGER forced BEFORE DELETE ON "_qs + table + u" WHEN "_qs + when +
+             u" BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
+    }
+};
+
+} // namespace
+
+TEST_F(Checks, EmptyMainTablesAreNotApplicable)
+{
+    const DataTest t = test();
+    for (int check : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})
+        EXPECT_EQ(t.test(check).kind, Kind::NotApplicable) << check;
+    EXPECT_EQ(t.test(15).kind, Kind::Ok);
+    EXPECT_EQ(CheckResult{Kind::NotApplicable}.text(Language::Afrikaans), u"NVT"_qs);
+    EXPECT_EQ(CheckResult{Kind::NotApplicable}.text(Language::English), u"NA"_qs);
+    EXPECT_EQ((CheckResult{Kind::Old, 0}.total()), 1);
+}
+
+TEST_F(Checks, TeamsAndAthletesWithoutEachOther)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs).relay(2, event(12, false));
+    exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (NULL, 'Anon', 'N')"_qs);
+    const long long kept = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 13);
+    build().entry(9001, event(13, false)).entry(kept, event(12, false));
+    exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Naam, Van, SM, Oud) VALUES (2, NULL, '', 'Koos', 'Bos', 'S', 12)"_qs);
+
+    EXPECT_EQ(count(1), 2);
+    EXPECT_EQ(rows(1), (std::vector<QStringList>{{u"Anon"_qs, u"N"_qs}, {u"Bravo"_qs, u"B"_qs}}));
+    EXPECT_EQ(test().list(1, Language::English).headings, (QStringList{u"Team"_qs, u"Abr"_qs}));
+    EXPECT_EQ(count(2), 2);
+    EXPECT_EQ(rows(2), (std::vector<QStringList>{{u"Koos"_qs, u"Bos"_qs, u"S"_qs, u"12"_qs}, {u"Piet"_qs, u"Nel"_qs, u"S"_qs, u"13"_qs}}));
+
+    repair(1);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
+    EXPECT_EQ(rowsOf(u"AtlD28"_qs), 1); // a deleted team's relays stay
+    repair(2);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    EXPECT_EQ(rowsOf(u"AtlD37"_qs), 2); // row 7 reports the entries left behind
+    EXPECT_EQ(count(7), 1);
+    EXPECT_EQ(count(1), 0);
+    EXPECT_EQ(count(2), 0);
+}
+
+TEST_F(Checks, DuplicateEntriesKeepTheRowWithAResult)
+{
+    build().team(5, u"Vyf"_qs, u"V"_qs);
+    const long long a = build().athlete(5, 7, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const int e = event(12, false);
+    build().entry(a, e, 4).entry(a, e, 4).entry(a, e, 4, 12.5, 2).entry(a, e, 0).entry(5008, e, 4);
+    // Rows whose level is empty never repeat one another.
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (5009, 7, NULL, 0, 0), (5009, 7, NULL, 0, 0)"_qs);
+
+    EXPECT_EQ(count(3), 2);
+    const std::vector<QStringList> expected(2, QStringList{u"Jan"_qs, u"Smit"_qs, u"S"_qs, u"12"_qs, u"100m o12"_qs});
+    EXPECT_EQ(rows(3), expected);
+    repair(3);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}),
+              (QStringList{u"5007|4|12.5"_qs, u"5007|0|0.0"_qs, u"5008|4|0.0"_qs, u"5009|<null>|0.0"_qs, u"5009|<null>|0.0"_qs}));
+    EXPECT_EQ(count(3), 0);
+}
+
+TEST_F(Checks, EntriesOfAnotherAgeOrGender)
+{
+    build().team(3, u"Drie"_qs, u"D"_qs);
+    const long long boy = build().athlete(3, 12, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
+    build().entry(boy, event(14, false)).entry(boy, event(15, false)).entry(boy, 0);
+    const long long girl = build().athlete(3, 13, u"Sara"_qs, u"Nel"_qs, u"M"_qs, 12);
+    build().entry(girl, event(12, false)).entry(girl, event(12, false, true)).entry(girl, event(12, true));
+    exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Naam, Van, SM, Oud) VALUES (14, 3, '', 'X', 'Y', NULL, NULL)"_qs);
+    build().entry(3014, event(13, true));
+
+    EXPECT_EQ(count(4), 1);
+    EXPECT_EQ(rows(4, Language::English),
+              (std::vector<QStringList>{{u"Jan"_qs, u"Smit"_qs, u"S"_qs, u"14"_qs, u"100m"_qs, u"S"_qs, u"15"_qs}}));
+    EXPECT_EQ(count(5), 2);
+    EXPECT_EQ(rows(5).size(), 2u);
+    EXPECT_EQ(rows(5)[1][4], u"Verspring"_qs);
+    EXPECT_EQ(test().list(5, Language::English).headings.last(), u"OAge"_qs);
+
+    repair(4);
+    repair(5);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
+              (QStringList{u"3012|"_qs + QString::number(event(14, false)), u"3012|0"_qs,
+                           u"3013|"_qs + QString::number(event(12, true)), u"3014|"_qs + QString::number(event(13, true))}));
+    EXPECT_EQ(count(4), 0);
+    EXPECT_EQ(count(5), 0);
+}
+
+TEST_F(Checks, EntriesOffTheProgrammeOrWithoutAnAthlete)
+{
+    build().team(1, u"Een"_qs, u"E"_qs);
+    const long long a = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const int on = event(12, false), off = event(12, false, true);
+    build().entry(a, on).entry(a, off).entry(999, on).entry(2001, 77);
+    EXPECT_EQ(count(6), 0); // no programme: nothing counts
+    build().item(1, on).item(2, 777);
+
+    EXPECT_EQ(count(6), 2);
+    EXPECT_EQ(rows(6), (std::vector<QStringList>{{u"Jan"_qs, u"Smit"_qs, u"S"_qs, u"12"_qs, u"Verspring o12"_qs}}));
+    EXPECT_EQ(count(7), 2);
+    EXPECT_EQ(rows(7, Language::English),
+              (std::vector<QStringList>{{u"100m o12"_qs, u"S"_qs, u"12"_qs}, {QString(), QString(), QString()}}));
+    repair(6);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"1001"_qs, u"999"_qs}));
+    repair(7);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+}
+
+TEST_F(Checks, NextLevelWithoutAPlaceBefore)
+{
+    build().team(1, u"Een"_qs, u"E"_qs);
+    const long long a = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const int e = event(12, false);
+    build().entry(a, e, 0, 11.9, 1).entry(a, e, 2, 12.1, 0).entry(a, e, 4, 12.3, 0);
+    const long long b = build().athlete(1, 2, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    build().entry(b, e, 0).entry(b, e, 4, 12.0, 3);
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (1003, ?, 0, 0, 0), (1003, ?, 4, 0, NULL)"_qs, {e, e});
+
+    EXPECT_EQ(count(8), 2);
+    EXPECT_EQ(rows(8).front(),
+              (QStringList{u"Jan"_qs, u"Smit"_qs, u"S"_qs, u"12"_qs, u"100m o12"_qs, u"11.9"_qs, u"12.1"_qs}));
+    repair(8);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs}),
+              (QStringList{u"1001|4"_qs, u"1002|0"_qs, u"1002|4"_qs, u"1003|0"_qs, u"1003|4"_qs}));
+}
+
+TEST_F(Checks, ProgrammeItems)
+{
+    const int e = event(12, false), relay = 900, lonely = event(13, false);
+    build().team(1, u"Een"_qs, u"E"_qs).relay(1, relay);
+    build().entry(1001, e, 4);
+    // Items without entries: the relay item stays in the repair while relay entries need it.
+    build().item(1, e, 4, u"09:00"_qs).item(2, relay).item(3, lonely, 2, u"10:00"_qs).item(4, 2999).item(5, 3000);
+    EXPECT_EQ(count(9), 4);
+    EXPECT_EQ(rows(9).front(), (QStringList{u"2"_qs, u" "_qs}));
+    EXPECT_EQ(rows(9)[1], (QStringList{u"3"_qs, u" "_qs, u"100m o13"_qs}));
+    EXPECT_EQ(count(10), 1);
+    EXPECT_EQ(rows(10), (std::vector<QStringList>{{u"5"_qs, u" "_qs}}));
+    repair(10);
+    EXPECT_EQ(count(10), 0);
+    repair(9);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+}
+
+TEST_F(Checks, HeatsWithoutAFinal)
+{
+    const int a = event(12, false), b = event(13, false), c = event(14, false);
+    build()
+        .item(1, a, 0, u"08:00"_qs) // a final before its heat is not its final
+        .item(2, a, 3, u"09:00"_qs)
+        .item(3, a, 2, u"09:30"_qs)
+        .item(4, b, 2, u"10:00"_qs)
+        .item(5, b, 1, u"11:00"_qs) // final on time placing
+        .item(6, c, 4)
+        .item(9, c, 0, u"12:00"_qs)
+        .item(7, c, 2, u"13:00"_qs);
+    EXPECT_EQ(count(12), 3);
+    EXPECT_EQ(rows(12, Language::English).size(), 3u);
+    repair(12);
+    EXPECT_EQ(count(12), 0);
+    // One final per event, numbered after the last stored item, at its time.
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Tyd"_qs, u"HE"_qs}).mid(8),
+              (QStringList{u"8|"_qs + QString::number(a) + u"|0|13:00|E"_qs, u"9|"_qs + QString::number(c) + u"|0|13:00|E"_qs}));
+}
+
+TEST_F(Checks, RecordSetsControlDataAndFormat)
+{
+    build().recordSet(1, u"Skole"_qs, u"S"_qs).recordSet(2, u"Provinsie"_qs, u"P"_qs).recordSet(3, u"Oud"_qs, u"O"_qs, false);
+    build().record(2, 1, 10.5, u"Jan"_qs);
+    EXPECT_EQ(count(11), 1);
+    EXPECT_EQ(rows(11, Language::English),
+              (std::vector<QStringList>{{u"Skole"_qs, u"S"_qs, u"Yes"_qs, u"0"_qs},
+                                        {u"Provinsie"_qs, u"P"_qs, u"Yes"_qs, u"1"_qs},
+                                        {u"Oud"_qs, u"O"_qs, u"No"_qs, u"0"_qs}}));
+    repair(11);
+    EXPECT_EQ(test().test(11).kind, Kind::Ok);
+
+    build().settings(u"Aantplk"_qs, 2).settings(u"Agp"_qs, 0);
+    EXPECT_EQ(count(13), 2);
+    EXPECT_EQ(rows(13), (std::vector<QStringList>{{u"Aantal plekpunte < 3"_qs}, {u"Aantal Groepe < 1"_qs}}));
+    repair(13);
+    EXPECT_EQ(dump(u"AtlD00"_qs, {u"Aantplk"_qs, u"Agp"_qs}), QStringList{u"3|1"_qs});
+    EXPECT_EQ(test().test(13).kind, Kind::Ok);
+    // Without a record nothing can be stored, and the check keeps saying so.
+    exec(u"DELETE FROM AtlD00"_qs);
+    repair(13);
+    EXPECT_EQ(count(13), 2);
+
+    exec(u"DROP TABLE AtlD31"_qs);
+    meeting().forgetLayout();
+    EXPECT_EQ(test().test(15).kind, Kind::Old);
+}
+
+TEST_F(Checks, DuplicateNumbersGetFreeNumbersOfTheirTeam)
+{
+    build().team(5, u"Vyf"_qs, u"V"_qs).team(6, u"Ses"_qs, u"S"_qs);
+    build().athlete(5, 7, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+    build().athlete(5, 7, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13);
+    build().athlete(5, 3, u"Anna"_qs, u"Botha"_qs, u"M"_qs, 12);
+    build().athlete(5, 3, u"Sara"_qs, u"Smit"_qs, u"M"_qs, 12);
+    build().athlete(5, 12, u"Koos"_qs, u"Nel"_qs, u"S"_qs, 12);
+    build().entry(5007, event(12, false)).entry(5007, event(13, false)).entry(5003, event(12, true));
+    // Team 6 has 999 taken: the renumbered athlete takes the lowest free number instead.
+    build().athlete(6, 999, u"A"_qs, u"A"_qs, u"S"_qs, 12);
+    build().athlete(6, 1, u"B"_qs, u"B"_qs, u"S"_qs, 12);
+    build().athlete(6, 1, u"C"_qs, u"C"_qs, u"S"_qs, 12);
+
+    EXPECT_EQ(count(14), 3);
+    EXPECT_EQ(rows(14).front(), (QStringList{u"Anna, Botha (M-12)"_qs, u"Sara, Smit (M-12)"_qs, u"Vyf"_qs}));
+    repair(14);
+    EXPECT_EQ(count(14), 0);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Nommer"_qs}),
+              (QStringList{u"Jan|7"_qs, u"Piet|14"_qs, u"Anna|3"_qs, u"Sara|13"_qs, u"Koos|12"_qs, u"A|999"_qs, u"B|1"_qs, u"C|2"_qs}));
+    // Entries follow the athlete their event fits; a shared event stays with the first.
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"5007"_qs, u"5014"_qs, u"5013"_qs}));
+}
+
+TEST_F(Checks, AFailedRepairLeavesTheFileAsItWas)
+{
+    build().team(1, u"A"_qs, u"A"_qs).team(2, u"B"_qs, u"B"_qs).team(3, u"C"_qs, u"C"_qs);
+    failDeletes(u"AtlD20"_qs, u"OLD.Nommer = 3"_qs);
+    EXPECT_THROW(repair(1), db::Error);
+    EXPECT_EQ(rowsOf(u"AtlD20"_qs), 3);
+    // A test that cannot read its table says so instead of a count.
+    exec(u"DROP TABLE AtlD20"_qs);
+    meeting().forgetLayout();
+    EXPECT_EQ(DataTest(meeting(), m_data.events()).test(1).kind, Kind::Failed);
+}
+
+TEST_F(Checks, RemovalOfAllResults)
+{
+    build().team(1, u"A"_qs, u"A"_qs).entry(1001, 5, 0, 11.3, 1).relay(1, 9, 0, 50.1).item(1, 5);
+    exec(u"UPDATE AtlD37 SET Been = 2, Baan = 5, Pnt = 8, Rk = 'S', Tpnt = 700, Wind = 1.2"_qs);
+    exec(u"UPDATE AtlD40 SET Invoer = 'X'"_qs);
+    removeAllResults(meeting());
+    removeAllResults(meeting());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Wind"_qs, u"Rk"_qs}),
+              QStringList{u"2|5|0.0|0|0.0|0.0|0.0| "_qs});
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Pres"_qs, u"Rk"_qs}), QStringList{u"0.0| "_qs});
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), QStringList{u" "_qs});
+
+    exec(u"UPDATE AtlD37 SET Pres = 9"_qs);
+    exec(u"CREATE TRIGGER forced BEFORE UPDATE ON AtlD40 BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
+    EXPECT_THROW(removeAllResults(meeting()), db::Error);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"9.0"_qs});
+}

@@ -1,0 +1,176 @@
+#include "fixture.h"
+
+#include "testing/widgetapp.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+/// Answers every message box with `button` and keeps their texts.
+class MessageAnswer {
+public:
+    explicit MessageAnswer(QMessageBox::StandardButton button)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            if (QAbstractButton *b = box->button(button))
+                b->click();
+            else
+                box->close();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+class Form : public UtilitiesTest {
+protected:
+    void SetUp() override { test::app(); }
+    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
+    {
+        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        EXPECT_TRUE(form->activate());
+        return form;
+    }
+    static ui::Grid *grid(QWidget *form, const char *name) { return form->findChild<ui::Grid *>(QLatin1String(name)); }
+    static QPushButton *button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
+};
+
+} // namespace
+
+TEST_F(Form, TestsMarksRepairsAndTestsAgain)
+{
+    build().settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Stadion"_qs).settings(u"Datum"_qs, u"14/03/2024"_qs);
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    auto form = open();
+    EXPECT_EQ(form->findChild<QLabel *>(u"lblMeet"_qs)->text(), u"Interskole, Stadion - 14/03/2024"_qs);
+    EXPECT_EQ(form->findChild<QLabel *>(u"lblOwner"_qs)->text(), u"Eienaar"_qs);
+    EXPECT_TRUE(form->findChild<QLabel *>(u"lblData"_qs)->text().startsWith(u"Data getoets: "_qs));
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    EXPECT_EQ(checks->textMatrix(13, 4), QString()); // no preset mark on the Afrikaans form
+    EXPECT_FALSE(button(form.get(), "cmdWys")->isEnabled());
+
+    form->RunDataTests();
+    EXPECT_EQ(checks->textMatrix(1, 1), u"1"_qs);
+    EXPECT_EQ(checks->textMatrix(2, 1), u"0"_qs);
+    EXPECT_EQ(checks->textMatrix(2, 4), QString());
+    EXPECT_EQ(checks->textMatrix(3, 1), u"NVT"_qs);
+    EXPECT_EQ(checks->textMatrix(11, 1), u"NVT"_qs);
+    EXPECT_EQ(checks->textMatrix(13, 1), u"Reg"_qs);
+    EXPECT_EQ(checks->textMatrix(16, 1), u"?"_qs);
+    EXPECT_EQ(checks->textMatrix(18, 1), u"1"_qs);
+    EXPECT_TRUE(button(form.get(), "cmdHerstel")->isEnabled());
+
+    checks->setCurrentDataRow(1, 0);
+    form->ShowTestErrors();
+    EXPECT_TRUE(form->findChild<QWidget *>(u"fraWys"_qs)->isVisible() || !form->isVisible());
+    EXPECT_EQ(grid(form.get(), "flxWys")->textMatrix(1, 0), u"Bravo"_qs);
+
+    // A click in the mark column toggles; other columns do nothing.
+    emit checks->cellClicked(4, 3);
+    EXPECT_EQ(checks->textMatrix(5, 4), QString());
+    emit checks->cellClicked(4, 4);
+    EXPECT_EQ(checks->textMatrix(5, 4), u"x"_qs);
+    emit checks->cellClicked(4, 4);
+    EXPECT_EQ(checks->textMatrix(5, 4), QString());
+
+    form->RepairMarkedErrors();
+    EXPECT_EQ(checks->textMatrix(1, 1), u"0"_qs);
+    EXPECT_EQ(checks->textMatrix(1, 4), QString());
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
+
+    // The language switch re-renders the results without testing again.
+    form->switchLanguage();
+    EXPECT_EQ(checks->textMatrix(3, 1), u"NA"_qs);
+    EXPECT_EQ(checks->textMatrix(0, 0), u"Type of Error"_qs);
+    EXPECT_TRUE(checks->isRowHiddenAt(16));
+}
+
+TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
+{
+    auto form = open();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        QMap<QChar, QString> seen;
+        for (QPushButton *b : form->findChildren<QPushButton *>()) {
+            const QString text = b->text();
+            const int amp = text.indexOf(u'&');
+            ASSERT_GE(amp, 0) << text.toStdString();
+            const QChar key = text.at(amp + 1).toLower();
+            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
+            seen.insert(key, text);
+        }
+    }
+}
+
+TEST_F(Form, AgeAdjustmentRunsFromTheFrameMap)
+{
+    addType(10, u"Hoogspring"_qs, u"High Jump"_qs);
+    addDefinition(1210, 10, u"S"_qs, 12);
+    addDefinition(1310, 10, u"S"_qs, 13);
+    build().team(1, u"Alfa"_qs, u"A"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().entry(1001, 1210, 0, 1.5, 1);
+    auto form = open(Language::English);
+    form->ShowAgeAdjustment();
+    // Cancel changes nothing, whatever was typed.
+    grid(form.get(), "flxOm")->setTextMatrix(7, 1, u"0"_qs);
+    button(form.get(), "Command4")->click();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"12"_qs});
+    grid(form.get(), "flxOm")->setTextMatrix(7, 1, u"13"_qs);
+    form->ShowAgeAdjustment();
+    button(form.get(), "cmdOudOp")->click();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Pres"_qs}), QStringList{u"1310|0.0"_qs});
+}
+
+TEST_F(Form, AFailedRepairKeepsItsMarkAndSaysSo)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    build().athlete(9, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    exec(u"CREATE TRIGGER forced BEFORE DELETE ON AtlD20 BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
+    auto form = open(Language::English);
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    form->RunDataTests();
+    MessageAnswer answer(QMessageBox::Ok);
+    form->RepairMarkedErrors();
+    EXPECT_EQ(checks->textMatrix(1, 1), u"2"_qs);
+    EXPECT_EQ(checks->textMatrix(1, 4), u"x"_qs);
+    EXPECT_EQ(checks->textMatrix(2, 1), u"NA"_qs); // its own repair worked: no athlete is left
+    ASSERT_EQ(answer.texts.size(), 1);
+    EXPECT_TRUE(answer.texts[0].contains(u"Teams with no Athletes"_qs));
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}).size(), 2);
+}
+
+TEST_F(Form, ResultsGoOnlyAfterYes)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).entry(1001, 5, 0, 11.3, 1);
+    auto form = open();
+    {
+        MessageAnswer no(QMessageBox::No);
+        form->RemoveAllResults();
+        EXPECT_EQ(no.texts, QStringList{u"Maak seker van rugsteun! Moet die uitslae verwyder word?"_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"1"_qs});
+    EXPECT_FALSE(form->findChild<QLabel *>(u"lblInfo2_0"_qs)->isVisible());
+    MessageAnswer yes(QMessageBox::Yes);
+    form->RemoveAllResults();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"0"_qs});
+}

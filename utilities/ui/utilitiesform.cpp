@@ -1,0 +1,527 @@
+#include "utilitiesform.h"
+
+#include "core/numbers.h"
+#include "docs/render.h"
+#include "ui/messages.h"
+#include "utilities/domain/ageadjust.h"
+#include "utilities/domain/listingdoc.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+namespace {
+constexpr int kMarkCol = 4;
+constexpr int kCheckRows = 17;
+constexpr int kTotalRow = 18;
+// The two rows without steps stand on the Afrikaans grid only.
+bool afrikaansOnly(int row) { return row == 16 || row == 17; }
+
+/// A write that failed was rolled back whole: say what failed and that nothing changed.
+void writeFailed(QWidget *parent, Language l, const db::Error &e)
+{
+    ui::warn(parent, l, ui::describe(e, l) + u"\n\n"_qs + tr(l, u"Niks is verander nie.", u"Nothing was changed."));
+}
+} // namespace
+
+UtilitiesForm::UtilitiesForm(const ui::ModuleStart &start, QWidget *parent)
+    : BilingualForm(start.language, parent), m_start(start)
+{
+    build();
+    retranslate();
+}
+
+void UtilitiesForm::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    m_owner = new QLabel(this);
+    m_owner->setObjectName(u"lblOwner"_qs);
+    QFont bold = m_owner->font();
+    bold.setBold(true);
+    m_owner->setFont(bold);
+    top->addWidget(m_owner, 1);
+    m_language = new QPushButton(this);
+    m_language->setObjectName(u"cmdAE"_qs);
+    m_exit = new QPushButton(this);
+    m_exit->setObjectName(u"cmdExit"_qs);
+    top->addWidget(m_language);
+    top->addWidget(m_exit);
+    layout->addLayout(top);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"tabNuts"_qs);
+    auto *testPage = new QWidget;
+    buildTestPage(testPage);
+    m_tabs->addTab(testPage, QString());
+    // The officials, team-selection, history and combine pages come with their own functions.
+    for (int i = 0; i < 4; ++i)
+        m_tabs->addTab(new QWidget, QString());
+    auto *transfer = new QWidget;
+    auto *transferLayout = new QVBoxLayout(transfer);
+    m_data_ = new QLabel(transfer);
+    m_data_->setObjectName(u"lblData"_qs);
+    m_data_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    transferLayout->addWidget(m_data_);
+    transferLayout->addStretch();
+    m_tabs->addTab(transfer, QString());
+    layout->addWidget(m_tabs, 1);
+
+    m_meet = new QLabel(this);
+    m_meet->setObjectName(u"lblMeet"_qs);
+    layout->addWidget(m_meet);
+
+    connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
+    connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
+    resize(900, 640);
+}
+
+void UtilitiesForm::buildTestPage(QWidget *page)
+{
+    auto *grid = new QGridLayout(page);
+    m_checks = new ui::Grid(page);
+    m_checks->setObjectName(u"flxFout"_qs);
+    m_checks->setCols(5);
+    m_checks->setRows(kTotalRow + 1);
+    for (int row = 1; row <= kCheckRows; ++row) {
+        m_checks->setTextMatrix(row, 1, u"?"_qs);
+        const auto &texts = DataTest::rowTexts(row);
+        m_checks->setTextMatrix(row, kMarkCol, (m_start.language == Language::Afrikaans ? texts.markAf : texts.markEn) ? u"x"_qs : QString());
+        m_checks->setCellAlignment(row, 1, Qt::AlignCenter);
+        m_checks->setCellAlignment(row, kMarkCol, Qt::AlignCenter);
+    }
+    m_checks->setTextMatrix(kTotalRow, 1, u"?"_qs);
+    m_checks->setCellAlignment(kTotalRow, 1, Qt::AlignCenter);
+    m_checks->setCellAlignment(kTotalRow, 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_checks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_checks->setSelectionMode(QAbstractItemView::SingleSelection);
+    const int widths[] = {4200, 700, 1700, 2040, 735};
+    for (int c = 0; c < 5; ++c)
+        m_checks->setColWidth(c, widths[c] * 128 / 1440);
+    m_checks->horizontalHeader()->setStretchLastSection(false);
+    connect(m_checks, &QTableWidget::cellClicked, this, [this](int r, int c) { toggleMark(r + 1, c); });
+    auto *space = new QShortcut(QKeySequence(Qt::Key_Space), m_checks, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(space, &QShortcut::activated, this, [this] { toggleMark(m_checks->currentDataRow(), kMarkCol); });
+    grid->addWidget(m_checks, 0, 0, 1, 5);
+
+    // The progress of a pass stands in a status area under the grid.
+    auto *status = new QHBoxLayout;
+    m_action = new QLabel(page);
+    m_action->setObjectName(u"lblAksie"_qs);
+    QFont bold = m_action->font();
+    bold.setBold(true);
+    m_action->setFont(bold);
+    m_barTotal = new QProgressBar(page);
+    m_barTotal->setObjectName(u"pbarTot"_qs);
+    m_barCheck = new QProgressBar(page);
+    m_barCheck->setObjectName(u"pbarFout"_qs);
+    status->addWidget(m_action, 2);
+    status->addWidget(m_barTotal, 1);
+    status->addWidget(m_barCheck, 1);
+    grid->addLayout(status, 1, 0, 1, 5);
+    for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
+        w->setVisible(false);
+
+    m_warning = new QLabel(page);
+    m_warning->setObjectName(u"lblInfo2_0"_qs);
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet(u"color: red"_qs);
+    m_warning->setVisible(false);
+    grid->addWidget(m_warning, 2, 0, 1, 5);
+
+    const auto button = [&](const char *name, int col, void (UtilitiesForm::*slot)()) {
+        auto *b = new QPushButton(page);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        grid->addWidget(b, 3, col);
+        return b;
+    };
+    m_test = button("cmdToets", 0, &UtilitiesForm::RunDataTests);
+    m_show = button("cmdWys", 1, &UtilitiesForm::ShowTestErrors);
+    m_repair = button("cmdHerstel", 2, &UtilitiesForm::RepairMarkedErrors);
+    m_results_ = button("cmdUitslae", 3, &UtilitiesForm::RemoveAllResults);
+    m_ages = button("cmdVerhoog", 4, &UtilitiesForm::ShowAgeAdjustment);
+    m_show->setEnabled(false);
+    m_repair->setEnabled(false);
+
+    // The detail frame lies over the check grid while it is open.
+    m_details = new QGroupBox(page);
+    m_details->setObjectName(u"fraWys"_qs);
+    // The frames lie over the grid: they paint their own background so nothing shows through.
+    m_details->setAutoFillBackground(true);
+    auto *dl = new QGridLayout(m_details);
+    m_errorTypeCaption = new QLabel(m_details);
+    m_errorType = new QLabel(m_details);
+    m_errorType->setObjectName(u"lblFout"_qs);
+    m_countCaption = new QLabel(m_details);
+    m_count = new QLabel(u"0"_qs, m_details);
+    m_count->setObjectName(u"lblAantal"_qs);
+    dl->addWidget(m_errorTypeCaption, 0, 0);
+    dl->addWidget(m_errorType, 0, 1, 1, 3);
+    dl->addWidget(m_countCaption, 1, 0);
+    dl->addWidget(m_count, 1, 1, 1, 3);
+    m_detailGrid = new ui::Grid(m_details);
+    m_detailGrid->setObjectName(u"flxWys"_qs);
+    dl->addWidget(m_detailGrid, 2, 0, 1, 4);
+    m_detailsCancel = new QPushButton(m_details);
+    m_detailsCancel->setObjectName(u"cmdWysKans"_qs);
+    m_print = new QPushButton(m_details);
+    m_print->setObjectName(u"Command3"_qs);
+    dl->addWidget(m_print, 3, 2);
+    dl->addWidget(m_detailsCancel, 3, 3);
+    connect(m_detailsCancel, &QPushButton::clicked, m_details, &QWidget::hide);
+    connect(m_print, &QPushButton::clicked, this, &UtilitiesForm::PrintDetails);
+    grid->addWidget(m_details, 0, 0, 1, 5);
+    m_details->setVisible(false);
+
+    m_ageFrame = new QGroupBox(page);
+    m_ageFrame->setObjectName(u"fraOud"_qs);
+    m_ageFrame->setAutoFillBackground(true);
+    auto *al = new QGridLayout(m_ageFrame);
+    m_ageMap = new ui::Grid(m_ageFrame);
+    m_ageMap->setObjectName(u"flxOm"_qs);
+    m_ageMap->setCols(2);
+    m_ageMap->setColumnEditable(0, true);
+    m_ageMap->setColumnEditable(1, true);
+    for (const AgeMapRow &r : defaultAgeMap())
+        m_ageMap->addRow({r.from, r.to});
+    m_ageMap->setMaximumWidth(220);
+    al->addWidget(m_ageMap, 0, 0, 9, 1);
+    for (int i = 1; i <= 7; ++i) {
+        m_ageInfo[size_t(i)] = new QLabel(m_ageFrame);
+        m_ageInfo[size_t(i)]->setObjectName(u"lblInfo2_"_qs + QString::number(i));
+        m_ageInfo[size_t(i)]->setWordWrap(true);
+        al->addWidget(m_ageInfo[size_t(i)], i - 1, 1, 1, 2);
+    }
+    m_ageInfo[1]->setStyleSheet(u"color: red"_qs);
+    m_ageBar = new QProgressBar(m_ageFrame);
+    m_ageBar->setObjectName(u"pBarOp"_qs);
+    m_ageBar->setVisible(false);
+    al->addWidget(m_ageBar, 7, 1, 1, 2);
+    m_ageGo = new QPushButton(m_ageFrame);
+    m_ageGo->setObjectName(u"cmdOudOp"_qs);
+    m_ageCancel = new QPushButton(m_ageFrame);
+    m_ageCancel->setObjectName(u"Command4"_qs);
+    al->addWidget(m_ageGo, 8, 1);
+    al->addWidget(m_ageCancel, 8, 2);
+    connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::ApplyAgeAdjustment);
+    connect(m_ageCancel, &QPushButton::clicked, m_ageFrame, &QWidget::hide);
+    grid->addWidget(m_ageFrame, 0, 0, 4, 5);
+    m_ageFrame->setVisible(false);
+}
+
+void UtilitiesForm::retranslate()
+{
+    const Language l = language();
+    setWindowTitle(t(u"Dovrin Sport - Nutsfunksies", u"Dovrin Sport - Utilities"));
+    m_owner->setText(m_start.owner);
+    m_language->setText(t(u"E&ngels", u"A&frikaans"));
+    m_language->setToolTip(t(u"Verander na Engels", u"Change to Afrikaans"));
+    m_exit->setText(t(u"&Einde", u"E&xit"));
+    m_exit->setToolTip(t(u"Sluit af", u"Close"));
+    const char16_t *tabs[6][2] = {{u"Toetse", u"Test"},           {u"Beamptes", u"Officials"},   {u"Spankies", u"Team Select"},
+                                  {u"Geskiedenis", u"History"},   {u"Kombinasies", u"Combine"}, {u"Oordrag", u"Tab 5"}};
+    for (int i = 0; i < 6; ++i)
+        m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
+    if (m_data.isOpen())
+        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
+
+    m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
+                           t(u"Herstel metode", u"Repair option"), t(u"Herstel", u"Repair")});
+    m_checks->setAccessibleName(t(u"Toetse", u"Tests"));
+    const int idx = l == Language::Afrikaans ? 0 : 1;
+    for (int row = 1; row <= kCheckRows; ++row) {
+        const auto &texts = DataTest::rowTexts(row);
+        m_checks->setTextMatrix(row, 0, QString::fromUtf16(texts.check[idx]));
+        m_checks->setTextMatrix(row, 2, QString::fromUtf16(texts.effect[idx]));
+        m_checks->setTextMatrix(row, 3, QString::fromUtf16(texts.repair[idx]));
+        m_checks->setRowHiddenAt(row, afrikaansOnly(row) && l == Language::English);
+        if (row <= DataTest::kChecks && m_results[size_t(row)])
+            m_checks->setTextMatrix(row, 1, m_results[size_t(row)]->text(l));
+    }
+    m_checks->setTextMatrix(kTotalRow, 0, t(u"Totale aantal foute ", u"Total number of errors"));
+
+    m_test->setText(t(u"&Toets", u"&Test"));
+    m_show->setText(t(u"&Wys", u"S&how"));
+    m_repair->setText(t(u"&Herstel", u"&Repair"));
+    m_results_->setText(t(u"&Verwyder alle uitslae", u"Remove &all current results"));
+    m_results_->setToolTip(t(u"Alle uitslae reeds toegevoer word verwyder", u"All results wil be reomeved and can not be recovered"));
+    m_ages->setText(t(u"Verhoog &ouderdomme", u"&Increase Ages"));
+    m_ages->setToolTip(t(u"Tel 1 jaar by elke ouderdom", u"Add 1 to all ages. This is not reversable."));
+    m_warning->setText(t(u"Hierdie aksie kan nie weer omgekeer word nie. Maak seker dat 'n rugsteun gemaak is indie die data later weer herwin moet word.",
+                         u"This action can not be reversed. Make a backup to ensure that the original data can be recovered."));
+
+    m_details->setTitle(t(u" Foute opgespoor ", u" Errors found "));
+    m_errorTypeCaption->setText(t(u"Tipe fout:", u"Error Type:"));
+    m_countCaption->setText(t(u"Aantal:", u"Number:"));
+    m_detailsCancel->setText(t(u"&Kanseleer", u"&Cancel"));
+    m_print->setText(t(u"&Druk data", u"&Print data"));
+    m_detailGrid->setAccessibleName(t(u"Foute", u"Errors"));
+
+    m_ageFrame->setTitle(t(u" Ouderdom aanpassings ", u" Age Adjustment "));
+    m_ageMap->setHeadings({t(u"Van", u"From"), t(u"Na", u"To")});
+    m_ageMap->setAccessibleName(t(u"Ouderdomme", u"Ages"));
+    const char16_t *info[8][2] = {
+        {nullptr, nullptr},
+        {u"Hierdie aksie kan nie weer omgekeer word nie. Maak eers 'n rugsteun om die data te kan herwin.",
+         u"This action can not be reversed. Ensure that a backup is available for recovery."},
+        {u"Waar moontlik word items aangepas maar dit moet nagegaan word. Alle uitslae word ook verwyder. Indien 'n aanpassing nie gemaak kan word nie word die item geskraap.",
+         u"An attempt is made to select the corresponding events in the new age. If an event is not known the entry is deleted. You must check the converted data for correct events."},
+        {u"Om slegs een ouderdom te verander, maak Van en Na dieselfde vir al die ander ouderdomme.",
+         u"To change one age group only, make From and To the same for all other age groups."},
+        {u"Dubbel aanpassings kan ook gemaak word soos Van 17 Na 19.", u"Double shifts can be done such as From 17 To 19."},
+        {u"Om die atlete van 'n spesifieke ouderdom te skraap, maak die Na = 0.", u"To delete a group of athletes, use a To value of 0."},
+        {u"LW Hierdie aksie word toegepas op alle atlete van alle spanne. Om enkel atlete aan te pas, gebruik die Spanne/Atlete program.",
+         u"NB This action will be applied to all athletes in all teams. For selective changes use the Team/Athletes program."},
+        {u"Indien 'n ouderdom nie bestaan nie, kan daar enige syfer vir Na gebruik word.",
+         u"If an age is not present in the data, the To value is not used."},
+    };
+    for (int i = 1; i <= 7; ++i)
+        m_ageInfo[size_t(i)]->setText(t(info[i][0], info[i][1]));
+    m_ageGo->setText(t(u"&Gaan Voort", u"C&ontinue"));
+    m_ageGo->setToolTip(t(u"Pas ouderdomme aan soos gemerk", u"Continue"));
+    m_ageCancel->setText(t(u"Kanse&leer", u"Ca&ncel"));
+    m_ageCancel->setToolTip(t(u"Kanseleer sonder aanpassing", u"Cancel"));
+}
+
+bool UtilitiesForm::activate()
+{
+    m_owner->setText(m_start.owner);
+    m_tabs->setCurrentIndex(0);
+    const bool ok = m_data.activate(m_start.programFolder);
+    setPagesEnabled(ok);
+    if (ok) {
+        m_meet->setText(m_data.settings().caption());
+        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
+    } else {
+        m_meet->clear();
+        m_data_->clear();
+    }
+    m_show->setEnabled(false);
+    m_repair->setEnabled(false);
+    return ok;
+}
+
+void UtilitiesForm::setPagesEnabled(bool on)
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setEnabled(on);
+}
+
+void UtilitiesForm::toggleMark(int row, int col)
+{
+    if (col != kMarkCol || row < 1 || row > kCheckRows)
+        return;
+    m_checks->setTextMatrix(row, kMarkCol, m_checks->textMatrix(row, kMarkCol) == u"x"_qs ? QString() : u"x"_qs);
+}
+
+void UtilitiesForm::progress(int done, int total)
+{
+    m_barCheck->setMaximum(std::max(total, 1));
+    m_barCheck->setValue(std::min(done, std::max(total, 1)));
+}
+
+void UtilitiesForm::startPass(int rows)
+{
+    m_show->setEnabled(false);
+    m_repair->setEnabled(false);
+    m_barTotal->setRange(0, rows);
+    m_barTotal->setValue(0);
+    m_barCheck->setRange(0, 1);
+    for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
+        w->setVisible(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void UtilitiesForm::endPass()
+{
+    QApplication::restoreOverrideCursor();
+    for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
+        w->setVisible(false);
+}
+
+void UtilitiesForm::showResult(int row, const CheckResult &r)
+{
+    m_results[size_t(row)] = r;
+    m_checks->setTextMatrix(row, 1, r.text(language()));
+    if (r.total() == 0 && r.kind != CheckResult::Kind::Failed)
+        m_checks->setTextMatrix(row, kMarkCol, QString());
+}
+
+void UtilitiesForm::writeTotal()
+{
+    int total = 0;
+    for (const auto &r : m_results)
+        if (r)
+            total += r->total();
+    m_total = total;
+    m_checks->setTextMatrix(kTotalRow, 1, QString::number(total));
+}
+
+void UtilitiesForm::RunDataTests()
+{
+    if (!m_data.isOpen())
+        return;
+    startPass(language() == Language::Afrikaans ? 17 : 15);
+    DataTest test(m_data.meeting(), m_data.events());
+    for (int n = 1; n <= DataTest::kChecks; ++n) {
+        m_checks->setCurrentDataRow(n, 0);
+        m_barTotal->setValue(n);
+        m_action->setText(m_checks->textMatrix(n, 0));
+        m_action->repaint();
+        showResult(n, test.test(n, [this](int d, int t) { progress(d, t); }));
+        writeTotal();
+    }
+    endPass();
+    m_show->setEnabled(*m_total > 0);
+    m_repair->setEnabled(*m_total > 0);
+}
+
+void UtilitiesForm::ShowTestErrors()
+{
+    const int r = m_checks->currentDataRow();
+    if (r < 1)
+        return;
+    if (leadingNumber(m_checks->textMatrix(r, 1)) <= 0 && r != DataTest::kRecordSets)
+        return;
+    m_errorType->setText(m_checks->textMatrix(r, 0));
+    m_count->setText(m_checks->textMatrix(r, 1));
+    m_detailGrid->clearRows();
+    m_listing = {};
+    if (r <= DataTest::kRepairable && m_data.isOpen()) {
+        try {
+            m_listing = DataTest(m_data.meeting(), m_data.events()).list(r, language());
+        } catch (const db::Error &e) {
+            ui::showError(this, language(), e);
+            return;
+        }
+    }
+    m_detailGrid->setCols(int(m_listing.headings.size()));
+    m_detailGrid->setHeadings(m_listing.headings);
+    for (int c = 0; c < int(m_listing.widths.size()); ++c)
+        m_detailGrid->setColWidth(c, m_listing.widths[size_t(c)] * 96 / 1440);
+    m_detailGrid->setUpdatesEnabled(false);
+    for (const QStringList &row : m_listing.rows)
+        m_detailGrid->addRow(row);
+    m_detailGrid->setUpdatesEnabled(true);
+    m_details->setVisible(true);
+    m_details->raise();
+}
+
+void UtilitiesForm::RepairMarkedErrors()
+{
+    if (!m_data.isOpen())
+        return;
+    startPass(15);
+    DataTest test(m_data.meeting(), m_data.events());
+    QStringList failed, notRepaired;
+    for (int n = 1; n <= DataTest::kRepairable; ++n) {
+        const bool marked = !m_checks->textMatrix(n, kMarkCol).isEmpty();
+        if (n <= 12 || marked) {
+            m_checks->setCurrentDataRow(n, 0);
+            m_barTotal->setValue(n);
+            m_action->setText(m_checks->textMatrix(n, 0));
+            m_action->repaint();
+        }
+        if (!marked)
+            continue;
+        try {
+            notRepaired += test.repair(n, [this](int d, int t) { progress(d, t); }).notRepaired;
+            m_checks->setTextMatrix(n, kMarkCol, QString());
+        } catch (const db::Error &) {
+            failed << m_checks->textMatrix(n, 0);
+        }
+        // What the repair left, not what it meant to do.
+        showResult(n, test.test(n));
+    }
+    writeTotal();
+    endPass();
+    if (!m_checks->textMatrix(DataTest::kFormat, kMarkCol).isEmpty() && m_results[DataTest::kFormat] &&
+        m_results[DataTest::kFormat]->kind == CheckResult::Kind::Old)
+        ui::inform(this, language(),
+                   t(u"Die data is van die ou formaat. Omskakel dit in die hoofprogram met \"Aktiveer\".",
+                     u"The data is of the old format. Convert it in the main program with \"Activate\"."));
+    if (!notRepaired.isEmpty())
+        ui::warn(this, language(),
+                 t(u"Geen vrye nommer onder 1000 in die span nie; nie herstel nie:\n",
+                   u"No free number below 1000 in the team; not repaired:\n") + notRepaired.join(u'\n'));
+    if (!failed.isEmpty())
+        ui::warn(this, language(),
+                 t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (", u"These repairs failed and nothing of them was stored (") +
+                     m_data.ActiveDataPath() + u"):\n"_qs + failed.join(u'\n'));
+}
+
+void UtilitiesForm::RemoveAllResults()
+{
+    if (!m_data.isOpen())
+        return;
+    m_warning->setVisible(true);
+    if (ui::askYesNo(this, language(),
+                     t(u"Maak seker van rugsteun! Moet die uitslae verwyder word?", u"Ensure that a backup was made! Should the results be removed?"),
+                     {}, false)) {
+        startPass(1);
+        try {
+            removeAllResults(m_data.meeting(), [this](int d, int t) { progress(d, t); });
+        } catch (const db::Error &e) {
+            endPass();
+            m_warning->setVisible(false);
+            writeFailed(this, language(), e);
+            return;
+        }
+        endPass();
+    }
+    m_warning->setVisible(false);
+}
+
+void UtilitiesForm::ShowAgeAdjustment()
+{
+    m_ageFrame->setVisible(true);
+    m_ageFrame->raise();
+}
+
+void UtilitiesForm::ApplyAgeAdjustment()
+{
+    if (!m_data.isOpen())
+        return;
+    std::vector<AgeMapRow> map;
+    for (int r = 1; r < m_ageMap->rows(); ++r)
+        map.push_back({m_ageMap->textMatrix(r, 0), m_ageMap->textMatrix(r, 1)});
+    m_ageBar->setVisible(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        utilities::ApplyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
+            m_ageBar->setMaximum(std::max(t, 1));
+            m_ageBar->setValue(d);
+        });
+    } catch (const db::Error &e) {
+        QApplication::restoreOverrideCursor();
+        m_ageBar->setVisible(false);
+        writeFailed(this, language(), e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    m_ageBar->setVisible(false);
+    m_ageFrame->setVisible(false);
+}
+
+void UtilitiesForm::PrintDetails()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        ui::inform(this, language(), t(u"Daar is geen drukker nie.", u"There is no printer."));
+        return;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    if (!docs::paintDocument(*listingDocument(m_listing), printer))
+        ui::warn(this, language(), t(u"Die drukker kon nie begin nie: ", u"The printer could not start: ") + info.printerName());
+}
+
+} // namespace dovrin::utilities

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/bilingualform.h"
+#include "ui/grid.h"
+#include "ui/moduleapp.h"
+#include "utilities/domain/datatest.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+
+namespace dovrin::utilities {
+
+/// The main form of the utilities program: the test page with its data test, removal of results
+/// and age adjustment; the officials, team-selection, history and combine pages follow.
+class UtilitiesForm : public ui::BilingualForm {
+    Q_OBJECT
+public:
+    explicit UtilitiesForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+
+    /// The activation: opens the data anew and presets the pages. False when a file, table or the
+    /// pointer row is missing; the pages are then disabled.
+    bool activate();
+    const UtilityData &data() const { return m_data; }
+
+    void RunDataTests();
+    void ShowTestErrors();
+    void RepairMarkedErrors();
+    void RemoveAllResults();
+    void ShowAgeAdjustment();
+    void ApplyAgeAdjustment();
+    void PrintDetails();
+
+    /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
+    int totalRow() const { return 18; }
+
+protected:
+    void retranslate() override;
+
+private:
+    void build();
+    void buildTestPage(QWidget *page);
+    void showResult(int row, const CheckResult &r);
+    void writeTotal();
+    void setPagesEnabled(bool on);
+    void toggleMark(int row, int col);
+    void progress(int done, int total);
+    void startPass(int rows);
+    void endPass();
+
+    ui::ModuleStart m_start;
+    UtilityData m_data;
+    std::array<std::optional<CheckResult>, 16> m_results; // by check 1..15
+    std::optional<int> m_total;
+    Listing m_listing;
+
+    QLabel *m_owner = nullptr;
+    QLabel *m_meet = nullptr;
+    QLabel *m_data_ = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QPushButton *m_language = nullptr;
+    QPushButton *m_exit = nullptr;
+
+    ui::Grid *m_checks = nullptr;
+    QPushButton *m_test = nullptr;
+    QPushButton *m_show = nullptr;
+    QPushButton *m_repair = nullptr;
+    QPushButton *m_results_ = nullptr;
+    QPushButton *m_ages = nullptr;
+    QLabel *m_action = nullptr;
+    QProgressBar *m_barTotal = nullptr;
+    QProgressBar *m_barCheck = nullptr;
+    QLabel *m_warning = nullptr;
+
+    QGroupBox *m_details = nullptr;
+    ui::Grid *m_detailGrid = nullptr;
+    QLabel *m_errorTypeCaption = nullptr;
+    QLabel *m_errorType = nullptr;
+    QLabel *m_countCaption = nullptr;
+    QLabel *m_count = nullptr;
+    QPushButton *m_detailsCancel = nullptr;
+    QPushButton *m_print = nullptr;
+
+    QGroupBox *m_ageFrame = nullptr;
+    ui::Grid *m_ageMap = nullptr;
+    std::array<QLabel *, 8> m_ageInfo{};
+    QProgressBar *m_ageBar = nullptr;
+    QPushButton *m_ageGo = nullptr;
+    QPushButton *m_ageCancel = nullptr;
+};
+
+} // namespace dovrin::utilities
