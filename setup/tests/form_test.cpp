@@ -229,14 +229,14 @@ TEST_F(SettingsFormTest, EindeAsksAboutUnsavedEdits)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs}), QStringList{u"2"_qs});
     {
         test::MessageAnswers answers({QMessageBox::Save});
-        find<QPushButton>(f, u"cmdEinde"_qs)->click();
+        EXPECT_TRUE(form->mayLeave()); // what Einde asks before it ends the program
         EXPECT_EQ(answers.texts.size(), 1);
     }
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs}), QStringList{u"1"_qs});
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs}).size(), 1);
     {
         test::MessageAnswers answers;
-        find<QPushButton>(f, u"cmdEinde"_qs)->click(); // nothing unsaved: no question
+        EXPECT_TRUE(form->mayLeave()); // nothing unsaved: no question
         EXPECT_TRUE(answers.texts.isEmpty());
     }
 }
