@@ -192,7 +192,7 @@ DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber
     if (athleteHasResults(meeting, athleteNumber))
         return DeleteAthleteResult::HasResults;
     // Field attempts go with the entry rows, or a later athlete with this number inherits them.
-    for (const QString table : {u"AtlD37"_qs, u"AtlD31"_qs}) {
+    for (const QString &table : {u"AtlD37"_qs, u"AtlD31"_qs}) {
         db::Recordset rs(meeting, db::Query(table).whereEq(u"Nommer"_qs, athleteNumber));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             rs.remove();

@@ -318,6 +318,7 @@ TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
     toggleLine(*lineFor(fresh, 3));
     toggleLine(*lineFor(fresh, 6));
     lineFor(fresh, 9)->pb = u"52"_qs;
+    lineFor(fresh, 12)->pb = u" "_qs; // a stray blank enters nothing
     t.Nommer = 5;
     saveTeam(meeting(), t, &fresh);
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), u"AtlD28"_qs,

@@ -123,14 +123,14 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
         .settings(u"Datum"_qs, u"02/04/2024"_qs);
     open(Language::English, u"Grey College"_qs);
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Teams"_qs);
-    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"Exit"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"E&xit"_qs);
     EXPECT_EQ(label(u"lblOwner"_qs), u"Grey College"_qs);
     EXPECT_EQ(label(u"lblMeet"_qs), u"Interhoër, Kimberley - 02/04/2024"_qs);
     EXPECT_FALSE(find<QPushButton>(u"cmdHelp0"_qs)->isVisible()); // help on the Afrikaans screen only
 
     click(u"cmdAE"_qs);
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
-    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"Engels"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"En&gels"_qs);
     EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Spanne en Atlete"_qs);
 }
 
@@ -424,11 +424,11 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
         click(u"cmdTeamMove"_qs);
         EXPECT_EQ(yes.texts, QStringList{u"Must Jan Smit be moved?"_qs});
     }
-    EXPECT_EQ(move->text(), u"->Team"_qs);
+    EXPECT_EQ(move->text(), u"->&Team"_qs);
     EXPECT_TRUE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
     clickCell(grid(u"flxSpan0"_qs), 2, 0); // Beta
     click(u"cmdTeamMove"_qs);
-    EXPECT_EQ(move->text(), u"Team->"_qs);
+    EXPECT_EQ(move->text(), u"&Team->"_qs);
     EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
     ui::Grid *athletes = grid(u"flxAtleet"_qs);
     const int r = rowWith(athletes, 0, u"Jan"_qs);

@@ -111,7 +111,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_progItems = button(u"cmdPItems"_qs);
     m_allItems = button(u"cmdAlle"_qs);
     m_help1 = button(u"cmdHelp1"_qs);
-    m_help1->setText(u"?"_qs);
+    m_help1->setText(u"&?"_qs);
     m_help1->setFixedWidth(32);
     m_unlink->setEnabled(false);
     connect(m_newAthlete, &QPushButton::clicked, this, [this] { NewAthleteRow(); });
@@ -196,27 +196,27 @@ void EntriesForm::retranslateAthletesTab()
     m_items->setLanguage(language());
     m_items->setAccessibleName(t(u"Items", u"Events"));
 
-    m_newAthlete->setText(t(u"Nuut", u"New"));
+    m_newAthlete->setText(t(u"&Nuut", u"&New"));
     m_newAthlete->setToolTip(t(u"Voeg 'n nuwe atleet by", u"Add a new athlete"));
-    m_saveAthlete->setText(t(u"Stoor", u"Save"));
+    m_saveAthlete->setText(t(u"&Stoor", u"&Save"));
     m_saveAthlete->setToolTip(t(u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"));
-    m_deleteAthlete->setText(t(u"Skraap", u"Delete"));
+    m_deleteAthlete->setText(t(u"S&kraap", u"&Delete"));
     m_deleteAthlete->setToolTip(t(u"Skraap die huidige ", u"Delete the current athlete"));
-    m_sort->setText(t(u"Sorteer", u"Sort"));
+    m_sort->setText(t(u"S&orteer", u"So&rt"));
     m_sort->setToolTip(
         t(u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"));
-    m_teamMove->setText(m_teamMovePending ? t(u"->Span", u"->Team") : t(u"Span->", u"Team->"));
-    m_combine->setText(t(u"Kombineer", u"Combine"));
-    m_unlink->setText(t(u"Ontkoppel", u"Unlink"));
-    m_multiEvent->setText(t(u"Veelkamp", u"Multi Event"));
-    m_progItems->setText(t(u"Prog Items", u"Prog Events"));
+    m_teamMove->setText(teamMoveCaption());
+    m_combine->setText(t(u"Ko&mbineer", u"Co&mbine"));
+    m_unlink->setText(t(u"Ontkopp&el", u"&Unlink"));
+    m_multiEvent->setText(t(u"&Veelkamp", u"Multi &Event"));
+    m_progItems->setText(t(u"P&rog Items", u"&Prog Events"));
     m_progItems->setToolTip(t(u"Vertoon slegs items op die program", u"Display events on the program only"));
-    m_allItems->setText(t(u"Alle Items", u"All events"));
+    m_allItems->setText(t(u"A&lle Items", u"&All events"));
     m_allItems->setToolTip(t(u"Vertoon alle beskikbare items", u"Display all possible events"));
     m_combineText->setText(
         t(u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"));
-    m_combineDone->setText(t(u"Voltooi", u"Complete"));
-    m_combineCancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_combineDone->setText(t(u"Vol&tooi", u"C&omplete"));
+    m_combineCancel->setText(t(u"K&anseleer", u"&Cancel"));
     m_moveText->setText(
         t(u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
           u"om te voltooi.",
@@ -479,13 +479,13 @@ void EntriesForm::MoveAthleteToOtherTeam()
         if (r < 1)
             return;
         m_teamMovePending = true;
-        m_teamMove->setText(t(u"->Span", u"->Team"));
+        m_teamMove->setText(teamMoveCaption());
         const AthleteRow row = athleteRow(r);
         if (!ui::askYesNo(this, language(),
                           t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed() +
                               t(u" geskuif word?", u" be moved?"))) {
             m_teamMovePending = false;
-            m_teamMove->setText(t(u"Span->", u"Team->"));
+            m_teamMove->setText(teamMoveCaption());
             return;
         }
         m_moveFrame->adjustSize();
@@ -500,7 +500,7 @@ void EntriesForm::MoveAthleteToOtherTeam()
 
     m_teamMovePending = false;
     m_moveFrame->hide();
-    m_teamMove->setText(t(u"Span->", u"Team->"));
+    m_teamMove->setText(teamMoveCaption());
     if (m_currentTeam == m_moveFromTeam || m_currentTeam <= 0)
         return;
     const AthleteRow moving{m_movedAthleteRow};
@@ -534,6 +534,11 @@ void EntriesForm::MoveAthleteToOtherTeam()
     }
     m_athletes->setCurrentDataRow(r, 0);
     SelectAthleteRow(false);
+}
+
+QString EntriesForm::teamMoveCaption() const
+{
+    return m_teamMovePending ? t(u"->S&pan", u"->&Team") : t(u"S&pan->", u"&Team->");
 }
 
 void EntriesForm::StartAthleteCombine()

@@ -109,7 +109,7 @@ void EntriesForm::MainFormActivate()
     m_items->setMarkColour(QColor(255, 180, 180));
     m_relays->setMarkColour(QColor(255, 180, 180));
     m_allTeamsMarked = false;
-    m_markTeams->setText(t(u"Merk", u"Mark"));
+    m_markTeams->setText(markTeamsCaption());
     m_data.LoadMeetSettings();
     m_meet->setText(m_data.hasMeeting() ? m_data.settings().meetingLine() : QString());
     updateCounter();
@@ -128,9 +128,9 @@ void EntriesForm::retranslate()
     setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
     m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
     m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
-    m_language->setText(t(u"Engels", u"Afrikaans"));
+    m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
-    m_exit->setText(t(u"Einde", u"Exit"));
+    m_exit->setText(t(u"E&inde", u"E&xit"));
     m_exit->setToolTip(t(u"Sluit af", u""));
     retranslateTeamsTab();
     retranslateAthletesTab();

@@ -65,6 +65,7 @@ private:
     void SaveTeam();
     void DeleteTeam();
     void MarkAllTeams();
+    QString markTeamsCaption() const;
     /// Only the mark column and "Merk" mark a team; picking it does not.
     void toggleTeamMark(ui::Grid *grid, int row);
     void showTeamBoxes(const Team &team);
@@ -90,6 +91,7 @@ private:
     bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
     void DeleteAthlete();
     void MoveAthleteToOtherTeam();
+    QString teamMoveCaption() const;
     void StartAthleteCombine();
     void CombineAthletes();
     void UnlinkAthletes();

@@ -99,7 +99,7 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     m_ratioOne = button(u"cmdVgee1"_qs);
     m_setRatio = button(u"cmdVgeeA"_qs);
     m_help0 = button(u"cmdHelp0"_qs);
-    m_help0->setText(u"?"_qs);
+    m_help0->setText(u"&?"_qs);
     m_help0->setFixedWidth(32);
     connect(m_newTeam, &QPushButton::clicked, this, [this] { NewTeamRow(); });
     connect(m_saveTeam, &QPushButton::clicked, this, [this] { SaveTeam(); });
@@ -183,42 +183,42 @@ void EntriesForm::retranslateTeamsTab()
     m_teamsTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_relays->setLanguage(language());
     m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
-    m_kleure.label->setText(t(u"&Kleure:", u"&Colours"));
-    m_vrgee.label->setText(t(u"&Voorgee:", u"&Ratio"));
-    m_adres1.label->setText(t(u"&Adres:", u"&Address"));
+    m_kleure.label->setText(t(u"Kle&ure:", u"Colo&urs"));
+    m_vrgee.label->setText(t(u"V&oorgee:", u"Ra&tio"));
+    m_adres1.label->setText(t(u"A&dres:", u"Add&ress"));
     m_adres2.label->setText(QString());
     m_adres2.edit->setAccessibleName(t(u"Adres", u"Address"));
-    m_town.label->setText(t(u"Stad/&Dorp:", u"City/&Town"));
-    m_pkode.label->setText(t(u"&Poskode", u"&PCode"));
-    m_bestuurder.label->setText(t(u"&Bestuurder:", u"&Manager"));
-    m_tel.label->setText(t(u"&Telefoon", u"T&elephone"));
-    m_self.label->setText(t(u"&selfoon:", u"Ce&ll"));
-    m_epos.label->setText(t(u"&E-Pos:", u"E-&Mail"));
-    m_fax.label->setText(t(u"&Faks:", u"&Fax"));
+    m_town.label->setText(t(u"S&tad/Dorp:", u"City/To&wn"));
+    m_pkode.label->setText(t(u"&Poskode", u"P&Code"));
+    m_bestuurder.label->setText(t(u"&Bestuurder:", u"Mana&ger"));
+    m_tel.label->setText(t(u"Telefoon", u"Telep&hone"));
+    m_self.label->setText(t(u"selfoon:", u"Ce&ll"));
+    m_epos.label->setText(t(u"E-Pos:", u"E-Ma&il"));
+    m_fax.label->setText(t(u"Faks:", u"F&ax"));
 
-    m_newTeam->setText(t(u"Nuut", u"New"));
+    m_newTeam->setText(t(u"&Nuut", u"&New"));
     m_newTeam->setToolTip(t(u"Voeg 'n nuwe span by", u"Add a new team"));
-    m_saveTeam->setText(t(u"Stoor", u"Save"));
+    m_saveTeam->setText(t(u"&Stoor", u"&Save"));
     m_saveTeam->setToolTip(t(u"Stoor wysigings aan 'n span se data", u"Save the data for the current team "));
-    m_deleteTeam->setText(t(u"Skraap", u"Delete"));
+    m_deleteTeam->setText(t(u"S&kraap", u"&Delete"));
     m_deleteTeam->setToolTip(
         t(u"Skraap die span en alle atlete wat aan die span gekoppel is", u"Delete the current team and all athletes"));
-    m_markTeams->setText(m_allTeamsMarked ? t(u"Verwyder", u"Remove") : t(u"Merk", u"Mark"));
+    m_markTeams->setText(markTeamsCaption());
     m_markTeams->setToolTip(t(u"Merk/Verwyder merke vir alle spanne", u"Mark/Unmark teams"));
-    m_abbreviations->setText(t(u"Afkortings", u"Participants"));
-    m_progRelays->setText(t(u"Prog Aflosse", u"Prog Events"));
+    m_abbreviations->setText(t(u"A&fkortings", u"&Participants"));
+    m_progRelays->setText(t(u"Prog &Aflosse", u"Pr&og Events"));
     m_progRelays->setToolTip(
         t(u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"));
-    m_allRelays->setText(t(u"Alle Aflosse", u"All Events"));
+    m_allRelays->setText(t(u"A&lle Aflosse", u"All E&vents"));
     m_allRelays->setToolTip(t(u"Vertoon alle beskikbare aflosse", u"Display all available relays"));
-    m_registerAll->setText(t(u"Registreer alle aflosse", u"Register all Relays"));
-    m_regAll->setText(u"Reg. Alle"_qs);
+    m_registerAll->setText(t(u"&Registreer alle aflosse", u"Register all Rela&ys"));
+    m_regAll->setText(u"R&eg. Alle"_qs);
     m_regAll->setToolTip(u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"_qs);
     m_regAll->setVisible(af);
-    m_ratioOne->setText(t(u"Voorgee = 1", u"Ratio = 1"));
+    m_ratioOne->setText(t(u"Voorgee = &1", u"Ratio = &1"));
     m_ratioOne->setToolTip(t(u"Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
                              u"Set the score ratio for all teams equal to 1 (ignore ratios)"));
-    m_setRatio->setText(t(u"Stel Voorgee", u"Set Ratio"));
+    m_setRatio->setText(t(u"Stel &Voorgee", u"S&et Ratio"));
     m_setRatio->setToolTip(t(u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
                              u"Set optional score ratio according to team size"));
 
@@ -396,12 +396,17 @@ void EntriesForm::toggleTeamMark(ui::Grid *grid, int row)
         grid->setTextMatrix(row, TeamMark, grid->textMatrix(row, TeamMark) == u"x"_qs ? u" "_qs : u"x"_qs);
 }
 
+QString EntriesForm::markTeamsCaption() const
+{
+    return m_allTeamsMarked ? t(u"&Verwyder", u"&Remove") : t(u"&Merk", u"&Mark");
+}
+
 void EntriesForm::MarkAllTeams()
 {
     m_allTeamsMarked = !m_allTeamsMarked;
     for (int r = 1; r < m_teamsTeams->rows(); ++r)
         m_teamsTeams->setTextMatrix(r, TeamMark, m_allTeamsMarked ? u"x"_qs : QString());
-    m_markTeams->setText(m_allTeamsMarked ? t(u"Verwyder", u"Remove") : t(u"Merk", u"Mark"));
+    m_markTeams->setText(markTeamsCaption());
 }
 
 void EntriesForm::RegisterAllRelays()
