@@ -4,11 +4,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace dovrin::db {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+std::function<void(bool)> &busyNotifier()
+{
+    static std::function<void(bool)> notifier;
+    return notifier;
+}
 
 ErrorKind kindOf(int rc)
 {
@@ -27,6 +33,8 @@ ErrorKind kindOf(int rc)
 }
 
 } // namespace
+
+void setBusyNotifier(std::function<void(bool waiting)> notifier) { busyNotifier() = std::move(notifier); }
 
 QString quoteName(const QString &name)
 {
@@ -48,15 +56,14 @@ std::unique_ptr<Database> Database::open(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw Error(ErrorKind::FileMissing, path, {}, u"The file does not exist: "_qs + path);
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = SQLITE_OK;
+    sqlite3 *raw = openHandle(path, SQLITE_OPEN_READWRITE, rc);
     std::unique_ptr<Database> db(new Database(raw, path));
     if (rc != SQLITE_OK) {
         const QString msg = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : u"cannot open"_qs;
         throw Error(kindOf(rc), path, {}, msg);
     }
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    sqlite3_extended_result_codes(raw, 1);
+    db->configure();
     // Reading the catalogue makes the engine read the header: an Access or text file fails here.
     try {
         db->readTables();
@@ -72,15 +79,72 @@ std::unique_ptr<Database> Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw Error(ErrorKind::Failed, path, {}, u"The file exists already: "_qs + path);
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    sqlite3 *raw = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     std::unique_ptr<Database> db(new Database(raw, path));
     if (rc != SQLITE_OK)
         throw Error(kindOf(rc), path, {}, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : u"cannot create"_qs);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    sqlite3_extended_result_codes(raw, 1);
+    db->configure();
     return db;
+}
+
+sqlite3 *Database::openHandle(const QString &path, int flags, int &rc)
+{
+    sqlite3 *raw = nullptr;
+    rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+    return raw;
+}
+
+void Database::configure()
+{
+    sqlite3_busy_handler(m_db, &Database::busyWait, this);
+    sqlite3_extended_result_codes(m_db, 1);
+}
+
+void Database::setBusyTimeout(int ms) { m_busyTimeoutMs = std::max(ms, 0); }
+
+int Database::busyWait(void *self, int count)
+{
+    auto *db = static_cast<Database *>(self);
+    if (count == 0) {
+        db->m_waitClock.start();
+        if (!db->m_waiting && busyNotifier())
+            busyNotifier()(true);
+        db->m_waiting = true;
+    }
+    const qint64 left = db->m_busyTimeoutMs - db->m_waitClock.elapsed();
+    if (left <= 0)
+        return 0;
+    // Short first naps: most locks are a reader finishing one statement.
+    static constexpr int naps[] = {1, 2, 5, 10, 15, 20, 25};
+    const int nap = count < int(std::size(naps)) ? naps[count] : 25;
+    sqlite3_sleep(int(std::min<qint64>(nap, left)));
+    return 1;
+}
+
+void Database::endWait() const
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    if (busyNotifier())
+        busyNotifier()(false);
+}
+
+void Database::reopen()
+{
+    int rc = SQLITE_OK;
+    sqlite3 *fresh = openHandle(m_path, SQLITE_OPEN_READWRITE, rc);
+    if (rc != SQLITE_OK) {
+        // Keep the old connection: a broken one still reports errors, a null one would crash.
+        sqlite3_close_v2(fresh);
+        return;
+    }
+    sqlite3_close_v2(m_db);
+    m_db = fresh;
+    configure();
+    forgetLayout();
+    sqlite3_exec(m_db, "PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);
 }
 
 void Database::fail(const QString &table, const QString &what) const
@@ -217,6 +281,7 @@ void Statement::bindAll(const QVariantList &values)
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);
+    m_db.endWait();
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -258,9 +323,19 @@ QVariant Statement::value(int column) const
 
 // --- Transaction
 
+namespace {
+
+int run(sqlite3 *db, const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+} // namespace
+
 Transaction::Transaction(Database &db) : m_db(db), m_name(u"t"_qs + QString::number(db.m_depth))
 {
-    m_db.exec(u"SAVEPOINT "_qs + m_name);
+    try {
+        m_db.exec(m_db.m_depth == 0 ? u"BEGIN IMMEDIATE"_qs : u"SAVEPOINT "_qs + m_name);
+    } catch (Error &e) {
+        throw e.markNothingSaved();
+    }
     ++m_db.m_depth;
 }
 
@@ -269,19 +344,46 @@ Transaction::~Transaction()
     if (m_done)
         return;
     --m_db.m_depth;
-    // Never throw from here: a failed rollback leaves the engine to roll back on close.
-    const QByteArray sql = (u"ROLLBACK TO "_qs + m_name + u"; RELEASE "_qs + m_name).toUtf8();
-    sqlite3_exec(m_db.m_db, sql.constData(), nullptr, nullptr, nullptr);
     m_db.forgetLayout();
+    if (m_db.m_depth == 0) {
+        rollBackWhole();
+        return;
+    }
+    // Never throw from here; a savepoint that cannot be undone is undone with the outermost.
+    const QByteArray sql = (u"ROLLBACK TO "_qs + m_name + u"; RELEASE "_qs + m_name).toUtf8();
+    run(m_db.m_db, sql.constData());
+}
+
+void Transaction::rollBackWhole()
+{
+    run(m_db.m_db, "ROLLBACK");
+    m_db.endWait();
+    if (!sqlite3_get_autocommit(m_db.m_db))
+        m_db.reopen();
 }
 
 void Transaction::commit()
 {
     if (m_done)
         return;
-    m_db.exec(u"RELEASE "_qs + m_name);
+    if (m_db.m_depth > 1) {
+        m_db.exec(u"RELEASE "_qs + m_name);
+        m_done = true;
+        --m_db.m_depth;
+        return;
+    }
+    const int rc = run(m_db.m_db, "COMMIT");
+    m_db.endWait();
     m_done = true;
     --m_db.m_depth;
+    if (rc == SQLITE_OK)
+        return;
+    // A commit that failed (another program still reading, a full disk) leaves the transaction open.
+    const int code = sqlite3_extended_errcode(m_db.m_db);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db.m_db));
+    rollBackWhole();
+    m_db.forgetLayout();
+    throw Error(kindOf(code), m_db.m_path, {}, u"COMMIT: "_qs + message).markNothingSaved();
 }
 
 } // namespace dovrin::db

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QElapsedTimer>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +19,13 @@ struct sqlite3_stmt;
 namespace dovrin::db {
 
 class Statement;
+
+/// How long a write waits for another program to let go of the file before it gives up.
+constexpr int kWriteWaitMs = 2000;
+
+/// Called with true when a statement starts waiting for another program and with false when the wait ends,
+/// so that the forms can show a busy cursor. One for the process; empty by default.
+void setBusyNotifier(std::function<void(bool waiting)> notifier);
 
 /// One database file. Open-existing never creates a file; creating is the initialiser's alone.
 class Database {
@@ -49,10 +59,21 @@ public:
     /// Drops cached layouts after the code changed tables.
     void forgetLayout();
 
+    /// The longest wait for another program's lock (kWriteWaitMs unless set).
+    void setBusyTimeout(int ms);
+    /// True inside a Transaction: the file is held for writing until it ends.
+    bool inWrite() const { return m_depth > 0; }
+
     [[noreturn]] void fail(const QString &table, const QString &what) const;
 
 private:
     Database(sqlite3 *db, QString path);
+    static sqlite3 *openHandle(const QString &path, int flags, int &rc);
+    void configure();
+    /// A connection that cannot be brought back to autocommit is replaced by a fresh one on the same file.
+    void reopen();
+    static int busyWait(void *self, int count);
+    void endWait() const;
     sqlite3 *m_db;
     QString m_path;
     mutable QHash<QString, QStringList> m_columns;
@@ -62,6 +83,9 @@ private:
     friend class Statement;
     friend class Transaction;
     int m_depth = 0;
+    int m_busyTimeoutMs = kWriteWaitMs;
+    mutable bool m_waiting = false;
+    QElapsedTimer m_waitClock;
 };
 
 /// A prepared statement with bound values. The text comes from code only.
@@ -88,7 +112,11 @@ private:
     QString m_table;
 };
 
-/// RAII transaction: rolls back unless committed. Nests through savepoints.
+/// RAII write transaction: rolls back unless committed; nested ones are savepoints of the outermost.
+/// The outermost begins IMMEDIATE, so it waits for (or fails on) another writer before it reads anything,
+/// and numbers taken inside it stay ours. When the outermost fails anywhere, including at commit, the
+/// whole write is rolled back and the connection is back in autocommit (reopened if it has to be):
+/// every Error that leaves a write transaction means that none of it is on file.
 class Transaction {
 public:
     explicit Transaction(Database &db);
@@ -98,6 +126,7 @@ public:
     void commit();
 
 private:
+    void rollBackWhole();
     Database &m_db;
     QString m_name;
     bool m_done = false;

@@ -30,12 +30,20 @@ public:
     const QString &file() const { return m_file; }
     const QString &table() const { return m_table; }
     const QString &detail() const { return m_detail; }
+    /// True when a write failed and was rolled back whole: the file holds none of it.
+    bool nothingSaved() const { return m_nothingSaved; }
+    Error &markNothingSaved()
+    {
+        m_nothingSaved = true;
+        return *this;
+    }
 
 private:
     ErrorKind m_kind;
     QString m_file;
     QString m_table;
     QString m_detail;
+    bool m_nothingSaved = false;
 };
 
 } // namespace dovrin::db

@@ -14,4 +14,11 @@ QString blankOr(const QVariant &v, const QString &whenBlank);
 /// The field as a number (its leading number when it is text), or `whenBlank` when it is empty.
 double numberOr(const QVariant &v, double whenBlank);
 
+/// The text cut to at most `length` UTF-16 units on a whole character: never half of a surrogate pair
+/// or of a letter with its combining marks.
+QString cutToLength(const QString &text, int length);
+
+/// True when two stored values mean the same: both Null, equal numbers (12 and "12"), or the same text.
+bool sameValue(const QVariant &a, const QVariant &b);
+
 } // namespace dovrin::db

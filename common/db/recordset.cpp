@@ -21,6 +21,27 @@ const char *opText(Condition::Op op)
 
 } // namespace
 
+QString fieldName(const Database &db, const QString &table, const QStringList &fields, const QString &field)
+{
+    for (const QString &f : fields)
+        if (f.compare(field, Qt::CaseInsensitive) == 0)
+            return f;
+    throw Error(ErrorKind::FieldMissing, db.path(), table, u"The field is missing: "_qs + table + u'.' + field);
+}
+
+QString whereSql(const Database &db, const QString &table, const QStringList &fields, const std::vector<Condition> &where,
+                 QVariantList &values)
+{
+    QString sql;
+    for (size_t i = 0; i < where.size(); ++i) {
+        const Condition &c = where[i];
+        sql += (i == 0 ? u" WHERE "_qs : u" AND "_qs) + quoteName(fieldName(db, table, fields, c.field)) +
+               QLatin1String(opText(c.op)) + u'?';
+        values << c.value;
+    }
+    return sql;
+}
+
 Recordset::Recordset(Database &db, Query query) : m_db(&db), m_query(std::move(query))
 {
     m_table = db.tableName(m_query.table);
@@ -43,14 +64,8 @@ int Recordset::column(const QString &field) const
 void Recordset::load()
 {
     // Names come from the table's own layout; values are bound.
-    QString sql = u"SELECT rowid, * FROM "_qs + quoteName(m_table);
     QVariantList values;
-    for (size_t i = 0; i < m_query.where.size(); ++i) {
-        const Condition &c = m_query.where[i];
-        sql += (i == 0 ? u" WHERE "_qs : u" AND "_qs) + quoteName(m_fields[column(c.field)]) +
-               QLatin1String(opText(c.op)) + u'?';
-        values << c.value;
-    }
+    QString sql = u"SELECT rowid, * FROM "_qs + quoteName(m_table) + whereSql(*m_db, m_table, m_fields, m_query.where, values);
     for (size_t i = 0; i < m_query.orderBy.size(); ++i) {
         const OrderKey &k = m_query.orderBy[i];
         sql += (i == 0 ? u" ORDER BY "_qs : u", "_qs) + quoteName(m_fields[column(k.field)]) + u" COLLATE NOCASE"_qs +

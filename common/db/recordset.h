@@ -45,6 +45,13 @@ struct Query {
     }
 };
 
+/// The stored spelling of `field` among the table's `fields`, matched without regard to case; throws
+/// Error(FieldMissing) when the table has no such field.
+QString fieldName(const Database &db, const QString &table, const QStringList &fields, const QString &field);
+/// " WHERE a = ? AND b >= ?" for the conditions (empty for none), their values appended to `values`.
+QString whereSql(const Database &db, const QString &table, const QStringList &fields, const std::vector<Condition> &where,
+                 QVariantList &values);
+
 /// The DAO-like view of one table that every program works through. The rows are read when it is
 /// opened (stored order is rowid order); writes go straight to the file, each aimed at the row's rowid
 /// and checked to reach it. Records added appear at the end until requery(), as the original did.

@@ -1,0 +1,288 @@
+#include "db/fields.h"
+#include "db/writes.h"
+#include "testing/fixtures.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dovrin;
+using namespace dovrin::db;
+
+namespace {
+
+class TwoProgramsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath(u"Kvd00.mdb"_qs);
+        auto db = Database::create(path);
+        db->exec(u"CREATE TABLE AtlD20 (Nommer INTEGER, Naam TEXT)"_qs);
+        db->exec(u"CREATE TABLE AtlD30 (Nommer INTEGER, SpanNo INTEGER, Naam TEXT, Van TEXT, Oud REAL)"_qs);
+        db->exec(u"INSERT INTO AtlD30 VALUES (1, 1, 'Piet', 'Smit', 12)"_qs);
+    }
+    std::unique_ptr<Database> connect(int waitMs = 50)
+    {
+        auto db = Database::open(path);
+        db->setBusyTimeout(waitMs);
+        return db;
+    }
+    QStringList rows(const QString &table, const QStringList &fields) { return test::dumpTable(path, table, fields); }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+/// A second program in the middle of reading: it holds a shared lock until it ends its read.
+struct Reader {
+    explicit Reader(Database &db) : db(db)
+    {
+        db.exec(u"BEGIN"_qs);
+        db.scalar(u"SELECT COUNT(*) FROM AtlD30"_qs);
+    }
+    void end() { db.exec(u"COMMIT"_qs); }
+    Database &db;
+};
+
+void addTeam(Database &db, const QString &name)
+{
+    Transaction tx(db);
+    db.exec(u"INSERT INTO AtlD20 (Nommer, Naam) VALUES (?, ?)"_qs, {nextNumber(db, u"AtlD20"_qs, u"Nommer"_qs), name});
+    tx.commit();
+}
+
+} // namespace
+
+TEST_F(TwoProgramsTest, AFailedCommitRollsBackWholeAndLeavesTheFileFree)
+{
+    auto writer = connect();
+    auto readerDb = connect();
+    Reader reader(*readerDb);
+    try {
+        addTeam(*writer, u"Lost"_qs);
+        FAIL() << "the commit should meet the reader";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Locked);
+        EXPECT_TRUE(e.nothingSaved());
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(writer->handle()));
+    {
+        // A third program can take the file for writing while the reader still reads.
+        auto third = connect();
+        Transaction tx(*third);
+    }
+    reader.end();
+    addTeam(*writer, u"Kept"_qs);
+    writer.reset();
+    EXPECT_EQ(rows(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), QStringList{u"1|Kept"_qs});
+}
+
+TEST_F(TwoProgramsTest, AFailureInsideTheWriteUndoesItWhole)
+{
+    auto db = connect();
+    try {
+        Transaction tx(*db);
+        db->exec(u"INSERT INTO AtlD20 VALUES (1, 'A')"_qs);
+        {
+            Transaction inner(*db);
+            db->exec(u"INSERT INTO AtlD20 VALUES (2, 'B')"_qs);
+            inner.commit();
+        }
+        db->exec(u"INSERT INTO NoSuchTable VALUES (1)"_qs);
+        tx.commit();
+    } catch (const Error &) {
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    EXPECT_TRUE(rows(u"AtlD20"_qs, {u"Nommer"_qs}).isEmpty());
+    addTeam(*db, u"C"_qs);
+    EXPECT_EQ(rows(u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
+}
+
+TEST_F(TwoProgramsTest, ASecondWriterWaitsAtBeginInsteadOfFailingAtCommit)
+{
+    auto first = connect(10000), second = connect(10000);
+    std::mutex m;
+    std::condition_variable cv;
+    bool waiting = false;
+    setBusyNotifier([&](bool w) {
+        std::lock_guard lock(m);
+        waiting = waiting || w;
+        cv.notify_all();
+    });
+    {
+        Transaction tx(*first);
+        first->exec(u"INSERT INTO AtlD20 VALUES (?, 'First')"_qs, {nextNumber(*first, u"AtlD20"_qs, u"Nommer"_qs)});
+        std::thread other([&] { addTeam(*second, u"Second"_qs); });
+        {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return waiting; });
+        }
+        tx.commit();
+        other.join();
+    }
+    setBusyNotifier({});
+    EXPECT_EQ(rows(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"1|First"_qs, u"2|Second"_qs}));
+}
+
+TEST_F(TwoProgramsTest, ThreeProgramsAddingAtOnceTakeDistinctNumbers)
+{
+    constexpr int perProgram = 15;
+    std::vector<std::thread> programs;
+    for (int p = 0; p < 3; ++p)
+        programs.emplace_back([&, p] {
+            auto db = connect(20000);
+            for (int i = 0; i < perProgram; ++i) {
+                addTeam(*db, u"T"_qs + QString::number(p));
+                // Athletes of one team: the running number counts within the team.
+                Transaction tx(*db);
+                const long long n = nextNumber(*db, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, 7}});
+                db->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam) VALUES (?, 7, ?)"_qs, {n, QString::number(p)});
+                tx.commit();
+            }
+        });
+    for (auto &t : programs)
+        t.join();
+    for (const auto &[table, where] : {std::pair{u"AtlD20"_qs, QString()}, std::pair{u"AtlD30"_qs, u"7"_qs}}) {
+        std::set<QString> numbers;
+        int count = 0;
+        for (const QString &line : rows(table, {u"Nommer"_qs, table == u"AtlD30"_qs ? u"SpanNo"_qs : u"Nommer"_qs})) {
+            const QStringList parts = line.split(u'|');
+            if (!where.isEmpty() && parts[1] != where)
+                continue;
+            numbers.insert(parts[0]);
+            ++count;
+        }
+        EXPECT_EQ(count, 3 * perProgram) << table.toStdString();
+        EXPECT_EQ(int(numbers.size()), count) << table.toStdString();
+    }
+}
+
+TEST_F(TwoProgramsTest, NextNumberReadsTheFile)
+{
+    auto db = connect();
+    EXPECT_THROW(nextNumber(*db, u"AtlD20"_qs, u"Nommer"_qs), Error); // outside a write
+    Transaction tx(*db);
+    EXPECT_EQ(nextNumber(*db, u"atld20"_qs, u"nommer"_qs), 1);
+    EXPECT_EQ(nextNumber(*db, u"AtlD20"_qs, u"Nommer"_qs, {}, 101), 101);
+    db->exec(u"INSERT INTO AtlD20 VALUES ('12', 'text number'), (3, 'x'), (NULL, 'none')"_qs);
+    EXPECT_EQ(nextNumber(*db, u"AtlD20"_qs, u"Nommer"_qs), 13);
+    EXPECT_EQ(nextNumber(*db, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, 1}}), 2);
+    EXPECT_EQ(nextNumber(*db, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, 2}}), 1);
+    EXPECT_THROW(nextNumber(*db, u"AtlD30"_qs, u"Nope"_qs), Error);
+}
+
+TEST_F(TwoProgramsTest, ASaveWritesOnlyChangedFieldsAndReportsOthersChanges)
+{
+    auto ours = connect(), theirs = connect();
+    QVariantHash loaded;
+    long long rowId = 0;
+    {
+        Recordset rs(*ours, Query(u"AtlD30"_qs));
+        loaded = rowValues(rs);
+        rowId = rs.rowId();
+    }
+    theirs->exec(u"UPDATE AtlD30 SET Naam = 'Pieter', Oud = 13"_qs);
+
+    // Our change of another field leaves theirs in place; a change both made alike is no conflict.
+    QVariantHash edited = loaded;
+    edited[u"Van"_qs] = u"Smith"_qs;
+    edited[u"oud"_qs] = 13;
+    RowSave s = saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, edited);
+    EXPECT_EQ(s.status, RowSave::Status::Saved);
+    EXPECT_EQ(s.written, QStringList{u"Van"_qs});
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs, u"Oud"_qs}), QStringList{u"Pieter|Smith|13.0"_qs});
+
+    // Both changed the name: nothing is written until the user chooses.
+    edited[u"Naam"_qs] = u"Petrus"_qs;
+    edited[u"Van"_qs] = u"Smuts"_qs;
+    loaded[u"Van"_qs] = u"Smith"_qs;
+    s = saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, edited);
+    ASSERT_EQ(s.status, RowSave::Status::Conflicts);
+    ASSERT_EQ(s.conflicts.size(), 1u);
+    EXPECT_EQ(s.conflicts[0].field, u"Naam"_qs);
+    EXPECT_EQ(s.conflicts[0].loaded, u"Piet"_qs);
+    EXPECT_EQ(s.conflicts[0].onFile, u"Pieter"_qs);
+    EXPECT_EQ(s.conflicts[0].ours, u"Petrus"_qs);
+    EXPECT_TRUE(s.written.isEmpty());
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}), QStringList{u"Pieter|Smith"_qs});
+
+    s = saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, edited, OnConflict::KeepTheirs);
+    EXPECT_EQ(s.status, RowSave::Status::Saved);
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}), QStringList{u"Pieter|Smuts"_qs});
+
+    s = saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, edited, OnConflict::Overwrite);
+    EXPECT_EQ(s.written, QStringList{u"Naam"_qs});
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}), QStringList{u"Petrus|Smuts"_qs});
+
+    theirs->exec(u"DELETE FROM AtlD30"_qs);
+    EXPECT_EQ(saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, edited).status, RowSave::Status::RowGone);
+    EXPECT_THROW(saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, {{u"Nope"_qs, 1}}), Error);
+}
+
+TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Enough rows that pages reach the file itself before the end, so only the journal can undo them.
+        auto db = Database::open(path);
+        db->exec(u"PRAGMA cache_size = 5"_qs);
+        Transaction tx(*db);
+        db->exec(u"DELETE FROM AtlD30"_qs);
+        for (int i = 0; i < 3000; ++i)
+            db->exec(u"INSERT INTO AtlD20 VALUES (?, ?)"_qs, {i, QString(200, u'x')});
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(QFileInfo::exists(path + u"-journal"_qs));
+
+    auto db = connect();
+    EXPECT_EQ(db->scalar(u"PRAGMA integrity_check"_qs).toString(), u"ok"_qs);
+    addTeam(*db, u"After"_qs);
+    EXPECT_FALSE(QFileInfo::exists(path + u"-journal"_qs));
+    EXPECT_EQ(rows(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), QStringList{u"1|After"_qs});
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Piet"_qs});
+}
+
+TEST(FieldTextTest, CutsOnWholeCharacters)
+{
+    const struct {
+        QString text;
+        int length;
+        QString expected;
+    } cases[] = {
+        {u"Pretoria"_qs, 3, u"Pre"_qs},
+        {u"Kaap"_qs, 10, u"Kaap"_qs},
+        {u"Kaap"_qs, 0, QString()},
+        {u"a\U0001F600b"_qs, 2, u"a"_qs},        // half an emoji is dropped
+        {u"a\U0001F600b"_qs, 3, u"a\U0001F600"_qs},
+        {u"Rene\u0301e"_qs, 4, u"Ren"_qs},       // e without its accent is not the letter typed
+        {u"\U0001F1FF\U0001F1E6x"_qs, 3, QString()}, // a flag is one character of four units
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cutToLength(c.text, c.length), c.expected) << c.text.toStdString() << " " << c.length;
+}
+
+TEST(FieldTextTest, SameValueComparesAsStored)
+{
+    EXPECT_TRUE(sameValue(QVariant(), QVariant()));
+    EXPECT_FALSE(sameValue(QVariant(), u""_qs));
+    EXPECT_TRUE(sameValue(12, u"12"_qs));
+    EXPECT_TRUE(sameValue(12.0, 12LL));
+    EXPECT_FALSE(sameValue(u"Piet"_qs, u"piet"_qs));
+    EXPECT_FALSE(sameValue(12, u"12a"_qs));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace dovrin::db {
+
+/// The next free number of `field` among the rows that meet `where`: the file's largest plus one, or
+/// `first` when there is none (or the largest is below it). Call it inside a Transaction, so that no other
+/// program can take the same number before ours is written; outside one it throws.
+long long nextNumber(Database &db, const QString &table, const QString &field, const std::vector<Condition> &where = {},
+                     long long first = 1);
+
+/// A field that we changed and that another program changed too since the row was loaded.
+struct FieldConflict {
+    QString field;   ///< as stored
+    QVariant loaded; ///< what the form read
+    QVariant onFile; ///< what the other program wrote
+    QVariant ours;   ///< what the user typed
+};
+
+/// What to do with fields that another program changed meanwhile.
+enum class OnConflict {
+    Report,     ///< write nothing and hand the conflicts back, so that the user can choose
+    KeepTheirs, ///< write our other changes and leave their values
+    Overwrite,  ///< write all our changes
+};
+
+struct RowSave {
+    enum class Status {
+        Saved,     ///< our changed fields are on file (none may have changed)
+        Conflicts, ///< nothing was written; see conflicts
+        RowGone,   ///< the row is no longer there; nothing was written
+    };
+    Status status = Status::Saved;
+    std::vector<FieldConflict> conflicts; ///< in the table's field order
+    QStringList written;                  ///< stored names of the fields written
+};
+
+/// Saves one row (by rowid) writing only the fields whose value in `ours` differs from `loaded`, after
+/// checking in the same write that the file still holds the loaded values there. Fields missing from either
+/// map are left alone; names are matched without regard to case. Runs in its own (possibly nested)
+/// Transaction. The usual flow: save with Report; on conflicts ask the user (keep theirs / overwrite /
+/// cancel), then save again with the answer, which checks afresh.
+RowSave saveChangedFields(Database &db, const QString &table, long long rowId, const QVariantHash &loaded,
+                          const QVariantHash &ours, OnConflict onConflict = OnConflict::Report);
+
+/// The current row of a recordset as a field map, to keep as `loaded`.
+QVariantHash rowValues(const Recordset &rs);
+
+} // namespace dovrin::db
