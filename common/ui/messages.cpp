@@ -95,6 +95,8 @@ QString describe(const db::Error &e, Language l)
     QString text = what + u"\n"_qs + e.file();
     if (!e.table().isEmpty())
         text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
+    if (e.nothingSaved())
+        text += u"\n"_qs + dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.");
     if (!e.detail().isEmpty())
         text += u"\n\n"_qs + e.detail();
     return text;

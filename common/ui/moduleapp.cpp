@@ -29,6 +29,13 @@ int runProgram(int argc, char **argv, const QString &name, const std::function<Q
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(u"Dovrin"_qs);
     applySuiteFont();
+    // Waiting for another program that holds the meeting file shows as a busy cursor.
+    db::setBusyNotifier([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 
     ModuleStart start;
     start.programFolder = programFolder();

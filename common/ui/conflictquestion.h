@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/writes.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace dovrin::ui {
+
+enum class ConflictAnswer { KeepTheirs, Overwrite, Cancel };
+
+/// The caption a form shows for a stored field ("Van" -> "Surname"); the stored name when it has none.
+using FieldCaption = std::function<QString(const QString &field)>;
+
+/// The question's text: the file and table, and for each field the value on file and the user's own.
+QString conflictText(Language l, const QString &file, const QString &table, const std::vector<db::FieldConflict> &conflicts,
+                     const FieldCaption &caption = {});
+
+/// Asks what to do when another program changed fields the user changed too: keep theirs, overwrite
+/// with ours, or cancel the save. Escape and closing the box cancel.
+ConflictAnswer askConflicts(QWidget *parent, Language l, const QString &file, const QString &table,
+                            const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption = {});
+
+/// Saves one row's changed fields (db::saveChangedFields); when another program changed some of them
+/// too, asks and saves again as the user answers. Nothing when the user cancelled (nothing is written).
+/// The question is asked with no write open, so other programs are never held up by it.
+std::optional<db::RowSave> saveRowAsking(QWidget *parent, Language l, db::Database &db, const QString &table,
+                                         long long rowId, const QVariantHash &loaded, const QVariantHash &ours,
+                                         const FieldCaption &caption = {});
+
+} // namespace dovrin::ui

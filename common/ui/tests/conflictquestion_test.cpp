@@ -1,0 +1,87 @@
+#include "testing/fixtures.h"
+#include "testing/widgetapp.h"
+#include "ui/conflictquestion.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+
+namespace {
+
+/// Presses the named button of the conflict question once it shows; records its text.
+void answerWith(const QString &button, QString *text)
+{
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->findChild<QPushButton *>(button)->click();
+    });
+}
+
+class ConflictQuestionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::app();
+        path = dir.filePath(u"Kvd00.mdb"_qs);
+        ours = db::Database::create(path);
+        ours->exec(u"CREATE TABLE AtlD30 (Naam TEXT, Van TEXT)"_qs);
+        ours->exec(u"INSERT INTO AtlD30 VALUES ('Piet', 'Smit')"_qs);
+        theirs = db::Database::open(path);
+        loaded = {{u"Naam"_qs, u"Piet"_qs}, {u"Van"_qs, u"Smit"_qs}};
+        edited = {{u"Naam"_qs, u"Petrus"_qs}, {u"Van"_qs, u"Smuts"_qs}};
+        theirs->exec(u"UPDATE AtlD30 SET Naam = 'Pieter'"_qs);
+    }
+    QString stored() { return test::dumpTable(path, u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}).join(u';'); }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<db::Database> ours, theirs;
+    QVariantHash loaded, edited;
+};
+
+} // namespace
+
+TEST_F(ConflictQuestionTest, TheAnswerDecidesWhatIsWritten)
+{
+    const struct {
+        const char16_t *button;
+        bool saved;
+        const char16_t *onFile;
+    } cases[] = {
+        {u"cancel", false, u"Pieter|Smit"},
+        {u"keepTheirs", true, u"Pieter|Smuts"},
+        {u"overwrite", true, u"Petrus|Smuts"},
+    };
+    for (const auto &c : cases) {
+        theirs->exec(u"UPDATE AtlD30 SET Naam = 'Pieter', Van = 'Smit'"_qs);
+        QString text;
+        answerWith(QString::fromUtf16(c.button), &text);
+        const auto result = ui::saveRowAsking(nullptr, Language::English, *ours, u"atld30"_qs, 1, loaded, edited,
+                                              [](const QString &f) { return f == u"Naam"_qs ? u"Name"_qs : QString(); });
+        EXPECT_EQ(result.has_value(), c.saved);
+        EXPECT_EQ(stored(), QString::fromUtf16(c.onFile));
+        EXPECT_TRUE(text.contains(u"Name: on file \"Pieter\", yours \"Petrus\""_qs)) << text.toStdString();
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Table: AtlD30"_qs));
+    }
+}
+
+TEST_F(ConflictQuestionTest, NoQuestionWithoutAConflictAndAfrikaansText)
+{
+    theirs->exec(u"UPDATE AtlD30 SET Naam = 'Piet'"_qs);
+    const auto result = ui::saveRowAsking(nullptr, Language::Afrikaans, *ours, u"AtlD30"_qs, 1, loaded, edited);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(stored(), u"Petrus|Smuts"_qs);
+
+    const QString text = ui::conflictText(Language::Afrikaans, path, u"AtlD30"_qs, {{u"Van"_qs, u"Smit"_qs, QVariant(), u"Smuts"_qs}});
+    EXPECT_TRUE(text.contains(u"Van: op lêer (leeg), u s'n \"Smuts\""_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Tabel: AtlD30"_qs));
+}
