@@ -27,6 +27,12 @@ ErrorKind kindOf(int rc)
         return ErrorKind::NotMeetingData;
     case SQLITE_CANTOPEN:
         return ErrorKind::FileMissing;
+    case SQLITE_FULL:
+        return ErrorKind::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return ErrorKind::NoPermission;
     default:
         return ErrorKind::Failed;
     }

@@ -15,6 +15,8 @@ enum class ErrorKind {
     NoCurrentRecord,
     RowGone,        ///< the row a write means is no longer there
     Locked,         ///< another program holds the file
+    DiskFull,       ///< the disk has no room for the write
+    NoPermission,   ///< the file or its folder may not be written
     Failed,         ///< any other engine failure
 };
 

@@ -1,7 +1,11 @@
 #include "bilingualform.h"
 
+#include "unsavedwork.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShortcut>
 
 namespace dovrin::ui {
 
@@ -16,10 +20,35 @@ void BilingualForm::setLanguage(Language language)
 
 void BilingualForm::endProgram() { QCoreApplication::exit(0); }
 
+bool BilingualForm::mayLeave() { return !m_unsaved || m_unsaved->resolve(); }
+
+void BilingualForm::requestEnd()
+{
+    if (mayLeave())
+        endProgram();
+}
+
 void BilingualForm::closeEvent(QCloseEvent *event)
 {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     endProgram();
+}
+
+void BilingualForm::addSaveShortcut(QWidget *form, QAbstractButton *save)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Save, form);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, save, [save] {
+        if (!save->isEnabled() || !save->isVisible())
+            return;
+        // Taking the focus commits a cell being typed, so the save sees it.
+        save->setFocus(Qt::ShortcutFocusReason);
+        save->click();
+    });
 }
 
 } // namespace dovrin::ui

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -69,11 +70,132 @@ Grid::Grid(QWidget *parent) : QTableWidget(parent)
     setAlternatingRowColors(false);
 }
 
-void Grid::setRows(int rows) { setRowCount(std::max(0, rows - 1)); }
+template <typename F> void Grid::structural(F &&change)
+{
+    if (m_batch == 0) {
+        change();
+        return;
+    }
+    model()->blockSignals(false);
+    change();
+    model()->blockSignals(true);
+}
+
+Grid::Batch::Batch(Grid *grid) : m_grid(grid)
+{
+    if (m_grid->m_batch++ > 0)
+        return;
+    m_grid->m_batchStartRow = m_grid->currentDataRow();
+    m_grid->m_updatesWere = m_grid->updatesEnabled();
+    m_grid->setUpdatesEnabled(false);
+    m_grid->model()->blockSignals(true);
+}
+
+Grid::Batch::~Batch() { m_grid->endBatch(); }
+
+void Grid::endBatch()
+{
+    if (--m_batch > 0)
+        return;
+    QAbstractItemModel *m = model();
+    m->blockSignals(false);
+    // One notice for the whole batch instead of one per cell (each is an accessibility event).
+    if (rowCount() > 0 && columnCount() > 0)
+        emit m->dataChanged(m->index(0, 0), m->index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0)
+        emit m->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    setUpdatesEnabled(m_updatesWere);
+    viewport()->update();
+    const int row = currentDataRow();
+    if (row != m_batchStartRow)
+        emit currentRowChanged(row, m_batchStartRow);
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    if (m_restoring || m_batch > 0 || current.row() == previous.row())
+        return;
+    const int row = current.isValid() ? current.row() + 1 : -1;
+    const bool hadRow = previous.isValid() && previous.row() < rowCount();
+    const int before = hadRow ? previous.row() + 1 : -1;
+    if (m_guard && !m_codeMove && row > 0 && hadRow && !m_guard(row, before)) {
+        m_restoring = true;
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == SelectRows)
+            flags |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(previous, flags);
+        m_restoring = false;
+        m_refused = true;
+        return;
+    }
+    emit currentRowChanged(row, before);
+}
+
+void Grid::keepCurrentSelected()
+{
+    // A key or click selects its cell after the refused move: show the row that stayed current.
+    if (m_refused && currentIndex().isValid()) {
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == SelectRows)
+            flags |= QItemSelectionModel::Rows;
+        selectionModel()->select(currentIndex(), flags);
+    }
+    m_refused = false;
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    m_refused = false;
+    keyPress(event);
+    keepCurrentSelected();
+}
+
+void Grid::keyPress(QKeyEvent *event)
+{
+    const QModelIndex cur = currentIndex();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (cur.isValid() && state() != EditingState && plain) {
+        if (event->key() == Qt::Key_Space && m_spaceTicks) {
+            emit tickRequested(cur.row() + 1, cur.column());
+            event->accept();
+            return;
+        }
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isColumnEditable(cur.column())) {
+            if (cur.row() + 1 < rowCount())
+                setCurrentIndex(model()->index(cur.row() + 1, cur.column()));
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    m_refused = false;
+    QTableWidget::mousePressEvent(event);
+    keepCurrentSelected();
+}
+
+void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QModelIndex cur = currentIndex();
+    QTableWidget::closeEditor(editor, hint);
+    // Enter in a typed cell goes on to the same column of the next row, as a list is typed.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && cur.isValid() && isColumnEditable(cur.column()) &&
+        cur.row() + 1 < rowCount())
+        setCurrentIndex(model()->index(cur.row() + 1, cur.column()));
+}
+
+void Grid::setRows(int rows)
+{
+    structural([&] { setRowCount(std::max(0, rows - 1)); });
+}
 
 void Grid::setCols(int cols)
 {
-    setColumnCount(cols);
+    structural([&] { setColumnCount(cols); });
     m_editable.resize(size_t(std::max(0, cols)), false);
 }
 
@@ -122,14 +244,17 @@ void Grid::setRowTexts(int row, const QStringList &texts)
 int Grid::addRow(const QStringList &texts, qint64 key)
 {
     const int row = rowCount() + 1;
-    setRowCount(row);
+    setRows(row + 1);
     setRowTexts(row, texts);
     if (key)
         setRowKey(row, key);
     return row;
 }
 
-void Grid::removeRowAt(int row) { removeRow(row - 1); }
+void Grid::removeRowAt(int row)
+{
+    structural([&] { removeRow(row - 1); });
+}
 
 void Grid::setHeadings(const QStringList &headings)
 {
@@ -157,7 +282,12 @@ int Grid::findRowByKey(qint64 key) const
 
 int Grid::currentDataRow() const { return currentRow() < 0 ? -1 : currentRow() + 1; }
 
-void Grid::setCurrentDataRow(int row, int col) { setCurrentCell(row - 1, col); }
+void Grid::setCurrentDataRow(int row, int col)
+{
+    m_codeMove = true;
+    setCurrentCell(row - 1, col);
+    m_codeMove = false;
+}
 
 void Grid::setCellBackground(int row, int col, const QColor &colour) { itemAt(row, col)->setBackground(colour); }
 

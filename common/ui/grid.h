@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 namespace dovrin::ui {
@@ -18,10 +19,35 @@ struct SortKey {
 /// The grid the forms work with, counted as the original grids count: row 0 is the fixed heading
 /// row, data rows are 1..rows()-1. Each data row may carry a key (a rowid) so a write can find the
 /// row it means whatever the order on screen.
+///
+/// The current row drives a form: `currentRowChanged` fires whatever moved it (mouse, arrows, Page,
+/// Home/End, type-ahead, a screen reader, code), so a form fills its details from that one signal.
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grid(QWidget *parent = nullptr);
+
+    /// Asked before the current row moves by the user (`row`, from `previous`); false puts the
+    /// previous row back. Not asked for moves made by code (setCurrentDataRow) nor inside a batch.
+    using RowGuard = std::function<bool(int row, int previous)>;
+    void setRowGuard(RowGuard guard) { m_guard = std::move(guard); }
+
+    /// Cell changes of a batch reach the view and the accessibility layer once, at its end; the
+    /// current-row signal is held back until then too. Nested batches count.
+    class Batch {
+    public:
+        explicit Batch(Grid *grid);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Grid *m_grid;
+    };
+
+    /// Space on a row emits `tickRequested` and never opens an editor: tick cells are toggled, not typed.
+    void setSpaceTicks(bool on) { m_spaceTicks = on; }
+    bool spaceTicks() const { return m_spaceTicks; }
 
     /// Rows including the heading row.
     int rows() const { return rowCount() + 1; }
@@ -46,6 +72,7 @@ public:
 
     /// Current data row (1-based as counted here), or -1.
     int currentDataRow() const;
+    /// Moves the current row from code: the row guard is not asked, `currentRowChanged` fires.
     void setCurrentDataRow(int row, int col = 0);
 
     void setColWidth(int col, int pixels) { setColumnWidth(col, pixels); }
@@ -69,11 +96,37 @@ public:
     bool isColumnEditable(int col) const;
 
     /// Removes every data row (the headings stay).
-    void clearRows() { setRowCount(0); }
+    void clearRows() { setRows(1); }
+
+signals:
+    /// The current data row changed (`row` and `previous` counted from 1; -1 for none).
+    void currentRowChanged(int row, int previous);
+    /// Space was pressed on data row `row`, column `col`.
+    void tickRequested(int row, int col);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QTableWidgetItem *itemAt(int row, int col);
+    void endBatch();
+    void keyPress(QKeyEvent *event);
+    void keepCurrentSelected();
+    /// Runs a change of the row count with the model's signals on, as the view must know of it.
+    template <typename F> void structural(F &&change);
+
     std::vector<bool> m_editable;
+    RowGuard m_guard;
+    int m_batch = 0;
+    int m_batchStartRow = -1;
+    bool m_restoring = false;
+    bool m_codeMove = false;
+    bool m_refused = false;
+    bool m_spaceTicks = false;
+    bool m_updatesWere = true;
 };
 
 } // namespace dovrin::ui

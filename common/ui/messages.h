@@ -21,10 +21,12 @@ bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &t
 /// Yes/No/Cancel: QMessageBox::Yes, No or Cancel.
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {});
 
-/// The two texts of a data-layer failure: what failed, naming the file and table.
+/// What the user reads of a data-layer failure, in `l`: what happened, the file and table, and
+/// that nothing was changed. The engine's own text is not in it (see showError's details).
 QString describe(const db::Error &e, Language l);
-/// Shows a data-layer failure; the caller then abandons the step or ends the program.
-void showError(QWidget *parent, Language l, const db::Error &e);
+/// Shows a data-layer failure, `lead` (the step that failed) first; the engine's text and the
+/// statement go into the box's details only. The caller then abandons the step or ends the program.
+void showError(QWidget *parent, Language l, const db::Error &e, const QString &lead = {});
 
 /// The suite's title in message boxes.
 QString suiteTitle();

@@ -2,6 +2,7 @@
 #include "db/meetingfile.h"
 #include "domain/datasets.h"
 #include "formsupport.h"
+#include "testing/mnemonics.h"
 #include "support.h"
 #include "testing/fixtures.h"
 #include "ui/datasetframe.h"
@@ -41,8 +42,8 @@ QString text(const QWidget *form, const QString &name)
 {
     if (auto *l = form->findChild<QLabel *>(name))
         return l->text();
-    if (auto *b = form->findChild<QAbstractButton *>(name))
-        return b->text();
+    if (auto *b = form->findChild<QAbstractButton *>(name)) // the caption as read, without its mnemonic mark
+        return QString(b->text()).replace(u"&&"_qs, u"\x01"_qs).remove(u'&').replace(u'\x01', u'&');
     if (auto *e = form->findChild<QLineEdit *>(name))
         return e->text();
     ADD_FAILURE() << "no control " << name.toStdString();
@@ -237,6 +238,28 @@ TEST_F(FormTest, ActivationGoesOnPastUnreadableFiles)
     EXPECT_EQ(shownLogo.pixelColor(shownLogo.width() / 2, shownLogo.height() / 2), QColor(Qt::red));
 }
 
+TEST_F(FormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
+{
+    makeProgram(home.path() + u"ZAV8"_qs);
+    open();
+    for (int round = 0; round < 2; ++round) {
+        const auto check = [&](const char *panel) {
+            EXPECT_EQ(dovrin::test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << panel << " " << round;
+        };
+        check("main");
+        click(u"cmdTaal(0)"_qs);
+        check("other sports");
+        click(u"cmdASport(11)"_qs);
+        click(u"cmdHelp"_qs);
+        check("own data");
+        click(u"cmdKanseleer"_qs);
+        click(u"cmdAktiveer"_qs);
+        check("data sets");
+        frame().cancel();
+        form->switchLanguageAndActivate();
+    }
+}
+
 TEST_F(FormTest, ButtonsFollowTheProgramFiles)
 {
     makeProgram(home.path() + u"ZAV1"_qs);
@@ -417,7 +440,7 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
         MessageAnswers answers;
         (frame().*action)();
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(u"Die lêer is nie leesbare byeenkomsdata nie:"_qs));
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Die lêer is nie leesbare byeenkomsdata nie."_qs));
     }
     EXPECT_EQ(pointer(home), before);
 

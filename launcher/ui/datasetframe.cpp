@@ -164,18 +164,18 @@ void DataSetFrame::retranslate()
     m_nameLabel->setText(t(u"Naam van die rugsteun wat die byeenkoms identifiseer moet hier wys of getik word.",
                            u"Name of the backup to identify the meeting must be typed here."));
     m_switchFrame->setTitle(t(u" Slegs Netwerk of gedeelde data gebruik", u" Only Network or shared data use"));
-    m_activate->setText(t(u"Aktiveer", u"Activate"));
-    m_base->setText(t(u"Basis data", u"Baes data"));
+    m_activate->setText(t(u"&Aktiveer", u"&Activate"));
+    m_base->setText(t(u"&Basis data", u"&Baes data"));
     m_activateNote->setText(t(u"Begin tydelike gebruik van data", u"Start using shared data"));
     m_baseNote->setText(t(u"Eindig en keer terug na hoof data", u"Return to normal data useage"));
     m_noBackupNote->setText(t(u"Geen rugsteun kan gemaak word as u nie in die basis data werk nie!!",
                               u"No backup can be made if you are not working in the base area!"));
     m_normal->setTitle(t(u" Normale gebruik", u" Normal use"));
-    m_backup->setText(t(u"Rugsteun", u"Backup"));
-    m_restore->setText(t(u"Terugplaas", u"Restore"));
+    m_backup->setText(t(u"&Rugsteun", u"Bac&kup"));
+    m_restore->setText(t(u"&Terugplaas", u"&Restore"));
     m_backupNote->setText(t(u"Maak 'n kopie van die data", u"Make a copy of the current data"));
     m_restoreNote->setText(t(u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"));
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
     m_currentLabel->setText(t(u"Huidige data:", u"Currwnt data:"));
     m_useNote->setText(t(u"Gebruik hierdie inligting om 'n bestaande rugsteun te kies of om die naam van 'n nuwe "
                          u"rugsteun saam te stel",

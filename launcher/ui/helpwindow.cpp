@@ -96,7 +96,7 @@ void HelpWindow::setLanguage(Language language)
     setObjectName(af ? u"HelpAfr"_qs : u"HelpEng"_qs);
     setWindowTitle(af ? u"Help Afrikaans"_qs : u"Help English"_qs);
     m_heading->setText(af ? u"Help inligting"_qs : u"Help information"_qs);
-    m_close->setText(af ? u"Sluit"_qs : u"Close"_qs);
+    m_close->setText(af ? u"&Sluit"_qs : u"&Close"_qs);
     m_text->setHtml(QString::fromUtf16(af ? kHelpAfr : kHelpEng));
 }
 

@@ -33,9 +33,9 @@ struct Caption {
 };
 // cmdTaal(0..7)
 const Caption kModuleCaptions[] = {
-    {u"Ander Sport", u"Other Sport"}, {u"Instel", u"Settings"}, {u"Program", u"Program"},
-    {u"Spanne", u"Teams"},           {u"Byeenkoms", u"Meeting"}, {u"Verslae", u"Reports"},
-    {u"Nuts", u"Utilities"},          {u"Tabel", u"Table"},
+    {u"&Ander Sport", u"&Other Sport"}, {u"&Instel", u"&Settings"}, {u"&Program", u"&Program"},
+    {u"&Spanne", u"&Teams"},           {u"&Byeenkoms", u"&Meeting"}, {u"&Verslae", u"&Reports"},
+    {u"&Nuts", u"&Utilities"},          {u"&Tabel", u"Ta&ble"},
 };
 // cmdASport(0..11) as the form gives them; Prog rows replace them.
 const Caption kSportCaptions[] = {
@@ -61,6 +61,26 @@ QPushButton *pushButton(QWidget *parent, const QString &name, const QRect &geome
     b->setGeometry(geometry);
     b->setFont(font);
     return b;
+}
+
+/// `caption` with a mnemonic on its first letter not in `taken` (which then holds it too); a
+/// caption whose letters are all taken stays without one. A "&" of the caption shows as typed.
+QString withMnemonic(const QString &caption, QString &taken)
+{
+    QString plain = caption;
+    plain.replace(u'&', u"&&"_qs);
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i].toLower();
+        if (plain[i] == u'&') {
+            ++i;
+            continue;
+        }
+        if (c.isLetterOrNumber() && !taken.contains(c)) {
+            taken += c;
+            return plain.left(i) + u'&' + plain.mid(i);
+        }
+    }
+    return plain;
 }
 
 } // namespace
@@ -171,20 +191,22 @@ void MainForm::retranslate()
 {
     setObjectName(language() == Language::Afrikaans ? u"frmAfr0"_qs : u"frmEng0"_qs);
     setWindowTitle(t(u"Dovrin Sport - Hoof Opsies", u"Dovrin Sport - Main Options"));
-    m_end->setText(t(u"Einde", u"Exit"));
+    m_end->setText(t(u"&Einde", u"E&xit"));
     for (size_t i = 0; i < m_moduleButtons.size(); ++i)
         m_moduleButtons[i]->setText(t(kModuleCaptions[i].af, kModuleCaptions[i].en));
-    m_ownDataButton->setText(t(u"Eie Data", u"Own Data"));
-    m_languageButton->setText(t(u"Engels", u"Afrikaans"));
-    m_activateButton->setText(t(u"Aktiveer", u"Activate"));
+    m_ownDataButton->setText(t(u"Eie &Data", u"Own &Data"));
+    m_languageButton->setText(t(u"En&gels", u"&Afrikaans"));
+    m_activateButton->setText(t(u"A&ktiveer", u"A&ctivate"));
     const bool af = language() == Language::Afrikaans;
+    // The other-sport captions come from the program list: each gets the first letter still free.
+    QString taken = af ? u"e"_qs : u"x"_qs;
     for (size_t i = 0; i < m_sportButtons.size(); ++i) {
         const auto &row = m_programs.sports[i];
         if (row) {
-            m_sportButtons[i]->setText(af ? row->afr : row->eng);
+            m_sportButtons[i]->setText(withMnemonic(af ? row->afr : row->eng, taken));
             m_sportButtons[i]->setToolTip(af ? row->afrT : row->engT);
         } else {
-            m_sportButtons[i]->setText(t(kSportCaptions[i].af, kSportCaptions[i].en));
+            m_sportButtons[i]->setText(withMnemonic(t(kSportCaptions[i].af, kSportCaptions[i].en), taken));
             m_sportButtons[i]->setToolTip(QString());
         }
     }
@@ -384,11 +406,20 @@ void MainForm::runStart(const QString &storedName, int languageCode)
 void MainForm::openOwnData()
 {
     m_ownData->load(m_ownerName);
+    hideMainPanelUnder(m_ownData);
+}
+
+void MainForm::hideMainPanelUnder(QWidget *frame)
+{
+    // A covered panel's buttons would still answer their Alt+letters.
+    if (frame->isVisible())
+        m_main->hide();
 }
 
 void MainForm::openDataSetFrame()
 {
     m_dataSets->open(m_info[1]->text(), m_info[2]->text(), m_info[3]->text());
+    hideMainPanelUnder(m_dataSets);
 }
 
 void MainForm::switchLanguageAndActivate()
@@ -397,9 +428,8 @@ void MainForm::switchLanguageAndActivate()
     try {
         storeLauncherLanguage(m_programFolder, other);
     } catch (const db::Error &e) {
-        dovrin::ui::warn(this, language(),
-                         t(u"Die taal vir die volgende begin kon nie gestoor word nie.", u"The language for the next start could not be saved.") +
-                             u"\n\n"_qs + dovrin::ui::describe(e, language()));
+        dovrin::ui::showError(this, language(), e,
+                              t(u"Die taal vir die volgende begin kon nie gestoor word nie.", u"The language for the next start could not be saved."));
     }
     setLanguage(other);
     m_help->setLanguage(other);

@@ -37,7 +37,8 @@ public:
     void startModule(int index);     ///< cmdTaal(index), 0..7
     void startOtherSport(int index); ///< cmdASport(index), 0..11
     void openOwnData();              ///< cmdHelp
-    void openDataSetFrame();         ///< cmdAktiveer
+    void openDataSetFrame();
+    void hideMainPanelUnder(QWidget *frame);         ///< cmdAktiveer
     void switchLanguageAndActivate(); ///< cmdAE
     void showHelp();                 ///< cmdHlp
     void showLogoMessage();          ///< click on imgOwn

@@ -97,9 +97,9 @@ void OwnDataFrame::retranslate()
         m_labels[i]->setText(t(labels[i].first, labels[i].second));
     m_boxes[1]->setAccessibleName(t(u"Adres, tweede reël", u"Address, second line"));
     m_boxes[2]->setAccessibleName(t(u"Adres, derde reël", u"Address, third line"));
-    m_save->setText(t(u"Stoor", u"Save"));
+    m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(u"Save all modifications"_qs);
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
     m_cancel->setToolTip(u"Cancel without saving the changes"_qs);
 }
 

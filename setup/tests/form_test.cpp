@@ -1,10 +1,13 @@
 #include "db/database.h"
 #include "db/meetingfile.h"
+#include "setup/ui/controlpage.h"
 #include "setup/ui/helpform.h"
 #include "setup/ui/pathspage.h"
 #include "setup/ui/settingsform.h"
 #include "printing.h"
 #include "testing/fixtures.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -23,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace dovrin;
 using namespace dovrin::setup;
 
@@ -30,25 +35,16 @@ namespace {
 
 using test::app;
 
-/// Answers every message box that opens and keeps its text.
-class Messages : public QObject {
-public:
-    Messages()
-    {
-        app();
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    box->done(QMessageBox::Ok);
-                }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
+std::deque<QMessageBox::StandardButton> okToAll()
+{
+    app();
+    return {};
+}
 
-private:
-    QTimer m_timer;
+/// Answers every message box that opens with OK and keeps its text; a MessageAnswers made later answers first.
+class Messages : public test::MessageAnswers {
+public:
+    Messages() : MessageAnswers(okToAll()) {}
 };
 
 void choose(QComboBox *combo, int index)
@@ -162,6 +158,107 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"20"_qs); // the page keeps what was typed
 }
 
+TEST_F(SettingsFormTest, OptionsChosenWithoutAClickAreStored)
+{
+    // By the keyboard (arrow keys in the option group, Ctrl+S) and as a screen reader does (a toggle, no click).
+    const struct {
+        const char *how;
+        std::function<void(QWidget *)> choose;
+    } ways[] = {
+        {"keyboard",
+         [](QWidget *f) {
+             auto *two = find<QRadioButton>(f, u"optGroep(1)"_qs);
+             two->setFocus();
+             QTest::keyClick(two, Qt::Key_Down);
+             auto *five = find<QRadioButton>(f, u"optPlek(4)"_qs);
+             five->setFocus();
+             QTest::keyClick(five, Qt::Key_Up);
+         }},
+        {"toggle",
+         [](QWidget *f) {
+             find<QRadioButton>(f, u"optGroep(2)"_qs)->toggle();
+             find<QRadioButton>(f, u"optPlek(3)"_qs)->toggle();
+         }},
+    };
+    for (const auto &way : ways) {
+        auto form = makeForm();
+        QWidget *f = form.get();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        auto *inner = form->controlPage()->innerTabs();
+        for (int i = 0; i < inner->count(); ++i)
+            if (inner->widget(i)->isAncestorOf(find<QRadioButton>(f, u"optGroep(0)"_qs)))
+                inner->setCurrentIndex(i);
+        way.choose(f);
+        EXPECT_TRUE(find<QRadioButton>(f, u"optGroep(2)"_qs)->isChecked()) << way.how;
+        EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMin(2)"_qs)->isVisible()) << way.how;
+        EXPECT_FALSE(find<QLineEdit>(f, u"txtPunt(4)"_qs)->isVisible()) << way.how;
+        auto *from = find<QLineEdit>(f, u"txtGrpMin(2)"_qs);
+        from->setFocus();
+        retype(from, u"20"_qs);
+        retype(find<QLineEdit>(f, u"txtGrpMax(2)"_qs), u"21"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs, u"Aantplk"_qs}), QStringList{u"3|4"_qs}) << way.how;
+        EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs, u"Bo"_qs}),
+                  (QStringList{u"5.0|13.0"_qs, u"14.0|19.0"_qs, u"20.0|21.0"_qs}))
+            << way.how;
+        EXPECT_EQ(dump("Kvd00.mdb", "AtlD15", {u"Punt"_qs}).size(), 4) << way.how;
+        auto meeting = folder.open(u"Kvd00.mdb"_qs); // back to the stored start for the next way
+        meeting->exec(u"UPDATE AtlD00 SET Aantplk = 5, Agp = 2"_qs);
+        meeting->exec(u"DELETE FROM AtlD14"_qs);
+        meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (5, 13), (14, 19)"_qs);
+    }
+}
+
+TEST_F(SettingsFormTest, EindeAsksAboutUnsavedEdits)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    form->show();
+    find<QRadioButton>(f, u"optGroep(0)"_qs)->toggle();
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel, QMessageBox::Cancel});
+        find<QPushButton>(f, u"cmdEinde"_qs)->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"nog nie gestoor nie"_qs)) << answers.texts[0].toStdString();
+        EXPECT_FALSE(form->close()); // closing the window asks too
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(find<QRadioButton>(f, u"optGroep(0)"_qs)->isChecked());
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs}), QStringList{u"2"_qs});
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        find<QPushButton>(f, u"cmdEinde"_qs)->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs}), QStringList{u"1"_qs});
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs}).size(), 1);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f, u"cmdEinde"_qs)->click(); // nothing unsaved: no question
+        EXPECT_TRUE(answers.texts.isEmpty());
+    }
+}
+
+TEST_F(SettingsFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
+{
+    auto form = makeForm();
+    form->show();
+    auto *tabs = find<QTabWidget>(form.get(), u"tabInstel"_qs);
+    auto *inner = form->controlPage()->innerTabs();
+    for (int round = 0; round < 2; ++round) {
+        for (int tab = 0; tab < 2; ++tab) {
+            tabs->setCurrentIndex(tab);
+            for (int page = 0; page < inner->count(); ++page) {
+                inner->setCurrentIndex(page);
+                EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << round << tab << page;
+            }
+        }
+        form->switchLanguage();
+    }
+}
+
 TEST_F(SettingsFormTest, RefusedDateWritesNothing)
 {
     auto form = makeForm();
@@ -192,7 +289,7 @@ TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
     find<QPushButton>(f, u"cmdAE"_qs)->click();
     EXPECT_EQ(form->language(), Language::English);
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Settings"_qs);
-    EXPECT_EQ(find<QPushButton>(f, u"cmdInsStoor"_qs)->text(), u"Save"_qs);
+    EXPECT_EQ(find<QPushButton>(f, u"cmdInsStoor"_qs)->text(), u"&Save"_qs);
     EXPECT_EQ(find<QComboBox>(f, u"cmbMaand(0)"_qs)->currentText(), u"March"_qs);
     EXPECT_EQ(find<QComboBox>(f, u"cmbTabPnt"_qs)->currentText(), u"Point system"_qs);
     EXPECT_EQ(find<QTabWidget>(f, u"tabInstel"_qs)->tabText(0), u"Paths"_qs);
@@ -209,7 +306,7 @@ TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
     form->activate();
     EXPECT_EQ(plek->text(), u"Pukke"_qs);
     find<QPushButton>(f, u"cmdAE"_qs)->click();
-    EXPECT_EQ(find<QPushButton>(f, u"cmdAE"_qs)->text(), u"Engels"_qs);
+    EXPECT_EQ(find<QPushButton>(f, u"cmdAE"_qs)->text(), u"En&gels"_qs);
 }
 
 TEST_F(SettingsFormTest, ActivationFollowsThePointer)

@@ -2,6 +2,8 @@
 
 #include "widgets.h"
 
+#include "ui/bilingualform.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -107,6 +109,7 @@ void ControlPage::build()
     row->addWidget(m_save);
     layout->addLayout(row);
     connect(m_save, &QPushButton::clicked, this, &ControlPage::saveRequested);
+    ui::BilingualForm::addSaveShortcut(this, m_save);
 }
 
 QWidget *ControlPage::buildDatePage()
@@ -250,7 +253,10 @@ QWidget *ControlPage::buildMeetingPage()
     points->setColumnMinimumWidth(3, 24);
     points->setColumnStretch(7, 1);
     points->setRowStretch(9, 1);
-    connect(m_places, &QButtonGroup::idClicked, this, &ControlPage::choosePlaces);
+    connect(m_places, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            choosePlaces(id);
+    });
 
     // Lanes
     m_fraLanes = new QGroupBox(page);
@@ -301,7 +307,10 @@ QWidget *ControlPage::buildMeetingPage()
     }
     groups->setRowStretch(9, 1);
     groups->setColumnStretch(3, 1);
-    connect(m_groups, &QButtonGroup::idClicked, this, &ControlPage::chooseGroups);
+    connect(m_groups, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            chooseGroups(id);
+    });
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_fraLanes);
@@ -318,7 +327,7 @@ QWidget *ControlPage::buildMeetingPage()
 
 void ControlPage::watchEdits()
 {
-    // Only the user's own actions count: these signals are not sent when the page is filled.
+    // Toggles count whether clicked, keyed or set by a screen reader; fill() resets the flag after itself.
     auto edited = [this] { m_edited = true; };
     for (QLineEdit *e : findChildren<QLineEdit *>())
         connect(e, &QLineEdit::textEdited, this, edited);
@@ -326,7 +335,7 @@ void ControlPage::watchEdits()
         connect(c, &QComboBox::activated, this, edited);
     for (QAbstractButton *b : findChildren<QAbstractButton *>())
         if (b->isCheckable())
-            connect(b, &QAbstractButton::clicked, this, edited);
+            connect(b, &QAbstractButton::toggled, this, edited);
 }
 
 void ControlPage::retranslate(Language l)
@@ -336,7 +345,7 @@ void ControlPage::retranslate(Language l)
     const bool af = l == Language::Afrikaans;
     m_tabIns->setTabText(0, t(u"Datum en Beheer", u"Date and Control"));
     m_tabIns->setTabText(1, t(u"Byeenkoms Inligting", u"Meeting information"));
-    m_save->setText(t(u"Stoor", u"Save"));
+    m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(t(u"Stoor alle instelling wysigings", u"Save all changes"));
     for (QAbstractButton *b : m_help)
         b->setAccessibleName(t(u"Hulp", u"Help"));

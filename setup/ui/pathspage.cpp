@@ -153,7 +153,10 @@ QGroupBox *PathsPage::buildPathFrame()
     }
     optionsColumn->addStretch();
     layout->addLayout(optionsColumn);
-    connect(m_options, &QButtonGroup::idClicked, this, &PathsPage::choosePath);
+    connect(m_options, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            choosePath(id);
+    });
 
     auto *work = new QVBoxLayout;
     auto *boxes = new QGridLayout;
@@ -237,7 +240,10 @@ QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
     side->addWidget(m_cmdGids);
     side->addStretch();
     layout->addLayout(side, 0, 3, 3, 1);
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) { setFolderLevels(id == 1); });
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            setFolderLevels(id == 1);
+    });
     connect(m_cmdGids, &QPushButton::clicked, this, [this] { createStorageFolder(); });
     m_frame1->hide();
     showLevels();
@@ -316,14 +322,14 @@ void PathsPage::retranslate(Language l)
         setInfo(m_lblGids, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
     m_lblProg->setText(u"Program:"_qs);
     m_label1->setText(t(u"Gids:", u"Directory:"));
-    m_cmdToets->setText(t(u"Toets", u"Test"));
+    m_cmdToets->setText(t(u"&Toets", u"&Test"));
     m_cmdToets->setToolTip(t(u"Toets of die gidse korrek is", u"Test all paths and report invalid paths"));
-    m_cmdAanvaar->setText(t(u"Soek", u"Search"));
+    m_cmdAanvaar->setText(t(u"S&oek", u"Sea&rch"));
     m_cmdAanvaar->setToolTip(
         t(u"Aanvaar hierdie gids en gaan voort met die volgende een", u"Accept the modified path and allow you to continue."));
-    m_cmdStoor->setText(t(u"Stoor", u"Save"));
+    m_cmdStoor->setText(t(u"&Stoor", u"&Save"));
     m_cmdStoor->setToolTip(t(u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."));
-    m_cmdAlles->setText(t(u"Alles", u"All in one"));
+    m_cmdAlles->setText(t(u"&Alles", u"A&ll in one"));
     m_cmdAlles->setToolTip(u"Stoor al die aanvaarde gidse"_qs);
 
     if (!m_levelsNamed) {
@@ -332,7 +338,7 @@ void PathsPage::retranslate(Language l)
         showLevels();
     }
     m_label77->setText(t(u"Aantal vlakke", u"No of levels"));
-    m_cmdGids->setText(t(u"Skep", u"Create"));
+    m_cmdGids->setText(t(u"S&kep", u"&Create"));
     for (int i = 0; i < 3; ++i)
         m_txtVlak[i]->setAccessibleName(t(u"Vlak", u"Level") + u' ' + QString::number(i + 1));
     m_lblDrive->setText(t(u"Skyf:", u"Drive:"));
@@ -343,7 +349,7 @@ void PathsPage::retranslate(Language l)
         m_lblNaam[i]->setText(t(kNames[i].af, kNames[i].en));
         m_txtNaam[i]->setToolTip(af ? QString::fromUtf16(kNames[i].tooltipAf) : QString());
     }
-    m_cmdDStoor->setText(t(u"Stoor", u"Save"));
+    m_cmdDStoor->setText(t(u"Stoo&r", u"Sa&ve"));
     m_lblNamesNote->setText(t(u"Hierdie is 'n lys name wat gebruik sal word as die verslagname. Verander dit na keuse en "
                               u"stoor dan die wysigings.",
                               u"This is a list of document names that will be used when creating Word documents"));
@@ -446,6 +452,17 @@ bool PathsPage::saveFailed(const std::exception &e)
     if (const auto *error = dynamic_cast<const db::Error *>(&e))
         ui::showError(this, m_language, *error);
     return false;
+}
+
+bool PathsPage::hasSavableEdits() const { return m_namesEdited || (m_boxesEdited && isProgramOption(m_option)); }
+
+bool PathsPage::saveEdits()
+{
+    if (m_namesEdited)
+        saveReportNames();
+    if (m_boxesEdited && isProgramOption(m_option))
+        saveProgramPath();
+    return !hasSavableEdits();
 }
 
 void PathsPage::saveProgramPath()

@@ -42,6 +42,10 @@ public:
     /// Where the program search looks besides PATH (the usual install folders unless set).
     void setSearchFolders(const QStringList &folders) { m_searchFolders = folders; }
     bool hasUnsavedEdits() const { return m_boxesEdited || m_namesEdited; }
+    /// Edits a Stoor button of the page writes: an office program's boxes, the document names.
+    bool hasSavableEdits() const;
+    /// Saves those edits; false when one could not be saved.
+    bool saveEdits();
     const meet::FolderPaths &copies() const { return m_copies; }
 
     void choosePath(int option);

@@ -8,7 +8,9 @@
 #include "db/database.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
+#include "ui/busycursor.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,7 +53,15 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
     connect(m_control, &ControlPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_pathsPage, &PathsPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_cmdAE, &QPushButton::clicked, this, &SettingsForm::switchLanguage);
-    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::endProgram);
+    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
+    auto *unsaved = new ui::UnsavedWork(this, [this] { return language(); });
+    unsaved->setDirtyCheck([this] { return m_control->hasUnsavedEdits() || m_pathsPage->hasSavableEdits(); });
+    unsaved->setSave([this] {
+        if (m_control->hasUnsavedEdits() && !saveSettings())
+            return false;
+        return m_pathsPage->saveEdits();
+    });
+    setUnsavedWork(unsaved);
     m_tabInstel->setCurrentIndex(1);
     resize(1100, 640);
     retranslate();
@@ -65,9 +75,9 @@ void SettingsForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Instellings", u"Dovrin Sport - Settings"));
     m_tabInstel->setTabText(0, t(u"Gidse", u"Paths"));
     m_tabInstel->setTabText(1, t(u"Programbeheer", u"Program Control"));
-    m_cmdAE->setText(t(u"Engels", u"Afrikaans"));
+    m_cmdAE->setText(t(u"En&gels", u"&Afrikaans"));
     m_cmdAE->setToolTip(l == Language::Afrikaans ? u"Skakel oor na die Engelse weergawe"_qs : QString());
-    m_cmdEinde->setText(t(u"Einde", u"Exit"));
+    m_cmdEinde->setText(t(u"E&inde", u"E&xit"));
     m_cmdEinde->setToolTip(l == Language::Afrikaans ? u"Sluit af"_qs : QString());
     m_control->retranslate(l);
     m_pathsPage->retranslate(l);
@@ -173,6 +183,7 @@ bool SettingsForm::saveSettings()
         break;
     }
     try {
+        ui::BusyCursor busy; // the write may wait on a file another program holds
         storeSettings(*m_meeting, check.values);
     } catch (const db::Error &e) {
         ui::showError(this, l, e);

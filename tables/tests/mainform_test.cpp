@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -131,11 +132,11 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     const int all = grid->rows();
     press(u"cmdSelect");
     EXPECT_EQ(markedRows(grid), all - 1);
-    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"Kies geen"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"&Kies geen"_qs);
 
     press(u"cmdFilter");
     EXPECT_TRUE(find<QGroupBox>(u"fraFilter"_qs)->isVisible());
-    EXPECT_EQ(find<QPushButton>(u"cmdFilter"_qs)->text(), u"Filter Aktief"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdFilter"_qs)->text(), u"&Filter Aktief"_qs);
     EXPECT_EQ(grid->rows(), all);
     EXPECT_EQ(markedRows(grid), 0);
     EXPECT_FALSE(find<QRadioButton>(u"optFilter(2)"_qs)->isVisible());
@@ -144,7 +145,7 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     find<QRadioButton>(u"optAge(1)"_qs)->setChecked(true);
     press(u"cmdFilter");
     EXPECT_FALSE(find<QGroupBox>(u"fraFilter"_qs)->isVisible());
-    EXPECT_EQ(find<QPushButton>(u"cmdFilter"_qs)->text(), u"Stel Filter"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdFilter"_qs)->text(), u"Stel &Filter"_qs);
     ASSERT_GT(grid->rows(), 1);
     for (int r = 1; r < grid->rows(); ++r) {
         ASSERT_EQ(grid->textMatrix(r, IcOfficial), u"J"_qs);
@@ -153,10 +154,10 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     }
     EXPECT_LT(grid->rows(), all);
     // The caption still names the next action: clearing.
-    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"Kies geen"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"&Kies geen"_qs);
     press(u"cmdSelect");
     EXPECT_EQ(markedRows(grid), 0);
-    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"Kies almal"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"&Kies almal"_qs);
 }
 
 TEST_F(TablesFormTest, MarkGroupReplacesEarlierMarks)
@@ -290,8 +291,8 @@ TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
 {
     clickRow(grid, 3);
     press(u"cmdAE");
-    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"Afrikaans"_qs);
-    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"Exit"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"Af&rikaans"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"E&xit"_qs);
     EXPECT_EQ(form->tabs()->tabText(0), u"2020 - 2023 Tables"_qs);
     EXPECT_EQ(grid->textMatrix(0, IcGender), u"Gen"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"All events"_qs);
@@ -360,4 +361,41 @@ TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
     EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"1000m Steeplechase"_qs));
     previewShot(u"etabel"_qs);
     shot(u"printlist-en.png"_qs);
+}
+
+TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
+{
+    const auto formOf = [&](int row) { return performanceFormForKind(int(leadingNumber(grid->textMatrix(row, IcKind)))); };
+    int row = 2;
+    while (row < grid->rows() && formOf(row) == formOf(row - 1))
+        ++row;
+    ASSERT_LT(row, grid->rows());
+    grid->setFocus();
+    grid->setCurrentDataRow(row - 1, 1);
+    EXPECT_EQ(page->performanceForm(), formOf(row - 1));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentDataRow(), row);
+    EXPECT_EQ(page->performanceForm(), formOf(row));
+    const char *frames[] = {"Fra4", "Fra5", "Fra6"};
+    EXPECT_TRUE(find<QFrame>(QLatin1String(frames[int(formOf(row)) - 1]))->isVisibleTo(form.get()));
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(page->performanceForm(), formOf(row - 1));
+    EXPECT_NE(grid->textMatrix(row - 1, IcMark), u"x"_qs); // moving does not mark
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(grid->textMatrix(row - 1, IcMark), u"x"_qs);
+
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(page->performanceForm(), formOf(grid->rows() - 1));
+}
+
+TEST_F(TablesFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int tab = 0; tab < 2; ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << round << " tab " << tab;
+        }
+        form->tabs()->setCurrentIndex(0);
+        press(u"cmdAE");
+    }
 }

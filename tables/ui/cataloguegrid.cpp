@@ -23,12 +23,25 @@ ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vec
     return grid;
 }
 
-int addCatalogueRow(ui::Grid *grid, const QStringList &cells, qint64 key)
+void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys)
 {
-    const int row = grid->addRow(cells, key);
-    for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
-        grid->setCellAlignment(row, c, Qt::AlignHCenter);
-    return row;
+    ui::Grid::Batch batch(grid);
+    grid->clearRows();
+    grid->setRows(int(rows.size()) + 1);
+    for (int r = 1; r <= int(rows.size()); ++r) {
+        grid->setRowTexts(r, rows[size_t(r - 1)]);
+        if (size_t(r - 1) < keys.size())
+            grid->setRowKey(r, keys[size_t(r - 1)]);
+        for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
+            grid->setCellAlignment(r, c, Qt::AlignHCenter);
+    }
+}
+
+void setMarks(ui::Grid *grid, int markCol, const std::function<QString(int row)> &mark)
+{
+    ui::Grid::Batch batch(grid);
+    for (int r = 1; r < grid->rows(); ++r)
+        grid->setTextMatrix(r, markCol, mark(r));
 }
 
 } // namespace dovrin::tables

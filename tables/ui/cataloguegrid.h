@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -16,7 +17,11 @@ namespace dovrin::tables {
 /// event and note shown, the other columns hidden and carrying the table's data. Widths in twips.
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths);
 
-/// Appends a freshly filled row: gender, event type, age and official mark centred.
-int addCatalogueRow(ui::Grid *grid, const QStringList &cells, qint64 key = 0);
+/// Refills the grid with freshly filled rows in one batch (keys by row, or none): gender, event
+/// type, age and official mark centred.
+void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys = {});
+
+/// Sets the mark column of every data row that `marked` picks, in one batch.
+void setMarks(ui::Grid *grid, int markCol, const std::function<QString(int row)> &mark);
 
 } // namespace dovrin::tables

@@ -51,7 +51,7 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     m_cmdEinde->setObjectName(u"cmdEinde"_qs);
     m_cmdEinde->setGeometry(586, 578, 110, 28);
     connect(m_cmdAE, &QPushButton::clicked, this, &TablesForm::switchLanguage);
-    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::endProgram);
+    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
 
     setFixedSize(702, 614);
     retranslate();
@@ -65,8 +65,8 @@ void TablesForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Tabelle", u"Dovrin Sport - Tables"));
     m_tabs->setTabText(0, t(u"2020-2023 Tabelle", u"2020 - 2023 Tables"));
     m_tabs->setTabText(1, t(u"Druk Tabelle", u"Print tables"));
-    m_cmdAE->setText(t(u"Engels", u"Afrikaans"));
-    m_cmdEinde->setText(t(u"Einde", u"Exit"));
+    m_cmdAE->setText(t(u"En&gels", u"Af&rikaans"));
+    m_cmdEinde->setText(t(u"E&inde", u"E&xit"));
     m_tablePage->retranslate();
     m_printListPage->retranslate();
 }

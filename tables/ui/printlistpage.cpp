@@ -41,6 +41,8 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
 {
     m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { toggleRow(row + 1); });
+    m_grid->setSpaceTicks(true);
+    connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { toggleRow(row); });
 
     m_itemsFrame = frame(this, twips(4200, 0, 3000, 1200));
     makeOptions(m_optOff, m_itemsFrame, "optOff");
@@ -83,9 +85,9 @@ void PrintListPage::retranslate()
     m_orderFrame->setTitle(t(u" Volgorde ", u"Order"));
     m_optSort[0]->setText(t(u"Ouderdomme", u"Ages"));
     m_optSort[1]->setText(t(u"Items", u"Events"));
-    m_cmdPRead->setText(t(u"Lees data", u"Read data"));
-    m_cmdPKies->setText(t(u"Merk/Verwyder", u"Mark/Remove"));
-    m_cmdPWys->setText(t(u"Vertoon", u"Display"));
+    m_cmdPRead->setText(t(u"&Lees data", u"R&ead data"));
+    m_cmdPKies->setText(t(u"&Merk/Verwyder", u"&Mark/Remove"));
+    m_cmdPWys->setText(t(u"&Vertoon", u"&Display"));
     m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
                           .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
@@ -107,20 +109,22 @@ void PrintListPage::ReadPrintList()
 {
     const int ages = m_optAgeP[1]->isChecked() ? PrintPrimaryAges : m_optAgeP[2]->isChecked() ? PrintHighSchoolAges : PrintAllAges;
     const bool official = m_optOff[1]->isChecked();
-    m_grid->setUpdatesEnabled(false);
-    m_grid->clearRows();
     const PointsTable &table = m_state.data.table;
+    std::vector<QStringList> rows;
+    std::vector<qint64> keys;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!takenForPrintList(table[i], ages, official))
             continue;
-        addCatalogueRow(m_grid, printGridRow(table[i], m_state.language), qint64(i + 1));
+        rows.push_back(printGridRow(table[i], m_state.language));
+        keys.push_back(qint64(i + 1));
     }
+    ui::Grid::Batch batch(m_grid);
+    fillCatalogueGrid(m_grid, rows, keys);
     if (itemsOrder()) {
         m_grid->sortRows({{PcMark}, {PcGender}, {PcBesk, true}, {PcAge, true}});
         if (m_grid->rows() > 1)
             m_grid->setCurrentDataRow(1, 0);
     }
-    m_grid->setUpdatesEnabled(true);
 }
 
 void PrintListPage::markOrRemoveAll()
@@ -128,8 +132,7 @@ void PrintListPage::markOrRemoveAll()
     if (m_grid->rows() < 2)
         return;
     const QString mark = m_grid->textMatrix(1, PcMark) == u"x" ? QString() : u"x"_qs;
-    for (int r = 1; r < m_grid->rows(); ++r)
-        m_grid->setTextMatrix(r, PcMark, mark);
+    setMarks(m_grid, PcMark, [&](int) { return mark; });
 }
 
 void PrintListPage::toggleRow(int row)

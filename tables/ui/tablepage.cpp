@@ -94,6 +94,10 @@ void TablePage::buildGrid()
     m_grid = makeCatalogueGrid(this, u"flxItems"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705,
                                                     960, 960, 960, 960, 960, 960, 960, 960, 960, 960, 660, 960, 555});
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { clickRow(row + 1); });
+    // Space marks the row as a click does; the calculator takes the frame of the current row, however it moved.
+    m_grid->setSpaceTicks(true);
+    connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { clickRow(row); });
+    connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int) { followRow(row); });
 }
 
 void TablePage::buildFilterFrame()
@@ -225,9 +229,9 @@ void TablePage::retranslate()
     m_optFilter[0]->setText(t(u"Alle items", u"All events"));
     m_optFilter[1]->setText(t(u"Amptelike items", u"Official events"));
     m_optFilter[2]->setText(t(u"Eie items", u"Own events"));
-    m_cmdFilter->setText(m_filterOpen ? t(u"Filter Aktief", u"Filter Active") : t(u"Stel Filter", u"Set Filter"));
+    m_cmdFilter->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active") : t(u"Stel &Filter", u"Set F&ilter"));
     m_cmdFilter->setToolTip(u"Stel die item filter opsies"_qs);
-    m_cmdSelect->setText(m_selectAllNext ? t(u"Kies almal", u"Select all") : t(u"Kies geen", u"Select none"));
+    m_cmdSelect->setText(m_selectAllNext ? t(u"&Kies almal", u"Se&lect all") : t(u"&Kies geen", u"Se&lect none"));
 
     m_groupFrame->setTitle(t(u" Groep keuses ", u"Group selection"));
     m_label8->setText(t(u"&Van", u"&From"));
@@ -236,7 +240,7 @@ void TablePage::retranslate()
     m_optGes[0]->setText(t(u"Manlik", u"Male"));
     m_optGes[1]->setText(t(u"Vroulik", u"Female"));
     m_optGes[2]->setText(t(u"Beide", u"Both"));
-    m_cmdSelGrp->setText(t(u"Merk Groep", u"Mark group"));
+    m_cmdSelGrp->setText(t(u"&Merk Groep", u"&Mark group"));
     m_cmdSelGrp->setToolTip(u"Merk die geselekteerde ouderdomme en item(s)"_qs);
     // The all-items and sea-level entries are the form's own texts; other choices stay.
     const auto renameFirst = [](QComboBox *combo, const QString &af, const QString &en, const QString &now) {
@@ -252,8 +256,8 @@ void TablePage::retranslate()
     m_label15->setText(t(u"Tabelpunt &benodig", u"&Score"));
     m_optHE[0]->setText(t(u"Elektronies", u"Electronic"));
     m_optHE[1]->setText(u"Hand"_qs);
-    m_cmdBTabel->setText(t(u"Tabelpunt", u"Table score"));
-    m_cmdBPres->setText(t(u"Prestasie", u"Performance"));
+    m_cmdBTabel->setText(t(u"Tabelp&unt", u"Ta&ble score"));
+    m_cmdBPres->setText(t(u"P&restasie", u"Perf&ormance"));
     m_txtPrh2->setAccessibleName(t(u"Ure", u"Hours"));
     for (QLineEdit *e : {m_txtPrm1, m_txtPrm2})
         e->setAccessibleName(t(u"Minute", u"Minutes"));
@@ -262,11 +266,11 @@ void TablePage::retranslate()
     m_label14->setText(u"&Hoogte bo seevlak"_qs);
     renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
 
-    m_cmdDisplay->setText(t(u"Vertoon", u"Display"));
+    m_cmdDisplay->setText(t(u"Vert&oon", u"&Display"));
     m_cmdDisplay->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
-    m_cmdVergelyk->setText(t(u"Vergelyk", u"Compare"));
+    m_cmdVergelyk->setText(t(u"Verge&lyk", u"&Compare"));
     m_cmdVergelyk->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
-    m_cmdAanpas->setText(t(u"Aanpas", u"Adjust"));
+    m_cmdAanpas->setText(t(u"&Aanpas", u"Ad&just"));
     m_cmdAanpas->setToolTip(u"Vertoon die hoogte aanpassings"_qs);
 }
 
@@ -274,15 +278,12 @@ void TablePage::FillTableGrid()
 {
     m_optFilter[size_t(std::clamp(m_itemFilter, 0, 2))]->setChecked(true);
     m_optAge[m_ageFilter == AllAges ? 0 : 1]->setChecked(true);
-    m_grid->setUpdatesEnabled(false);
-    m_grid->clearRows();
     const MeetLimits &limits = m_state.data.limits;
-    for (const PointsTableRow &row : m_state.data.table) {
-        if (!passesFilter(row, m_itemFilter, m_ageFilter, limits.ageMin, limits.ageMax))
-            continue;
-        addCatalogueRow(m_grid, itemsGridRow(row));
-    }
-    m_grid->setUpdatesEnabled(true);
+    std::vector<QStringList> rows;
+    for (const PointsTableRow &row : m_state.data.table)
+        if (passesFilter(row, m_itemFilter, m_ageFilter, limits.ageMin, limits.ageMax))
+            rows.push_back(itemsGridRow(row));
+    fillCatalogueGrid(m_grid, rows);
 }
 
 void TablePage::toggleFilter()
@@ -304,8 +305,7 @@ void TablePage::toggleFilter()
 void TablePage::selectAllOrNone()
 {
     const QString mark = m_selectAllNext ? u"x"_qs : QString();
-    for (int r = 1; r < m_grid->rows(); ++r)
-        m_grid->setTextMatrix(r, IcMark, mark);
+    setMarks(m_grid, IcMark, [&](int) { return mark; });
     m_selectAllNext = !m_selectAllNext;
     retranslate();
 }
@@ -316,11 +316,12 @@ void TablePage::markGroup()
     const double to = leadingNumber(m_txtTot->text());
     const int gender = m_optGes[0]->isChecked() ? 0 : m_optGes[1]->isChecked() ? 1 : 2;
     const QString item = m_cmbItems->currentText();
-    for (int r = 1; r < m_grid->rows(); ++r) {
+    const QString all = allItemsText();
+    setMarks(m_grid, IcMark, [&](int r) {
         const bool marked = groupMatches(m_grid->textMatrix(r, IcGender), m_grid->textMatrix(r, IcAge),
-                                         m_grid->textMatrix(r, IcFullName), gender, from, to, item, allItemsText());
-        m_grid->setTextMatrix(r, IcMark, marked ? u"x"_qs : QString());
-    }
+                                         m_grid->textMatrix(r, IcFullName), gender, from, to, item, all);
+        return marked ? u"x"_qs : QString();
+    });
 }
 
 void TablePage::clickRow(int row)
@@ -328,6 +329,13 @@ void TablePage::clickRow(int row)
     if (row < 1 || row >= m_grid->rows())
         return;
     m_grid->setTextMatrix(row, IcMark, u"x"_qs);
+    followRow(row);
+}
+
+void TablePage::followRow(int row)
+{
+    if (row < 1 || row >= m_grid->rows())
+        return;
     showPerformanceForm(performanceFormForKind(int(leadingNumber(m_grid->textMatrix(row, IcKind)))));
 }
 

@@ -46,6 +46,8 @@ public:
     void selectAllOrNone();
     void markGroup();
     void clickRow(int row);
+    /// The calculator takes the entry frame of the current row's kind.
+    void followRow(int row);
     void ComputeTablePoints();
     void ComputePerformance();
     void PrintMarkedTables();

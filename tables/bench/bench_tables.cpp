@@ -1,0 +1,85 @@
+// The points-table form with a screen reader's accessibility layer on: opening on the shipped
+// catalogue, "Merk Groep" over every row, and refilling the grid. Goals: opening under 0.3 s,
+// marking and refilling under 0.5 s each.
+#include "mainform.h"
+#include "tablepage.h"
+#include "testing/fixtures.h"
+#include "ui/grid.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::tables;
+
+namespace {
+
+void startApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_tables";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
+    (void)app;
+    // As with a screen reader attached: every change becomes an accessibility event.
+    QAccessible::setActive(true);
+}
+
+const test::TempProgramFolder &folder()
+{
+    static auto *f = new test::TempProgramFolder;
+    return *f;
+}
+
+std::unique_ptr<TablesForm> openForm()
+{
+    std::unique_ptr<TablesForm> form(TablesForm::create(ui::ModuleStart{folder().path(), Language::Afrikaans, u"Bench"_qs}));
+    form->show();
+    return form;
+}
+
+void BM_FormOpens(benchmark::State &state)
+{
+    startApplication();
+    for (auto _ : state) {
+        auto form = openForm();
+        benchmark::DoNotOptimize(form->tablePage()->grid()->rows());
+    }
+}
+
+void BM_MarkGroupOverTheWholeCatalogue(benchmark::State &state)
+{
+    startApplication();
+    auto form = openForm();
+    TablePage *page = form->tablePage();
+    form->findChild<QLineEdit *>(u"txtVan"_qs)->setText(u"0"_qs);
+    form->findChild<QLineEdit *>(u"txtTot"_qs)->setText(u"99"_qs);
+    form->findChild<QRadioButton *>(u"optGes(2)"_qs)->setChecked(true);
+    state.counters["rows"] = page->grid()->rows() - 1;
+    for (auto _ : state)
+        page->markGroup();
+}
+
+void BM_RefillTheGrid(benchmark::State &state)
+{
+    startApplication();
+    auto form = openForm();
+    TablePage *page = form->tablePage();
+    page->grid()->setCurrentDataRow(1);
+    for (auto _ : state)
+        page->FillTableGrid();
+    state.counters["rows"] = page->grid()->rows() - 1;
+}
+
+} // namespace
+
+BENCHMARK(BM_FormOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkGroupOverTheWholeCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefillTheGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
