@@ -160,8 +160,9 @@ public:
             if (b->isVisible() && b->shortcut() == QKeySequence(Qt::ALT | k))
                 pressed = b;
         key(k, Qt::AltModifier);
-        if (pressed)
-            QTest::qWaitFor([pressed] { return !pressed->isDown(); });
+        if (pressed) {
+            EXPECT_TRUE(QTest::qWaitFor([pressed] { return !pressed->isDown(); }));
+        }
     }
 
     std::unique_ptr<EntriesForm> m_form;

@@ -11,7 +11,6 @@
 #include "entries/domain/moving.h"
 #include "entrygrid.h"
 #include "ui/grid.h"
-#include "ui/conflictquestion.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
@@ -461,14 +460,8 @@ bool EntriesForm::SaveAthlete()
     if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded); }))
         return false;
     if (saved.status == SavedAthlete::Status::Conflicts) {
-        // Another program changed what the user changed too: the user chooses, with no write open.
-        const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_data.meeting().path(), u"AtlD30"_qs,
-                                                           saved.conflicts);
-        if (answer == ui::ConflictAnswer::Cancel)
-            return false;
-        const db::OnConflict how =
-            answer == ui::ConflictAnswer::Overwrite ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
-        if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded, how); }))
+        const std::optional<db::OnConflict> how = conflictChoice(u"AtlD30"_qs, saved.conflicts);
+        if (!how || !guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded, *how); }))
             return false;
     }
     if (saved.status == SavedAthlete::Status::TeamFull) {

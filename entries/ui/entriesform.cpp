@@ -4,6 +4,7 @@
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
 
@@ -191,6 +192,21 @@ void EntriesForm::setUpUnsavedWork()
     // One Ctrl+S per tab page, so that the page shown decides what is saved.
     addSaveShortcut(m_tabs->widget(0), m_saveTeam);
     addSaveShortcut(m_tabs->widget(1), m_saveAthlete);
+}
+
+std::optional<db::OnConflict> EntriesForm::conflictChoice(const QString &table,
+                                                          const std::vector<db::FieldConflict> &conflicts)
+{
+    // Asked with no write open, so that the other program is not held up meanwhile.
+    switch (ui::askConflicts(this, language(), m_data.meeting().path(), table, conflicts)) {
+    case ui::ConflictAnswer::Overwrite:
+        return db::OnConflict::Overwrite;
+    case ui::ConflictAnswer::KeepTheirs:
+        return db::OnConflict::KeepTheirs;
+    case ui::ConflictAnswer::Cancel:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool EntriesForm::resolveUnsavedWork() { return m_athleteWork->resolve() && m_teamWork->resolve(); }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -65,6 +66,8 @@ private:
     void retranslateAthletesTab();
     /// Runs a write; a failure of the data layer is shown and the lists are read again.
     bool guarded(const std::function<void()> &write);
+    /// Asks how to save over another program's changes; none when the user cancels the save.
+    std::optional<db::OnConflict> conflictChoice(const QString &table, const std::vector<db::FieldConflict> &conflicts);
     /// Asks about both tabs' unsaved work; false when the user cancels.
     bool resolveUnsavedWork();
     void setUpUnsavedWork();

@@ -10,7 +10,6 @@
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
-#include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
 
@@ -456,14 +455,8 @@ bool EntriesForm::SaveTeam()
     if (!guarded([&] { saved = saveTeam(m_data.meeting(), team, relays); }))
         return false;
     if (saved.result == TeamSaveResult::Conflicts) {
-        // Another program changed what the user changed too: the user chooses, with no write open.
-        const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_data.meeting().path(), u"AtlD20"_qs,
-                                                           saved.conflicts);
-        if (answer == ui::ConflictAnswer::Cancel)
-            return false;
-        const db::OnConflict how =
-            answer == ui::ConflictAnswer::Overwrite ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
-        if (!guarded([&] { saved = saveTeam(m_data.meeting(), team, relays, how); }))
+        const std::optional<db::OnConflict> how = conflictChoice(u"AtlD20"_qs, saved.conflicts);
+        if (!how || !guarded([&] { saved = saveTeam(m_data.meeting(), team, relays, *how); }))
             return false;
     }
     if (saved.result == TeamSaveResult::Gone) {
