@@ -637,6 +637,17 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     EXPECT_EQ(athletes->currentDataRow(), 2);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
     EXPECT_EQ(label(u"lblNaam"_qs), u"Smit, Piet"_qs);
+
+    // Einde asks too; Cancel keeps the program and the tick.
+    items->setFocus();
+    key(Qt::Key_Space);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        click(u"cmdEinde"_qs);
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_TRUE(m_form->athleteDirty());
 }
 
 TEST_F(FormTest, AStraySpaceInTheRelayGridTicksVisiblyAndUnsavedRelaysAreAskedAbout)
