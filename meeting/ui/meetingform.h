@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,8 @@ class UnsavedWork;
 }
 
 namespace dovrin::meeting {
+
+class AttemptsPanel;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
 /// goes through the capture session; the form shows the session's grids.
@@ -51,6 +54,7 @@ private:
     void showGrids();
     void showTimingGrid();
     void showAddPanel();
+    void showNavigation();
     void showRecords();
     void entryEdited(int row, int col);
     void save();
@@ -86,6 +90,9 @@ private:
     QGroupBox *m_recordsFrame = nullptr;
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
+    QCheckBox *m_detail = nullptr;     ///< chkDet
+    QPushButton *m_fullData = nullptr; ///< cmdDet
+    AttemptsPanel *m_attemptsPanel = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,
                 *m_didNot = nullptr, *m_rebuild = nullptr, *m_order = nullptr, *m_recordUpdate = nullptr;
