@@ -2,6 +2,9 @@
 
 #include "core/numbers.h"
 #include "db/recordset.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "docs/units.h"
 
 namespace dovrin::meeting {
 
@@ -31,13 +34,112 @@ bool FieldAttempts::detailNavigationShown(bool detailTicked) const
     return detailTicked && isFieldItem();
 }
 
-void FieldAttempts::clearRows()
+void FieldAttempts::clearRows() { clearAttemptRows(flxDet); }
+
+void FieldAttempts::clearAttemptRows(WorkGrid &g)
 {
     for (int i = 1; i <= kAttemptCount; ++i) {
         for (int c : {dPres, dWind, dTab, dVlak, dANom})
-            flxDet.setText(i, c, u"0"_qs);
-        flxDet.setText(i, dOpm, QString());
+            g.setText(i, c, u"0"_qs);
+        g.setText(i, dOpm, QString());
     }
+}
+
+void FieldAttempts::readAttempts(int item, int level, long long athlete, WorkGrid &g) const
+{
+    // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
+    db::Recordset rs(m_session.data.meeting(),
+                     db::Query("AtlD31").whereEq(u"Tnom"_qs, item).whereEq(u"Vlak"_qs, level).whereEq(u"Nommer"_qs, athlete));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(u"Poging"_qs))
+            continue;
+        const long long attempt = rs.integer(u"Poging"_qs);
+        if (attempt < 1 || attempt > kAttemptCount)
+            continue;
+        const int r = int(attempt);
+        g.setText(r, dPres, rs.text(u"Pres"_qs));
+        g.setText(r, dWind, storedNumber(rs.value(u"Wind"_qs)));
+        g.setText(r, dOpm, rs.text(u"Opm"_qs));
+        g.setText(r, dTab, storedNumber(rs.value(u"Tnom"_qs)));
+        g.setText(r, dVlak, storedNumber(rs.value(u"Vlak"_qs)));
+        g.setText(r, dANom, storedNumber(rs.value(u"Nommer"_qs)));
+    }
+}
+
+std::optional<db::Error> FieldAttempts::FullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const
+{
+    rows.clear();
+    const WorkGrid &entries = m_session.flxInvoer;
+    const ItemListRow *item = m_session.currentItem();
+    if (!item || !isFieldItem())
+        return std::nullopt;
+    const auto append = [&](int r, const WorkGrid &g) {
+        QStringList result{entries.text(r, ePlek), entries.text(r, eAtleet), entries.text(r, eSpan)};
+        QStringList wind{u" "_qs, u" "_qs, u"Wind"_qs};
+        QStringList remarks{u" "_qs, u" "_qs, tr(m_session.language, u"Opm", u"Rem")};
+        bool anyWind = false, anyRemark = false;
+        for (int i = 1; i <= kAttemptCount; ++i) {
+            result << g.text(i, dPres);
+            wind << g.text(i, dWind);
+            remarks << g.text(i, dOpm);
+            anyWind = anyWind || g.number(i, dWind) != 0;
+            anyRemark = anyRemark || !g.text(i, dOpm).isEmpty();
+        }
+        result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
+        rows.push_back(result);
+        if (anyWind)
+            rows.push_back(wind);
+        if (anyRemark)
+            rows.push_back(remarks);
+    };
+    if (!all) {
+        // What is typed in the panel prints as it stands.
+        if (currentRow >= 1 && currentRow < entries.rows())
+            append(currentRow, flxDet);
+        return std::nullopt;
+    }
+    // The stored attempts of every athlete, read beside the panel so that nothing typed there is lost.
+    WorkGrid g(kAttemptCols);
+    for (int i = 1; i <= kAttemptCount; ++i)
+        g.addRow({QString::number(i), {}, {}, {}, {}, {}, {}});
+    try {
+        for (int r = 1; r < entries.rows(); ++r) {
+            clearAttemptRows(g);
+            readAttempts(item->Verw, item->UVlak, static_cast<long long>(entries.number(r, eAverw)), g);
+            append(r, g);
+        }
+    } catch (const db::Error &e) {
+        rows.clear();
+        return e;
+    }
+    return std::nullopt;
+}
+
+void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+                          const QString &programFolder, Language l)
+{
+    vsp.setExportFile({});
+    vsp.setOrientation(docs::Orientation::Landscape);
+    vsp.startDocument();
+    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n"_qs);
+    vsp.text(u"KV Vizedevu\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"Volle uitslag vir item: ", u"Full results for event: ") + itemHeading + u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    docs::Table table(docs::Table::parseFormat(
+        u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.5cm|^1.5cm|^1.5cm|>1.5cm"_qs));
+    table.addRow((l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|ASA|IAAF|  BP"_qs
+                                         : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|ASA|IAAF|  BP"_qs)
+                     .split(u'|'));
+    table.setHeaderRows(1);
+    // Cell by cell: a "|" or ";" in a remark prints as typed.
+    for (const QStringList &row : rows)
+        table.addRow(row);
+    vsp.addTable(table);
+    vsp.text(u"\n"_qs);
+    vsp.endDocument();
 }
 
 std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
@@ -59,25 +161,7 @@ std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
     m_session.CurrentItemLevel = m_level;
     m_athlete = static_cast<long long>(entries.number(entryRow, eAverw));
     try {
-        // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
-        db::Recordset rs(m_session.data.meeting(), db::Query("AtlD31")
-                                                      .whereEq(u"Tnom"_qs, m_item)
-                                                      .whereEq(u"Vlak"_qs, m_level)
-                                                      .whereEq(u"Nommer"_qs, m_athlete));
-        for (; !rs.eof(); rs.moveNext()) {
-            if (rs.isNull(u"Poging"_qs))
-                continue;
-            const long long attempt = rs.integer(u"Poging"_qs);
-            if (attempt < 1 || attempt > kAttemptCount)
-                continue;
-            const int r = int(attempt);
-            flxDet.setText(r, dPres, rs.text(u"Pres"_qs));
-            flxDet.setText(r, dWind, storedNumber(rs.value(u"Wind"_qs)));
-            flxDet.setText(r, dOpm, rs.text(u"Opm"_qs));
-            flxDet.setText(r, dTab, storedNumber(rs.value(u"Tnom"_qs)));
-            flxDet.setText(r, dVlak, storedNumber(rs.value(u"Vlak"_qs)));
-            flxDet.setText(r, dANom, storedNumber(rs.value(u"Nommer"_qs)));
-        }
+        readAttempts(m_item, m_level, m_athlete, flxDet);
     } catch (const db::Error &e) {
         clearRows();
         return e;

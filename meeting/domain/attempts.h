@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace dovrin::docs {
+class PrintControl;
+}
+
 namespace dovrin::meeting {
 
 /// Columns of the attempt grid (flxDet).
@@ -40,15 +44,28 @@ public:
     /// Kanseleer: hides the panel, dropping what was typed.
     void Cancel() { fraDetShown = false; }
 
+    /// The body rows of the full result: per athlete the result row (place, athlete, team, six
+    /// marks, result, table points, IAAF points, best previous), then a wind row and a remark row
+    /// where the attempts have them. All athletes print their stored attempts; one athlete (the
+    /// entry row `currentRow`) prints the panel as typed. The panel itself is left as it is.
+    std::optional<db::Error> FullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const;
+
     /// The athlete number the panel was loaded for (0 when none).
     long long athlete() const { return m_athlete; }
 
 private:
     void clearRows();
+    static void clearAttemptRows(WorkGrid &g);
+    /// Reads the stored attempts into rows 1..6 of `g` (throws db::Error).
+    void readAttempts(int item, int level, long long athlete, WorkGrid &g) const;
     CaptureSession &m_session;
     long long m_athlete = 0;
     int m_item = 0;
     int m_level = 0;
 };
+
+/// The full field result in the print control (landscape, not saved as a file).
+void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+                          const QString &programFolder, Language l);
 
 } // namespace dovrin::meeting

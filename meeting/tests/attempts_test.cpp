@@ -135,4 +135,42 @@ TEST_F(AttemptsTest, AStoreGoesToTheAthleteShownEvenAfterTheGridWasReordered)
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer <> 2001"_qs).toInt(), 0);
 }
 
+TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLeavesThePanel)
+{
+    const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
+    for (int i = 1; i <= 6; ++i) // winds typed as 0.0 make no wind row
+        m_meeting->exec(insert, {m_longJump, 2001, i, u"6.0%1"_qs.arg(i), 0.0, i == 4 ? u"oortree"_qs : QString()});
+    m_meeting->exec(insert, {m_longJump, 1001, 2, u"5.50"_qs, 1.2, QString()});
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    FieldAttempts a(s);
+    const int carl = entryRowOf(s, 2001), anna = entryRowOf(s, 1001);
+    a.LoadAttempts(anna);
+    a.flxDet.setText(1, dPres, u"typed"_qs);
+    s.flxInvoer.setText(anna, ePrestasie, u"5.80"_qs); // the result column, not the best attempt
+
+    std::vector<QStringList> rows;
+    ASSERT_FALSE(a.FullResultRows(true, anna, rows));
+    std::vector<QStringList> expected;
+    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+        const QStringList head{s.flxInvoer.text(r, ePlek), s.flxInvoer.text(r, eAtleet), s.flxInvoer.text(r, eSpan)};
+        const QStringList tail{s.flxInvoer.text(r, ePrestasie), s.flxInvoer.text(r, eTvw), s.flxInvoer.text(r, eIaaf),
+                               s.flxInvoer.text(r, ePB)};
+        if (r == carl) {
+            expected.push_back(head + QStringList{u"6.01"_qs, u"6.02"_qs, u"6.03"_qs, u"6.04"_qs, u"6.05"_qs, u"6.06"_qs} + tail);
+            expected.push_back({u" "_qs, u" "_qs, u"Opm"_qs, {}, {}, {}, u"oortree"_qs, {}, {}});
+        } else {
+            expected.push_back(head + QStringList{u"0"_qs, u"5.50"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs} + tail);
+            expected.push_back({u" "_qs, u" "_qs, u"Wind"_qs, u"0"_qs, u"1.2"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs});
+        }
+    }
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed"); // printing all leaves what was typed in the panel
+
+    ASSERT_FALSE(a.FullResultRows(false, anna, rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][3], u"typed");
+    EXPECT_EQ(rows[0][9], u"5.80");
+}
+
 } // namespace dovrin::meeting::testing

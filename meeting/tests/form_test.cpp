@@ -4,6 +4,7 @@
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
+#include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -162,6 +163,16 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}),
               (QStringList{u"%1|1|9.81"_qs.arg(first), u"%1|2|X"_qs.arg(first), u"%1|3|10.02"_qs.arg(first),
                            u"%1|4|10.40"_qs.arg(first), u"%1|5|-"_qs.arg(first), u"%1|6|10.11"_qs.arg(first)}));
+
+    // The full result of all athletes goes to the preview.
+    fullData->click();
+    find<QPushButton>(f.get(), "cmdDVertoon")->click();
+    ASSERT_NE(f->preview(), nullptr);
+    EXPECT_TRUE(f->preview()->isVisible());
+    ASSERT_TRUE(f->preview()->document());
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/full-field-result.pdf"_qs);
 }
 
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)

@@ -6,6 +6,7 @@
 #include "meeting/domain/performance.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
+#include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
@@ -379,6 +380,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_attemptsPanel = new AttemptsPanel(m_session, page);
     l->addWidget(m_attemptsPanel, 3, 0, 1, 3);
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
+    connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
 
     connect(m_prev, &QPushButton::clicked, this, [this] {
@@ -742,6 +744,23 @@ void MeetingForm::showAddPanel()
 // ---------------------------------------------------------------- actions
 
 bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
+
+void MeetingForm::printFullFieldResult(bool all)
+{
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+    std::vector<QStringList> rows;
+    {
+        const ui::BusyCursor busy;
+        if (const auto error = m_attemptsPanel->attempts().FullResultRows(all, m_entries->currentDataRow(), rows)) {
+            ui::showError(this, language(), *error);
+            return;
+        }
+        PrintFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
+                             language());
+    }
+    m_preview->showPreview();
+}
 
 void MeetingForm::showNavigation()
 {

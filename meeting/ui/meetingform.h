@@ -19,6 +19,7 @@ class QTabWidget;
 class QTimer;
 
 namespace dovrin::ui {
+class FrmPP;
 class Grid;
 class UnsavedWork;
 }
@@ -35,6 +36,7 @@ public:
     explicit MeetingForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
 
     CaptureSession &session() { return m_session; }
+    ui::FrmPP *preview() const { return m_preview; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
@@ -55,6 +57,7 @@ private:
     void showTimingGrid();
     void showAddPanel();
     void showNavigation();
+    void printFullFieldResult(bool all);
     void showRecords();
     void entryEdited(int row, int col);
     void save();
@@ -93,6 +96,7 @@ private:
     QCheckBox *m_detail = nullptr;     ///< chkDet
     QPushButton *m_fullData = nullptr; ///< cmdDet
     AttemptsPanel *m_attemptsPanel = nullptr;
+    ui::FrmPP *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,
                 *m_didNot = nullptr, *m_rebuild = nullptr, *m_order = nullptr, *m_recordUpdate = nullptr;
