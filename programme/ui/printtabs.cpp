@@ -204,12 +204,17 @@ void ProgrammeForm::chooseDocument(int index)
     m_analysisSteps->setVisible(index == 2);
 }
 
-void ProgrammeForm::DisplaySelectedDocument()
+void ProgrammeForm::endHalfDoneMove()
 {
     m_editorMode = 1;
     m_moveMode = false;
     m_moveStep = 0;
     m_moveFromRow = 0;
+}
+
+void ProgrammeForm::DisplaySelectedDocument()
+{
+    endHalfDoneMove();
     const double fontSize = m_font->currentIndex() < 0 ? 5 : m_font->currentIndex() + 6;
     const QString dataFolder = m_data.folderPaths().dataFolder();
     m_printBar->show();
@@ -231,10 +236,7 @@ void ProgrammeForm::DisplaySelectedDocument()
 
 void ProgrammeForm::OpenDocumentInEditor()
 {
-    m_editorMode = 1;
-    m_moveMode = false;
-    m_moveStep = 0;
-    m_moveFromRow = 0;
+    endHalfDoneMove();
     const meet::FolderPaths &paths = m_data.folderPaths();
     const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
     if (wp.kind == ui::WordProcessor::Kind::Missing) {

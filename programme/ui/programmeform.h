@@ -128,6 +128,7 @@ private:
 
     // Print and Analyze tabs
     void chooseDocument(int index);
+    void endHalfDoneMove();
     void FillAnalysisGrid();
     void showAnalysis();
 
