@@ -276,7 +276,7 @@ TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
         tabs->setCurrentIndex(5);
         check("generator");
         tabs->setCurrentIndex(1);
-        for (const char *doc : {"optDPR1", "optDPR2"}) {
+        for (const char *doc : {"optDPR0", "optDPR1", "optDPR2"}) {
             find<QRadioButton>(*form, doc)->setChecked(true);
             check(doc);
         }
@@ -329,6 +329,11 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     EXPECT_TRUE(recordsDoc->pageText(0).contains(u"Record set: Skool (S)"_qs));
     EXPECT_EQ(form->preview()->printControl().orientation(), docs::Orientation::Landscape);
     EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Rekords"_qs)));
+
+    find<QRadioButton>(*form, "optDPR0")->setChecked(true);
+    click(*form, "cmdPView");
+    EXPECT_EQ(form->preview()->printControl().document()->pageText(0).count(u"Seuns - 12"_qs), 2);
+    EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Program"_qs)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "meet/folderpaths.h"
 #include "docs/logo.h"
+#include "programme/domain/standardprogramme.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -54,8 +55,6 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
         m_documents.push_back(o);
         docLayout->addWidget(o);
     }
-    // The programme documents are not built yet.
-    m_documents[0]->setEnabled(false);
 
     m_recordFields = named<QGroupBox>("fraRAction");
     auto *fieldLayout = new QGridLayout(m_recordFields);
@@ -117,7 +116,7 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    m_documents[1]->setChecked(true);
+    m_documents[0]->setChecked(true);
 }
 
 void ProgrammeForm::buildAnalysisTab(QWidget *page)
@@ -219,7 +218,13 @@ void ProgrammeForm::DisplaySelectedDocument()
     const QString dataFolder = m_data.folderPaths().dataFolder();
     m_printBar->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_documents[1]->isChecked()) {
+    if (m_documents[0]->isChecked()) {
+        StandardProgrammeOptions options;
+        options.fontSize = fontSize;
+        options.ownLogo = docs::ownLogoFile(m_start.programFolder);
+        PrintStandardProgramme(m_preview->printControl(), gridRows(), m_data.settings(),
+                               m_data.folderPaths().documentPath(m_data.folderPaths().Prog), options, language());
+    } else if (m_documents[1]->isChecked()) {
         RecordsReportFields fields;
         for (int i = 0; i < kRecordFields; ++i)
             fields.ticked[i] = m_fieldBoxes[size_t(i)]->isChecked();
