@@ -1,6 +1,8 @@
 #include "analysis.h"
 
 #include "core/numbers.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
 
 #include <QSet>
 
@@ -306,6 +308,138 @@ int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long>
     }
     tx.commit();
     return deleted;
+}
+
+namespace {
+
+/// A list of pages, each with the logos, the date line and the title above its table; a page is full
+/// at `perPage` rows, and the table of the last page is printed even when it has no rows.
+class PagedList {
+public:
+    PagedList(docs::PrintControl &vsp, const ListPrint &p, double rightLogoCm, const QString &format,
+              const QStringList &header, int perPage)
+        : m_vsp(vsp), m_p(p), m_rightLogoCm(rightLogoCm), m_format(format), m_header(header), m_perPage(perPage)
+    {
+    }
+
+    void head(const QString &title, const QString &extraLine = {})
+    {
+        const Language l = m_p.language;
+        m_vsp.drawPicture(docs::ownLogoFile(m_p.programFolder),
+                          QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(m_rightLogoCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_vsp.text(u"\n"_qs);
+        m_vsp.text(u"\n"_qs);
+        m_vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+                   m_p.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+        m_vsp.text(u"\n"_qs);
+        m_vsp.text(title + u'\n');
+        if (!extraLine.isEmpty())
+            m_vsp.text(extraLine + u'\n');
+        m_vsp.text(u"\n"_qs);
+    }
+
+    void add(const QStringList &row) { m_rows.push_back(row); }
+    /// After every row considered, listed or not.
+    void checkPage(const QString &continuedTitle)
+    {
+        if (int(m_rows.size()) < m_perPage)
+            return;
+        flush();
+        m_vsp.newPage();
+        head(continuedTitle);
+    }
+    void flush()
+    {
+        docs::Table table(docs::Table::parseFormat(m_format));
+        table.addRow(m_header);
+        table.setHeaderRows(1);
+        // Cell by cell: a "|" or ";" in a name prints as typed.
+        for (const QStringList &r : m_rows)
+            table.addRow(r);
+        table.setBold({0, 0, 0, int(m_header.size()) - 1}, true);
+        m_vsp.addTable(table);
+        m_rows.clear();
+    }
+
+private:
+    docs::PrintControl &m_vsp;
+    ListPrint m_p;
+    double m_rightLogoCm;
+    QString m_format;
+    QStringList m_header;
+    int m_perPage;
+    std::vector<QStringList> m_rows;
+};
+
+void startPreviewDocument(docs::PrintControl &vsp, docs::Orientation o)
+{
+    vsp.setExportFile({});
+    vsp.setOrientation(o);
+    vsp.startDocument();
+}
+
+} // namespace
+
+void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+                            const QString &minimumText, bool onlyThin, const ListPrint &p)
+{
+    if (rows.empty())
+        return;
+    const Language l = p.language;
+    startPreviewDocument(vsp, docs::Orientation::Portrait);
+    PagedList list(vsp, p, 15.0, u"<1.5cm|<5.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs,
+                   tr(l, u"Nom|Item|Tyd|Vlak|Atlete|Bane|Lopies", u"No|Event|Time|Level|Athl's|Lanes|Heats").split(u'|'),
+                   36);
+    list.head(tr(l, u"Inskrywins ontleding.", u"Entry distributions."),
+              onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText +
+                             tr(l, u" atlete.", u" athletes.")
+                       : QString());
+    for (const ItemCount &r : rows) {
+        if (!onlyThin || r.Atlete < minimum)
+            list.add({r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
+                      QString::number(r.Lopies)});
+        list.checkPage(tr(l, u"Inskrywins ontleding. (Vervolg)", u"Entry distributions. (Continued)"));
+    }
+    list.flush();
+    vsp.endDocument();
+}
+
+void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
+{
+    if (rows.empty())
+        return;
+    const Language l = p.language;
+    startPreviewDocument(vsp, docs::Orientation::Portrait);
+    PagedList list(vsp, p, 15.0, u"<5.5cm|^1.5cm|<4.5cm|<2.5cm"_qs,
+                   tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'), 36);
+    list.head(tr(l, u"Items wat kort ontleding.", u"Unavailable events."));
+    for (const UnavailableEntry &r : rows) {
+        list.add({r.item, r.genderAge, r.athlete, r.team});
+        list.checkPage(tr(l, u"Items wat kort ontleding. (Vervolg)", u"Unavailable events. (Continued)"));
+    }
+    list.flush();
+    vsp.endDocument();
+}
+
+void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
+{
+    if (rows.empty())
+        return;
+    const Language l = p.language;
+    startPreviewDocument(vsp, docs::Orientation::Landscape);
+    PagedList list(vsp, p, 22.0, u"<4.5cm|^1.5cm|<2.5cm|<4.8cm|^1.5cm|<4.8cm|^1.5cm|^1.5cm"_qs,
+                   tr(l, u"Atleet|G - O|Span|Item 1|Tyd 1|Item 2|Tyd 2|Rus",
+                      u"Athlete|G - A|Team|Event1|Time1|Event2|Time2|Rest")
+                       .split(u'|'),
+                   26);
+    list.head(tr(l, u"Atlete met min rus tussen items.", u"Athletes with short rest periods."));
+    for (const RestRow &r : rows) {
+        list.add({r.athlete, r.genderAge, r.team, r.item1, r.time1, r.item2, r.time2, QString::number(r.rest)});
+        list.checkPage(tr(l, u"Atlete met min rus tussen items. (Vervolg)", u"Athletes with short rest periods. (Continued)"));
+    }
+    list.flush();
+    vsp.endDocument();
 }
 
 } // namespace dovrin::entries

@@ -5,11 +5,16 @@
 #include "meet/events.h"
 #include "meet/meetsettings.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+namespace dovrin::docs {
+class PrintControl;
+}
 
 namespace dovrin::entries {
 
@@ -117,5 +122,21 @@ std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<ItemListR
 /// Deletes those entry rows in one write; rows already gone delete nothing. Returns the rows deleted.
 /// Throws db::Error with nothing deleted when the write fails.
 int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids);
+
+/// Where and when a list is printed.
+struct ListPrint {
+    QString programFolder; ///< for the owner's logo; a missing one is left out
+    Language language = Language::Afrikaans;
+    QDateTime now;
+};
+
+/// The entrants-per-item list, to the preview only: every row, or with `onlyThin` the rows below the
+/// minimum, `minimumText` named as typed; 36 rows a page.
+void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+                            const QString &minimumText, bool onlyThin, const ListPrint &p);
+/// The unavailable entries, 36 a page, to the preview only.
+void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
+/// The rest-period list in landscape, 26 rows a page, to the preview only.
+void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p);
 
 } // namespace dovrin::entries

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "docs/printcontrol.h"
 #include "entries/domain/analysis.h"
 
 using namespace dovrin;
@@ -232,4 +233,46 @@ TEST_F(Analysis, AFailedDeletionLeavesEveryEntry)
     const auto data = read();
     EXPECT_THROW(DeleteUnavailableEntries(meeting(), {data.entries[0].rowid, data.entries[1].rowid}), db::Error);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}).size(), 2);
+}
+
+TEST_F(Analysis, ListsPageWithContinuationTitles)
+{
+    const ListPrint p{m_folder.path(), Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5))};
+    std::vector<ItemCount> counts;
+    for (int i = 0; i < 37; ++i)
+        counts.push_back({u"S-12 100m"_qs, u"08:00"_qs, u"Fin"_qs, i % 4, 8, 0, QString::number(i + 1)});
+    docs::PrintControl vsp;
+    PrintEntryDistribution(vsp, counts, 3, u"3"_qs, false, p);
+    ASSERT_EQ(vsp.pageCount(), 2);
+    EXPECT_TRUE(vsp.exportFile().isEmpty());
+    const QString first = vsp.document()->pageText(0);
+    EXPECT_TRUE(first.contains(u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"Inskrywins ontleding.\n"_qs));
+    EXPECT_FALSE(first.contains(u"Slegs items"_qs));
+    EXPECT_TRUE(first.contains(u"36 | S-12 100m"_qs));
+    const QString second = vsp.document()->pageText(1);
+    EXPECT_TRUE(second.contains(u"Inskrywins ontleding. (Vervolg)"_qs));
+    EXPECT_TRUE(second.contains(u"37 | S-12 100m"_qs)) << second.toStdString();
+
+    // Only the thin items, with the minimum as typed; 28 of 37 are below 3.
+    PrintEntryDistribution(vsp, counts, 3, u"3 "_qs, true, {m_folder.path(), Language::English, p.now});
+    ASSERT_EQ(vsp.pageCount(), 1);
+    const QString thin = vsp.document()->pageText(0);
+    EXPECT_TRUE(thin.contains(u"Events with less than 3  athletes."_qs)) << thin.toStdString();
+    EXPECT_FALSE(thin.contains(u"| 3 | 8 |"_qs));
+    EXPECT_TRUE(thin.contains(u"| 2 | 8 |"_qs));
+
+    // 26 rest rows fill the first page; the second keeps its empty continuation table.
+    std::vector<RestRow> rest(26, RestRow{5, u"Ann Smit"_qs, u"A"_qs, u"100m"_qs, u"08:00"_qs, u"Ver"_qs, u"08:05"_qs, u"M-12"_qs});
+    PrintShortRestList(vsp, rest, p);
+    EXPECT_EQ(vsp.orientation(), docs::Orientation::Landscape);
+    ASSERT_EQ(vsp.pageCount(), 2);
+    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Atlete met min rus tussen items. (Vervolg)"_qs));
+    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Atleet | G - O | Span"_qs));
+
+    PrintUnavailableEntries(vsp, {}, p); // nothing to list: nothing printed
+    EXPECT_EQ(vsp.pageCount(), 2);
+    PrintUnavailableEntries(vsp, {{u"100m "_qs, u"S -  13"_qs, u"Ann Smit"_qs, u"A"_qs, 1001, 7, 1}}, p);
+    EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
+    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs)) << vsp.document()->pageText(0).toStdString();
 }
