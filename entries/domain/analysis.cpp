@@ -1,5 +1,8 @@
 #include "analysis.h"
 
+#include "eventtext.h"
+#include "meetdata.h"
+
 #include "core/numbers.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
@@ -9,6 +12,31 @@
 #include <algorithm>
 
 namespace dovrin::entries {
+
+std::vector<ItemListRow> ReadItemList(const MeetData &data, Language l)
+{
+    std::vector<ItemListRow> items;
+    if (!data.hasMeeting())
+        return items;
+    QHash<int, int> defIndex;
+    for (int i = int(data.definitions().size()) - 1; i >= 0; --i)
+        defIndex.insert(data.definitions()[size_t(i)].Nommer, i);
+    db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
+        const auto d = defIndex.constFind(row.Tabverw);
+        if (d == defIndex.cend())
+            continue;
+        const meet::EventDefinition &def = data.definitions()[size_t(*d)];
+        const meet::EventType *type = data.typeOf(def);
+        const QString name = type ? (l == Language::English ? type->Ite : type->Ita) : QString();
+        items.push_back({QString::number(row.Nommer) + row.Sub, row.Tyd,
+                         genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud),
+                         (name.trimmed() + u' ' + def.Nota.trimmed()).trimmed(), QString::number(row.UFvlak),
+                         row.Tabverw, def.Tipe});
+    }
+    return items;
+}
 
 int LaneCountForItem(const meet::LaneCounts &l, int type, int distance)
 {

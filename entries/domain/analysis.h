@@ -29,6 +29,12 @@ struct ItemListRow {
     int Tipe = 0;
 };
 
+class MeetData;
+
+/// The item list as the draw page shows it: one row per programme item with a definition, in the
+/// order Nommer, Sub. The level is shown by its number.
+std::vector<ItemListRow> ReadItemList(const MeetData &data, Language language);
+
 /// Lanes per heat of an item of that event type and distance, from the meeting's lane counts.
 int LaneCountForItem(const meet::LaneCounts &lanes, int type, int distance);
 

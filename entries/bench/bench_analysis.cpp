@@ -1,0 +1,81 @@
+// The analysis pages on the generated meeting: each count beside the bare read of the tables it uses.
+// Goal: each under 0.5 s.
+#include "db/database.h"
+#include "entries/domain/analysis.h"
+#include "entries/domain/meetdata.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+
+namespace {
+
+MeetData &analysisData()
+{
+    static MeetData *d = [] {
+        auto *m = new MeetData;
+        m->OpenMeetData(test::largeMeetingFolder().path());
+        m->LoadEventDefinitions();
+        m->LoadEventTypes();
+        m->LoadProgrammeItems();
+        return m;
+    }();
+    return *d;
+}
+
+void BM_BareReadOfEntriesAthletesRelays(benchmark::State &state)
+{
+    for (auto _ : state)
+        for (const char16_t *sql : {u"SELECT * FROM AtlD37", u"SELECT * FROM AtlD28", u"SELECT * FROM AtlD30"}) {
+            db::Statement st(analysisData().meeting(), QString::fromUtf16(sql));
+            int n = 0;
+            while (st.step())
+                benchmark::DoNotOptimize(st.value(0)), ++n;
+            benchmark::DoNotOptimize(n);
+        }
+}
+
+void BM_CountEntriesPerItem(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto items = ReadItemList(analysisData(), Language::Afrikaans);
+        benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(analysisData().meeting()), {}));
+    }
+}
+
+void BM_FindShortRestPeriods(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto items = ReadItemList(analysisData(), Language::Afrikaans);
+        benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(analysisData().meeting()), 30));
+    }
+}
+
+void BM_FindEntryCountErrors(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindEntryCountErrors(ReadAnalysisData(analysisData().meeting()),
+                                                      analysisData().definitions(), analysisData().types(), 2,
+                                                      Language::Afrikaans));
+}
+
+void BM_FindUnavailableEntries(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto items = ReadItemList(analysisData(), Language::Afrikaans);
+        benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(analysisData().meeting()),
+                                                        analysisData().definitions(), analysisData().types(),
+                                                        Language::Afrikaans));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareReadOfEntriesAthletesRelays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountEntriesPerItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindShortRestPeriods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEntryCountErrors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindUnavailableEntries)->Unit(benchmark::kMillisecond);
