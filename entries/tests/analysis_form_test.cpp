@@ -69,8 +69,10 @@ TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
     EXPECT_TRUE(grid->isRowHiddenAt(1));
     tab.PrintEntryDistribution();
     EXPECT_TRUE(m_form->preview()->isVisible());
-    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS"))
+    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
         m_form->grab().save(u"/tmp/x/analysis-af-items.png"_qs);
+        m_form->preview()->savePdf(u"/tmp/x/analysis-af-items.pdf"_qs);
+    }
 }
 
 TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
@@ -81,6 +83,10 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
     auto *rest = find<ui::Grid>(u"flxtyd"_qs);
     ASSERT_EQ(rest->rows(), 2);
     EXPECT_EQ(rest->textMatrix(1, 7), u"20"_qs);
+    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+        tab.PrintShortRestList();
+        m_form->preview()->savePdf(u"/tmp/x/analysis-en-rest.pdf"_qs);
+    }
     tab.RemoveRestRow();
     EXPECT_EQ(rest->rows(), 1);
     EXPECT_EQ(find<QLabel>(u"lblAtlete"_qs)->text(), u"0"_qs);

@@ -36,11 +36,14 @@ ui::Grid *makeGrid(const QString &name, const std::vector<int> &widths)
     return g;
 }
 
+/// Every other row light green; the others keep the plain background.
+QColor rowShade(const ui::Grid *g, int row) { return row % 2 == 0 ? kGreen : g->palette().base().color(); }
+
 void shadeAlternate(ui::Grid *g)
 {
     for (int r = 1; r < g->rows(); ++r)
         for (int c = 0; c < g->cols(); ++c)
-            g->setCellBackground(r, c, r % 2 == 0 ? kGreen : QColor());
+            g->setCellBackground(r, c, rowShade(g, r));
 }
 
 QPushButton *button(const QString &name)
@@ -238,7 +241,7 @@ void AnalysisTab::retranslate()
     m_errorsLabel->setText(t(u"Aantal foutiwe items:", u"No of Event errors:"));
 
     QStringList headings{t(u"Afk", u"Abr"), u"TNOM"_qs, t(u"Item", u"Event"), t(u"Ges", u"Gen"), t(u"Oud", u"Age")};
-    for (int i = 1; i < m_countErrors->cols() - 4; ++i)
+    for (int i = 1; i <= 5; ++i)
         headings << t(u"Naam", u"Name") + QString::number(i);
     headings.resize(m_countErrors->cols());
     m_countErrors->setHeadings(headings);
@@ -299,7 +302,7 @@ void AnalysisTab::applyMarks()
     for (int i = 0; i < int(m_marks.size()) && i + 1 < m_items->rows(); ++i) {
         const int r = i + 1;
         m_items->setRowHiddenAt(r, m_marks[size_t(i)].hidden);
-        const QColor shade = r % 2 == 0 ? kGreen : QColor();
+        const QColor shade = rowShade(m_items, r);
         for (int c = 0; c < 6; ++c)
             m_items->setCellBackground(r, c, m_marks[size_t(i)].filled ? kRed : shade);
     }
