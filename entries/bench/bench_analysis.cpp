@@ -3,34 +3,21 @@
 #include "db/database.h"
 #include "entries/domain/analysis.h"
 #include "entries/domain/meetdata.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace dovrin;
 using namespace dovrin::entries;
 
-namespace {
+MeetData &data();
 
-MeetData &analysisData()
-{
-    static MeetData *d = [] {
-        auto *m = new MeetData;
-        m->OpenMeetData(test::largeMeetingFolder().path());
-        m->LoadEventDefinitions();
-        m->LoadEventTypes();
-        m->LoadProgrammeItems();
-        return m;
-    }();
-    return *d;
-}
+namespace {
 
 void BM_BareReadOfEntriesAthletesRelays(benchmark::State &state)
 {
     for (auto _ : state)
         for (const char16_t *sql : {u"SELECT * FROM AtlD37", u"SELECT * FROM AtlD28", u"SELECT * FROM AtlD30"}) {
-            db::Statement st(analysisData().meeting(), QString::fromUtf16(sql));
+            db::Statement st(data().meeting(), QString::fromUtf16(sql));
             int n = 0;
             while (st.step())
                 benchmark::DoNotOptimize(st.value(0)), ++n;
@@ -41,33 +28,33 @@ void BM_BareReadOfEntriesAthletesRelays(benchmark::State &state)
 void BM_CountEntriesPerItem(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto items = ReadItemList(analysisData(), Language::Afrikaans);
-        benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(analysisData().meeting()), {}));
+        const auto items = ReadItemList(data(), Language::Afrikaans);
+        benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(data().meeting()), {}));
     }
 }
 
 void BM_FindShortRestPeriods(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto items = ReadItemList(analysisData(), Language::Afrikaans);
-        benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(analysisData().meeting()), 30));
+        const auto items = ReadItemList(data(), Language::Afrikaans);
+        benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(data().meeting()), 30));
     }
 }
 
 void BM_FindEntryCountErrors(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindEntryCountErrors(ReadAnalysisData(analysisData().meeting()),
-                                                      analysisData().definitions(), analysisData().types(), 2,
+        benchmark::DoNotOptimize(FindEntryCountErrors(ReadAnalysisData(data().meeting()),
+                                                      data().definitions(), data().types(), 2,
                                                       Language::Afrikaans));
 }
 
 void BM_FindUnavailableEntries(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto items = ReadItemList(analysisData(), Language::Afrikaans);
-        benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(analysisData().meeting()),
-                                                        analysisData().definitions(), analysisData().types(),
+        const auto items = ReadItemList(data(), Language::Afrikaans);
+        benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(data().meeting()),
+                                                        data().definitions(), data().types(),
                                                         Language::Afrikaans));
     }
 }
