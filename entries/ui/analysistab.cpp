@@ -53,14 +53,19 @@ QPushButton *button(const QString &name)
     return b;
 }
 
-/// Runs a long read with the busy cursor.
-template <typename F> void busy(F &&f)
+/// Runs a read with the busy cursor; a file that cannot be read is reported and false returned.
+template <typename F> bool busy(QWidget *parent, Language l, F &&f)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
-    f();
+    try {
+        f();
+    } catch (const db::Error &e) {
+        QGuiApplication::restoreOverrideCursor();
+        ui::showError(parent, l, e);
+        return false;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return true;
 }
 
 } // namespace
@@ -258,7 +263,7 @@ void AnalysisTab::CountEntriesPerItem()
 {
     if (!m_data.hasMeeting())
         return;
-    busy([this] {
+    const bool read = busy(this, m_language(), [this] {
         meet::LaneCounts lanes;
         db::Recordset rs(m_data.meeting(), db::Query(u"AtlD95"_qs));
         rs.moveFirst();
@@ -267,6 +272,8 @@ void AnalysisTab::CountEntriesPerItem()
         m_counts = entries::CountEntriesPerItem(ReadItemList(m_data, m_language()),
                                                 ReadAnalysisData(m_data.meeting()), lanes);
     });
+    if (!read)
+        return;
     m_items->setRows(int(m_counts.size()) + 1);
     for (int i = 0; i < int(m_counts.size()); ++i) {
         const ItemCount &c = m_counts[size_t(i)];
@@ -321,10 +328,12 @@ void AnalysisTab::FindShortRestPeriods()
 {
     if (!m_data.hasMeeting())
         return;
-    busy([this] {
+    const bool read = busy(this, m_language(), [this] {
         m_restRows = entries::FindShortRestPeriods(ReadItemList(m_data, m_language()),
                                                    ReadAnalysisData(m_data.meeting()), leadingInt(m_limit->text()));
     });
+    if (!read)
+        return;
     m_rest->setRows(int(m_restRows.size()) + 1);
     for (int i = 0; i < int(m_restRows.size()); ++i) {
         const RestRow &r = m_restRows[size_t(i)];
@@ -359,11 +368,15 @@ void AnalysisTab::FindUnavailableEntries()
     if (!m_data.hasMeeting())
         return;
     AnalysisData rows;
-    busy([&] { rows = ReadAnalysisData(m_data.meeting()); });
-    if (rows.entries.empty())
+    std::vector<ItemListRow> items;
+    const bool read = busy(this, m_language(), [&] {
+        rows = ReadAnalysisData(m_data.meeting());
+        items = ReadItemList(m_data, m_language());
+    });
+    if (!read || rows.entries.empty())
         return;
-    m_unavailableRows = entries::FindUnavailableEntries(ReadItemList(m_data, m_language()), rows, m_data.definitions(),
-                                                        m_data.types(), m_language());
+    m_unavailableRows =
+        entries::FindUnavailableEntries(items, rows, m_data.definitions(), m_data.types(), m_language());
     showUnavailable();
     if (!m_unavailableRows.empty())
         m_unavailable->setCurrentDataRow(1, 0);
@@ -436,16 +449,14 @@ void AnalysisTab::FindEntryCountErrors()
 {
     if (!m_data.hasMeeting())
         return;
-    AnalysisData rows = ReadAnalysisData(m_data.meeting());
-    if (rows.teams.empty())
+    AnalysisData rows;
+    if (!busy(this, m_language(), [&] { rows = ReadAnalysisData(m_data.meeting()); }) || rows.teams.empty())
         return;
     m_team->setText(t(u"Besig", u"Busy"));
     m_team->repaint();
     std::vector<EntryCountRow> errors;
-    busy([&] {
-        errors = entries::FindEntryCountErrors(rows, m_data.definitions(), m_data.types(),
-                                               leadingInt(m_expected->text()), m_language());
-    });
+    errors = entries::FindEntryCountErrors(rows, m_data.definitions(), m_data.types(),
+                                           leadingInt(m_expected->text()), m_language());
     // As many columns as the longest row needs, so the count always shows.
     int cols = 11;
     for (const auto &e : errors)
