@@ -18,8 +18,7 @@
 using namespace dovrin;
 using namespace dovrin::entries;
 
-namespace {
-
+/// The large meeting's data, read once for every benchmark of the program.
 MeetData &data()
 {
     static MeetData *d = [] {
@@ -33,6 +32,8 @@ MeetData &data()
     }();
     return *d;
 }
+
+namespace {
 
 void BM_ListTeamAthletes(benchmark::State &state)
 {

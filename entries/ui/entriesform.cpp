@@ -1,6 +1,7 @@
 #include "entriesform.h"
 
 #include "entries/domain/eventtext.h"
+#include "analysistab.h"
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -66,6 +67,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 
     m_preview = new ui::FrmPP(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
+    m_analysis = new AnalysisTab(m_data, [this] { return language(); }, m_preview);
+    m_tabs->addTab(m_analysis, QString());
 
     setUpUnsavedWork();
     retranslate();
@@ -135,6 +138,10 @@ void EntriesForm::retranslate()
     setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
     m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
     m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
+    if (m_analysis) {
+        m_tabs->setTabText(m_tabs->indexOf(m_analysis), t(u"Ontleding", u"Statistics"));
+        m_analysis->retranslate();
+    }
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));

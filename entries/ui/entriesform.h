@@ -27,6 +27,7 @@ class UnsavedWork;
 
 namespace dovrin::entries {
 
+class AnalysisTab;
 class EntryGrid;
 
 /// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
@@ -174,6 +175,7 @@ private:
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::FrmPP *m_preview = nullptr;
+    AnalysisTab *m_analysis = nullptr;
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)

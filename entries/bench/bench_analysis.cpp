@@ -1,0 +1,68 @@
+// The analysis pages on the generated meeting: each count beside the bare read of the tables it uses.
+// Goal: each under 0.5 s.
+#include "db/database.h"
+#include "entries/domain/analysis.h"
+#include "entries/domain/meetdata.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+
+MeetData &data();
+
+namespace {
+
+void BM_BareReadOfEntriesAthletesRelays(benchmark::State &state)
+{
+    for (auto _ : state)
+        for (const char16_t *sql : {u"SELECT * FROM AtlD37", u"SELECT * FROM AtlD28", u"SELECT * FROM AtlD30"}) {
+            db::Statement st(data().meeting(), QString::fromUtf16(sql));
+            int n = 0;
+            while (st.step())
+                benchmark::DoNotOptimize(st.value(0)), ++n;
+            benchmark::DoNotOptimize(n);
+        }
+}
+
+void BM_CountEntriesPerItem(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto items = ReadItemList(data(), Language::Afrikaans);
+        benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(data().meeting()), {}));
+    }
+}
+
+void BM_FindShortRestPeriods(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto items = ReadItemList(data(), Language::Afrikaans);
+        benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(data().meeting()), 30));
+    }
+}
+
+void BM_FindEntryCountErrors(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindEntryCountErrors(ReadAnalysisData(data().meeting()),
+                                                      data().definitions(), data().types(), 2,
+                                                      Language::Afrikaans));
+}
+
+void BM_FindUnavailableEntries(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto items = ReadItemList(data(), Language::Afrikaans);
+        benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(data().meeting()),
+                                                        data().definitions(), data().types(),
+                                                        Language::Afrikaans));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareReadOfEntriesAthletesRelays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountEntriesPerItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindShortRestPeriods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEntryCountErrors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindUnavailableEntries)->Unit(benchmark::kMillisecond);

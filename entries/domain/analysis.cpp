@@ -1,0 +1,473 @@
+#include "analysis.h"
+
+#include "eventtext.h"
+#include "meetdata.h"
+
+#include "core/numbers.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace dovrin::entries {
+
+std::vector<ItemListRow> ReadItemList(const MeetData &data, Language l)
+{
+    std::vector<ItemListRow> items;
+    if (!data.hasMeeting())
+        return items;
+    QHash<int, int> defIndex;
+    for (int i = int(data.definitions().size()) - 1; i >= 0; --i)
+        defIndex.insert(data.definitions()[size_t(i)].Nommer, i);
+    db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
+        const auto d = defIndex.constFind(row.Tabverw);
+        if (d == defIndex.cend())
+            continue;
+        const meet::EventDefinition &def = data.definitions()[size_t(*d)];
+        const meet::EventType *type = data.typeOf(def);
+        const QString name = type ? (l == Language::English ? type->Ite : type->Ita) : QString();
+        items.push_back({QString::number(row.Nommer) + row.Sub, row.Tyd,
+                         genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud),
+                         (name.trimmed() + u' ' + def.Nota.trimmed()).trimmed(), QString::number(row.UFvlak),
+                         row.Tabverw, def.Tipe});
+    }
+    return items;
+}
+
+int LaneCountForItem(const meet::LaneCounts &l, int type, int distance)
+{
+    const auto band = [distance](const QVariant &to100, const QVariant &to200, const QVariant &to300,
+                                 const QVariant &above) {
+        const QVariant &v = distance <= 100 ? to100 : distance <= 200 ? to200 : distance <= 300 ? to300 : above;
+        return v.toInt();
+    };
+    switch (type) {
+    case 1: return band(l.B100, l.B200, l.B300, l.B400);
+    case 5: return band(l.H110, l.H200, l.H300, l.H400);
+    case 2: case 6: case 9: return int(l.Bmid);
+    case 3: case 4: return l.B400.toInt();
+    case 7: case 8: return int(l.Veld);
+    default: return 100;
+    }
+}
+
+const AnalysisData::Athlete *AnalysisData::athlete(long long entryNumber) const
+{
+    const auto it = m_athleteIndex.constFind(entryNumber);
+    return it == m_athleteIndex.cend() ? nullptr : &athletes[size_t(*it)];
+}
+
+const AnalysisData::Team *AnalysisData::team(int number) const
+{
+    const auto it = m_teamIndex.constFind(number);
+    return it == m_teamIndex.cend() ? nullptr : &teams[size_t(*it)];
+}
+
+void AnalysisData::index()
+{
+    m_athleteIndex.clear();
+    m_teamIndex.clear();
+    for (int i = 0; i < int(athletes.size()); ++i)
+        if (!m_athleteIndex.contains(athletes[size_t(i)].SpanNo * 1000LL + athletes[size_t(i)].Nommer))
+            m_athleteIndex.insert(athletes[size_t(i)].SpanNo * 1000LL + athletes[size_t(i)].Nommer, i);
+    for (int i = 0; i < int(teams.size()); ++i)
+        if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
+            m_teamIndex.insert(teams[size_t(i)].Nommer, i);
+}
+
+namespace {
+
+std::vector<AnalysisData::Entry> readEntries(db::Database &meeting, const QString &table, const QString &order)
+{
+    std::vector<AnalysisData::Entry> rows;
+    db::Statement st(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table);
+    while (st.step())
+        rows.push_back({st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()});
+    return rows;
+}
+
+} // namespace
+
+AnalysisData ReadAnalysisData(db::Database &meeting)
+{
+    AnalysisData d;
+    d.entries = readEntries(meeting, u"AtlD37"_qs, u"Nommer, Tnom, Uvlak, rowid"_qs);
+    d.relayEntries = readEntries(meeting, u"AtlD28"_qs, u"rowid"_qs);
+    {
+        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
+                         u"AtlD30"_qs);
+        while (st.step())
+            d.athletes.push_back({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()});
+    }
+    {
+        db::Statement st(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
+        while (st.step())
+            d.teams.push_back({st.value(0).toInt(), st.value(1).toString()});
+    }
+    {
+        db::Statement st(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+        while (st.step())
+            d.programme.push_back(st.value(0).toInt());
+    }
+    d.index();
+    return d;
+}
+
+std::vector<ItemCount> CountEntriesPerItem(const std::vector<ItemListRow> &items, const AnalysisData &data,
+                                           const meet::LaneCounts &lanes)
+{
+    struct Tally {
+        int count = 0;
+        int heat = 0;
+    };
+    // One pass over each table in place of a scan per item.
+    const auto tally = [](const std::vector<AnalysisData::Entry> &rows) {
+        QHash<int, Tally> t;
+        for (const auto &e : rows) {
+            Tally &x = t[e.Tnom];
+            ++x.count;
+            x.heat = std::max(x.heat, e.Been);
+        }
+        return t;
+    };
+    const QHash<int, Tally> single = tally(data.entries);
+    const QHash<int, Tally> relays = tally(data.relayEntries);
+
+    std::vector<ItemCount> out;
+    out.reserve(items.size());
+    for (const ItemListRow &it : items) {
+        const bool relay = it.Tipe == 3 || it.Tipe == 4;
+        const Tally t = (relay ? relays : single).value(it.Tabverw);
+        out.push_back({it.GO + u' ' + it.Item, it.Tyd, it.Vlak, t.count,
+                       LaneCountForItem(lanes, it.Tipe, leadingInt(it.Item)), t.heat, it.No});
+    }
+    return out;
+}
+
+void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
+{
+    for (size_t i = 0; i < marks.size() && i < counts.size(); ++i) {
+        const bool thin = counts[i] < minimum;
+        if (onlyMarked) {
+            marks[i].hidden = !thin;
+            if (thin)
+                marks[i].filled = false;
+        } else {
+            marks[i].hidden = false;
+            if (thin)
+                marks[i].filled = true;
+        }
+    }
+}
+
+void RemarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
+{
+    for (size_t i = 0; i < marks.size() && i < counts.size(); ++i)
+        marks[i].filled = counts[i] < minimum;
+    MarkThinItems(marks, counts, minimum, onlyMarked);
+}
+
+int minutesOfTime(const QString &time)
+{
+    const qsizetype colon = time.indexOf(u':');
+    if (colon < 0)
+        return leadingInt(time.left(2)) * 60;
+    return leadingInt(time.left(colon)) * 60 + leadingInt(time.mid(colon + 1, 2));
+}
+
+namespace {
+
+/// Text order without regard to case, then with it.
+int compareText(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c : QString::compare(a, b, Qt::CaseSensitive);
+}
+
+} // namespace
+
+std::vector<RestRow> FindShortRestPeriods(const std::vector<ItemListRow> &items, const AnalysisData &data, int limit)
+{
+    QHash<int, int> firstItem; // Tabverw -> first item-list row
+    for (int i = 0; i < int(items.size()); ++i)
+        if (!firstItem.contains(items[size_t(i)].Tabverw))
+            firstItem.insert(items[size_t(i)].Tabverw, i);
+    // The entry rows of each athlete in file order, as a query per athlete would give them.
+    QHash<long long, std::vector<int>> byAthlete;
+    {
+        std::vector<const AnalysisData::Entry *> inFileOrder;
+        inFileOrder.reserve(data.entries.size());
+        for (const auto &e : data.entries)
+            inFileOrder.push_back(&e);
+        std::sort(inFileOrder.begin(), inFileOrder.end(), [](auto *a, auto *b) { return a->rowid < b->rowid; });
+        for (const auto *e : inFileOrder)
+            byAthlete[e->Nommer].push_back(e->Tnom);
+    }
+
+    std::vector<RestRow> rows;
+    for (const auto &a : data.athletes) {
+        const auto entries = byAthlete.constFind(a.SpanNo * 1000LL + a.Nommer);
+        if (entries == byAthlete.cend() || entries->size() < 2)
+            continue;
+        std::vector<const ItemListRow *> matched;
+        for (int tnom : *entries)
+            if (const auto it = firstItem.constFind(tnom); it != firstItem.cend())
+                matched.push_back(&items[size_t(*it)]);
+        if (matched.size() < 2)
+            continue;
+        const QString name = a.Naam + u' ' + a.Van;
+        const auto *team = data.team(a.SpanNo);
+        const QString abbreviation = team ? team->Afkort : QString();
+        for (size_t r = 0; r < matched.size(); ++r)
+            for (size_t s = r + 1; s < matched.size(); ++s) {
+                const int rest = std::abs(minutesOfTime(matched[r]->Tyd) - minutesOfTime(matched[s]->Tyd));
+                if (rest <= limit)
+                    rows.push_back({rest, name, abbreviation, matched[r]->Item, matched[r]->Tyd, matched[s]->Item,
+                                    matched[s]->Tyd, matched[r]->GO});
+            }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const RestRow &x, const RestRow &y) {
+        if (x.rest != y.rest)
+            return x.rest < y.rest;
+        return compareText(x.athlete, y.athlete) > 0;
+    });
+    const auto same = [](const RestRow &x, const RestRow &y) {
+        return x.athlete == y.athlete && x.team == y.team && x.item1 == y.item1 && x.item2 == y.item2;
+    };
+    rows.erase(std::unique(rows.begin(), rows.end(), same), rows.end());
+    return rows;
+}
+
+namespace {
+
+const meet::EventDefinition *definitionOf(const std::vector<meet::EventDefinition> &defs, int nommer)
+{
+    const auto it = std::find_if(defs.begin(), defs.end(), [nommer](const auto &d) { return d.Nommer == nommer; });
+    return it == defs.end() ? nullptr : &*it;
+}
+
+const meet::EventType *typeOf(const std::vector<meet::EventType> &types, int nom)
+{
+    const auto it = std::find_if(types.begin(), types.end(), [nom](const auto &t) { return t.Nom == nom; });
+    return it == types.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
+                                                const std::vector<meet::EventDefinition> &definitions,
+                                                const std::vector<meet::EventType> &types, int expected,
+                                                Language language)
+{
+    const bool english = language == Language::English;
+    // Names of each team's entrants per event, in entry order, from one pass over the entries.
+    QHash<QPair<int, int>, QStringList> names;
+    for (const auto &e : data.entries) {
+        const int team = int(e.Nommer / 1000);
+        const auto *a = data.athlete(e.Nommer);
+        names[{team, e.Tnom}].append(a ? a->Naam + u", "_qs + a->Van : QString::number(e.Nommer));
+    }
+    std::vector<EntryCountRow> rows;
+    for (const auto &team : data.teams) {
+        QSet<int> listed;
+        for (int tabverw : data.programme) {
+            if (listed.contains(tabverw))
+                continue;
+            const QStringList entrants = names.value({team.Nommer, tabverw});
+            if (entrants.size() == expected)
+                continue;
+            listed.insert(tabverw);
+            EntryCountRow row{team.Afkort, QString::number(tabverw)};
+            const auto *def = definitionOf(definitions, tabverw);
+            if (const auto *type = def ? typeOf(types, def->Besk) : nullptr) {
+                const bool male = def->SM == u"S";
+                row << (english ? type->Bske : type->Bska)
+                    << (english ? (male ? u"B"_qs : u"G"_qs) : (male ? u"S"_qs : u"D"_qs))
+                    << QString::number(def->Oud);
+            }
+            row << entrants << QString::number(entrants.size());
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<ItemListRow> &items, const AnalysisData &data,
+                                                     const std::vector<meet::EventDefinition> &definitions,
+                                                     const std::vector<meet::EventType> &types, Language language)
+{
+    QSet<int> onProgramme;
+    for (const auto &it : items)
+        onProgramme.insert(it.Tabverw);
+    std::vector<UnavailableEntry> rows;
+    for (const auto &e : data.entries) {
+        if (onProgramme.contains(e.Tnom) || e.Nommer <= 999)
+            continue;
+        const auto *def = definitionOf(definitions, e.Tnom);
+        const auto *type = def ? typeOf(types, def->Besk) : nullptr;
+        const auto *athlete = data.athlete(e.Nommer);
+        const auto *team = data.team(int(e.Nommer / 1000));
+        if (!type || !athlete || !team)
+            continue;
+        rows.push_back({(language == Language::English ? type->Bske : type->Bska) + u' ' + def->Nota,
+                        def->SM + u" - "_qs + u' ' + QString::number(def->Oud), athlete->Naam + u' ' + athlete->Van,
+                        team->Afkort, e.Nommer, e.Tnom, e.rowid});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const UnavailableEntry &a, const UnavailableEntry &b) {
+        const int c = compareText(a.item, b.item);
+        return c != 0 ? c < 0 : compareText(a.genderAge, b.genderAge) < 0;
+    });
+    return rows;
+}
+
+int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids)
+{
+    if (rowids.empty())
+        return 0;
+    db::Transaction tx(meeting);
+    int deleted = 0;
+    for (long long id : rowids) {
+        meeting.exec(u"DELETE FROM AtlD37 WHERE rowid = ?"_qs, {id});
+        deleted += meeting.changes();
+    }
+    tx.commit();
+    return deleted;
+}
+
+namespace {
+
+/// A list of pages, each with the logos, the date line and the title above its table; a page is full
+/// at `perPage` rows, and the table of the last page is printed even when it has no rows.
+class PagedList {
+public:
+    PagedList(docs::PrintControl &vsp, const ListPrint &p, double rightLogoCm, const QString &format,
+              const QStringList &header, int perPage)
+        : m_vsp(vsp), m_p(p), m_rightLogoCm(rightLogoCm), m_format(format), m_header(header), m_perPage(perPage)
+    {
+    }
+
+    void head(const QString &title, const QString &extraLine = {})
+    {
+        const Language l = m_p.language;
+        m_vsp.drawPicture(docs::ownLogoFile(m_p.programFolder),
+                          QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(m_rightLogoCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_vsp.text(u"\n"_qs);
+        m_vsp.text(u"\n"_qs);
+        m_vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+                   m_p.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+        m_vsp.text(u"\n"_qs);
+        m_vsp.text(title + u'\n');
+        if (!extraLine.isEmpty())
+            m_vsp.text(extraLine + u'\n');
+        m_vsp.text(u"\n"_qs);
+    }
+
+    void add(const QStringList &row) { m_rows.push_back(row); }
+    /// After every row considered, listed or not.
+    void checkPage(const QString &continuedTitle)
+    {
+        if (int(m_rows.size()) < m_perPage)
+            return;
+        flush();
+        m_vsp.newPage();
+        head(continuedTitle);
+    }
+    void flush()
+    {
+        docs::Table table(docs::Table::parseFormat(m_format));
+        table.addRow(m_header);
+        table.setHeaderRows(1);
+        // Cell by cell: a "|" or ";" in a name prints as typed.
+        for (const QStringList &r : m_rows)
+            table.addRow(r);
+        table.setBold({0, 0, 0, int(m_header.size()) - 1}, true);
+        m_vsp.addTable(table);
+        m_rows.clear();
+    }
+
+private:
+    docs::PrintControl &m_vsp;
+    ListPrint m_p;
+    double m_rightLogoCm;
+    QString m_format;
+    QStringList m_header;
+    int m_perPage;
+    std::vector<QStringList> m_rows;
+};
+
+void startPreviewDocument(docs::PrintControl &vsp, docs::Orientation o)
+{
+    vsp.setExportFile({});
+    vsp.setOrientation(o);
+    vsp.startDocument();
+}
+
+} // namespace
+
+void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+                            const QString &minimumText, bool onlyThin, const ListPrint &p)
+{
+    if (rows.empty())
+        return;
+    const Language l = p.language;
+    startPreviewDocument(vsp, docs::Orientation::Portrait);
+    PagedList list(vsp, p, 15.0, u"<1.5cm|<5.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs,
+                   tr(l, u"Nom|Item|Tyd|Vlak|Atlete|Bane|Lopies", u"No|Event|Time|Level|Athl's|Lanes|Heats").split(u'|'),
+                   36);
+    list.head(tr(l, u"Inskrywins ontleding.", u"Entry distributions."),
+              onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText +
+                             tr(l, u" atlete.", u" athletes.")
+                       : QString());
+    for (const ItemCount &r : rows) {
+        if (!onlyThin || r.Atlete < minimum)
+            list.add({r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
+                      QString::number(r.Lopies)});
+        list.checkPage(tr(l, u"Inskrywins ontleding. (Vervolg)", u"Entry distributions. (Continued)"));
+    }
+    list.flush();
+    vsp.endDocument();
+}
+
+void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
+{
+    if (rows.empty())
+        return;
+    const Language l = p.language;
+    startPreviewDocument(vsp, docs::Orientation::Portrait);
+    PagedList list(vsp, p, 15.0, u"<5.5cm|^1.5cm|<4.5cm|<2.5cm"_qs,
+                   tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'), 36);
+    list.head(tr(l, u"Items wat kort ontleding.", u"Unavailable events."));
+    for (const UnavailableEntry &r : rows) {
+        list.add({r.item, r.genderAge, r.athlete, r.team});
+        list.checkPage(tr(l, u"Items wat kort ontleding. (Vervolg)", u"Unavailable events. (Continued)"));
+    }
+    list.flush();
+    vsp.endDocument();
+}
+
+void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
+{
+    if (rows.empty())
+        return;
+    const Language l = p.language;
+    startPreviewDocument(vsp, docs::Orientation::Landscape);
+    PagedList list(vsp, p, 22.0, u"<4.5cm|^1.5cm|<2.5cm|<4.8cm|^1.5cm|<4.8cm|^1.5cm|^1.5cm"_qs,
+                   tr(l, u"Atleet|G - O|Span|Item 1|Tyd 1|Item 2|Tyd 2|Rus",
+                      u"Athlete|G - A|Team|Event1|Time1|Event2|Time2|Rest")
+                       .split(u'|'),
+                   26);
+    list.head(tr(l, u"Atlete met min rus tussen items.", u"Athletes with short rest periods."));
+    for (const RestRow &r : rows) {
+        list.add({r.athlete, r.genderAge, r.team, r.item1, r.time1, r.item2, r.time2, QString::number(r.rest)});
+        list.checkPage(tr(l, u"Atlete met min rus tussen items. (Vervolg)", u"Athletes with short rest periods. (Continued)"));
+    }
+    list.flush();
+    vsp.endDocument();
+}
+
+} // namespace dovrin::entries

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/database.h"
+#include "meet/events.h"
+#include "meet/meetsettings.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace dovrin::docs {
+class PrintControl;
+}
+
+namespace dovrin::entries {
+
+/// One row of the draw page's item list, as the analysis pages read it.
+struct ItemListRow {
+    QString No;     ///< programme number and sub letter
+    QString Tyd;    ///< start time as shown
+    QString GO;     ///< gender-and-age text
+    QString Item;   ///< event name; its leading number is the distance
+    QString Vlak;   ///< short level text
+    int Tabverw = 0;
+    int Tipe = 0;
+};
+
+class MeetData;
+
+/// The item list as the draw page shows it: one row per programme item with a definition, in the
+/// order Nommer, Sub. The level is shown by its number.
+std::vector<ItemListRow> ReadItemList(const MeetData &data, Language language);
+
+/// Lanes per heat of an item of that event type and distance, from the meeting's lane counts.
+int LaneCountForItem(const meet::LaneCounts &lanes, int type, int distance);
+
+/// The rows of the meeting the analysis pages read, each table read once.
+struct AnalysisData {
+    struct Entry {
+        long long rowid = 0;
+        long long Nommer = 0;
+        int Tnom = 0;
+        int Been = 0;
+    };
+    struct Athlete {
+        int SpanNo = 0;
+        int Nommer = 0;
+        QString Naam, Van;
+    };
+    struct Team {
+        int Nommer = 0;
+        QString Afkort;
+    };
+    std::vector<Entry> entries;      ///< AtlD37 in the order Nommer, Tnom, Uvlak
+    std::vector<Entry> relayEntries; ///< AtlD28
+    std::vector<Athlete> athletes;   ///< AtlD30 in the order Span, SM, Van, Naam, Oud
+    std::vector<Team> teams;         ///< AtlD20 in the order Naam
+    std::vector<int> programme;      ///< Tabverw of AtlD40 in the order Nommer, Sub
+
+    const Athlete *athlete(long long entryNumber) const;
+    const Team *team(int number) const;
+    void index();
+
+private:
+    QHash<long long, int> m_athleteIndex; // SpanNo * 1000 + Nommer -> first row
+    QHash<int, int> m_teamIndex;
+};
+
+AnalysisData ReadAnalysisData(db::Database &meeting);
+
+/// One row of the entrants-per-item grid.
+struct ItemCount {
+    QString Item, Tyd, Vlak;
+    int Atlete = 0;
+    int Bane = 0;
+    int Lopies = 0;
+    QString Nom;
+};
+
+/// Entrants, lanes per heat and the largest drawn heat of every item, in item-list order.
+std::vector<ItemCount> CountEntriesPerItem(const std::vector<ItemListRow> &items, const AnalysisData &data,
+                                           const meet::LaneCounts &lanes);
+
+/// How a row of the entrants-per-item grid looks.
+struct RowMark {
+    bool hidden = false;
+    bool filled = false;
+};
+/// Applies the minimum and the view to the marks: the "marked" view shows only thin rows, unfilled; the
+/// other view shows every row and fills the thin ones, other rows keeping their fill.
+void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked);
+/// After a change of the minimum: every row filled exactly when thin, then the view applied.
+void RemarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked);
+
+/// One row of the rest-period list.
+struct RestRow {
+    int rest = 0;
+    QString athlete, team, item1, time1, item2, time2, genderAge;
+};
+/// Minutes after midnight of a time written "h:mm" or "hh:mm"; 0 when it has no hours.
+int minutesOfTime(const QString &time);
+/// Every pair of an athlete's items at most `limit` minutes apart, by rest and then name (Z to A),
+/// repeats of one athlete, team and pair of items standing once.
+std::vector<RestRow> FindShortRestPeriods(const std::vector<ItemListRow> &items, const AnalysisData &data, int limit);
+
+/// One row of the entry-count error list: the texts of its cells, the count after the last name.
+using EntryCountRow = QStringList;
+std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
+                                                const std::vector<meet::EventDefinition> &definitions,
+                                                const std::vector<meet::EventType> &types, int expected,
+                                                Language language);
+
+/// One listed entry of an event that no item refers to.
+struct UnavailableEntry {
+    QString item, genderAge, athlete, team;
+    long long Nommer = 0;
+    int Tnom = 0;
+    long long rowid = 0; ///< the entry row itself, so a deletion removes exactly it
+};
+std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<ItemListRow> &items, const AnalysisData &data,
+                                                     const std::vector<meet::EventDefinition> &definitions,
+                                                     const std::vector<meet::EventType> &types, Language language);
+
+/// Deletes those entry rows in one write; rows already gone delete nothing. Returns the rows deleted.
+/// Throws db::Error with nothing deleted when the write fails.
+int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids);
+
+/// Where and when a list is printed.
+struct ListPrint {
+    QString programFolder; ///< for the owner's logo; a missing one is left out
+    Language language = Language::Afrikaans;
+    QDateTime now;
+};
+
+/// The entrants-per-item list, to the preview only: every row, or with `onlyThin` the rows below the
+/// minimum, `minimumText` named as typed; 36 rows a page.
+void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+                            const QString &minimumText, bool onlyThin, const ListPrint &p);
+/// The unavailable entries, 36 a page, to the preview only.
+void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
+/// The rest-period list in landscape, 26 rows a page, to the preview only.
+void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p);
+
+} // namespace dovrin::entries

@@ -1,0 +1,149 @@
+#include "fixture.h"
+
+#include "entries/ui/analysistab.h"
+#include "entries/ui/entriesform.h"
+#include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+
+#include "testing/messageanswers.h"
+#include "testing/widgetapp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+using namespace dovrin::entries::testing;
+
+namespace {
+
+class AnalysisForm : public EntriesTest {
+protected:
+    AnalysisForm()
+    {
+        test::app();
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Ann"_qs, u"Smit"_qs, u"M"_qs, 12);
+        b.athlete(1, 2, u"Bea"_qs, u"Roos"_qs, u"M"_qs, 12);
+        b.entry(1001, 4).entry(1002, 4).entry(1001, 5);
+        b.entry(1001, 10).entry(1002, 10).entry(1002, 11); // events off the programme
+        b.item(1, 4, 0, u"08:00"_qs).item(2, 5, 0, u"08:20"_qs);
+    }
+
+    AnalysisTab &open(Language l)
+    {
+        m_form = std::make_unique<EntriesForm>(ui::ModuleStart{m_folder.path(), l, u"Skool"_qs});
+        m_form->show();
+        auto *tabs = m_form->findChild<QTabWidget *>(u"tabVoor"_qs);
+        auto *tab = m_form->findChild<AnalysisTab *>();
+        tabs->setCurrentWidget(tab);
+        return *tab;
+    }
+    template <typename T> T *find(const QString &name) const { return m_form->findChild<T *>(name); }
+    int entryCount() { return int(dump(u"AtlD37"_qs, {u"Nommer"_qs}).size()); }
+
+    std::unique_ptr<EntriesForm> m_form;
+};
+
+} // namespace
+
+TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
+{
+    AnalysisTab &tab = open(Language::Afrikaans);
+    tab.CountEntriesPerItem();
+    auto *grid = find<ui::Grid>(u"flxAItems"_qs);
+    ASSERT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->textMatrix(1, 3), u"2"_qs);
+    EXPECT_EQ(grid->textMatrix(2, 3), u"1"_qs);
+    EXPECT_EQ(grid->cellBackground(1, 0), QColor(255, 192, 192));
+    find<QRadioButton>(u"optMerk1"_qs)->setChecked(true);
+    EXPECT_FALSE(grid->isRowHiddenAt(2));
+    EXPECT_NE(grid->cellBackground(2, 0), QColor(255, 192, 192));
+    auto *min = find<QLineEdit>(u"txtMin"_qs);
+    min->setText(u"2"_qs);
+    emit min->textEdited(min->text());
+    EXPECT_TRUE(grid->isRowHiddenAt(1));
+    tab.PrintEntryDistribution();
+    EXPECT_TRUE(m_form->preview()->isVisible());
+    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+        m_form->grab().save(u"/tmp/x/analysis-af-items.png"_qs);
+        m_form->preview()->savePdf(u"/tmp/x/analysis-af-items.pdf"_qs);
+    }
+}
+
+TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
+{
+    open(Language::English);
+    auto &tab = *m_form->findChild<AnalysisTab *>();
+    tab.FindShortRestPeriods();
+    auto *rest = find<ui::Grid>(u"flxtyd"_qs);
+    ASSERT_EQ(rest->rows(), 2);
+    EXPECT_EQ(rest->textMatrix(1, 7), u"20"_qs);
+    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+        tab.PrintShortRestList();
+        m_form->preview()->savePdf(u"/tmp/x/analysis-en-rest.pdf"_qs);
+    }
+    tab.RemoveRestRow();
+    EXPECT_EQ(rest->rows(), 1);
+    EXPECT_EQ(find<QLabel>(u"lblAtlete"_qs)->text(), u"0"_qs);
+    tab.RemoveRestRow(); // nothing left: nothing happens
+
+    tab.FindEntryCountErrors();
+    auto *errors = find<ui::Grid>(u"flxFout"_qs);
+    ASSERT_EQ(errors->rows(), 2); // long jump: one entrant of the expected two
+    EXPECT_EQ(errors->textMatrix(1, 2), u"Long Jump"_qs);
+    EXPECT_EQ(errors->textMatrix(1, 6), u"1"_qs);
+    EXPECT_EQ(find<QLabel>(u"lblTeam"_qs)->text(), u"Completed"_qs);
+    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+        m_form->findChild<QTabWidget *>(u"tabOntleed"_qs)->setCurrentIndex(3);
+        m_form->grab().save(u"/tmp/x/analysis-en-errors.png"_qs);
+    }
+}
+
+TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
+{
+    AnalysisTab &tab = open(Language::Afrikaans);
+    tab.FindUnavailableEntries();
+    auto *grid = find<ui::Grid>(u"flxOnb"_qs);
+    auto *count = find<QLabel>(u"lblFout"_qs);
+    ASSERT_EQ(grid->rows(), 4);
+    EXPECT_EQ(count->text(), u"3"_qs);
+    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+        m_form->findChild<QTabWidget *>(u"tabOntleed"_qs)->setCurrentIndex(2);
+        m_form->grab().save(u"/tmp/x/analysis-af-unavailable.png"_qs);
+    }
+
+    find<QRadioButton>(u"optItem2"_qs)->setChecked(true);
+    grid->setCurrentDataRow(2, 0);
+    const QString name = grid->textMatrix(2, 2);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        tab.DeleteUnavailableEntry();
+        EXPECT_EQ(no.texts, QStringList{u"Skraap die inskrywing van "_qs + name + u" ?"_qs});
+    }
+    EXPECT_EQ(entryCount(), 6);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        tab.DeleteUnavailableEntry();
+    }
+    EXPECT_EQ(entryCount(), 5);
+    EXPECT_EQ(count->text(), u"2"_qs);
+
+    find<QRadioButton>(u"optItem1"_qs)->setChecked(true);
+    tab.DeleteUnavailableEntry(); // nothing marked: nothing deleted, read again
+    EXPECT_EQ(entryCount(), 5);
+    grid->setTextMatrix(1, 5, u"x"_qs);
+    tab.DeleteUnavailableEntry();
+    EXPECT_EQ(entryCount(), 4);
+    EXPECT_EQ(count->text(), u"1"_qs);
+
+    find<QRadioButton>(u"optItem0"_qs)->setChecked(true);
+    tab.DeleteUnavailableEntry();
+    EXPECT_EQ(grid->rows(), 1);
+    EXPECT_EQ(count->text(), u"0"_qs);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList({u"1001|4"_qs, u"1002|4"_qs, u"1001|5"_qs}));
+}

@@ -1,0 +1,481 @@
+#include "analysistab.h"
+
+#include "core/numbers.h"
+#include "entries/domain/meetdata.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+namespace {
+
+const QColor kGreen(192, 255, 192);
+const QColor kRed(255, 192, 192);
+
+int px(int twips) { return twips / 15; }
+
+ui::Grid *makeGrid(const QString &name, const std::vector<int> &widths)
+{
+    auto *g = new ui::Grid;
+    g->setObjectName(name);
+    g->setCols(int(widths.size()));
+    for (int c = 0; c < int(widths.size()); ++c)
+        g->setColWidth(c, px(widths[size_t(c)]));
+    return g;
+}
+
+/// Every other row light green; the others keep the plain background.
+QColor rowShade(const ui::Grid *g, int row) { return row % 2 == 0 ? kGreen : g->palette().base().color(); }
+
+void shadeAlternate(ui::Grid *g)
+{
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c)
+            g->setCellBackground(r, c, rowShade(g, r));
+}
+
+QPushButton *button(const QString &name)
+{
+    auto *b = new QPushButton;
+    b->setObjectName(name);
+    return b;
+}
+
+/// Runs a read with the busy cursor; a file that cannot be read is reported and false returned.
+template <typename F> bool busy(QWidget *parent, Language l, F &&f)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        f();
+    } catch (const db::Error &e) {
+        QGuiApplication::restoreOverrideCursor();
+        ui::showError(parent, l, e);
+        return false;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return true;
+}
+
+} // namespace
+
+AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language, ui::FrmPP *preview, QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(preview)
+{
+    setObjectName(u"tabOntleding"_qs);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"tabOntleed"_qs);
+    (new QVBoxLayout(this))->addWidget(m_pages);
+
+    // Atlete/Item
+    {
+        auto *page = new QWidget;
+        m_items = makeGrid(u"flxAItems"_qs, {1950, 630, 480, 555, 525, 615, 645});
+        m_items->setColHidden(6, true);
+        m_min = new QLineEdit(u"3"_qs);
+        m_min->setObjectName(u"txtMin"_qs);
+        m_min->setMaximumWidth(50);
+        m_minBefore = new QLabel;
+        m_minBefore->setObjectName(u"lblMin"_qs);
+        m_minAfter = new QLabel;
+        m_minAfter->setObjectName(u"Label11"_qs);
+        m_all = new QRadioButton;
+        m_all->setObjectName(u"optMerk0"_qs);
+        m_marked = new QRadioButton;
+        m_marked->setObjectName(u"optMerk1"_qs);
+        m_all->setChecked(true);
+        m_read = button(u"cmdLees"_qs);
+        m_print = button(u"cmdADruk"_qs);
+        auto *controls = new QHBoxLayout;
+        for (QWidget *w : std::initializer_list<QWidget *>{m_read, m_print, m_minBefore, m_min, m_minAfter, m_all, m_marked})
+            controls->addWidget(w);
+        controls->addStretch();
+        auto *l = new QVBoxLayout(page);
+        l->addLayout(controls);
+        l->addWidget(m_items, 1);
+        m_pages->addTab(page, QString());
+        connect(m_read, &QPushButton::clicked, this, [this] { CountEntriesPerItem(); });
+        connect(m_print, &QPushButton::clicked, this, [this] { PrintEntryDistribution(); });
+        connect(m_min, &QLineEdit::textEdited, this, [this] { minimumChanged(); });
+        connect(m_marked, &QRadioButton::toggled, this, [this] { MarkThinItems(); });
+    }
+    // Tydsverskille
+    {
+        auto *page = new QWidget;
+        m_rest = makeGrid(u"flxtyd"_qs, {525, 1800, 675, 1020, 555, 1020, 510, 465, 570});
+        m_rest->setColHidden(0, true);
+        m_limit = new QLineEdit(u"30"_qs);
+        m_limit->setObjectName(u"txtVerskil"_qs);
+        m_limit->setMaximumWidth(50);
+        m_limitLabel = new QLabel;
+        m_limitLabel->setObjectName(u"Label12"_qs);
+        m_athletesLabel = new QLabel;
+        m_athletesLabel->setObjectName(u"Label10"_qs);
+        m_athletes = new QLabel(u"0"_qs);
+        m_athletes->setObjectName(u"lblAtlete"_qs);
+        m_restRead = button(u"cmdTLees"_qs);
+        m_restRemove = button(u"cmdTSkraap"_qs);
+        m_restPrint = button(u"cmdVDruk"_qs);
+        auto *controls = new QHBoxLayout;
+        for (QWidget *w : std::initializer_list<QWidget *>{m_limitLabel, m_limit, m_restRead, m_restRemove, m_restPrint,
+                                                           m_athletesLabel, m_athletes})
+            controls->addWidget(w);
+        controls->addStretch();
+        auto *l = new QVBoxLayout(page);
+        l->addLayout(controls);
+        l->addWidget(m_rest, 1);
+        m_pages->addTab(page, QString());
+        connect(m_restRead, &QPushButton::clicked, this, [this] { FindShortRestPeriods(); });
+        connect(m_restRemove, &QPushButton::clicked, this, [this] { RemoveRestRow(); });
+        connect(m_restPrint, &QPushButton::clicked, this, [this] { PrintShortRestList(); });
+    }
+    // Onbeskikbare items
+    {
+        auto *page = new QWidget;
+        m_unavailable = makeGrid(u"flxOnb"_qs, {1410, 780, 1800, 780, 645, 315, 960});
+        m_unavailable->setColHidden(4, true);
+        m_unavailable->setColHidden(6, true);
+        m_unavailable->setColumnEditable(5, true);
+        m_errorsLabel = new QLabel;
+        m_errorsLabel->setObjectName(u"Label13"_qs);
+        m_errors = new QLabel(u"0"_qs);
+        m_errors->setObjectName(u"lblFout"_qs);
+        m_unRead = button(u"cmdOLees"_qs);
+        m_unPrint = button(u"cmdODruk"_qs);
+        m_unDelete = button(u"cmdOSkraap"_qs);
+        m_deleteAll = new QRadioButton;
+        m_deleteAll->setObjectName(u"optItem0"_qs);
+        m_deleteMarked = new QRadioButton;
+        m_deleteMarked->setObjectName(u"optItem1"_qs);
+        m_deleteCurrent = new QRadioButton;
+        m_deleteCurrent->setObjectName(u"optItem2"_qs);
+        auto *controls = new QHBoxLayout;
+        for (QWidget *w : std::initializer_list<QWidget *>{m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked,
+                                                           m_deleteCurrent, m_errorsLabel, m_errors})
+            controls->addWidget(w);
+        controls->addStretch();
+        auto *l = new QVBoxLayout(page);
+        l->addLayout(controls);
+        l->addWidget(m_unavailable, 1);
+        m_pages->addTab(page, QString());
+        connect(m_unRead, &QPushButton::clicked, this, [this] { FindUnavailableEntries(); });
+        connect(m_unPrint, &QPushButton::clicked, this, [this] { PrintUnavailableEntries(); });
+        connect(m_unDelete, &QPushButton::clicked, this, [this] { DeleteUnavailableEntry(); });
+    }
+    // Inskryf foute
+    {
+        auto *page = new QWidget;
+        m_countErrors = makeGrid(u"flxFout"_qs, {435, 615, 900, 555, 510, 1905, 1815, 1950, 2175, 1470, 270});
+        m_countErrors->setColHidden(1, true);
+        m_expected = new QLineEdit(u"2"_qs);
+        m_expected->setObjectName(u"txtAantal"_qs);
+        m_expected->setMaximumWidth(50);
+        m_team = new QLabel;
+        m_team->setObjectName(u"lblTeam"_qs);
+        m_team->setFrameShape(QFrame::Box);
+        m_team->setMinimumWidth(120);
+        m_errRead = button(u"Command1"_qs);
+        m_errRemove = button(u"Command2"_qs);
+        auto *controls = new QHBoxLayout;
+        for (QWidget *w : std::initializer_list<QWidget *>{m_expected, m_errRead, m_errRemove, m_team})
+            controls->addWidget(w);
+        controls->addStretch();
+        auto *l = new QVBoxLayout(page);
+        l->addLayout(controls);
+        l->addWidget(m_countErrors, 1);
+        m_pages->addTab(page, QString());
+        connect(m_errRead, &QPushButton::clicked, this, [this] { FindEntryCountErrors(); });
+        connect(m_errRemove, &QPushButton::clicked, this, [this] { RemoveErrorRow(); });
+    }
+    retranslate();
+}
+
+void AnalysisTab::retranslate()
+{
+    m_pages->setTabText(0, t(u"Atlete/Item", u"Athletes/Event"));
+    m_pages->setTabText(1, t(u"Tydsverskille", u"Rest periods"));
+    m_pages->setTabText(2, t(u"Onbeskikbare items", u"Unavailable events"));
+    m_pages->setTabText(3, t(u"Inskryf foute", u"Entry Errors"));
+
+    m_items->setHeadings({t(u"Item", u"Event"), t(u"Tyd", u"Time"), t(u"Vlak", u"Level"), t(u"Atlete", u"Athl's"),
+                          t(u"Bane", u"Tracks"), t(u"Lopies", u"Heats"), u"Nom"_qs});
+    m_read->setText(t(u"Kry nuutste data", u"Read Data"));
+    m_read->setToolTip(t(u"Lees die data", u"Read the latest available data"));
+    m_print->setText(t(u"Vertoon lys", u"Display list"));
+    m_print->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
+    m_minBefore->setText(t(u"Merk Items met minder as", u"Mark events wit less than"));
+    m_minAfter->setText(t(u"atlete", u"athletes"));
+    m_all->setText(t(u"Alle Items", u"All Events"));
+    m_marked->setText(t(u"Gemerkte Items", u"Marked Events"));
+
+    m_rest->setHeadings({u"Rus"_qs, t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Item1", u"Event 1"),
+                         t(u"Tyd1", u"Time 1"), t(u"Item2", u"Event 2"), t(u"Tyd2", u"Time 2"), t(u"Rus", u"Rest"),
+                         t(u"G - O", u"G - A")});
+    m_limit->setToolTip(t(u"Selekteer 'n aanvaarbare rusperiode in minute", u"Select an acceptable rest period"));
+    m_limitLabel->setText(t(u"Tydverskil:", u"Time Diff:"));
+    m_restRead->setText(t(u"Kry Data", u"Read Data"));
+    m_restRead->setToolTip(t(u"Lees die nuutste data", u"Read the latest available data"));
+    m_restRemove->setText(t(u"Skraap", u"Delete"));
+    m_restRemove->setToolTip(t(u"Skraap die data in die lys", u"Delete an entry from the list"));
+    m_restPrint->setText(t(u"Vertoon", u"Display"));
+    m_restPrint->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
+    m_athletesLabel->setText(t(u"Atlete:", u"Athletes:"));
+
+    m_unavailable->setHeadings({t(u"Item", u"Event"), t(u"G - O", u"G - A"), t(u"Atleet", u"Athlete"),
+                                t(u"Span", u"Teams"), u"Abs"_qs, QString(), QString()});
+    m_unRead->setText(t(u"Kry nuutste data", u"Read new data"));
+    m_unRead->setToolTip(t(u"Lees die data", u"Read the latest available data"));
+    m_unPrint->setText(t(u"Vertoon lys", u"Display list"));
+    m_unPrint->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
+    m_unDelete->setText(t(u"Skraap", u"Delete"));
+    m_unDelete->setToolTip(t(u"Skraap 'n atleet", u"Delete an entry from the list"));
+    m_deleteAll->setText(t(u"Alle Items", u"All Events"));
+    m_deleteMarked->setText(t(u"Gemerkte Items", u"Marked Events"));
+    m_deleteCurrent->setText(t(u"Huidige Item", u"Current Event"));
+    m_errorsLabel->setText(t(u"Aantal foutiwe items:", u"No of Event errors:"));
+
+    QStringList headings{t(u"Afk", u"Abr"), u"TNOM"_qs, t(u"Item", u"Event"), t(u"Ges", u"Gen"), t(u"Oud", u"Age")};
+    for (int i = 1; i <= 5; ++i)
+        headings << t(u"Naam", u"Name") + QString::number(i);
+    headings.resize(m_countErrors->cols());
+    m_countErrors->setHeadings(headings);
+    m_errRead->setText(t(u"Lees Data", u"Read Data"));
+    m_errRemove->setText(t(u"Skraap", u"Remove"));
+}
+
+ListPrint AnalysisTab::listPrint() const
+{
+    return {m_data.programFolder(), m_language(), QDateTime::currentDateTime()};
+}
+
+void AnalysisTab::CountEntriesPerItem()
+{
+    if (!m_data.hasMeeting())
+        return;
+    const bool read = busy(this, m_language(), [this] {
+        meet::LaneCounts lanes;
+        db::Recordset rs(m_data.meeting(), db::Query(u"AtlD95"_qs));
+        rs.moveFirst();
+        if (!rs.eof())
+            lanes = meet::LoadLaneCounts(rs);
+        m_counts = entries::CountEntriesPerItem(ReadItemList(m_data, m_language()),
+                                                ReadAnalysisData(m_data.meeting()), lanes);
+    });
+    if (!read)
+        return;
+    m_items->setRows(int(m_counts.size()) + 1);
+    for (int i = 0; i < int(m_counts.size()); ++i) {
+        const ItemCount &c = m_counts[size_t(i)];
+        m_items->setRowTexts(i + 1, {c.Item, c.Tyd, c.Vlak, QString::number(c.Atlete), QString::number(c.Bane),
+                                     QString::number(c.Lopies), c.Nom});
+        for (int col : {3, 4, 5})
+            m_items->setCellAlignment(i + 1, col, Qt::AlignCenter);
+    }
+    m_marks.assign(m_counts.size(), RowMark{});
+    minimumChanged();
+}
+
+void AnalysisTab::minimumChanged()
+{
+    std::vector<int> counts;
+    for (const ItemCount &c : m_counts)
+        counts.push_back(c.Atlete);
+    RemarkThinItems(m_marks, counts, leadingInt(m_min->text()), m_marked->isChecked());
+    applyMarks();
+}
+
+void AnalysisTab::MarkThinItems()
+{
+    std::vector<int> counts;
+    for (const ItemCount &c : m_counts)
+        counts.push_back(c.Atlete);
+    entries::MarkThinItems(m_marks, counts, leadingInt(m_min->text()), m_marked->isChecked());
+    applyMarks();
+}
+
+void AnalysisTab::applyMarks()
+{
+    for (int i = 0; i < int(m_marks.size()) && i + 1 < m_items->rows(); ++i) {
+        const int r = i + 1;
+        m_items->setRowHiddenAt(r, m_marks[size_t(i)].hidden);
+        const QColor shade = rowShade(m_items, r);
+        for (int c = 0; c < 6; ++c)
+            m_items->setCellBackground(r, c, m_marks[size_t(i)].filled ? kRed : shade);
+    }
+}
+
+void AnalysisTab::PrintEntryDistribution()
+{
+    if (m_counts.empty())
+        return;
+    entries::PrintEntryDistribution(m_preview->printControl(), m_counts, leadingInt(m_min->text()), m_min->text(),
+                                    m_marked->isChecked(), listPrint());
+    m_preview->showPreview();
+}
+
+void AnalysisTab::FindShortRestPeriods()
+{
+    if (!m_data.hasMeeting())
+        return;
+    const bool read = busy(this, m_language(), [this] {
+        m_restRows = entries::FindShortRestPeriods(ReadItemList(m_data, m_language()),
+                                                   ReadAnalysisData(m_data.meeting()), leadingInt(m_limit->text()));
+    });
+    if (!read)
+        return;
+    m_rest->setRows(int(m_restRows.size()) + 1);
+    for (int i = 0; i < int(m_restRows.size()); ++i) {
+        const RestRow &r = m_restRows[size_t(i)];
+        m_rest->setRowTexts(i + 1, {QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
+                                    QString::number(r.rest), r.genderAge});
+    }
+    if (!m_restRows.empty())
+        m_rest->setCurrentDataRow(1, 0);
+    m_athletes->setText(QString::number(m_restRows.size()));
+}
+
+void AnalysisTab::RemoveRestRow()
+{
+    const int r = m_rest->currentDataRow();
+    if (r < 1 || r > int(m_restRows.size()))
+        return;
+    m_restRows.erase(m_restRows.begin() + (r - 1));
+    m_rest->removeRowAt(r);
+    m_athletes->setText(QString::number(m_restRows.size()));
+}
+
+void AnalysisTab::PrintShortRestList()
+{
+    if (m_restRows.empty())
+        return;
+    entries::PrintShortRestList(m_preview->printControl(), m_restRows, listPrint());
+    m_preview->showPreview();
+}
+
+void AnalysisTab::FindUnavailableEntries()
+{
+    if (!m_data.hasMeeting())
+        return;
+    AnalysisData rows;
+    std::vector<ItemListRow> items;
+    const bool read = busy(this, m_language(), [&] {
+        rows = ReadAnalysisData(m_data.meeting());
+        items = ReadItemList(m_data, m_language());
+    });
+    if (!read || rows.entries.empty())
+        return;
+    m_unavailableRows =
+        entries::FindUnavailableEntries(items, rows, m_data.definitions(), m_data.types(), m_language());
+    showUnavailable();
+    if (!m_unavailableRows.empty())
+        m_unavailable->setCurrentDataRow(1, 0);
+}
+
+void AnalysisTab::showUnavailable()
+{
+    m_unavailable->setRows(int(m_unavailableRows.size()) + 1);
+    for (int i = 0; i < int(m_unavailableRows.size()); ++i) {
+        const UnavailableEntry &u = m_unavailableRows[size_t(i)];
+        m_unavailable->setRowTexts(i + 1, {u.item, u.genderAge, u.athlete, u.team, QString::number(u.Nommer), QString(),
+                                           QString::number(u.Tnom)});
+        m_unavailable->setRowKey(i + 1, u.rowid);
+    }
+    shadeAlternate(m_unavailable);
+    m_errors->setText(QString::number(m_unavailableRows.size()));
+}
+
+void AnalysisTab::PrintUnavailableEntries()
+{
+    if (m_unavailableRows.empty())
+        return;
+    entries::PrintUnavailableEntries(m_preview->printControl(), m_unavailableRows, listPrint());
+    m_preview->showPreview();
+}
+
+void AnalysisTab::DeleteUnavailableEntry()
+{
+    std::vector<long long> rowids;
+    int current = -1;
+    if (m_deleteCurrent->isChecked()) {
+        current = m_unavailable->currentDataRow();
+        if (current >= 1 && current < m_unavailable->rows() &&
+            ui::askYesNo(this, m_language(),
+                         t(u"Skraap die inskrywing van ", u"Delete the entries from ") +
+                             m_unavailable->textMatrix(current, 2) + u" ?"_qs))
+            rowids.push_back(m_unavailable->rowKey(current));
+        else
+            current = -1;
+    } else if (m_deleteMarked->isChecked()) {
+        for (int r = 1; r < m_unavailable->rows(); ++r)
+            if (!m_unavailable->textMatrix(r, 5).isEmpty())
+                rowids.push_back(m_unavailable->rowKey(r));
+    } else if (m_deleteAll->isChecked()) {
+        for (int r = 1; r < m_unavailable->rows(); ++r)
+            rowids.push_back(m_unavailable->rowKey(r));
+    }
+    try {
+        DeleteUnavailableEntries(m_data.meeting(), rowids);
+    } catch (const db::Error &e) {
+        // Rolled back whole: the list still stands for what is on file.
+        ui::showError(this, m_language(), e);
+        m_errors->setText(QString::number(m_unavailable->rows() - 1));
+        return;
+    }
+    if (current >= 1) {
+        m_unavailableRows.erase(m_unavailableRows.begin() + (current - 1));
+        m_unavailable->removeRowAt(current);
+        shadeAlternate(m_unavailable);
+    } else if (m_deleteMarked->isChecked()) {
+        FindUnavailableEntries();
+    } else if (m_deleteAll->isChecked()) {
+        m_unavailableRows.clear();
+        m_unavailable->clearRows();
+    }
+    m_errors->setText(QString::number(m_unavailable->rows() - 1));
+}
+
+void AnalysisTab::FindEntryCountErrors()
+{
+    if (!m_data.hasMeeting())
+        return;
+    AnalysisData rows;
+    if (!busy(this, m_language(), [&] { rows = ReadAnalysisData(m_data.meeting()); }) || rows.teams.empty())
+        return;
+    m_team->setText(t(u"Besig", u"Busy"));
+    m_team->repaint();
+    std::vector<EntryCountRow> errors;
+    errors = entries::FindEntryCountErrors(rows, m_data.definitions(), m_data.types(),
+                                           leadingInt(m_expected->text()), m_language());
+    // As many columns as the longest row needs, so the count always shows.
+    int cols = 11;
+    for (const auto &e : errors)
+        cols = std::max(cols, int(e.size()) + 1);
+    m_countErrors->setCols(cols);
+    for (int c = 11; c < cols; ++c)
+        m_countErrors->setColWidth(c, px(1905));
+    retranslate();
+    m_countErrors->setRows(int(errors.size()) + 1);
+    for (int i = 0; i < int(errors.size()); ++i)
+        m_countErrors->setRowTexts(i + 1, errors[size_t(i)]);
+    m_team->setText(t(u"Voltooi", u"Completed"));
+}
+
+void AnalysisTab::RemoveErrorRow()
+{
+    const int r = m_countErrors->currentDataRow();
+    if (r >= 1 && r < m_countErrors->rows())
+        m_countErrors->removeRowAt(r);
+}
+
+} // namespace dovrin::entries

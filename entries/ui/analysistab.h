@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/language.h"
+#include "entries/domain/analysis.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace dovrin::ui {
+class FrmPP;
+class Grid;
+} // namespace dovrin::ui
+
+namespace dovrin::entries {
+
+class MeetData;
+
+/// The "Ontleding" / "Statistics" tab: entrants per item, rest periods, unavailable events and
+/// entry-count errors. Everything but the deletion of unavailable entries only reads the meeting.
+class AnalysisTab : public QWidget {
+    Q_OBJECT
+public:
+    AnalysisTab(MeetData &data, std::function<Language()> language, ui::FrmPP *preview, QWidget *parent = nullptr);
+    void retranslate();
+
+    // Also driven by tests.
+    void CountEntriesPerItem();
+    void MarkThinItems();
+    void PrintEntryDistribution();
+    void FindShortRestPeriods();
+    void RemoveRestRow();
+    void PrintShortRestList();
+    void FindUnavailableEntries();
+    void PrintUnavailableEntries();
+    void DeleteUnavailableEntry();
+    void FindEntryCountErrors();
+    void RemoveErrorRow();
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
+    ListPrint listPrint() const;
+    void showUnavailable();
+    void minimumChanged();
+    void applyMarks();
+
+    MeetData &m_data;
+    std::function<Language()> m_language;
+    ui::FrmPP *m_preview;
+    QTabWidget *m_pages = nullptr; // tabOntleed
+
+    // Atlete/Item
+    ui::Grid *m_items = nullptr; // flxAItems
+    QLineEdit *m_min = nullptr;
+    QLabel *m_minBefore = nullptr, *m_minAfter = nullptr;
+    QRadioButton *m_all = nullptr, *m_marked = nullptr;
+    QPushButton *m_read = nullptr, *m_print = nullptr;
+    std::vector<ItemCount> m_counts;
+    std::vector<RowMark> m_marks;
+
+    // Tydsverskille
+    ui::Grid *m_rest = nullptr; // flxtyd
+    QLineEdit *m_limit = nullptr;
+    QLabel *m_limitLabel = nullptr, *m_athletesLabel = nullptr, *m_athletes = nullptr;
+    QPushButton *m_restRead = nullptr, *m_restRemove = nullptr, *m_restPrint = nullptr;
+    std::vector<RestRow> m_restRows;
+
+    // Onbeskikbare items
+    ui::Grid *m_unavailable = nullptr; // flxOnb
+    QLabel *m_errorsLabel = nullptr, *m_errors = nullptr;
+    QPushButton *m_unRead = nullptr, *m_unPrint = nullptr, *m_unDelete = nullptr;
+    QRadioButton *m_deleteAll = nullptr, *m_deleteMarked = nullptr, *m_deleteCurrent = nullptr;
+    std::vector<UnavailableEntry> m_unavailableRows;
+
+    // Inskryf foute
+    ui::Grid *m_countErrors = nullptr; // flxFout
+    QLineEdit *m_expected = nullptr;
+    QLabel *m_team = nullptr;
+    QPushButton *m_errRead = nullptr, *m_errRemove = nullptr;
+};
+
+} // namespace dovrin::entries
