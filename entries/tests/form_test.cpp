@@ -709,6 +709,13 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
             tabs->setCurrentIndex(tab);
             EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab;
         }
+        // The statistics tab's own pages.
+        tabs->setCurrentIndex(2);
+        for (auto *pages : tabs->widget(2)->findChildren<QTabWidget *>())
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << " statistics " << page;
+            }
     }
 }
 

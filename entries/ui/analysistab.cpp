@@ -210,39 +210,39 @@ void AnalysisTab::retranslate()
 
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Tyd", u"Time"), t(u"Vlak", u"Level"), t(u"Atlete", u"Athl's"),
                           t(u"Bane", u"Tracks"), t(u"Lopies", u"Heats"), u"Nom"_qs});
-    m_read->setText(t(u"Kry nuutste data", u"Read Data"));
+    m_read->setText(t(u"&Kry nuutste data", u"&Read Data"));
     m_read->setToolTip(t(u"Lees die data", u"Read the latest available data"));
-    m_print->setText(t(u"Vertoon lys", u"Display list"));
+    m_print->setText(t(u"&Vertoon lys", u"Dis&play list"));
     m_print->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
     m_minBefore->setText(t(u"Merk Items met minder as", u"Mark events wit less than"));
     m_minAfter->setText(t(u"atlete", u"athletes"));
-    m_all->setText(t(u"Alle Items", u"All Events"));
-    m_marked->setText(t(u"Gemerkte Items", u"Marked Events"));
+    m_all->setText(t(u"&Alle Items", u"&All Events"));
+    m_marked->setText(t(u"Ge&merkte Items", u"&Marked Events"));
 
     m_rest->setHeadings({u"Rus"_qs, t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Item1", u"Event 1"),
                          t(u"Tyd1", u"Time 1"), t(u"Item2", u"Event 2"), t(u"Tyd2", u"Time 2"), t(u"Rus", u"Rest"),
                          t(u"G - O", u"G - A")});
     m_limit->setToolTip(t(u"Selekteer 'n aanvaarbare rusperiode in minute", u"Select an acceptable rest period"));
     m_limitLabel->setText(t(u"Tydverskil:", u"Time Diff:"));
-    m_restRead->setText(t(u"Kry Data", u"Read Data"));
+    m_restRead->setText(t(u"&Kry Data", u"&Read Data"));
     m_restRead->setToolTip(t(u"Lees die nuutste data", u"Read the latest available data"));
-    m_restRemove->setText(t(u"Skraap", u"Delete"));
+    m_restRemove->setText(t(u"&Skraap", u"&Delete"));
     m_restRemove->setToolTip(t(u"Skraap die data in die lys", u"Delete an entry from the list"));
-    m_restPrint->setText(t(u"Vertoon", u"Display"));
+    m_restPrint->setText(t(u"&Vertoon", u"Dis&play"));
     m_restPrint->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
     m_athletesLabel->setText(t(u"Atlete:", u"Athletes:"));
 
     m_unavailable->setHeadings({t(u"Item", u"Event"), t(u"G - O", u"G - A"), t(u"Atleet", u"Athlete"),
                                 t(u"Span", u"Teams"), u"Abs"_qs, QString(), QString()});
-    m_unRead->setText(t(u"Kry nuutste data", u"Read new data"));
+    m_unRead->setText(t(u"&Kry nuutste data", u"&Read new data"));
     m_unRead->setToolTip(t(u"Lees die data", u"Read the latest available data"));
-    m_unPrint->setText(t(u"Vertoon lys", u"Display list"));
+    m_unPrint->setText(t(u"&Vertoon lys", u"Dis&play list"));
     m_unPrint->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
-    m_unDelete->setText(t(u"Skraap", u"Delete"));
+    m_unDelete->setText(t(u"&Skraap", u"&Delete"));
     m_unDelete->setToolTip(t(u"Skraap 'n atleet", u"Delete an entry from the list"));
-    m_deleteAll->setText(t(u"Alle Items", u"All Events"));
-    m_deleteMarked->setText(t(u"Gemerkte Items", u"Marked Events"));
-    m_deleteCurrent->setText(t(u"Huidige Item", u"Current Event"));
+    m_deleteAll->setText(t(u"&Alle Items", u"&All Events"));
+    m_deleteMarked->setText(t(u"Ge&merkte Items", u"&Marked Events"));
+    m_deleteCurrent->setText(t(u"&Huidige Item", u"&Current Event"));
     m_errorsLabel->setText(t(u"Aantal foutiwe items:", u"No of Event errors:"));
 
     QStringList headings{t(u"Afk", u"Abr"), u"TNOM"_qs, t(u"Item", u"Event"), t(u"Ges", u"Gen"), t(u"Oud", u"Age")};
@@ -250,8 +250,8 @@ void AnalysisTab::retranslate()
         headings << t(u"Naam", u"Name") + QString::number(i);
     headings.resize(m_countErrors->cols());
     m_countErrors->setHeadings(headings);
-    m_errRead->setText(t(u"Lees Data", u"Read Data"));
-    m_errRemove->setText(t(u"Skraap", u"Remove"));
+    m_errRead->setText(t(u"&Lees Data", u"&Read Data"));
+    m_errRemove->setText(t(u"&Skraap", u"Re&move"));
 }
 
 ListPrint AnalysisTab::listPrint() const
