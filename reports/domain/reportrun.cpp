@@ -3,6 +3,7 @@
 #include "docs/logo.h"
 #include "docs/units.h"
 #include "participation.h"
+#include "teamreport.h"
 #include "teamstandings.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ GeneratorTable GeneratorTable::builtIn()
 {
     GeneratorTable t;
     t.set(Generator::Participation, PrintParticipationAnalysis);
+    t.set(Generator::TeamReport, PrintTeamReport);
     t.set(Generator::TeamStandings, PrintTeamStandingsByAgeGroup);
     return t;
 }
