@@ -2,6 +2,7 @@
 
 #include "docs/logo.h"
 #include "docs/units.h"
+#include "medalstandings.h"
 #include "participation.h"
 #include "teamreport.h"
 #include "teamstandings.h"
@@ -49,6 +50,7 @@ GeneratorTable GeneratorTable::builtIn()
 {
     GeneratorTable t;
     t.set(Generator::Participation, PrintParticipationAnalysis);
+    t.set(Generator::MedalStandings, PrintMedalStandings);
     t.set(Generator::TeamReport, PrintTeamReport);
     t.set(Generator::TeamStandings, PrintTeamStandingsByAgeGroup);
     return t;
