@@ -42,15 +42,15 @@ struct RowFilter {
     bool heats, empty, tvw, iaaf;
 };
 
-bool resultCells(const RowFilter &f, const db::Recordset &rs, bool field, TeamReportLine &line)
+bool resultCells(const RowFilter &f, const TeamEntryRow &rs, bool field, TeamReportLine &line)
 {
-    const double pres = db::numberOr(rs.value(u"Pres"_qs), 0);
-    const QString tpnt = numberCell(rs.value(u"Tpnt"_qs));
+    const double pres = db::numberOr(rs.Pres, 0);
+    const QString tpnt = numberCell(rs.Tpnt);
     if (pres > 0.5) {
         points::PerformanceFormat format;
         format.plain = field;
         line[7] = points::formatPerformance(pres, format);
-        line[8] = numberCell(rs.value(u"Plek"_qs));
+        line[8] = numberCell(rs.Plek);
     } else if (const int code = statusCode(pres)) {
         points::PerformanceFormat format;
         format.statusCodes = points::StatusCodes::DnsDnrDnf;
@@ -63,13 +63,64 @@ bool resultCells(const RowFilter &f, const db::Recordset &rs, bool field, TeamRe
     }
     line[9] = tpnt;
     line[10] = f.tvw ? tpnt : QString();
-    line[11] = f.iaaf ? numberCell(rs.value(u"Tvw"_qs)) : QString();
+    line[11] = f.iaaf ? numberCell(rs.Tvw) : QString();
     return true;
 }
 
 int compareText(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
+TeamEntryRow readEntryRow(const db::Recordset &rs)
+{
+    return {rs.value(u"Nommer"_qs), rs.value(u"Tnom"_qs), rs.value(u"Uvlak"_qs), rs.value(u"Pres"_qs),
+            rs.value(u"Plek"_qs),   rs.value(u"Tpnt"_qs), rs.value(u"Tvw"_qs)};
+}
+
+const std::vector<TeamAthleteRow> kNoAthletes;
+const std::vector<TeamEntryRow> kNoEntries;
+
 } // namespace
+
+TeamReportRows::TeamReportRows(const ReportData &data)
+{
+    db::Database *meeting = data.meeting();
+    if (!meeting)
+        return;
+    // One read of each table in the order the report walks it, for every team at once.
+    db::Recordset athletes(*meeting, db::Query(u"AtlD30"_qs)
+                                         .orderedBy(u"SM"_qs)
+                                         .orderedBy(u"Van"_qs)
+                                         .orderedBy(u"Naam"_qs)
+                                         .orderedBy(u"Oud"_qs));
+    for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext())
+        m_athletes[int(db::numberOr(athletes.value(u"SpanNo"_qs), 0))].push_back(
+            {athletes.value(u"Nommer"_qs), athletes.value(u"Oud"_qs), athletes.text(u"Van"_qs), athletes.text(u"Naam"_qs),
+             athletes.text(u"Bnom"_qs), athletes.text(u"SM"_qs)});
+    db::Recordset entries(*meeting, db::Query(u"AtlD37"_qs));
+    for (entries.moveFirst(); !entries.eof(); entries.moveNext())
+        if (!db::isBlank(entries.value(u"Nommer"_qs)))
+            m_entries[db::numberOr(entries.value(u"Nommer"_qs), 0)].push_back(readEntryRow(entries));
+    if (db::Recordset *relays = data.rsRelayEntries())
+        for (relays->moveFirst(); !relays->eof(); relays->moveNext())
+            m_relays[int(db::numberOr(relays->value(u"Nommer"_qs), 0))].push_back(readEntryRow(*relays));
+}
+
+const std::vector<TeamAthleteRow> &TeamReportRows::athletes(int team) const
+{
+    const auto it = m_athletes.constFind(team);
+    return it == m_athletes.constEnd() ? kNoAthletes : *it;
+}
+
+const std::vector<TeamEntryRow> &TeamReportRows::entries(double number) const
+{
+    const auto it = m_entries.constFind(number);
+    return it == m_entries.constEnd() ? kNoEntries : *it;
+}
+
+const std::vector<TeamEntryRow> &TeamReportRows::relays(int team) const
+{
+    const auto it = m_relays.constFind(team);
+    return it == m_relays.constEnd() ? kNoEntries : *it;
+}
 
 ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
 {
@@ -133,8 +184,8 @@ void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order)
     });
 }
 
-TeamReportLines CollectTeamReportLines(const ReportData &data, const ReportOptions &o, QChar sex, int team,
-                                       const ProgrammeNumbers &programme, Language l)
+TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
+                                       QChar sex, int team, const ProgrammeNumbers &programme, Language l)
 {
     TeamReportLines out;
     const RowFilter f{o,
@@ -148,32 +199,20 @@ TeamReportLines CollectTeamReportLines(const ReportData &data, const ReportOptio
         const EventTypeRow &type = data.eventType(d.Besk);
         return l == Language::English ? type.Bske : type.Bska;
     };
-    db::Database *meeting = data.meeting();
-    if (!meeting)
-        return out;
 
-    db::Recordset athletes(*meeting, db::Query(u"AtlD30"_qs)
-                                         .whereEq(u"SpanNo"_qs, team)
-                                         .orderedBy(u"SM"_qs)
-                                         .orderedBy(u"Van"_qs)
-                                         .orderedBy(u"Naam"_qs)
-                                         .orderedBy(u"Oud"_qs));
-    for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const QString sm = athletes.text(u"SM"_qs);
-        if ((sex == u'S' || sex == u'M') && sm != QString(sex))
+    for (const TeamAthleteRow &athlete : rows.athletes(team)) {
+        if ((sex == u'S' || sex == u'M') && athlete.SM != QString(sex))
             continue;
-        const double running = db::numberOr(athletes.value(u"Nommer"_qs), 0);
         TeamReportLine person;
-        person[0] = numberCell(athletes.value(u"Nommer"_qs));
-        person[1] = athletes.text(u"Van"_qs);
-        person[2] = athletes.text(u"Naam"_qs);
-        person[3] = athletes.text(u"Bnom"_qs);
-        person[4] = genderAge(sm, db::numberOr(athletes.value(u"Oud"_qs), 0), l);
+        person[0] = numberCell(athlete.Nommer);
+        person[1] = athlete.Van;
+        person[2] = athlete.Naam;
+        person[3] = athlete.Bnom;
+        person[4] = genderAge(athlete.SM, db::numberOr(athlete.Oud, 0), l);
 
-        db::Recordset entries(*meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, team * 1000.0 + running));
-        for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
-            const double uvlak = db::numberOr(entries.value(u"Uvlak"_qs), 0);
-            const double plek = db::numberOr(entries.value(u"Plek"_qs), 0);
+        for (const TeamEntryRow &entry : rows.entries(team * 1000.0 + db::numberOr(athlete.Nommer, 0))) {
+            const double uvlak = db::numberOr(entry.Uvlak, 0);
+            const double plek = db::numberOr(entry.Plek, 0);
             if (uvlak < 2) {
                 out.gold += plek == 1;
                 out.silver += plek == 2;
@@ -184,44 +223,40 @@ TeamReportLines CollectTeamReportLines(const ReportData &data, const ReportOptio
             const bool heat = uvlak > 1;
             if (heat && !f.heats)
                 continue;
-            const int tnom = int(db::numberOr(entries.value(u"Tnom"_qs), 0));
+            const int tnom = int(db::numberOr(entry.Tnom, 0));
             const EventDefRow &d = data.definition(tnom);
             TeamReportLine line = person;
             const QString number = programme.text(tnom, int(uvlak));
             line[5] = numberCell(d.Oud);
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
-            if (!resultCells(f, entries, d.Tipe == 7 || d.Tipe == 8, line))
+            if (!resultCells(f, entry, d.Tipe == 7 || d.Tipe == 8, line))
                 continue;
             out.lines.push_back(std::move(line));
         }
     }
     orderTeamReportLines(out.lines, o.option(u"optSvolg"_qs));
 
-    if (db::Recordset *relays = data.rsRelayEntries()) {
-        for (relays->moveFirst(); !relays->eof(); relays->moveNext()) {
-            if (db::numberOr(relays->value(u"Nommer"_qs), 0) != team)
-                continue;
-            const EventDefRow &d = data.definition(int(db::numberOr(relays->value(u"Tnom"_qs), 0)));
-            if (sex != u' ' && d.SM != QString(sex))
-                continue;
-            const double uvlak = db::numberOr(relays->value(u"Uvlak"_qs), 0);
-            if (f.limitPlaces && db::numberOr(relays->value(u"Plek"_qs), 0) > f.placeLimit)
-                continue;
-            const bool heat = uvlak > 1;
-            if (heat && !f.heats)
-                continue;
-            TeamReportLine line;
-            line[0] = QString::number(team);
-            line[1] = line[3] = u" "_qs;
-            line[2] = tr(l, u"Aflosse", u" Relays ");
-            line[4] = genderAge(d.SM, db::numberOr(d.Oud, 0), l);
-            line[5] = numberCell(d.Oud);
-            line[6] = describe(d) + (heat ? u"*"_qs : QString());
-            if (!resultCells(f, *relays, false, line))
-                continue;
-            out.lines.push_back(std::move(line));
-        }
+    for (const TeamEntryRow &relay : rows.relays(team)) {
+        const EventDefRow &d = data.definition(int(db::numberOr(relay.Tnom, 0)));
+        if (sex != u' ' && d.SM != QString(sex))
+            continue;
+        const double uvlak = db::numberOr(relay.Uvlak, 0);
+        if (f.limitPlaces && db::numberOr(relay.Plek, 0) > f.placeLimit)
+            continue;
+        const bool heat = uvlak > 1;
+        if (heat && !f.heats)
+            continue;
+        TeamReportLine line;
+        line[0] = QString::number(team);
+        line[1] = line[3] = u" "_qs;
+        line[2] = tr(l, u"Aflosse", u" Relays ");
+        line[4] = genderAge(d.SM, db::numberOr(d.Oud, 0), l);
+        line[5] = numberCell(d.Oud);
+        line[6] = describe(d) + (heat ? u"*"_qs : QString());
+        if (!resultCells(f, relay, false, line))
+            continue;
+        out.lines.push_back(std::move(line));
     }
     return out;
 }
@@ -256,6 +291,7 @@ void PrintTeamReport(ReportContext &ctx)
     for (teams->moveFirst(); !teams->eof(); teams->moveNext())
         listNames << teams->text(u"Naam"_qs);
     const ProgrammeNumbers programme(ctx.data);
+    const TeamReportRows rows(ctx.data);
     const bool tvw = o.check(u"chkSIn(0)"_qs), iaaf = o.check(u"chkSIn(1)"_qs);
     QString format = u">1.4cm|<3.3cm|<3.8cm|^1.2cm|^1.2cm|<3.1cm|>2.2cm|^1.4cm"_qs;
     QStringList heading = tr(l, u"No|Naam|Van|Ges|Oud|Item|Uitslag|Plek", u"No|Name|Surname|Gen|Age|Event|Result|Plc").split(u'|');
@@ -290,7 +326,7 @@ void PrintTeamReport(ReportContext &ctx)
 
         StartReportSection(ctx);
         teamHeading(ctx, naam, afkort, 1);
-        const TeamReportLines lines = CollectTeamReportLines(ctx.data, o, ctx.state.ReportSex, team, programme, l);
+        const TeamReportLines lines = CollectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
         if (!o.check(u"chkSPlek"_qs))
             vsp.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.text(u"txtSPlek"_qs) +
                      tr(l, u" ingesluit", u" used.") + u'\n');

@@ -3,7 +3,9 @@
 #include "pageoptions.h"
 #include "reportdata.h"
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <vector>
@@ -36,10 +38,34 @@ private:
     std::vector<Item> m_items;
 };
 
+/// One entry row as the team report reads it.
+struct TeamEntryRow {
+    QVariant Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Tvw;
+};
+struct TeamAthleteRow {
+    QVariant Nommer, Oud;
+    QString Van, Naam, Bnom, SM;
+};
+
+/// The rows of the team report, read once per report: the athletes of each team by SM, Van,
+/// Naam, Oud; the entry rows of each entry number and the relay rows of each team in stored order.
+class TeamReportRows {
+public:
+    explicit TeamReportRows(const ReportData &data);
+    const std::vector<TeamAthleteRow> &athletes(int team) const;
+    const std::vector<TeamEntryRow> &entries(double number) const;
+    const std::vector<TeamEntryRow> &relays(int team) const;
+
+private:
+    QHash<int, std::vector<TeamAthleteRow>> m_athletes;
+    QHash<double, std::vector<TeamEntryRow>> m_entries;
+    QHash<int, std::vector<TeamEntryRow>> m_relays;
+};
+
 /// `CollectTeamReportLines`: the lines and medals of one team for the report of `sex` ('S',
 /// 'M' or ' ') under page 1's options.
-TeamReportLines CollectTeamReportLines(const ReportData &data, const ReportOptions &o, QChar sex, int team,
-                                       const ProgrammeNumbers &programme, Language l);
+TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
+                                       QChar sex, int team, const ProgrammeNumbers &programme, Language l);
 
 /// Orders athletes' lines by `optSvolg` (0 to 5); lines equal in every key keep their order.
 void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order);

@@ -70,7 +70,7 @@ protected:
     }
     TeamReportLines collect(QChar sex = u' ', int team = 1, Language l = Language::Afrikaans)
     {
-        return CollectTeamReportLines(m_data, m_options, sex, team, ProgrammeNumbers(m_data), l);
+        return CollectTeamReportLines(m_data, TeamReportRows(m_data), m_options, sex, team, ProgrammeNumbers(m_data), l);
     }
     /// Column 6 of every line.
     static QStringList events(const TeamReportLines &r)
