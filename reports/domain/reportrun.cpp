@@ -3,8 +3,11 @@
 #include "docs/logo.h"
 #include "docs/units.h"
 #include "eventstatistics.h"
+#include "medalstandings.h"
 #include "participation.h"
 #include "reprints.h"
+#include "teamreport.h"
+#include "teamstandings.h"
 
 #include <algorithm>
 
@@ -55,6 +58,9 @@ GeneratorTable GeneratorTable::builtIn()
     t.set(Generator::EventAverages, PrintEventAverages);
     t.set(Generator::AthletesPerEvent, PrintAthletesPerEvent);
     t.set(Generator::TeamsPerEvent, PrintTeamsPerEvent);
+    t.set(Generator::MedalStandings, PrintMedalStandings);
+    t.set(Generator::TeamReport, PrintTeamReport);
+    t.set(Generator::TeamStandings, PrintTeamStandingsByAgeGroup);
     return t;
 }
 

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <set>
+
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
@@ -116,10 +118,10 @@ TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
 TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
 {
     auto form = open(Language::Afrikaans);
+    const std::set<int> built{0, 1, 2, 3, 5, 6};
     for (int i = 0; i < 9; ++i) {
-        const bool built = i == 2 || i == 5 || i == 6;
-        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built) << i;
-        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built) << i;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
     }
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
 }

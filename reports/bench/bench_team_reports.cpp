@@ -1,0 +1,124 @@
+// The team reports on the generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows,
+// every final placed and given points: the team points standings of both sexes for all ages
+// without analysis (goal under 0.5 s) and the team report of all 60 teams (goal under 1 s), each
+// beside a bare SQLite read of the rows it needs.
+#include "docs/printcontrol.h"
+#include "reports/domain/reportrun.h"
+#include "reports/domain/teamreport.h"
+#include "reports/domain/teamstandings.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::reports;
+
+namespace {
+
+QString folder()
+{
+    static test::TempProgramFolder *made = [] {
+        auto *f = new test::TempProgramFolder;
+        auto db = f->open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*db);
+        db->exec(u"UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, "
+                 "Tpnt = 1 + rowid % 90, Pnt = 8 - rowid % 8, Tvw = rowid % 700"_qs);
+        db->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                 "SELECT Nommer, 17, 0, 0, 0, 50, 1 + Nommer % 8, 8 - Nommer % 8, Nommer, '', 0, '0', 0 FROM AtlD20"_qs);
+        return f;
+    }();
+    return made->path();
+}
+
+struct Run {
+    ReportData data;
+    ReportOptions options = startOptions(Language::Afrikaans);
+    RunState state;
+    Run()
+    {
+        data.loadAll(folder());
+        applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.ProgrammeCount());
+    }
+    int print(void (*generator)(ReportContext &))
+    {
+        docs::PrintControl vsp;
+        vsp.startDocument();
+        state.DocumentStarted = 0;
+        ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+        generator(ctx);
+        vsp.endDocument();
+        return vsp.pageCount();
+    }
+};
+
+void BM_TeamStandingsAllAges(benchmark::State &state)
+{
+    Run run;
+    run.state.AgeMode = 2;
+    run.state.ReportSex = u' ';
+    run.options.checks[u"chkAflos"_qs] = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(run.print(PrintTeamStandingsByAgeGroup));
+}
+BENCHMARK(BM_TeamStandingsAllAges)->Unit(benchmark::kMillisecond);
+
+void BM_TeamReportAllTeams(benchmark::State &state)
+{
+    Run run;
+    run.state.ReportSex = u' ';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(run.print(PrintTeamReport));
+}
+BENCHMARK(BM_TeamReportAllTeams)->Unit(benchmark::kMillisecond);
+
+// The lines alone, every entry row a line: what the report reads and orders before printing.
+void BM_TeamReportLinesAllTeams(benchmark::State &state)
+{
+    Run run;
+    run.options.checks[u"chkNul"_qs] = true;
+    run.options.checks[u"chkUitdun"_qs] = true;
+    for (auto _ : state) {
+        const TeamReportRows rows(run.data);
+        const ProgrammeNumbers programme(run.data);
+        size_t n = 0;
+        for (int team = 1; team <= 60; ++team)
+            n += CollectTeamReportLines(run.data, rows, run.options, u' ', team, programme, Language::Afrikaans).lines.size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_TeamReportLinesAllTeams)->Unit(benchmark::kMillisecond);
+
+void readAll(sqlite3 *db, const char *sql, long long &sink)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            sink += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
+    sqlite3_finalize(st);
+}
+
+void BM_BareSqliteTeamRows(benchmark::State &state)
+{
+    const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
+    for (auto _ : state) {
+        long long sink = 0;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        for (const char *sql : {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                                "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                                "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                                "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"})
+            readAll(db, sql, sink);
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_BareSqliteTeamRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,364 @@
+#include "teamreport.h"
+
+#include "core/numbers.h"
+#include "db/fields.h"
+#include "docs/table.h"
+#include "numbertext.h"
+#include "points/performancetext.h"
+#include "reportrun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::reports {
+
+namespace {
+
+constexpr int kLinesPerPage = 40;
+
+QString numberCell(const QVariant &v) { return db::isBlank(v) ? QString() : plainText(db::numberOr(v, 0)); }
+
+/// 1 to 5 for the stored status codes 0.1 to 0.5, else 0.
+int statusCode(double pres)
+{
+    for (int k = 1; k <= 5; ++k)
+        if (std::abs(pres - k / 10.0) < 1e-9)
+            return k;
+    return 0;
+}
+
+QString genderAge(const QString &sm, double age, Language l)
+{
+    if (sm == u"S"_qs)
+        return age > 18 ? u"M"_qs : tr(l, u"S", u"B");
+    return age > 18 ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
+}
+
+/// Columns 6 to 11 from one entry row; false when the row is left out.
+struct RowFilter {
+    const ReportOptions &o;
+    bool limitPlaces;
+    double placeLimit;
+    bool heats, empty, tvw, iaaf;
+};
+
+bool resultCells(const RowFilter &f, const TeamEntryRow &rs, bool field, TeamReportLine &line)
+{
+    const double pres = db::numberOr(rs.Pres, 0);
+    const QString tpnt = numberCell(rs.Tpnt);
+    if (pres > 0.5) {
+        points::PerformanceFormat format;
+        format.plain = field;
+        line[7] = points::formatPerformance(pres, format);
+        line[8] = numberCell(rs.Plek);
+    } else if (const int code = statusCode(pres)) {
+        points::PerformanceFormat format;
+        format.statusCodes = points::StatusCodes::DnsDnrDnf;
+        line[7] = u" "_qs;
+        line[8] = points::formatPerformance(code / 10.0, format);
+    } else if (f.empty) {
+        line[7] = line[8] = u" "_qs;
+    } else {
+        return false;
+    }
+    line[9] = tpnt;
+    line[10] = f.tvw ? tpnt : QString();
+    line[11] = f.iaaf ? numberCell(rs.Tvw) : QString();
+    return true;
+}
+
+int compareText(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+
+TeamEntryRow readEntryRow(const db::Recordset &rs)
+{
+    return {rs.value(u"Nommer"_qs), rs.value(u"Tnom"_qs), rs.value(u"Uvlak"_qs), rs.value(u"Pres"_qs),
+            rs.value(u"Plek"_qs),   rs.value(u"Tpnt"_qs), rs.value(u"Tvw"_qs)};
+}
+
+const std::vector<TeamAthleteRow> kNoAthletes;
+const std::vector<TeamEntryRow> kNoEntries;
+
+} // namespace
+
+TeamReportRows::TeamReportRows(const ReportData &data)
+{
+    db::Database *meeting = data.meeting();
+    if (!meeting)
+        return;
+    // One read of each table in the order the report walks it, for every team at once.
+    db::Recordset athletes(*meeting, db::Query(u"AtlD30"_qs)
+                                         .orderedBy(u"SM"_qs)
+                                         .orderedBy(u"Van"_qs)
+                                         .orderedBy(u"Naam"_qs)
+                                         .orderedBy(u"Oud"_qs));
+    for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext())
+        m_athletes[int(db::numberOr(athletes.value(u"SpanNo"_qs), 0))].push_back(
+            {athletes.value(u"Nommer"_qs), athletes.value(u"Oud"_qs), athletes.text(u"Van"_qs), athletes.text(u"Naam"_qs),
+             athletes.text(u"Bnom"_qs), athletes.text(u"SM"_qs)});
+    db::Recordset entries(*meeting, db::Query(u"AtlD37"_qs));
+    for (entries.moveFirst(); !entries.eof(); entries.moveNext())
+        if (!db::isBlank(entries.value(u"Nommer"_qs)))
+            m_entries[db::numberOr(entries.value(u"Nommer"_qs), 0)].push_back(readEntryRow(entries));
+    if (db::Recordset *relays = data.rsRelayEntries())
+        for (relays->moveFirst(); !relays->eof(); relays->moveNext())
+            m_relays[int(db::numberOr(relays->value(u"Nommer"_qs), 0))].push_back(readEntryRow(*relays));
+}
+
+const std::vector<TeamAthleteRow> &TeamReportRows::athletes(int team) const
+{
+    const auto it = m_athletes.constFind(team);
+    return it == m_athletes.constEnd() ? kNoAthletes : *it;
+}
+
+const std::vector<TeamEntryRow> &TeamReportRows::entries(double number) const
+{
+    const auto it = m_entries.constFind(number);
+    return it == m_entries.constEnd() ? kNoEntries : *it;
+}
+
+const std::vector<TeamEntryRow> &TeamReportRows::relays(int team) const
+{
+    const auto it = m_relays.constFind(team);
+    return it == m_relays.constEnd() ? kNoEntries : *it;
+}
+
+ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
+{
+    db::Recordset *rs = data.rsProgramme();
+    if (!rs)
+        return;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        m_items.push_back({int(db::numberOr(rs->value(u"TabVerw"_qs), 0)), int(db::numberOr(rs->value(u"UFvlak"_qs), -1)),
+                           int(db::numberOr(rs->value(u"Nommer"_qs), 0))});
+}
+
+QString ProgrammeNumbers::text(int tnom, int uvlak) const
+{
+    const Item *found = nullptr;
+    for (const Item &i : m_items)
+        if (i.tabverw == tnom) {
+            if (i.ufvlak == uvlak) {
+                found = &i;
+                break;
+            }
+            if (!found)
+                found = &i;
+        }
+    if (!found)
+        return u"0"_qs;
+    const int n = found->nommer;
+    return (n < 10 ? u"  "_qs : n < 100 ? u" "_qs : QString()) + QString::number(n);
+}
+
+void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order)
+{
+    enum Kind { Text, NumberDown };
+    struct Key {
+        int col;
+        Kind kind;
+    };
+    static const std::vector<Key> keys[6] = {
+        {{9, NumberDown}},
+        {{4, Text}, {9, NumberDown}},
+        {{1, Text}, {2, Text}, {9, NumberDown}},
+        {{4, Text}, {1, Text}, {2, Text}, {9, NumberDown}},
+        {{4, Text}, {5, NumberDown}, {1, Text}, {2, Text}, {9, NumberDown}},
+        {{6, Text}},
+    };
+    if (order < 0 || order > 5)
+        return;
+    const std::vector<Key> &k = keys[order];
+    std::stable_sort(lines.begin(), lines.end(), [&](const TeamReportLine &a, const TeamReportLine &b) {
+        for (const Key &key : k) {
+            if (key.kind == Text) {
+                const int c = compareText(a[size_t(key.col)], b[size_t(key.col)]);
+                if (c != 0)
+                    return c < 0;
+            } else {
+                const double x = leadingNumber(a[size_t(key.col)]), y = leadingNumber(b[size_t(key.col)]);
+                if (x != y)
+                    return x > y;
+            }
+        }
+        return false;
+    });
+}
+
+TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
+                                       QChar sex, int team, const ProgrammeNumbers &programme, Language l)
+{
+    TeamReportLines out;
+    const RowFilter f{o,
+                      !o.check(u"chkSPlek"_qs),
+                      leadingNumber(o.text(u"txtSPlek"_qs)),
+                      o.check(u"chkUitdun"_qs),
+                      o.check(u"chkNul"_qs),
+                      o.check(u"chkSIn(0)"_qs),
+                      o.check(u"chkSIn(1)"_qs)};
+    const auto describe = [&](const EventDefRow &d) {
+        const EventTypeRow &type = data.eventType(d.Besk);
+        return l == Language::English ? type.Bske : type.Bska;
+    };
+
+    for (const TeamAthleteRow &athlete : rows.athletes(team)) {
+        if ((sex == u'S' || sex == u'M') && athlete.SM != QString(sex))
+            continue;
+        TeamReportLine person;
+        person[0] = numberCell(athlete.Nommer);
+        person[1] = athlete.Van;
+        person[2] = athlete.Naam;
+        person[3] = athlete.Bnom;
+        person[4] = genderAge(athlete.SM, db::numberOr(athlete.Oud, 0), l);
+
+        for (const TeamEntryRow &entry : rows.entries(team * 1000.0 + db::numberOr(athlete.Nommer, 0))) {
+            const double uvlak = db::numberOr(entry.Uvlak, 0);
+            const double plek = db::numberOr(entry.Plek, 0);
+            if (uvlak < 2) {
+                out.gold += plek == 1;
+                out.silver += plek == 2;
+                out.bronze += plek == 3;
+            }
+            if (f.limitPlaces && plek > f.placeLimit)
+                continue;
+            const bool heat = uvlak > 1;
+            if (heat && !f.heats)
+                continue;
+            const int tnom = int(db::numberOr(entry.Tnom, 0));
+            const EventDefRow &d = data.definition(tnom);
+            TeamReportLine line = person;
+            const QString number = programme.text(tnom, int(uvlak));
+            line[5] = numberCell(d.Oud);
+            line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
+            line[12] = number;
+            if (!resultCells(f, entry, d.Tipe == 7 || d.Tipe == 8, line))
+                continue;
+            out.lines.push_back(std::move(line));
+        }
+    }
+    orderTeamReportLines(out.lines, o.option(u"optSvolg"_qs));
+
+    for (const TeamEntryRow &relay : rows.relays(team)) {
+        const EventDefRow &d = data.definition(int(db::numberOr(relay.Tnom, 0)));
+        if (sex != u' ' && d.SM != QString(sex))
+            continue;
+        const double uvlak = db::numberOr(relay.Uvlak, 0);
+        if (f.limitPlaces && db::numberOr(relay.Plek, 0) > f.placeLimit)
+            continue;
+        const bool heat = uvlak > 1;
+        if (heat && !f.heats)
+            continue;
+        TeamReportLine line;
+        line[0] = QString::number(team);
+        line[1] = line[3] = u" "_qs;
+        line[2] = tr(l, u"Aflosse", u" Relays ");
+        line[4] = genderAge(d.SM, db::numberOr(d.Oud, 0), l);
+        line[5] = numberCell(d.Oud);
+        line[6] = describe(d) + (heat ? u"*"_qs : QString());
+        if (!resultCells(f, relay, false, line))
+            continue;
+        out.lines.push_back(std::move(line));
+    }
+    return out;
+}
+
+namespace {
+
+void teamHeading(ReportContext &ctx, const QString &naam, const QString &afkort, int page)
+{
+    ctx.vsp.setFontSize(14);
+    ctx.vsp.setBold(true);
+    ctx.vsp.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')' +
+                 (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString()) + u'\n');
+    ctx.vsp.setFontSize(11);
+    ctx.vsp.setBold(false);
+}
+
+} // namespace
+
+void PrintTeamReport(ReportContext &ctx)
+{
+    const Language l = ctx.language;
+    const ReportOptions &o = ctx.options;
+    db::Recordset *teams = ctx.data.rsTeams();
+    if (!teams || teams->recordCount() < 1)
+        return;
+    docs::PrintControl &vsp = ctx.vsp;
+    vsp.setLeftMargin(400);
+    const int teamCount = teams->recordCount();
+    const bool allTeams = o.check(u"chkSSpanne"_qs);
+    const std::vector<bool> &ticked = o.teamSelection[0];
+    QStringList listNames;
+    for (teams->moveFirst(); !teams->eof(); teams->moveNext())
+        listNames << teams->text(u"Naam"_qs);
+    const ProgrammeNumbers programme(ctx.data);
+    const TeamReportRows rows(ctx.data);
+    const bool tvw = o.check(u"chkSIn(0)"_qs), iaaf = o.check(u"chkSIn(1)"_qs);
+    QString format = u">1.4cm|<3.3cm|<3.8cm|^1.2cm|^1.2cm|<3.1cm|>2.2cm|^1.4cm"_qs;
+    QStringList heading = tr(l, u"No|Naam|Van|Ges|Oud|Item|Uitslag|Plek", u"No|Name|Surname|Gen|Age|Event|Result|Plc").split(u'|');
+    if (tvw) {
+        format += u"|>1.4cm"_qs;
+        heading << u"TVW"_qs;
+    }
+    if (iaaf) {
+        format += u"|>1.3cm"_qs;
+        heading << u"IAAF"_qs;
+    }
+    const QList<docs::Column> columns = docs::Table::parseFormat(format);
+    const auto newTable = [&] {
+        docs::Table t(columns);
+        t.addRow(heading);
+        t.setHeaderRows(1);
+        t.setBold({0, 0, 0, int(heading.size()) - 1}, true);
+        return t;
+    };
+
+    int counter = 0;
+    for (teams->moveFirst(); !teams->eof(); teams->moveNext()) {
+        ctx.setProgress(++counter, teamCount);
+        const QString naam = teams->text(u"Naam"_qs);
+        bool chosen = allTeams;
+        for (int j = 0; !chosen && j < listNames.size(); ++j)
+            chosen = listNames[j] == naam && size_t(j) < ticked.size() && ticked[size_t(j)];
+        if (!chosen)
+            continue;
+        const QString afkort = teams->text(u"Afkort"_qs);
+        const int team = int(db::numberOr(teams->value(u"Nommer"_qs), 0));
+
+        StartReportSection(ctx);
+        teamHeading(ctx, naam, afkort, 1);
+        const TeamReportLines lines = CollectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
+        if (!o.check(u"chkSPlek"_qs))
+            vsp.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.text(u"txtSPlek"_qs) +
+                     tr(l, u" ingesluit", u" used.") + u'\n');
+        if (o.check(u"chkUitdun"_qs))
+            vsp.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * were heats.") + u'\n');
+        if (!o.check(u"chkNul"_qs))
+            vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events with no results were ommited.") + u'\n');
+
+        docs::Table table = newTable();
+        int page = 1;
+        for (size_t i = 0; i < lines.lines.size(); ++i) {
+            if (i > 0 && i % kLinesPerPage == 0) {
+                vsp.addTable(table);
+                vsp.newPage();
+                drawDocumentHeader(ctx);
+                teamHeading(ctx, naam, afkort, ++page);
+                table = newTable();
+            }
+            const TeamReportLine &line = lines.lines[i];
+            QStringList cells{line[3], line[2], line[1], line[4], line[5], line[6], line[7], line[8]};
+            if (tvw)
+                cells << line[9];
+            if (iaaf)
+                cells << line[11];
+            table.addRow(cells);
+        }
+        vsp.addTable(table);
+        vsp.text(u"\n"_qs);
+        vsp.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (excluding relays) - Gold: ") +
+                 QString::number(lines.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + QString::number(lines.silver) +
+                 tr(l, u"    Brons: ", u"    Bronze: ") + QString::number(lines.bronze) + u'\n');
+    }
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "pageoptions.h"
+#include "reportdata.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+namespace dovrin::reports {
+
+struct ReportContext;
+
+/// One line of a team's table: columns 0 to 12 of the team line (number, surname, first name,
+/// vest number, gender-age code, age, event, result, place, points key, TVW, IAAF, programme
+/// number).
+using TeamReportLine = std::array<QString, 13>;
+
+struct TeamReportLines {
+    std::vector<TeamReportLine> lines; ///< the athletes' lines in the chosen order, then the relays
+    int gold = 0, silver = 0, bronze = 0;
+};
+
+/// The programme numbers by event definition and round, read once per report.
+class ProgrammeNumbers {
+public:
+    explicit ProgrammeNumbers(const ReportData &data);
+    /// "  7", " 42", "123": the item of that event and round, else the event's first item, else "0".
+    QString text(int tnom, int uvlak) const;
+
+private:
+    struct Item {
+        int tabverw, ufvlak, nommer;
+    };
+    std::vector<Item> m_items;
+};
+
+/// One entry row as the team report reads it.
+struct TeamEntryRow {
+    QVariant Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Tvw;
+};
+struct TeamAthleteRow {
+    QVariant Nommer, Oud;
+    QString Van, Naam, Bnom, SM;
+};
+
+/// The rows of the team report, read once per report: the athletes of each team by SM, Van,
+/// Naam, Oud; the entry rows of each entry number and the relay rows of each team in stored order.
+class TeamReportRows {
+public:
+    explicit TeamReportRows(const ReportData &data);
+    const std::vector<TeamAthleteRow> &athletes(int team) const;
+    const std::vector<TeamEntryRow> &entries(double number) const;
+    const std::vector<TeamEntryRow> &relays(int team) const;
+
+private:
+    QHash<int, std::vector<TeamAthleteRow>> m_athletes;
+    QHash<double, std::vector<TeamEntryRow>> m_entries;
+    QHash<int, std::vector<TeamEntryRow>> m_relays;
+};
+
+/// `CollectTeamReportLines`: the lines and medals of one team for the report of `sex` ('S',
+/// 'M' or ' ') under page 1's options.
+TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
+                                       QChar sex, int team, const ProgrammeNumbers &programme, Language l);
+
+/// Orders athletes' lines by `optSvolg` (0 to 5); lines equal in every key keep their order.
+void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order);
+
+/// The report of slots 1 to 3 (`PrintTeamReport`).
+void PrintTeamReport(ReportContext &ctx);
+
+} // namespace dovrin::reports

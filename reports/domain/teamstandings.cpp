@@ -1,0 +1,495 @@
+#include "teamstandings.h"
+
+#include "core/numbers.h"
+#include "db/fields.h"
+#include "docs/table.h"
+#include "numbertext.h"
+#include "points/performancetext.h"
+#include "programmelist.h"
+#include "reportrun.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::reports {
+
+namespace {
+
+struct EntryRow {
+    int team = 0;
+    TeamPointsRow row;
+    QVariant Uvlak;
+};
+
+EntryRow readEntry(const db::Recordset &rs, bool relay)
+{
+    EntryRow e;
+    const double nommer = db::numberOr(rs.value(u"Nommer"_qs), 0);
+    e.team = relay ? int(nommer) : int(std::floor(nommer / 1000));
+    e.row.Tvw = db::numberOr(rs.value(u"Tvw"_qs), 0);
+    e.row.Tpnt = db::numberOr(rs.value(u"Tpnt"_qs), 0);
+    e.row.Pnt = db::numberOr(rs.value(u"Pnt"_qs), 0);
+    e.row.Pres = db::numberOr(rs.value(u"Pres"_qs), 0);
+    e.row.athlete = relay ? 0 : int(nommer);
+    e.row.Tnom = int(db::numberOr(rs.value(u"Tnom"_qs), 0));
+    e.Uvlak = rs.value(u"Uvlak"_qs);
+    return e;
+}
+
+/// Every row of a recordset, grouped by team in stored order.
+QHash<int, std::vector<EntryRow>> rowsByTeam(db::Recordset *rs, bool relay)
+{
+    QHash<int, std::vector<EntryRow>> out;
+    if (!rs)
+        return out;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        EntryRow e = readEntry(*rs, relay);
+        out[e.team].push_back(std::move(e));
+    }
+    return out;
+}
+
+bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
+{
+    if (db::isBlank(uvlak))
+        return false;
+    const double level = db::numberOr(uvlak, -1);
+    switch (rounds) {
+    case SeriesRounds::WithoutB:
+        return level < 2;
+    case SeriesRounds::OnlyB:
+        return level == 5;
+    case SeriesRounds::Together:
+        break;
+    }
+    return level < 2 || (withB && level == 5);
+}
+
+/// The B rows of the second series stay apart even where a relay counts in any round.
+bool inSeries(const QVariant &uvlak, SeriesRounds rounds)
+{
+    const bool b = !db::isBlank(uvlak) && db::numberOr(uvlak, -1) == 5;
+    return rounds == SeriesRounds::Together || (rounds == SeriesRounds::OnlyB) == b;
+}
+
+class EventTest {
+public:
+    EventTest(const ReportData &data, const ReportOptions &o, const RunState &state)
+        : m_data(data), m_state(state), m_groups(o.check(u"chkGroep"_qs)), m_items(o.check(u"chkItem"_qs))
+    {
+        const auto &defs = data.eventDefinitions();
+        for (int i = 0; i < data.EventDefCount(); ++i)
+            m_byNommer[defs[size_t(i)].Nommer].push_back(i);
+        if (m_items) {
+            const std::vector<bool> &selected = o.programmeSelection[1];
+            for (int p = 0; p < data.ProgrammeCount(); ++p)
+                if (size_t(p) < selected.size() && selected[size_t(p)])
+                    m_selected.insert(data.programme()[size_t(p)].Tabverw);
+        }
+    }
+
+    bool passes(int tnom) const
+    {
+        const auto found = m_byNommer.constFind(tnom);
+        if (found == m_byNommer.constEnd())
+            return false;
+        const QChar sex = m_state.ReportSex;
+        for (int i : *found) {
+            const EventDefRow &d = m_data.eventDefinitions()[size_t(i)];
+            if ((sex == u'S' || sex == u'M') && d.SM != QString(sex))
+                continue;
+            if (m_groups && !m_state.filter.passes(d.Besk))
+                continue;
+            const double age = db::numberOr(d.Oud, 0);
+            if (age < m_state.AgeFrom || age > m_state.AgeTo)
+                return false;
+            return !m_items || m_selected.contains(tnom);
+        }
+        return false;
+    }
+
+private:
+    const ReportData &m_data;
+    const RunState &m_state;
+    bool m_groups, m_items;
+    QHash<int, std::vector<int>> m_byNommer;
+    QSet<int> m_selected;
+};
+
+QString bestBoxName(QChar sex)
+{
+    return sex == u'S' ? u"txtSPres"_qs : sex == u'M' ? u"txtMPres"_qs : u"txtGPres"_qs;
+}
+
+} // namespace
+
+std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOptions &o, const RunState &state,
+                                         SeriesRounds rounds)
+{
+    std::vector<TeamTotal> out;
+    db::Recordset *teams = data.rsTeams();
+    if (!teams)
+        return out;
+    const bool allTeams = o.check(u"chkSpan"_qs);
+    const bool relays = o.check(u"chkAflos"_qs);
+    const bool relaysInBest = relays && o.check(u"chkAfl2"_qs);
+    const bool byTpnt = o.option(u"optPSort"_qs) == 0;
+    const bool withB = o.check(u"chkPBkomp"_qs);
+    const bool tvwBasis = o.check(u"chkBasis(0)"_qs);
+    const bool allRows = o.check(u"chkPres"_qs);
+    const int bestLimit = int(std::floor(leadingNumber(o.text(bestBoxName(state.ReportSex))))) - 1;
+    const EventTest eventTest(data, o, state);
+
+    const QHash<int, std::vector<EntryRow>> entries = rowsByTeam(data.rsEntries(), false);
+    const QHash<int, std::vector<EntryRow>> relayRows =
+        relays ? rowsByTeam(data.rsRelayEntries(), true) : QHash<int, std::vector<EntryRow>>();
+    const std::vector<bool> &selection = o.teamSelection[1];
+    const std::vector<TeamRow> teamList = readTeams(data);
+
+    int position = 0;
+    for (teams->moveFirst(); !teams->eof(); teams->moveNext(), ++position) {
+        const QString naam = teams->text(u"Naam"_qs);
+        if (!allTeams) {
+            // The first list entry of that name decides.
+            bool taken = false;
+            for (size_t j = 0; j < teamList.size(); ++j)
+                if (teamList[j].Naam == naam) {
+                    taken = j < selection.size() && selection[j];
+                    break;
+                }
+            if (!taken)
+                continue;
+        }
+        TeamTotal t;
+        t.Nommer = int(db::numberOr(teams->value(u"Nommer"_qs), 0));
+        t.Naam = naam;
+        t.Afkort = teams->text(u"Afkort"_qs);
+        std::vector<TeamPointsRow> rows;
+
+        for (const EntryRow &e : relayRows.value(t.Nommer)) {
+            if (!eventTest.passes(e.row.Tnom))
+                continue;
+            if (relaysInBest) {
+                const bool counts = tvwBasis ? passesRounds(e.Uvlak, rounds, withB) && e.row.Tpnt > 0
+                                             : e.row.Pnt > 0 && inSeries(e.Uvlak, rounds);
+                if (counts)
+                    rows.push_back(e.row);
+            } else if (passesRounds(e.Uvlak, rounds, withB)) {
+                const double points = byTpnt ? e.row.Tpnt : e.row.Pnt;
+                if (points > 0)
+                    t.RelayTotal += points;
+            }
+        }
+        for (const EntryRow &e : entries.value(t.Nommer)) {
+            if (!eventTest.passes(e.row.Tnom))
+                continue;
+            if (((byTpnt && e.row.Tpnt > 0) || e.row.Pnt > 0) && passesRounds(e.Uvlak, rounds, withB))
+                rows.push_back(e.row);
+        }
+
+        if (rows.empty() && t.RelayTotal <= 0)
+            continue;
+        const auto key = [byTpnt](const TeamPointsRow &r) { return byTpnt ? r.Tpnt : r.Pnt; };
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const TeamPointsRow &a, const TeamPointsRow &b) { return key(a) > key(b); });
+        const int last = allRows ? int(rows.size()) - 1 : std::min(int(rows.size()) - 1, bestLimit);
+        if (last >= 0)
+            t.best.assign(rows.begin(), rows.begin() + last + 1);
+        for (const TeamPointsRow &r : t.best) {
+            t.Total += key(r);
+            t.TvwSum += r.Tvw;
+            t.TpntSum += r.Tpnt;
+            t.PntSum += r.Pnt;
+        }
+        t.Average = t.best.empty() ? 0 : t.Total / double(t.best.size());
+        t.Total += t.RelayTotal;
+        if (o.check(u"chkVoorgee"_qs)) {
+            const double vrgee = db::numberOr(teams->value(u"Vrgee"_qs), 0);
+            t.Total = double(roundHalfEven(t.Total / (vrgee > 0 ? vrgee : 1) * 10)) / 10;
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<PlacedTeam> placeTeams(const std::vector<TeamTotal> &totals)
+{
+    std::vector<PlacedTeam> out;
+    for (const TeamTotal &t : totals)
+        if (t.Total > 0)
+            out.push_back({0, &t});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PlacedTeam &a, const PlacedTeam &b) { return a.team->Total > b.team->Total; });
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].place = i > 0 && out[i].team->Total == out[i - 1].team->Total ? out[i - 1].place : int(i) + 1;
+    return out;
+}
+
+QStringList wrapListLines(const QStringList &entries)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &entry : entries) {
+        if (line.size() + entry.size() > 60) {
+            lines << line;
+            line.clear();
+        }
+        line += entry + u"; "_qs;
+    }
+    lines << line;
+    return lines;
+}
+
+QString analysisAgeLabel(const EventDefRow &d, Language l)
+{
+    const double age = db::numberOr(d.Oud, 0);
+    const QString digits = plainText(age);
+    if (d.SM == u"M"_qs)
+        return age < 20 ? tr(l, u"D-", u"G-") + digits : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"V-", u"W-") + digits;
+    return age < 20 ? tr(l, u"S-", u"B-") + digits : age == 25 ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
+}
+
+namespace {
+
+const char *const kBasis[3][2] = {{"TVW", "TVW"}, {"IAAF", "IAAF"}, {"Punte", "Points"}};
+
+void boldHeading(docs::Table &t, int lastCol)
+{
+    t.setHeaderRows(1);
+    t.setBold({0, 0, 0, lastCol}, true);
+}
+
+QString athleteName(const ReportData &data, int athlete)
+{
+    db::Recordset *rs = data.rsAthletes();
+    const int team = athlete / 1000;
+    if (!rs)
+        return {};
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        if (int(db::numberOr(rs->value(u"SpanNo"_qs), -1)) == team &&
+            int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == athlete - 1000 * team)
+            return rs->text(u"Van"_qs) + u", "_qs + rs->text(u"Naam"_qs);
+    return {};
+}
+
+void printAnalysis(ReportContext &ctx, const TeamTotal &t)
+{
+    const Language l = ctx.language;
+    const ReportOptions &o = ctx.options;
+    docs::PrintControl &vsp = ctx.vsp;
+    StartReportSection(ctx);
+    vsp.setBold(true);
+    vsp.text(tr(l, u"Ontleding van items vir: ", u"Event analysis for: ") + t.Naam + u" ("_qs + t.Afkort + u")\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.setBold(false);
+
+    const bool basis[3] = {o.check(u"chkBasis(0)"_qs), o.check(u"chkBasis(1)"_qs), o.check(u"chkBasis(2)"_qs)};
+    QString format = u"<6.0cm|<5.5cm|>2.8cm"_qs;
+    QStringList heading = tr(l, u"Atlete|Item|Prestasie", u"Athlete|Event|Performance").split(u'|');
+    for (int b = 0; b < 3; ++b)
+        if (basis[b]) {
+            format += u"|>1.7cm"_qs;
+            heading << QString::fromLatin1(kBasis[b][l == Language::English ? 1 : 0]);
+        }
+    docs::Table table(docs::Table::parseFormat(format));
+    table.addRow(heading);
+    table.setHeaderRows(1);
+    table.setBold({0, 0, 0, 2}, true);
+    for (const TeamPointsRow &r : t.best) {
+        const EventDefRow &d = ctx.data.definition(r.Tnom);
+        const EventTypeRow &type = ctx.data.eventType(d.Besk);
+        points::PerformanceFormat f;
+        f.plain = d.Tipe == 1 || d.Tipe == 3 || d.Tipe == 7 || d.Tipe == 8;
+        f.blankBeforeTime = true;
+        f.timeAboveLimits = true;
+        QStringList cells{r.athlete / 1000 > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
+                          (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs +
+                              analysisAgeLabel(d, l) + u')',
+                          points::formatPerformance(r.Pres, f)};
+        const double values[3] = {r.Tpnt, r.Tvw, r.Pnt};
+        for (int b = 0; b < 3; ++b)
+            if (basis[b])
+                cells << plainText(values[b]);
+        table.addRow(cells);
+    }
+    if (o.check(u"chkAflos"_qs) && !o.check(u"chkAfl2"_qs))
+        table.addRow({{}, {}, tr(l, u"  Aflosse", u"  Relays"), plainText(t.RelayTotal)});
+    QStringList totals{{}, {}, tr(l, u"   Totaal", u"   Total")};
+    const double sums[3] = {t.TpntSum, t.TvwSum, t.PntSum};
+    for (int b = 0; b < 3; ++b)
+        if (basis[b])
+            totals << plainText(sums[b]);
+    table.addRow(totals);
+    vsp.addTable(table);
+}
+
+void printOptionLines(ReportContext &ctx, bool allAges)
+{
+    const Language l = ctx.language;
+    const ReportOptions &o = ctx.options;
+    const QChar sex = ctx.state.ReportSex;
+    docs::PrintControl &vsp = ctx.vsp;
+    const auto line = [&](const QString &s) { vsp.text(s + u'\n'); };
+
+    line(sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
+         : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
+                       : tr(l, u"Alle atlete", u"All athletes"));
+    line(o.check(u"chkPres"_qs) ? tr(l, u"Alle prestasies in ag geneem", u"All performances used")
+                                : tr(l, u"Beste ", u"Best ") + o.text(bestBoxName(sex)) +
+                                      tr(l, u" prestasies is gebruik", u" performances used"));
+    if (!o.check(u"chkAflos"_qs))
+        line(tr(l, u"Aflosse uitgesluit", u"Relays ignored"));
+    else if (o.check(u"chkAfl2"_qs))
+        line(tr(l, u"Aflosse ingesluit in total", u"Relays included in total"));
+    else
+        line(tr(l, u"Aflosse Bygetel by totaal", u"Relays added to the total"));
+
+    if (!o.check(u"chkItem"_qs) && !o.check(u"chkGroep"_qs))
+        line(tr(l, u"Alle items in ag geneem", u"All events used"));
+    if (o.check(u"chkItem"_qs)) {
+        line(tr(l, u"Items in ag geneem:", u"Events used:"));
+        const ProgrammeLists lists = buildProgrammeLists(ctx.data, l);
+        const std::vector<bool> &selected = o.programmeSelection[1];
+        QStringList entries;
+        for (int p = 0; p < int(lists.entries.size()); ++p)
+            if (size_t(p) < selected.size() && selected[size_t(p)])
+                entries << lists.entries[p];
+        for (const QString &s : wrapListLines(entries))
+            line(s);
+    }
+    if (o.check(u"chkGroep"_qs)) {
+        line(tr(l, u"Groepe in ag geneem:", u"Groups used:"));
+        QStringList groups;
+        for (int k = 0; k < kEventGroups; ++k)
+            if (o.chkitm[size_t(80 + k)])
+                groups << eventGroupCaption(80, k, l);
+        for (const QString &s : wrapListLines(groups))
+            line(s);
+    }
+    if (o.check(u"chkVoorgee"_qs))
+        line(tr(l, u"Voorgee vermenigvuldiger is gebruik", u"Ratio multiplier was used"));
+    if (o.check(u"chkPBkomp"_qs))
+        line(o.option(u"optBK"_qs) == 1 ? tr(l, u"B Kompetiesie punte afsonderlik", u"B Competiotion values shown seperate.")
+                                        : tr(l, u"B Kompetiesie punte ingesluit", u"B Competiotion values included."));
+    const RunState &s = ctx.state;
+    if (allAges)
+        line(tr(l, u"Alle ouderdomme gebruik", u"All ages used"));
+    else if (s.AgeFrom != s.AgeTo)
+        line(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(s.AgeFrom) + tr(l, u" tot ", u" to ") +
+             signedText(s.AgeTo));
+    else
+        line(tr(l, u"Ouderdom ", u"Age ") + signedText(s.AgeFrom));
+}
+
+void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
+{
+    const Language l = ctx.language;
+    const ReportOptions &o = ctx.options;
+    docs::PrintControl &vsp = ctx.vsp;
+    vsp.setLeftMargin(400);
+    ctx.applyFilter(80);
+    const int teamCount = ctx.data.rsTeams() ? ctx.data.rsTeams()->recordCount() : 0;
+    ctx.setProgress(0, teamCount);
+    const std::vector<TeamTotal> totals = collectTeamTotals(ctx.data, o, ctx.state, rounds);
+    if (o.check(u"chkOntleed"_qs))
+        for (const TeamTotal &t : totals)
+            if (!t.best.empty())
+                printAnalysis(ctx, t);
+    ctx.setProgress(teamCount, teamCount);
+
+    const std::vector<PlacedTeam> placed = placeTeams(totals);
+    StartReportSection(ctx);
+    const QChar sex = ctx.state.ReportSex;
+    vsp.setFontSize(14);
+    vsp.setBold(true);
+    vsp.text((sex == u'S'   ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
+              : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
+                            : tr(l, u"Puntestand Totaal", u"Total Scores")) +
+             (o.option(u"optPSort"_qs) == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
+                                            : tr(l, u" - Puntestelsel", u" - Point system")) +
+             u"\n\n"_qs);
+    vsp.setFontSize(12);
+    vsp.setBold(false);
+    printOptionLines(ctx, allAges);
+    if (placed.empty())
+        return;
+
+    const bool average = o.check(u"chkGem"_qs);
+    QString format = u"<1.2cm|<5.5cm|<2.2cm|>1.7cm"_qs;
+    QStringList heading = tr(l, u"Pos|Span|Afkort|Totaal", u"Pos|Team|Abr.|Total").split(u'|');
+    if (average) {
+        format += u"|>1.8cm"_qs;
+        heading << tr(l, u"Gem", u"Av.");
+    }
+    bool basis[3];
+    for (int b = 0; b < 3; ++b) {
+        basis[b] = o.check(u"chkBasis(%1)"_qs.arg(b));
+        if (basis[b]) {
+            format += u"|>1.7cm"_qs;
+            heading << QString::fromLatin1(kBasis[b][l == Language::English ? 1 : 0]);
+        }
+    }
+    docs::Table table(docs::Table::parseFormat(format));
+    table.addRow(heading);
+    boldHeading(table, int(heading.size()) - 1);
+    for (const PlacedTeam &p : placed) {
+        const TeamTotal &t = *p.team;
+        QStringList cells{signedText(p.place), t.Naam, t.Afkort, plainText(t.Total)};
+        if (average)
+            cells << points::fixedText(t.Average, 1);
+        const double sums[3] = {t.TpntSum, t.TvwSum, t.PntSum};
+        for (int b = 0; b < 3; ++b)
+            if (basis[b])
+                cells << plainText(sums[b]);
+        table.addRow(cells);
+    }
+    vsp.addTable(table);
+}
+
+void printSeries(ReportContext &ctx, SeriesRounds rounds)
+{
+    RunState &s = ctx.state;
+    if (s.AgeMode == 2) {
+        s.AgeGroupIndex = 1;
+        s.AgeFrom = ctx.data.settings().MinGrens;
+        s.AgeTo = ctx.data.settings().MaxGrens;
+        PrintTeamStandings(ctx, true, rounds);
+        return;
+    }
+    db::Recordset *groups = ctx.data.rsReportGroups();
+    if (!groups)
+        return;
+    // Agp sections, or fewer when the table holds fewer rows.
+    struct Range {
+        int from, to;
+    };
+    std::vector<Range> ranges;
+    for (groups->moveFirst(); !groups->eof() && int(ranges.size()) < ctx.data.settings().Agp; groups->moveNext())
+        ranges.push_back({int(db::numberOr(groups->value(u"Onder"_qs), 0)), int(db::numberOr(groups->value(u"Bo"_qs), 0))});
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        s.AgeGroupIndex = int(i) + 1;
+        s.AgeFrom = ranges[i].from;
+        s.AgeTo = ranges[i].to;
+        PrintTeamStandings(ctx, false, rounds);
+    }
+}
+
+} // namespace
+
+void PrintTeamStandingsByAgeGroup(ReportContext &ctx)
+{
+    ctx.setProgress(0, 0);
+    db::Recordset *teams = ctx.data.rsTeams();
+    if (!teams || teams->recordCount() < 1)
+        return;
+    const bool separate = ctx.options.check(u"chkPBkomp"_qs) && ctx.options.option(u"optBK"_qs) == 1;
+    printSeries(ctx, separate ? SeriesRounds::WithoutB : SeriesRounds::Together);
+    if (separate)
+        printSeries(ctx, SeriesRounds::OnlyB);
+    ctx.vsp.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 sores ommited.") + u'\n');
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,170 @@
+// The medal standings: places counted per team, the event choices, weights and the table.
+#include "fixture.h"
+
+#include "docs/printcontrol.h"
+#include "reports/domain/medalstandings.h"
+#include "reports/domain/reportrun.h"
+
+#include <variant>
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+class MedalStandingsTest : public ReportsTest {
+protected:
+    MedalStandingsTest()
+    {
+        addType(43, u"HS"_qs, u"HJ"_qs);
+        addDefinition(110, 43, u"S"_qs, 13);
+        addDefinition(301, 17, u"S"_qs, 13);
+        m_catalogue->exec(u"UPDATE AtlD10 SET Tipe = 7 WHERE Nommer IN (103, 110)"_qs);
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs).team(3, u"Charlie"_qs, u"CHA"_qs);
+            const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+            const long long mia = b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
+            const long long piet = b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 19);
+            // Two golds of one final's kind, a fourth place, and rows that never count.
+            b.entry(jan, 101, 0, 12.0, 1).entry(mia, 102, 0, 13.0, 1).entry(jan, 110, 0, 1.5, 4);
+            b.entry(jan, 101, 4, 12.5, 2).entry(mia, 104, 5, 4.0, 3);
+            b.entry(piet, 103, 1, 6.0, 2).entry(piet, 105, 0, 11.0, 11);
+            b.item(1, 101, 4).item(2, 101, 0).item(3, 103, 1);
+        }
+        relay(1, 301, 0, u"3"_qs);
+        relay(2, 301, 0, u" 1"_qs);
+        relay(2, 301, 4, u"2"_qs);
+        load(m_data);
+        m_options = startOptions(Language::Afrikaans);
+        applyActivationValues(m_options, m_data.settings(), 3, 3);
+    }
+    void relay(int team, int tnom, int uvlak, const QString &plek)
+    {
+        m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                        "VALUES (?, ?, ?, 0, 0, 50, ?, 0, 0, '', 0, '0', 0)"_qs,
+                        {team, tnom, uvlak, plek});
+    }
+    /// "ALF 2 0 0 1 / 0 0 1" per team: places 1 to 4 of the athletes, 1 to 3 of the relays.
+    QStringList counts()
+    {
+        QStringList out;
+        for (const MedalTeam &t : countMedals(m_data, m_options, Language::Afrikaans)) {
+            QString s = t.Afkort;
+            for (int k = 0; k < 4; ++k)
+                s += u' ' + QString::number(t.individual[size_t(k)]);
+            s += u" /"_qs;
+            for (int k = 0; k < 3; ++k)
+                s += t.relays ? u' ' + QString::number((*t.relays)[size_t(k)]) : u" -"_qs;
+            out << s;
+        }
+        return out;
+    }
+    docs::Table table(Language l)
+    {
+        docs::PrintControl vsp;
+        vsp.startDocument();
+        RunState state;
+        ReportContext ctx{m_data, m_options, state, vsp, l, QImage(), {}};
+        PrintMedalStandings(ctx);
+        vsp.endDocument();
+        for (const docs::FlowBlock &b : vsp.document()->flow)
+            if (const auto *t = std::get_if<docs::FlowTable>(&b))
+                return t->table;
+        return {};
+    }
+    static QStringList row(const docs::Table &t, int r)
+    {
+        QStringList out;
+        for (int c = 0; c < t.columnCount(); ++c)
+            out << t.text(r, c);
+        return out;
+    }
+
+    ReportData m_data;
+    ReportOptions m_options;
+};
+
+TEST_F(MedalStandingsTest, CountsFinalPlacesByEventChoice)
+{
+    EXPECT_EQ(counts(), (QStringList{u"ALF 2 0 0 1 / 0 0 1"_qs, u"BRA 0 1 0 0 / 1 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));
+
+    m_options.options[u"optMedItms"_qs] = 2;
+    m_options.chkitm = {};
+    EXPECT_EQ(counts()[0], u"ALF 0 0 0 0 / 0 0 0"_qs);
+    m_options.chkitm[0] = true; // the sprints
+    m_options.chkitm[10] = true; // high jump by its code
+    EXPECT_EQ(counts()[0], u"ALF 2 0 0 1 / 0 0 0"_qs);
+    m_options.chkitm = {};
+    m_options.chkitm[19] = true;
+    EXPECT_EQ(counts(), (QStringList{u"ALF 0 0 0 0 / 0 0 1"_qs, u"BRA 0 0 0 0 / 1 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));
+
+    // The first programme item of an event decides: the unselected heat of 101 shuts it out.
+    m_options.options[u"optMedItms"_qs] = 1;
+    m_options.programmeSelection[2] = {false, true, true};
+    EXPECT_EQ(counts(), (QStringList{u"ALF 0 0 0 0 / 0 0 0"_qs, u"BRA 0 1 0 0 / 0 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));
+
+    m_options.options[u"optMedItms"_qs] = 0;
+    m_options.checks[u"chkMedSpan"_qs] = false;
+    m_options.teamSelection[3] = {false, true, false};
+    EXPECT_EQ(counts(), (QStringList{u"BRA 0 1 0 0 / 1 0 0"_qs}));
+}
+
+TEST(MedalGroups, WalksAndSpecialFieldEvents)
+{
+    EventDefRow d;
+    d.present = true;
+    EventTypeRow type;
+    type.present = true;
+    const struct {
+        int tipe, besk;
+        const char16_t *code;
+        int box;
+        bool admits;
+    } cases[] = {{9, 30, u"3000m", 8, true},   {10, 30, u"20km", 8, true}, {10, 30, u"20km", 18, false},
+                 {8, 61, u"Gewig", 18, true}, {1, 62, u"x", 18, true},     {1, 1, u"150m", 1, true},
+                 {1, 1, u"150m", 0, false},   {7, 42, u"LJ", 11, false}};
+    for (const auto &c : cases) {
+        d.Tipe = c.tipe;
+        d.Besk = c.besk;
+        type.Bska = QString::fromUtf16(c.code);
+        EXPECT_EQ(medalGroupAdmits(c.box, d, type, Language::Afrikaans), c.admits) << c.box << " " << c.tipe;
+    }
+    EXPECT_FALSE(medalGroupAdmits(0, d, EventTypeRow{}, Language::Afrikaans));
+}
+
+TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
+{
+    const docs::Table plain = table(Language::Afrikaans);
+    EXPECT_EQ(row(plain, 0), (QStringList{u"Span"_qs, u"Tipe"_qs, u"Goud"_qs, u"Silver"_qs, u"Brons"_qs}));
+    EXPECT_EQ(row(plain, 1), (QStringList{u"Alfa"_qs, u"Atlete"_qs, u"2"_qs, u"0"_qs, u"0"_qs}));
+    EXPECT_EQ(row(plain, 2), (QStringList{u"ALF   (2)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"1"_qs}));
+    EXPECT_EQ(plain.rowCount(), 7);
+
+    m_options.texts[u"txtMedP"_qs] = u"4.5"_qs;
+    m_options.texts[u"txtPlek(0)"_qs] = u"3"_qs;
+    m_options.texts[u"txtPlek(3)"_qs] = u"2"_qs;
+    m_options.texts[u"txtPlek(4)"_qs] = u"7"_qs;
+    const docs::Table weighted = table(Language::English);
+    EXPECT_EQ(row(weighted, 0), (QStringList{u"Team"_qs, u"Type"_qs, u"Gold"_qs, u"Silver"_qs, u"Bronze"_qs, u"4e"_qs, u"Total"_qs}));
+    for (int c = 0; c < weighted.columnCount(); ++c)
+        EXPECT_TRUE(weighted.cell(0, c).bold) << c;
+    // Alfa: 2 golds x 3 + a fourth x 2 + a relay bronze x 1.
+    EXPECT_EQ(row(weighted, 2), (QStringList{u"ALF   (2)"_qs, u"Relays"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"9"_qs}));
+    EXPECT_EQ(row(weighted, 4).last(), u"4"_qs); // a silver and a relay gold x 3
+
+    m_options.checks[u"chkMedDeel"_qs] = true;
+    const docs::Table divided = table(Language::Afrikaans);
+    EXPECT_EQ(row(divided, 2).last(), u"4.500"_qs);
+    EXPECT_EQ(row(divided, 6), (QStringList{u"CHA   (0)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0.000"_qs}));
+
+    m_options.texts[u"txtMedP"_qs] = u"10"_qs;
+    m_options.checks[u"chkMedDeel"_qs] = false;
+    for (int k = 0; k < 10; ++k)
+        m_options.texts[u"txtPlek(%1)"_qs.arg(k)] = u"1"_qs;
+    m_meeting->exec(u"DELETE FROM AtlD28"_qs);
+    load(m_data);
+    const docs::Table ten = table(Language::Afrikaans);
+    EXPECT_EQ(ten.columnCount(), 12);
+    EXPECT_EQ(ten.text(0, 11), u"10e"_qs);
+    EXPECT_EQ(ten.text(2, 2), QString()); // no relay row in the meeting
+}
