@@ -1,5 +1,7 @@
 #include "meetingform.h"
 
+#include "roundpages.h"
+
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
 #include "points/performancereader.h"
@@ -107,6 +109,10 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     auto *capturePage = new QWidget;
     m_tabs->addTab(listPage, {});
     m_tabs->addTab(capturePage, {});
+    m_drawPage = new DrawPage(m_session);
+    m_standingsPage = new StandingsPage(m_session);
+    m_tabs->addTab(m_drawPage, {});
+    m_tabs->addTab(m_standingsPage, {});
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
@@ -646,6 +652,7 @@ void MeetingForm::showItem()
                             levelCaption(item->UVlak, language());
     m_itemHeading0->setText(heading);
     m_itemHeading1->setText(heading);
+    m_drawPage->itemLoaded(heading);
     const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
     m_entries->setColHidden(eWind, !m_session.windColumnShown);
@@ -876,6 +883,10 @@ void MeetingForm::retranslate()
     m_exit->setText(t(u"E&inde", u"E&xit"));
     m_tabs->setTabText(0, t(u"Itemlys", u"Item List"));
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
+    m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
+    m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
+    m_drawPage->retranslate(language());
+    m_standingsPage->retranslate(language());
     m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),
                           t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Vlak", u"Level"), u"In"_qs, u"Verw"_qs,
                           u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs, u"Naam"_qs, u"Jaar"_qs});

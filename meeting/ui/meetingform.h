@@ -24,6 +24,9 @@ class UnsavedWork;
 
 namespace dovrin::meeting {
 
+class DrawPage;
+class StandingsPage;
+
 /// The main form of the meeting program: the item list and the capture page. Everything it does
 /// goes through the capture session; the form shows the session's grids.
 class MeetingForm : public ui::BilingualForm {
@@ -32,6 +35,8 @@ public:
     explicit MeetingForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
 
     CaptureSession &session() { return m_session; }
+    DrawPage *drawPage() { return m_drawPage; }
+    StandingsPage *standingsPage() { return m_standingsPage; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
@@ -70,6 +75,8 @@ private:
     QLabel *m_meet = nullptr, *m_owner = nullptr;
     QPushButton *m_language = nullptr, *m_exit = nullptr;
     QTabWidget *m_tabs = nullptr;
+    DrawPage *m_drawPage = nullptr;
+    StandingsPage *m_standingsPage = nullptr;
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;
