@@ -67,20 +67,6 @@ void paint(ui::Grid *g, int row, int col, const QColor &colour)
         it->setBackground(QBrush());
 }
 
-// Fills a screen grid from a work grid in one batch.
-void fill(ui::Grid *g, const WorkGrid &w)
-{
-    const QSignalBlocker block(g);
-    g->setUpdatesEnabled(false);
-    g->setRows(w.rows());
-    for (int r = 1; r < w.rows(); ++r) {
-        g->setRowTexts(r, w.row(r));
-        g->setRowHiddenAt(r, w.hidden(r));
-    }
-    g->setUpdatesEnabled(true);
-    g->resizeColumnsToContents();
-}
-
 } // namespace
 
 MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
@@ -681,9 +667,9 @@ void MeetingForm::showItem()
 void MeetingForm::showGrids()
 {
     m_filling = true;
-    fill(m_available, m_session.flxBesk);
-    fill(m_entries, m_session.flxInvoer);
-    fill(m_results, m_session.flxUitslag);
+    fillGrid(m_available, m_session.flxBesk);
+    fillGrid(m_entries, m_session.flxInvoer);
+    fillGrid(m_results, m_session.flxUitslag);
     m_wind->setText(m_session.windBox);
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
     m_athlete->setText(m_session.flxInvoer.dataRows() > 0 ? m_session.flxInvoer.text(1, eAtleet) : QString());
@@ -714,7 +700,7 @@ void MeetingForm::showAddPanel()
         if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
             m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
     }
-    fill(m_newAthletes, m_session.flxNAtleet);
+    fillGrid(m_newAthletes, m_session.flxNAtleet);
     if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
         m_teamCaption->setText(m_session.teams[m_session.CurrentTeam - 1].Naam);
     if (m_session.flxNAtleet.dataRows() > 0)

@@ -36,18 +36,20 @@ ui::Grid *grid(QWidget *parent, const QString &name, int cols)
     return g;
 }
 
-void fill(ui::Grid *g, const WorkGrid &w)
+} // namespace
+
+void fillGrid(ui::Grid *g, const WorkGrid &w)
 {
     const QSignalBlocker block(g);
     g->setUpdatesEnabled(false);
     g->setRows(w.rows());
-    for (int r = 1; r < w.rows(); ++r)
+    for (int r = 1; r < w.rows(); ++r) {
         g->setRowTexts(r, w.row(r));
+        g->setRowHiddenAt(r, w.hidden(r));
+    }
     g->setUpdatesEnabled(true);
     g->resizeColumnsToContents();
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- draw page
 
@@ -222,8 +224,8 @@ void DrawPage::showBoxes()
 void DrawPage::showGrids()
 {
     m_filling = true;
-    fill(m_in, m_next.flxLIn);
-    fill(m_out, m_next.flxLUit);
+    fillGrid(m_in, m_next.flxLIn);
+    fillGrid(m_out, m_next.flxLUit);
     m_filling = false;
 }
 
