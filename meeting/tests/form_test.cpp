@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "meeting/ui/meetingform.h"
+#include "meeting/ui/roundpages.h"
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
@@ -200,6 +201,64 @@ TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
             seen.insert(key, text);
         }
     }
+}
+
+TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2);
+        b.commit();
+    }
+    m_meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
+    int i = 0;
+    for (long long a : {1001, 2001, 1002, 2002}) {
+        enter(a, m_100m, 1 + i / 2, 4 + i % 2, 2);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
+                        {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
+        ++i;
+    }
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(5));
+    ASSERT_EQ(f->session().HeatCount, 2);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(tabs->tabText(2), u"Lotingskaart");
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    EXPECT_EQ(find<QLineEdit>(f.get(), "txtLopies3")->text(), u"2"); // 8 lanes less 2 heats of 3
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    EXPECT_EQ(draw->rows(), 9);
+    EXPECT_EQ(draw->textMatrix(4, dAverw), u"1001");
+    shoot(f.get(), u"draw-af"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLStoor")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
+
+    {
+        test::MessageAnswers answers;
+        ASSERT_TRUE(f->goToItem(1));
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    EXPECT_EQ(f->session().flxInvoer.dataRows() + f->session().flxBesk.dataRows(), 4);
+    EXPECT_FALSE(find<QWidget>(f.get(), "fraLoot")->isVisibleTo(f.get()));
+
+    f->switchLanguage();
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(tabs->tabText(3), u"Scores / Backup");
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdPLees")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    auto *standings = find<ui::Grid>(f.get(), "flxPunte");
+    ASSERT_EQ(standings->rows(), 3);
+    EXPECT_EQ(standings->textMatrix(1, 0), u"Alpha (ALP)");
+    EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
+    shoot(f.get(), u"standings-en"_qs);
 }
 
 } // namespace

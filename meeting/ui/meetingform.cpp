@@ -1,6 +1,7 @@
 #include "meetingform.h"
 
 #include "attemptspanel.h"
+#include "roundpages.h"
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
@@ -69,20 +70,6 @@ void paint(ui::Grid *g, int row, int col, const QColor &colour)
         it->setBackground(QBrush());
 }
 
-// Fills a screen grid from a work grid in one batch.
-void fill(ui::Grid *g, const WorkGrid &w)
-{
-    const QSignalBlocker block(g);
-    g->setUpdatesEnabled(false);
-    g->setRows(w.rows());
-    for (int r = 1; r < w.rows(); ++r) {
-        g->setRowTexts(r, w.row(r));
-        g->setRowHiddenAt(r, w.hidden(r));
-    }
-    g->setUpdatesEnabled(true);
-    g->resizeColumnsToContents();
-}
-
 } // namespace
 
 MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
@@ -111,6 +98,10 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     auto *capturePage = new QWidget;
     m_tabs->addTab(listPage, {});
     m_tabs->addTab(capturePage, {});
+    m_drawPage = new DrawPage(m_session);
+    m_standingsPage = new StandingsPage(m_session);
+    m_tabs->addTab(m_drawPage, {});
+    m_tabs->addTab(m_standingsPage, {});
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
@@ -670,6 +661,7 @@ void MeetingForm::showItem()
                             levelCaption(item->UVlak, language());
     m_itemHeading0->setText(heading);
     m_itemHeading1->setText(heading);
+    m_drawPage->itemLoaded(heading);
     const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
     m_entries->setColHidden(eWind, !m_session.windColumnShown);
@@ -700,9 +692,9 @@ void MeetingForm::showItem()
 void MeetingForm::showGrids()
 {
     m_filling = true;
-    fill(m_available, m_session.flxBesk);
-    fill(m_entries, m_session.flxInvoer);
-    fill(m_results, m_session.flxUitslag);
+    fillGrid(m_available, m_session.flxBesk);
+    fillGrid(m_entries, m_session.flxInvoer);
+    fillGrid(m_results, m_session.flxUitslag);
     m_wind->setText(m_session.windBox);
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
     m_athlete->setText(m_session.flxInvoer.dataRows() > 0 ? m_session.flxInvoer.text(1, eAtleet) : QString());
@@ -733,7 +725,7 @@ void MeetingForm::showAddPanel()
         if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
             m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
     }
-    fill(m_newAthletes, m_session.flxNAtleet);
+    fillGrid(m_newAthletes, m_session.flxNAtleet);
     if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
         m_teamCaption->setText(m_session.teams[m_session.CurrentTeam - 1].Naam);
     if (m_session.flxNAtleet.dataRows() > 0)
@@ -927,6 +919,10 @@ void MeetingForm::retranslate()
     m_exit->setText(t(u"E&inde", u"E&xit"));
     m_tabs->setTabText(0, t(u"Itemlys", u"Item List"));
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
+    m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
+    m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
+    m_drawPage->retranslate(language());
+    m_standingsPage->retranslate(language());
     m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),
                           t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Vlak", u"Level"), u"In"_qs, u"Verw"_qs,
                           u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs, u"Naam"_qs, u"Jaar"_qs});

@@ -27,6 +27,8 @@ class UnsavedWork;
 namespace dovrin::meeting {
 
 class AttemptsPanel;
+class DrawPage;
+class StandingsPage;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
 /// goes through the capture session; the form shows the session's grids.
@@ -37,6 +39,8 @@ public:
 
     CaptureSession &session() { return m_session; }
     ui::FrmPP *preview() const { return m_preview; }
+    DrawPage *drawPage() { return m_drawPage; }
+    StandingsPage *standingsPage() { return m_standingsPage; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
@@ -77,6 +81,8 @@ private:
     QLabel *m_meet = nullptr, *m_owner = nullptr;
     QPushButton *m_language = nullptr, *m_exit = nullptr;
     QTabWidget *m_tabs = nullptr;
+    DrawPage *m_drawPage = nullptr;
+    StandingsPage *m_standingsPage = nullptr;
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;

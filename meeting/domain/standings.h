@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace dovrin::db {
+class Database;
+}
+
+namespace dovrin::meeting {
+
+/// The ticks and boxes of the standings page.
+struct StandingsOptions {
+    bool placePoints = true;  ///< chkPunte(0) "Puntewaardes"
+    bool tablePoints = true;  ///< chkPunte(1) "Tabel Punte"
+    bool topOnly = false;     ///< chkPunte(2) "Slegs Top Items"
+    bool handicap = false;    ///< chkPunte(3) "Gebruik Voorgee"
+    bool medals = false;      ///< chkPunte(4) "Medalje stand"
+    bool iaaf = false;        ///< optAbsa(1): table points from Tvw instead of Tpnt
+    QString topCount;         ///< txtBpk
+};
+
+/// One team of flxPunte, columns 0 to 9 as shown.
+struct StandingsRow {
+    QString team;       ///< "Naam (Afkort)"
+    QString points;     ///< place points, "#0.0" after the handicap
+    double pointsValue = 0;
+    double table = 0;   ///< the chosen table points of the counted rows
+    int athletes = 0;
+    int events = 0;     ///< entry rows of the team, every round
+    int completed = 0;
+    QString average;    ///< "#0.0"
+    int gold = 0, silver = 0, bronze = 0;
+    QStringList cells() const;
+};
+
+/// The team standings on the results stored so far (finals with a place). Ordered by place points,
+/// else table points, else team text; ties by team text. Clearing the place points clears the
+/// handicap in `options`, as the page does.
+std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsOptions &options);
+
+/// lblPunte: "hh:mm op dd/MM/yyyy" ("on" in English).
+QString standingsMoment(const QDateTime &at, Language l);
+
+} // namespace dovrin::meeting

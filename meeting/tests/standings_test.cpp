@@ -1,0 +1,105 @@
+#include "fixture.h"
+
+#include "meeting/domain/standings.h"
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// Teams Alpha (1) and Beta (2) of the capture fixture with final and heat rows.
+class StandingsTest : public CaptureTest {
+protected:
+    void result(long long athlete, int level, int place, double pnt, double tpnt, double tvw)
+    {
+        static int event = 1;
+        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+                        "VALUES (?, ?, ?, 1, 1, 1, ?, ?, ?, '', 0, ?, '0', 0)"_qs,
+                        {athlete, event++, level, place, pnt, tpnt, tvw});
+    }
+    /// Five placed finals of Alpha (900..600 ASA, reversed for IAAF) and a few rows of Beta.
+    void fill()
+    {
+        const double tpnt[] = {900, 850, 800, 700, 600};
+        for (int i = 0; i < 5; ++i)
+            result(1001, 0, i + 1, 5 - i, tpnt[i], 100 + 100 * i);
+        result(1002, 4, 1, 5, 990, 990); // a heat: an event, not counted
+        result(1002, 0, 0, 0, 995, 995); // not placed
+        result(2001, 1, 1, 20, 500, 500);
+        result(2000, 0, 2, 3, 100, 100); // team 2, not team 1
+    }
+    std::vector<StandingsRow> compute() { return ComputeTeamStandings(*m_meeting, m_options); }
+    StandingsOptions m_options;
+};
+
+TEST_F(StandingsTest, DefaultsCountPlacedFinalsAndOrderByPlacePoints)
+{
+    fill();
+    const auto rows = compute();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells(), (QStringList{u"Beta (BET)"_qs, u"23"_qs, u"600"_qs, u"2"_qs, u"2"_qs, u"2"_qs,
+                                            u"300.0"_qs, u"1"_qs, u"1"_qs, u"0"_qs}));
+    EXPECT_EQ(rows[1].cells(), (QStringList{u"Alpha (ALP)"_qs, u"15"_qs, u"3850"_qs, u"2"_qs, u"7"_qs, u"5"_qs,
+                                            u"770.0"_qs, u"1"_qs, u"1"_qs, u"1"_qs}));
+}
+
+TEST_F(StandingsTest, BestNRowsOnTheChosenTable)
+{
+    fill();
+    m_options.topOnly = true;
+    m_options.topCount = u"3"_qs;
+    auto alpha = compute()[1];
+    EXPECT_EQ(alpha.table, 2550);
+    EXPECT_EQ(alpha.completed, 3);
+    EXPECT_EQ(alpha.average, u"850.0");
+    EXPECT_EQ(alpha.points, u"15"); // place points and medals keep every row
+    EXPECT_EQ(alpha.bronze, 1);
+
+    m_options.iaaf = true;
+    alpha = compute()[1];
+    EXPECT_EQ(alpha.table, 500 + 400 + 300);
+
+    m_options.topCount.clear();
+    alpha = compute()[1];
+    EXPECT_EQ(alpha.table, 0);
+    EXPECT_EQ(alpha.completed, 0);
+    EXPECT_EQ(alpha.average, u"0.0");
+}
+
+TEST_F(StandingsTest, HandicapAndTheSortKeys)
+{
+    fill();
+    m_meeting->exec(u"UPDATE AtlD20 SET Vrgee = 4 WHERE Nommer = 2"_qs);
+    m_options.handicap = true;
+    auto rows = compute();
+    EXPECT_EQ(rows[0].team, u"Alpha (ALP)"); // 15 against 23 / 4
+    EXPECT_EQ(rows[1].points, u"5.8");
+
+    m_options.placePoints = false; // clears the handicap; table points decide
+    rows = compute();
+    EXPECT_FALSE(m_options.handicap);
+    EXPECT_EQ(rows[0].team, u"Alpha (ALP)");
+    EXPECT_EQ(rows[1].points, u"23");
+
+    m_options.tablePoints = false;
+    m_meeting->exec(u"UPDATE AtlD20 SET Naam = 'Aardvark' WHERE Nommer = 2"_qs);
+    EXPECT_EQ(compute()[0].team, u"Aardvark (BET)");
+}
+
+TEST_F(StandingsTest, EqualPointsGoByTeamTextAndNoTeamsGiveNoRows)
+{
+    result(1001, 0, 1, 5, 0, 0);
+    result(2001, 0, 1, 5, 0, 0);
+    m_meeting->exec(u"UPDATE AtlD20 SET Naam = 'Zulu' WHERE Nommer = 1"_qs);
+    EXPECT_EQ(compute()[0].team, u"Beta (BET)");
+    m_meeting->exec(u"DELETE FROM AtlD20"_qs);
+    EXPECT_TRUE(compute().empty());
+}
+
+TEST(StandingsMoment, SpeaksTheLanguage)
+{
+    const QDateTime at(QDate(2024, 3, 5), QTime(9, 7));
+    EXPECT_EQ(standingsMoment(at, Language::Afrikaans), u"09:07 op 05/03/2024");
+    EXPECT_EQ(standingsMoment(at, Language::English), u"09:07 on 05/03/2024");
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing

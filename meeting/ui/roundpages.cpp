@@ -1,0 +1,449 @@
+#include "roundpages.h"
+
+#include "ui/busycursor.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+namespace dovrin::meeting {
+
+namespace {
+
+template <typename W> W *named(QWidget *parent, const QString &name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+ui::Grid *grid(QWidget *parent, const QString &name, int cols)
+{
+    auto *g = named<ui::Grid>(parent, name);
+    g->setCols(cols);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+} // namespace
+
+void fillGrid(ui::Grid *g, const WorkGrid &w)
+{
+    const QSignalBlocker block(g);
+    g->setUpdatesEnabled(false);
+    g->setRows(w.rows());
+    for (int r = 1; r < w.rows(); ++r) {
+        g->setRowTexts(r, w.row(r));
+        g->setRowHiddenAt(r, w.hidden(r));
+    }
+    g->setUpdatesEnabled(true);
+    g->resizeColumnsToContents();
+}
+
+// ---------------------------------------------------------------- draw page
+
+DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session), m_next(session)
+{
+    m_stack = new QStackedLayout(this);
+    m_none = named<QLabel>(this, u"FraNiks"_qs);
+    m_none->setAlignment(Qt::AlignCenter);
+    auto *work = named<QWidget>(this, u"fraLoot"_qs);
+    m_stack->addWidget(m_none);
+    m_stack->addWidget(work);
+
+    auto *v = new QVBoxLayout(work);
+    m_heading = named<QLabel>(work, u"lblHitem3"_qs);
+    v->addWidget(m_heading);
+    auto *levels = new QHBoxLayout;
+    m_nowCaption = new QLabel(work);
+    m_now = named<QLabel>(work, u"lblNou"_qs);
+    m_nextCaption = new QLabel(work);
+    m_nextLevel = named<QLabel>(work, u"lblVolg"_qs);
+    for (QLabel *l : {m_nowCaption, m_now, m_nextCaption, m_nextLevel})
+        levels->addWidget(l);
+    levels->addStretch();
+    v->addLayout(levels);
+
+    m_options = new QGroupBox(work);
+    auto *opts = new QGridLayout(m_options);
+    for (int i = 0; i < 4; ++i) {
+        m_countLabels[size_t(i)] = new QLabel(m_options);
+        m_counts[size_t(i)] = named<QLineEdit>(m_options, u"txtLopies%1"_qs.arg(i));
+        m_counts[size_t(i)]->setMaximumWidth(60);
+        m_countLabels[size_t(i)]->setBuddy(m_counts[size_t(i)]);
+    }
+    opts->addWidget(m_countLabels[0], 0, 0);
+    opts->addWidget(m_counts[0], 0, 1);
+    opts->addWidget(m_countLabels[1], 1, 0);
+    opts->addWidget(m_counts[1], 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        m_methods[size_t(i)] = named<QRadioButton>(m_options, u"optMetode%1"_qs.arg(i));
+        opts->addWidget(m_methods[size_t(i)], i, 2);
+    }
+    m_methods[0]->setChecked(true);
+    m_std = named<QWidget>(m_options, u"fraStd"_qs);
+    auto *std = new QGridLayout(m_std);
+    std->addWidget(m_countLabels[2], 0, 0);
+    std->addWidget(m_counts[2], 0, 1);
+    std->addWidget(m_countLabels[3], 1, 0);
+    std->addWidget(m_counts[3], 1, 1);
+    m_results = named<QWidget>(m_options, u"fraLTyd"_qs);
+    m_resultsNote = new QLabel(m_results);
+    (new QVBoxLayout(m_results))->addWidget(m_resultsNote);
+    m_quotas = named<QWidget>(m_options, u"fraPlk"_qs);
+    auto *q = new QGridLayout(m_quotas);
+    m_quotaHeat = new QLabel(m_quotas);
+    m_quotaCount = new QLabel(m_quotas);
+    q->addWidget(m_quotaHeat, 0, 0);
+    q->addWidget(m_quotaCount, 1, 0);
+    for (int i = 0; i < NextRound::kMaxHeats; ++i) {
+        m_quotaLabels[size_t(i)] = named<QLabel>(m_quotas, u"lblLLp%1"_qs.arg(i));
+        m_quotaLabels[size_t(i)]->setText(QString::number(i + 1));
+        m_quotaBoxes[size_t(i)] = named<QLineEdit>(m_quotas, u"txtLLp%1"_qs.arg(i));
+        m_quotaBoxes[size_t(i)]->setMaximumWidth(40);
+        q->addWidget(m_quotaLabels[size_t(i)], 0, i + 1);
+        q->addWidget(m_quotaBoxes[size_t(i)], 1, i + 1);
+    }
+    opts->addWidget(m_std, 0, 3, 3, 1);
+    opts->addWidget(m_results, 0, 3, 3, 1);
+    opts->addWidget(m_quotas, 0, 3, 3, 1);
+    v->addWidget(m_options);
+
+    auto *buttons = new QHBoxLayout;
+    m_read = named<QPushButton>(work, u"cmdLLees"_qs);
+    m_place = named<QPushButton>(work, u"cmdLPlaas"_qs);
+    m_move = named<QPushButton>(work, u"cmdLSkuif"_qs);
+    m_sort = named<QPushButton>(work, u"cmdLSort"_qs);
+    m_store = named<QPushButton>(work, u"cmdLStoor"_qs);
+    for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    v->addLayout(buttons);
+
+    auto *grids = new QGridLayout;
+    m_inCaption = new QLabel(work);
+    m_outCaption = new QLabel(work);
+    m_in = grid(work, u"flxLIn"_qs, kRoundResultCols);
+    m_out = grid(work, u"flxLUit"_qs, kDrawCols);
+    for (int c : {lVerw, lNaam, lVan, lBnom, lVolWrde, lAverw, lTabel})
+        m_in->setColHidden(c, true);
+    for (int c : {dAtleet, dVerw, dBnom, dVolWrde, dAverw, dTabel})
+        m_out->setColHidden(c, true);
+    for (int c : {dSpan, dNaam, dVan, dLopie, dBn})
+        m_out->setColumnEditable(c, true);
+    grids->addWidget(m_inCaption, 0, 0);
+    grids->addWidget(m_outCaption, 0, 1);
+    grids->addWidget(m_in, 1, 0);
+    grids->addWidget(m_out, 1, 1);
+    v->addLayout(grids, 1);
+
+    for (int i = 0; i < 2; ++i)
+        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            m_next.txtLopies[size_t(i)] = text;
+            m_next.UpdateNextRoundCounts(i);
+            showBoxes();
+        });
+    for (int i = 2; i < 4; ++i)
+        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { m_next.txtLopies[size_t(i)] = text; });
+    for (int i = 0; i < NextRound::kMaxHeats; ++i)
+        connect(m_quotaBoxes[size_t(i)], &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { m_next.txtLLp[size_t(i)] = text; });
+    for (int i = 0; i < 3; ++i)
+        connect(m_methods[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
+            m_next.method = DrawMethod(i);
+            showMethod();
+        });
+    connect(m_out, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_filling)
+            m_next.flxLUit.setText(item->row() + 1, item->column(), item->text());
+    });
+    connect(m_read, &QPushButton::clicked, this, [this] { readData(); });
+    connect(m_place, &QPushButton::clicked, this, [this] { placeAthletes(); });
+    connect(m_move, &QPushButton::clicked, this, [this] { replace(); });
+    connect(m_sort, &QPushButton::clicked, this, [this] {
+        m_next.SortDrawGrid();
+        showGrids();
+        m_out->setCurrentDataRow(1, 0);
+    });
+    connect(m_store, &QPushButton::clicked, this, [this] { store(); });
+    showMethod();
+    m_stack->setCurrentWidget(m_none);
+}
+
+QString DrawPage::t(const char16_t *af, const char16_t *en) const
+{
+    return QString::fromUtf16(m_language == Language::English ? en : af);
+}
+
+void DrawPage::itemLoaded(const QString &heading)
+{
+    m_heading->setText(heading);
+    if (!m_next.available()) {
+        m_stack->setCurrentWidget(m_none);
+        return;
+    }
+    m_next.PrepareForItem();
+    showGrids();
+    showMethod();
+    retranslate(m_language);
+    m_stack->setCurrentIndex(1);
+}
+
+void DrawPage::showMethod()
+{
+    m_std->setVisible(m_next.method == DrawMethod::Standard);
+    m_results->setVisible(m_next.method == DrawMethod::Results);
+    m_quotas->setVisible(m_next.method == DrawMethod::Placings);
+}
+
+void DrawPage::showBoxes()
+{
+    for (int i = 0; i < 4; ++i)
+        m_counts[size_t(i)]->setText(m_next.txtLopies[size_t(i)]);
+    for (int i = 0; i < NextRound::kMaxHeats; ++i) {
+        m_quotaBoxes[size_t(i)]->setText(m_next.txtLLp[size_t(i)]);
+        m_quotaBoxes[size_t(i)]->setVisible(i < m_next.quotaBoxesShown);
+        m_quotaLabels[size_t(i)]->setVisible(i < m_next.quotaBoxesShown);
+    }
+}
+
+void DrawPage::showGrids()
+{
+    m_filling = true;
+    fillGrid(m_in, m_next.flxLIn);
+    fillGrid(m_out, m_next.flxLUit);
+    m_filling = false;
+}
+
+void DrawPage::readData()
+{
+    m_next.ReadRoundResults();
+    showBoxes();
+    showGrids();
+}
+
+void DrawPage::placeAthletes()
+{
+    const ui::BusyCursor busy;
+    const int leftOut = m_next.QualifyAndDraw();
+    showGrids();
+    if (leftOut > 0)
+        ui::inform(this, m_language,
+                   t(u"%1 atlete het nie plek in die loting nie; hulle bly in die lys van beskikbare atlete.",
+                     u"%1 qualifiers found no place in the draw; they stay in the list of available athletes.")
+                       .arg(leftOut));
+}
+
+void DrawPage::replace()
+{
+    const int row = m_in->currentRow() + 1;
+    switch (m_next.ReplaceLaneZero(row)) {
+    case NextRound::ReplaceResult::Done: showGrids(); return;
+    case NextRound::ReplaceResult::NoneSelected:
+        ui::inform(this, m_language, t(u"Geen atleet gekies vir plasing nie.", u"No athlete selected for placement."));
+        return;
+    case NextRound::ReplaceResult::AlreadyPlaced:
+        ui::inform(this, m_language, t(u"Hierdie alteel is reeds geplaas!", u"This athlete is already placed!"));
+        return;
+    case NextRound::ReplaceResult::NoRoom:
+        ui::inform(this, m_language,
+                   t(u"Daar is nie plek vir die atleet nie.\nVerander die baan van die atleet wat vervang moet word na 0.",
+                     u"The move is not possible.\nCreate space by numbertng the required track as 0."));
+        return;
+    }
+}
+
+void DrawPage::store()
+{
+    const QString question = t(u"Die volgende vlak van hierdie item het reeds uitslae. Die stoor vervang hulle. Gaan voort?",
+                               u"The next level of this event already has results. Saving replaces them. Continue?");
+    bool replaceResults = false;
+    if (m_next.NextLevelHasResults()) {
+        if (!ui::askYesNo(this, m_language, question, {}, false))
+            return;
+        replaceResults = true;
+    }
+    const ui::BusyCursor busy;
+    WriteResult r = m_next.SaveNextRound(replaceResults);
+    if (r.status == WriteResult::Status::Refused) { // captured meanwhile by another program
+        if (!ui::askYesNo(this, m_language, question, {}, false))
+            return;
+        r = m_next.SaveNextRound(true);
+    }
+    if (r.status == WriteResult::Status::Failed && r.error)
+        ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
+}
+
+void DrawPage::retranslate(Language l)
+{
+    m_language = l;
+    m_none->setText(t(u"Daar is geen opvolg loting vir hierdie item nie!", u"No follow-on event for this data!"));
+    m_options->setTitle(t(u" Opsies vir Volgende Vlak ", u" Next Level Options "));
+    const char16_t *labelsAf[] = {u"Aantal Bane", u"Aantal Lopies", u"Volgens Plek/Lopie", u"Volgende Beste Tye"};
+    const char16_t *labelsEn[] = {u"No of tracks", u"No of heats", u"Order by Place/Leg", u"Next Best Times"};
+    const char16_t *tipsAf[] = {u"Aantal bane in volgende rondte", u"Aantal lopies in volgende rondte",
+                                u"Aantal atlete volgens plekke", u"Aantal volgende beste tye"};
+    const char16_t *tipsEn[] = {u"Number of tracks next round", u"Number of heats next round",
+                                u"Number of athletes on placings", u"Number on next best times"};
+    for (int i = 0; i < 4; ++i) {
+        m_countLabels[size_t(i)]->setText(t(labelsAf[i], labelsEn[i]));
+        m_counts[size_t(i)]->setToolTip(t(tipsAf[i], tipsEn[i]));
+    }
+    m_methods[0]->setText(t(u"Standaard", u"Standard"));
+    m_methods[0]->setToolTip(t(u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"));
+    m_methods[1]->setText(t(u"Prestasies", u"Results"));
+    m_methods[1]->setToolTip(t(u"Gebruik slegs prestasies", u"Use results only"));
+    m_methods[2]->setText(t(u"Slegs Plekke", u"Placings"));
+    m_methods[2]->setToolTip(t(u"Gebruik slegs plekke", u"Use placings only"));
+    m_resultsNote->setText(
+        t(u"Alle atlete word geplaas volgens prestasie data.", u"all athletes are placed using performance data"));
+    m_quotaHeat->setText(t(u"Lopie", u"Heat"));
+    m_quotaCount->setText(t(u"Aantal", u"Number"));
+    m_nowCaption->setText(t(u"Huidige", u"Now"));
+    m_nextCaption->setText(t(u"Volgende", u"Next"));
+    const int level = m_session.CurrentItemLevel;
+    m_now->setText(level == 2 ? t(u"S-Finaal", u"S-Final") : t(u"Uitdun", u"Heat"));
+    m_nextLevel->setText(level == 2 ? t(u"Finaal", u"Final") : level == 3 ? t(u"S-Finaal", u"S-Final") : t(u"Uitdun", u"Heat"));
+    m_inCaption->setText(t(u"Beskikbare atlete", u"Available athletes"));
+    m_outCaption->setText(t(u"Geplaasde atlete", u"Placed athletes"));
+    m_in->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Results"), t(u"Plek", u"Place"),
+                       u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"),
+                       u"Averw"_qs, u"Tabel"_qs});
+    m_out->setHeadings({u"Atleet"_qs, t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
+                        t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"), u"Averw"_qs, t(u"Tabel", u"Table")});
+    m_read->setText(t(u"Lees Data", u"Read Data"));
+    m_read->setToolTip(t(u"Lees die oorspronklike data van die uitslag", u"Read the current results"));
+    m_place->setText(t(u"Plaas Atlete", u"Place Athletes"));
+    m_place->setToolTip(t(u"Plaas die attlete volgens die opsies wat gestel is", u"Place athletes according to the options"));
+    m_move->setText(u"----->"_qs);
+    m_move->setToolTip(t(u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet", u"Move an athlete to the final area"));
+    m_sort->setText(t(u"Sorteer", u"Sort"));
+    m_sort->setToolTip(t(u"Sorteer die gesplaasde atlete na hand wysigings", u"Sort athletes after manual changes"));
+    m_store->setText(t(u"Stoor", u"Save"));
+    m_store->setToolTip(t(u"Stoor die plaasing vir die item", u"Save the draw results"));
+}
+
+// ---------------------------------------------------------------- standings page
+
+StandingsPage::StandingsPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    auto *v = new QVBoxLayout(this);
+    auto *opts = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        m_ticks[size_t(i)] = named<QCheckBox>(this, u"chkPunte%1"_qs.arg(i));
+        opts->addWidget(m_ticks[size_t(i)]);
+    }
+    m_ticks[0]->setChecked(true);
+    m_ticks[1]->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        m_table[size_t(i)] = named<QRadioButton>(this, u"optAbsa%1"_qs.arg(i));
+        opts->addWidget(m_table[size_t(i)]);
+    }
+    m_table[0]->setChecked(true);
+    m_top = named<QWidget>(this, u"fraTop"_qs);
+    auto *top = new QHBoxLayout(m_top);
+    m_topLabel = new QLabel(m_top);
+    m_topCount = named<QLineEdit>(m_top, u"txtBpk"_qs);
+    m_topCount->setMaximumWidth(50);
+    m_topLabel->setBuddy(m_topCount);
+    top->addWidget(m_topLabel);
+    top->addWidget(m_topCount);
+    m_top->hide();
+    opts->addWidget(m_top);
+    opts->addStretch();
+    v->addLayout(opts);
+    auto *when = new QHBoxLayout;
+    m_asAt = named<QLabel>(this, u"lblPnt"_qs);
+    m_moment = named<QLabel>(this, u"lblPunte"_qs);
+    m_compute = named<QPushButton>(this, u"cmdPLees"_qs);
+    when->addWidget(m_asAt);
+    when->addWidget(m_moment);
+    when->addStretch();
+    when->addWidget(m_compute);
+    v->addLayout(when);
+    m_grid = meeting::grid(this, u"flxPunte"_qs, 10);
+    v->addWidget(m_grid, 1);
+
+    connect(m_ticks[2], &QCheckBox::toggled, m_top, &QWidget::setVisible);
+    connect(m_compute, &QPushButton::clicked, this, [this] { compute(); });
+}
+
+QString StandingsPage::t(const char16_t *af, const char16_t *en) const
+{
+    return QString::fromUtf16(m_language == Language::English ? en : af);
+}
+
+void StandingsPage::compute()
+{
+    if (!m_session.data.hasMeeting())
+        return;
+    const ui::BusyCursor busy;
+    m_moment->setText(standingsMoment(QDateTime::currentDateTime(), m_language));
+    StandingsOptions o;
+    for (bool *b : {&o.placePoints, &o.tablePoints, &o.topOnly, &o.handicap, &o.medals})
+        *b = m_ticks[size_t(b - &o.placePoints)]->isChecked();
+    o.iaaf = m_table[1]->isChecked();
+    o.topCount = m_topCount->text();
+    std::vector<StandingsRow> rows;
+    try {
+        rows = ComputeTeamStandings(m_session.data.meeting(), o);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language, e);
+        return;
+    }
+    m_ticks[3]->setChecked(o.handicap);
+    m_grid->setColHidden(1, !o.placePoints);
+    m_grid->setColHidden(2, !o.tablePoints);
+    m_grid->setColHidden(6, !o.tablePoints);
+    for (int c : {7, 8, 9})
+        m_grid->setColHidden(c, !o.medals);
+    const QSignalBlocker block(m_grid);
+    m_grid->setUpdatesEnabled(false);
+    m_grid->setRows(int(rows.size()) + 1);
+    for (size_t i = 0; i < rows.size(); ++i)
+        m_grid->setRowTexts(int(i) + 1, rows[i].cells());
+    m_grid->setUpdatesEnabled(true);
+    m_grid->resizeColumnsToContents();
+    if (!rows.empty())
+        m_grid->setCurrentDataRow(1, 0);
+    m_computed = true;
+}
+
+void StandingsPage::retranslate(Language l)
+{
+    const bool first = m_topLabel->text().isEmpty();
+    m_language = l;
+    const char16_t *af[] = {u"Puntewaardes", u"Tabel Punte", u"Slegs Top Items", u"Gebruik Voorgee", u"Medalje stand"};
+    const char16_t *en[] = {u"Point Values", u"Table Values", u"Just Top Scores", u"Use Ratios", u"Medal standing"};
+    for (int i = 0; i < 5; ++i)
+        m_ticks[size_t(i)]->setText(t(af[i], en[i]));
+    m_ticks[3]->setToolTip(t(u"Geebruik die berekende voorgee waarde", u""));
+    m_ticks[4]->setToolTip(t(u"Vertoon medalje stand", u""));
+    m_table[0]->setText(u"ASA"_qs);
+    m_table[1]->setText(u"IAAF"_qs);
+    m_topLabel->setText(t(u"Aantal items", u"No of events"));
+    if (first && l == Language::English)
+        m_topCount->setText(u"10"_qs);
+    m_asAt->setText(t(u"Puntestand soos bekend om", u"Scores as available at "));
+    m_compute->setText(t(u"Lees nuwe data", u"Read new data"));
+    m_compute->setToolTip(t(u"Lees huidige uitslae", u"Read new results"));
+    m_grid->setHeadings({t(u"Span", u"Team"), t(u"Punte", u"Points"), t(u"Tabel", u"Table"), t(u"Atlete", u"Athlete"),
+                         t(u"Items", u"Events"), t(u"Voltooi", u"Compl"), t(u"Gem Tab", u"Ave Tab"),
+                         t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze")});
+}
+
+} // namespace dovrin::meeting

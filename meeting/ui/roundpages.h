@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/language.h"
+#include "meeting/domain/nextround.h"
+#include "meeting/domain/standings.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedLayout;
+
+namespace dovrin::ui {
+class Grid;
+}
+
+namespace dovrin::meeting {
+
+/// Fills a screen grid from a work grid in one batch, hidden rows too.
+void fillGrid(ui::Grid *g, const WorkGrid &w);
+
+/// "Lotingskaart": the next round of the loaded item drawn and stored.
+class DrawPage : public QWidget {
+public:
+    DrawPage(CaptureSession &session, QWidget *parent = nullptr);
+    NextRound &nextRound() { return m_next; }
+    /// The item on the capture page changed: shows the draw or the panel that there is none.
+    void itemLoaded(const QString &heading);
+    void retranslate(Language l);
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const;
+    void showBoxes();
+    void showGrids();
+    void readData();
+    void placeAthletes();
+    void replace();
+    void store();
+    void showMethod();
+
+    CaptureSession &m_session;
+    NextRound m_next;
+    Language m_language = Language::Afrikaans;
+    bool m_filling = false;
+    QStackedLayout *m_stack = nullptr;
+    QLabel *m_none = nullptr, *m_heading = nullptr, *m_nowCaption = nullptr, *m_now = nullptr, *m_nextCaption = nullptr,
+           *m_nextLevel = nullptr, *m_inCaption = nullptr, *m_outCaption = nullptr, *m_quotaHeat = nullptr,
+           *m_quotaCount = nullptr, *m_resultsNote = nullptr;
+    QGroupBox *m_options = nullptr;
+    std::array<QLabel *, 4> m_countLabels{};
+    std::array<QLineEdit *, 4> m_counts{};
+    std::array<QRadioButton *, 3> m_methods{};
+    QWidget *m_std = nullptr, *m_results = nullptr, *m_quotas = nullptr;
+    std::array<QLabel *, NextRound::kMaxHeats> m_quotaLabels{};
+    std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
+    ui::Grid *m_in = nullptr, *m_out = nullptr;
+    QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
+};
+
+/// "Puntestand / Rugsteun": the team standings.
+class StandingsPage : public QWidget {
+public:
+    StandingsPage(CaptureSession &session, QWidget *parent = nullptr);
+    void retranslate(Language l);
+    void compute();
+    ui::Grid *grid() { return m_grid; }
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const;
+    CaptureSession &m_session;
+    Language m_language = Language::Afrikaans;
+    std::array<QCheckBox *, 5> m_ticks{};
+    std::array<QRadioButton *, 2> m_table{};
+    QWidget *m_top = nullptr;
+    QLabel *m_topLabel = nullptr, *m_asAt = nullptr, *m_moment = nullptr;
+    QLineEdit *m_topCount = nullptr;
+    ui::Grid *m_grid = nullptr;
+    QPushButton *m_compute = nullptr;
+    bool m_computed = false;
+};
+
+} // namespace dovrin::meeting
