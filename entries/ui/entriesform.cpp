@@ -1,6 +1,7 @@
 #include "entriesform.h"
 
 #include "entries/domain/eventtext.h"
+#include "drawtab.h"
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -31,6 +32,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(athletesPage, QString());
     buildTeamsTab(teamsPage);
     buildAthletesTab(athletesPage);
+    m_drawTab = new DrawTab(m_data, [this] { return language(); });
+    m_drawTab->setObjectName(u"tabLoting"_qs);
+    m_tabs->addTab(m_drawTab, QString());
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
@@ -82,8 +86,10 @@ void EntriesForm::MainFormLoad()
     m_data.LoadProgrammeItems();
     m_multiEvent->setEnabled(m_data.hasCombinedEvents());
     m_data.LoadMeetSettings();
-    if (m_data.hasMeeting())
+    if (m_data.hasMeeting()) {
         RefreshTeamAthleteItems();
+        m_drawTab->load();
+    }
     // Without the meeting file nothing here can be edited; say why instead of showing empty lists.
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
@@ -128,6 +134,8 @@ void EntriesForm::retranslate()
     setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
     m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
     m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
+    m_tabs->setTabText(2, t(u"Loting", u"Draw"));
+    m_drawTab->retranslate();
     m_language->setText(t(u"Engels", u"Afrikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"Einde", u"Exit"));

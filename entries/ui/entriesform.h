@@ -24,6 +24,7 @@ class Grid;
 
 namespace dovrin::entries {
 
+class DrawTab;
 class EntryGrid;
 
 /// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
@@ -39,6 +40,7 @@ public:
     int currentTeam() const { return m_currentTeam; }
     long long currentAthleteNo() const { return m_currentAthleteNo; }
     ui::FrmPP *preview() const { return m_preview; }
+    DrawTab *drawTab() const { return m_drawTab; }
 
 protected:
     void retranslate() override;
@@ -142,6 +144,7 @@ private:
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::FrmPP *m_preview = nullptr;
+    DrawTab *m_drawTab = nullptr; // Loting tab
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
