@@ -358,3 +358,107 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
 
 } // namespace
 } // namespace dovrin::entries::testing
+
+#include "docs/printcontrol.h"
+#include "entries/domain/drawsummary.h"
+
+namespace dovrin::entries::testing {
+namespace {
+
+/// The document as written: paragraphs as text, table rows as "cell|cell".
+QStringList flowLines(const docs::Document &doc)
+{
+    QStringList out;
+    for (const docs::FlowBlock &block : doc.flow) {
+        if (const auto *p = std::get_if<docs::FlowParagraph>(&block)) {
+            QString text;
+            for (const auto &run : p->runs)
+                text += run.text;
+            if (!text.trimmed().isEmpty())
+                out << text.trimmed();
+        } else if (const auto *t = std::get_if<docs::FlowTable>(&block)) {
+            for (int r = 0; r < t->table.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < t->table.columnCount(); ++c)
+                    cells << t->table.text(r, c);
+                out << cells.join(u'|');
+            }
+        } else if (std::holds_alternative<docs::FlowPageBreak>(block)) {
+            out << u"<page>"_qs;
+        }
+    }
+    return out;
+}
+
+DrawEntrant drawn(const QString &name, int heat, int lane, const QString &vest = u"7"_qs)
+{
+    DrawEntrant e;
+    e.name = name;
+    e.surname = u"V"_qs + name;
+    e.team = u"T"_qs;
+    e.vest = vest;
+    e.heat = heat;
+    e.lane = lane;
+    return e;
+}
+
+TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
+{
+    const struct {
+        int level;
+        const char16_t *af, *en;
+    } rounds[] = {{0, u"Finaal", u"Final"},     {3, u"Uitdun", u"Heat"},   {4, u"Rondte  4", u"Round  4"},
+                  {5, u"5 Kamp", u"Pentahlon"}, {6, u"Finaal", u"Final"}, {9, u"Finaal", u"Final"}};
+    for (const auto &r : rounds) {
+        EXPECT_EQ(summaryRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
+        EXPECT_EQ(summaryRoundText(r.level, Language::English), QString::fromUtf16(r.en));
+    }
+    const struct {
+        const char *gender;
+        int age;
+        const char16_t *af, *en;
+    } people[] = {{"S", 12, u"Seuns -  12", u"Boys -  12"}, {"S", 25, u"Mans", u"Men"},
+                  {"S", 30, u"Mans -  30", u"Men -  30"},  {"M", 18, u"Dogters -  18", u"Girls -  18"},
+                  {"", 25, u"Vroue", u"Women"},            {"X", 21, u"Vroue -  21", u"Woman -  21"}};
+    for (const auto &p : people) {
+        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::Afrikaans), QString::fromUtf16(p.af));
+        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::English), QString::fromUtf16(p.en));
+    }
+}
+
+TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
+{
+    DrawProgrammeItem track;
+    track.number = u"3"_qs, track.time = u"09:00"_qs, track.text = u"100m"_qs, track.type = 1, track.level = 3;
+    track.gender = u"S"_qs, track.age = 12;
+    DrawProgrammeItem field = track;
+    field.number = u"4"_qs, field.text = u"Verspring"_qs, field.type = 7, field.level = 0, field.gender = u"M"_qs;
+    DrawProgrammeItem empty = track;
+    empty.number = u"5"_qs;
+    std::vector<DrawnItem> items{
+        {track, {drawn(u"A"_qs, 1, 2), drawn(u"B"_qs, 1, 3), drawn(u"C"_qs, 1, 5), drawn(u"D"_qs, 3, 1),
+                 drawn(u"E"_qs, 3, 1), drawn(u"F|G"_qs, 3, 0)}},
+        {field, {drawn(u"P"_qs, 1, 2), drawn(u"Q"_qs, 1, 9), drawn(u"R"_qs, 1, 0)}},
+        {empty, {drawn(u"Z"_qs, 0, 0)}},
+    };
+    docs::PrintControl vsp;
+    PrintDrawSummary(vsp, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    const QStringList lines = flowLines(*vsp.document());
+    const QStringList expected{
+        u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs,
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  1 van  3"_qs,
+        u"Baan|Nom|Naam|Van|Span"_qs, u"1||||"_qs, u"2|7|A|VA|T"_qs, u"3|7|B|VB|T"_qs, u"4||||"_qs, u"5|7|C|VC|T"_qs,
+        // Heat 2 holds nobody: its heading and an empty table.
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  2 van  3"_qs, u"Baan|Nom|Naam|Van|Span"_qs,
+        // A lane drawn twice lists both entrants; one without a lane stays out of a lane table.
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  3 van  3"_qs, u"Baan|Nom|Naam|Van|Span"_qs,
+        u"1|7|D|VD|T"_qs, u"1|7|E|VE|T"_qs,
+        // Field: order 9 of three entrants, and one without an order, still appear.
+        u"Item 4  Finaal Dogters -  12  Verspring  (09:00)"_qs, u"|No.|Naam|Van|Span"_qs, u"9|7|Q|VQ|T"_qs,
+        u"2|7|P|VP|T"_qs, u"|7|R|VR|T"_qs,
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace dovrin::entries::testing

@@ -6,6 +6,10 @@
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -78,6 +82,17 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     EXPECT_EQ(heats.count(u"1|0"_qs), 0);
     EXPECT_EQ(heats.count(u"1|3"_qs), 2); // ten entrants in heats of four: 4, 4, 2
     EXPECT_EQ(heats.count(u"2|0"_qs), 6);
+
+    // The summary lists the stored draw and is saved as the draw document.
+    press(u"cmdOpsom"_qs);
+    const auto doc = m_form->preview()->document();
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->exported.ok());
+    EXPECT_TRUE(doc->exported.path.endsWith(u"Draw.doc"_qs)) << doc->exported.path.toStdString();
+    EXPECT_TRUE(QFile::exists(doc->exported.path));
+    EXPECT_TRUE(doc->dump().contains(u"Lopie  3 van  3"_qs));
+    QDir().mkpath(u"/tmp/draws-shots"_qs);
+    m_form->grab().save(u"/tmp/draws-shots/drawtab.png"_qs);
 
     // Long jump with a forced group size: the captured result keeps its row as it was, and the user hears so.
     tab->itemGrid()->setCurrentDataRow(2);

@@ -2,10 +2,12 @@
 
 #include "core/numbers.h"
 #include "entries/domain/drawstore.h"
+#include "entries/domain/drawsummary.h"
 #include "entries/domain/meetdata.h"
 #include "ui/busycursor.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -129,18 +131,20 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_markTrack = button(u"cmdBaan"_qs, m_allFrame);
     m_markAll = button(u"cmdMerk"_qs, m_allFrame);
     m_drawAll = button(u"cmdAloot"_qs, m_allFrame);
+    m_summary = button(u"cmdOpsom"_qs, m_allFrame);
     m_progress = new QProgressBar(m_allFrame);
     m_progress->setObjectName(u"pbarLoot"_qs);
     m_progress->hide();
     auto *all = new QVBoxLayout(m_allFrame);
     for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
-                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll),
+                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary),
                        static_cast<QWidget *>(m_progress)})
         all->addWidget(w);
     connect(m_markField, &QPushButton::clicked, this, &DrawTab::MarkFieldItems);
     connect(m_markTrack, &QPushButton::clicked, this, &DrawTab::MarkTrackItems);
     connect(m_markAll, &QPushButton::clicked, this, &DrawTab::MarkAllItems);
     connect(m_drawAll, &QPushButton::clicked, this, &DrawTab::DrawAndStoreMarkedItems);
+    connect(m_summary, &QPushButton::clicked, this, &DrawTab::PrintDrawSummary);
 
     auto *options = new QVBoxLayout;
     options->addWidget(m_allLevels);
@@ -213,6 +217,9 @@ void DrawTab::retranslate()
     m_drawAll->setText(t(u"L&oot en Stoor items", u"Dr&aw and Save"));
     m_drawAll->setToolTip(t(u"Loot alle gemerkte items en stoor die resultate",
                             u"Draw all selected events and save the results"));
+    m_summary->setText(t(u"Vertoon o&psomming", u"Displa&y Summary"));
+    m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
+                            u"Display a summary of the draw results for the selected events"));
     // Texts of the items and round codes follow the language.
     if (m_data.hasMeeting() && !m_items.empty()) {
         std::vector<DrawProgrammeItem> items = loadDrawItems(m_data, m_language());
@@ -257,10 +264,9 @@ void DrawTab::fillItemGrid()
         const DrawProgrammeItem &item = m_items[size_t(r - 1)];
         m_itemGrid->setRowTexts(r, {item.marked ? u"x"_qs : QString(), item.number, item.time, item.genderAge,
                                     item.text, item.roundCode});
-        m_itemGrid->setCellBackground(r, ItemNumber, QColor());
     }
     if (m_currentItem >= 0 && m_currentItem < int(m_items.size())) {
-        m_itemGrid->setCellBackground(m_currentItem + 1, ItemNumber, QColor(255, 255, 160));
+        highlight(m_currentItem + 1, true);
         m_itemGrid->setCurrentDataRow(m_currentItem + 1, ItemNumber);
     }
 }
@@ -273,14 +279,22 @@ void DrawTab::showMarks()
         m_itemGrid->setTextMatrix(r, ItemMark, m_items[size_t(r - 1)].marked ? u"x"_qs : QString());
 }
 
+void DrawTab::highlight(int row, bool on)
+{
+    if (on)
+        m_itemGrid->setCellBackground(row, ItemNumber, QColor(255, 255, 160));
+    else if (QTableWidgetItem *it = m_itemGrid->item(row - 1, ItemNumber))
+        it->setBackground(QBrush());
+}
+
 void DrawTab::SelectDrawItem(int row)
 {
     if (m_busy || row < 1 || row > int(m_items.size()))
         return;
     if (m_currentItem >= 0 && m_currentItem < int(m_items.size()))
-        m_itemGrid->setCellBackground(m_currentItem + 1, ItemNumber, QColor());
+        highlight(m_currentItem + 1, false);
     m_currentItem = row - 1;
-    m_itemGrid->setCellBackground(row, ItemNumber, QColor(255, 255, 160));
+    highlight(row, true);
     if (m_itemGrid->currentDataRow() != row) {
         Busy busy(m_busy);
         m_itemGrid->setCurrentDataRow(row, ItemNumber);
@@ -516,6 +530,28 @@ void DrawTab::DrawAndStoreMarkedItems()
         }
         SelectDrawItem(lastRow + 1);
     }
+}
+
+void DrawTab::PrintDrawSummary()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> drawn;
+    try {
+        ui::BusyCursor cursor;
+        // The stored draw, not what the draw list shows unsaved.
+        for (const DrawProgrammeItem &item : m_items)
+            if (item.marked)
+                drawn.push_back({item, loadItemEntrants(m_data.meeting(), item.event, item.type, item.level,
+                                                        m_allLevels->isChecked(), m_language())});
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(),
+                              m_data.folderPaths().documentPath(m_data.folderPaths().Draw.trimmed().isEmpty() ? u"Draw"_qs : m_data.folderPaths().Draw), m_language(),
+                              QDateTime::currentDateTime());
+    m_preview->showPreview();
 }
 
 } // namespace dovrin::entries

@@ -17,8 +17,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace dovrin::ui {
+class FrmPP;
 class Grid;
-}
+} // namespace dovrin::ui
 
 namespace dovrin::entries {
 
@@ -36,6 +37,7 @@ public:
     void retranslate();
     /// For tests: the source of the draw's random numbers.
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
+    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
     ui::Grid *drawGrid() const { return m_drawGrid; }
@@ -51,6 +53,7 @@ public:
     void MarkTrackItems();
     void MarkFieldItems();
     void DrawAndStoreMarkedItems();
+    void PrintDrawSummary();
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
@@ -58,6 +61,7 @@ private:
     void LoadItemEntrants();
     void fillItemGrid();
     void showMarks();
+    void highlight(int row, bool on);
     void fillDrawGrid();
     DrawMethod method() const;
     int drawLanes() const;
@@ -67,6 +71,7 @@ private:
     MeetData &m_data;
     std::function<Language()> m_language;
     RandomSource m_random;
+    ui::FrmPP *m_preview = nullptr;
     std::vector<DrawProgrammeItem> m_items;
     std::vector<DrawEntrant> m_entrants;
     meet::LaneCounts m_laneCounts;
@@ -86,7 +91,8 @@ private:
     QGroupBox *m_methodBox = nullptr, *m_allFrame = nullptr, *m_singleFrame = nullptr;
     QRadioButton *m_methods[3] = {};
     QPushButton *m_reload = nullptr, *m_draw = nullptr, *m_store = nullptr, *m_sort = nullptr, *m_remove = nullptr;
-    QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr;
+    QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
+                *m_summary = nullptr;
     QProgressBar *m_progress = nullptr;
 };
 

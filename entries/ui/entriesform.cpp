@@ -65,6 +65,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_preview = new ui::FrmPP(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
 
+    m_drawTab->setPreview(m_preview);
+
     retranslate();
     MainFormLoad();
     MainFormActivate();

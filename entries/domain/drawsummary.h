@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/language.h"
+#include "draw.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <vector>
+
+namespace dovrin::docs {
+class PrintControl;
+}
+
+namespace dovrin::entries {
+
+/// One marked item with its entrants as stored.
+struct DrawnItem {
+    DrawProgrammeItem item;
+    std::vector<DrawEntrant> entrants;
+};
+
+/// "Finaal", "Uitdun", "Rondte  4" ...: the round of a heading; unknown levels are finals.
+QString summaryRoundText(int level, Language l);
+/// "Seuns -  12", "Mans", "Vroue -  30" ...: any gender but "S" is female.
+QString summaryGenderAgeText(const QString &gender, int age, Language l);
+
+/// The short listing of the stored draw: per item and heat a heading and a table of the lanes (the
+/// order of competition for field items). Every drawn entrant is listed, also where a lane is used
+/// twice or an order lies beyond the heat's size. Saved as `exportFile` when one is given.
+void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
+                      const QString &exportFile, Language l, const QDateTime &now, double cardFontSize = 8);
+
+} // namespace dovrin::entries
