@@ -121,21 +121,34 @@ std::vector<int> loadTeamOrder(db::Database &meeting)
     return order;
 }
 
+EntrantNames loadEntrantNames(db::Database &meeting)
+{
+    EntrantNames names;
+    db::Recordset teams(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
+        const int nr = int(teams.integer(u"Nommer"_qs));
+        if (!names.teams.contains(nr))
+            names.teams.insert(nr, {teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs)});
+    }
+    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QPair<int, int> key(int(rs.integer(u"Spanno"_qs)), int(rs.integer(u"Nommer"_qs)));
+        if (!names.athletes.contains(key))
+            names.athletes.insert(key, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
+    }
+    return names;
+}
+
 std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, int level, bool allLevels,
                                           Language l)
 {
-    struct TeamRow {
-        QString name, abbreviation;
-    };
-    QHash<int, TeamRow> teams;
-    {
-        db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const int nr = int(rs.integer(u"Nommer"_qs));
-            if (!teams.contains(nr))
-                teams.insert(nr, {rs.text(u"Naam"_qs), rs.text(u"Afkort"_qs)});
-        }
-    }
+    return loadItemEntrants(meeting, loadEntrantNames(meeting), event, type, level, allLevels, l);
+}
+
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
+                                          int level, bool allLevels, Language l)
+{
+    const auto &teams = names.teams;
     const EntryTable table = type == 3 || type == 4 ? EntryTable::Relays : EntryTable::Athletes;
     std::vector<DrawEntrant> entrants;
     db::Recordset rows(meeting, db::Query(tableName(table))
@@ -143,16 +156,7 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int 
                                     .orderedBy(u"Nommer"_qs)
                                     .orderedBy(u"Uvlak"_qs));
     if (table == EntryTable::Athletes) {
-        struct AthleteRow {
-            QString name, surname, vest;
-        };
-        QHash<QPair<int, int>, AthleteRow> athletes;
-        db::Recordset rs(meeting, db::Query(u"AtlD30"_qs));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QPair<int, int> key(int(rs.integer(u"Spanno"_qs)), int(rs.integer(u"Nommer"_qs)));
-            if (!athletes.contains(key))
-                athletes.insert(key, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
-        }
+        const auto &athletes = names.athletes;
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             const EntryRow row = readEntryRow(rows);
             if (!allLevels && row.Uvlak != level)
@@ -490,12 +494,13 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, con
                                                       const std::function<void(int)> &progress)
 {
     std::vector<BatchItemOutcome> outcomes;
+    const EntrantNames names = loadEntrantNames(meeting);
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
         if (progress)
             progress(i);
         std::vector<DrawEntrant> entrants =
-            loadItemEntrants(meeting, item.event, item.type, item.level, options.allLevels, options.language);
+            loadItemEntrants(meeting, names, item.event, item.type, item.level, options.allLevels, options.language);
         DrawRequest request;
         request.method = options.method;
         request.type = item.type;

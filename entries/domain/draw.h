@@ -6,6 +6,8 @@
 #include "drawstore.h"
 #include "meetdata.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -61,11 +63,26 @@ struct DrawEntrant {
     bool hasResult = false;
 };
 
+/// The names of the athletes (by team and running number) and of the teams, read once for many items.
+struct EntrantNames {
+    struct Team {
+        QString name, abbreviation;
+    };
+    struct Athlete {
+        QString name, surname, vest;
+    };
+    QHash<int, Team> teams;
+    QHash<QPair<int, int>, Athlete> athletes;
+};
+EntrantNames loadEntrantNames(db::Database &meeting);
+
 /// The entrants of an item (`event`: its definition number): every level with `allLevels`, otherwise
 /// only rows of `level`; in draw order. Relay kinds read AtlD28, all others AtlD37; rows whose athlete
 /// or team is missing are left out.
 std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, int level, bool allLevels,
                                           Language l);
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
+                                          int level, bool allLevels, Language l);
 
 /// The numbers of one draw: N entrants, L lanes, H heats, Q = N / H, P places per heat, S first lane.
 struct DrawNumbers {

@@ -540,9 +540,10 @@ void DrawTab::PrintDrawSummary()
     try {
         ui::BusyCursor cursor;
         // The stored draw, not what the draw list shows unsaved.
+        const EntrantNames names = loadEntrantNames(m_data.meeting());
         for (const DrawProgrammeItem &item : m_items)
             if (item.marked)
-                drawn.push_back({item, loadItemEntrants(m_data.meeting(), item.event, item.type, item.level,
+                drawn.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
                                                         m_allLevels->isChecked(), m_language())});
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
