@@ -94,6 +94,21 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     QDir().mkpath(u"/tmp/draws-shots"_qs);
     m_form->grab().save(u"/tmp/draws-shots/drawtab.png"_qs);
 
+    // Excel cards for both marked items; a second run asks once before replacing them.
+    {
+        test::MessageAnswers answers({QMessageBox::Ok});
+        press(u"cmdExcelLoot"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"2 kaarte is geskryf"_qs)) << answers.texts[0].toStdString();
+    }
+    {
+        test::MessageAnswers answers({QMessageBox::No, QMessageBox::Ok});
+        press(u"cmdExcelLoot"_qs);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"2 van die kaarte bestaan reeds"_qs));
+        EXPECT_TRUE(answers.texts[1].startsWith(u"0 kaarte"_qs));
+    }
+
     // Long jump with a forced group size: the captured result keeps its row as it was, and the user hears so.
     tab->itemGrid()->setCurrentDataRow(2);
     EXPECT_EQ(tab->currentItem(), 1);

@@ -1,6 +1,7 @@
 #include "drawtab.h"
 
 #include "core/numbers.h"
+#include "entries/domain/drawcards.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/meetdata.h"
@@ -10,6 +11,8 @@
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -132,12 +135,17 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_markAll = button(u"cmdMerk"_qs, m_allFrame);
     m_drawAll = button(u"cmdAloot"_qs, m_allFrame);
     m_summary = button(u"cmdOpsom"_qs, m_allFrame);
+    m_excelCards = button(u"cmdExcelLoot"_qs, m_allFrame);
+    m_blankCards = new QCheckBox(m_allFrame);
+    m_blankCards->setObjectName(u"chkBlkLeeg"_qs);
+    m_blankCards->setChecked(true);
     m_progress = new QProgressBar(m_allFrame);
     m_progress->setObjectName(u"pbarLoot"_qs);
     m_progress->hide();
     auto *all = new QVBoxLayout(m_allFrame);
     for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
-                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary),
+                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards),
+                       static_cast<QWidget *>(m_blankCards),
                        static_cast<QWidget *>(m_progress)})
         all->addWidget(w);
     connect(m_markField, &QPushButton::clicked, this, &DrawTab::MarkFieldItems);
@@ -145,6 +153,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     connect(m_markAll, &QPushButton::clicked, this, &DrawTab::MarkAllItems);
     connect(m_drawAll, &QPushButton::clicked, this, &DrawTab::DrawAndStoreMarkedItems);
     connect(m_summary, &QPushButton::clicked, this, &DrawTab::PrintDrawSummary);
+    connect(m_excelCards, &QPushButton::clicked, this, &DrawTab::WriteExcelDrawCards);
 
     auto *options = new QVBoxLayout;
     options->addWidget(m_allLevels);
@@ -220,6 +229,8 @@ void DrawTab::retranslate()
     m_summary->setText(t(u"Vertoon o&psomming", u"Displa&y Summary"));
     m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
                             u"Display a summary of the draw results for the selected events"));
+    m_excelCards->setText(t(u"E&xcel kaarte", u"E&xcel Sheets"));
+    m_blankCards->setText(t(u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events"));
     // Texts of the items and round codes follow the language.
     if (m_data.hasMeeting() && !m_items.empty()) {
         std::vector<DrawProgrammeItem> items = loadDrawItems(m_data, m_language());
@@ -553,6 +564,54 @@ void DrawTab::PrintDrawSummary()
                               m_data.folderPaths().documentPath(m_data.folderPaths().Draw.trimmed().isEmpty() ? u"Draw"_qs : m_data.folderPaths().Draw), m_language(),
                               QDateTime::currentDateTime());
     m_preview->showPreview();
+}
+
+void DrawTab::WriteExcelDrawCards()
+{
+    if (m_items.empty() || !m_data.hasMeeting())
+        return;
+    std::vector<PlannedCard> cards;
+    try {
+        ui::BusyCursor cursor;
+        cards = planDrawCards(m_data, m_items, m_data.folderPaths().drawCardFolder(), m_blankCards->isChecked());
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    int existing = 0;
+    for (const PlannedCard &c : cards)
+        existing += QFileInfo::exists(c.path) ? 1 : 0;
+    bool replace = true;
+    if (existing > 0)
+        replace = ui::askYesNo(this, m_language(),
+                               t(u"%1 van die kaarte bestaan reeds in %2. Vervang hulle?\n(Nee skryf net die nuwes.)",
+                                 u"%1 of the sheets exist already in %2. Replace them?\n(No writes the new ones only.)")
+                                   .arg(existing)
+                                   .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())),
+                               {}, false);
+    QStringList failed;
+    int written = 0;
+    {
+        ui::BusyCursor cursor;
+        for (const PlannedCard &c : cards) {
+            if (!replace && QFileInfo::exists(c.path))
+                continue;
+            QString why;
+            if (writeDrawCard(c.path, c.card, &why))
+                ++written;
+            else
+                failed << QDir::toNativeSeparators(c.path) + u": "_qs + why;
+        }
+    }
+    if (!failed.isEmpty())
+        ui::warn(this, m_language(),
+                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
+                     .arg(failed.join(u'\n')));
+    else
+        ui::inform(this, m_language(),
+                   t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
+                       .arg(written)
+                       .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
 }
 
 } // namespace dovrin::entries

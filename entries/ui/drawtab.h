@@ -54,6 +54,7 @@ public:
     void MarkFieldItems();
     void DrawAndStoreMarkedItems();
     void PrintDrawSummary();
+    void WriteExcelDrawCards();
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
@@ -92,7 +93,8 @@ private:
     QRadioButton *m_methods[3] = {};
     QPushButton *m_reload = nullptr, *m_draw = nullptr, *m_store = nullptr, *m_sort = nullptr, *m_remove = nullptr;
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
-                *m_summary = nullptr;
+                *m_summary = nullptr, *m_excelCards = nullptr;
+    QCheckBox *m_blankCards = nullptr;
     QProgressBar *m_progress = nullptr;
 };
 
