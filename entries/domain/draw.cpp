@@ -121,6 +121,26 @@ std::vector<int> loadTeamOrder(db::Database &meeting)
     return order;
 }
 
+namespace {
+
+/// What an entrant takes from its entry row: the draw, the best performance, whether it holds a result.
+DrawEntrant entrantOfRow(const EntryRow &row, Language l)
+{
+    DrawEntrant e;
+    e.heat = int(std::lround(row.Been));
+    e.lane = int(std::lround(row.Baan));
+    e.level = row.Uvlak;
+    e.rowId = row.rowId;
+    e.roundCode = drawRoundCode(row.Uvlak, l);
+    e.pb1 = row.PB1;
+    e.pb2 = row.PB2;
+    e.nommer = row.Nommer;
+    e.hasResult = row.Pres > 0 || row.Plek > 0;
+    return e;
+}
+
+} // namespace
+
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
@@ -167,21 +187,12 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             const auto teamRow = teams.constFind(team);
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())
                 continue;
-            DrawEntrant e;
+            DrawEntrant e = entrantOfRow(row, l);
             e.name = athlete->name;
             e.surname = athlete->surname;
             e.vest = athlete->vest;
             e.team = teamRow->abbreviation;
             e.teamNumber = team;
-            e.heat = int(std::lround(row.Been));
-            e.lane = int(std::lround(row.Baan));
-            e.level = row.Uvlak;
-            e.rowId = row.rowId;
-            e.roundCode = drawRoundCode(row.Uvlak, l);
-            e.pb1 = row.PB1;
-            e.pb2 = row.PB2;
-            e.nommer = row.Nommer;
-            e.hasResult = row.Pres > 0 || row.Plek > 0;
             entrants.push_back(e);
         }
     } else {
@@ -192,21 +203,12 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             const auto teamRow = teams.constFind(int(row.Nommer));
             if (teamRow == teams.constEnd())
                 continue;
-            DrawEntrant e;
+            DrawEntrant e = entrantOfRow(row, l);
             e.name = teamRow->name;
             e.surname = u" "_qs;
             e.vest = u" "_qs;
             e.team = teamRow->abbreviation;
             e.teamNumber = int(row.Nommer);
-            e.heat = int(std::lround(row.Been));
-            e.lane = int(std::lround(row.Baan));
-            e.level = row.Uvlak;
-            e.rowId = row.rowId;
-            e.roundCode = drawRoundCode(row.Uvlak, l);
-            e.pb1 = row.PB1;
-            e.pb2 = row.PB2;
-            e.nommer = row.Nommer;
-            e.hasResult = row.Pres > 0 || row.Plek > 0;
             entrants.push_back(e);
         }
     }

@@ -5,6 +5,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "docs/render.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 
@@ -93,6 +94,7 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     EXPECT_TRUE(doc->dump().contains(u"Lopie  3 van  3"_qs));
     QDir().mkpath(u"/tmp/draws-shots"_qs);
     m_form->grab().save(u"/tmp/draws-shots/drawtab.png"_qs);
+    docs::writePdf(*doc, u"/tmp/draws-shots/summary.pdf"_qs);
 
     // Excel cards for both marked items; a second run asks once before replacing them.
     {
