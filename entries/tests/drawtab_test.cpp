@@ -92,9 +92,12 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     EXPECT_TRUE(doc->exported.path.endsWith(u"Draw.doc"_qs)) << doc->exported.path.toStdString();
     EXPECT_TRUE(QFile::exists(doc->exported.path));
     EXPECT_TRUE(doc->dump().contains(u"Lopie  3 van  3"_qs));
-    QDir().mkpath(u"/tmp/draws-shots"_qs);
-    m_form->grab().save(u"/tmp/draws-shots/drawtab.png"_qs);
-    docs::writePdf(*doc, u"/tmp/draws-shots/summary.pdf"_qs);
+    // DOVRIN_SHOTS=folder keeps a picture of the tab and the summary as PDF to look at.
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        m_form->grab().save(shots + u"/drawtab.png"_qs);
+        docs::writePdf(*doc, shots + u"/summary.pdf"_qs);
+    }
 
     // Excel cards for both marked items; a second run asks once before replacing them.
     {
