@@ -6,6 +6,7 @@
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/meetdata.h"
 #include "ui/busycursor.h"
+#include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -136,6 +137,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_drawAll = button(u"cmdAloot"_qs, m_allFrame);
     m_summary = button(u"cmdOpsom"_qs, m_allFrame);
     m_excelCards = button(u"cmdExcelLoot"_qs, m_allFrame);
+    m_edit = button(u"cmdEdit"_qs, m_allFrame);
     m_blankCards = new QCheckBox(m_allFrame);
     m_blankCards->setObjectName(u"chkBlkLeeg"_qs);
     m_blankCards->setChecked(true);
@@ -144,7 +146,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_progress->hide();
     auto *all = new QVBoxLayout(m_allFrame);
     for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
-                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards),
+                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_edit),
                        static_cast<QWidget *>(m_blankCards),
                        static_cast<QWidget *>(m_progress)})
         all->addWidget(w);
@@ -154,6 +156,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     connect(m_drawAll, &QPushButton::clicked, this, &DrawTab::DrawAndStoreMarkedItems);
     connect(m_summary, &QPushButton::clicked, this, &DrawTab::PrintDrawSummary);
     connect(m_excelCards, &QPushButton::clicked, this, &DrawTab::WriteExcelDrawCards);
+    connect(m_edit, &QPushButton::clicked, this, &DrawTab::EditDrawDocument);
 
     auto *options = new QVBoxLayout;
     options->addWidget(m_allLevels);
@@ -230,6 +233,8 @@ void DrawTab::retranslate()
     m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
                             u"Display a summary of the draw results for the selected events"));
     m_excelCards->setText(t(u"E&xcel kaarte", u"E&xcel Sheets"));
+    m_edit->setText(t(u"&Redigeer", u"Ed&it"));
+    m_edit->setToolTip(t(u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"));
     m_blankCards->setText(t(u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events"));
     // Texts of the items and round codes follow the language.
     if (m_data.hasMeeting() && !m_items.empty()) {
@@ -560,9 +565,8 @@ void DrawTab::PrintDrawSummary()
         ui::showError(this, m_language(), e);
         return;
     }
-    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(),
-                              m_data.folderPaths().documentPath(m_data.folderPaths().Draw.trimmed().isEmpty() ? u"Draw"_qs : m_data.folderPaths().Draw), m_language(),
-                              QDateTime::currentDateTime());
+    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
+                              m_language(), QDateTime::currentDateTime());
     m_preview->showPreview();
 }
 
@@ -612,6 +616,36 @@ void DrawTab::WriteExcelDrawCards()
                    t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
                        .arg(written)
                        .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
+}
+
+QString DrawTab::drawDocumentPath() const
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    return paths.documentPath(paths.Draw.trimmed().isEmpty() ? u"Draw"_qs : paths.Draw);
+}
+
+void DrawTab::EditDrawDocument()
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
+    if (wp.kind == ui::WordProcessor::Kind::Missing) {
+        ui::inform(this, m_language(),
+                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                     u"Please set the path to your word/spreadsheet processor."));
+        return;
+    }
+    const QString document = drawDocumentPath();
+    if (!QFileInfo::exists(document)) {
+        ui::inform(this, m_language(),
+                   t(u"Daar is nog geen dokument %1 nie: vertoon eers 'n lys.",
+                     u"There is no document %1 yet: display a sheet first.")
+                       .arg(QDir::toNativeSeparators(document)));
+        return;
+    }
+    if (!ui::openDocument(wp, document))
+        ui::warn(this, m_language(),
+                 t(u"Die dokument %1 kon nie oopgemaak word nie.", u"The document %1 could not be opened.")
+                     .arg(QDir::toNativeSeparators(document)));
 }
 
 } // namespace dovrin::entries

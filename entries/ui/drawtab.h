@@ -55,6 +55,8 @@ public:
     void DrawAndStoreMarkedItems();
     void PrintDrawSummary();
     void WriteExcelDrawCards();
+    /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
+    void EditDrawDocument();
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
@@ -67,6 +69,7 @@ private:
     DrawMethod method() const;
     int drawLanes() const;
     bool refuseNoLanes(int lanes);
+    QString drawDocumentPath() const;
     void tellKept(int kept);
 
     MeetData &m_data;
@@ -93,7 +96,7 @@ private:
     QRadioButton *m_methods[3] = {};
     QPushButton *m_reload = nullptr, *m_draw = nullptr, *m_store = nullptr, *m_sort = nullptr, *m_remove = nullptr;
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
-                *m_summary = nullptr, *m_excelCards = nullptr;
+                *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr;
     QCheckBox *m_blankCards = nullptr;
     QProgressBar *m_progress = nullptr;
 };
