@@ -3,6 +3,7 @@
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "docs/units.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 #include <map>
@@ -141,6 +142,17 @@ private:
     int m_lines = 0;
 };
 
+/// The two logos and the date line that head the draw tab's sheets.
+void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, const QDateTime &now)
+{
+    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n\n"_qs);
+    vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+             now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+    vsp.text(u"\n"_qs);
+}
+
 } // namespace
 
 QString summaryRoundText(int level, Language l)
@@ -176,15 +188,52 @@ void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &ite
     vsp.setLeftMargin(500);
     vsp.setRightMargin(0);
     vsp.setBottomMargin(0);
-    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n\n"_qs);
-    vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
-             now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
-    vsp.text(u"\n"_qs);
+    printLogoHeader(vsp, programFolder, l, now);
     Summary summary(vsp, l, cardFontSize);
     for (const DrawnItem &drawn : items)
         summary.item(drawn);
+    vsp.endDocument();
+    vsp.setExportFile({});
+}
+
+bool onWindGaugeSheet(const DrawProgrammeItem &item) { return item.type == 1 && leadingNumber(item.text) <= 200; }
+
+void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
+                         const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
+                         double cardFontSize)
+{
+    vsp.setExportFile(exportFile);
+    vsp.startDocument();
+    vsp.setLeftMargin(1000);
+    vsp.setRightMargin(0);
+    vsp.setBottomMargin(500);
+    printLogoHeader(vsp, programFolder, l, now);
+    vsp.setFontSize(14);
+    vsp.setBold(true);
+    vsp.text(tr(l, u"Windmeterkaart", u"Wind meter Sheet") + u"\n\n"_qs + meeting.Opm + u"\n\n"_qs + meeting.Plek +
+             u"     "_qs + meeting.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n');
+    vsp.setFontSize(cardFontSize);
+    vsp.setBold(false);
+    vsp.text(u"\n"_qs);
+    docs::Table table(docs::Table::parseFormat(u"<2cm|^2cm|<2cm|<2.8cm|^2cm|^2cm"_qs));
+    table.addRow({tr(l, u"Nom", u"No"), tr(l, u"Tyd", u"Time"), tr(l, u"Ges", u"Gen"), tr(l, u"Item", u"Event"),
+                  tr(l, u"Lopie", u"Heat"), u"Wind"_qs});
+    table.setHeaderRows(1);
+    for (const DrawnItem &drawn : items) {
+        if (!onWindGaugeSheet(drawn.item))
+            continue;
+        int heats = 0;
+        for (const DrawEntrant &e : drawn.entrants)
+            if (e.level == drawn.item.level)
+                heats = std::max(heats, e.heat);
+        for (int h = 1; h <= heats; ++h) {
+            if (h == 1)
+                table.addRow({drawn.item.number, drawn.item.time, drawn.item.genderAge, drawn.item.text, u"1"_qs});
+            else
+                table.addRow({QString(), QString(), QString(), QString(), QString::number(h)});
+        }
+    }
+    vsp.addTable(table);
     vsp.endDocument();
     vsp.setExportFile({});
 }

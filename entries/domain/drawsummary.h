@@ -31,4 +31,13 @@ QString summaryGenderAgeText(const QString &gender, int age, Language l);
 void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
                       const QString &exportFile, Language l, const QDateTime &now, double cardFontSize = 8);
 
+/// The sheet of the wind gauge official: one line per heat of every sprint item (kind 1, at most 200 m)
+/// in list order, the item's data on its first heat's line, the wind column empty. The heats of an item
+/// are the highest stored heat of its own round. `items` are all programme items with their entrants.
+void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
+                         const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
+                         double cardFontSize = 8);
+/// Whether an item belongs on the wind gauge sheet.
+bool onWindGaugeSheet(const DrawProgrammeItem &item);
+
 } // namespace dovrin::entries

@@ -462,3 +462,50 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
 
 } // namespace
 } // namespace dovrin::entries::testing
+
+namespace dovrin::entries::testing {
+namespace {
+
+TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
+{
+    auto item = [](const char *number, int type, const char *text, int level = 0) {
+        DrawProgrammeItem i;
+        i.number = QString::fromLatin1(number), i.type = type, i.text = QString::fromLatin1(text), i.level = level;
+        i.time = u"09:00"_qs, i.genderAge = u"S-12"_qs;
+        return i;
+    };
+    auto heats = [](std::initializer_list<std::pair<int, int>> heatAndLevel) {
+        std::vector<DrawEntrant> list;
+        for (auto [heat, level] : heatAndLevel) {
+            DrawEntrant e = drawn(u"X"_qs, heat, 1);
+            e.level = level;
+            list.push_back(e);
+        }
+        return list;
+    };
+    const std::vector<DrawnItem> items{
+        {item("1", 1, "100m", 4), heats({{1, 4}, {3, 4}, {2, 4}, {5, 0}})}, // another round's heat 5 is not this item's
+        {item("2", 1, "400m"), heats({{1, 0}})},
+        {item("3", 5, "100mH"), heats({{1, 0}})},
+        {item("4", 1, "200m"), heats({{1, 0}, {2, 0}})},
+        {item("5", 1, "100m"), {}},
+        {item("6", 1, "Sprint"), heats({{0, 0}})}, // not drawn
+    };
+    docs::PrintControl vsp;
+    EntrySettings meeting;
+    meeting.Opm = u"Interhoër"_qs, meeting.Plek = u"Stadion"_qs, meeting.Datum = QDate(2024, 3, 15);
+    PrintWindGaugeSheet(vsp, items, meeting, u"/nonexistent"_qs, {}, Language::English,
+                        QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    const QStringList lines = flowLines(*vsp.document());
+    const QStringList expected{
+        u"RA Varodudir                  Date: 15/03/2024   09:05"_qs,
+        u"Wind meter Sheet"_qs, u"Interhoër"_qs, u"Stadion     15/03/2024"_qs,
+        u"No|Time|Gen|Event|Heat|Wind"_qs,
+        u"1|09:00|S-12|100m|1|"_qs, u"||||2|"_qs, u"||||3|"_qs,
+        u"4|09:00|S-12|200m|1|"_qs, u"||||2|"_qs,
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace dovrin::entries::testing

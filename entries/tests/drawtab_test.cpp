@@ -99,6 +99,10 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
         docs::writePdf(*doc, shots + u"/summary.pdf"_qs);
     }
 
+    // The wind gauge sheet goes to the preview (its lines are tested on the document model).
+    press(u"cmdWind"_qs);
+    EXPECT_TRUE(m_form->preview()->document()->dump().contains(u"Windmeterkaart"_qs));
+
     // Excel cards for both marked items; a second run asks once before replacing them.
     {
         test::MessageAnswers answers({QMessageBox::Ok});

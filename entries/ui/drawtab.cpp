@@ -138,6 +138,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_summary = button(u"cmdOpsom"_qs, m_allFrame);
     m_excelCards = button(u"cmdExcelLoot"_qs, m_allFrame);
     m_edit = button(u"cmdEdit"_qs, m_allFrame);
+    m_wind = button(u"cmdWind"_qs, m_allFrame);
     m_blankCards = new QCheckBox(m_allFrame);
     m_blankCards->setObjectName(u"chkBlkLeeg"_qs);
     m_blankCards->setChecked(true);
@@ -146,7 +147,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_progress->hide();
     auto *all = new QVBoxLayout(m_allFrame);
     for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
-                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_wind), static_cast<QWidget *>(m_edit),
                        static_cast<QWidget *>(m_blankCards),
                        static_cast<QWidget *>(m_progress)})
         all->addWidget(w);
@@ -157,6 +158,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     connect(m_summary, &QPushButton::clicked, this, &DrawTab::PrintDrawSummary);
     connect(m_excelCards, &QPushButton::clicked, this, &DrawTab::WriteExcelDrawCards);
     connect(m_edit, &QPushButton::clicked, this, &DrawTab::EditDrawDocument);
+    connect(m_wind, &QPushButton::clicked, this, &DrawTab::PrintWindGaugeSheet);
 
     auto *options = new QVBoxLayout;
     options->addWidget(m_allLevels);
@@ -233,6 +235,7 @@ void DrawTab::retranslate()
     m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
                             u"Display a summary of the draw results for the selected events"));
     m_excelCards->setText(t(u"E&xcel kaarte", u"E&xcel Sheets"));
+    m_wind->setText(t(u"&Windkaart", u"&Wind Sheet"));
     m_edit->setText(t(u"&Redigeer", u"Ed&it"));
     m_edit->setToolTip(t(u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"));
     m_blankCards->setText(t(u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events"));
@@ -616,6 +619,27 @@ void DrawTab::WriteExcelDrawCards()
                    t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
                        .arg(written)
                        .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
+}
+
+void DrawTab::PrintWindGaugeSheet()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> sprints;
+    try {
+        ui::BusyCursor cursor;
+        const EntrantNames names = loadEntrantNames(m_data.meeting());
+        for (const DrawProgrammeItem &item : m_items)
+            if (onWindGaugeSheet(item))
+                sprints.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
+                                                          true, m_language())});
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
+                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime());
+    m_preview->showPreview();
 }
 
 QString DrawTab::drawDocumentPath() const

@@ -55,6 +55,7 @@ public:
     void DrawAndStoreMarkedItems();
     void PrintDrawSummary();
     void WriteExcelDrawCards();
+    void PrintWindGaugeSheet();
     /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
     void EditDrawDocument();
 
@@ -96,7 +97,7 @@ private:
     QRadioButton *m_methods[3] = {};
     QPushButton *m_reload = nullptr, *m_draw = nullptr, *m_store = nullptr, *m_sort = nullptr, *m_remove = nullptr;
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
-                *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr;
+                *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr, *m_wind = nullptr;
     QCheckBox *m_blankCards = nullptr;
     QProgressBar *m_progress = nullptr;
 };
