@@ -551,23 +551,31 @@ void DrawTab::DrawAndStoreMarkedItems()
     }
 }
 
-void DrawTab::PrintDrawSummary()
+bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+                              std::vector<DrawnItem> &out)
 {
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<DrawnItem> drawn;
     try {
         ui::BusyCursor cursor;
         // The stored draw, not what the draw list shows unsaved.
         const EntrantNames names = loadEntrantNames(m_data.meeting());
         for (const DrawProgrammeItem &item : m_items)
-            if (item.marked)
-                drawn.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                                        m_allLevels->isChecked(), m_language())});
+            if (which(item))
+                out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
+                                                      allLevels, m_language())});
+        return true;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
-        return;
+        return false;
     }
+}
+
+void DrawTab::PrintDrawSummary()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> drawn;
+    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
+        return;
     entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
                               m_language(), QDateTime::currentDateTime());
     m_preview->showPreview();
@@ -626,17 +634,8 @@ void DrawTab::PrintWindGaugeSheet()
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     std::vector<DrawnItem> sprints;
-    try {
-        ui::BusyCursor cursor;
-        const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (const DrawProgrammeItem &item : m_items)
-            if (onWindGaugeSheet(item))
-                sprints.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                                          true, m_language())});
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
+    if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
         return;
-    }
     entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
                                  drawDocumentPath(), m_language(), QDateTime::currentDateTime());
     m_preview->showPreview();

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "entries/domain/draw.h"
+#include "entries/domain/drawsummary.h"
 
 #include <QWidget>
 
@@ -71,6 +72,9 @@ private:
     int drawLanes() const;
     bool refuseNoLanes(int lanes);
     QString drawDocumentPath() const;
+    /// The items `which` picks with their entrants as stored; false (after a message) when the file failed.
+    bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+                         std::vector<DrawnItem> &out);
     void tellKept(int kept);
 
     MeetData &m_data;
