@@ -65,7 +65,7 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     EXPECT_EQ(tab->drawGrid()->rows(), 11); // the first item's ten entrants
     for (Language l : {Language::Afrikaans, Language::English}) {
         m_form->setLanguage(l);
-        EXPECT_EQ(test::mnemonicProblems(tab), QStringList()) << int(l);
+        EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l);
     }
     m_form->setLanguage(Language::Afrikaans);
 

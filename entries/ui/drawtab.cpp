@@ -221,7 +221,7 @@ void DrawTab::retranslate()
     m_sort->setToolTip(t(u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"));
     m_remove->setText(t(u"S&kraap", u"D&elete"));
     m_remove->setToolTip(t(u"Verwyder die atleet uit die lotingslys", u"Delete an athlete from the draw list"));
-    m_markField->setText(t(u"Merk &Veld Items", u"Mark &Field Events"));
+    m_markField->setText(t(u"Merk &Veld Items", u"Mar&k Field Events"));
     m_markField->setToolTip(t(u"Merk alle veld items", u"Mark all field events"));
     m_markTrack->setText(t(u"Merk &Baan Items", u"Mark &Track Events"));
     m_markTrack->setToolTip(t(u"Merk alle baan items", u"Mark all track events"));
@@ -234,7 +234,7 @@ void DrawTab::retranslate()
     m_summary->setText(t(u"Vertoon o&psomming", u"Displa&y Summary"));
     m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
                             u"Display a summary of the draw results for the selected events"));
-    m_excelCards->setText(t(u"E&xcel kaarte", u"E&xcel Sheets"));
+    m_excelCards->setText(t(u"E&xcel kaarte", u"Excel S&heets"));
     m_wind->setText(t(u"&Windkaart", u"&Wind Sheet"));
     m_edit->setText(t(u"&Redigeer", u"Ed&it"));
     m_edit->setToolTip(t(u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"));

@@ -117,8 +117,9 @@ TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
 {
     auto form = open(Language::Afrikaans);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), i == 2) << i;
-        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), i == 2) << i;
+        const bool built = i == 2 || i == 5 || i == 6;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built) << i;
+        EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built) << i;
     }
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
 }
@@ -327,4 +328,25 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
     form->activate();
     QTest::qWait(50);
     EXPECT_EQ(catcher.texts.size(), 1);
+}
+
+TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
+{
+    auto form = open(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(6); // "Herdruk"
+    form->cmdVertoonClick(5);
+    ui::FrmPP &preview = form->program().framePreview();
+    ASSERT_NE(preview.document(), nullptr);
+    EXPECT_TRUE(preview.document()->dump().contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
+    preview.hide();
+
+    tabs->setCurrentIndex(7); // "Statistiek"
+    form->cmdVertoonClick(6); // the page's defaults: averages of men and of women, all ages
+    const QString text = preview.document()->dump();
+    EXPECT_EQ(text.count(u"Itemstatistiek (alle ouderdomme)"_qs), 2);
+    EXPECT_TRUE(text.contains(u"Alle manlike atlete"_qs));
+    EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
+    preview.hide();
 }
