@@ -709,13 +709,16 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
             tabs->setCurrentIndex(tab);
             EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab;
         }
-        // The statistics tab's own pages.
-        tabs->setCurrentIndex(2);
-        for (auto *pages : tabs->widget(2)->findChildren<QTabWidget *>())
-            for (int page = 0; page < pages->count(); ++page) {
-                pages->setCurrentIndex(page);
-                EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << " statistics " << page;
-            }
+        // The further tabs, with each of their own pages.
+        for (int tab = 2; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab;
+            for (auto *pages : tabs->widget(tab)->findChildren<QTabWidget *>())
+                for (int page = 0; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab << ' ' << page;
+                }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "entries/domain/eventtext.h"
 #include "analysistab.h"
+#include "drawtab.h"
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -35,6 +36,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(athletesPage, QString());
     buildTeamsTab(teamsPage);
     buildAthletesTab(athletesPage);
+    m_drawTab = new DrawTab(m_data, [this] { return language(); });
+    m_drawTab->setObjectName(u"tabLoting"_qs);
+    m_tabs->addTab(m_drawTab, QString());
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
@@ -70,6 +74,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_analysis = new AnalysisTab(m_data, [this] { return language(); }, m_preview);
     m_tabs->addTab(m_analysis, QString());
 
+    m_drawTab->setPreview(m_preview);
     setUpUnsavedWork();
     retranslate();
     MainFormLoad();
@@ -92,8 +97,10 @@ void EntriesForm::MainFormLoad()
     m_data.LoadProgrammeItems();
     m_multiEvent->setEnabled(m_data.hasCombinedEvents());
     m_data.LoadMeetSettings();
-    if (m_data.hasMeeting())
+    if (m_data.hasMeeting()) {
         RefreshTeamAthleteItems();
+        m_drawTab->load();
+    }
     // Without the meeting file nothing here can be edited; say why instead of showing empty lists.
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
@@ -142,6 +149,8 @@ void EntriesForm::retranslate()
         m_tabs->setTabText(m_tabs->indexOf(m_analysis), t(u"Ontleding", u"Statistics"));
         m_analysis->retranslate();
     }
+    m_tabs->setTabText(m_tabs->indexOf(m_drawTab), t(u"Loting", u"Draw"));
+    m_drawTab->retranslate();
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));

@@ -28,6 +28,7 @@ class UnsavedWork;
 namespace dovrin::entries {
 
 class AnalysisTab;
+class DrawTab;
 class EntryGrid;
 
 /// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
@@ -43,6 +44,7 @@ public:
     int currentTeam() const { return m_currentTeam; }
     long long currentAthleteNo() const { return m_currentAthleteNo; }
     ui::FrmPP *preview() const { return m_preview; }
+    DrawTab *drawTab() const { return m_drawTab; }
 
     /// Team details, team name, relay ticks or a new team not saved yet.
     bool teamDirty() const;
@@ -176,6 +178,7 @@ private:
     QPushButton *m_exit = nullptr;
     ui::FrmPP *m_preview = nullptr;
     AnalysisTab *m_analysis = nullptr;
+    DrawTab *m_drawTab = nullptr; // Loting tab
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)

@@ -1,0 +1,48 @@
+#include "sheets/writer.h"
+#include "xlsx_readback.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dovrin::sheets {
+namespace {
+
+TEST(SheetsWriter, CellsReadBackByName)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"sub/Card.xlsx"_qs); // a missing folder is made
+    Writer w(file);
+    w.setNumber(1, 1, 4);
+    w.setText(5, 30, u"Verspring / Long Jump"_qs);
+    w.setText(13, 7, u"Voeg onder by/Add new below"_qs, {false, true, 3});
+    w.setText(2, 2, u"Hoërskool ; | Sentraal"_qs);
+    ASSERT_TRUE(w.save()) << w.error().toStdString();
+    const auto cells = testing::readCells(file);
+    EXPECT_EQ(cells.value(u"A1"_qs), u"4"_qs);
+    EXPECT_EQ(cells.value(u"AD5"_qs), u"Verspring / Long Jump"_qs);
+    EXPECT_EQ(cells.value(u"B2"_qs), u"Hoërskool ; | Sentraal"_qs);
+    EXPECT_TRUE(testing::italicRed(file, u"G13"_qs));
+    EXPECT_FALSE(testing::italicRed(file, u"AD5"_qs));
+}
+
+TEST(SheetsWriter, CellNamesAndAFailedSave)
+{
+    EXPECT_EQ(cellName(1, 1), u"A1"_qs);
+    EXPECT_EQ(cellName(9, 30), u"AD9"_qs);
+    EXPECT_EQ(cellName(5, 49), u"AW5"_qs);
+    EXPECT_EQ(cellName(3, 52), u"AZ3"_qs);
+    EXPECT_EQ(cellName(3, 53), u"BA3"_qs);
+
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(u"file"_qs));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Writer w(dir.filePath(u"file/Card.xlsx"_qs)); // its folder is a file
+    w.setText(1, 1, u"x"_qs);
+    EXPECT_FALSE(w.save());
+    EXPECT_FALSE(w.error().isEmpty());
+}
+
+} // namespace
+} // namespace dovrin::sheets

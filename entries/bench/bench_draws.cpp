@@ -1,0 +1,97 @@
+// The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
+// storing every item in one batch (goal under 2 s), the draw summary of every item laid out (goal at
+// least 50 pages a second), each beside the bare SQLite read of the same rows.
+#include "docs/printcontrol.h"
+#include "entries/domain/draw.h"
+#include "entries/domain/drawsummary.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+
+namespace {
+
+MeetData &data()
+{
+    static MeetData *d = [] {
+        auto *m = new MeetData;
+        m->OpenMeetData(test::largeMeetingFolder().path());
+        m->LoadEventDefinitions();
+        m->LoadEventTypes();
+        m->LoadProgrammeItems();
+        return m;
+    }();
+    return *d;
+}
+
+std::vector<DrawProgrammeItem> markedItems()
+{
+    auto items = loadDrawItems(data(), Language::Afrikaans);
+    markAllItems(items, true);
+    return items;
+}
+
+void BM_DrawAndStoreEveryItem(benchmark::State &state)
+{
+    const auto items = markedItems();
+    const auto lanes = readLaneCounts(data().meeting());
+    const auto teams = loadTeamOrder(data().meeting());
+    BatchOptions options;
+    options.method = DrawMethod(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawAndStoreMarkedItems(data().meeting(), items, lanes, teams, options, systemRandom()));
+    state.counters["items"] = double(itemsToDraw(items).size());
+}
+
+/// The same entry, athlete and team rows read straight through SQLite, once per item.
+void BM_BareReadOfTheDrawRows(benchmark::State &state)
+{
+    const auto items = markedItems();
+    const QByteArray path = (test::largeMeetingFolder().path() + u"/Kvd00.mdb"_qs).toUtf8();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        long long sum = 0;
+        for (int i : itemsToDraw(items)) {
+            for (const char *sql : {"SELECT rowid, * FROM AtlD37 WHERE Tnom = ? ORDER BY Nommer, Uvlak",
+                                    "SELECT * FROM AtlD30", "SELECT * FROM AtlD20 ORDER BY Naam"}) {
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+                sqlite3_bind_int(st, 1, items[size_t(i)].event);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    sum += sqlite3_column_int64(st, 0);
+                sqlite3_finalize(st);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_close(db);
+}
+
+void BM_SummaryOfEveryItem(benchmark::State &state)
+{
+    std::vector<DrawnItem> drawn;
+    const EntrantNames names = loadEntrantNames(data().meeting());
+    for (const auto &item : markedItems())
+        drawn.push_back({item, loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true,
+                                                Language::Afrikaans)});
+    docs::PrintControl vsp;
+    int pages = 0;
+    for (auto _ : state) {
+        PrintDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime());
+        pages += vsp.pageCount();
+    }
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawAndStoreEveryItem)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareReadOfTheDrawRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();

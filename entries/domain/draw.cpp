@@ -1,0 +1,524 @@
+#include "draw.h"
+
+#include "core/numbers.h"
+#include "db/recordset.h"
+#include "entryrows.h"
+#include "eventtext.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace dovrin::entries {
+
+std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
+{
+    std::vector<DrawProgrammeItem> items;
+    if (!data.hasMeeting())
+        return items;
+    QHash<int, size_t> firstDefinition;
+    const auto &defs = data.definitions();
+    for (size_t i = defs.size(); i-- > 0;)
+        firstDefinition.insert(defs[i].Nommer, i);
+    db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
+        DrawProgrammeItem item;
+        item.number = QString::number(row.Nommer) + row.Sub.trimmed();
+        item.time = row.Tyd.left(5);
+        item.level = row.UFvlak;
+        item.event = row.Tabverw;
+        item.punt = rs.text(u"Punt"_qs);
+        item.day = rs.isNull(u"Draws"_qs) ? 1 : int(rs.integer(u"Draws"_qs));
+        item.roundCode = drawRoundCode(row.UFvlak, l);
+        const auto it = firstDefinition.constFind(row.Tabverw);
+        if (it != firstDefinition.constEnd()) {
+            const EventDefinition &def = defs[*it];
+            item.type = def.Tipe;
+            item.gender = def.SM;
+            item.age = def.Oud;
+            item.genderAge = genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud);
+            if (const EventType *type = data.typeOf(def)) {
+                const QString name = l == Language::Afrikaans ? type->Ita : type->Ite;
+                item.text = (name.trimmed() + u' ' + def.Nota.trimmed()).trimmed();
+                item.shortName = (l == Language::Afrikaans ? type->Bska : type->Bske).trimmed();
+            }
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+QString drawRoundCode(int level, Language l)
+{
+    const bool af = l == Language::Afrikaans;
+    switch (level) {
+    case 0: return u"Fin"_qs;
+    case 1: return u"TP"_qs;
+    case 2: return u"SF"_qs;
+    case 3: return af ? u"Udn"_qs : u"Ht"_qs;
+    case 4: return u"R4"_qs;
+    case 5: return af ? u"5K"_qs : u"Pen"_qs;
+    case 7: return af ? u"7K"_qs : u"Hep"_qs;
+    case 8: return af ? u"8K"_qs : u"Oct"_qs;
+    case 10: return af ? u"10K"_qs : u"Dec"_qs;
+    default: return {};
+    }
+}
+
+namespace {
+
+int number(const QVariant &v) { return v.isValid() && !v.isNull() ? int(std::lround(v.toDouble())) : 0; }
+
+int byDistance(double d, const QVariant &to100, const QVariant &to200, const QVariant &to300, const QVariant &above)
+{
+    if (d <= 100)
+        return number(to100);
+    if (d <= 200)
+        return number(to200);
+    if (d <= 300)
+        return number(to300);
+    return number(above);
+}
+
+} // namespace
+
+int laneCountForItem(int type, const QString &itemText, const meet::LaneCounts &lanes)
+{
+    const double d = leadingNumber(itemText);
+    switch (type) {
+    case 1: return byDistance(d, lanes.B100, lanes.B200, lanes.B300, lanes.B400);
+    case 2:
+    case 6:
+    case 9: return int(std::lround(lanes.Bmid));
+    case 3:
+    case 4: return number(lanes.B400);
+    case 5: return byDistance(d, lanes.H110, lanes.H200, lanes.H300, lanes.H400);
+    case 7:
+    case 8: return int(std::lround(lanes.Veld));
+    default: return 100;
+    }
+}
+
+meet::LaneCounts readLaneCounts(db::Database &meeting)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD95"_qs));
+    if (rs.eof())
+        return {};
+    return meet::LoadLaneCounts(rs);
+}
+
+std::vector<int> loadTeamOrder(db::Database &meeting)
+{
+    std::vector<int> order;
+    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        order.push_back(int(rs.integer(u"Nommer"_qs)));
+    return order;
+}
+
+namespace {
+
+/// What an entrant takes from its entry row: the draw, the best performance, whether it holds a result.
+DrawEntrant entrantOfRow(const EntryRow &row, Language l)
+{
+    DrawEntrant e;
+    e.heat = int(std::lround(row.Been));
+    e.lane = int(std::lround(row.Baan));
+    e.level = row.Uvlak;
+    e.rowId = row.rowId;
+    e.roundCode = drawRoundCode(row.Uvlak, l);
+    e.pb1 = row.PB1;
+    e.pb2 = row.PB2;
+    e.nommer = row.Nommer;
+    e.hasResult = row.Pres > 0 || row.Plek > 0;
+    return e;
+}
+
+} // namespace
+
+EntrantNames loadEntrantNames(db::Database &meeting)
+{
+    EntrantNames names;
+    db::Recordset teams(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
+        const int nr = int(teams.integer(u"Nommer"_qs));
+        if (!names.teams.contains(nr))
+            names.teams.insert(nr, {teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs)});
+    }
+    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QPair<int, int> key(int(rs.integer(u"Spanno"_qs)), int(rs.integer(u"Nommer"_qs)));
+        if (!names.athletes.contains(key))
+            names.athletes.insert(key, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
+    }
+    return names;
+}
+
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, int level, bool allLevels,
+                                          Language l)
+{
+    return loadItemEntrants(meeting, loadEntrantNames(meeting), event, type, level, allLevels, l);
+}
+
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
+                                          int level, bool allLevels, Language l)
+{
+    const auto &teams = names.teams;
+    const EntryTable table = type == 3 || type == 4 ? EntryTable::Relays : EntryTable::Athletes;
+    std::vector<DrawEntrant> entrants;
+    db::Recordset rows(meeting, db::Query(tableName(table))
+                                    .whereEq(u"Tnom"_qs, event)
+                                    .orderedBy(u"Nommer"_qs)
+                                    .orderedBy(u"Uvlak"_qs));
+    if (table == EntryTable::Athletes) {
+        const auto &athletes = names.athletes;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            const EntryRow row = readEntryRow(rows);
+            if (!allLevels && row.Uvlak != level)
+                continue;
+            const int team = int(row.Nommer / 1000);
+            const int running = int(row.Nommer - 1000LL * team);
+            const auto athlete = athletes.constFind({team, running});
+            const auto teamRow = teams.constFind(team);
+            if (athlete == athletes.constEnd() || teamRow == teams.constEnd())
+                continue;
+            DrawEntrant e = entrantOfRow(row, l);
+            e.name = athlete->name;
+            e.surname = athlete->surname;
+            e.vest = athlete->vest;
+            e.team = teamRow->abbreviation;
+            e.teamNumber = team;
+            entrants.push_back(e);
+        }
+    } else {
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            const EntryRow row = readEntryRow(rows);
+            if (!allLevels && row.Uvlak != level)
+                continue;
+            const auto teamRow = teams.constFind(int(row.Nommer));
+            if (teamRow == teams.constEnd())
+                continue;
+            DrawEntrant e = entrantOfRow(row, l);
+            e.name = teamRow->name;
+            e.surname = u" "_qs;
+            e.vest = u" "_qs;
+            e.team = teamRow->abbreviation;
+            e.teamNumber = int(row.Nommer);
+            entrants.push_back(e);
+        }
+    }
+    sortDrawOrder(entrants);
+    return entrants;
+}
+
+DrawPlan drawNumbers(int entrants, int lanes, int type)
+{
+    DrawPlan plan;
+    if (lanes <= 0 || entrants <= 0)
+        return plan;
+    DrawNumbers &n = plan.numbers;
+    n.N = entrants;
+    n.L = lanes;
+    n.H = heatCount(entrants, lanes);
+    n.Q = double(n.N) / n.H;
+    n.P = int(std::ceil(n.Q - 1e-9));
+    n.S = 1;
+    if (type == 1 || type == 3)
+        n.S = std::max(1, 1 + int(std::floor((n.L - n.Q) / 2)));
+    plan.ok = true;
+    return plan;
+}
+
+RandomSource systemRandom()
+{
+    auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+void sortDrawOrder(std::vector<DrawEntrant> &entrants)
+{
+    std::stable_sort(entrants.begin(), entrants.end(), [](const DrawEntrant &a, const DrawEntrant &b) {
+        if (a.level != b.level)
+            return a.level > b.level;
+        if (a.heat != b.heat)
+            return a.heat < b.heat;
+        return a.lane < b.lane;
+    });
+}
+
+namespace {
+
+/// Fills places heat by heat: P places in each heat, lanes from S (from 1 when `resetToOne`).
+class Placer {
+public:
+    Placer(const DrawNumbers &n, bool resetToOne) : m_n(n), m_lane(n.S), m_resetToOne(resetToOne) {}
+    void place(DrawEntrant &e)
+    {
+        e.heat = m_heat;
+        e.lane = m_lane;
+        ++m_place;
+        ++m_lane;
+        if (m_place > m_n.P) {
+            m_place = 1;
+            m_lane = m_resetToOne ? 1 : m_n.S;
+            ++m_heat;
+        }
+    }
+
+private:
+    DrawNumbers m_n;
+    int m_heat = 1, m_place = 1, m_lane = 1;
+    bool m_resetToOne;
+};
+
+/// Picks among the entrants not placed yet: each is equally likely, and the pick always ends.
+int pickUnplaced(const std::vector<DrawEntrant> &entrants, const RandomSource &random)
+{
+    std::vector<int> open;
+    for (int i = 0; i < int(entrants.size()); ++i)
+        if (entrants[size_t(i)].heat == 0)
+            open.push_back(i);
+    if (open.empty())
+        return -1;
+    const double u = std::clamp(random(), 0.0, 1.0);
+    const int k = std::min(int(open.size()) - 1, int(u * double(open.size())));
+    return open[size_t(k)];
+}
+
+void placeRestAtRandom(std::vector<DrawEntrant> &entrants, Placer &placer, const RandomSource &random)
+{
+    for (int x = pickUnplaced(entrants, random); x >= 0; x = pickUnplaced(entrants, random))
+        placer.place(entrants[size_t(x)]);
+}
+
+void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
+                      const RandomSource &random)
+{
+    std::stable_sort(entrants.begin(), entrants.end(),
+                     [](const DrawEntrant &a, const DrawEntrant &b) { return a.teamNumber > b.teamNumber; });
+    const int teams = int(r.teamOrder.size());
+    const int rows = int(entrants.size());
+    auto teamAt = [&](int position) { return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1; };
+    auto hasOpen = [&](int position) {
+        const int team = teamAt(position);
+        if (team < 0)
+            return false;
+        return std::any_of(entrants.begin(), entrants.end(),
+                           [&](const DrawEntrant &e) { return e.heat == 0 && e.teamNumber == team; });
+    };
+    auto anyOpen = [&] {
+        for (int p = 1; p <= teams; ++p)
+            if (hasOpen(p))
+                return true;
+        return false;
+    };
+    auto next = [&](int position) { return position >= teams ? 1 : position + 1; };
+    Placer placer(n, false);
+    if (teams > 0 && anyOpen()) {
+        int t = r.itemRow % (teams + 1);
+        while (!hasOpen(t))
+            t = next(t);
+        int j = 0;
+        for (;;) {
+            // The first open entrant of team t from the scan row onwards.
+            const int team = teamAt(t);
+            int found = -1;
+            for (int k = 0; k < rows && found < 0; ++k) {
+                const int row = (j + k) % rows;
+                if (entrants[size_t(row)].heat == 0 && entrants[size_t(row)].teamNumber == team)
+                    found = row;
+            }
+            placer.place(entrants[size_t(found)]);
+            j = (found + 1) % rows;
+            if (!anyOpen())
+                break;
+            t = next(t);
+            while (!hasOpen(t))
+                t = next(t);
+        }
+    }
+    // Entrants of teams missing from the team list take the places left, at random.
+    placeRestAtRandom(entrants, placer, random);
+}
+
+void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
+                         const RandomSource &random)
+{
+    const bool higherIsBetter = r.type == 7 || r.type == 8;
+    auto hasBest = [](const DrawEntrant &e) { return leadingNumber(e.pb1) > 0; };
+    std::stable_sort(entrants.begin(), entrants.end(), [&](const DrawEntrant &a, const DrawEntrant &b) {
+        if (hasBest(a) != hasBest(b))
+            return hasBest(a);
+        return higherIsBetter ? a.pb2 > b.pb2 : a.pb2 < b.pb2;
+    });
+    // Heat h holds P entrants, the last one the rest; the best are dealt over the heats in a
+    // serpentine (1..H, H..1) so that every heat gets its share of them.
+    std::vector<int> capacity(size_t(n.H), n.P);
+    capacity.back() = n.N - (n.H - 1) * n.P;
+    std::vector<int> order; // placing sequence inside each heat
+    std::vector<std::vector<int>> members(size_t(n.H));
+    int heat = 0, step = 1;
+    auto advance = [&] {
+        if (n.H == 1)
+            return;
+        if (heat + step < 0 || heat + step >= n.H)
+            step = -step;
+        else
+            heat += step;
+    };
+    for (int i = 0; i < n.N; ++i) {
+        if (!hasBest(entrants[size_t(i)]))
+            continue;
+        int tries = 0;
+        while (int(members[size_t(heat)].size()) >= capacity[size_t(heat)] && tries++ < 2 * n.H)
+            advance();
+        members[size_t(heat)].push_back(i);
+        entrants[size_t(i)].heat = heat + 1;
+        advance();
+    }
+    // The others fill the places left at random.
+    for (int h = 0; h < n.H; ++h) {
+        while (int(members[size_t(h)].size()) < capacity[size_t(h)]) {
+            const int x = pickUnplaced(entrants, random);
+            if (x < 0)
+                break;
+            entrants[size_t(x)].heat = h + 1;
+            members[size_t(h)].push_back(x);
+        }
+    }
+    // Lanes (or order) 1, 2, 3 ... within each heat, the best first.
+    for (const auto &heatMembers : members) {
+        int lane = 1;
+        for (int i : heatMembers)
+            entrants[size_t(i)].lane = lane++;
+    }
+}
+
+} // namespace
+
+DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
+                    int *heats)
+{
+    if (entrants.empty())
+        return DrawResult::NoEntrants;
+    const DrawPlan plan = drawNumbers(int(entrants.size()), request.lanes, request.type);
+    if (!plan.ok)
+        return DrawResult::NoLanes;
+    const QString code = drawRoundCode(request.level, request.language);
+    for (DrawEntrant &e : entrants) {
+        e.heat = 0;
+        e.lane = 0;
+        e.level = request.level;
+        e.roundCode = code;
+    }
+    const DrawNumbers &n = plan.numbers;
+    switch (request.method) {
+    case DrawMethod::Random: {
+        Placer placer(n, !(request.type == 1 || request.type == 3));
+        placeRestAtRandom(entrants, placer, random);
+        break;
+    }
+    case DrawMethod::TeamRotation: drawTeamRotation(entrants, request, n, random); break;
+    case DrawMethod::BestPerformance: drawBestPerformance(entrants, request, n, random); break;
+    }
+    if (heats)
+        *heats = n.H;
+    sortDrawOrder(entrants);
+    return DrawResult::Drawn;
+}
+
+DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants)
+{
+    const EntryTable table = type == 3 || type == 4 ? EntryTable::Relays : EntryTable::Athletes;
+    DrawStoreOutcome outcome;
+    db::Transaction tx(meeting);
+    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    for (const DrawEntrant &e : entrants) {
+        if (!rs.seekRowId(e.rowId) || rs.integer(u"Nommer"_qs) != e.nommer)
+            throw db::Error(db::ErrorKind::RowGone, meeting.path(), rs.table(),
+                            u"Entry row %1 of event %2 is gone or changed"_qs.arg(e.rowId).arg(event));
+        const EntryRow row = readEntryRow(rs);
+        if (row.Pres > 0 || row.Plek > 0) {
+            ++outcome.keptWithResult;
+            continue;
+        }
+        rs.edit();
+        rs.setValue(u"Been"_qs, e.heat);
+        rs.setValue(u"Baan"_qs, e.lane);
+        rs.setValue(u"Uvlak"_qs, e.level);
+        rs.update();
+        ++outcome.written;
+    }
+    tx.commit();
+    return outcome;
+}
+
+std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items)
+{
+    std::vector<int> rows;
+    QSet<int> seen;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const DrawProgrammeItem &item = items[size_t(i)];
+        const bool first = !seen.contains(item.event);
+        seen.insert(item.event);
+        if (item.marked && first)
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+void markAllItems(std::vector<DrawProgrammeItem> &items, bool mark)
+{
+    for (auto &item : items)
+        item.marked = mark;
+}
+
+void markTrackItems(std::vector<DrawProgrammeItem> &items)
+{
+    for (auto &item : items)
+        item.marked = !item.isField();
+}
+
+void markFieldItems(std::vector<DrawProgrammeItem> &items)
+{
+    for (auto &item : items)
+        item.marked = item.isField();
+}
+
+std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
+                                                      const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
+                                                      const BatchOptions &options, const RandomSource &random,
+                                                      const std::function<void(int)> &progress)
+{
+    std::vector<BatchItemOutcome> outcomes;
+    const EntrantNames names = loadEntrantNames(meeting);
+    for (int i : itemsToDraw(items)) {
+        const DrawProgrammeItem &item = items[size_t(i)];
+        if (progress)
+            progress(i);
+        std::vector<DrawEntrant> entrants =
+            loadItemEntrants(meeting, names, item.event, item.type, item.level, options.allLevels, options.language);
+        DrawRequest request;
+        request.method = options.method;
+        request.type = item.type;
+        request.level = item.level;
+        request.lanes = options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item.type, item.text, lanes);
+        request.itemRow = i + 1;
+        request.teamOrder = teamOrder;
+        request.language = options.language;
+        BatchItemOutcome outcome;
+        outcome.itemRow = i;
+        outcome.result = drawItem(entrants, request, random);
+        if (outcome.result == DrawResult::Drawn)
+            outcome.store = storeDraw(meeting, item.type, item.event, entrants);
+        outcomes.push_back(outcome);
+    }
+    return outcomes;
+}
+
+} // namespace dovrin::entries

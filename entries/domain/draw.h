@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/database.h"
+#include "meet/meetsettings.h"
+#include "drawstore.h"
+#include "meetdata.h"
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace dovrin::entries {
+
+/// One programme item as the draw tab lists it (AtlD40 in the order Nommer, Sub).
+struct DrawProgrammeItem {
+    bool marked = false;
+    QString number; ///< Nommer followed by Sub
+    QString time;
+    QString genderAge;
+    QString text; ///< the type's name in the form's language, a blank and the definition's note
+    int level = 0;
+    int event = 0; ///< event-definition number (Tabverw)
+    int type = 0;
+    QString gender;
+    int age = 0;
+    QString shortName;
+    QString roundCode;
+    QString punt;
+    int day = 1;
+    bool isField() const { return type == 7 || type == 8; }
+};
+
+std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l);
+
+/// The short code of a round level on the draw tab; empty for levels without one.
+QString drawRoundCode(int level, Language l);
+
+/// Lanes per heat (places per group for field items) of an item by its kind and the distance its
+/// text begins with; 100 for kinds without a lane count of their own.
+int laneCountForItem(int type, const QString &itemText, const meet::LaneCounts &lanes);
+meet::LaneCounts readLaneCounts(db::Database &meeting);
+
+/// The team numbers in the order of the team names: position p (from 1) of the rotation is entry p-1.
+std::vector<int> loadTeamOrder(db::Database &meeting);
+
+/// One entrant of the draw list: an athlete's entry row, or a relay team's.
+struct DrawEntrant {
+    QString name, surname, team;
+    int heat = 0;
+    int lane = 0; ///< lane, or order of competing
+    int level = 0;
+    long long rowId = 0; ///< the entry row's identity in AtlD37 or AtlD28
+    int teamNumber = 0;
+    QString vest;
+    QString roundCode;
+    QString pb1;
+    double pb2 = 0;
+    long long nommer = 0; ///< athlete number, or the team number of a relay
+    bool hasResult = false;
+};
+
+/// The names of the athletes (by team and running number) and of the teams, read once for many items.
+struct EntrantNames {
+    struct Team {
+        QString name, abbreviation;
+    };
+    struct Athlete {
+        QString name, surname, vest;
+    };
+    QHash<int, Team> teams;
+    QHash<QPair<int, int>, Athlete> athletes;
+};
+EntrantNames loadEntrantNames(db::Database &meeting);
+
+/// The entrants of an item (`event`: its definition number): every level with `allLevels`, otherwise
+/// only rows of `level`; in draw order. Relay kinds read AtlD28, all others AtlD37; rows whose athlete
+/// or team is missing are left out.
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, int level, bool allLevels,
+                                          Language l);
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
+                                          int level, bool allLevels, Language l);
+
+/// The numbers of one draw: N entrants, L lanes, H heats, Q = N / H, P places per heat, S first lane.
+struct DrawNumbers {
+    int N = 0, L = 0, H = 0;
+    double Q = 0;
+    int P = 0, S = 1;
+};
+/// Refused (L of 0 or less) with `ok` false.
+struct DrawPlan {
+    bool ok = false;
+    DrawNumbers numbers;
+};
+DrawPlan drawNumbers(int entrants, int lanes, int type);
+
+enum class DrawMethod { Random = 0, TeamRotation = 1, BestPerformance = 2 };
+enum class DrawResult { Drawn, NoEntrants, NoLanes };
+
+/// A source of numbers uniform in [0, 1).
+using RandomSource = std::function<double()>;
+RandomSource systemRandom();
+
+struct DrawRequest {
+    DrawMethod method = DrawMethod::Random;
+    int type = 0;
+    int level = 0;
+    int lanes = 0;   ///< lanes per heat: the item's own, or the forced number
+    int itemRow = 1; ///< the item's row in the item list (from 1): where team rotation starts
+    std::vector<int> teamOrder;
+    Language language = Language::Afrikaans;
+};
+
+/// Draws the entrants into heats and lanes and leaves them in draw order; `heats` receives H.
+DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
+                    int *heats = nullptr);
+
+/// Level descending, then heat and lane ascending.
+void sortDrawOrder(std::vector<DrawEntrant> &entrants);
+
+struct DrawStoreOutcome {
+    int written = 0;
+    int keptWithResult = 0; ///< rows holding a result (Pres or Plek above 0), left as they were
+};
+
+/// Writes heat, lane and level into the entrants' entry rows in one write. A row that holds a result
+/// keeps its heat, lane and level. A row that is gone or no longer belongs to the entrant fails the
+/// whole store (db::Error RowGone) and nothing is written.
+DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants);
+
+/// Item rows (from 0) the batch draws: marked ones that are the first item of their event in the list.
+std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items);
+
+void markAllItems(std::vector<DrawProgrammeItem> &items, bool mark);
+void markTrackItems(std::vector<DrawProgrammeItem> &items);
+void markFieldItems(std::vector<DrawProgrammeItem> &items);
+
+struct BatchOptions {
+    DrawMethod method = DrawMethod::Random;
+    bool allLevels = true;
+    int forcedLanes = 0; ///< above 0: the lanes of every item
+    Language language = Language::Afrikaans;
+};
+struct BatchItemOutcome {
+    int itemRow = 0; ///< from 0
+    DrawResult result = DrawResult::NoEntrants;
+    DrawStoreOutcome store;
+};
+
+/// Draws and stores every item that itemsToDraw names, each stored before the next is loaded.
+std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
+                                                      const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
+                                                      const BatchOptions &options, const RandomSource &random,
+                                                      const std::function<void(int)> &progress = {});
+
+} // namespace dovrin::entries

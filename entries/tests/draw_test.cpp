@@ -1,0 +1,511 @@
+#include "fixture.h"
+
+#include "entries/domain/draw.h"
+
+#include <map>
+#include <set>
+
+namespace dovrin::entries::testing {
+namespace {
+
+/// Always picks the first entrant not placed yet: the draw order is the list order.
+RandomSource firstOpen()
+{
+    return [] { return 0.0; };
+}
+
+/// Plays back the given numbers, then 0.
+RandomSource scripted(std::vector<double> values)
+{
+    auto state = std::make_shared<std::pair<std::vector<double>, size_t>>(std::move(values), 0);
+    return [state] { return state->second < state->first.size() ? state->first[state->second++] : 0.0; };
+}
+
+std::vector<DrawEntrant> entrants(int count, int team = 0)
+{
+    auto list = std::vector<DrawEntrant>(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        list[size_t(i)].name = QString::number(i + 1);
+        list[size_t(i)].teamNumber = team;
+        list[size_t(i)].pb1 = u"0"_qs;
+    }
+    return list;
+}
+
+/// Heat -> the lanes it holds, in order.
+std::map<int, std::vector<int>> lanesByHeat(const std::vector<DrawEntrant> &list)
+{
+    std::map<int, std::vector<int>> heats;
+    for (const DrawEntrant &e : list)
+        heats[e.heat].push_back(e.lane);
+    return heats;
+}
+
+std::vector<int> run(int from, int to)
+{
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i)
+        v.push_back(i);
+    return v;
+}
+
+DrawRequest request(DrawMethod method, int type, int lanes, int level = 4)
+{
+    DrawRequest r;
+    r.method = method;
+    r.type = type;
+    r.lanes = lanes;
+    r.level = level;
+    return r;
+}
+
+TEST(DrawLanes, LaneCountByKindAndDistance)
+{
+    meet::LaneCounts lanes;
+    lanes.B100 = 8, lanes.B200 = 7, lanes.B300 = 6, lanes.B400 = 5, lanes.Bmid = 12;
+    lanes.H110 = 4, lanes.H200 = 3, lanes.H300 = 2, lanes.H400 = 1, lanes.Veld = 15;
+    const struct {
+        int type;
+        const char *text;
+        int lanes;
+    } cases[] = {
+        {1, "100m", 8},  {1, "200m", 7}, {1, "300m", 6},   {1, "400m", 5},   {1, "1500m", 5}, {1, "Sprint", 8},
+        {2, "800m", 12}, {3, "4x100", 5}, {4, "4x400", 5}, {5, "80mH", 4},   {5, "110mH", 3}, {5, "300mH", 2},
+        {5, "400mH", 1}, {6, "3000", 12}, {7, "Hoog", 15}, {8, "Paal", 15}, {9, "Stap", 12},  {10, "", 100},
+        {0, "100m", 100},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(laneCountForItem(c.type, QString::fromLatin1(c.text), lanes), c.lanes) << c.type << " " << c.text;
+    EXPECT_EQ(laneCountForItem(1, u"100m"_qs, meet::LaneCounts{}), 0);
+}
+
+TEST(DrawRandom, HeatsAndLaneSetsByKind)
+{
+    const struct {
+        int type, count, lanes;
+        std::map<int, std::vector<int>> heats;
+    } cases[] = {
+        {1, 9, 8, {{1, run(2, 6)}, {2, run(2, 5)}}},
+        {2, 13, 4, {{1, run(1, 4)}, {2, run(1, 4)}, {3, run(1, 4)}, {4, {1}}}},
+        {3, 6, 8, {{1, run(2, 7)}}},
+        {7, 12, 15, {{1, run(1, 12)}}},
+        {1, 8, 8, {{1, run(1, 8)}}},
+        {1, 7, 8, {{1, run(1, 7)}}},
+        {1, 6, 8, {{1, run(2, 7)}}},
+        {2, 16, 6, {{1, run(1, 6)}, {2, run(1, 6)}, {3, run(1, 4)}}}, // forced 6 lanes
+    };
+    for (const auto &c : cases) {
+        auto list = entrants(c.count);
+        int heats = 0;
+        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, c.type, c.lanes), systemRandom(), &heats), DrawResult::Drawn);
+        EXPECT_EQ(lanesByHeat(list), c.heats) << c.type << " " << c.count << "/" << c.lanes;
+        EXPECT_EQ(heats, int(c.heats.size()));
+    }
+}
+
+TEST(DrawRandom, FollowsTheGeneratorAndRefusesNoLanes)
+{
+    // 0.99 always hits the last open entrant: entrant 4 takes the first place.
+    auto list = entrants(4);
+    drawItem(list, request(DrawMethod::Random, 2, 8, 3), [] { return 0.99; });
+    QStringList order;
+    for (const auto &e : list) {
+        order << e.name;
+        EXPECT_EQ(e.level, 3);
+        EXPECT_EQ(e.roundCode, u"Udn"_qs);
+    }
+    EXPECT_EQ(order, (QStringList{u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+
+    // A generator that returns 1 (outside its range) or repeats itself still ends.
+    list = entrants(5);
+    EXPECT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8), [] { return 1.0; }), DrawResult::Drawn);
+    EXPECT_EQ(lanesByHeat(list).at(1).size(), 5u);
+
+    list = entrants(3);
+    list[0].heat = 7;
+    EXPECT_EQ(drawItem(list, request(DrawMethod::Random, 1, 0), firstOpen()), DrawResult::NoLanes);
+    EXPECT_EQ(list[0].heat, 7);
+    std::vector<DrawEntrant> none;
+    EXPECT_EQ(drawItem(none, request(DrawMethod::Random, 1, 8), firstOpen()), DrawResult::NoEntrants);
+}
+
+QString teamsInLaneOrder(const std::vector<DrawEntrant> &list)
+{
+    QString out;
+    for (const auto &e : list)
+        out += QChar(u'A' + e.teamNumber - 1);
+    return out;
+}
+
+TEST(DrawTeamRotation, StartsAtTheItemRowAndTakesTurns)
+{
+    const struct {
+        int itemRow;
+        std::vector<int> perTeam; // entrants of A, B, C
+        std::vector<int> teamOrder;
+        const char *expected;
+    } cases[] = {
+        {6, {2, 2, 2}, {1, 2, 3}, "BCABCA"},   // 6 mod 4 = 2
+        {4, {2, 2, 2}, {1, 2, 3}, "ABCABC"},   // position 0 holds no team
+        {5, {2, 2, 2}, {1, 2, 3}, "ABCABC"},
+        {1, {3, 1, 1}, {1, 2, 3}, "ABCAA"},    // an exhausted team is passed over
+        {2, {1, 0, 2}, {1, 2, 3}, "CAC"},      // a team without entrants is passed over
+        {1, {2, 2, 0}, {1}, "AABB"},           // B is missing from the team list: placed after, never lost
+    };
+    for (const auto &c : cases) {
+        std::vector<DrawEntrant> list;
+        for (int t = 0; t < 3; ++t)
+            for (auto e : entrants(c.perTeam[size_t(t)], t + 1))
+                list.push_back(e);
+        auto r = request(DrawMethod::TeamRotation, 2, 8);
+        r.itemRow = c.itemRow;
+        r.teamOrder = c.teamOrder;
+        ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
+        EXPECT_EQ(teamsInLaneOrder(list), QString::fromLatin1(c.expected)) << c.itemRow;
+        EXPECT_EQ(lanesByHeat(list).at(1), run(1, int(list.size())));
+    }
+}
+
+TEST(DrawTeamRotation, FillsHeatsLikeTheRandomDraw)
+{
+    std::vector<DrawEntrant> list;
+    for (int t = 1; t <= 4; ++t)
+        for (auto e : entrants(3, t))
+            list.push_back(e);
+    auto r = request(DrawMethod::TeamRotation, 1, 8);
+    r.teamOrder = {1, 2, 3, 4};
+    drawItem(list, r, firstOpen());
+    EXPECT_EQ(lanesByHeat(list), (std::map<int, std::vector<int>>{{1, run(2, 7)}, {2, run(2, 7)}}));
+    // Every heat gets a mix of teams rather than one team's three entrants together.
+    EXPECT_EQ(teamsInLaneOrder(list), u"ABCDABCDABCD"_qs);
+}
+
+TEST(DrawBestPerformance, PlacesTheBestFirstAndSpreadsThem)
+{
+    for (int type : {1, 7}) {
+        auto list = entrants(13);
+        // Entrants 1..9 have a best performance; for a track item a lower time is better.
+        for (int i = 0; i < 9; ++i) {
+            list[size_t(i)].pb1 = QString::number(10 + i);
+            list[size_t(i)].pb2 = type == 7 ? 100 - i : 10 + i;
+        }
+        int heats = 0;
+        ASSERT_EQ(drawItem(list, request(DrawMethod::BestPerformance, type, 5), scripted({0.5, 0.2, 0.9}), &heats),
+                  DrawResult::Drawn);
+        ASSERT_EQ(heats, 3);
+        std::map<int, std::vector<const DrawEntrant *>> byHeat;
+        for (const auto &e : list) {
+            ASSERT_GE(e.heat, 1);
+            ASSERT_LE(e.heat, 3);
+            byHeat[e.heat].push_back(&e);
+        }
+        for (const auto &[heat, members] : byHeat) {
+            EXPECT_LE(members.size(), 5u) << heat;
+            std::set<int> lanes;
+            bool othersStarted = false;
+            for (const DrawEntrant *e : members) {
+                lanes.insert(e->lane);
+                const bool best = e->pb1 != u"0"_qs;
+                EXPECT_FALSE(best && othersStarted) << "a best performance placed after the others in heat " << heat;
+                othersStarted = othersStarted || !best;
+            }
+            const auto expected = run(1, int(members.size()));
+            EXPECT_EQ(lanes, std::set<int>(expected.begin(), expected.end())) << heat;
+        }
+        // The three best lead the three heats.
+        for (int h = 1; h <= 3; ++h)
+            EXPECT_EQ(byHeat[h].front()->name, QString::number(h)) << type;
+    }
+}
+
+TEST(DrawOrder, LevelDescendingThenHeatThenLane)
+{
+    auto list = entrants(4);
+    list[0].level = 0, list[0].heat = 1, list[0].lane = 1;
+    list[1].level = 4, list[1].heat = 2, list[1].lane = 1;
+    list[2].level = 4, list[2].heat = 1, list[2].lane = 5;
+    list[3].level = 4, list[3].heat = 1, list[3].lane = 3;
+    sortDrawOrder(list);
+    QStringList order;
+    for (const auto &e : list)
+        order << e.name;
+    EXPECT_EQ(order, (QStringList{u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+}
+
+TEST(DrawMarks, MarkingAndTheItemsTheBatchDraws)
+{
+    std::vector<DrawProgrammeItem> items(6);
+    const int types[] = {1, 2, 3, 7, 8, 1};
+    const int events[] = {10, 11, 12, 13, 14, 10};
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i].type = types[i], items[i].event = events[i];
+    auto marks = [&] {
+        QString s;
+        for (const auto &item : items)
+            s += item.marked ? u'x' : u'.';
+        return s;
+    };
+    markAllItems(items, true);
+    EXPECT_EQ(marks(), u"xxxxxx"_qs);
+    markFieldItems(items);
+    EXPECT_EQ(marks(), u"...xx."_qs);
+    markTrackItems(items);
+    EXPECT_EQ(marks(), u"xxx..x"_qs);
+    // Row 5 is the second item of event 10: only its first item is drawn.
+    EXPECT_EQ(itemsToDraw(items), (std::vector<int>{0, 1, 2}));
+    items[0].marked = false;
+    EXPECT_EQ(itemsToDraw(items), (std::vector<int>{1, 2}));
+    markAllItems(items, false);
+    EXPECT_EQ(marks(), u"......"_qs);
+}
+
+class DrawData : public EntriesTest {
+protected:
+    DrawData()
+    {
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
+        for (int i = 1; i <= 3; ++i) {
+            b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
+            b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
+        }
+        // Event 1 (100m boys 12): heats (level 4) and final (level 0) on the programme.
+        b.entry(1001, 1, 4).entry(1002, 1, 4).entry(1003, 1, 0).entry(2001, 1, 4).entry(2002, 1, 4, 12.5, 1);
+        b.entry(2009, 1, 4); // no such athlete
+        b.relay(1, 3).relay(2, 3).relay(7, 3);
+        b.item(1, 1, 4, u"09:00"_qs).item(2, 2, 0, u"09:30"_qs).item(3, 3, 0).item(9, 1, 0);
+        b.commit();
+    }
+};
+
+TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
+{
+    const auto items = loadDrawItems(load(), Language::English);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].number, u"1"_qs);
+    EXPECT_EQ(items[0].time, u"09:00"_qs);
+    EXPECT_EQ(items[0].text, u"100m"_qs);
+    EXPECT_EQ(items[0].roundCode, u"R4"_qs);
+    EXPECT_EQ(items[0].type, 1);
+    EXPECT_EQ(items[1].type, 7);
+    EXPECT_EQ(items[2].type, 3);
+
+    auto heats = loadItemEntrants(meeting(), 1, 1, 4, false, Language::English);
+    QStringList names;
+    for (const auto &e : heats)
+        names << e.name + u'/' + e.team + u'/' + e.roundCode;
+    EXPECT_EQ(names, (QStringList{u"A1/ALF/R4"_qs, u"A2/ALF/R4"_qs, u"B1/BET/R4"_qs, u"B2/BET/R4"_qs}));
+    EXPECT_EQ(loadItemEntrants(meeting(), 1, 1, 4, true, Language::Afrikaans).size(), 5u);
+
+    const auto relays = loadItemEntrants(meeting(), 3, 3, 0, true, Language::Afrikaans);
+    ASSERT_EQ(relays.size(), 2u);
+    EXPECT_EQ(relays[0].name, u"Alfa"_qs);
+    EXPECT_EQ(relays[0].surname, u" "_qs);
+    EXPECT_EQ(relays[0].nommer, 1);
+}
+
+TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
+{
+    auto list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
+    ASSERT_EQ(list.size(), 5u);
+    auto r = request(DrawMethod::Random, 1, 8, 0);
+    drawItem(list, r, firstOpen());
+    const DrawStoreOutcome out = storeDraw(meeting(), 1, 1, list);
+    EXPECT_EQ(out.written, 4);
+    EXPECT_EQ(out.keptWithResult, 1);
+    const QStringList rows = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Uvlak"_qs});
+    EXPECT_TRUE(rows.contains(u"2002|0|4"_qs)) << rows.join(u' ').toStdString(); // holds a place: untouched
+    EXPECT_TRUE(rows.contains(u"1003|1|0"_qs));
+    EXPECT_TRUE(rows.contains(u"1001|1|0"_qs));
+
+    // Another program deleted one entrant and gave its rowid to someone else: nothing is written.
+    list[0].heat = 9;
+    list[1].nommer = 9999;
+    EXPECT_THROW(storeDraw(meeting(), 1, 1, list), db::Error);
+    EXPECT_FALSE(dump(u"AtlD37"_qs, {u"Been"_qs}).contains(u"9"_qs));
+}
+
+TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
+{
+    auto items = loadDrawItems(load(), Language::Afrikaans);
+    meet::LaneCounts lanes;
+    lanes.B100 = 8, lanes.B400 = 8, lanes.Veld = 15;
+    // The final of event 1 (row 4) is marked alone: its heats item (row 1) is not, so nothing is drawn.
+    items[3].marked = true;
+    EXPECT_TRUE(drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, {}, firstOpen()).empty());
+
+    markAllItems(items, true);
+    BatchOptions options;
+    options.allLevels = false;
+    const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(outcomes[0].result, DrawResult::Drawn);
+    EXPECT_EQ(outcomes[0].store.written, 3);
+    EXPECT_EQ(outcomes[0].store.keptWithResult, 1);
+    EXPECT_EQ(outcomes[1].result, DrawResult::NoEntrants);
+    EXPECT_EQ(outcomes[2].store.written, 2);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}),
+              (QStringList{u"1001|1|3"_qs, u"1002|1|4"_qs, u"1003|0|0"_qs, u"2001|1|5"_qs, u"2002|0|0"_qs,
+                           u"2009|0|0"_qs}));
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}),
+              (QStringList{u"1|1|4"_qs, u"2|1|5"_qs, u"7|0|0"_qs}));
+
+    // A zero lane count refuses that item and stores nothing for it.
+    const auto refused = drawAndStoreMarkedItems(meeting(), items, meet::LaneCounts{}, {1, 2}, options, firstOpen());
+    EXPECT_EQ(refused[0].result, DrawResult::NoLanes);
+}
+
+} // namespace
+} // namespace dovrin::entries::testing
+
+#include "docs/printcontrol.h"
+#include "entries/domain/drawsummary.h"
+
+namespace dovrin::entries::testing {
+namespace {
+
+/// The document as written: paragraphs as text, table rows as "cell|cell".
+QStringList flowLines(const docs::Document &doc)
+{
+    QStringList out;
+    for (const docs::FlowBlock &block : doc.flow) {
+        if (const auto *p = std::get_if<docs::FlowParagraph>(&block)) {
+            QString text;
+            for (const auto &run : p->runs)
+                text += run.text;
+            if (!text.trimmed().isEmpty())
+                out << text.trimmed();
+        } else if (const auto *t = std::get_if<docs::FlowTable>(&block)) {
+            for (int r = 0; r < t->table.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < t->table.columnCount(); ++c)
+                    cells << t->table.text(r, c);
+                out << cells.join(u'|');
+            }
+        } else if (std::holds_alternative<docs::FlowPageBreak>(block)) {
+            out << u"<page>"_qs;
+        }
+    }
+    return out;
+}
+
+DrawEntrant drawn(const QString &name, int heat, int lane, const QString &vest = u"7"_qs)
+{
+    DrawEntrant e;
+    e.name = name;
+    e.surname = u"V"_qs + name;
+    e.team = u"T"_qs;
+    e.vest = vest;
+    e.heat = heat;
+    e.lane = lane;
+    return e;
+}
+
+TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
+{
+    const struct {
+        int level;
+        const char16_t *af, *en;
+    } rounds[] = {{0, u"Finaal", u"Final"},     {3, u"Uitdun", u"Heat"},   {4, u"Rondte  4", u"Round  4"},
+                  {5, u"5 Kamp", u"Pentahlon"}, {6, u"Finaal", u"Final"}, {9, u"Finaal", u"Final"}};
+    for (const auto &r : rounds) {
+        EXPECT_EQ(summaryRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
+        EXPECT_EQ(summaryRoundText(r.level, Language::English), QString::fromUtf16(r.en));
+    }
+    const struct {
+        const char *gender;
+        int age;
+        const char16_t *af, *en;
+    } people[] = {{"S", 12, u"Seuns -  12", u"Boys -  12"}, {"S", 25, u"Mans", u"Men"},
+                  {"S", 30, u"Mans -  30", u"Men -  30"},  {"M", 18, u"Dogters -  18", u"Girls -  18"},
+                  {"", 25, u"Vroue", u"Women"},            {"X", 21, u"Vroue -  21", u"Woman -  21"}};
+    for (const auto &p : people) {
+        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::Afrikaans), QString::fromUtf16(p.af));
+        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::English), QString::fromUtf16(p.en));
+    }
+}
+
+TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
+{
+    DrawProgrammeItem track;
+    track.number = u"3"_qs, track.time = u"09:00"_qs, track.text = u"100m"_qs, track.type = 1, track.level = 3;
+    track.gender = u"S"_qs, track.age = 12;
+    DrawProgrammeItem field = track;
+    field.number = u"4"_qs, field.text = u"Verspring"_qs, field.type = 7, field.level = 0, field.gender = u"M"_qs;
+    DrawProgrammeItem empty = track;
+    empty.number = u"5"_qs;
+    std::vector<DrawnItem> items{
+        {track, {drawn(u"A"_qs, 1, 2), drawn(u"B"_qs, 1, 3), drawn(u"C"_qs, 1, 5), drawn(u"D"_qs, 3, 1),
+                 drawn(u"E"_qs, 3, 1), drawn(u"F|G"_qs, 3, 0)}},
+        {field, {drawn(u"P"_qs, 1, 2), drawn(u"Q"_qs, 1, 9), drawn(u"R"_qs, 1, 0)}},
+        {empty, {drawn(u"Z"_qs, 0, 0)}},
+    };
+    docs::PrintControl vsp;
+    PrintDrawSummary(vsp, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    const QStringList lines = flowLines(*vsp.document());
+    const QStringList expected{
+        u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs,
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  1 van  3"_qs,
+        u"Baan|Nom|Naam|Van|Span"_qs, u"1||||"_qs, u"2|7|A|VA|T"_qs, u"3|7|B|VB|T"_qs, u"4||||"_qs, u"5|7|C|VC|T"_qs,
+        // Heat 2 holds nobody: its heading and an empty table.
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  2 van  3"_qs, u"Baan|Nom|Naam|Van|Span"_qs,
+        // A lane drawn twice lists both entrants; one without a lane stays out of a lane table.
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  3 van  3"_qs, u"Baan|Nom|Naam|Van|Span"_qs,
+        u"1|7|D|VD|T"_qs, u"1|7|E|VE|T"_qs,
+        // Field: order 9 of three entrants, and one without an order, still appear.
+        u"Item 4  Finaal Dogters -  12  Verspring  (09:00)"_qs, u"|No.|Naam|Van|Span"_qs, u"9|7|Q|VQ|T"_qs,
+        u"2|7|P|VP|T"_qs, u"|7|R|VR|T"_qs,
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace dovrin::entries::testing
+
+namespace dovrin::entries::testing {
+namespace {
+
+TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
+{
+    auto item = [](const char *number, int type, const char *text, int level = 0) {
+        DrawProgrammeItem i;
+        i.number = QString::fromLatin1(number), i.type = type, i.text = QString::fromLatin1(text), i.level = level;
+        i.time = u"09:00"_qs, i.genderAge = u"S-12"_qs;
+        return i;
+    };
+    auto heats = [](std::initializer_list<std::pair<int, int>> heatAndLevel) {
+        std::vector<DrawEntrant> list;
+        for (auto [heat, level] : heatAndLevel) {
+            DrawEntrant e = drawn(u"X"_qs, heat, 1);
+            e.level = level;
+            list.push_back(e);
+        }
+        return list;
+    };
+    const std::vector<DrawnItem> items{
+        {item("1", 1, "100m", 4), heats({{1, 4}, {3, 4}, {2, 4}, {5, 0}})}, // another round's heat 5 is not this item's
+        {item("2", 1, "400m"), heats({{1, 0}})},
+        {item("3", 5, "100mH"), heats({{1, 0}})},
+        {item("4", 1, "200m"), heats({{1, 0}, {2, 0}})},
+        {item("5", 1, "100m"), {}},
+        {item("6", 1, "Sprint"), heats({{0, 0}})}, // not drawn
+    };
+    docs::PrintControl vsp;
+    EntrySettings meeting;
+    meeting.Opm = u"Interhoër"_qs, meeting.Plek = u"Stadion"_qs, meeting.Datum = QDate(2024, 3, 15);
+    PrintWindGaugeSheet(vsp, items, meeting, u"/nonexistent"_qs, {}, Language::English,
+                        QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    const QStringList lines = flowLines(*vsp.document());
+    const QStringList expected{
+        u"RA Varodudir                  Date: 15/03/2024   09:05"_qs,
+        u"Wind meter Sheet"_qs, u"Interhoër"_qs, u"Stadion     15/03/2024"_qs,
+        u"No|Time|Gen|Event|Heat|Wind"_qs,
+        u"1|09:00|S-12|100m|1|"_qs, u"||||2|"_qs, u"||||3|"_qs,
+        u"4|09:00|S-12|200m|1|"_qs, u"||||2|"_qs,
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace dovrin::entries::testing

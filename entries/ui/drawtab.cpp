@@ -1,0 +1,674 @@
+#include "drawtab.h"
+
+#include "core/numbers.h"
+#include "entries/domain/drawcards.h"
+#include "entries/domain/drawstore.h"
+#include "entries/domain/drawsummary.h"
+#include "entries/domain/meetdata.h"
+#include "ui/busycursor.h"
+#include "ui/documentopener.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+namespace {
+
+enum ItemColumn { ItemMark, ItemNumber, ItemTime, ItemGenderAge, ItemText, ItemRound, ItemColumns };
+enum DrawColumn { DrawName, DrawSurname, DrawTeam, DrawHeat, DrawLane, DrawLevel, DrawVest, DrawRound, DrawPB, DrawColumns };
+
+QPushButton *button(const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    return b;
+}
+
+/// Keeps code that reworks the grids from re-entering the item selection.
+class Busy {
+public:
+    explicit Busy(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~Busy() { m_flag = m_was; }
+
+private:
+    bool &m_flag;
+    bool m_was;
+};
+
+} // namespace
+
+DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language)), m_random(systemRandom())
+{
+    m_itemGrid = new ui::Grid(this);
+    m_itemGrid->setObjectName(u"flxILys"_qs);
+    m_itemGrid->setCols(ItemColumns);
+    m_itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_itemGrid->setSpaceTicks(true);
+    m_itemGrid->setColWidth(ItemMark, 20);
+    m_itemGrid->setColWidth(ItemNumber, 40);
+    m_itemGrid->setColWidth(ItemTime, 45);
+    m_itemGrid->setColWidth(ItemGenderAge, 45);
+    m_itemGrid->setColWidth(ItemRound, 40);
+    m_itemGrid->horizontalHeader()->setSectionResizeMode(ItemText, QHeaderView::Stretch);
+    connect(m_itemGrid, &ui::Grid::currentRowChanged, this, [this](int row, int) { SelectDrawItem(row); });
+    auto toggleMark = [this](int row, int col) {
+        if (m_busy || col != ItemMark || row < 1 || row > int(m_items.size()))
+            return;
+        m_items[size_t(row - 1)].marked = !m_items[size_t(row - 1)].marked;
+        m_itemGrid->setTextMatrix(row, ItemMark, m_items[size_t(row - 1)].marked ? u"x"_qs : QString());
+    };
+    connect(m_itemGrid, &QTableWidget::cellClicked, this, [toggleMark](int r, int c) { toggleMark(r + 1, c); });
+    connect(m_itemGrid, &ui::Grid::tickRequested, this, [toggleMark](int r, int) { toggleMark(r, ItemMark); });
+
+    m_drawGrid = new ui::Grid(this);
+    m_drawGrid->setObjectName(u"flxAtlete"_qs);
+    m_drawGrid->setCols(DrawColumns);
+    m_drawGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c : {DrawHeat, DrawLane, DrawLevel, DrawRound})
+        m_drawGrid->setColWidth(c, 42);
+    m_drawGrid->horizontalHeader()->setSectionResizeMode(DrawSurname, QHeaderView::Stretch);
+
+    m_allLevels = new QCheckBox(this);
+    m_allLevels->setObjectName(u"chkVlak"_qs);
+    m_allLevels->setChecked(true);
+    m_lanes = new QLineEdit(this);
+    m_lanes->setObjectName(u"txtBane"_qs);
+    m_lanes->setMaximumWidth(50);
+    m_lanesLabel = new QLabel(this);
+    m_forceLanes = new QCheckBox(this);
+    m_forceLanes->setObjectName(u"chkForseer"_qs);
+    m_countLabel = new QLabel(this);
+    m_count = new QLabel(u"0"_qs, this);
+    m_count->setObjectName(u"lblAantal"_qs);
+
+    m_methodBox = new QGroupBox(this);
+    auto *methods = new QVBoxLayout(m_methodBox);
+    for (int i = 0; i < 3; ++i) {
+        m_methods[i] = new QRadioButton(m_methodBox);
+        m_methods[i]->setObjectName(u"optMetode%1"_qs.arg(i));
+        methods->addWidget(m_methods[i]);
+    }
+    m_methods[0]->setChecked(true);
+
+    m_singleFrame = new QGroupBox(this);
+    m_singleFrame->setObjectName(u"FraTipe1"_qs);
+    m_reload = button(u"cmdAtlete"_qs, m_singleFrame);
+    m_draw = button(u"cmdLoot"_qs, m_singleFrame);
+    m_store = button(u"cmdStoor1"_qs, m_singleFrame);
+    m_sort = button(u"cmdLSort"_qs, m_singleFrame);
+    m_remove = button(u"cmdSkraap1"_qs, m_singleFrame);
+    auto *single = new QGridLayout(m_singleFrame);
+    single->addWidget(m_draw, 0, 0);
+    single->addWidget(m_store, 0, 1);
+    single->addWidget(m_sort, 1, 0);
+    single->addWidget(m_remove, 1, 1);
+    single->addWidget(m_reload, 2, 0, 1, 2);
+    connect(m_reload, &QPushButton::clicked, this, [this] {
+        m_currentLevelCaption = !m_currentLevelCaption;
+        retranslate();
+        LoadItemEntrants();
+    });
+    connect(m_draw, &QPushButton::clicked, this, &DrawTab::DrawItem);
+    connect(m_store, &QPushButton::clicked, this, &DrawTab::StoreItemDraw);
+    connect(m_sort, &QPushButton::clicked, this, &DrawTab::SortDrawOrder);
+    connect(m_remove, &QPushButton::clicked, this, &DrawTab::RemoveDrawEntrant);
+
+    m_allFrame = new QGroupBox(this);
+    m_allFrame->setObjectName(u"FraTipe0"_qs);
+    m_markField = button(u"cmdVeld"_qs, m_allFrame);
+    m_markTrack = button(u"cmdBaan"_qs, m_allFrame);
+    m_markAll = button(u"cmdMerk"_qs, m_allFrame);
+    m_drawAll = button(u"cmdAloot"_qs, m_allFrame);
+    m_summary = button(u"cmdOpsom"_qs, m_allFrame);
+    m_excelCards = button(u"cmdExcelLoot"_qs, m_allFrame);
+    m_edit = button(u"cmdEdit"_qs, m_allFrame);
+    m_wind = button(u"cmdWind"_qs, m_allFrame);
+    m_blankCards = new QCheckBox(m_allFrame);
+    m_blankCards->setObjectName(u"chkBlkLeeg"_qs);
+    m_blankCards->setChecked(true);
+    m_progress = new QProgressBar(m_allFrame);
+    m_progress->setObjectName(u"pbarLoot"_qs);
+    m_progress->hide();
+    auto *all = new QVBoxLayout(m_allFrame);
+    for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
+                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_wind), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_blankCards),
+                       static_cast<QWidget *>(m_progress)})
+        all->addWidget(w);
+    connect(m_markField, &QPushButton::clicked, this, &DrawTab::MarkFieldItems);
+    connect(m_markTrack, &QPushButton::clicked, this, &DrawTab::MarkTrackItems);
+    connect(m_markAll, &QPushButton::clicked, this, &DrawTab::MarkAllItems);
+    connect(m_drawAll, &QPushButton::clicked, this, &DrawTab::DrawAndStoreMarkedItems);
+    connect(m_summary, &QPushButton::clicked, this, &DrawTab::PrintDrawSummary);
+    connect(m_excelCards, &QPushButton::clicked, this, &DrawTab::WriteExcelDrawCards);
+    connect(m_edit, &QPushButton::clicked, this, &DrawTab::EditDrawDocument);
+    connect(m_wind, &QPushButton::clicked, this, &DrawTab::PrintWindGaugeSheet);
+
+    auto *options = new QVBoxLayout;
+    options->addWidget(m_allLevels);
+    auto *lanesRow = new QHBoxLayout;
+    lanesRow->addWidget(m_lanesLabel);
+    lanesRow->addWidget(m_lanes);
+    options->addLayout(lanesRow);
+    options->addWidget(m_forceLanes);
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(m_countLabel);
+    countRow->addWidget(m_count);
+    options->addLayout(countRow);
+    options->addWidget(m_methodBox);
+    options->addWidget(m_singleFrame);
+    options->addWidget(m_allFrame);
+    options->addStretch(1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_itemGrid, 3);
+    layout->addWidget(m_drawGrid, 4);
+    layout->addLayout(options, 0);
+    retranslate();
+}
+
+void DrawTab::retranslate()
+{
+    m_itemGrid->setHeadings({QString(), u"No"_qs, t(u"Tyd", u"Time"), t(u"G-O", u"G-A"), t(u"Item", u"Event"),
+                             t(u"Vlak", u"Lvl")});
+    m_drawGrid->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), t(u"Udn", u"Heat"),
+                             t(u"Baan", u"Track"), t(u"VN", u"LN"), t(u"Nommer", u"Number"), t(u"Vlak", u"Level"),
+                             t(u"PB ", u"PB")});
+    m_allLevels->setText(t(u"Atlete op alle vlakke", u"Athletes on all levels"));
+    m_allLevels->setToolTip(t(u"Ignoreer vlakke van items", u"Ignore event levels"));
+    m_lanesLabel->setText(t(u"Bane per uitdun", u"Tracks per heat"));
+    m_lanes->setToolTip(t(u"Aantal bane wat gebruik sal word vir die loting",
+                          u"Number of tracks/placings to be used for this draw"));
+    m_forceLanes->setText(t(u"Gebruik vir alle items", u"Use for all events"));
+    m_forceLanes->setToolTip(t(u"Forseer gewysigde aantal bane vir alle gemerkte items",
+                               u"Use the displayed number for all events (ignore settngs)"));
+    m_countLabel->setText(t(u"Aantal atlete", u"Athletes"));
+    m_methodBox->setTitle(t(u" Loot Metode ", u" Draw Method "));
+    m_methods[0]->setText(t(u"Willekeurig", u"Random"));
+    m_methods[0]->setToolTip(t(u"Volgorde volgens 'n kansgetal generator", u"Use a random generator to alocate lanes"));
+    m_methods[1]->setText(t(u"Spanrotasie", u"Team Rotation"));
+    m_methods[1]->setToolTip(t(u"Item 1 is willekeurig en danaarna word bane geroteer ",
+                               u"Event 1 is placed at random and then lane adjustment is done for all other events"));
+    m_methods[2]->setText(t(u"PB plasing", u"PB Placing"));
+    m_methods[2]->setToolTip(t(u"Atlete met BP data word eerste geplaas en daarna willekeurig",
+                               u"Athletes with PB data is placed first and then all others at random"));
+    m_singleFrame->setTitle(t(u"Enkel item", u"Single Event"));
+    m_allFrame->setTitle(t(u"Alle items", u"All Events"));
+    m_reload->setText(m_currentLevelCaption ? t(u"Atlete h&uidige vlak", u"Current &level Athletes")
+                                            : t(u"&Alle atlete ingeskryf", u"All Athletes E&ntered"));
+    m_reload->setToolTip(t(u"Lees atlete ingeskryf vir die item", u"Select the athletes to be included in the list"));
+    m_draw->setText(t(u"&Loot", u"&Draw"));
+    m_draw->setToolTip(t(u"Loot die item volgens die opsies gekies", u"Draw the current event using the selected method"));
+    m_store->setText(t(u"S&toor", u"&Save"));
+    m_store->setToolTip(t(u"Stoor die loting wat vetoon word", u"Save the displayed draw order"));
+    m_sort->setText(t(u"&Sorteer", u"S&ort"));
+    m_sort->setToolTip(t(u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"));
+    m_remove->setText(t(u"S&kraap", u"D&elete"));
+    m_remove->setToolTip(t(u"Verwyder die atleet uit die lotingslys", u"Delete an athlete from the draw list"));
+    m_markField->setText(t(u"Merk &Veld Items", u"Mar&k Field Events"));
+    m_markField->setToolTip(t(u"Merk alle veld items", u"Mark all field events"));
+    m_markTrack->setText(t(u"Merk &Baan Items", u"Mark &Track Events"));
+    m_markTrack->setToolTip(t(u"Merk alle baan items", u"Mark all track events"));
+    m_markAll->setText(m_itemsMarkedAll ? t(u"&Merk geen items", u"&Unmark events")
+                                        : t(u"&Merk alle items", u"&Mark all Events"));
+    m_markAll->setToolTip(t(u"Merk/Verwyder merke vir alle items", u"Mark/Unmark all events"));
+    m_drawAll->setText(t(u"L&oot en Stoor items", u"Dr&aw and Save"));
+    m_drawAll->setToolTip(t(u"Loot alle gemerkte items en stoor die resultate",
+                            u"Draw all selected events and save the results"));
+    m_summary->setText(t(u"Vertoon o&psomming", u"Displa&y Summary"));
+    m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
+                            u"Display a summary of the draw results for the selected events"));
+    m_excelCards->setText(t(u"E&xcel kaarte", u"Excel S&heets"));
+    m_wind->setText(t(u"&Windkaart", u"&Wind Sheet"));
+    m_edit->setText(t(u"&Redigeer", u"Ed&it"));
+    m_edit->setToolTip(t(u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"));
+    m_blankCards->setText(t(u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events"));
+    // Texts of the items and round codes follow the language.
+    if (m_data.hasMeeting() && !m_items.empty()) {
+        std::vector<DrawProgrammeItem> items = loadDrawItems(m_data, m_language());
+        if (items.size() == m_items.size()) {
+            for (size_t i = 0; i < items.size(); ++i)
+                items[i].marked = m_items[i].marked;
+            m_items = std::move(items);
+            fillItemGrid();
+        }
+        for (DrawEntrant &e : m_entrants)
+            e.roundCode = drawRoundCode(e.level, m_language());
+        fillDrawGrid();
+    }
+}
+
+void DrawTab::load()
+{
+    if (!m_data.hasMeeting())
+        return;
+    try {
+        m_items = loadDrawItems(m_data, m_language());
+        m_laneCounts = readLaneCounts(m_data.meeting());
+        m_teamOrder = loadTeamOrder(m_data.meeting());
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        m_items.clear();
+    }
+    m_itemsMarkedAll = false;
+    retranslate();
+    fillItemGrid();
+    m_currentItem = -1;
+    if (!m_items.empty())
+        SelectDrawItem(1);
+}
+
+void DrawTab::fillItemGrid()
+{
+    Busy busy(m_busy);
+    ui::Grid::Batch batch(m_itemGrid);
+    m_itemGrid->setRows(int(m_items.size()) + 1);
+    for (int r = 1; r <= int(m_items.size()); ++r) {
+        const DrawProgrammeItem &item = m_items[size_t(r - 1)];
+        m_itemGrid->setRowTexts(r, {item.marked ? u"x"_qs : QString(), item.number, item.time, item.genderAge,
+                                    item.text, item.roundCode});
+    }
+    if (m_currentItem >= 0 && m_currentItem < int(m_items.size())) {
+        highlight(m_currentItem + 1, true);
+        m_itemGrid->setCurrentDataRow(m_currentItem + 1, ItemNumber);
+    }
+}
+
+void DrawTab::showMarks()
+{
+    Busy busy(m_busy);
+    ui::Grid::Batch batch(m_itemGrid);
+    for (int r = 1; r <= int(m_items.size()); ++r)
+        m_itemGrid->setTextMatrix(r, ItemMark, m_items[size_t(r - 1)].marked ? u"x"_qs : QString());
+}
+
+void DrawTab::highlight(int row, bool on)
+{
+    if (on)
+        m_itemGrid->setCellBackground(row, ItemNumber, QColor(255, 255, 160));
+    else if (QTableWidgetItem *it = m_itemGrid->item(row - 1, ItemNumber))
+        it->setBackground(QBrush());
+}
+
+void DrawTab::SelectDrawItem(int row)
+{
+    if (m_busy || row < 1 || row > int(m_items.size()))
+        return;
+    if (m_currentItem >= 0 && m_currentItem < int(m_items.size()))
+        highlight(m_currentItem + 1, false);
+    m_currentItem = row - 1;
+    highlight(row, true);
+    if (m_itemGrid->currentDataRow() != row) {
+        Busy busy(m_busy);
+        m_itemGrid->setCurrentDataRow(row, ItemNumber);
+    }
+    LaneCountForItem();
+    LoadItemEntrants();
+}
+
+void DrawTab::LaneCountForItem()
+{
+    if (m_currentItem < 0)
+        return;
+    const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
+    m_itemLaneCount = laneCountForItem(item.type, item.text, m_laneCounts);
+}
+
+void DrawTab::LoadItemEntrants()
+{
+    if (m_currentItem < 0 || !m_data.hasMeeting())
+        return;
+    const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
+    if (!m_forceLanes->isChecked())
+        m_lanes->setText(QString::number(m_itemLaneCount));
+    try {
+        m_entrants = loadItemEntrants(m_data.meeting(), item.event, item.type, item.level, m_allLevels->isChecked(),
+                                      m_language());
+    } catch (const db::Error &e) {
+        m_entrants.clear();
+        ui::showError(this, m_language(), e);
+    }
+    m_heatCount = heatCount(int(m_entrants.size()), m_itemLaneCount);
+    m_count->setText(QString::number(m_entrants.size()));
+    fillDrawGrid();
+}
+
+void DrawTab::fillDrawGrid()
+{
+    Busy busy(m_busy);
+    ui::Grid::Batch batch(m_drawGrid);
+    m_drawGrid->setRows(int(m_entrants.size()) + 1);
+    for (int r = 1; r <= int(m_entrants.size()); ++r) {
+        const DrawEntrant &e = m_entrants[size_t(r - 1)];
+        m_drawGrid->setRowTexts(r, {e.name, e.surname, e.team, QString::number(e.heat), QString::number(e.lane),
+                                    QString::number(e.level), e.vest, e.roundCode, e.pb1});
+        m_drawGrid->setRowKey(r, e.rowId);
+    }
+    if (!m_entrants.empty())
+        m_drawGrid->setCurrentDataRow(1, 0);
+}
+
+DrawMethod DrawTab::method() const
+{
+    if (m_methods[1]->isChecked())
+        return DrawMethod::TeamRotation;
+    if (m_methods[2]->isChecked())
+        return DrawMethod::BestPerformance;
+    return DrawMethod::Random;
+}
+
+int DrawTab::drawLanes() const
+{
+    return m_forceLanes->isChecked() ? leadingInt(m_lanes->text()) : m_itemLaneCount;
+}
+
+bool DrawTab::refuseNoLanes(int lanes)
+{
+    if (lanes > 0)
+        return false;
+    ui::warn(this, m_language(),
+             t(u"Die aantal bane per uitdun is 0. Tik die aantal by \"Bane per uitdun\" of stel dit in die "
+               u"opstelling (AtlD95 in %1).",
+               u"The number of tracks per heat is 0. Type it at \"Tracks per heat\" or set it in the meeting "
+               u"setup (AtlD95 in %1).")
+                 .arg(m_data.meetingFile()));
+    return true;
+}
+
+void DrawTab::tellKept(int kept)
+{
+    if (kept > 0)
+        ui::inform(this, m_language(),
+                   t(u"%1 atlete het reeds uitslae: hul uitdun, baan en vlak is nie verander nie.",
+                     u"%1 athletes already have results: their heat, lane and level were not changed.")
+                       .arg(kept));
+}
+
+void DrawTab::DrawItem()
+{
+    if (m_entrants.empty() || m_currentItem < 0)
+        return;
+    const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
+    DrawRequest request;
+    request.method = method();
+    request.type = item.type;
+    request.level = item.level;
+    request.lanes = drawLanes();
+    request.itemRow = m_currentItem + 1;
+    request.teamOrder = m_teamOrder;
+    request.language = m_language();
+    if (refuseNoLanes(request.lanes))
+        return;
+    Busy busy(m_busy);
+    drawItem(m_entrants, request, m_random, &m_heatCount);
+    fillDrawGrid();
+}
+
+void DrawTab::StoreItemDraw()
+{
+    if (m_entrants.empty() || m_currentItem < 0)
+        return;
+    const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
+    DrawStoreOutcome out;
+    try {
+        ui::BusyCursor cursor;
+        out = storeDraw(m_data.meeting(), item.type, item.event, m_entrants);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        LoadItemEntrants();
+        return;
+    }
+    tellKept(out.keptWithResult);
+    LoadItemEntrants();
+}
+
+void DrawTab::SortDrawOrder()
+{
+    if (m_entrants.size() < 3)
+        return;
+    // The order keys may have been typed over in the grid.
+    for (int r = 1; r <= int(m_entrants.size()); ++r) {
+        DrawEntrant &e = m_entrants[size_t(r - 1)];
+        e.heat = leadingInt(m_drawGrid->textMatrix(r, DrawHeat));
+        e.lane = leadingInt(m_drawGrid->textMatrix(r, DrawLane));
+        e.level = leadingInt(m_drawGrid->textMatrix(r, DrawLevel));
+    }
+    sortDrawOrder(m_entrants);
+    fillDrawGrid();
+}
+
+void DrawTab::RemoveDrawEntrant()
+{
+    const int row = m_drawGrid->currentDataRow();
+    if (row < 1 || row > int(m_entrants.size()) || m_currentItem < 0)
+        return;
+    if (!ui::askYesNo(this, m_language(), t(u"Is u seker?", u"Are you sure?"), {}, false))
+        return;
+    const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
+    try {
+        entries::RemoveDrawEntrant(m_data.meeting(), entryTableForKind(item.type), item.event,
+                                   m_entrants[size_t(row - 1)].rowId);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    m_entrants.erase(m_entrants.begin() + (row - 1));
+    m_heatCount = heatCount(int(m_entrants.size()), m_itemLaneCount);
+    m_count->setText(QString::number(m_entrants.size()));
+    fillDrawGrid();
+}
+
+void DrawTab::MarkAllItems()
+{
+    m_itemsMarkedAll = !m_itemsMarkedAll;
+    markAllItems(m_items, m_itemsMarkedAll);
+    retranslate();
+    showMarks();
+}
+
+void DrawTab::MarkTrackItems()
+{
+    markTrackItems(m_items);
+    showMarks();
+}
+
+void DrawTab::MarkFieldItems()
+{
+    markFieldItems(m_items);
+    showMarks();
+}
+
+void DrawTab::DrawAndStoreMarkedItems()
+{
+    if (m_items.empty() || !m_data.hasMeeting())
+        return;
+    const bool forced = m_forceLanes->isChecked();
+    if (forced && refuseNoLanes(leadingInt(m_lanes->text())))
+        return;
+    BatchOptions options;
+    options.method = method();
+    options.allLevels = m_allLevels->isChecked();
+    options.forcedLanes = forced ? leadingInt(m_lanes->text()) : 0;
+    options.language = m_language();
+    m_progress->setRange(0, int(m_items.size()));
+    m_progress->show();
+    std::vector<BatchItemOutcome> outcomes;
+    int lastRow = -1;
+    {
+        Busy busy(m_busy);
+        ui::BusyCursor cursor;
+        try {
+            outcomes = drawAndStoreMarkedItems(m_data.meeting(), m_items, m_laneCounts, m_teamOrder, options, m_random,
+                                               [&](int row) {
+                                                   lastRow = row;
+                                                   m_progress->setValue(row + 1);
+                                               });
+        } catch (const db::Error &e) {
+            m_progress->hide();
+            const QString item = lastRow >= 0 ? m_items[size_t(lastRow)].number : QString();
+            ui::showError(this, m_language(), e,
+                          t(u"Item %1 kon nie geloot en gestoor word nie; die items voor dit is gestoor.",
+                            u"Event %1 could not be drawn and saved; the events before it were saved.")
+                              .arg(item));
+        }
+    }
+    m_progress->hide();
+    QStringList refused;
+    int kept = 0;
+    for (const BatchItemOutcome &o : outcomes) {
+        if (o.result == DrawResult::NoLanes)
+            refused << m_items[size_t(o.itemRow)].number;
+        kept += o.store.keptWithResult;
+    }
+    if (!refused.isEmpty())
+        ui::warn(this, m_language(),
+                 t(u"Die aantal bane is 0 vir item(s) %1: hulle is nie geloot nie. Stel die bane in die opstelling.",
+                   u"The number of tracks is 0 for event(s) %1: they were not drawn. Set the tracks in the meeting setup.")
+                     .arg(refused.join(u", "_qs)));
+    tellKept(kept);
+    if (lastRow >= 0) {
+        {
+            Busy busy(m_busy);
+            m_itemGrid->setCurrentDataRow(lastRow + 1, ItemNumber);
+        }
+        SelectDrawItem(lastRow + 1);
+    }
+}
+
+bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+                              std::vector<DrawnItem> &out)
+{
+    try {
+        ui::BusyCursor cursor;
+        // The stored draw, not what the draw list shows unsaved.
+        const EntrantNames names = loadEntrantNames(m_data.meeting());
+        for (const DrawProgrammeItem &item : m_items)
+            if (which(item))
+                out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
+                                                      allLevels, m_language())});
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return false;
+    }
+}
+
+void DrawTab::PrintDrawSummary()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> drawn;
+    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
+        return;
+    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
+                              m_language(), QDateTime::currentDateTime());
+    m_preview->showPreview();
+}
+
+void DrawTab::WriteExcelDrawCards()
+{
+    if (m_items.empty() || !m_data.hasMeeting())
+        return;
+    std::vector<PlannedCard> cards;
+    try {
+        ui::BusyCursor cursor;
+        cards = planDrawCards(m_data, m_items, m_data.folderPaths().drawCardFolder(), m_blankCards->isChecked());
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    int existing = 0;
+    for (const PlannedCard &c : cards)
+        existing += QFileInfo::exists(c.path) ? 1 : 0;
+    bool replace = true;
+    if (existing > 0)
+        replace = ui::askYesNo(this, m_language(),
+                               t(u"%1 van die kaarte bestaan reeds in %2. Vervang hulle?\n(Nee skryf net die nuwes.)",
+                                 u"%1 of the sheets exist already in %2. Replace them?\n(No writes the new ones only.)")
+                                   .arg(existing)
+                                   .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())),
+                               {}, false);
+    QStringList failed;
+    int written = 0;
+    {
+        ui::BusyCursor cursor;
+        for (const PlannedCard &c : cards) {
+            if (!replace && QFileInfo::exists(c.path))
+                continue;
+            QString why;
+            if (writeDrawCard(c.path, c.card, &why))
+                ++written;
+            else
+                failed << QDir::toNativeSeparators(c.path) + u": "_qs + why;
+        }
+    }
+    if (!failed.isEmpty())
+        ui::warn(this, m_language(),
+                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
+                     .arg(failed.join(u'\n')));
+    else
+        ui::inform(this, m_language(),
+                   t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
+                       .arg(written)
+                       .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
+}
+
+void DrawTab::PrintWindGaugeSheet()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> sprints;
+    if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
+        return;
+    entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
+                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime());
+    m_preview->showPreview();
+}
+
+QString DrawTab::drawDocumentPath() const
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    return paths.documentPath(paths.Draw.trimmed().isEmpty() ? u"Draw"_qs : paths.Draw);
+}
+
+void DrawTab::EditDrawDocument()
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
+    if (wp.kind == ui::WordProcessor::Kind::Missing) {
+        ui::inform(this, m_language(),
+                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                     u"Please set the path to your word/spreadsheet processor."));
+        return;
+    }
+    const QString document = drawDocumentPath();
+    if (!QFileInfo::exists(document)) {
+        ui::inform(this, m_language(),
+                   t(u"Daar is nog geen dokument %1 nie: vertoon eers 'n lys.",
+                     u"There is no document %1 yet: display a sheet first.")
+                       .arg(QDir::toNativeSeparators(document)));
+        return;
+    }
+    if (!ui::openDocument(wp, document))
+        ui::warn(this, m_language(),
+                 t(u"Die dokument %1 kon nie oopgemaak word nie.", u"The document %1 could not be opened.")
+                     .arg(QDir::toNativeSeparators(document)));
+}
+
+} // namespace dovrin::entries

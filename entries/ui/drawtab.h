@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/language.h"
+#include "entries/domain/draw.h"
+#include "entries/domain/drawsummary.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace dovrin::ui {
+class FrmPP;
+class Grid;
+} // namespace dovrin::ui
+
+namespace dovrin::entries {
+
+class MeetData;
+
+/// The draw tab (Loting / Draw) of the entries form: programme items, their entrants, the heat and
+/// lane draw of one item or of every marked item, and storing it.
+class DrawTab : public QWidget {
+    Q_OBJECT
+public:
+    DrawTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
+
+    /// Reads the programme, lanes and teams again and loads the first item.
+    void load();
+    void retranslate();
+    /// For tests: the source of the draw's random numbers.
+    void setRandomSource(RandomSource random) { m_random = std::move(random); }
+    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
+
+    ui::Grid *itemGrid() const { return m_itemGrid; }
+    ui::Grid *drawGrid() const { return m_drawGrid; }
+    const std::vector<DrawEntrant> &entrants() const { return m_entrants; }
+    int currentItem() const { return m_currentItem; }
+
+    void SelectDrawItem(int row);
+    void DrawItem();
+    void StoreItemDraw();
+    void SortDrawOrder();
+    void RemoveDrawEntrant();
+    void MarkAllItems();
+    void MarkTrackItems();
+    void MarkFieldItems();
+    void DrawAndStoreMarkedItems();
+    void PrintDrawSummary();
+    void WriteExcelDrawCards();
+    void PrintWindGaugeSheet();
+    /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
+    void EditDrawDocument();
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
+    void LaneCountForItem();
+    void LoadItemEntrants();
+    void fillItemGrid();
+    void showMarks();
+    void highlight(int row, bool on);
+    void fillDrawGrid();
+    DrawMethod method() const;
+    int drawLanes() const;
+    bool refuseNoLanes(int lanes);
+    QString drawDocumentPath() const;
+    /// The items `which` picks with their entrants as stored; false (after a message) when the file failed.
+    bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+                         std::vector<DrawnItem> &out);
+    void tellKept(int kept);
+
+    MeetData &m_data;
+    std::function<Language()> m_language;
+    RandomSource m_random;
+    ui::FrmPP *m_preview = nullptr;
+    std::vector<DrawProgrammeItem> m_items;
+    std::vector<DrawEntrant> m_entrants;
+    meet::LaneCounts m_laneCounts;
+    std::vector<int> m_teamOrder;
+    int m_currentItem = -1; ///< index into m_items
+    int m_itemLaneCount = 0;
+    int m_heatCount = 0;
+    bool m_itemsMarkedAll = false;
+    bool m_busy = false;
+    bool m_currentLevelCaption = false;
+
+    ui::Grid *m_itemGrid = nullptr; // flxILys
+    ui::Grid *m_drawGrid = nullptr; // flxAtlete
+    QCheckBox *m_allLevels = nullptr, *m_forceLanes = nullptr;
+    QLineEdit *m_lanes = nullptr;
+    QLabel *m_lanesLabel = nullptr, *m_countLabel = nullptr, *m_count = nullptr;
+    QGroupBox *m_methodBox = nullptr, *m_allFrame = nullptr, *m_singleFrame = nullptr;
+    QRadioButton *m_methods[3] = {};
+    QPushButton *m_reload = nullptr, *m_draw = nullptr, *m_store = nullptr, *m_sort = nullptr, *m_remove = nullptr;
+    QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
+                *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr, *m_wind = nullptr;
+    QCheckBox *m_blankCards = nullptr;
+    QProgressBar *m_progress = nullptr;
+};
+
+} // namespace dovrin::entries
