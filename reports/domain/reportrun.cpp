@@ -2,7 +2,9 @@
 
 #include "docs/logo.h"
 #include "docs/units.h"
+#include "bestperformances.h"
 #include "participation.h"
+#include "victor.h"
 
 #include <algorithm>
 
@@ -47,6 +49,8 @@ GeneratorTable GeneratorTable::builtIn()
 {
     GeneratorTable t;
     t.set(Generator::Participation, PrintParticipationAnalysis);
+    t.set(Generator::VictorLudorum, PrintVictorLudorumByAgeGroup);
+    t.set(Generator::BestPerformances, PrintBestPerformancesByAgeGroup);
     return t;
 }
 
