@@ -49,10 +49,14 @@ std::vector<EntryRow> readEntryRows(const ReportData &data)
         const QVariant level = rs->value(u"Uvlak"_qs);
         r.levelBlank = db::isBlank(level);
         r.Uvlak = valueOf(level);
-        r.Pres = valueOf(rs->value(u"Pres"_qs));
-        r.Plek = valueOf(rs->value(u"Plek"_qs));
+        const QVariant pres = rs->value(u"Pres"_qs), plek = rs->value(u"Plek"_qs), tpnt = rs->value(u"Tpnt"_qs);
+        r.presBlank = db::isBlank(pres);
+        r.plekBlank = db::isBlank(plek);
+        r.tpntBlank = db::isBlank(tpnt);
+        r.Pres = valueOf(pres);
+        r.Plek = valueOf(plek);
         r.Rk = rs->text(u"Rk"_qs);
-        r.Tpnt = valueOf(rs->value(u"Tpnt"_qs));
+        r.Tpnt = valueOf(tpnt);
         r.Pnt = valueOf(rs->value(u"Pnt"_qs));
         r.Tvw = valueOf(rs->value(u"Tvw"_qs));
         rows.push_back(std::move(r));

@@ -38,6 +38,9 @@ struct EntryRow {
     double Pnt = 0;
     double Tvw = 0;
     bool levelBlank = false;
+    bool presBlank = false;
+    bool plekBlank = false;
+    bool tpntBlank = false;
 };
 /// Every AtlD37 row in the order of `rsEntries` (Nommer, Tnom).
 std::vector<EntryRow> readEntryRows(const ReportData &data);

@@ -3,6 +3,7 @@
 #include "docs/logo.h"
 #include "docs/units.h"
 #include "bestperformances.h"
+#include "multievent.h"
 #include "participation.h"
 #include "victor.h"
 
@@ -49,6 +50,7 @@ GeneratorTable GeneratorTable::builtIn()
 {
     GeneratorTable t;
     t.set(Generator::Participation, PrintParticipationAnalysis);
+    t.set(Generator::MultiEvent, PrintMultiEventStandings);
     t.set(Generator::VictorLudorum, PrintVictorLudorumByAgeGroup);
     t.set(Generator::BestPerformances, PrintBestPerformancesByAgeGroup);
     return t;

@@ -118,7 +118,7 @@ TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
 TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
 {
     auto form = open(Language::Afrikaans);
-    const std::set<int> built = {2, 7, 8};
+    const std::set<int> built = {2, 4, 7, 8};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
