@@ -358,12 +358,7 @@ void ReportsForm::fillMegaGrids()
     m_txtGroep->setText(QString::number(m_mega.MegaGroupCount));
     m_txtAantal->setText(QString::number(m_mega.MegaItemsPerTeam));
     m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
-    m_flxGroep->setUpdatesEnabled(false);
-    m_flxGroep->setRowCount(int(m_mega.groups.size()));
-    for (int g = 0; g < int(m_mega.groups.size()); ++g)
-        for (int c = 0; c < kMegaGridColumns; ++c)
-            m_flxGroep->setItem(g, c, new QTableWidgetItem(m_mega.groups[size_t(g)][size_t(c)]));
-    m_flxGroep->setUpdatesEnabled(true);
+    showMegaGroups();
     m_flxSpan->setUpdatesEnabled(false);
     m_flxSpan->setRowCount(int(m_mega.teams.size()));
     for (int r = 0; r < int(m_mega.teams.size()); ++r)

@@ -114,6 +114,9 @@ private:
     void updateMarkCaptions(const QString &caption);
     void fillLists();
     void fillMegaGrids();
+    /// The group editor's handlers: count, delete, save.
+    void wireMegaEditor();
+    void showMegaGroups();
     void reportProblems();
     void updateEnabled();
     void runReports();
