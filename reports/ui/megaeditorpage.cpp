@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QLayout>
 #include <QTableWidget>
 
 namespace dovrin::reports {
@@ -28,8 +30,69 @@ void ReportsForm::showMegaGroups()
     m_flxGroep->blockSignals(false);
 }
 
+void ReportsForm::showMegaScores()
+{
+    m_fillingTeams = true;
+    m_flxSpan->setUpdatesEnabled(false);
+    m_flxSpan->setRowCount(int(m_mega.teams.size()));
+    for (int r = 0; r < int(m_mega.teams.size()); ++r)
+        for (int c = 0; c < 5; ++c)
+            m_flxSpan->setItem(r, c, new QTableWidgetItem(m_mega.teams[size_t(r)].value(c)));
+    m_flxSpan->setUpdatesEnabled(true);
+    m_fillingTeams = false;
+
+    m_flxGen->setUpdatesEnabled(false);
+    m_flxGen->setRowCount(int(m_megaRows.size()));
+    for (int r = 0; r < int(m_megaRows.size()); ++r) {
+        const MegaScoreRow &s = m_megaRows[size_t(r)];
+        const QStringList cells{s.teamKey,
+                                QString::number(s.group),
+                                QString::number(s.points),
+                                s.performance,
+                                QString::number(s.eventType),
+                                s.typeName,
+                                QString::number(s.rank),
+                                QString::number(s.rowid)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c == 3)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_flxGen->setItem(r, c, item);
+        }
+    }
+    m_flxGen->setUpdatesEnabled(true);
+}
+
 void ReportsForm::wireMegaEditor()
 {
+    QWidget *report = m_frames[u"fraMVerslag"_qs];
+    m_flxGen = new QTableWidget(0, 8, report);
+    m_flxGen->setObjectName(u"flxGen"_qs);
+    m_flxGen->setAccessibleName(t(u"Punte per span", u"Scores per team"));
+    m_flxGen->setHorizontalHeaderLabels(language() == Language::Afrikaans
+                                            ? QStringList{u"Span"_qs, u"Groep"_qs, u"Tabel"_qs, u"Prestasie"_qs, u"Besk"_qs,
+                                                          u"Item"_qs, QString(), u"Averw"_qs}
+                                            : QStringList{u"Team"_qs, u"Group"_qs, u"Table"_qs, u"Result"_qs, u"Desc"_qs,
+                                                          u"Event"_qs, QString(), u"Averw"_qs});
+    m_flxGen->verticalHeader()->hide();
+    m_flxGen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (report->layout())
+        report->layout()->addWidget(m_flxGen);
+    // A user's move onto a team row toggles its mark; the program's own moves do not.
+    connect(m_flxSpan, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (m_fillingTeams || row < 0 || row == previousRow)
+            return;
+        toggleMegaTeam(m_mega, row);
+        if (QTableWidgetItem *item = m_flxSpan->item(row, 1))
+            item->setText(m_mega.teams[size_t(row)][1]);
+    });
+    connect(findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this, [this] {
+        ui::BusyCursor busy;
+        if (!GenerateMegaScores(m_mega, m_program->data, language(), m_megaRows))
+            return;
+        showMegaScores();
+    });
+
     // What is typed lives in the page, so a reload keeps the marks of rows that remain.
     connect(m_flxGroep, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         const int r = item->row(), c = item->column();

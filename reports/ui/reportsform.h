@@ -2,6 +2,7 @@
 
 #include "reports/domain/catalogue.h"
 #include "reports/domain/mega.h"
+#include "reports/domain/megascores.h"
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
@@ -117,6 +118,7 @@ private:
     /// The group editor's handlers: count, delete, save.
     void wireMegaEditor();
     void showMegaGroups();
+    void showMegaScores();
     void reportProblems();
     void updateEnabled();
     void runReports();
@@ -165,6 +167,9 @@ private:
     QLabel *m_lblMetode = nullptr;
     QTableWidget *m_flxGroep = nullptr;
     QTableWidget *m_flxSpan = nullptr;
+    QTableWidget *m_flxGen = nullptr;
+    std::vector<MegaScoreRow> m_megaRows; ///< `flxGen` of the last generation
+    bool m_fillingTeams = false;          ///< the program moves rows of `flxSpan`: no mark toggles
     QLineEdit *m_txtGroep = nullptr;
     QLineEdit *m_txtAantal = nullptr;
     QPushButton *m_cmdGroep = nullptr;

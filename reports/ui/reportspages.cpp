@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace dovrin::reports {
 
 namespace {
@@ -779,7 +781,7 @@ QWidget *ReportsForm::buildMegaPage()
                                 std::tuple{"cmdVol", u"Vo&lle verslag", u"&Full Report"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
-        b->setEnabled(false); // the Mega reports are not built yet
+        b->setEnabled(std::string_view(name) == "cmdGenereer"); // the Mega reports are not built yet
         rh->addWidget(b);
     }
     rh->addStretch(1);
