@@ -123,7 +123,7 @@ TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
     }
-    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
+    EXPECT_TRUE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
 }
 
 TEST_F(FormTest, BoxesShowTheirFramesWhileUnticked)

@@ -3,7 +3,10 @@
 #include "fixture.h"
 
 #include "reports/domain/megaeditor.h"
+#include "docs/printcontrol.h"
+#include "reports/domain/megareport.h"
 #include "reports/domain/megascores.h"
+#include "reports/domain/reportrun.h"
 
 using namespace dovrin;
 using namespace dovrin::reports;
@@ -179,4 +182,51 @@ TEST(MegaScoreText, TimesAndTheMarkToggle)
     toggleMegaTeam(page, 0);
     EXPECT_EQ(page.teams[0][1], u"x"_qs);
     toggleMegaTeam(page, 5); // no such row
+}
+
+TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.commit();
+    }
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1001, 101, 0, 30, 12.3)"_qs);
+    result(3, 101, 30);
+    result(2, 101, 12);
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (2, 301, 0, 5, 45.6)"_qs);
+    mark(2, 7, 1, 9); // relays, and one place needed in group 2
+    mark(3, 0, 0, 9);
+    ReportData data;
+    load(data);
+    std::vector<MegaScoreRow> rows;
+    GenerateMegaScores(m_page, data, Language::Afrikaans, rows);
+    toggleMegaTeam(m_page, 1); // Charlie (30, after Alfa by name) is left out
+
+    ReportOptions options = startOptions(Language::Afrikaans);
+    RunState state;
+    state.MegaReportMode = 2;
+    docs::PrintControl vsp;
+    vsp.setExportFile(u"keep.doc"_qs);
+    ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+    PrintMegaResults(ctx, {&m_page, &rows}, true);
+    EXPECT_EQ(vsp.exportFile(), u"keep.doc"_qs);
+    EXPECT_EQ(vsp.tableBorders(), docs::TableBorders::Grid); // set back
+    const QString text = vsp.document()->dump();
+    EXPECT_TRUE(text.contains(u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 30\n2 | Bravo | BRA | 17\n"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Charlie"_qs));
+    EXPECT_EQ(vsp.document()->pageCount(), 3);
+    // The athlete is found by the entry row's key, an empty place and a relay by their own words.
+    EXPECT_TRUE(text.contains(u"Puntestand vir Alfa\nAtleet | Item | Groep | Prestasie | Punt\nSmit, Jan | 100m | 1 | 12.30 | 30\n"
+                              u"(Geen) |  | 2 | 0 | 0\nTotale punte = 30"_qs));
+    EXPECT_TRUE(text.contains(u"Span | 4x100m | 2 | 45.6 | 5"_qs));
+    EXPECT_TRUE(text.contains(u"Totale punte = 17"_qs));
+
+    // As a run's section, the summary alone.
+    state.MegaReportMode = 1;
+    vsp.startDocument();
+    PrintMegaResults(ctx, {&m_page, &rows}, false);
+    vsp.endDocument();
+    EXPECT_EQ(vsp.document()->pageCount(), 1);
+    EXPECT_EQ(state.DocumentStarted, 1);
 }

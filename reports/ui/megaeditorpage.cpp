@@ -2,11 +2,16 @@
 // button reshape it, and the save writes Kvd04.mdb.
 #include "reportsform.h"
 
+#include "docs/logo.h"
 #include "reports/domain/megaeditor.h"
+#include "reports/domain/megareport.h"
+#include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLayout>
@@ -63,8 +68,38 @@ void ReportsForm::showMegaScores()
     m_flxGen->setUpdatesEnabled(true);
 }
 
+void ReportsForm::registerMegaReport()
+{
+    QPointer<ReportsForm> self(this);
+    m_program->generators.set(Generator::MegaResults, [self](ReportContext &ctx) {
+        if (self)
+            PrintMegaResults(ctx, {&self->m_mega, &self->m_megaRows}, false);
+    });
+}
+
+void ReportsForm::printMegaResults(int mode)
+{
+    ReportsProgram &p = *m_program;
+    db::Recordset *entries = p.data.rsEntries();
+    if (!entries || entries->recordCount() == 0)
+        return;
+    m_chkVerslag[9]->setChecked(true);
+    p.catalogue.mark(mode == 2 ? 85 : 84);
+    m_state.MegaReportMode = mode;
+    const ReportOptions o = readOptions();
+    ui::FrmPP &preview = p.framePreview();
+    ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()), {}};
+    {
+        ui::BusyCursor busy;
+        PrintMegaResults(ctx, {&m_mega, &m_megaRows}, true);
+    }
+    preview.showPreview();
+}
+
 void ReportsForm::wireMegaEditor()
 {
+    connect(findChild<QPushButton *>(u"cmdMOpsom"_qs), &QPushButton::clicked, this, [this] { printMegaResults(1); });
+    connect(findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this, [this] { printMegaResults(2); });
     QWidget *report = m_frames[u"fraMVerslag"_qs];
     m_flxGen = new QTableWidget(0, 8, report);
     m_flxGen->setObjectName(u"flxGen"_qs);

@@ -436,6 +436,7 @@ void ReportsForm::activate()
     p.catalogue.reset(language());
     LoadMegaPage(m_mega, p.data, readTeams(p.data));
     fillMegaGrids();
+    registerMegaReport();
     updateEnabled();
     QApplication::restoreOverrideCursor();
 

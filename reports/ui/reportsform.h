@@ -119,6 +119,9 @@ private:
     void wireMegaEditor();
     void showMegaGroups();
     void showMegaScores();
+    /// The run's Mega results print this form's Mega page.
+    void registerMegaReport();
+    void printMegaResults(int mode);
     void reportProblems();
     void updateEnabled();
     void runReports();

@@ -21,8 +21,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <string_view>
-
 namespace dovrin::reports {
 
 namespace {
@@ -781,7 +779,6 @@ QWidget *ReportsForm::buildMegaPage()
                                 std::tuple{"cmdVol", u"Vo&lle verslag", u"&Full Report"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
-        b->setEnabled(std::string_view(name) == "cmdGenereer"); // the Mega reports are not built yet
         rh->addWidget(b);
     }
     rh->addStretch(1);
