@@ -35,7 +35,7 @@ void ReportsForm::showMegaGroups()
     m_flxGroep->blockSignals(false);
 }
 
-void ReportsForm::showMegaScores()
+void ReportsForm::showMegaTeams()
 {
     m_fillingTeams = true;
     m_flxSpan->setUpdatesEnabled(false);
@@ -45,7 +45,11 @@ void ReportsForm::showMegaScores()
             m_flxSpan->setItem(r, c, new QTableWidgetItem(m_mega.teams[size_t(r)].value(c)));
     m_flxSpan->setUpdatesEnabled(true);
     m_fillingTeams = false;
+}
 
+void ReportsForm::showMegaScores()
+{
+    showMegaTeams();
     m_flxGen->setUpdatesEnabled(false);
     m_flxGen->setRowCount(int(m_megaRows.size()));
     for (int r = 0; r < int(m_megaRows.size()); ++r) {

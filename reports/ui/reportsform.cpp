@@ -359,14 +359,7 @@ void ReportsForm::fillMegaGrids()
     m_txtAantal->setText(QString::number(m_mega.MegaItemsPerTeam));
     m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
     showMegaGroups();
-    m_fillingTeams = true;
-    m_flxSpan->setUpdatesEnabled(false);
-    m_flxSpan->setRowCount(int(m_mega.teams.size()));
-    for (int r = 0; r < int(m_mega.teams.size()); ++r)
-        for (int c = 0; c < 5; ++c)
-            m_flxSpan->setItem(r, c, new QTableWidgetItem(m_mega.teams[size_t(r)].value(c)));
-    m_flxSpan->setUpdatesEnabled(true);
-    m_fillingTeams = false;
+    showMegaTeams();
     m_frames[u"fraGroep"_qs]->show();
     m_frames[u"fraMVerslag"_qs]->hide();
     m_cmdVerslag->setEnabled(true);

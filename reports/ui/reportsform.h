@@ -118,6 +118,7 @@ private:
     /// The group editor's handlers: count, delete, save.
     void wireMegaEditor();
     void showMegaGroups();
+    void showMegaTeams();
     void showMegaScores();
     /// The run's Mega results print this form's Mega page.
     void registerMegaReport();
