@@ -161,7 +161,11 @@ void Database::reopen()
 void Database::fail(const QString &table, const QString &what) const
 {
     const int rc = sqlite3_extended_errcode(m_db);
-    throw Error(kindOf(rc), m_path, table, what + u": "_qs + QString::fromUtf8(sqlite3_errmsg(m_db)));
+    Error e(kindOf(rc), m_path, table, what + u": "_qs + QString::fromUtf8(sqlite3_errmsg(m_db)));
+    // Inside a write the failure unwinds through the outermost Transaction, which undoes all of it.
+    if (m_depth > 0)
+        e.markNothingSaved();
+    throw e;
 }
 
 void Database::readTables() const

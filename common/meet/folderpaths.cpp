@@ -167,6 +167,21 @@ void writeStorageFolder(db::Database &paths, StorageFolder which, const QString 
 
 DocumentNames documentNames(const FolderPaths &p) { return {p.Prog, p.Team, p.Stick, p.Draw, p.Sum, p.Rep, p.xTeam, p.xNTeam}; }
 
+QVariantHash documentNameFields(const DocumentNames &names)
+{
+    QVariantHash fields;
+    for (size_t i = 0; i < names.size(); ++i)
+        fields.insert(QLatin1String(kDocumentFields[i]), names[i]);
+    return fields;
+}
+
+long long documentNamesRowId(db::Database &paths)
+{
+    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    moveToRecord(rs, false);
+    return rs.rowId();
+}
+
 void writeDocumentNames(db::Database &paths, const DocumentNames &names)
 {
     db::Transaction tx(paths);

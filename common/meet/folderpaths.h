@@ -60,6 +60,10 @@ void writeStorageFolder(db::Database &paths, StorageFolder which, const QString 
 using DocumentNames = std::array<QString, 8>;
 DocumentNames documentNames(const FolderPaths &p);
 void writeDocumentNames(db::Database &paths, const DocumentNames &names);
+/// The document names by their Paths field, for a save of the changed ones only (db::saveChangedFields).
+QVariantHash documentNameFields(const DocumentNames &names);
+/// The rowid of the first Paths record, which holds the document names. Throws when there is none.
+long long documentNamesRowId(db::Database &paths);
 
 /// The suite's own folder of a kind ("Data", "Backup", "Import", "Timing", "Draw") used where Paths names
 /// none: under DOVRIN_HOME when set, else under the user's data folder.

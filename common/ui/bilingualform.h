@@ -32,6 +32,9 @@ public:
     void setUnsavedWork(UnsavedWork *work) { m_unsaved = work; }
     UnsavedWork *unsavedWork() const { return m_unsaved; }
 
+    /// True when the form may be left: no unsaved edits, or the user saved or dropped them.
+    bool mayLeave();
+
     /// Ctrl+S presses `save` while it is enabled and shown; an open grid editor is committed first.
     static void addSaveShortcut(QWidget *form, QAbstractButton *save);
 
@@ -43,8 +46,6 @@ protected:
     virtual void retranslate() = 0;
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language, af, en); }
     void closeEvent(QCloseEvent *event) override;
-    /// True when the form may be left: no unsaved edits, or the user saved or dropped them.
-    bool mayLeave();
 
 private:
     Language m_language;

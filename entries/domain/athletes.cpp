@@ -26,6 +26,7 @@ Athlete readAthlete(const db::Recordset &rs)
     a.SM = rs.text(u"SM"_qs);
     a.Oud = int(rs.integer(u"Oud"_qs));
     a.ID = rs.text(u"ID"_qs);
+    a.stored = db::rowValues(rs);
     return a;
 }
 
@@ -120,41 +121,89 @@ std::vector<MisfitEntry> entriesNotFitting(db::Database &meeting, const MeetData
     return out;
 }
 
+namespace {
+
+/// The fields of the record a save writes, with the grid column each comes from.
+struct AthleteField {
+    const char16_t *field;
+    int column;
+    QVariant value;
+};
+
+std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &genderCode)
+{
+    return {
+        {u"Bnom", ColVest, row.cell(ColVest)},      {u"Naam", ColName, row.cell(ColName)},
+        {u"Van", ColSurname, row.surname()},        {u"ID", ColId, row.cell(ColId)},
+        {u"Oud", ColAge, wholeNumber(row.cell(ColAge))}, {u"SM", ColGender, genderCode},
+    };
+}
+
+} // namespace
+
 SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l,
-                         const std::vector<long long> &dropRows)
+                         const std::vector<long long> &dropRows, const Athlete *loaded, db::OnConflict onConflict)
 {
     SavedAthlete saved;
     saved.genderCode = genderCodeOfLetter(row.cell(ColGender), l);
+    saved.running = row.running();
+    const std::vector<AthleteField> fields = athleteFields(row, saved.genderCode);
 
     db::Transaction tx(meeting);
-    if (lines)
-        writeEntryLines(meeting, EntryGridKind::Athlete, row.number(), *lines,
-                        noBestPerformance(EntryGridKind::Athlete, l));
-    if (!dropRows.empty()) {
-        db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, row.number()));
-        for (long long id : dropRows)
-            if (rs.seekRowId(id) && !readEntryRow(rs).hasResult())
-                rs.remove();
-    }
     db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, row.team()));
-    if (row.rowId() > 0) {
+    if (row.rowId() <= 0) {
+        // Numbered inside the write: another program adding to this team at the same time gets the next.
+        saved.running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs,
+                                           {{u"SpanNo"_qs, row.team(), db::Condition::Op::Eq}}));
+        if (saved.running > kHighestRunningNumber) {
+            saved.status = SavedAthlete::Status::TeamFull;
+            return saved;
+        }
+        rs.addNew();
+        rs.setValue(u"Nommer"_qs, saved.running);
+        rs.setValue(u"SpanNo"_qs, row.team());
+        for (const AthleteField &f : fields)
+            rs.setValue(QString::fromUtf16(f.field), f.value);
+        rs.update();
+        saved.rowId = meeting.lastInsertRowId();
+    } else if (loaded) {
+        // Only what the user changed in the grid is written, so another program's work stays.
+        const QStringList shown = athleteCells(*loaded, l);
+        QVariantHash ours = loaded->stored;
+        for (const AthleteField &f : fields)
+            if (row.cell(f.column) != shown.value(f.column))
+                ours.insert(QString::fromUtf16(f.field), f.value);
+        const db::RowSave result =
+            db::saveChangedFields(meeting, u"AtlD30"_qs, row.rowId(), loaded->stored, ours, onConflict);
+        if (result.status != db::RowSave::Status::Saved) {
+            saved.status = result.status == db::RowSave::Status::Conflicts ? SavedAthlete::Status::Conflicts
+                                                                            : SavedAthlete::Status::Gone;
+            saved.conflicts = result.conflicts;
+            return saved;
+        }
+        saved.rowId = row.rowId();
+    } else {
         if (!rs.seekRowId(row.rowId()))
             throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD30"_qs,
                             u"The athlete is no longer in AtlD30"_qs);
         rs.edit();
-    } else {
-        rs.addNew();
+        rs.setValue(u"Nommer"_qs, row.running());
+        rs.setValue(u"SpanNo"_qs, row.team());
+        for (const AthleteField &f : fields)
+            rs.setValue(QString::fromUtf16(f.field), f.value);
+        rs.update();
+        saved.rowId = row.rowId();
     }
-    rs.setValue(u"Nommer"_qs, row.running());
-    rs.setValue(u"SpanNo"_qs, row.team());
-    rs.setValue(u"Bnom"_qs, row.cell(ColVest));
-    rs.setValue(u"Naam"_qs, row.cell(ColName));
-    rs.setValue(u"Van"_qs, row.surname());
-    rs.setValue(u"ID"_qs, row.cell(ColId));
-    rs.setValue(u"Oud"_qs, wholeNumber(row.cell(ColAge)));
-    rs.setValue(u"SM"_qs, saved.genderCode);
-    rs.update();
-    saved.rowId = row.rowId() > 0 ? row.rowId() : meeting.lastInsertRowId();
+
+    const long long number = athleteNumber(row.team(), saved.running);
+    if (lines)
+        writeEntryLines(meeting, EntryGridKind::Athlete, number, *lines, noBestPerformance(EntryGridKind::Athlete, l));
+    if (!dropRows.empty()) {
+        db::Recordset entries(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
+        for (long long id : dropRows)
+            if (entries.seekRowId(id) && !readEntryRow(entries).hasResult())
+                entries.remove();
+    }
     tx.commit();
     return saved;
 }
@@ -192,7 +241,7 @@ DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber
     if (athleteHasResults(meeting, athleteNumber))
         return DeleteAthleteResult::HasResults;
     // Field attempts go with the entry rows, or a later athlete with this number inherits them.
-    for (const QString table : {u"AtlD37"_qs, u"AtlD31"_qs}) {
+    for (const QString &table : {u"AtlD37"_qs, u"AtlD31"_qs}) {
         db::Recordset rs(meeting, db::Query(table).whereEq(u"Nommer"_qs, athleteNumber));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             rs.remove();

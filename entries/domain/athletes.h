@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "db/database.h"
+#include "db/writes.h"
 #include "entrylines.h"
 #include "meetdata.h"
 
@@ -25,6 +26,7 @@ struct Athlete {
     QString Span, Bnom, Naam, Van, SM;
     int Oud = 0;
     QString ID;
+    QVariantHash stored; ///< the row as read, to tell the user's changes from another program's
 
     long long number() const;
     /// Linked when the link text is longer than two characters.
@@ -85,15 +87,29 @@ std::vector<MisfitEntry> entriesNotFitting(db::Database &meeting, const MeetData
 
 /// What a save of an athlete wrote.
 struct SavedAthlete {
+    enum class Status {
+        Saved,
+        Conflicts, ///< another program changed a field the user changed too; nothing was written
+        Gone,      ///< the record is no longer there; nothing was written
+        TeamFull,  ///< a new athlete would need a running number above 999; nothing was written
+    };
+    Status status = Status::Saved;
     long long rowId = 0;
+    int running = 0;    ///< the running number; a new athlete's as taken from the file
     QString genderCode; ///< "S" or "M"
+    std::vector<db::FieldConflict> conflicts;
 };
 
 /// Saves the athlete's record and brings its entry rows in line with the entry grid (see
 /// writeEntryLines), in one transaction. `lines` are written only when filled for this athlete.
 /// `dropRows` (rows that no longer fit) are removed in the same transaction unless they hold a result.
+/// A new athlete (no record yet) takes the next running number of its team from the file inside the
+/// write, and its entry rows carry that number. With `loaded`, a stored athlete gets only the fields
+/// the user changed from what was loaded (see db::saveChangedFields and `onConflict`); without it
+/// every field of the row is written.
 SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l,
-                         const std::vector<long long> &dropRows = {});
+                         const std::vector<long long> &dropRows = {}, const Athlete *loaded = nullptr,
+                         db::OnConflict onConflict = db::OnConflict::Report);
 
 /// True when any stored entry row of the athlete holds a result.
 bool athleteHasResults(db::Database &meeting, long long athleteNumber);

@@ -1,6 +1,7 @@
 #include "combinedevent.h"
 
 #include "core/levels.h"
+#include "core/athlete.h"
 #include "db/recordset.h"
 #include "entryrows.h"
 #include "eventtext.h"
@@ -10,17 +11,21 @@
 
 namespace dovrin::entries {
 
-long long EnterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l)
+SavedAthlete EnterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l)
 {
     const QString gender = genderCodeOfLetter(row.cell(ColGender), l);
     const int age = wholeNumber(row.cell(ColAge));
-    const long long number = row.number();
 
     db::Transaction tx(meeting);
+    // The record first: a new athlete's number is taken from the file, and its rows carry it.
+    const SavedAthlete saved = saveAthlete(meeting, row, nullptr, l);
+    if (saved.status != SavedAthlete::Status::Saved)
+        return saved;
+    const long long number = athleteNumber(row.team(), saved.running);
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
     QSet<QPair<int, int>> kept;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (!(rs.number(u"Pres"_qs) > 0))
+        if (!readEntryRow(rs).hasResult())
             rs.remove();
         else
             kept.insert({int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))});
@@ -39,9 +44,8 @@ long long EnterCombinedEvent(db::Database &meeting, const MeetData &data, const 
         addFreshEntryRow(rs, EntryTable::Athletes, number, item.Tabverw, item.UFvlak, u" "_qs, nullptr);
         kept.insert({item.Tabverw, item.UFvlak});
     }
-    const SavedAthlete saved = saveAthlete(meeting, row, nullptr, l);
     tx.commit();
-    return saved.rowId;
+    return saved;
 }
 
 } // namespace dovrin::entries

@@ -9,7 +9,8 @@ namespace dovrin::entries {
 /// gender and exact age, in one transaction: its entry rows without a performance go, a fresh row
 /// (Rk a blank) is added per matching item unless the athlete already has a row for that event and
 /// level, and the athlete's record is saved from the grid row (the ID as typed).
-/// Returns the record's rowid, so that a later save of the row edits it.
-long long EnterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l);
+/// Returns what the save of the record gave (its rowid and running number), so that a later save of
+/// the row edits it.
+SavedAthlete EnterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l);
 
 } // namespace dovrin::entries

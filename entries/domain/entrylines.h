@@ -41,9 +41,11 @@ struct EntryLine {
     bool resultMark = false; ///< the stored row holds a result; the line cannot be toggled
 
     bool stored() const { return storedRows > 0; }
+    /// Ticked, unticked or typed since the fill: work a save would write or a refill would drop.
+    bool changed() const { return ticked != stored() || pb != pbFilled; }
     bool hasResult() const { return Pres > 0; }
-    /// Entered for the team save: ticked, or a best performance typed beside it.
-    bool enteredAsRelay() const { return ticked || !pb.isEmpty(); }
+    /// Entered for the team save: ticked, or a best performance typed beside it (blanks are none).
+    bool enteredAsRelay() const { return ticked || !pb.trimmed().isEmpty(); }
     /// The 17 cells of the grid row.
     QStringList cells() const;
 };

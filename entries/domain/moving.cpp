@@ -3,19 +3,11 @@
 #include "athletes.h"
 #include "core/athlete.h"
 #include "db/recordset.h"
+#include "db/writes.h"
 
 #include <algorithm>
 
 namespace dovrin::entries {
-
-int storedNextRunning(db::Database &meeting, int team)
-{
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team));
-    int next = 1;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        next = std::max(next, int(rs.integer(u"Nommer"_qs)) + 1);
-    return next;
-}
 
 namespace {
 
@@ -39,7 +31,9 @@ MoveResult moveAthlete(db::Database &meeting, long long fromNumber, long long ro
     if (toTeam == fromTeam)
         return MoveResult::SameTeam;
     db::Transaction tx(meeting);
-    const int running = std::max(leastRunning, storedNextRunning(meeting, toTeam));
+    // Numbered inside the write, as a new athlete is.
+    const int running = std::max(leastRunning, int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs,
+                                                                  {{u"SpanNo"_qs, toTeam, db::Condition::Op::Eq}})));
     if (running > kHighestRunningNumber)
         return MoveResult::TeamFull;
     const long long to = athleteNumber(toTeam, running);

@@ -20,7 +20,4 @@ enum class MoveResult { Moved, SameTeam, TeamFull };
 MoveResult moveAthlete(db::Database &meeting, long long fromNumber, long long rowId, int toTeam, int leastRunning,
                        MovedAthlete *moved);
 
-/// The running number a new athlete of the team gets from the stored records.
-int storedNextRunning(db::Database &meeting, int team);
-
 } // namespace dovrin::entries

@@ -2,12 +2,15 @@
 
 #include "core/athlete.h"
 #include "core/numbers.h"
+#include "db/fields.h"
 #include "db/recordset.h"
 #include "relays.h"
 
 namespace dovrin::entries {
 
 QString Team::handicapText() const { return Vrgee > 0 ? QString::number(Vrgee) : u"1"_qs; }
+
+QString shownDetail(const QString &stored) { return stored.trimmed().isEmpty() ? QString() : stored; }
 
 std::vector<Team> loadTeams(db::Database &meeting)
 {
@@ -32,6 +35,7 @@ std::vector<Team> loadTeams(db::Database &meeting)
         t.Bestuurder = rs.text(u"Bestuurder"_qs);
         t.Epos = rs.text(u"Epos"_qs);
         t.Fax = rs.text(u"Fax"_qs);
+        t.stored = db::rowValues(rs);
         teams.push_back(std::move(t));
     }
     return teams;
@@ -46,39 +50,114 @@ int nextTeamNumber(const std::vector<Team> &teams)
     return next;
 }
 
-TeamSaveResult saveTeam(db::Database &meeting, const TeamInput &team, const std::vector<EntryLine> *relayLines)
+TeamInput teamInputFrom(const Team &t)
 {
-    if (team.Nommer <= 0)
-        return TeamSaveResult::NoTeam;
-    if (team.name.trimmed().isEmpty())
-        return TeamSaveResult::NoName;
-    if (team.abbreviation.trimmed().isEmpty())
-        return TeamSaveResult::NoAbbreviation;
+    TeamInput in;
+    in.rowId = t.rowId;
+    in.Nommer = t.Nommer;
+    in.name = t.Naam;
+    in.abbreviation = t.Afkort;
+    in.handicap = t.handicapText();
+    in.Kleure = shownDetail(t.Kleure);
+    in.Plek = shownDetail(t.Plek);
+    in.Adres1 = shownDetail(t.Adres1);
+    in.Adres2 = shownDetail(t.Adres2);
+    in.Pkode = shownDetail(t.Pkode);
+    in.Tel = shownDetail(t.Tel);
+    in.Self = shownDetail(t.Self);
+    in.Bestuurder = shownDetail(t.Bestuurder);
+    in.Epos = shownDetail(t.Epos);
+    in.Fax = shownDetail(t.Fax);
+    in.loaded = t;
+    return in;
+}
 
-    db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, team.Nommer).orderedBy(u"Naam"_qs));
-    if (rs.eof()) {
-        rs.addNew();
-        rs.setValue(u"Nommer"_qs, team.Nommer);
-    } else {
-        rs.edit();
-    }
-    rs.setValue(u"Naam"_qs, team.name.trimmed().left(25));
-    rs.setValue(u"Afkort"_qs, team.abbreviation.trimmed().left(6));
-    rs.setValue(u"SM"_qs, u"S"_qs);
-    rs.setValue(u"Vrgee"_qs, leadingNumber(team.handicap));
-    const std::pair<const char16_t *, const QString *> details[] = {
-        {u"Kleure", &team.Kleure}, {u"Plek", &team.Plek}, {u"Adres1", &team.Adres1}, {u"Adres2", &team.Adres2},
-        {u"Pkode", &team.Pkode},   {u"Tel", &team.Tel},   {u"Self", &team.Self},     {u"Bestuurder", &team.Bestuurder},
-        {u"Epos", &team.Epos},     {u"Fax", &team.Fax},
+namespace {
+
+/// The fields a team save writes, with what the user typed, and what the screen showed of each.
+struct TeamField {
+    const char16_t *field;
+    QVariant typed;
+    QString typedText, shownText;
+};
+
+std::vector<TeamField> teamFields(const TeamInput &in)
+{
+    const Team &t = in.loaded;
+    const QString name = db::cutToLength(in.name.trimmed(), 25);
+    const QString abbreviation = db::cutToLength(in.abbreviation.trimmed(), 6);
+    return {
+        {u"Naam", name, in.name, t.Naam},
+        {u"Afkort", abbreviation, in.abbreviation, t.Afkort},
+        {u"SM", u"S"_qs, u"S"_qs, t.SM},
+        {u"Vrgee", leadingNumber(in.handicap), in.handicap, t.handicapText()},
+        {u"Kleure", in.Kleure, in.Kleure, shownDetail(t.Kleure)},
+        {u"Plek", in.Plek, in.Plek, shownDetail(t.Plek)},
+        {u"Adres1", in.Adres1, in.Adres1, shownDetail(t.Adres1)},
+        {u"Adres2", in.Adres2, in.Adres2, shownDetail(t.Adres2)},
+        {u"Pkode", in.Pkode, in.Pkode, shownDetail(t.Pkode)},
+        {u"Tel", in.Tel, in.Tel, shownDetail(t.Tel)},
+        {u"Self", in.Self, in.Self, shownDetail(t.Self)},
+        {u"Bestuurder", in.Bestuurder, in.Bestuurder, shownDetail(t.Bestuurder)},
+        {u"Epos", in.Epos, in.Epos, shownDetail(t.Epos)},
+        {u"Fax", in.Fax, in.Fax, shownDetail(t.Fax)},
     };
-    for (const auto &[field, value] : details)
-        rs.setValue(QString::fromUtf16(field), *value);
-    rs.update();
+}
+
+} // namespace
+
+TeamSave saveTeam(db::Database &meeting, const TeamInput &team, const std::vector<EntryLine> *relayLines,
+                  db::OnConflict onConflict)
+{
+    TeamSave out;
+    if (team.rowId > 0 && team.Nommer <= 0)
+        return out;
+    if (team.name.trimmed().isEmpty()) {
+        out.result = TeamSaveResult::NoName;
+        return out;
+    }
+    if (team.abbreviation.trimmed().isEmpty()) {
+        out.result = TeamSaveResult::NoAbbreviation;
+        return out;
+    }
+
+    const std::vector<TeamField> fields = teamFields(team);
+    db::Transaction tx(meeting);
+    if (team.rowId <= 0) {
+        // Numbered inside the write: another program adding a team at the same time gets the next.
+        out.Nommer = int(db::nextNumber(meeting, u"AtlD20"_qs, u"Nommer"_qs));
+        db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, out.Nommer));
+        rs.addNew();
+        rs.setValue(u"Nommer"_qs, out.Nommer);
+        for (const TeamField &f : fields)
+            rs.setValue(QString::fromUtf16(f.field), f.typed);
+        rs.update();
+    } else {
+        out.Nommer = team.Nommer;
+        // Only what the user changed on the screen is written, so another program's work stays.
+        QVariantHash ours = team.loaded.stored;
+        for (const TeamField &f : fields) {
+            const QString field = QString::fromUtf16(f.field);
+            if (f.typedText != f.shownText)
+                ours.insert(field, f.typed);
+        }
+        const db::RowSave saved =
+            db::saveChangedFields(meeting, u"AtlD20"_qs, team.rowId, team.loaded.stored, ours, onConflict);
+        if (saved.status == db::RowSave::Status::Conflicts) {
+            out.result = TeamSaveResult::Conflicts;
+            out.conflicts = saved.conflicts;
+            return out;
+        }
+        if (saved.status == db::RowSave::Status::RowGone) {
+            out.result = TeamSaveResult::Gone;
+            return out;
+        }
+    }
     if (relayLines)
-        writeTeamRelays(meeting, team.Nommer, *relayLines);
+        writeTeamRelays(meeting, out.Nommer, *relayLines);
     tx.commit();
-    return TeamSaveResult::Saved;
+    out.result = TeamSaveResult::Saved;
+    return out;
 }
 
 namespace {

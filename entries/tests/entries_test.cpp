@@ -225,13 +225,53 @@ TEST_F(Entries, SavingANewAthleteTwiceKeepsOneRecord)
     toggleLine(lines[0]);
     const SavedAthlete first = saveAthlete(meeting(), row, &lines, Af);
     EXPECT_GT(first.rowId, 0);
+    EXPECT_EQ(first.running, 1); // the team's first on file, whatever the grid offered
     EXPECT_EQ(first.genderCode, u"M"_qs);
     row.cells[ColRecord] = QString::number(first.rowId);
+    row.cells[ColRunning] = QString::number(first.running);
     row.cells[ColName] = u"Annatjie"_qs;
     saveAthlete(meeting(), row, &lines, Af);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs, u"ID"_qs}),
-              QStringList{u"4|3|Annatjie|Smit|M|21|0501015800081"_qs});
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Rk"_qs, u"PB1"_qs}), QStringList{u"3004|4|0| "_qs});
+              QStringList{u"1|3|Annatjie|Smit|M|21|0501015800081"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Rk"_qs, u"PB1"_qs}), QStringList{u"3001|4|0| "_qs});
+}
+
+TEST_F(Entries, TwoProgramsAddingAthletesToOneTeamGetTheirOwnNumbersAndEntries)
+{
+    addSmallCatalogue();
+    test::MeetingBuilder(meeting()).team(5, u"Grey"_qs, u"GR"_qs).athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    load();
+    auto other = m_folder.open(u"Kvd00.mdb"_qs);
+    // Both windows listed running number 1 and offer 2 to their new athlete.
+    auto linesA = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    auto linesB = linesA;
+    toggleLine(linesA[0]);
+    toggleLine(linesB[1]);
+    const SavedAthlete a = saveAthlete(meeting(), gridRow(u"Anna"_qs, u"Botha"_qs, u"S"_qs, 12, 5, 2), &linesA, Af);
+    const SavedAthlete b = saveAthlete(*other, gridRow(u"Ben"_qs, u"Botha"_qs, u"S"_qs, 12, 5, 2), &linesB, Af);
+    EXPECT_EQ(a.running, 2);
+    EXPECT_EQ(b.running, 3);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"1|Jan"_qs, u"2|Anna"_qs, u"3|Ben"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), (QStringList{u"5002|1"_qs, u"5003|2"_qs}));
+}
+
+TEST_F(Entries, SavingAnAthleteWritesOnlyTheCellsTheUserChanged)
+{
+    test::MeetingBuilder(meeting()).athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const Athlete loaded = loadTeamAthletes(meeting(), 5).front();
+    m_folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD30 SET Naam = 'Johannes', Bnom = '77'"_qs);
+
+    AthleteRow row{athleteCells(loaded, Af)};
+    row.cells[ColAge] = u"13"_qs;
+    EXPECT_EQ(saveAthlete(meeting(), row, nullptr, Af, {}, &loaded).status, SavedAthlete::Status::Saved);
+    const QStringList fields{u"Naam"_qs, u"Bnom"_qs, u"Oud"_qs};
+    EXPECT_EQ(dump(u"AtlD30"_qs, fields), QStringList{u"Johannes|77|13"_qs}); // their corrections stay
+
+    row.cells[ColName] = u"Jannie"_qs;
+    const SavedAthlete clash = saveAthlete(meeting(), row, nullptr, Af, {}, &loaded);
+    ASSERT_EQ(clash.status, SavedAthlete::Status::Conflicts);
+    EXPECT_EQ(clash.conflicts.front().onFile.toString(), u"Johannes"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, fields), QStringList{u"Johannes|77|13"_qs});
 }
 
 TEST_F(Entries, AthleteNumberingFollowsTheHighestRunningNumber)
@@ -304,11 +344,8 @@ TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
     toggleLine(*lineFor(lines, 6));       // unticked: its row goes
     lineFor(lines, 12)->pb = u"52.34"_qs; // a best performance typed beside a stored relay
 
-    TeamInput t;
-    t.Nommer = 4;
-    t.name = u"Grey"_qs;
-    t.abbreviation = u"GR"_qs;
-    ASSERT_EQ(saveTeam(meeting(), t, &lines), TeamSaveResult::Saved);
+    TeamInput t = teamInputFrom(loadTeams(meeting()).front());
+    ASSERT_EQ(saveTeam(meeting(), t, &lines).result, TeamSaveResult::Saved);
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Tvw"_qs, u"PB1"_qs, u"PB2"_qs}),
               (QStringList{u"4|3|4|52.3|12.0|0|0.0"_qs, u"4|3|0|0.0|0.0|0|0.0"_qs, u"4|12|0|0.0|0.0|52.34|52.34"_qs,
                            u"4|9|0|0.0|0.0|0|0.0"_qs}));
@@ -318,8 +355,11 @@ TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
     toggleLine(*lineFor(fresh, 3));
     toggleLine(*lineFor(fresh, 6));
     lineFor(fresh, 9)->pb = u"52"_qs;
-    t.Nommer = 5;
-    saveTeam(meeting(), t, &fresh);
+    lineFor(fresh, 12)->pb = u" "_qs; // a stray blank enters nothing
+    t = TeamInput{};
+    t.name = u"Bees"_qs;
+    t.abbreviation = u"BS"_qs;
+    EXPECT_EQ(saveTeam(meeting(), t, &fresh).Nommer, 5);
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), u"AtlD28"_qs,
                               {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Rk"_qs, u"PB1"_qs})
                   .filter(QRegularExpression(u"^5\\|"_qs)),

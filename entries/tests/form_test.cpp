@@ -6,6 +6,8 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -17,6 +19,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -52,7 +60,7 @@ private:
 };
 
 class FormTest : public EntriesTest {
-protected:
+public:
     FormTest()
     {
         app();
@@ -110,6 +118,53 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    /// Opens the form as the active window, as a user at the keyboard has it.
+    void openActive(Language l)
+    {
+        open(l);
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    /// The form on another program folder, as a second program has it.
+    void openActiveIn(const QString &folder)
+    {
+        m_form = std::make_unique<EntriesForm>(ui::ModuleStart{folder, Language::Afrikaans, u"Tweede"_qs});
+        m_form->show();
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    QTabWidget *tabs() const { return find<QTabWidget>(u"tabVoor"_qs); }
+    /// Where the keyboard's focus is; the form is made active again after a message box closed.
+    QWidget *focus() const
+    {
+        if (!QApplication::activeWindow()) {
+            m_form->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+        }
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : m_form.get();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const
+    {
+        QTest::keyClick(focus(), k, m);
+        // A closed cell editor goes from the event queue, and the focus with it.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void type(const QString &text) const { QTest::keyClicks(focus(), text); }
+    /// Alt+letter: the button of that mnemonic clicks once its press has been shown.
+    void alt(Qt::Key k) const
+    {
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->shortcut() == QKeySequence(Qt::ALT | k))
+                pressed = b;
+        key(k, Qt::AltModifier);
+        if (pressed) {
+            EXPECT_TRUE(QTest::qWaitFor([pressed] { return !pressed->isDown(); }));
+        }
+    }
+
     std::unique_ptr<EntriesForm> m_form;
 };
 
@@ -123,14 +178,14 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
         .settings(u"Datum"_qs, u"02/04/2024"_qs);
     open(Language::English, u"Grey College"_qs);
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Teams"_qs);
-    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"Exit"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdEinde"_qs)->text(), u"E&xit"_qs);
     EXPECT_EQ(label(u"lblOwner"_qs), u"Grey College"_qs);
     EXPECT_EQ(label(u"lblMeet"_qs), u"Interhoër, Kimberley - 02/04/2024"_qs);
     EXPECT_FALSE(find<QPushButton>(u"cmdHelp0"_qs)->isVisible()); // help on the Afrikaans screen only
 
     click(u"cmdAE"_qs);
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
-    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"Engels"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"En&gels"_qs);
     EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Spanne en Atlete"_qs);
 }
 
@@ -424,11 +479,11 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
         click(u"cmdTeamMove"_qs);
         EXPECT_EQ(yes.texts, QStringList{u"Must Jan Smit be moved?"_qs});
     }
-    EXPECT_EQ(move->text(), u"->Team"_qs);
+    EXPECT_EQ(move->text(), u"->&Team"_qs);
     EXPECT_TRUE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
     clickCell(grid(u"flxSpan0"_qs), 2, 0); // Beta
     click(u"cmdTeamMove"_qs);
-    EXPECT_EQ(move->text(), u"Team->"_qs);
+    EXPECT_EQ(move->text(), u"&Team->"_qs);
     EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
     ui::Grid *athletes = grid(u"flxAtleet"_qs);
     const int r = rowWith(athletes, 0, u"Jan"_qs);
@@ -485,3 +540,273 @@ TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
     EXPECT_EQ(athletes->textMatrix(2, 1), u"Smit"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Span"_qs}), (QStringList{u""_qs, u""_qs}));
 }
+
+TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Rooi', Bestuurder = 'Mev. Nel' WHERE Nommer = 1"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Blou', Bestuurder = 'Mnr. Botha' WHERE Nommer = 2"_qs);
+    const QStringList before = dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Kleure"_qs, u"Bestuurder"_qs});
+    openActive(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    teams->setFocus();
+    EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Rooi"_qs);
+    key(Qt::Key_Down);
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Blou"_qs);
+    EXPECT_EQ(find<QLineEdit>(u"txtBestuurder"_qs)->text(), u"Mnr. Botha"_qs);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Kleure"_qs, u"Bestuurder"_qs}), before);
+}
+
+TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)
+{
+    test::MeetingBuilder(meeting()).settings(u"MinGrens"_qs, 12).settings(u"MaxGrens"_qs, 13).item(1, 1).item(2, 2);
+    openActive(Language::Afrikaans);
+    test::MessageAnswers none; // any box would be answered and recorded
+
+    alt(Qt::Key_N); // Nuut: a new team, its name being typed
+    type(u"Grey Kollege"_qs);
+    key(Qt::Key_Tab);
+    type(u"GK"_qs);
+    key(Qt::Key_Return);
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs}), QStringList{u"1|Grey Kollege|GK"_qs});
+
+    QTest::keyClick(find<QTabWidget>(u"tabVoor"_qs), Qt::Key_Tab, Qt::ControlModifier); // to Atlete
+    ASSERT_EQ(find<QTabWidget>(u"tabVoor"_qs)->currentIndex(), 1);
+    const QStringList names{u"Anna"_qs, u"Ben"_qs, u"Chris"_qs, u"Dirk"_qs, u"Eben"_qs};
+    for (const QString &name : names) {
+        alt(Qt::Key_N); // Nuut: a new athlete, its first name being typed
+        type(name);
+        key(Qt::Key_Tab);
+        type(u"Smit"_qs);
+        key(Qt::Key_Return);
+        key(Qt::Key_Tab); // on to the athlete's events
+        ASSERT_EQ(focus(), find<EntryGrid>(u"flxItems0"_qs));
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Space);
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs}),
+              (QStringList{u"1|1|Anna|Smit"_qs, u"1|2|Ben|Smit"_qs, u"1|3|Chris|Smit"_qs, u"1|4|Dirk|Smit"_qs,
+                           u"1|5|Eben|Smit"_qs}));
+    const QStringList entries = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs});
+    ASSERT_EQ(entries.size(), 10);
+    for (int a = 1; a <= 5; ++a)
+        for (int event : {1, 2})
+            EXPECT_TRUE(entries.contains(QStringLiteral("%1|%2| ").arg(1000 + a).arg(event))) << a << ' ' << event;
+}
+
+TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).item(1, 1).item(2, 2);
+        b.athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    openActive(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    items->setFocus();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Space);
+    ASSERT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    EXPECT_TRUE(items->textMatrix(1, 0).isEmpty()); // Space ticks; it writes no blank best performance
+
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    athletes->setFocus();
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        key(Qt::Key_Down);
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Atleet Jan Botha"_qs));
+        EXPECT_EQ(cancel.buttons[0], u"&Stoor|&Kanselleer|&Moenie stoor nie"_qs);
+    }
+    EXPECT_EQ(athletes->currentDataRow(), 1);
+    EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        QTest::keyClick(athletes, Qt::Key_Down);
+    }
+    EXPECT_EQ(athletes->currentDataRow(), 2);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
+    EXPECT_EQ(label(u"lblNaam"_qs), u"Smit, Piet"_qs);
+
+    // Einde asks too; Cancel keeps the program and the tick.
+    items->setFocus();
+    key(Qt::Key_Space);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        click(u"cmdEinde"_qs);
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_TRUE(m_form->athleteDirty());
+}
+
+TEST_F(FormTest, AStraySpaceInTheRelayGridTicksVisiblyAndUnsavedRelaysAreAskedAbout)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs).item(1, 3);
+    openActive(Language::English);
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    relays->setFocus();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Space);
+    EXPECT_EQ(relays->textMatrix(1, 16), u"x"_qs);
+    EXPECT_TRUE(relays->textMatrix(1, 0).isEmpty());
+    key(Qt::Key_Space); // and off again: nothing to enter
+    EXPECT_TRUE(relays->textMatrix(1, 16).isEmpty());
+    key(Qt::Key_Space);
+    grid(u"flxSpan1"_qs)->setFocus();
+    {
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        key(Qt::Key_Down);
+        EXPECT_EQ(dontSave.texts.size(), 1);
+    }
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    EXPECT_TRUE(dump(u"AtlD28"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, ATeamWithoutAbbreviationIsRefusedWithAReasonAndTheFormStaysUsable)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    openActive(Language::Afrikaans);
+    alt(Qt::Key_N);
+    type(u"Beta"_qs);
+    key(Qt::Key_Return);
+    {
+        test::MessageAnswers ok;
+        key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(u"afkorting"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alpha"_qs});
+    EXPECT_FALSE(find<QPushButton>(u"cmdNSpan"_qs)->isVisible());
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    teams->setFocus();
+    {
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        key(Qt::Key_Up);
+    }
+    EXPECT_EQ(m_form->currentTeam(), 1);
+    EXPECT_EQ(teams->rows(), 2); // the new row went
+    EXPECT_TRUE(find<QPushButton>(u"cmdNSpan"_qs)->isVisible());
+    EXPECT_TRUE(find<QPushButton>(u"cmdSSkraap"_qs)->isVisible());
+}
+
+TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        auto *tabs = find<QTabWidget>(u"tabVoor"_qs);
+        for (int tab : {0, 1}) {
+            tabs->setCurrentIndex(tab);
+            EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab;
+        }
+    }
+}
+
+namespace {
+
+/// What a second program does in the test below, run in a process of its own: three teams, then three
+/// athletes of team Alpha with two events each, all with the keyboard. `spec` is "folder|id".
+void addAsASecondProgram(FormTest &t, const QString &spec);
+
+} // namespace
+
+TEST_F(FormTest, TwoProgramsAddingAtOnceLeaveEveryTeamAndAthleteWithItsOwnNumber)
+{
+    const QString child = qEnvironmentVariable("DOVRIN_ENTRIES_CHILD");
+    if (!child.isEmpty()) {
+        addAsASecondProgram(*this, child);
+        return;
+    }
+    test::MeetingBuilder(meeting())
+        .team(1, u"Alpha"_qs, u"A"_qs)
+        .settings(u"MinGrens"_qs, 12)
+        .settings(u"MaxGrens"_qs, 13)
+        .item(1, 1)
+        .item(2, 2);
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const char *id : {"1", "2"}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DOVRIN_ENTRIES_CHILD"_qs, m_folder.path() + u'|' + QLatin1String(id));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {u"--gtest_filter=FormTest.TwoProgramsAddingAtOnceLeaveEveryTeamAndAthleteWithItsOwnNumber"_qs});
+        programs.push_back(std::move(p));
+    }
+    for (auto &p : programs) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        const QByteArray out = p->readAll();
+        EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
+    }
+
+    const QStringList teams = dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs});
+    EXPECT_EQ(teams.size(), 7) << teams.join(u", "_qs).toStdString();
+    QSet<QString> numbers;
+    for (const QString &t : teams)
+        numbers.insert(t.section(u'|', 0, 0));
+    EXPECT_EQ(numbers.size(), 7);
+
+    const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    ASSERT_EQ(athletes.size(), 6) << athletes.join(u", "_qs).toStdString();
+    const QStringList entries = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs});
+    EXPECT_EQ(entries.size(), 12) << entries.join(u", "_qs).toStdString() << " / " << athletes.join(u", "_qs).toStdString();
+    QSet<QString> running;
+    for (const QString &a : athletes) {
+        EXPECT_TRUE(a.startsWith(u"1|"_qs));
+        const QString number = QString::number(1000 + a.section(u'|', 1, 1).toInt());
+        running.insert(number);
+        EXPECT_EQ(entries.filter(QRegularExpression(u"^"_qs + number + u"\\|"_qs)).size(), 2) << a.toStdString();
+    }
+    EXPECT_EQ(running.size(), 6);
+}
+
+namespace {
+
+void addAsASecondProgram(FormTest &t, const QString &spec)
+{
+    const QString folder = spec.section(u'|', 0, 0), id = spec.section(u'|', 1, 1);
+    t.openActiveIn(folder);
+    test::MessageAnswers none;
+    // Both programs have the lists open before either adds anything.
+    test::writeFile(folder + u"ready-"_qs + id, "1");
+    const QString other = folder + u"ready-"_qs + (id == u"1"_qs ? u"2"_qs : u"1"_qs);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(other) && waited.elapsed() < 30000)
+        QThread::msleep(5);
+
+    for (int i = 1; i <= 3; ++i) {
+        t.alt(Qt::Key_N);
+        t.type(QStringLiteral("Span %1-%2").arg(id).arg(i));
+        t.key(Qt::Key_Tab);
+        t.type(QStringLiteral("S%1%2").arg(id).arg(i));
+        t.key(Qt::Key_Return);
+        t.key(Qt::Key_S, Qt::ControlModifier);
+    }
+    QTest::keyClick(t.tabs(), Qt::Key_Tab, Qt::ControlModifier);
+    for (int i = 1; i <= 3; ++i) {
+        t.alt(Qt::Key_N);
+        t.type(QStringLiteral("Atleet %1-%2").arg(id).arg(i));
+        t.key(Qt::Key_Return);
+        t.key(Qt::Key_Tab);
+        t.key(Qt::Key_Home, Qt::ControlModifier);
+        t.key(Qt::Key_Space);
+        t.key(Qt::Key_Down);
+        t.key(Qt::Key_Space);
+        t.key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+}
+
+} // namespace

@@ -159,9 +159,10 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
     EnterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
     EXPECT_EQ(dump(u"AtlD37"_qs, fields).size(), once.size());
 
-    // A new athlete's record is added once, and the rowid is handed back for the next save.
-    AthleteRow fresh{{u"Anna"_qs, u"Smit"_qs, u"D"_qs, u"14"_qs, QString(), u"5"_qs, u"13"_qs, u"-1"_qs, QString()}};
-    const long long id = EnterCombinedEvent(meeting(), m_data, fresh, Language::Afrikaans);
-    EXPECT_GT(id, 0);
+    // A new athlete's record is added once, numbered from the file, and handed back for the next save.
+    AthleteRow fresh{{u"Anna"_qs, u"Smit"_qs, u"D"_qs, u"14"_qs, QString(), u"5"_qs, u"1"_qs, u"-1"_qs, QString()}};
+    const SavedAthlete saved = EnterCombinedEvent(meeting(), m_data, fresh, Language::Afrikaans);
+    EXPECT_GT(saved.rowId, 0);
+    EXPECT_EQ(saved.running, 13);
     EXPECT_EQ(dump(u"AtlD37"_qs, fields).filter(u"5013|"_qs), QStringList{u"5013|103|7|0.0| "_qs});
 }

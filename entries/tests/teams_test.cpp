@@ -11,10 +11,10 @@ using Teams = EntriesTest;
 
 namespace {
 
-TeamInput input(int number, const QString &name, const QString &abbreviation, const QString &handicap = u"1"_qs)
+/// A new team as typed.
+TeamInput input(const QString &name, const QString &abbreviation, const QString &handicap = u"1"_qs)
 {
     TeamInput t;
-    t.Nommer = number;
     t.name = name;
     t.abbreviation = abbreviation;
     t.handicap = handicap;
@@ -37,18 +37,19 @@ TEST_F(Teams, NumbersFromOneAboveTheHighest)
 
 TEST_F(Teams, SavesTrimmedAndCutNamesAndTheDetailsAsTyped)
 {
-    TeamInput t = input(1, u"  Hoërskool Jan van Riebeeck en Seuns  "_qs, u" ABCDEFGH "_qs, u"1,5"_qs);
+    TeamInput t = input(u"  Hoërskool Jan van Riebeeck en Seuns  "_qs, u" ABCDEFGH "_qs, u"1,5"_qs);
     t.Kleure = u" Blou "_qs;
     t.Bestuurder = u"Mnr. Botha"_qs;
-    EXPECT_EQ(saveTeam(meeting(), t, nullptr), TeamSaveResult::Saved);
+    EXPECT_EQ(saveTeam(meeting(), t, nullptr).result, TeamSaveResult::Saved);
     EXPECT_EQ(dump(u"AtlD20"_qs,
                    {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs, u"SM"_qs, u"Vrgee"_qs, u"Kleure"_qs, u"Bestuurder"_qs}),
               QStringList{u"1|Hoërskool Jan van Riebeec|ABCDEF|S|1.0| Blou |Mnr. Botha"_qs});
 
     // Saved again: the same row is edited, and letters for the factor store 0, shown as 1.
+    t = teamInputFrom(loadTeams(meeting()).front());
     t.name = u"Grey"_qs;
     t.handicap = u"abc"_qs;
-    saveTeam(meeting(), t, nullptr);
+    EXPECT_EQ(saveTeam(meeting(), t, nullptr).result, TeamSaveResult::Saved);
     const auto teams = loadTeams(meeting());
     ASSERT_EQ(teams.size(), 1u);
     EXPECT_EQ(teams[0].Vrgee, 0);
@@ -67,9 +68,47 @@ TEST_F(Teams, RefusesEmptyOrBlankNames)
         {u"Grey"_qs, u"  "_qs, TeamSaveResult::NoAbbreviation},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(saveTeam(meeting(), input(1, c.name, c.abbreviation), nullptr), c.result);
-    EXPECT_EQ(saveTeam(meeting(), input(0, u"Grey"_qs, u"G"_qs), nullptr), TeamSaveResult::NoTeam);
+        EXPECT_EQ(saveTeam(meeting(), input(c.name, c.abbreviation), nullptr).result, c.result);
     EXPECT_TRUE(dump(u"AtlD20"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(Teams, TwoProgramsAddingTeamsAtOnceGetTheirOwnNumbers)
+{
+    test::MeetingBuilder(meeting()).team(3, u"Alpha"_qs, u"A"_qs);
+    auto other = m_folder.open(u"Kvd00.mdb"_qs);
+    // Both loaded the list with team 3 only; each adds a team.
+    const TeamSave ours = saveTeam(meeting(), input(u"Bravo"_qs, u"B"_qs), nullptr);
+    const TeamSave theirs = saveTeam(*other, input(u"Charlie"_qs, u"C"_qs), nullptr);
+    EXPECT_EQ(ours.Nommer, 4);
+    EXPECT_EQ(theirs.Nommer, 5);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}),
+              (QStringList{u"3|Alpha"_qs, u"4|Bravo"_qs, u"5|Charlie"_qs}));
+}
+
+TEST_F(Teams, ASaveWritesOnlyWhatTheUserChangedAndAsksAboutTheirChanges)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Rooi', Bestuurder = 'Mev. Nel'"_qs);
+    TeamInput ours = teamInputFrom(loadTeams(meeting()).front());
+    // Meanwhile another program corrects the colours and the manager.
+    auto other = m_folder.open(u"Kvd00.mdb"_qs);
+    other->exec(u"UPDATE AtlD20 SET Kleure = 'Blou', Bestuurder = 'Mnr. Botha'"_qs);
+
+    ours.Tel = u"051 123"_qs;
+    ours.Kleure = u"Groen"_qs; // changed by both: nothing is written until the user chooses
+    const QStringList fields{u"Kleure"_qs, u"Bestuurder"_qs, u"Tel"_qs};
+    const TeamSave clash = saveTeam(meeting(), ours, nullptr);
+    ASSERT_EQ(clash.result, TeamSaveResult::Conflicts);
+    ASSERT_EQ(clash.conflicts.size(), 1u);
+    EXPECT_EQ(clash.conflicts[0].field, u"Kleure"_qs);
+    EXPECT_EQ(clash.conflicts[0].onFile.toString(), u"Blou"_qs);
+    EXPECT_EQ(dump(u"AtlD20"_qs, fields), QStringList{u"Blou|Mnr. Botha|<null>"_qs});
+
+    // Keeping theirs writes only the telephone; the manager, which only they changed, stays theirs.
+    EXPECT_EQ(saveTeam(meeting(), ours, nullptr, db::OnConflict::KeepTheirs).result, TeamSaveResult::Saved);
+    EXPECT_EQ(dump(u"AtlD20"_qs, fields), QStringList{u"Blou|Mnr. Botha|051 123"_qs});
+    EXPECT_EQ(saveTeam(meeting(), ours, nullptr, db::OnConflict::Overwrite).result, TeamSaveResult::Saved);
+    EXPECT_EQ(dump(u"AtlD20"_qs, fields), QStringList{u"Groen|Mnr. Botha|051 123"_qs});
 }
 
 TEST_F(Teams, DeleteTakesAthletesEntriesAndRelaysOfThatTeamOnly)

@@ -12,6 +12,7 @@
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,11 +49,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athleteTeams->setColWidth(2, 18);
     m_athleteTeams->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_athleteTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_athleteTeams, &QTableWidget::cellClicked, this, [this](int, int col) {
-        SelectTeam(0);
-        if (col == 2)
-            toggleTeamMark(m_athleteTeams, m_athleteTeams->currentDataRow());
-    });
+    connectTeamGrid(m_athleteTeams, 0);
 
     m_athletes = new ui::Grid(page);
     m_athletes->setObjectName(u"flxAtleet"_qs);
@@ -67,8 +64,10 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athletes->setColWidth(ColAge, 38);
     m_athletes->setColWidth(ColVest, 42);
     m_athletes->horizontalHeader()->setStretchLastSection(true);
-    connect(m_athletes, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (!m_filling && row != previous)
+    // Tab in a cell being typed goes to the next cell; otherwise on to the entry grid.
+    m_athletes->setTabKeyNavigation(false);
+    connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (!m_filling && row > 0)
             SelectAthleteRow(false);
     });
     connect(m_athletes, &QTableWidget::cellClicked, this, [this] { SelectAthleteRow(true); });
@@ -81,6 +80,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
 
     m_items = new EntryGrid(EntryGridKind::Athlete, page);
     m_items->setObjectName(u"flxItems0"_qs);
+    m_items->setTabKeyNavigation(false);
     connect(m_items, &EntryGrid::toggled, this, [this](int change) {
         m_enteredEventCount += change;
         updateCounter();
@@ -111,7 +111,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_progItems = button(u"cmdPItems"_qs);
     m_allItems = button(u"cmdAlle"_qs);
     m_help1 = button(u"cmdHelp1"_qs);
-    m_help1->setText(u"?"_qs);
+    m_help1->setText(u"&?"_qs);
     m_help1->setFixedWidth(32);
     m_unlink->setEnabled(false);
     connect(m_newAthlete, &QPushButton::clicked, this, [this] { NewAthleteRow(); });
@@ -177,6 +177,10 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_moveText->setFixedWidth(250);
     (new QVBoxLayout(m_moveFrame))->addWidget(m_moveText);
 
+    QWidget::setTabOrder(m_athleteTeams, m_athletes);
+    QWidget::setTabOrder(m_athletes, m_items);
+    QWidget::setTabOrder(m_items, m_newAthlete);
+
     m_helpFrame1 = floatingFrame(u"fraHelp1"_qs, page);
     m_helpText1 = new QLabel(m_helpFrame1);
     m_helpText1->setWordWrap(true);
@@ -196,27 +200,27 @@ void EntriesForm::retranslateAthletesTab()
     m_items->setLanguage(language());
     m_items->setAccessibleName(t(u"Items", u"Events"));
 
-    m_newAthlete->setText(t(u"Nuut", u"New"));
+    m_newAthlete->setText(t(u"&Nuut", u"&New"));
     m_newAthlete->setToolTip(t(u"Voeg 'n nuwe atleet by", u"Add a new athlete"));
-    m_saveAthlete->setText(t(u"Stoor", u"Save"));
+    m_saveAthlete->setText(t(u"&Stoor", u"&Save"));
     m_saveAthlete->setToolTip(t(u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"));
-    m_deleteAthlete->setText(t(u"Skraap", u"Delete"));
+    m_deleteAthlete->setText(t(u"S&kraap", u"&Delete"));
     m_deleteAthlete->setToolTip(t(u"Skraap die huidige ", u"Delete the current athlete"));
-    m_sort->setText(t(u"Sorteer", u"Sort"));
+    m_sort->setText(t(u"S&orteer", u"So&rt"));
     m_sort->setToolTip(
         t(u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"));
-    m_teamMove->setText(m_teamMovePending ? t(u"->Span", u"->Team") : t(u"Span->", u"Team->"));
-    m_combine->setText(t(u"Kombineer", u"Combine"));
-    m_unlink->setText(t(u"Ontkoppel", u"Unlink"));
-    m_multiEvent->setText(t(u"Veelkamp", u"Multi Event"));
-    m_progItems->setText(t(u"Prog Items", u"Prog Events"));
+    m_teamMove->setText(teamMoveCaption());
+    m_combine->setText(t(u"Ko&mbineer", u"Co&mbine"));
+    m_unlink->setText(t(u"Ontkopp&el", u"&Unlink"));
+    m_multiEvent->setText(t(u"&Veelkamp", u"Multi &Event"));
+    m_progItems->setText(t(u"P&rog Items", u"&Prog Events"));
     m_progItems->setToolTip(t(u"Vertoon slegs items op die program", u"Display events on the program only"));
-    m_allItems->setText(t(u"Alle Items", u"All events"));
+    m_allItems->setText(t(u"A&lle Items", u"&All events"));
     m_allItems->setToolTip(t(u"Vertoon alle beskikbare items", u"Display all possible events"));
     m_combineText->setText(
         t(u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"));
-    m_combineDone->setText(t(u"Voltooi", u"Complete"));
-    m_combineCancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_combineDone->setText(t(u"Vol&tooi", u"C&omplete"));
+    m_combineCancel->setText(t(u"K&anseleer", u"&Cancel"));
     m_moveText->setText(
         t(u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
           u"om te voltooi.",
@@ -278,8 +282,11 @@ void EntriesForm::FillTeamAthletesGrid()
     if (m_currentTeam > 0)
         guarded([&] { athletes = loadTeamAthletes(m_data.meeting(), m_currentTeam); });
     m_nextRunningNumber = nextRunningNumber(athletes);
-    for (const Athlete &a : athletes)
+    m_loadedAthletes.clear();
+    for (const Athlete &a : athletes) {
         m_athletes->addRow(athleteCells(a, language()), a.rowId);
+        m_loadedAthletes.insert(a.rowId, a);
+    }
     m_filling = false;
     if (athletes.empty()) {
         m_name->setText(u" "_qs);
@@ -317,8 +324,67 @@ void EntriesForm::SelectAthleteRow(bool clicked)
     m_name->setText(row.cell(ColSurname) + u", "_qs + row.cell(ColName));
 }
 
+int EntriesForm::shownAthleteRow() const
+{
+    const int r = m_athleteEntriesOf > 0 ? athleteRowOfNumber(m_athleteEntriesOf) : -1;
+    return r > 0 ? r : m_athletes->currentDataRow();
+}
+
+void EntriesForm::rememberLoadedAthletes()
+{
+    m_loadedAthletes.clear();
+    if (m_currentTeam > 0)
+        guarded([&] {
+            for (const Athlete &a : loadTeamAthletes(m_data.meeting(), m_currentTeam))
+                m_loadedAthletes.insert(a.rowId, a);
+        });
+}
+
+bool EntriesForm::athleteDirty() const
+{
+    for (const EntryLine &line : m_items->lines())
+        if (line.changed())
+            return true;
+    for (int r = 1; r < m_athletes->rows(); ++r) {
+        const AthleteRow row = athleteRow(r);
+        if (row.rowId() <= 0)
+            return true; // a new athlete not saved yet
+        const auto loaded = m_loadedAthletes.constFind(row.rowId());
+        if (loaded == m_loadedAthletes.constEnd())
+            continue;
+        const QStringList stored = athleteCells(*loaded, language());
+        for (int c : {ColName, ColSurname, ColGender, ColAge, ColVest, ColId})
+            if (row.cell(c) != stored.value(c))
+                return true;
+    }
+    return false;
+}
+
+void EntriesForm::discardAthleteEdits()
+{
+    m_filling = true;
+    const int current = m_athletes->currentDataRow();
+    for (int r = m_athletes->rows() - 1; r >= 1; --r) {
+        const AthleteRow row = athleteRow(r);
+        if (row.rowId() <= 0) {
+            if (r != current) // a new athlete not saved goes, unless the user is moving onto it
+                m_athletes->removeRowAt(r);
+            continue;
+        }
+        const auto loaded = m_loadedAthletes.constFind(row.rowId());
+        if (loaded != m_loadedAthletes.constEnd())
+            m_athletes->setRowTexts(r, athleteCells(*loaded, language()));
+    }
+    m_filling = false;
+    // The entry grid is filled again from the file for whichever athlete is current next.
+    m_athleteEntriesKey.clear();
+    fillAthleteEntries();
+}
+
 void EntriesForm::NewAthleteRow()
 {
+    if (!m_athleteWork->resolve())
+        return;
     // A team row not saved yet has no number in this list: its athletes would belong to no team.
     const int teamRow = m_athleteTeams->currentDataRow();
     if (m_currentTeam <= 0 || teamRow < 1 || leadingInt(m_athleteTeams->textMatrix(teamRow, 3)) != m_currentTeam)
@@ -351,12 +417,13 @@ void EntriesForm::NewAthleteRow()
     ++m_nextRunningNumber;
     m_athletes->setCurrentDataRow(r, ColName);
     m_athletes->scrollToItem(m_athletes->item(r - 1, ColName));
+    m_athletes->setFocus();
     m_athletes->editItem(m_athletes->item(r - 1, ColName));
 }
 
 void EntriesForm::SortAthletes()
 {
-    if (m_athletes->rows() < 3)
+    if (m_athletes->rows() < 3 || !m_athleteWork->resolve())
         return;
     const int col = m_athletes->currentColumn();
     const ui::SortKey name{ColName}, surname{ColSurname}, letter{ColGender}, age{ColAge, true}, vest{ColVest, true};
@@ -375,24 +442,64 @@ void EntriesForm::SortAthletes()
     SelectAthleteRow(false);
 }
 
-void EntriesForm::SaveAthlete()
+bool EntriesForm::SaveAthlete()
 {
-    const int r = m_athletes->currentDataRow();
+    // The athlete whose entries are shown is saved, whatever row is highlighted.
+    const int r = shownAthleteRow();
     if (r < 1)
-        return;
+        return false;
     AthleteRow row = athleteRow(r);
     std::vector<long long> drop;
     if (!askAboutEntriesNotFitting(row, drop))
-        return;
+        return false;
     // The entry grid is written only for the athlete it was filled for.
     const std::vector<EntryLine> *lines = m_athleteEntriesOf == row.number() ? &m_items->lines() : nullptr;
+    const auto loadedAt = m_loadedAthletes.constFind(row.rowId());
+    const Athlete *loaded = loadedAt != m_loadedAthletes.constEnd() ? &*loadedAt : nullptr;
     SavedAthlete saved;
-    if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop); }))
-        return;
+    if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded); }))
+        return false;
+    if (saved.status == SavedAthlete::Status::Conflicts) {
+        const std::optional<db::OnConflict> how = conflictChoice(u"AtlD30"_qs, saved.conflicts);
+        if (!how || !guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded, *how); }))
+            return false;
+    }
+    if (saved.status == SavedAthlete::Status::TeamFull) {
+        ui::warn(this, language(),
+                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
+                   u"The team already has 999 athletes. No further athlete can be added."));
+        return false;
+    }
+    if (saved.status == SavedAthlete::Status::Gone) {
+        ui::warn(this, language(),
+                 t(u"Die atleet is intussen deur 'n ander program geskraap of geskuif. Niks is gestoor nie.",
+                   u"The athlete was deleted or moved by another program meanwhile. Nothing was saved."));
+        if (!m_rowMoving) {
+            FillTeamAthletesGrid();
+            fillAthleteEntries();
+        }
+        return false;
+    }
+    afterAthleteSaved(r, row, saved);
+    return true;
+}
+
+void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAthlete &saved)
+{
+    // A new athlete's number came from the file: the row and the current athlete take it.
     m_filling = true;
+    m_athletes->setTextMatrix(r, ColRunning, QString::number(saved.running));
     m_athletes->setTextMatrix(r, ColRecord, QString::number(saved.rowId));
     m_athletes->setRowKey(r, saved.rowId);
     m_filling = false;
+    m_nextRunningNumber = std::max(m_nextRunningNumber, saved.running + 1);
+    guarded([&] {
+        if (const std::optional<Athlete> stored = storedAthlete(m_data.meeting(), row.team(), saved.rowId)) {
+            m_loadedAthletes.insert(saved.rowId, *stored);
+            // The row shows what is stored now (a man's letter under 20 becomes the boy's).
+            setAthleteRow(r, athleteCells(*stored, language()));
+        }
+    });
     m_athleteEntriesKey.clear();
     SelectAthleteRow(false);
 }
@@ -479,13 +586,13 @@ void EntriesForm::MoveAthleteToOtherTeam()
         if (r < 1)
             return;
         m_teamMovePending = true;
-        m_teamMove->setText(t(u"->Span", u"->Team"));
+        m_teamMove->setText(teamMoveCaption());
         const AthleteRow row = athleteRow(r);
         if (!ui::askYesNo(this, language(),
                           t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed() +
                               t(u" geskuif word?", u" be moved?"))) {
             m_teamMovePending = false;
-            m_teamMove->setText(t(u"Span->", u"Team->"));
+            m_teamMove->setText(teamMoveCaption());
             return;
         }
         m_moveFrame->adjustSize();
@@ -500,7 +607,7 @@ void EntriesForm::MoveAthleteToOtherTeam()
 
     m_teamMovePending = false;
     m_moveFrame->hide();
-    m_teamMove->setText(t(u"Span->", u"Team->"));
+    m_teamMove->setText(teamMoveCaption());
     if (m_currentTeam == m_moveFromTeam || m_currentTeam <= 0)
         return;
     const AthleteRow moving{m_movedAthleteRow};
@@ -534,6 +641,11 @@ void EntriesForm::MoveAthleteToOtherTeam()
     }
     m_athletes->setCurrentDataRow(r, 0);
     SelectAthleteRow(false);
+}
+
+QString EntriesForm::teamMoveCaption() const
+{
+    return m_teamMovePending ? t(u"->S&pan", u"->&Team") : t(u"S&pan->", u"&Team->");
 }
 
 void EntriesForm::StartAthleteCombine()
@@ -603,6 +715,7 @@ void EntriesForm::CombineAthletes()
     b[ColSurname] = first.surname() + u'*';
     setAthleteRow(firstRow, a);
     setAthleteRow(secondRow, b);
+    rememberLoadedAthletes();
     ui::inform(this, language(), t(u"Koppeling is gedoen.", u"Linking was done."));
 }
 
@@ -633,6 +746,7 @@ void EntriesForm::UnlinkAthletes()
             setAthleteRow(i, cells);
         }
     }
+    rememberLoadedAthletes();
     m_unlink->setEnabled(false);
     ui::inform(this, language(), t(u"Ontkoppeling is gedoen.", u"Delinking was done."));
 }
@@ -648,17 +762,19 @@ void EntriesForm::EnterCombinedEvent()
         return;
     AthleteRow row = athleteRow(r);
     row.cells[ColTeam] = QString::number(m_currentTeam);
-    long long id = 0;
-    if (!guarded([&] { id = entries::EnterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
+    SavedAthlete saved;
+    if (!guarded([&] { saved = entries::EnterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
         return;
+    if (saved.status == SavedAthlete::Status::TeamFull) {
+        ui::warn(this, language(),
+                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
+                   u"The team already has 999 athletes. No further athlete can be added."));
+        return;
+    }
     m_filling = true;
     m_athletes->setTextMatrix(r, ColTeam, row.cell(ColTeam));
-    m_athletes->setTextMatrix(r, ColRecord, QString::number(id));
-    m_athletes->setRowKey(r, id);
     m_filling = false;
-    m_currentAthleteNo = row.number();
-    m_athleteEntriesKey.clear();
-    SelectAthleteRow(false);
+    afterAthleteSaved(r, row, saved);
 }
 
 QString EntriesForm::entriesKey() const
@@ -679,7 +795,11 @@ void EntriesForm::fillAthleteEntries()
         eligibleLines(m_data, EntryGridKind::Athlete,
                       {m_currentAthleteGender, m_currentAthleteAge, m_programmeItemsOnly}, language());
     int count = 0;
-    if (m_currentAthleteNo > 0 && !lines.empty())
+    // A new athlete has no rows yet: rows that carry the number it is offered belong to another
+    // program's athlete, who took that number first.
+    const int r = m_athletes->currentDataRow();
+    const bool unsaved = r >= 1 && athleteRow(r).rowId() <= 0;
+    if (m_currentAthleteNo > 0 && !lines.empty() && !unsaved)
         guarded([&] {
             count = applyStoredRows(lines, entryRowsOf(m_data.meeting(), EntryTable::Athletes, m_currentAthleteNo),
                                     EntryGridKind::Athlete, language());
@@ -688,7 +808,6 @@ void EntriesForm::fillAthleteEntries()
     m_athleteEntriesOf = m_currentAthleteNo;
     m_athleteEntriesKey = entriesKey();
     m_enteredEventCount = count;
-    const int r = m_athletes->currentDataRow();
     if (r >= 1)
         m_name->setText(m_athletes->textMatrix(r, ColSurname) + u", "_qs + m_athletes->textMatrix(r, ColName));
     updateCounter();

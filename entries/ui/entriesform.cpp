@@ -4,8 +4,11 @@
 #include "entrygrid.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
+#include "ui/unsavedwork.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +48,10 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_exit = new QPushButton(this);
     m_exit->setObjectName(u"cmdEinde"_qs);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
-    connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(m_exit, &QPushButton::clicked, this, [this] {
+        if (resolveUnsavedWork())
+            endProgram();
+    });
 
     auto *bottom = new QHBoxLayout;
     auto *labels = new QVBoxLayout;
@@ -61,6 +67,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_preview = new ui::FrmPP(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
 
+    setUpUnsavedWork();
     retranslate();
     MainFormLoad();
     MainFormActivate();
@@ -109,7 +116,7 @@ void EntriesForm::MainFormActivate()
     m_items->setMarkColour(QColor(255, 180, 180));
     m_relays->setMarkColour(QColor(255, 180, 180));
     m_allTeamsMarked = false;
-    m_markTeams->setText(t(u"Merk", u"Mark"));
+    m_markTeams->setText(markTeamsCaption());
     m_data.LoadMeetSettings();
     m_meet->setText(m_data.hasMeeting() ? m_data.settings().meetingLine() : QString());
     updateCounter();
@@ -128,9 +135,9 @@ void EntriesForm::retranslate()
     setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
     m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
     m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
-    m_language->setText(t(u"Engels", u"Afrikaans"));
+    m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
-    m_exit->setText(t(u"Einde", u"Exit"));
+    m_exit->setText(t(u"E&inde", u"E&xit"));
     m_exit->setToolTip(t(u"Sluit af", u""));
     retranslateTeamsTab();
     retranslateAthletesTab();
@@ -144,6 +151,73 @@ void EntriesForm::retranslate()
         m_shownLanguage = to;
     }
     updateCounter();
+}
+
+void EntriesForm::setUpUnsavedWork()
+{
+    const auto language = [this] { return this->language(); };
+    m_teamWork = new ui::UnsavedWork(this, language);
+    m_teamWork->setDirtyCheck([this] { return teamDirty(); });
+    m_teamWork->setSave([this] { return SaveTeam(); });
+    m_teamWork->setDiscard([this] { discardTeamEdits(); });
+    m_teamWork->setSubject([this] {
+        const int r = shownTeamRow();
+        return t(u"Span ", u"Team ") + (r > 0 ? m_teamsTeams->textMatrix(r, 0).trimmed() : QString());
+    });
+    m_athleteWork = new ui::UnsavedWork(this, language);
+    m_athleteWork->setDirtyCheck([this] { return athleteDirty(); });
+    m_athleteWork->setSave([this] { return SaveAthlete(); });
+    m_athleteWork->setDiscard([this] { discardAthleteEdits(); });
+    m_athleteWork->setSubject([this] {
+        const int r = shownAthleteRow();
+        return t(u"Atleet ", u"Athlete ") +
+               (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
+    });
+
+    // Picking another team refills the team's details and the athletes; another athlete its entries.
+    // A save asked for on the way to another row must not rebuild the grid under the move.
+    const auto guardMove = [this](const std::function<bool()> &resolve) {
+        m_rowMoving = true;
+        const bool goOn = resolve();
+        m_rowMoving = false;
+        return goOn;
+    };
+    for (ui::Grid *g : {m_teamsTeams, m_athleteTeams})
+        g->setRowGuard([this, guardMove](int, int) { return guardMove([this] { return resolveUnsavedWork(); }); });
+    m_athletes->setRowGuard(
+        [this, guardMove](int, int) { return guardMove([this] { return m_athleteWork->resolve(); }); });
+    m_teamWork->guard(m_tabs, [](int from, int) { return from == 0; });
+    m_athleteWork->guard(m_tabs, [](int from, int) { return from == 1; });
+
+    // One Ctrl+S per tab page, so that the page shown decides what is saved.
+    addSaveShortcut(m_tabs->widget(0), m_saveTeam);
+    addSaveShortcut(m_tabs->widget(1), m_saveAthlete);
+}
+
+std::optional<db::OnConflict> EntriesForm::conflictChoice(const QString &table,
+                                                          const std::vector<db::FieldConflict> &conflicts)
+{
+    // Asked with no write open, so that the other program is not held up meanwhile.
+    switch (ui::askConflicts(this, language(), m_data.meeting().path(), table, conflicts)) {
+    case ui::ConflictAnswer::Overwrite:
+        return db::OnConflict::Overwrite;
+    case ui::ConflictAnswer::KeepTheirs:
+        return db::OnConflict::KeepTheirs;
+    case ui::ConflictAnswer::Cancel:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool EntriesForm::resolveUnsavedWork() { return m_athleteWork->resolve() && m_teamWork->resolve(); }
+
+void EntriesForm::closeEvent(QCloseEvent *event)
+{
+    if (!resolveUnsavedWork()) {
+        event->ignore();
+        return;
+    }
+    ui::BilingualForm::closeEvent(event);
 }
 
 bool EntriesForm::guarded(const std::function<void()> &write)

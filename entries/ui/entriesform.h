@@ -6,8 +6,10 @@
 #include "ui/bilingualform.h"
 #include "ui/moduleapp.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -20,6 +22,7 @@ class QTabWidget;
 namespace dovrin::ui {
 class FrmPP;
 class Grid;
+class UnsavedWork;
 } // namespace dovrin::ui
 
 namespace dovrin::entries {
@@ -40,9 +43,15 @@ public:
     long long currentAthleteNo() const { return m_currentAthleteNo; }
     ui::FrmPP *preview() const { return m_preview; }
 
+    /// Team details, team name, relay ticks or a new team not saved yet.
+    bool teamDirty() const;
+    /// Athlete cells, entry ticks, typed best performances or a new athlete not saved yet.
+    bool athleteDirty() const;
+
 protected:
     void retranslate() override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Start and activation
@@ -57,18 +66,28 @@ private:
     void retranslateAthletesTab();
     /// Runs a write; a failure of the data layer is shown and the lists are read again.
     bool guarded(const std::function<void()> &write);
+    /// Asks how to save over another program's changes; none when the user cancels the save.
+    std::optional<db::OnConflict> conflictChoice(const QString &table, const std::vector<db::FieldConflict> &conflicts);
+    /// Asks about both tabs' unsaved work; false when the user cancels.
+    bool resolveUnsavedWork();
+    void setUpUnsavedWork();
+    void discardTeamEdits();
+    void discardAthleteEdits();
 
     // Teams (Spanne tab)
     void ShowTeamFields();
     void SelectTeam(int index);
     void NewTeamRow();
-    void SaveTeam();
+    bool SaveTeam();
     void DeleteTeam();
     void MarkAllTeams();
+    QString markTeamsCaption() const;
     /// Only the mark column and "Merk" mark a team; picking it does not.
     void toggleTeamMark(ui::Grid *grid, int row);
     void showTeamBoxes(const Team &team);
     void clearTeamBoxes();
+    /// The team grid row whose details the boxes show, or -1.
+    int shownTeamRow() const;
     void RegisterAllRelays();
     void SaveAllTeamRelays();
     void ShowProgrammeItems();
@@ -78,18 +97,25 @@ private:
     void refreshHandicapBox();
     void PrintTeamAbbreviations();
     ui::Grid *teamGrid(int index) const;
+    void connectTeamGrid(ui::Grid *grid, int index);
 
     // Athletes (Atlete tab)
     void FillTeamAthletesGrid();
     void SelectAthleteRow(bool clicked);
     void NewAthleteRow();
     void SortAthletes();
-    void SaveAthlete();
+    bool SaveAthlete();
+    void afterAthleteSaved(int row, const AthleteRow &saved, const SavedAthlete &result);
+    /// The row whose entries the entry grid shows (the row a save writes), or the current row.
+    int shownAthleteRow() const;
+    /// What the athletes grid rows were loaded from, to tell edits apart.
+    void rememberLoadedAthletes();
     /// After a corrected gender or age: lists the entries that no longer fit and asks whether those
     /// without results go (into `drop`). False when the user cancels the save.
     bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
     void DeleteAthlete();
     void MoveAthleteToOtherTeam();
+    QString teamMoveCaption() const;
     void StartAthleteCombine();
     void CombineAthletes();
     void UnlinkAthletes();
@@ -115,6 +141,12 @@ private:
     // Form state
     int m_currentTeam = 0;
     int m_nextTeamNumber = 1;
+    /// The team whose details the boxes show, as loaded (Nommer is provisional for a new row).
+    Team m_shownTeam;
+    QHash<long long, Athlete> m_loadedAthletes; // rowid -> record as listed
+    ui::UnsavedWork *m_teamWork = nullptr;
+    ui::UnsavedWork *m_athleteWork = nullptr;
+    bool m_rowMoving = false; ///< a grid's current row is moving while its guard asks
     bool m_allTeamsMarked = false;
     bool m_programmeItemsOnly = false;
     QString m_currentAthleteGender = u" "_qs;

@@ -11,6 +11,7 @@
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
+#include "ui/unsavedwork.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
@@ -45,21 +47,34 @@ ui::Grid *makeTeamGrid(const QString &name, bool editable, QWidget *parent)
     return g;
 }
 
-/// The detail boxes that hold their field as stored.
-QString shownDetail(const QString &stored) { return stored.trimmed().isEmpty() ? QString() : stored; }
-
 } // namespace
 
 ui::Grid *EntriesForm::teamGrid(int index) const { return index == 0 ? m_athleteTeams : m_teamsTeams; }
 
+void EntriesForm::connectTeamGrid(ui::Grid *grid, int index)
+{
+    // Whatever moves the current team (mouse, arrows, a screen reader) picks it; only the mark
+    // column, by click or Space, marks it.
+    grid->setTabKeyNavigation(false);
+    grid->setSpaceTicks(true);
+    connect(grid, &ui::Grid::currentRowChanged, this, [this, index](int row, int) {
+        if (row > 0)
+            SelectTeam(index);
+    });
+    connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int col) {
+        if (col == TeamMark)
+            toggleTeamMark(grid, row + 1);
+    });
+    connect(grid, &ui::Grid::tickRequested, this, [this, grid](int row, int col) {
+        if (col == TeamMark)
+            toggleTeamMark(grid, row);
+    });
+}
+
 void EntriesForm::buildTeamsTab(QWidget *page)
 {
     m_teamsTeams = makeTeamGrid(u"flxSpan1"_qs, true, page);
-    connect(m_teamsTeams, &QTableWidget::cellClicked, this, [this](int, int col) {
-        SelectTeam(1);
-        if (col == TeamMark)
-            toggleTeamMark(m_teamsTeams, m_teamsTeams->currentDataRow());
-    });
+    connectTeamGrid(m_teamsTeams, 1);
 
     m_relays = new EntryGrid(EntryGridKind::Relay, page);
     m_relays->setObjectName(u"flxItems1"_qs);
@@ -99,7 +114,7 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     m_ratioOne = button(u"cmdVgee1"_qs);
     m_setRatio = button(u"cmdVgeeA"_qs);
     m_help0 = button(u"cmdHelp0"_qs);
-    m_help0->setText(u"?"_qs);
+    m_help0->setText(u"&?"_qs);
     m_help0->setFixedWidth(32);
     connect(m_newTeam, &QPushButton::clicked, this, [this] { NewTeamRow(); });
     connect(m_saveTeam, &QPushButton::clicked, this, [this] { SaveTeam(); });
@@ -183,42 +198,42 @@ void EntriesForm::retranslateTeamsTab()
     m_teamsTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_relays->setLanguage(language());
     m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
-    m_kleure.label->setText(t(u"&Kleure:", u"&Colours"));
-    m_vrgee.label->setText(t(u"&Voorgee:", u"&Ratio"));
-    m_adres1.label->setText(t(u"&Adres:", u"&Address"));
+    m_kleure.label->setText(t(u"Kle&ure:", u"Colo&urs"));
+    m_vrgee.label->setText(t(u"V&oorgee:", u"Ra&tio"));
+    m_adres1.label->setText(t(u"A&dres:", u"Add&ress"));
     m_adres2.label->setText(QString());
     m_adres2.edit->setAccessibleName(t(u"Adres", u"Address"));
-    m_town.label->setText(t(u"Stad/&Dorp:", u"City/&Town"));
-    m_pkode.label->setText(t(u"&Poskode", u"&PCode"));
-    m_bestuurder.label->setText(t(u"&Bestuurder:", u"&Manager"));
-    m_tel.label->setText(t(u"&Telefoon", u"T&elephone"));
-    m_self.label->setText(t(u"&selfoon:", u"Ce&ll"));
-    m_epos.label->setText(t(u"&E-Pos:", u"E-&Mail"));
-    m_fax.label->setText(t(u"&Faks:", u"&Fax"));
+    m_town.label->setText(t(u"S&tad/Dorp:", u"City/To&wn"));
+    m_pkode.label->setText(t(u"&Poskode", u"P&Code"));
+    m_bestuurder.label->setText(t(u"&Bestuurder:", u"Mana&ger"));
+    m_tel.label->setText(t(u"Telefoon", u"Telep&hone"));
+    m_self.label->setText(t(u"selfoon:", u"Ce&ll"));
+    m_epos.label->setText(t(u"E-Pos:", u"E-Ma&il"));
+    m_fax.label->setText(t(u"Faks:", u"F&ax"));
 
-    m_newTeam->setText(t(u"Nuut", u"New"));
+    m_newTeam->setText(t(u"&Nuut", u"&New"));
     m_newTeam->setToolTip(t(u"Voeg 'n nuwe span by", u"Add a new team"));
-    m_saveTeam->setText(t(u"Stoor", u"Save"));
+    m_saveTeam->setText(t(u"&Stoor", u"&Save"));
     m_saveTeam->setToolTip(t(u"Stoor wysigings aan 'n span se data", u"Save the data for the current team "));
-    m_deleteTeam->setText(t(u"Skraap", u"Delete"));
+    m_deleteTeam->setText(t(u"S&kraap", u"&Delete"));
     m_deleteTeam->setToolTip(
         t(u"Skraap die span en alle atlete wat aan die span gekoppel is", u"Delete the current team and all athletes"));
-    m_markTeams->setText(m_allTeamsMarked ? t(u"Verwyder", u"Remove") : t(u"Merk", u"Mark"));
+    m_markTeams->setText(markTeamsCaption());
     m_markTeams->setToolTip(t(u"Merk/Verwyder merke vir alle spanne", u"Mark/Unmark teams"));
-    m_abbreviations->setText(t(u"Afkortings", u"Participants"));
-    m_progRelays->setText(t(u"Prog Aflosse", u"Prog Events"));
+    m_abbreviations->setText(t(u"A&fkortings", u"&Participants"));
+    m_progRelays->setText(t(u"Prog &Aflosse", u"Pr&og Events"));
     m_progRelays->setToolTip(
         t(u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"));
-    m_allRelays->setText(t(u"Alle Aflosse", u"All Events"));
+    m_allRelays->setText(t(u"A&lle Aflosse", u"All E&vents"));
     m_allRelays->setToolTip(t(u"Vertoon alle beskikbare aflosse", u"Display all available relays"));
-    m_registerAll->setText(t(u"Registreer alle aflosse", u"Register all Relays"));
-    m_regAll->setText(u"Reg. Alle"_qs);
+    m_registerAll->setText(t(u"&Registreer alle aflosse", u"Register all Rela&ys"));
+    m_regAll->setText(u"R&eg. Alle"_qs);
     m_regAll->setToolTip(u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"_qs);
     m_regAll->setVisible(af);
-    m_ratioOne->setText(t(u"Voorgee = 1", u"Ratio = 1"));
+    m_ratioOne->setText(t(u"Voorgee = &1", u"Ratio = &1"));
     m_ratioOne->setToolTip(t(u"Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
                              u"Set the score ratio for all teams equal to 1 (ignore ratios)"));
-    m_setRatio->setText(t(u"Stel Voorgee", u"Set Ratio"));
+    m_setRatio->setText(t(u"Stel &Voorgee", u"S&et Ratio"));
     m_setRatio->setToolTip(t(u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
                              u"Set optional score ratio according to team size"));
 
@@ -243,6 +258,7 @@ void EntriesForm::retranslateTeamsTab()
 
 void EntriesForm::showTeamBoxes(const Team &team)
 {
+    m_shownTeam = team;
     m_vrgee.edit->setText(team.handicapText());
     const std::pair<Box *, const QString *> boxes[] = {
         {&m_kleure, &team.Kleure}, {&m_adres1, &team.Adres1}, {&m_adres2, &team.Adres2},
@@ -254,11 +270,76 @@ void EntriesForm::showTeamBoxes(const Team &team)
         b->edit->setText(shownDetail(*value));
 }
 
-void EntriesForm::clearTeamBoxes()
+void EntriesForm::clearTeamBoxes() { showTeamBoxes(Team{}); }
+
+int EntriesForm::shownTeamRow() const
 {
-    for (Box *b : {&m_kleure, &m_adres1, &m_adres2, &m_town, &m_pkode, &m_bestuurder, &m_tel, &m_self, &m_epos, &m_fax})
-        b->edit->clear();
-    m_vrgee.edit->setText(u"1"_qs);
+    if (m_shownTeam.Nommer <= 0)
+        return -1;
+    for (int r = 1; r < m_teamsTeams->rows(); ++r)
+        if (leadingInt(m_teamsTeams->textMatrix(r, TeamNumber)) == m_shownTeam.Nommer)
+            return r;
+    return -1;
+}
+
+namespace {
+
+/// The boxes and what the shown team holds for them.
+struct BoxValue {
+    QLineEdit *edit;
+    QString shown;
+};
+
+} // namespace
+
+bool EntriesForm::teamDirty() const
+{
+    for (int r = 1; r < m_teamsTeams->rows(); ++r)
+        if (m_teamsTeams->rowKey(r) == 0 && !m_teamsTeams->textMatrix(r, TeamNumber).isEmpty())
+            return true; // a new team not saved yet
+    const int r = shownTeamRow();
+    if (r > 0 && (m_teamsTeams->textMatrix(r, TeamName) != m_shownTeam.Naam ||
+                  m_teamsTeams->textMatrix(r, TeamAbbreviation) != m_shownTeam.Afkort))
+        return true;
+    if (r > 0 || m_shownTeam.Nommer > 0) {
+        const Team &t = m_shownTeam;
+        const BoxValue boxes[] = {
+            {m_vrgee.edit, t.handicapText()},          {m_kleure.edit, shownDetail(t.Kleure)},
+            {m_adres1.edit, shownDetail(t.Adres1)},    {m_adres2.edit, shownDetail(t.Adres2)},
+            {m_town.edit, shownDetail(t.Plek)},        {m_pkode.edit, shownDetail(t.Pkode)},
+            {m_bestuurder.edit, shownDetail(t.Bestuurder)}, {m_tel.edit, shownDetail(t.Tel)},
+            {m_self.edit, shownDetail(t.Self)},        {m_epos.edit, shownDetail(t.Epos)},
+            {m_fax.edit, shownDetail(t.Fax)},
+        };
+        for (const BoxValue &b : boxes)
+            if (b.edit->text() != b.shown)
+                return true;
+    }
+    for (const EntryLine &line : m_relays->lines())
+        if (line.changed())
+            return true;
+    return false;
+}
+
+void EntriesForm::discardTeamEdits()
+{
+    const int r = shownTeamRow();
+    if (r > 0 && m_teamsTeams->rowKey(r) != 0) {
+        m_teamsTeams->setTextMatrix(r, TeamName, m_shownTeam.Naam);
+        m_teamsTeams->setTextMatrix(r, TeamAbbreviation, m_shownTeam.Afkort);
+    }
+    showTeamBoxes(m_shownTeam);
+    fillRelayEntries(m_relayEntriesOf);
+    // A new team not saved goes, unless the user is moving onto it.
+    const int current = m_teamsTeams->currentDataRow();
+    for (int row = m_teamsTeams->rows() - 1; row >= 1; --row)
+        if (m_teamsTeams->rowKey(row) == 0 && row != current) {
+            m_teamsTeams->removeRowAt(row);
+            if (row < m_athleteTeams->rows())
+                m_athleteTeams->removeRowAt(row);
+        }
+    m_newTeam->show();
+    m_deleteTeam->show();
 }
 
 void EntriesForm::ShowTeamFields()
@@ -272,7 +353,7 @@ void EntriesForm::ShowTeamFields()
         if (team.Nommer >= m_nextTeamNumber)
             m_nextTeamNumber = team.Nommer + 1;
         for (ui::Grid *g : {m_athleteTeams, m_teamsTeams})
-            g->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)});
+            g->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}, team.rowId);
     }
     if (!teams.empty())
         showTeamBoxes(teams.front());
@@ -305,38 +386,56 @@ void EntriesForm::SelectTeam(int index)
     std::vector<Team> teams;
     if (!guarded([&] { teams = loadTeams(m_data.meeting()); }) || teams.empty())
         return;
+    bool stored = false;
     for (const Team &team : teams)
         if (team.Nommer == m_currentTeam) {
             showTeamBoxes(team);
+            stored = true;
             break;
         }
+    if (!stored && index == 1) {
+        // A new team not saved yet: its own empty details, so that Stoor writes this row.
+        clearTeamBoxes();
+        m_shownTeam.Nommer = m_currentTeam;
+    }
     FillTeamAthletesGrid();
     FillEntryGrid();
 }
 
 void EntriesForm::NewTeamRow()
 {
+    // The details and relays shown make way for the new team.
+    if (!m_teamWork->resolve())
+        return;
     const int n = m_teamsTeams->rows();
     const int number = m_nextTeamNumber++;
     m_teamsTeams->addRow({QString(), QString(), QString(), QString::number(number)});
     m_athleteTeams->addRow({QString(), QString(), QString(), QString()});
-    m_teamsTeams->setCurrentDataRow(n, TeamName);
+    {
+        const QSignalBlocker block(m_teamsTeams);
+        m_teamsTeams->setCurrentDataRow(n, TeamName);
+    }
     m_teamsTeams->scrollToItem(m_teamsTeams->item(n - 1, TeamName));
     // A new team starts with empty details and no relays, not with those of the team shown before.
     clearTeamBoxes();
+    m_shownTeam.Nommer = number;
     fillRelayEntries(number);
+    m_teamsTeams->setFocus();
     m_teamsTeams->editItem(m_teamsTeams->item(n - 1, TeamName));
     m_newTeam->hide();
     m_deleteTeam->hide();
 }
 
-void EntriesForm::SaveTeam()
+bool EntriesForm::SaveTeam()
 {
-    const int r = m_teamsTeams->currentDataRow();
+    // The team whose details are shown is saved, whatever row is highlighted.
+    const int shown = shownTeamRow();
+    const int r = shown > 0 ? shown : m_teamsTeams->currentDataRow();
     if (r < 1)
-        return;
-    TeamInput team;
-    team.Nommer = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+        return false;
+    const long long rowId = m_teamsTeams->rowKey(r);
+    TeamInput team = rowId > 0 && m_shownTeam.rowId == rowId ? teamInputFrom(m_shownTeam) : TeamInput{};
+    const int shownNumber = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
     team.name = m_teamsTeams->textMatrix(r, TeamName);
     team.abbreviation = m_teamsTeams->textMatrix(r, TeamAbbreviation);
     team.handicap = m_vrgee.edit->text();
@@ -351,27 +450,57 @@ void EntriesForm::SaveTeam()
     team.Epos = m_epos.edit->text();
     team.Fax = m_fax.edit->text();
     // The relay grid is written only for the team it was filled for.
-    const std::vector<EntryLine> *relays = m_relayEntriesOf == team.Nommer ? &m_relays->lines() : nullptr;
-    TeamSaveResult result = TeamSaveResult::NoTeam;
-    if (!guarded([&] { result = saveTeam(m_data.meeting(), team, relays); }))
-        return;
-    // A refusal says why; the row stays as typed so the user can complete it.
-    if (result == TeamSaveResult::NoName || result == TeamSaveResult::NoAbbreviation) {
+    const std::vector<EntryLine> *relays = m_relayEntriesOf == shownNumber ? &m_relays->lines() : nullptr;
+    TeamSave saved;
+    if (!guarded([&] { saved = saveTeam(m_data.meeting(), team, relays); }))
+        return false;
+    if (saved.result == TeamSaveResult::Conflicts) {
+        const std::optional<db::OnConflict> how = conflictChoice(u"AtlD20"_qs, saved.conflicts);
+        if (!how || !guarded([&] { saved = saveTeam(m_data.meeting(), team, relays, *how); }))
+            return false;
+    }
+    if (saved.result == TeamSaveResult::Gone) {
         ui::warn(this, language(),
-                 result == TeamSaveResult::NoName
+                 t(u"Die span is intussen deur 'n ander program geskraap. Niks is gestoor nie.",
+                   u"The team was deleted by another program meanwhile. Nothing was saved."));
+        return false;
+    }
+    // A refusal says why; the row stays as typed so the user can complete it.
+    if (saved.result == TeamSaveResult::NoName || saved.result == TeamSaveResult::NoAbbreviation) {
+        ui::warn(this, language(),
+                 saved.result == TeamSaveResult::NoName
                      ? t(u"Die span kan nie gestoor word nie: tik eers sy naam in die kolom Span.",
                          u"The team cannot be saved: first type its name in the Team column.")
                      : t(u"Die span kan nie gestoor word nie: tik eers sy afkorting in die kolom Afkort.",
                          u"The team cannot be saved: first type its abbreviation in the Abbriv column."));
-        m_teamsTeams->setCurrentDataRow(r, result == TeamSaveResult::NoName ? TeamName : TeamAbbreviation);
-        m_teamsTeams->setFocus();
-        return;
+        if (m_teamsTeams->currentDataRow() == r) {
+            m_teamsTeams->setCurrentDataRow(r, saved.result == TeamSaveResult::NoName ? TeamName : TeamAbbreviation);
+            m_teamsTeams->setFocus();
+        }
+        return false;
     }
-    if (result != TeamSaveResult::Saved)
-        return;
-    RefreshTeamAthleteItems();
+    if (saved.result != TeamSaveResult::Saved)
+        return false;
     m_newTeam->show();
     m_deleteTeam->show();
+    if (m_rowMoving) {
+        // Saved on the way to another team: that move goes on, so the lists are not rebuilt under it.
+        std::vector<Team> teams;
+        guarded([&] { teams = loadTeams(m_data.meeting()); });
+        for (const Team &stored : teams)
+            if (stored.Nommer == saved.Nommer) {
+                for (ui::Grid *g : {m_teamsTeams, m_athleteTeams}) {
+                    g->setRowTexts(r, {stored.Naam, stored.Afkort, g->textMatrix(r, TeamMark),
+                                       QString::number(stored.Nommer)});
+                    g->setRowKey(r, stored.rowId);
+                }
+                m_shownTeam = stored;
+            }
+        m_nextTeamNumber = std::max(m_nextTeamNumber, saved.Nommer + 1);
+        return true;
+    }
+    RefreshTeamAthleteItems();
+    return true;
 }
 
 void EntriesForm::DeleteTeam()
@@ -396,16 +525,23 @@ void EntriesForm::toggleTeamMark(ui::Grid *grid, int row)
         grid->setTextMatrix(row, TeamMark, grid->textMatrix(row, TeamMark) == u"x"_qs ? u" "_qs : u"x"_qs);
 }
 
+QString EntriesForm::markTeamsCaption() const
+{
+    return m_allTeamsMarked ? t(u"&Verwyder", u"&Remove") : t(u"&Merk", u"&Mark");
+}
+
 void EntriesForm::MarkAllTeams()
 {
     m_allTeamsMarked = !m_allTeamsMarked;
     for (int r = 1; r < m_teamsTeams->rows(); ++r)
         m_teamsTeams->setTextMatrix(r, TeamMark, m_allTeamsMarked ? u"x"_qs : QString());
-    m_markTeams->setText(m_allTeamsMarked ? t(u"Verwyder", u"Remove") : t(u"Merk", u"Mark"));
+    m_markTeams->setText(markTeamsCaption());
 }
 
 void EntriesForm::RegisterAllRelays()
 {
+    if (!m_teamWork->resolve())
+        return;
     if (!ui::askYesNo(
             this, language(),
             t(u"Moet al die spanne vir elke aflos op die program ingeskryf word?  Bestaande inskrywings bly soos "
@@ -471,7 +607,9 @@ void EntriesForm::SaveAllTeamRelays()
         drawn = answer == QMessageBox::Yes ? DrawnRelayRows::Remove : DrawnRelayRows::Keep;
     }
     guarded([&] { entries::SaveAllTeamRelays(m_data.meeting(), marked, m_relays->lines(), drawn); });
-    fillRelayEntries(m_relayEntriesOf);
+    // The grid shows what was written for the shown team; another team's ticks stay as they are.
+    if (std::find(marked.begin(), marked.end(), m_relayEntriesOf) != marked.end())
+        fillRelayEntries(m_relayEntriesOf);
 }
 
 void EntriesForm::ShowProgrammeItems()
@@ -485,6 +623,9 @@ void EntriesForm::ShowProgrammeItems()
 
 void EntriesForm::ShowAllItems()
 {
+    // Both entry grids are filled again from the file.
+    if (!resolveUnsavedWork())
+        return;
     m_programmeItemsOnly = false;
     FillEntryGrid();
 }
@@ -508,8 +649,12 @@ void EntriesForm::refreshHandicapBox()
     const int number = r < 1 ? 0 : leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
     guarded([&] {
         for (const Team &team : loadTeams(m_data.meeting()))
-            if (team.Nommer == number)
+            if (team.Nommer == number) {
                 m_vrgee.edit->setText(team.handicapText());
+                // Our own write is not another program's change.
+                if (team.rowId == m_shownTeam.rowId)
+                    m_shownTeam = team;
+            }
     });
 }
 

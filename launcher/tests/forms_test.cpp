@@ -364,6 +364,32 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
 }
 
+TEST_F(FormTest, EindeAsksAboutUnsavedOwnDataAndCtrlSSavesIt)
+{
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click(u"cmdHelp"_qs);
+    auto *box = child<QLineEdit>(form.get(), u"txtEie(0)"_qs);
+    box->setFocus();
+    QTest::keyClicks(box, u"Posbus 9"_qs);
+    {
+        MessageAnswers answers({QMessageBox::Cancel});
+        click(u"cmdEnd(10)"_qs);
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_TRUE(text(form.get(), u"txtEie(0)"_qs).endsWith(u"Posbus 9"_qs));
+    form->activateWindow(); // back from the question, as the window manager does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_TRUE(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs}).value(0).endsWith(u"Posbus 9"_qs));
+    MessageAnswers none;
+    EXPECT_TRUE(form->mayLeave()); // nothing unsaved: Einde asks nothing
+    EXPECT_TRUE(none.texts.isEmpty());
+}
+
 TEST_F(FormTest, TheNameIsCheckedOnEveryChangeWithoutMakingAFile)
 {
     meetingFileElsewhere(u"Rugsteun.mdb"_qs, 3);
@@ -616,6 +642,8 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedInRedWithTheReason)
     EXPECT_FALSE(shown(form.get(), u"lblInfo(4)"_qs));
     EXPECT_EQ(text(form.get(), u"lblFout"_qs), u"Kan nie oopmaak nie: "_qs + QDir::toNativeSeparators(net) + u" \u2013 die lêer bestaan nie"_qs);
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblFout"_qs)), lui::kRed);
+    if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(dir + u"/launcher_fault.png"_qs);
     form->switchLanguageAndActivate();
     EXPECT_TRUE(text(form.get(), u"lblFout"_qs).endsWith(u"the file does not exist"_qs));
 
@@ -642,4 +670,6 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
     EXPECT_TRUE(status.contains(u"Kvd03.mdb kan nie gelees word nie (die lêer is beskadig)"_qs)) << status.toStdString();
     EXPECT_TRUE(status.contains(u"Ou tydelike rugsteunlêers verwyder: 2"_qs)) << status.toStdString();
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kRed);
+    if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(dir + u"/launcher_status.png"_qs);
 }

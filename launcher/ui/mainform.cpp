@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "texts.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -125,7 +126,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_owner = label(this, "lblOwner", QRect(0, 6, kFormWidth, 32), face(Face::TimesRoman, 14.25, true));
     m_owner->setAlignment(Qt::AlignCenter);
     m_end = pushButton(this, u"cmdEnd(10)"_qs, QRect(kFormWidth - 140, kFormHeight - 46, 130, 36), buttonFont);
-    connect(m_end, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(m_end, &QPushButton::clicked, this, &MainForm::requestEnd);
 
     // The main panel; the own-data and data-set frames lie in the same place.
     m_main = new QFrame(this);
@@ -206,6 +207,13 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_ownData->hide();
     connect(m_ownData, &OwnDataFrame::ownerNameSaved, this, [this](const QString &name) { m_ownerName = name; });
     connect(m_ownData, &OwnDataFrame::closed, this, &MainForm::showMainPanel);
+    auto *unsaved = new dovrin::ui::UnsavedWork(this, [this] { return this->language(); });
+    unsaved->setDirtyCheck([this] { return m_ownData->hasUnsavedEdits(); });
+    unsaved->setSave([this] {
+        m_ownData->save();
+        return !m_ownData->hasUnsavedEdits();
+    });
+    setUnsavedWork(unsaved);
 
     m_dataSets = new DataSetFrame(programFolder, language, this);
     m_dataSets->setGeometry(kBody);

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "look.h"
 #include "pictures.h"
+#include "ui/bilingualform.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -75,6 +76,7 @@ OwnDataFrame::OwnDataFrame(const QString &programFolder, Language language, QWid
     setTabOrder(m_save, m_cancel);
     connect(m_save, &QPushButton::clicked, this, &OwnDataFrame::save);
     connect(m_cancel, &QPushButton::clicked, this, &OwnDataFrame::cancel);
+    dovrin::ui::BilingualForm::addSaveShortcut(this, m_save);
     retranslate();
 }
 

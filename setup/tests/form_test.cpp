@@ -229,14 +229,14 @@ TEST_F(SettingsFormTest, EindeAsksAboutUnsavedEdits)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs}), QStringList{u"2"_qs});
     {
         test::MessageAnswers answers({QMessageBox::Save});
-        find<QPushButton>(f, u"cmdEinde"_qs)->click();
+        EXPECT_TRUE(form->mayLeave()); // what Einde asks before it ends the program
         EXPECT_EQ(answers.texts.size(), 1);
     }
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Agp"_qs}), QStringList{u"1"_qs});
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs}).size(), 1);
     {
         test::MessageAnswers answers;
-        find<QPushButton>(f, u"cmdEinde"_qs)->click(); // nothing unsaved: no question
+        EXPECT_TRUE(form->mayLeave()); // nothing unsaved: no question
         EXPECT_TRUE(answers.texts.isEmpty());
     }
 }
@@ -462,6 +462,29 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     find<QPushButton>(f, u"cmdDStoor"_qs)->click();
     EXPECT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
+}
+
+TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
+{
+    QWidget *f = form.get();
+    retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(4)"_qs), u"Opsomming"_qs);
+    // Meanwhile another program renames the sticker document and the summary.
+    folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET Stick = 'Etikette', Sum = 'Totaal' WHERE rowid = 1"_qs);
+
+    messages.press = u"cancel"_qs;
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(u"\"Totaal\""_qs) && messages.texts[0].contains(u"\"Opsomming\""_qs))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Program|Etikette|Totaal"_qs);
+
+    messages.press = u"keepTheirs"_qs;
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Etikette|Totaal"_qs);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(4)"_qs)->text(), u"Totaal"_qs);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(2)"_qs)->text(), u"Etikette"_qs);
+    messages.texts.clear();
 }
 
 #ifndef Q_OS_WIN

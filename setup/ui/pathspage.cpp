@@ -1,6 +1,7 @@
 #include "pathspage.h"
 
 #include "setup/domain/officesearch.h"
+#include "ui/conflictquestion.h"
 #include "ui/messages.h"
 #include "widgets.h"
 
@@ -373,9 +374,9 @@ void PathsPage::load(db::Database *paths, const meet::FolderPaths &stored)
         m_txtGids->setText(folderOf(m_copies, shown));
     }
     if (!m_namesEdited) {
-        const meet::DocumentNames names = meet::documentNames(m_copies);
+        m_loadedNames = meet::documentNames(m_copies);
         for (int i = 0; i < 8; ++i)
-            m_txtNaam[i]->setText(names[i]);
+            m_txtNaam[i]->setText(m_loadedNames[i]);
     }
 }
 
@@ -561,21 +562,27 @@ void PathsPage::saveReportNames()
         return;
     }
     try {
-        meet::writeDocumentNames(*m_paths, names);
+        const auto caption = [this](const QString &field) {
+            const meet::DocumentNames fields{u"Prog"_qs, u"Team"_qs, u"Stick"_qs, u"Draw"_qs,
+                                             u"Sum"_qs,  u"Rep"_qs,  u"xTeam"_qs, u"xNTeam"_qs};
+            const auto it = std::find(fields.begin(), fields.end(), field);
+            return it == fields.end() ? QString() : m_lblNaam[it - fields.begin()]->text();
+        };
+        const auto saved = ui::saveRowAsking(this, m_language, *m_paths, u"Paths"_qs, meet::documentNamesRowId(*m_paths),
+                                             meet::documentNameFields(m_loadedNames), meet::documentNameFields(names), caption);
+        if (!saved)
+            return; // the user cancelled: the edits stay
+        if (saved->status == db::RowSave::Status::RowGone)
+            throw db::Error(db::ErrorKind::RowGone, m_paths->path(), u"Paths"_qs, u"The Paths record is gone"_qs);
+        // What is on file now, another program's kept values included.
+        m_copies = meet::readFolderPaths(*m_paths, m_programFolder, meet::PathDefaults::None);
     } catch (const db::Error &e) {
         saveFailed(e);
         return;
     }
-    m_copies.Prog = names[0];
-    m_copies.Team = names[1];
-    m_copies.Stick = names[2];
-    m_copies.Draw = names[3];
-    m_copies.Sum = names[4];
-    m_copies.Rep = names[5];
-    m_copies.xTeam = names[6];
-    m_copies.xNTeam = names[7];
+    m_loadedNames = meet::documentNames(m_copies);
     for (int i = 0; i < 8; ++i)
-        m_txtNaam[i]->setText(names[i]);
+        m_txtNaam[i]->setText(m_loadedNames[i]);
     m_namesEdited = false;
 }
 

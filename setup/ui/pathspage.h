@@ -81,6 +81,7 @@ private:
     Language m_language = Language::Afrikaans;
     db::Database *m_paths = nullptr;
     meet::FolderPaths m_copies;
+    meet::DocumentNames m_loadedNames; ///< the names the boxes were filled with
     int m_option = -1;
     FolderLevels m_levels;
     bool m_levelsNamed = false;

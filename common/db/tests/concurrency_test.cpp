@@ -101,7 +101,9 @@ TEST_F(TwoProgramsTest, AFailureInsideTheWriteUndoesItWhole)
         }
         db->exec(u"INSERT INTO NoSuchTable VALUES (1)"_qs);
         tx.commit();
-    } catch (const Error &) {
+        FAIL();
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.nothingSaved());
     }
     EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
     EXPECT_TRUE(rows(u"AtlD20"_qs, {u"Nommer"_qs}).isEmpty());

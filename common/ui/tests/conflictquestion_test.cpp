@@ -21,6 +21,8 @@ void answerWith(const QString &button, QString *text)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         *text = box->text();
+        if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
+            box->grab().save(dir + u"/conflict_question.png"_qs);
         box->findChild<QPushButton *>(button)->click();
     });
 }

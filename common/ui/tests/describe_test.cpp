@@ -19,6 +19,7 @@ TEST(DescribeError, NamesWhatTheFileIsAndWhetherAnythingWasSaved)
 
     Error failed(ErrorKind::Locked, meeting, u"AtlD30"_qs, u"COMMIT: database is locked"_qs);
     EXPECT_FALSE(ui::describe(failed, Language::English).contains(u"Nothing was saved."_qs));
+    EXPECT_TRUE(ui::describe(failed, Language::English).contains(u"Nothing was changed."_qs));
     EXPECT_FALSE(ui::describe(failed, Language::English).contains(u"COMMIT"_qs)); // the statement is for the details
     failed.markNothingSaved();
     EXPECT_TRUE(ui::describe(failed, Language::Afrikaans).contains(u"Tabel: AtlD30\n\nNiks is gestoor nie."_qs));

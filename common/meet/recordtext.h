@@ -1,0 +1,23 @@
+#pragma once
+
+#include "points/performancereader.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace dovrin::meet {
+
+/// The event types whose records are times with minutes and hours.
+bool isTimedRecordType(int tipe);
+
+/// How a record of an event type is typed: a time for the timed types, a plain decimal otherwise.
+points::Measure recordMeasure(int tipe);
+
+/// Reads a record performance typed by a user through the suite's one performance reader: a time
+/// with ":" or ";" for the timed types ("1:23.45", "0:58.3" is 58.3 s), a decimal for the others
+/// ("5,60" is 5.6 m); a decimal comma reads as a point. Text that cannot be read, and empty
+/// text, give no value, never 0 or its leading digits.
+std::optional<double> readRecordText(const QString &text, int tipe);
+
+} // namespace dovrin::meet

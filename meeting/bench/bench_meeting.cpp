@@ -1,0 +1,180 @@
+// What result capture does on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows
+// and 400 items with the shipped catalogue: the main form opening, one item opening, one item of
+// 40 entrants loaded, placed, scored and saved, and every item of the meeting loaded and placed;
+// each beside the bare SQLite read of the same rows.
+#include "core/athlete.h"
+#include "meeting/ui/meetingform.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace dovrin;
+using namespace dovrin::meeting;
+
+namespace {
+
+constexpr int kItem40 = 9000; // programme number of the item of 40 entrants
+
+// The large meeting plus one 100m final of 40 entrants in five heats of eight lanes.
+test::TempProgramFolder &folder()
+{
+    static test::TempProgramFolder *f = [] {
+        auto *made = new test::TempProgramFolder;
+        auto db = made->open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*db);
+        auto cat = made->open(u"Kvd11.mdb"_qs);
+        const int event = cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Nommer > 60 AND Tipe = 1 AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs).toInt();
+        test::MeetingBuilder b(*db);
+        b.item(kItem40, event, 0);
+        for (int i = 0; i < 40; ++i)
+            b.entry(athleteNumber(1 + i, 1), event, 0);
+        b.commit();
+        db->exec(u"UPDATE AtlD37 SET Baan = 1 + rowid % 8 WHERE Tnom = ?"_qs, {event});
+        return made;
+    }();
+    return *f;
+}
+
+CaptureSession &session()
+{
+    static CaptureSession *s = [] {
+        auto *made = new CaptureSession;
+        made->open(folder().path());
+        return made;
+    }();
+    return *s;
+}
+
+int item40()
+{
+    for (int i = 0; i < int(session().items.size()); ++i)
+        if (session().items[i].number == QString::number(kItem40))
+            return i + 1;
+    return 1;
+}
+
+void BM_MainFormOpens(benchmark::State &state)
+{
+    for (auto _ : state) {
+        MeetingForm form({folder().path(), Language::Afrikaans, u"Bench"_qs});
+        benchmark::DoNotOptimize(form.session().items.size());
+    }
+}
+
+void BM_ItemOpens(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    int row = 1;
+    for (; row < int(s.items.size()); ++row) {
+        s.LoadItemForCapture(row);
+        if (s.flxBesk.dataRows() > 0)
+            break;
+    }
+    for (auto _ : state)
+        s.LoadItemForCapture(row);
+    state.counters["entrants"] = s.flxBesk.dataRows() + s.flxInvoer.dataRows();
+}
+
+void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    const int row = item40();
+    for (auto _ : state) {
+        s.LoadItemForCapture(row);
+        s.MoveAllAvailableToEntry();
+        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+            s.flxInvoer.setText(r, ePrestasie, QString::number(11 + r / 20.0, 'f', 2));
+            s.EvaluatePerformance(r);
+        }
+        s.PlaceEntries();
+        if (!s.SaveItemResults().ok())
+            state.SkipWithError("save failed");
+    }
+    state.counters["entrants"] = s.flxInvoer.dataRows();
+}
+
+// The rows an item load reads, through bare SQLite: its entry rows, then the athletes.
+int bareRead(sqlite3 *db, int tnom)
+{
+    int n = 0;
+    const auto run = [&](const char *sql, bool bind) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (bind)
+            sqlite3_bind_int(st, 1, tnom);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            ++n;
+        }
+        sqlite3_finalize(st);
+    };
+    run("SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", true);
+    const int entries = n;
+    run("SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30", false);
+    return entries;
+}
+
+sqlite3 *bareDb()
+{
+    static sqlite3 *db = [] {
+        sqlite3 *d = nullptr;
+        sqlite3_open_v2(folder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+        return d;
+    }();
+    return db;
+}
+
+void BM_Item40BareRead(benchmark::State &state)
+{
+    const int tnom = session().items[item40() - 1].Verw;
+    int n = 0;
+    for (auto _ : state)
+        n = bareRead(bareDb(), tnom);
+    state.counters["rows"] = n;
+}
+
+void BM_EveryItemPlaced(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    for (auto _ : state) {
+        for (int row = 1; row <= int(s.items.size()); ++row) {
+            s.LoadItemForCapture(row);
+            s.PlaceEntries();
+        }
+    }
+    state.counters["items"] = double(s.items.size());
+}
+
+void BM_EveryItemBareRead(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    for (auto _ : state)
+        for (const ItemListRow &item : s.items)
+            bareRead(bareDb(), item.Verw);
+}
+
+} // namespace
+
+BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Item40LoadPlaceScoreSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Item40BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryItemPlaced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
+    (void)app;
+    session(); // the generated meeting is made before any timing starts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

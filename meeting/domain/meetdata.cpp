@@ -1,0 +1,145 @@
+#include "meetdata.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+#include "meet/catalogue.h"
+
+namespace dovrin::meeting {
+
+std::optional<int> mapLowerAgeLimit(std::optional<int> stored)
+{
+    if (!stored)
+        return stored;
+    int v = *stored > 5 ? *stored - 1 : *stored;
+    return v > 25 ? 25 + 5 * (v - 25) : v;
+}
+
+std::optional<int> mapUpperAgeLimit(std::optional<int> stored)
+{
+    if (!stored)
+        return stored;
+    return *stored > 25 ? 25 + 5 * (*stored - 25) : *stored;
+}
+
+QStringList requiredMeetingTables()
+{
+    return {u"AtlD00"_qs, u"AtlD15"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD31"_qs,
+            u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs, u"AtlD95"_qs};
+}
+
+QString MeetData::OpenMeetData(const QString &programFolder)
+{
+    m_programFolder = programFolder;
+    m_problems.clear();
+    m_meeting.reset();
+    try {
+        m_activeDataPath = db::resolveMeetingFile(programFolder);
+    } catch (const db::Error &e) {
+        note(DataFile::Programs, e);
+        m_activeDataPath = db::baseMeetingFile(programFolder);
+    }
+    try {
+        auto meeting = db::Database::open(m_activeDataPath);
+        QStringList missing;
+        for (const QString &t : requiredMeetingTables())
+            if (!meeting->hasTable(t))
+                missing << t;
+        if (!missing.isEmpty())
+            throw db::Error(db::ErrorKind::TableMissing, m_activeDataPath, missing.join(u", "), u"missing tables"_qs);
+        m_meeting = std::move(meeting);
+    } catch (const db::Error &e) {
+        note(DataFile::Meeting, e);
+    }
+
+    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", officialDefinitions, officialTypes);
+    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", ownDefinitions, ownTypes);
+
+    settings = {};
+    PlacePoints.fill(0);
+    if (m_meeting) {
+        try {
+            readSettings();
+            db::Recordset pp(*m_meeting, "AtlD15");
+            for (int n = 1; !pp.eof() && n <= 20; pp.moveNext(), ++n)
+                PlacePoints[n] = pp.number(u"Punt"_qs);
+        } catch (const db::Error &e) {
+            note(DataFile::Meeting, e);
+        }
+    }
+    try {
+        FolderPaths = meet::readFolderPaths(programFolder, meet::PathDefaults::Modules);
+    } catch (const db::Error &e) {
+        note(DataFile::Paths, e);
+    }
+    return settings.caption();
+}
+
+void MeetData::readSettings()
+{
+    db::Recordset rs(*m_meeting, "AtlD00");
+    if (rs.eof())
+        return;
+    const auto optInt = [&](const char *f) -> std::optional<int> {
+        const QVariant v = rs.value(QString::fromLatin1(f));
+        if (!v.isValid() || v.toString().trimmed().isEmpty())
+            return std::nullopt;
+        return leadingInt(v.toString());
+    };
+    const auto integer = [&](const char *f) { return optInt(f).value_or(0); };
+    const auto text = [&](const char *f) { return rs.text(QString::fromLatin1(f)); };
+    MeetSettings &s = settings;
+    s.MinGrens = mapLowerAgeLimit(optInt("MinGrens"));
+    s.MaxGrens = mapUpperAgeLimit(optInt("MaxGrens"));
+    s.Hoogte = integer("Hoogte");
+    s.Aantplk = integer("Aantplk");
+    s.Geslag = integer("Geslag");
+    s.ResFmt = integer("ResFmt");
+    s.Nommers = text("Nommers");
+    s.TabPnt = text("TabPnt");
+    s.Opm = text("Opm");
+    s.Plek = text("Plek");
+    s.Tabel = integer("Tabel");
+    s.Datum = text("Datum");
+    s.Datum2 = text("Datum2");
+    s.Datum3 = text("Datum3");
+    s.Dae = integer("Dae");
+}
+
+void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
+                             std::vector<DefinitionRow> &defs, std::vector<EventTypeRow> &types)
+{
+    defs.clear();
+    types.clear();
+    try {
+        auto file = db::openInFolder(m_programFolder, fileName);
+        db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
+        for (; !t.eof(); t.moveNext())
+            types.push_back({t.text(u"Nom"_qs), t.text(u"Ita"_qs), t.text(u"Ite"_qs), t.text(u"Bska"_qs),
+                             t.text(u"Bske"_qs), t.number(u"Reg"_qs)});
+        db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
+        for (; !d.eof(); d.moveNext()) {
+            DefinitionRow r;
+            r.Nommer = int(d.integer(u"Nommer"_qs));
+            r.Tipe = int(d.integer(u"Tipe"_qs));
+            r.Oud = int(d.integer(u"Oud"_qs));
+            r.SM = d.text(u"SM"_qs);
+            r.Besk = d.text(u"Besk"_qs);
+            r.Nota = d.text(u"Nota"_qs);
+            r.Std = d.text(u"Std"_qs);
+            r.Reg = d.number(u"Reg"_qs);
+            if (d.hasField(u"KA"_qs)) {
+                r.KA = d.text(u"KA"_qs);
+                r.KB = d.text(u"KB"_qs);
+                r.KC = d.text(u"KC"_qs);
+                r.KD = d.text(u"KD"_qs);
+            }
+            defs.push_back(std::move(r));
+        }
+    } catch (const db::Error &e) {
+        note(which, e);
+    }
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "meet/folderpaths.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dovrin::meeting {
+
+/// The meeting settings as the meeting program takes them: fields as stored, no defaults; only
+/// the age limits are mapped to age codes.
+struct MeetSettings {
+    std::optional<int> MinGrens, MaxGrens;
+    int Hoogte = 0;
+    int Aantplk = 0;
+    int Geslag = 0;
+    int ResFmt = 0;
+    QString Nommers, TabPnt, Opm, Plek;
+    int Tabel = 0;
+    QString Datum, Datum2, Datum3;
+    int Dae = 0;
+
+    QString caption() const { return Opm + u", "_qs + Plek + u" - "_qs + Datum; }
+};
+
+/// The stored age limits as age codes: the lower limit above 5 is lowered by one; above 25 a
+/// code stands for five years (26 gives 30, 27 gives 35).
+std::optional<int> mapLowerAgeLimit(std::optional<int> stored);
+std::optional<int> mapUpperAgeLimit(std::optional<int> stored);
+
+/// Place points of places 0..20; place 0 and places without a row of AtlD15 give 0.
+using PlacePointsTable = std::array<double, 21>;
+
+/// One event definition of the official or own catalogue with its type row, the item-definition
+/// grid's row.
+struct ItemDefinition {
+    int Nommer = 0;
+    int Tipe = 0;
+    double Standaard = 0;
+    QString Ges; ///< "S" or "M"
+    int Oud = 0;
+    double Reg = 0; ///< the type's hand-timing correction
+    QString Besk, Nota, Afr, Eng, KortA, KortE;
+    std::array<QString, 7> Rek; ///< records of the active record sets as stored; empty for none
+    double KA = 0, KB = 0, KC = 0, D10reg = 0, KD = 0;
+    QString Naam, Jaar; ///< holder and year of the last set with a record
+    bool official = true;
+};
+
+/// An active record set and the loaded item's record in it.
+struct RecordSetRow {
+    QString Naam;
+    QString Simb;
+    QString shown; ///< the record as shown, "Geen" / "Nuwe Item" in their language
+    int Verw = 0;
+    int column = 0; ///< 0..6: which Rek of ItemDefinition holds this set's records
+    std::optional<double> record; ///< none when the set holds no record for the item
+};
+
+/// Which file a problem of the opener concerns.
+enum class DataFile { Programs, Meeting, Catalogue, OwnCatalogue, Paths };
+
+struct OpenProblem {
+    DataFile file;
+    db::Error error;
+};
+
+/// The files and reference data of one run.
+class MeetData {
+public:
+    /// Opens the meeting file named by the pointer (no other file stands in for it), the
+    /// catalogues and Paths, reads the settings and place points. Problems are listed; capture
+    /// is possible only when hasMeeting().
+    QString OpenMeetData(const QString &programFolder);
+
+    bool hasMeeting() const { return m_meeting != nullptr; }
+    db::Database &meeting() const { return *m_meeting; }
+    const QString &ActiveDataPath() const { return m_activeDataPath; }
+    const QString &programFolder() const { return m_programFolder; }
+    const std::vector<OpenProblem> &problems() const { return m_problems; }
+
+    MeetSettings settings;
+    PlacePointsTable PlacePoints{};
+    meet::FolderPaths FolderPaths;
+
+    struct EventTypeRow {
+        QString Nom, Ita, Ite, Bska, Bske;
+        double Reg = 0;
+    };
+    struct DefinitionRow {
+        int Nommer = 0, Tipe = 0, Oud = 0;
+        QString SM, Besk, Nota, Std, KA, KB, KC, KD;
+        double Reg = 0;
+    };
+    std::vector<DefinitionRow> officialDefinitions, ownDefinitions;
+    std::vector<EventTypeRow> officialTypes, ownTypes;
+
+private:
+    void note(DataFile f, const db::Error &e) { m_problems.push_back({f, e}); }
+    void readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
+                       std::vector<DefinitionRow> &defs, std::vector<EventTypeRow> &types);
+    void readSettings();
+
+    QString m_programFolder;
+    QString m_activeDataPath;
+    std::unique_ptr<db::Database> m_meeting;
+    std::vector<OpenProblem> m_problems;
+};
+
+/// The tables result capture needs in the meeting file.
+QStringList requiredMeetingTables();
+
+} // namespace dovrin::meeting

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace dovrin::meeting {
+
+/// The special results and the values they are stored under in Pres.
+struct SpecialResult {
+    const char16_t *code;
+    double value;
+};
+inline constexpr SpecialResult kSpecialResults[] = {
+    {u"DNS", 0.1}, {u"DNR", 0.2}, {u"DNF", 0.3}, {u"NR", 0.4}, {u"DQ", 0.5}};
+/// The value of a code ("DNF" gives 0.3); none for any other text.
+std::optional<double> specialValue(const QString &code);
+/// Stored performances of 0.5 or less are no performance (0) or a special result.
+inline bool isValidPerformance(double value) { return value > 0.5; }
+
+/// A performance typed on the capture page, read: its number and its written form.
+struct TypedPerformance {
+    double value = 0;
+    QString written;
+};
+
+/// Reads a typed performance through the suite's reader: numbers joined by ".", ":", "," or ";"
+/// (all alike): "12.5", "12,05", "3.2.0" (minutes, seconds, fraction), "1:23:45.6". Empty text
+/// is no performance (0, "0.00"). Anything else is refused: none.
+std::optional<TypedPerformance> readTypedPerformance(const QString &text);
+
+/// Hand timing raises a time to the next full tenth unless it is one already (10.41 gives 10.5).
+double roundUpToTenth(double value);
+
+/// The text of a stored performance on the capture page: above 60 a time ("4:05.50",
+/// "1:02:05.50") unless `plain`; otherwise "##0.00"; 0.1..0.5 as "DNS".."DQ".
+QString storedPerformanceText(double value, bool plain);
+
+/// "##0.00" with a point.
+QString twoDecimals(double value);
+
+} // namespace dovrin::meeting

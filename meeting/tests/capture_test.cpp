@@ -1,0 +1,429 @@
+#include "fixture.h"
+
+#include "core/athlete.h"
+#include "db/meetingfile.h"
+
+namespace dovrin::meeting::testing {
+namespace {
+
+using Status = WriteResult::Status;
+
+TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
+{
+    CaptureSession &s = open();
+    EXPECT_EQ(s.data.settings.caption(), u"Skole, Noord - 05/03/2024");
+    EXPECT_EQ(s.data.PlacePoints[1], 5);
+    EXPECT_EQ(s.data.PlacePoints[4], 0);
+    ASSERT_EQ(s.items.size(), 4u);
+    EXPECT_EQ(s.items[0].number, u"1");
+    EXPECT_EQ(s.items[0].Verw, m_100m);
+    EXPECT_EQ(genderLetter(s.items[0].Ges, s.items[0].Oud, Language::Afrikaans), u"S");
+    EXPECT_EQ(s.ActiveRecordSetCount, 2);
+    EXPECT_EQ(s.CurrentItemRow, 1);
+    EXPECT_EQ(s.teams.size(), 2u);
+    EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
+    EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"1-S14-100m-Finaal");
+    EXPECT_FALSE(s.findItemByNumber(u"9"_qs));
+}
+
+TEST_F(CaptureTest, AMissingMeetingFileIsReportedAndNothingElseOpens)
+{
+    auto progs = m_folder.open(u"Kvd03.mdb"_qs);
+    db::writeMeetingFilePointer(*progs, m_folder.path() + u"elsewhere/"_qs, u"Gone.mdb"_qs);
+    EXPECT_FALSE(m_session.open(m_folder.path()));
+    ASSERT_FALSE(m_session.data.problems().empty());
+    EXPECT_EQ(m_session.data.problems().front().file, DataFile::Meeting);
+    EXPECT_TRUE(m_session.data.problems().front().error.file().endsWith(u"Gone.mdb"));
+    EXPECT_FALSE(m_session.data.hasMeeting());
+}
+
+TEST_F(CaptureTest, AMeetingFileWithoutItsTablesIsRefused)
+{
+    m_meeting->exec(u"DROP TABLE AtlD37"_qs);
+    EXPECT_FALSE(m_session.open(m_folder.path()));
+    EXPECT_EQ(m_session.data.problems().front().error.kind(), db::ErrorKind::TableMissing);
+    EXPECT_EQ(m_session.data.problems().front().error.table(), u"AtlD37");
+}
+
+TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
+{
+    enter(1001, m_longJump, 1, 1);
+    enter(1002, m_longJump, 1, 2);
+    enter(2001, m_longJump, 1, 3);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.1, Plek = 1 WHERE Nommer = 2001"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 0.3 WHERE Nommer = 1002"_qs);
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    EXPECT_EQ(s.ItemType, 7);
+    EXPECT_TRUE(s.windColumnShown);
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(s.flxInvoer.text(1, eAtleet), u"Carl, Cronje (3)");
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"6.10");
+    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"DNF");
+    EXPECT_EQ(s.flxInvoer.text(2, eVolWrde), u"0.3");
+    ASSERT_EQ(s.flxBesk.dataRows(), 1);
+    EXPECT_EQ(s.flxBesk.text(1, bAverw), u"1001");
+    EXPECT_EQ(s.flxUitslag.dataRows(), 2);
+}
+
+TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxBesk.dataRows(), 1);
+    m_meeting->exec(u"UPDATE AtlD30 SET Naam = 'Annie' WHERE SpanNo = 1 AND Nommer = 1"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 2, 'Frik', 'Fourie', 'S', 14)"_qs);
+    enter(2005, m_100m, 1, 2);
+    s.LoadItemForCapture(1);
+    ASSERT_EQ(s.flxBesk.dataRows(), 2);
+    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Annie, Smit (1)");
+    EXPECT_EQ(s.flxBesk.text(2, bAtleet), u"Frik, Fourie (2)");
+}
+
+TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 1);
+    s.flxInvoer.setText(1, ePrestasie, QString::number(m_std100));
+    EXPECT_TRUE(s.EvaluatePerformance(1));
+    EXPECT_EQ(s.flxInvoer.text(1, eTvw), u"900");
+    EXPECT_EQ(s.flxInvoer.text(1, eIaaf), u"900");
+
+    s.flxInvoer.setText(1, ePrestasie, u"11.5"_qs);
+    s.EvaluatePerformance(1);
+    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"M"); // equals the meet record, not the provincial one
+    s.flxInvoer.setText(1, ePrestasie, u"10.99"_qs);
+    s.EvaluatePerformance(1);
+    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"MP");
+    EXPECT_TRUE(s.recordUpdateAvailable);
+
+    s.flxInvoer.setText(1, ePrestasie, u"abc"_qs);
+    EXPECT_FALSE(s.EvaluatePerformance(1));
+    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"");
+    EXPECT_EQ(s.SaveItemResults().status, Status::UnreadablePerformance);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
+}
+
+TEST_F(CaptureTest, HandTimingOfSprints)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    s.setTiming(CaptureSession::Timing::Hand1);
+    s.flxInvoer.setText(1, ePrestasie, u"10.41"_qs);
+    s.EvaluatePerformance(1);
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"10.50");
+    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"10.5");
+    const QString pointsHand1 = s.flxInvoer.text(1, eTvw);
+    s.setTiming(CaptureSession::Timing::Hand2);
+    s.flxInvoer.setText(1, ePrestasie, u"10.41"_qs);
+    s.EvaluatePerformance(1);
+    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"10.41");
+    EXPECT_EQ(s.flxInvoer.text(1, eTvw), pointsHand1); // scored as 10.5 plus the correction
+    EXPECT_EQ(s.items[0].HE, u"H");
+}
+
+TEST_F(CaptureTest, ANewEventRecordGoesToTheWinnerOnlyForEveryKind)
+{
+    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (1, ?, 0.01, '', '')"_qs, {m_longJump});
+    for (int lane = 1; lane <= 3; ++lane)
+        enter(athleteNumber(lane > 2 ? 2 : 1, lane == 2 ? 2 : 1), m_longJump, 1, lane);
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 3);
+    const char16_t *marks[] = {u"5.10", u"6.20", u"5.50"};
+    for (int r = 1; r <= 3; ++r) {
+        s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(marks[r - 1]));
+        s.EvaluatePerformance(r);
+    }
+    s.PlaceEntries();
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"6.20");
+    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"M");
+    EXPECT_EQ(s.flxInvoer.text(2, eRek), u"");
+    EXPECT_EQ(s.flxInvoer.text(3, eRek), u"");
+}
+
+TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
+{
+    m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 2"_qs);
+    for (long long a : {1001, 1002, 2001, 2002})
+        enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+    const char16_t *times[] = {u"12.10", u"11.90", u"", u"12.10"};
+    for (int r = 1; r <= 4; ++r) {
+        s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(times[r - 1]));
+        s.EvaluatePerformance(r);
+    }
+    s.flxInvoer.setText(4, ePunte, u"7"_qs); // left from an earlier placing
+    s.SetSpecialResult(3, u"DNF"_qs);
+    s.windBox = u"1.8"_qs;
+    s.PlaceEntries();
+    QStringList order, places, points;
+    for (int r = 1; r <= 4; ++r) {
+        order << s.flxInvoer.text(r, ePrestasie);
+        places << s.flxInvoer.text(r, ePlek);
+        points << s.flxInvoer.text(r, ePunte);
+    }
+    EXPECT_EQ(order, (QStringList{u"11.90"_qs, u"12.10"_qs, u"12.10"_qs, u"DNF"_qs}));
+    EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u""_qs}));
+    EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"0"_qs, u""_qs}));
+    EXPECT_EQ(s.flxInvoer.text(1, eWind), u"1.8");
+}
+
+TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
+{
+    m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 25"_qs);
+    CaptureSession &s = open();
+    for (int i = 1; i <= 22; ++i) {
+        s.flxInvoer.addRow({u"x"_qs, {}, QString::number(10 + i), {}, {}, {}, {}, {}, {}, {}, {}, u"1"_qs, {},
+                            QString::number(10 + i), QString::number(i), QString::number(1000 + i)});
+    }
+    s.PlaceEntries();
+    EXPECT_EQ(s.flxInvoer.text(21, ePlek), u"21");
+    EXPECT_EQ(s.flxInvoer.text(21, ePunte), u"0");
+    EXPECT_EQ(s.flxInvoer.text(1, ePunte), u"5");
+}
+
+TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1001, m_100m, 1, 3, 4); // the same athlete in the heats keeps its row
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 1);
+    s.flxInvoer.setText(1, ePrestasie, u"11.9"_qs);
+    s.EvaluatePerformance(1);
+    s.flxInvoer.setText(1, ePB, u"12,01"_qs);
+    s.PlaceEntries();
+    EXPECT_TRUE(s.hasUnsavedChanges());
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_FALSE(s.hasUnsavedChanges());
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Baan"_qs, u"PB1"_qs};
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
+              (QStringList{u"1001|0|11.9|1|5.0|3|12,01"_qs, u"1001|4|0.0|0|0.0|3|0"_qs}));
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
+    EXPECT_EQ(s.items[0].Invoer, u"X");
+
+    // An athlete without a row at the level gets one; loading again shows the stored result.
+    s.flxInvoer.addRow({u"Ben"_qs, {}, u"DQ"_qs, {}, {}, {}, {}, {}, {}, {}, {}, u"1"_qs, {}, u"0.5"_qs, u"4"_qs,
+                        u"1002"_qs, {}, u"0"_qs, {}});
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"1002|0.5");
+    s.LoadItemForCapture(1);
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"DQ"); // stored order: the lower value first
+    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"11.90");
+}
+
+TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.5, Plek = 1"_qs);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    // Meanwhile another program corrects the first athlete's time; the entries program rewrites
+    // the second athlete's row (a new rowid with the same values).
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4 WHERE Nommer = 1001"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD37 SELECT * FROM AtlD37 WHERE Nommer = 1002"_qs);
+    m_meeting->exec(u"DELETE FROM AtlD37 WHERE rowid = (SELECT MIN(rowid) FROM AtlD37 WHERE Nommer = 1002)"_qs);
+    for (int r = 1; r <= 2; ++r) {
+        s.flxInvoer.setText(r, ePrestasie, r == 1 ? u"12.6"_qs : u"12.7"_qs);
+        s.EvaluatePerformance(r);
+    }
+    const WriteResult first = s.SaveItemResults();
+    ASSERT_EQ(first.status, Status::Conflicts);
+    ASSERT_EQ(first.conflicts.size(), 1u);
+    EXPECT_EQ(first.conflicts[0].first, 1001);
+    EXPECT_EQ(first.conflicts[0].second.field.toLower(), u"pres");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.5"_qs}));
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
+
+    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::KeepTheirs).ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.7"_qs}));
+    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::Overwrite).ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
+}
+
+TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
+{
+    enter(1001, m_100m, 1, 3);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.34"_qs}};
+    s.TimingPanelOpen = true;
+    s.TimingRow = 1;
+    s.EntryClicked(1);
+    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"0");
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"12.34"_qs});
+}
+
+TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
+{
+    enter(1001, m_100m, 1, 3);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs); // the item went meanwhile
+    const WriteResult r = s.SaveItemResults();
+    EXPECT_EQ(r.status, Status::Failed);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Baan"_qs, u"Pres"_qs}), QStringList{u"3|0.0"_qs});
+    EXPECT_EQ(s.items[0].Invoer, u"");
+    EXPECT_TRUE(s.hasUnsavedChanges());
+}
+
+TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
+{
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                    "VALUES (2, ?, 0, 1, 5, 0, 0, 0, 0, '', 0, '0', 0)"_qs,
+                    {m_relay});
+    CaptureSession &s = open();
+    s.LoadItemForCapture(3);
+    ASSERT_EQ(s.flxBesk.dataRows(), 1);
+    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Beta");
+    s.MoveAvailableToEntry(1);
+    s.flxInvoer.setText(1, ePrestasie, u"48.2"_qs);
+    s.EvaluatePerformance(1);
+    s.PlaceEntries();
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Uvlak"_qs}), QStringList{u"2|48.2|1|0"_qs});
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1001, m_100m, 1, 3, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Rk = 'M', Tvw = 700"_qs);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 1);
+    ASSERT_TRUE(s.ScratchEntry(1).ok());
+    EXPECT_EQ(s.flxInvoer.dataRows(), 0);
+    EXPECT_EQ(s.flxBesk.dataRows(), 1);
+    EXPECT_EQ(s.items[0].Invoer, u""); // a scratch does not mark the item captured
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs, u"Tvw"_qs}),
+              (QStringList{u"0|0.0|0||700.0"_qs, u"4|12.0|1|M|700.0"_qs}));
+    EXPECT_EQ(s.ScratchEntry(1).status, Status::NothingLoaded);
+}
+
+TEST_F(CaptureTest, CompletionMarks)
+{
+    CaptureSession &s = open();
+    ASSERT_TRUE(s.MarkItemCompleted(2).ok());
+    ASSERT_TRUE(s.MarkItemCompleted(3).ok());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), (QStringList{u""_qs, u"X"_qs, u"X"_qs, u""_qs}));
+    ASSERT_TRUE(s.ResetItemCompleted(2).ok());
+    EXPECT_EQ(s.items[1].Invoer, u"");
+    ASSERT_TRUE(s.ResetAllItemsCompleted().ok());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), (QStringList{u""_qs, u""_qs, u""_qs, u""_qs}));
+    EXPECT_EQ(s.MarkItemCompleted(0).status, Status::NothingLoaded);
+}
+
+TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
+{
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 2, 1);
+    enter(2001, m_100m, 2, 2);
+    enter(2002, m_100m, 3, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12, Plek = 1, Wind = 1.5 WHERE Nommer = 2001"_qs);
+    CaptureSession &s = open();
+    EXPECT_EQ(s.HeatCount, 3);
+    EXPECT_EQ(s.CurrentHeat, 1);
+    EXPECT_EQ(s.flxBesk.visibleRows(), 1);
+    EXPECT_EQ(s.flxInvoer.visibleRows(), 0);
+    s.ChooseHeat(2);
+    EXPECT_EQ(s.windBox, u"1.5");
+    s.MoveAllAvailableToEntry();
+    EXPECT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(s.flxBesk.dataRows(), 2);
+    s.ChooseHeat(0);
+    EXPECT_EQ(s.flxBesk.visibleRows(), 2);
+    EXPECT_EQ(s.windBox, u"1.5");
+    s.SameHeat();
+    for (int r = 1; r < s.flxInvoer.rows(); ++r)
+        EXPECT_EQ(s.flxInvoer.text(r, eLp), s.flxInvoer.text(1, eLp));
+}
+
+TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)
+{
+    enter(1001, m_100m, 0, 2);
+    enter(1002, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.CurrentHeat = 2; // left from an item with heats
+    s.LoadItemForCapture(1);
+    EXPECT_FALSE(s.heatFilterShown());
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(s.flxInvoer.text(1, eBn), u"1"); // ordered by lane
+}
+
+TEST_F(CaptureTest, ReadAndPlaceMovesTimedLanesOfTheHeatShown)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(1002, m_100m, 2, 4);
+    enter(2001, m_100m, 2, 5);
+    enter(2002, m_100m, 2, 6);
+    CaptureSession &s = open();
+    s.ChooseHeat(2);
+    s.timingFile = parseTimingFile("H2\t0.0\tnow\nh\n1\t5\t11.80\n2\t4\t12.02\n3\t4\t12.50\n4\t9\t13.00\nDNF\t6\t\n",
+                                   TimingFormat::TimeTronix);
+    s.ReadAndPlaceTimes();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(s.flxInvoer.text(1, eAverw), u"2001");
+    EXPECT_EQ(s.flxInvoer.text(1, ePlek), u"1");
+    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"12.02");
+    EXPECT_EQ(s.flxBesk.dataRows(), 2); // heat 1 lane 4 and the athlete without a time stay
+}
+
+TEST_F(CaptureTest, NameOrderSwapsTheTexts)
+{
+    enter(1001, m_100m, 1, 4);
+    CaptureSession &s = open();
+    s.SwapNameOrder();
+    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Smit, Anna");
+    s.SwapNameOrder();
+    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Anna, Smit");
+}
+
+TEST_F(CaptureTest, AthletesAddedOnTheDay)
+{
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 7 WHERE SpanNo = 1 AND Nommer = 2"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (3, 1, 'Girl', 'X', 'M', 14)"_qs);
+    CaptureSession &s = open();
+    s.PickTeam(1);
+    EXPECT_EQ(s.flxNAtleet.dataRows(), 2); // the girl counts for the number but is not listed
+    EXPECT_EQ(s.nextRunningNumber, 8);
+    ASSERT_TRUE(s.NewAthlete());
+    s.flxNAtleet.setText(s.currentAthleteRow, nNaam, u"Eva"_qs);
+    s.flxNAtleet.setText(s.currentAthleteRow, nVan, u"Ernst"_qs);
+    EXPECT_EQ(s.AddToEvent(), AddResult::NoAthlete); // not stored yet
+    ASSERT_TRUE(s.StoreAthlete().ok());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"SM"_qs, u"Oud"_qs, u"GJaar"_qs}).last(),
+              u"8|1|Eva|S|14|0");
+    EXPECT_EQ(s.AddToEvent(), AddResult::Added);
+    EXPECT_EQ(s.AddToEvent(), AddResult::AlreadyEntered);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"PB1"_qs}),
+              QStringList{u"1008|%1|1|0"_qs.arg(m_100m)});
+    ASSERT_EQ(s.flxBesk.dataRows(), 1);
+    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Eva, Ernst");
+
+    s.LoadItemForCapture(3);
+    EXPECT_EQ(s.AddToEvent(), AddResult::RelayItem);
+}
+
+TEST_F(CaptureTest, RunningNumbersStopAt999)
+{
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 2 AND Nommer = 2"_qs);
+    CaptureSession &s = open();
+    s.PickTeam(2);
+    EXPECT_EQ(s.nextRunningNumber, 1000);
+    EXPECT_FALSE(s.NewAthlete());
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing

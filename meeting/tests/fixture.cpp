@@ -1,0 +1,59 @@
+#include "fixture.h"
+
+#include "core/numbers.h"
+
+namespace dovrin::meeting::testing {
+
+int CaptureTest::definition(const char *besk) const
+{
+    auto cat = m_folder.open(u"Kvd11.mdb"_qs);
+    return cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = ? AND SM = 'S' AND Oud = 14"_qs, {QString::fromLatin1(besk)})
+        .toInt();
+}
+
+CaptureTest::CaptureTest()
+{
+    m_100m = definition("3");
+    m_longJump = definition("42");
+    m_relay = definition("19");
+    m_shot = definition("46");
+    auto cat = m_folder.open(u"Kvd11.mdb"_qs);
+    m_std100 = leadingNumber(cat->scalar(u"SELECT Std FROM AtlD10 WHERE Nommer = ?"_qs, {m_100m}).toString());
+
+    m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
+    m_meeting->exec(u"DELETE FROM AtlD15"_qs);
+    for (double p : {5.0, 3.0, 1.0})
+        m_meeting->exec(u"INSERT INTO AtlD15 (Punt) VALUES (?)"_qs, {p});
+    test::MeetingBuilder b(*m_meeting);
+    b.settings(u"MinGrens"_qs, 6).settings(u"MaxGrens"_qs, 25).settings(u"Aantplk"_qs, 3).settings(u"Geslag"_qs, 1);
+    b.settings(u"Opm"_qs, u"Skole"_qs).settings(u"Plek"_qs, u"Noord"_qs).settings(u"Datum"_qs, u"05/03/2024"_qs);
+    b.team(1, u"Alpha"_qs, u"ALP"_qs).team(2, u"Beta"_qs, u"BET"_qs);
+    b.athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"S"_qs, 14);
+    b.athlete(1, 2, u"Ben"_qs, u"Botha"_qs, u"S"_qs, 14);
+    b.athlete(2, 1, u"Carl"_qs, u"Cronje"_qs, u"S"_qs, 14);
+    b.athlete(2, 2, u"Dirk"_qs, u"Du Toit"_qs, u"S"_qs, 14);
+    b.item(1, m_100m).item(2, m_longJump).item(3, m_relay).item(4, m_shot);
+    b.recordSet(1, u"Meet"_qs, u"M"_qs).recordSet(2, u"Province"_qs, u"P"_qs);
+    b.record(1, m_100m, 11.5, u"Old"_qs).record(2, m_100m, 11.0, u"Older"_qs);
+    b.commit();
+}
+
+void CaptureTest::enter(long long athlete, int event, int heat, int lane, int level)
+{
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+                    "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, '', 0, 0, '0', 0)"_qs,
+                    {athlete, event, level, heat, lane});
+}
+
+CaptureSession &CaptureTest::open()
+{
+    EXPECT_TRUE(m_session.open(m_folder.path()));
+    return m_session;
+}
+
+QStringList CaptureTest::dump(const QString &table, const QStringList &fields) const
+{
+    return test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
+}
+
+} // namespace dovrin::meeting::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "meeting/domain/capture.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(u", ").toStdString() << ']'; }
+QT_END_NAMESPACE
+
+namespace dovrin::meeting::testing {
+
+/// A meeting of two teams for boys of 14: item 1 100m final, item 2 long jump, item 3 relay,
+/// item 4 shot put; two record sets with 100m records 11.50 ("M") and 11.00 ("P").
+class CaptureTest : public ::testing::Test {
+protected:
+    CaptureTest();
+
+    /// Opens the session on the folder as the program does.
+    CaptureSession &open();
+    /// An entry row with heat and lane.
+    void enter(long long athlete, int event, int heat, int lane, int level = 0);
+    QStringList dump(const QString &table, const QStringList &fields) const;
+    int definition(const char *besk) const;
+
+    test::TempProgramFolder m_folder;
+    std::unique_ptr<db::Database> m_meeting;
+    CaptureSession m_session;
+    int m_100m = 0, m_longJump = 0, m_relay = 0, m_shot = 0;
+    double m_std100 = 0;
+};
+
+} // namespace dovrin::meeting::testing

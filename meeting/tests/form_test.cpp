@@ -1,0 +1,153 @@
+#include "fixture.h"
+
+#include "meeting/ui/meetingform.h"
+#include "testing/messageanswers.h"
+#include "testing/widgetapp.h"
+#include "ui/grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace dovrin::meeting::testing {
+namespace {
+
+class FormTest : public CaptureTest {
+protected:
+    std::unique_ptr<MeetingForm> form(Language l)
+    {
+        test::app();
+        auto f = std::make_unique<MeetingForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        f->resize(1300, 800);
+        return f;
+    }
+    template <class T> T *find(QWidget *f, const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Screenshots for a person to look at, when DOVRIN_SHOTS names a folder.
+    void shoot(QWidget *f, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+        if (!folder.isEmpty())
+            f->grab().save(folder + u'/' + name + u".png"_qs);
+    }
+};
+
+TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    auto f = form(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    auto *items = find<ui::Grid>(f.get(), "flxILys");
+    EXPECT_EQ(items->rows(), 5);
+    EXPECT_EQ(items->textMatrix(1, 5).trimmed(), f->session().flxTab[f->session().items[0].Tabel].Afr);
+    tabs->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 3);
+    entries->setTextMatrix(1, ePrestasie, u"12,3"_qs); // as the official types it
+    entries->setTextMatrix(2, ePrestasie, u"11.95"_qs);
+    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"12.30");
+    find<QPushButton>(f.get(), "cmdPlaas")->click();
+    EXPECT_EQ(entries->textMatrix(1, ePlek), u"1");
+    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"11.95");
+    shoot(f.get(), u"capture-af"_qs);
+    find<QPushButton>(f.get(), "cmdStoor")->click();
+    EXPECT_FALSE(f->session().hasUnsavedChanges());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
+              (QStringList{u"1001|12.3|2"_qs, u"2001|11.95|1"_qs}));
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
+    EXPECT_EQ(items->textMatrix(1, 7), u"X");
+
+    // The jump box finds the typed item number.
+    find<QLineEdit>(f.get(), "txtAan")->setText(u"4"_qs);
+    find<QPushButton>(f.get(), "cmdVolgende2")->click();
+    EXPECT_EQ(f->session().CurrentItemRow, 4);
+    tabs->setCurrentIndex(0);
+    shoot(f.get(), u"itemlist-af"_qs);
+}
+
+TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
+{
+    enter(1001, m_longJump, 1, 1);
+    auto f = form(Language::English);
+    EXPECT_EQ(f->windowTitle(), u"Dovrin Sport - During the Meeting");
+    EXPECT_TRUE(f->goToItem(2));
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    EXPECT_FALSE(entries->isColumnHidden(eWind));
+    EXPECT_EQ(find<QPushButton>(f.get(), "cmdStoor")->text(), u"&Save");
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdETyd")->click();
+    f->show();
+    shoot(f.get(), u"capture-en"_qs);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(0);
+    shoot(f.get(), u"itemlist-en"_qs);
+}
+
+TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.5"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        find<QPushButton>(f.get(), "cmdVolgende")->click();
+        EXPECT_TRUE(answers.buttons.value(0).contains(u"&Moenie stoor nie")) << answers.buttons.value(0).toStdString();
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 1); // cancelled: still there, still unsaved
+    EXPECT_TRUE(f->session().hasUnsavedChanges());
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        find<QPushButton>(f.get(), "cmdVolgende")->click();
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 2);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.5"_qs});
+
+    // The same through the item list, as a click or an arrow key moves it.
+    f->goToItem(1);
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.4"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        find<ui::Grid>(f.get(), "flxILys")->setCurrentCell(2, 1);
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.4"_qs});
+}
+
+TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
+{
+    auto f = form(Language::Afrikaans);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        f->setLanguage(l);
+        QMap<QChar, QString> seen;
+        QList<QWidget *> widgets;
+        for (QPushButton *b : f->findChildren<QPushButton *>())
+            widgets << b;
+        for (QLabel *b : f->findChildren<QLabel *>())
+            widgets << b;
+        for (QWidget *w : widgets) {
+            // The special results take the place of the result options, never beside them.
+            if (w->parent() && w->parent()->objectName() == u"fraSpesiaal")
+                continue;
+            const QString text = qobject_cast<QPushButton *>(w) ? static_cast<QPushButton *>(w)->text()
+                                                                : static_cast<QLabel *>(w)->text();
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text[at + 1].toUpper();
+            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
+            seen.insert(key, text);
+        }
+    }
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing

@@ -1,0 +1,979 @@
+#include "meetingform.h"
+
+#include "core/numbers.h"
+#include "meeting/domain/performance.h"
+#include "points/performancereader.h"
+#include "ui/grid.h"
+#include "ui/busycursor.h"
+#include "ui/messages.h"
+#include "ui/unsavedwork.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dovrin::meeting {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QRadioButton *radio(QWidget *parent, const QString &name)
+{
+    auto *r = new QRadioButton(parent);
+    r->setObjectName(name);
+    return r;
+}
+
+ui::Grid *grid(QWidget *parent, const char *name, int cols)
+{
+    auto *g = new ui::Grid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setCols(cols);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+const QColor kFlood(190, 220, 255);
+const QColor kCurrent(255, 170, 170);
+
+// An invalid colour takes the mark away.
+void paint(ui::Grid *g, int row, int col, const QColor &colour)
+{
+    if (colour.isValid())
+        g->setCellBackground(row, col, colour);
+    else if (QTableWidgetItem *it = g->item(row - 1, col))
+        it->setBackground(QBrush());
+}
+
+// Fills a screen grid from a work grid in one batch.
+void fill(ui::Grid *g, const WorkGrid &w)
+{
+    const QSignalBlocker block(g);
+    g->setUpdatesEnabled(false);
+    g->setRows(w.rows());
+    for (int r = 1; r < w.rows(); ++r) {
+        g->setRowTexts(r, w.row(r));
+        g->setRowHiddenAt(r, w.hidden(r));
+    }
+    g->setUpdatesEnabled(true);
+    g->resizeColumnsToContents();
+}
+
+} // namespace
+
+MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
+    : ui::BilingualForm(start.language, parent), m_start(start)
+{
+    setObjectName(u"frmAfr4"_qs);
+    m_session.language = start.language;
+    auto *top = new QVBoxLayout(this);
+    auto *head = new QHBoxLayout;
+    m_meet = new QLabel(this);
+    m_meet->setObjectName(u"lblMeet"_qs);
+    m_owner = new QLabel(this);
+    m_owner->setObjectName(u"lblOwner"_qs);
+    m_language = button(this, "cmdAE");
+    m_exit = button(this, "cmdEinde");
+    head->addWidget(m_owner);
+    head->addStretch();
+    head->addWidget(m_meet);
+    head->addStretch();
+    head->addWidget(m_language);
+    head->addWidget(m_exit);
+    top->addLayout(head);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"TabHoof"_qs);
+    auto *listPage = new QWidget;
+    auto *capturePage = new QWidget;
+    m_tabs->addTab(listPage, {});
+    m_tabs->addTab(capturePage, {});
+    top->addWidget(m_tabs);
+    buildItemListPage(listPage);
+    buildCapturePage(capturePage);
+    m_het[0]->setChecked(true);
+
+    connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
+    m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
+    m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
+    m_unsaved->setSave([this] {
+        save();
+        return !m_session.hasUnsavedChanges();
+    });
+    m_unsaved->setSubject([this] { return m_itemHeading0->text(); });
+    setUnsavedWork(m_unsaved);
+    connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
+    ui::BilingualForm::addSaveShortcut(this, m_save);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_clock->setText(QLocale().toString(QTime::currentTime(), u"HH:mm:ss"_qs)); });
+    m_timer->start();
+
+    m_owner->setText(start.owner);
+    m_open = m_session.open(start.programFolder);
+    for (const OpenProblem &p : m_session.data.problems())
+        ui::showError(this, language(), p.error);
+    m_meet->setText(m_open ? m_session.data.settings.caption() : QString());
+    m_tabs->setEnabled(m_open);
+    // The first table-points column shows only for tables 1 and 3; the second never.
+    m_entries->setColHidden(eTvw, !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
+    retranslate();
+    if (m_open) {
+        showItemList();
+        showItem();
+    }
+}
+
+// ---------------------------------------------------------------- building
+
+void MeetingForm::buildItemListPage(QWidget *page)
+{
+    auto *l = new QGridLayout(page);
+    m_items = grid(page, "flxILys", 17);
+    for (int c = 8; c <= 16; ++c)
+        m_items->setColHidden(c, true);
+    m_results = grid(page, "flxUitslag", kResultCols);
+    m_results->setColHidden(uNaam, true);
+    m_results->setColHidden(uVan, true);
+    m_itemHeading1 = new QLabel(page);
+    m_itemHeading1->setObjectName(u"lblHitem1"_qs);
+    l->addWidget(m_items, 0, 0, 3, 1);
+    l->addWidget(m_itemHeading1, 0, 1);
+    l->addWidget(m_results, 1, 1);
+    m_listOptions = new QGroupBox(page);
+    m_listOptions->setObjectName(u"fraIlysOpsies"_qs);
+    auto *o = new QHBoxLayout(m_listOptions);
+    for (int i = 0; i < 3; ++i) {
+        m_het[i] = radio(m_listOptions, u"OptHET%1"_qs.arg(i));
+        o->addWidget(m_het[i]);
+        connect(m_het[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && m_timing[i])
+                m_timing[i]->setChecked(true);
+        });
+    }
+    m_nameOrder = button(m_listOptions, "cmdRuil");
+    m_complete = button(m_listOptions, "cmdVoltooi");
+    m_reset = button(m_listOptions, "cmdHerstel");
+    o->addWidget(m_nameOrder);
+    o->addWidget(m_complete);
+    o->addWidget(m_reset);
+    m_resetFrame = new QFrame(m_listOptions);
+    m_resetFrame->setObjectName(u"fraHerstel"_qs);
+    auto *rf = new QHBoxLayout(m_resetFrame);
+    m_resetThis = button(m_resetFrame, "cmdHerHierdie");
+    m_resetAll = button(m_resetFrame, "cmdHerAlle");
+    rf->addWidget(m_resetThis);
+    rf->addWidget(m_resetAll);
+    m_resetFrame->hide();
+    o->addWidget(m_resetFrame);
+    l->addWidget(m_listOptions, 2, 1);
+
+    m_items->setRowGuard([this](int, int) { return m_unsaved->resolve(); });
+    connect(m_items, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
+            return;
+        m_session.LoadItemForCapture(row);
+        showItem();
+    });
+    connect(m_nameOrder, &QPushButton::clicked, this, [this] {
+        m_session.SwapNameOrder();
+        showGrids();
+    });
+    connect(m_complete, &QPushButton::clicked, this, [this] {
+        reportWrite(m_session.MarkItemCompleted(m_items->currentDataRow()));
+        showItemList();
+    });
+    connect(m_reset, &QPushButton::clicked, this, [this] { m_resetFrame->show(); });
+    connect(m_resetThis, &QPushButton::clicked, this, [this] {
+        reportWrite(m_session.ResetItemCompleted(m_items->currentDataRow()));
+        m_resetFrame->hide();
+        showItemList();
+    });
+    connect(m_resetAll, &QPushButton::clicked, this, [this] {
+        reportWrite(m_session.ResetAllItemsCompleted());
+        m_resetFrame->hide();
+        showItemList();
+    });
+}
+
+void MeetingForm::buildCapturePage(QWidget *page)
+{
+    auto *l = new QGridLayout(page);
+    m_itemHeading0 = new QLabel(page);
+    m_itemHeading0->setObjectName(u"lblHitem0"_qs);
+    QFont bold = m_itemHeading0->font();
+    bold.setBold(true);
+    m_itemHeading0->setFont(bold);
+    m_athlete = new QLabel(page);
+    m_athlete->setObjectName(u"lblHitem2"_qs);
+    l->addWidget(m_itemHeading0, 0, 0, 1, 2);
+    l->addWidget(m_athlete, 0, 2);
+
+    auto *nav = new QHBoxLayout;
+    m_prev = button(page, "cmdVorige");
+    m_next = button(page, "cmdVolgende");
+    m_jumpBox = new QLineEdit(page);
+    m_jumpBox->setObjectName(u"txtAan"_qs);
+    m_jumpBox->setMaximumWidth(60);
+    m_jump = button(page, "cmdVolgende2");
+    nav->addWidget(m_prev);
+    nav->addWidget(m_next);
+    nav->addWidget(m_jumpBox);
+    nav->addWidget(m_jump);
+    m_clockFrame = new QFrame(page);
+    m_clockFrame->setObjectName(u"fraClock"_qs);
+    auto *cl = new QHBoxLayout(m_clockFrame);
+    m_clock = new QLabel(m_clockFrame);
+    m_clock->setObjectName(u"lblTyd"_qs);
+    m_clock->setFont(bold);
+    m_clock->setAlignment(Qt::AlignCenter);
+    cl->addWidget(m_clock);
+    m_clockButton = button(page, "cmdKlok");
+    nav->addStretch();
+    nav->addWidget(m_clockFrame);
+    nav->addWidget(m_clockButton);
+    l->addLayout(nav, 1, 0, 1, 3);
+
+    m_available = grid(page, "flxBesk", kAvailableCols);
+    for (int c = bAnom; c <= bPB; ++c)
+        m_available->setColHidden(c, true);
+    m_entries = grid(page, "flxInvoer", kEntryCols);
+    for (int c : {eVerw, eNaam, eVan, eVolWrde, eAverw, eIaaf})
+        m_entries->setColHidden(c, true);
+    m_entries->setColumnEditable(ePrestasie, true);
+    m_entries->setColumnEditable(ePlek, true);
+    m_entries->setColumnEditable(eWind, true);
+    m_entries->setColumnEditable(eLp, true);
+    l->addWidget(m_available, 2, 0);
+    l->addWidget(m_entries, 2, 1);
+    l->setColumnStretch(1, 2);
+
+    auto *side = new QVBoxLayout;
+    m_recordsFrame = new QGroupBox(page);
+    m_recordsFrame->setObjectName(u"fraRekords"_qs);
+    auto *rl = new QVBoxLayout(m_recordsFrame);
+    m_records = grid(m_recordsFrame, "flxRekords", 3);
+    m_records->horizontalHeader()->hide();
+    m_records->setMaximumHeight(130);
+    m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
+    m_recordUpdate = button(m_recordsFrame, "cmdRUpd");
+    m_recordUpdate->setEnabled(false);
+    rl->addWidget(m_records);
+    rl->addWidget(m_recordUpdate);
+    side->addWidget(m_recordsFrame);
+
+    m_timingFrame = new QGroupBox(page);
+    m_timingFrame->setObjectName(u"fraTyd"_qs);
+    auto *tl = new QVBoxLayout(m_timingFrame);
+    for (int i = 0; i < 3; ++i) {
+        m_timing[i] = radio(m_timingFrame, u"optTyd%1"_qs.arg(i));
+        tl->addWidget(m_timing[i]);
+        connect(m_timing[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                m_session.setTiming(CaptureSession::Timing(i));
+        });
+    }
+    m_timing[0]->setChecked(true);
+    side->addWidget(m_timingFrame);
+    m_windFrame = new QGroupBox(page);
+    m_windFrame->setObjectName(u"fraWind"_qs);
+    auto *wl = new QHBoxLayout(m_windFrame);
+    m_windLabel = new QLabel(m_windFrame);
+    m_wind = new QLineEdit(m_windFrame);
+    m_wind->setObjectName(u"txtWind"_qs);
+    m_windLabel->setBuddy(m_wind);
+    wl->addWidget(m_windLabel);
+    wl->addWidget(m_wind);
+    connect(m_wind, &QLineEdit::textEdited, this, [this](const QString &t) { m_session.windBox = t; });
+    side->addWidget(m_windFrame);
+
+    m_heatFrame = new QGroupBox(page);
+    m_heatFrame->setObjectName(u"fraLopie"_qs);
+    auto *hl = new QGridLayout(m_heatFrame);
+    for (int i = 0; i <= 10; ++i) {
+        m_heats[i] = radio(m_heatFrame, u"optGrp%1"_qs.arg(i));
+        hl->addWidget(m_heats[i], i / 4, i % 4);
+        connect(m_heats[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on || m_filling)
+                return;
+            m_session.ChooseHeat(i);
+            showGrids();
+        });
+    }
+    side->addWidget(m_heatFrame);
+
+    m_resultOptions = new QGroupBox(page);
+    m_resultOptions->setObjectName(u"FraUitslagOpsies"_qs);
+    auto *ro = new QGridLayout(m_resultOptions);
+    m_calculate = button(m_resultOptions, "cmdBereken");
+    m_place = button(m_resultOptions, "cmdPlaas");
+    m_save = button(m_resultOptions, "cmdStoor");
+    m_scratch = button(m_resultOptions, "cmdSkraap");
+    m_didNot = button(m_resultOptions, "cmdHetNie");
+    m_rebuild = button(m_resultOptions, "cmdHerbou");
+    m_order = button(m_resultOptions, "cmdOrde");
+    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order};
+    for (int i = 0; i < opts.size(); ++i)
+        ro->addWidget(opts[i], i / 2, i % 2);
+    side->addWidget(m_resultOptions);
+    m_specialFrame = new QGroupBox(page);
+    m_specialFrame->setObjectName(u"fraSpesiaal"_qs);
+    auto *sl = new QVBoxLayout(m_specialFrame);
+    const char *specialNames[] = {"cmdDNR", "cmdDNS", "cmdDNF", "cmdNR", "cmdDQ", "cmdSpesKanseleer"};
+    const char16_t *codes[] = {u"DNR", u"DNS", u"DNF", u"NR", u"DQ", u""};
+    for (int i = 0; i < 6; ++i) {
+        m_specials[i] = button(m_specialFrame, specialNames[i]);
+        sl->addWidget(m_specials[i]);
+        const QString code = QString::fromUtf16(codes[i]);
+        connect(m_specials[i], &QPushButton::clicked, this, [this, code] { special(code); });
+    }
+    m_specialFrame->hide();
+    side->addWidget(m_specialFrame);
+
+    auto *more = new QGridLayout;
+    m_readAll = button(page, "cmdLeesAlmal");
+    m_sameHeat = button(page, "cmdSLopie");
+    m_electronic = button(page, "cmdETyd");
+    m_addAthletes = button(page, "cmdAdA");
+    more->addWidget(m_readAll, 0, 0);
+    more->addWidget(m_sameHeat, 0, 1);
+    more->addWidget(m_electronic, 1, 0);
+    more->addWidget(m_addAthletes, 1, 1);
+    side->addLayout(more);
+    side->addStretch();
+    l->addLayout(side, 2, 2);
+
+    buildTimingPanel(page);
+    buildAddPanel(page);
+    l->addWidget(m_timingPanel, 3, 1, 1, 2);
+    l->addWidget(m_addPanel, 3, 0, 1, 2);
+
+    connect(m_prev, &QPushButton::clicked, this, [this] {
+        if (m_session.CurrentItemRow > 1)
+            goToItem(m_session.CurrentItemRow - 1);
+    });
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        if (m_session.CurrentItemRow < int(m_session.items.size()))
+            goToItem(m_session.CurrentItemRow + 1);
+    });
+    const auto jump = [this] {
+        const auto row = m_session.findItemByNumber(m_jumpBox->text());
+        if (!row) {
+            ui::warn(this, language(), t(u"Daar is geen item met die nommer nie.", u"There is no event with that number."));
+            return;
+        }
+        goToItem(*row);
+    };
+    connect(m_jump, &QPushButton::clicked, this, jump);
+    connect(m_jumpBox, &QLineEdit::returnPressed, this, jump);
+    connect(m_clockButton, &QPushButton::clicked, this, [this] { m_clockFrame->setVisible(!m_clockFrame->isVisible()); });
+    // Enter moves the current athlete, as a click does; activation would also fire on a double click.
+    auto *moveKey = new QShortcut(QKeySequence(Qt::Key_Return), m_available, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(moveKey, &QShortcut::activated, this, [this] {
+        const int row = m_available->currentDataRow();
+        m_session.MoveAvailableToEntry(row);
+        showGrids();
+        m_available->setCurrentDataRow(std::min(row, m_available->rows() - 1), 0);
+    });
+    connect(m_available, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_session.MoveAvailableToEntry(row + 1);
+        showGrids();
+    });
+    connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (m_filling || row < 0)
+            return;
+        m_athlete->setText(m_session.flxInvoer.text(row + 1, eAtleet));
+    });
+    connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_session.EntryClicked(row + 1);
+        showGrids();
+        m_entries->setCurrentDataRow(row + 1, ePrestasie);
+    });
+    connect(m_entries, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_filling)
+            entryEdited(item->row() + 1, item->column());
+    });
+    connect(m_calculate, &QPushButton::clicked, this, [this] {
+        reportRefused(m_session.Calculate());
+        showGrids();
+    });
+    connect(m_place, &QPushButton::clicked, this, [this] {
+        m_session.PlaceEntries();
+        showGrids();
+        m_entries->setCurrentDataRow(1, ePlek);
+    });
+    connect(m_save, &QPushButton::clicked, this, &MeetingForm::save);
+    connect(m_scratch, &QPushButton::clicked, this, &MeetingForm::scratch);
+    connect(m_didNot, &QPushButton::clicked, this, [this] {
+        m_resultOptions->hide();
+        m_specialFrame->show();
+    });
+    connect(m_rebuild, &QPushButton::clicked, this, [this] {
+        if (settleUnsaved()) {
+            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            showItem();
+        }
+    });
+    connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
+    connect(m_readAll, &QPushButton::clicked, this, [this] {
+        m_session.MoveAllAvailableToEntry();
+        showGrids();
+        m_entries->setCurrentDataRow(1, ePrestasie);
+    });
+    connect(m_sameHeat, &QPushButton::clicked, this, [this] {
+        m_session.SameHeat();
+        showGrids();
+    });
+    connect(m_electronic, &QPushButton::clicked, this, [this] {
+        m_timingPanel->show();
+        m_timingPanel->raise();
+        m_session.TimingPanelOpen = true;
+    });
+    connect(m_addAthletes, &QPushButton::clicked, this, [this] {
+        m_addPanel->show();
+        m_addPanel->raise();
+        m_addButtons[1]->setEnabled(false);
+    });
+}
+
+void MeetingForm::buildTimingPanel(QWidget *page)
+{
+    m_timingPanel = new QGroupBox(page);
+    m_timingPanel->setObjectName(u"fraETyd"_qs);
+    auto *l = new QGridLayout(m_timingPanel);
+    m_format[0] = radio(m_timingPanel, u"optETyd0"_qs);
+    m_format[0]->setText(u"Time Tronix"_qs);
+    m_format[1] = radio(m_timingPanel, u"optETyd1"_qs);
+    m_format[1]->setText(u"Alge"_qs);
+    m_format[0]->setChecked(true);
+    m_chooseFile = button(m_timingPanel, "filEtyd");
+    m_timingFileName = new QLabel(m_timingPanel);
+    l->addWidget(m_format[0], 0, 0);
+    l->addWidget(m_format[1], 0, 1);
+    l->addWidget(m_chooseFile, 0, 2);
+    l->addWidget(m_timingFileName, 0, 3);
+    for (int i = 0; i < 6; ++i) {
+        m_timingLabels[i] = new QLabel(m_timingPanel);
+        m_timingLabels[i]->setObjectName(u"Data1_%1"_qs.arg(i));
+        l->addWidget(m_timingLabels[i], 1 + i % 3, i / 3);
+    }
+    m_timingGrid = grid(m_timingPanel, "flxETyd", 3);
+    m_timingGrid->setMaximumHeight(160);
+    l->addWidget(m_timingGrid, 1, 2, 3, 2);
+    m_readPlace = button(m_timingPanel, "cmdELPlaas");
+    m_shrink = button(m_timingPanel, "cmdEKlein");
+    m_closeTiming = button(m_timingPanel, "cmdEtydT");
+    l->addWidget(m_readPlace, 4, 0);
+    l->addWidget(m_shrink, 4, 1);
+    l->addWidget(m_closeTiming, 4, 2);
+    m_timingPanel->hide();
+
+    connect(m_chooseFile, &QPushButton::clicked, this, &MeetingForm::chooseTimingFile);
+    connect(m_timingGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { m_session.TimingRow = row < 0 ? 0 : row + 1; });
+    connect(m_readPlace, &QPushButton::clicked, this, [this] {
+        m_session.ReadAndPlaceTimes();
+        showGrids();
+        m_entries->setCurrentDataRow(1, ePlek);
+    });
+    connect(m_shrink, &QPushButton::clicked, this, [this] {
+        const bool narrow = m_timingGrid->isVisible();
+        m_timingGrid->setVisible(!narrow);
+        retranslate();
+    });
+    connect(m_closeTiming, &QPushButton::clicked, this, [this] {
+        m_timingPanel->hide();
+        m_session.TimingPanelOpen = false;
+    });
+}
+
+void MeetingForm::buildAddPanel(QWidget *page)
+{
+    m_addPanel = new QGroupBox(page);
+    m_addPanel->setObjectName(u"fraAdA"_qs);
+    auto *l = new QGridLayout(m_addPanel);
+    m_teamCaption = new QLabel(m_addPanel);
+    m_teamCaption->setObjectName(u"lblNSpan"_qs);
+    m_athleteCaption = new QLabel(m_addPanel);
+    m_athleteCaption->setObjectName(u"lblNAtleet"_qs);
+    m_teams = grid(m_addPanel, "flxNSpan", 2);
+    m_newAthletes = grid(m_addPanel, "flxNAtleet", kNewAthleteCols);
+    for (int c = nGeslag; c < kNewAthleteCols; ++c)
+        m_newAthletes->setColHidden(c, true);
+    m_newAthletes->setColumnEditable(nNaam, true);
+    m_newAthletes->setColumnEditable(nVan, true);
+    m_teams->setMaximumHeight(150);
+    m_newAthletes->setMaximumHeight(150);
+    l->addWidget(m_teamCaption, 0, 0);
+    l->addWidget(m_athleteCaption, 0, 1, 1, 2);
+    l->addWidget(m_teams, 1, 0, 2, 1);
+    l->addWidget(m_newAthletes, 1, 1, 1, 2);
+    auto *buttons = new QGridLayout;
+    const char *names[] = {"cmdAddS0", "cmdAddS1", "cmdAddS2", "cmdAddS3"};
+    for (int i = 0; i < 4; ++i) {
+        m_addButtons[i] = button(m_addPanel, names[i]);
+        buttons->addWidget(m_addButtons[i], i / 2, i % 2);
+    }
+    l->addLayout(buttons, 2, 1, 1, 2);
+    m_addPanel->hide();
+    m_addButtons[1]->setEnabled(false);
+
+    connect(m_teams, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (m_filling || row < 0)
+            return;
+        m_session.PickTeam(row + 1);
+        showAddPanel();
+    });
+    connect(m_newAthletes, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (m_filling || row < 0)
+            return;
+        m_session.currentAthleteRow = row + 1;
+        m_athleteCaption->setText(m_session.flxNAtleet.text(row + 1, nNaam) + u", "_qs +
+                                  m_session.flxNAtleet.text(row + 1, nVan));
+    });
+    connect(m_newAthletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_filling)
+            m_session.flxNAtleet.setText(item->row() + 1, item->column(), item->text());
+    });
+    connect(m_addButtons[0], &QPushButton::clicked, this, [this] {
+        if (!m_session.NewAthlete()) {
+            ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
+                                         u"The team already has 999 athletes: no number is left."));
+            return;
+        }
+        showAddPanel();
+        m_newAthletes->setCurrentDataRow(m_session.currentAthleteRow, nNaam);
+        m_newAthletes->setFocus();
+        m_addButtons[2]->setEnabled(false);
+        m_addButtons[1]->setEnabled(true);
+    });
+    connect(m_addButtons[1], &QPushButton::clicked, this, [this] {
+        const WriteResult r = m_session.StoreAthlete();
+        if (r.status == WriteResult::Status::Refused)
+            ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
+                                         u"The team already has 999 athletes: no number is left."));
+        reportWrite(r);
+        if (r.ok()) {
+            m_addButtons[1]->setEnabled(false);
+            m_addButtons[2]->setEnabled(true);
+            showAddPanel();
+        }
+    });
+    connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
+    connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+}
+
+// ---------------------------------------------------------------- showing
+
+void MeetingForm::showItemList()
+{
+    m_filling = true;
+    const QSignalBlocker block(m_items);
+    m_items->setUpdatesEnabled(false);
+    m_items->setRows(int(m_session.items.size()) + 1);
+    int lastDay = 0;
+    for (int i = 0; i < int(m_session.items.size()); ++i) {
+        const ItemListRow &it = m_session.items[i];
+        const ItemDefinition &d = m_session.flxTab[it.Tabel];
+        lastDay = it.Draws;
+        m_items->setRowTexts(i + 1, {QString::number(it.Draws), it.number, it.Tyd, genderLetter(it.Ges, it.Oud, language()),
+                                     QString::number(it.Oud), itemName(d, language()), levelCaption(it.UVlak, language()),
+                                     it.Invoer, QString::number(it.Verw), QString::number(it.UVlak),
+                                     QString::number(it.Tipe), it.HE, QString::number(it.Tabel), QString::number(it.rowId),
+                                     it.Ges, it.Naam, it.Jaar});
+        for (int c = 5; c <= 7; ++c)
+            paint(m_items, i + 1, c, it.Invoer.isEmpty() ? QColor() : kFlood);
+        paint(m_items, i + 1, 1, i + 1 == m_session.CurrentItemRow ? kCurrent : QColor());
+    }
+    m_items->setColHidden(0, lastDay <= 1);
+    if (m_session.CurrentItemRow >= 1)
+        m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
+    m_items->setUpdatesEnabled(true);
+    m_items->resizeColumnsToContents();
+    m_filling = false;
+}
+
+void MeetingForm::showRecords()
+{
+    const QSignalBlocker block(m_records);
+    m_records->setRows(int(m_session.flxRekords.size()) + 1);
+    const int type = m_session.ItemType;
+    const bool plain = type == 1 || type == 3 || type == 5 || type == 7 || type == 8;
+    for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
+        const RecordSetRow &set = m_session.flxRekords[i];
+        QString shown;
+        if (!set.record)
+            shown = t(u"Geen", u"None");
+        else if (std::fabs(*set.record - 0.01) < 1e-9)
+            shown = t(u"Nuwe Item", u"New Event");
+        else
+            shown = storedPerformanceText(*set.record, plain);
+        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shown});
+    }
+    m_records->resizeColumnsToContents();
+    m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
+    m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
+}
+
+void MeetingForm::showItem()
+{
+    const ItemListRow *item = m_session.currentItem();
+    if (!item)
+        return;
+    const ItemDefinition *d = m_session.currentDefinition();
+    const QString heading = item->number + u' ' + genderLetter(item->Ges, item->Oud, language()) + u'-' +
+                            QString::number(item->Oud) + u' ' + (d ? itemName(*d, language()) : QString()) + u' ' +
+                            levelCaption(item->UVlak, language());
+    m_itemHeading0->setText(heading);
+    m_itemHeading1->setText(heading);
+    const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
+    m_jumpBox->setText(m_session.items[next - 1].number);
+    m_entries->setColHidden(eWind, !m_session.windColumnShown);
+    m_timingFrame->setVisible(m_session.timingFrameShown);
+    m_windFrame->setVisible(m_session.windFrameShown);
+    m_filling = true;
+    m_heatFrame->setVisible(m_session.heatFilterShown());
+    for (int i = 1; i <= 10; ++i)
+        m_heats[i]->setVisible(i <= m_session.HeatCount);
+    if (m_session.heatFilterShown())
+        m_heats[std::clamp(m_session.CurrentHeat, 0, 10)]->setChecked(true);
+    m_filling = false;
+    m_timingPanel->hide();
+    m_session.TimingPanelOpen = false;
+    showRecords();
+    showGrids();
+    showAddPanel();
+    {
+        const QSignalBlocker block(m_items);
+        for (int r = 1; r < m_items->rows(); ++r)
+            paint(m_items, r, 1, r == m_session.CurrentItemRow ? kCurrent : QColor());
+        m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
+    }
+}
+
+void MeetingForm::showGrids()
+{
+    m_filling = true;
+    fill(m_available, m_session.flxBesk);
+    fill(m_entries, m_session.flxInvoer);
+    fill(m_results, m_session.flxUitslag);
+    m_wind->setText(m_session.windBox);
+    m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
+    m_athlete->setText(m_session.flxInvoer.dataRows() > 0 ? m_session.flxInvoer.text(1, eAtleet) : QString());
+    m_filling = false;
+    showTimingGrid();
+}
+
+void MeetingForm::showTimingGrid()
+{
+    const QSignalBlocker block(m_timingGrid);
+    const TimingFile &f = m_session.timingFile;
+    m_timingGrid->setRows(int(f.rows.size()) + 1);
+    for (int i = 0; i < int(f.rows.size()); ++i)
+        m_timingGrid->setRowTexts(i + 1, {f.rows[i].place, f.rows[i].lane, f.rows[i].time});
+    m_timingLabels[3]->setText(f.heading);
+    m_timingLabels[4]->setText(f.wind);
+    m_timingLabels[5]->setText(f.dateTime);
+}
+
+void MeetingForm::showAddPanel()
+{
+    m_filling = true;
+    {
+        const QSignalBlocker block(m_teams);
+        m_teams->setRows(int(m_session.teams.size()) + 1);
+        for (int i = 0; i < int(m_session.teams.size()); ++i)
+            m_teams->setRowTexts(i + 1, {m_session.teams[i].Naam, m_session.teams[i].Afkort});
+        if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
+            m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
+    }
+    fill(m_newAthletes, m_session.flxNAtleet);
+    if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
+        m_teamCaption->setText(m_session.teams[m_session.CurrentTeam - 1].Naam);
+    if (m_session.flxNAtleet.dataRows() > 0)
+        m_athleteCaption->setText(m_session.flxNAtleet.text(1, nNaam) + u", "_qs + m_session.flxNAtleet.text(1, nVan));
+    m_filling = false;
+}
+
+// ---------------------------------------------------------------- actions
+
+bool MeetingForm::settleUnsaved() { return m_unsaved->resolve(); }
+
+bool MeetingForm::goToItem(int row)
+{
+    if (row < 1 || row > int(m_session.items.size()))
+        return false;
+    if (!settleUnsaved())
+        return false;
+    m_session.LoadItemForCapture(row);
+    showItem();
+    return true;
+}
+
+void MeetingForm::entryEdited(int row, int col)
+{
+    m_session.flxInvoer.setText(row, col, m_entries->textMatrix(row, col));
+    if (col != ePrestasie)
+        return;
+    const bool read = m_session.EvaluatePerformance(row);
+    showGrids();
+    if (!read)
+        reportRefused({row});
+}
+
+void MeetingForm::save()
+{
+    if (!m_open)
+        return;
+    WriteResult r = [this] {
+        ui::BusyCursor busy;
+        return m_session.SaveItemResults();
+    }();
+    if (r.status == WriteResult::Status::Conflicts) {
+        QStringList lines;
+        for (const auto &[nommer, c] : r.conflicts)
+            lines << u"%1 %2: %3 / %4"_qs.arg(nommer).arg(c.field, c.onFile.toString(), c.ours.toString());
+        QMessageBox box(QMessageBox::Question, ui::suiteTitle(),
+                        t(u"'n Ander program het intussen uitslae van hierdie item in %1 (%2) verander.",
+                          u"Another program has changed results of this event in %1 (%2) meanwhile.")
+                            .arg(m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs),
+                        QMessageBox::NoButton, this);
+        box.setDetailedText(lines.join(u'\n'));
+        QPushButton *theirs = box.addButton(t(u"Hou hulle s'n", u"Keep theirs"), QMessageBox::AcceptRole);
+        QPushButton *ours = box.addButton(t(u"Oorskryf", u"Overwrite"), QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(t(u"Kanselleer", u"Cancel"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() != theirs && box.clickedButton() != ours)
+            return;
+        const bool keep = box.clickedButton() == theirs;
+        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+        if (keep && r.ok()) {
+            // Show what is on file now, their values included.
+            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            showItem();
+        }
+    }
+    if (r.status == WriteResult::Status::UnreadablePerformance) {
+        reportRefused({r.row});
+        m_entries->setCurrentDataRow(r.row, ePrestasie);
+        return;
+    }
+    reportWrite(r);
+    showItemList();
+    showGrids();
+}
+
+void MeetingForm::scratch()
+{
+    const int row = m_entries->currentDataRow();
+    if (row < 1)
+        return;
+    reportWrite(m_session.ScratchEntry(row));
+    showGrids();
+}
+
+void MeetingForm::special(const QString &code)
+{
+    if (!code.isEmpty())
+        m_session.SetSpecialResult(m_entries->currentDataRow(), code);
+    m_specialFrame->hide();
+    m_resultOptions->show();
+    showGrids();
+}
+
+void MeetingForm::reportWrite(const WriteResult &r)
+{
+    // Every write of the capture page is one transaction: a failure leaves the file as it was.
+    if (r.status == WriteResult::Status::Failed && r.error)
+        ui::showError(this, language(), *r.error);
+}
+
+void MeetingForm::reportRefused(const std::vector<int> &rows)
+{
+    if (rows.empty())
+        return;
+    const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
+    const points::TypedPerformance reading = points::readCapturedPerformance(typed);
+    ui::warn(this, language(),
+             m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
+                 ui::unreadablePerformance(language(), typed, points::measureOfKind(m_session.ItemType), reading.error));
+}
+
+void MeetingForm::chooseTimingFile()
+{
+    const TimingFormat format = m_format[1]->isChecked() ? TimingFormat::Alge : TimingFormat::TimeTronix;
+    const QString start = m_session.data.FolderPaths.timingFolder();
+    const QString path = QFileDialog::getOpenFileName(this, t(u"Tyd Invoer", u"Time Capture"), start,
+                                                      timingFilePattern(format) + u";;*"_qs);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_session.ReadTimingFile(path, format, &error)) {
+        ui::warn(this, language(),
+                 t(u"Die tydlêer %1 kan nie gelees word nie: %2", u"The timing file %1 cannot be read: %2").arg(path, error));
+        return;
+    }
+    m_timingFileName->setText(QFileInfo(path).fileName());
+    showTimingGrid();
+}
+
+void MeetingForm::addToEvent()
+{
+    std::optional<db::Error> error;
+    switch (m_session.AddToEvent(&error)) {
+    case AddResult::Added:
+        break;
+    case AddResult::AlreadyEntered:
+        ui::inform(this, language(), t(u"Die atleet is reeds vir hierdie item ingeskryf.",
+                                       u"The athlete is already entered for this event."));
+        break;
+    case AddResult::RelayItem:
+        ui::warn(this, language(), t(u"Atlete kan nie by 'n aflos gevoeg word nie.",
+                                     u"Athletes cannot be added to a relay."));
+        return;
+    case AddResult::NoAthlete:
+        ui::warn(this, language(), t(u"Kies 'n gestoorde atleet eerste.", u"Choose a saved athlete first."));
+        return;
+    case AddResult::NoItem:
+        return;
+    case AddResult::Failed:
+        if (error)
+            ui::showError(this, language(), *error);
+        return;
+    }
+    showGrids();
+}
+
+// ---------------------------------------------------------------- texts
+
+void MeetingForm::retranslate()
+{
+    m_session.language = language();
+    setObjectName(language() == Language::Afrikaans ? u"frmAfr4"_qs : u"frmEng4"_qs);
+    setWindowTitle(t(u"Dovrin Sport - Tydens die Byeenkoms", u"Dovrin Sport - During the Meeting"));
+    m_language->setText(t(u"&Engels", u"A&frikaans"));
+    m_exit->setText(t(u"E&inde", u"E&xit"));
+    m_tabs->setTabText(0, t(u"Itemlys", u"Item List"));
+    m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
+    m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),
+                          t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Vlak", u"Level"), u"In"_qs, u"Verw"_qs,
+                          u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs, u"Naam"_qs, u"Jaar"_qs});
+    m_results->setHeadings({t(u"Plek", u"Place"), t(u"Atleet", u"Athlete"), t(u"Span", u"Team"),
+                            t(u"Prestasie", u"Result"), t(u"Rek", u"Record"), t(u"Lopie", u"Leg"), u"Naam"_qs, u"Van"_qs,
+                            t(u"Tabelpunt", u"Table")});
+    m_entries->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"),
+                            t(u"Plek", u"Place"), t(u"TVW", u"ASA"), t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
+                            t(u"Rek", u"Record"), u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Leg"), u"Bnom"_qs,
+                            u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"), u"PB"_qs});
+    m_entries->setColHidden(eBnom, language() == Language::English);
+    m_entries->setColHidden(ePB, language() == Language::Afrikaans);
+    m_available->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Nom", u"No"), u"Anom"_qs, u"Naam"_qs,
+                              u"Van"_qs, u"Been"_qs, u"Baan"_qs, u"Averw"_qs, u"Uvlk"_qs, u"PB"_qs});
+    m_listOptions->setTitle(t(u"Opsies", u"Options"));
+    m_het[0]->setText(t(u"Elektronies", u"Electronic"));
+    m_het[1]->setText(t(u"Hand - 1 desimaal", u"Hand - 1 decimal"));
+    m_het[2]->setText(t(u"Hand - 2 desimale", u"Hand - 2 decimals"));
+    m_nameOrder->setText(t(u"Naam,&Van Orde", u"Name &Order"));
+    m_nameOrder->setToolTip(t(u"Ruil Naam en Van volgorde om", u"Interchange the Name and Surname of athletes"));
+    m_complete->setText(t(u"V&oltooi", u"Se&t"));
+    m_complete->setToolTip(t(u"Merk item as afgehandel", u"Mark the event as completed"));
+    m_reset->setText(t(u"&Herstel", u"R&eset"));
+    m_reset->setToolTip(t(u"Verwyder voltooi merk", u"Remove the completed mark"));
+    m_resetThis->setText(t(u"Hierdie item", u"This event"));
+    m_resetAll->setText(t(u"Alle items", u"All events"));
+
+    m_prev->setText(t(u"<--", u"<---"));
+    m_prev->setToolTip(t(u"Vorige item", u"Previous event"));
+    m_next->setText(t(u"-->", u"--->"));
+    m_next->setToolTip(t(u"Volgende item", u"Next event"));
+    m_jump->setText(u"==>"_qs);
+    m_jump->setToolTip(u"Volgende item"_qs);
+    m_clockButton->setText(t(u"&Klok", u"Cloc&k"));
+    m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
+    m_recordUpdate->setText(t(u"Opdateer", u"Update"));
+    m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));
+    m_timingFrame->setTitle(QString());
+    m_timing[0]->setText(t(u"Elektronies", u"Electronic"));
+    m_timing[1]->setText(u"Hand - 1 d"_qs);
+    m_timing[2]->setText(u"Hand - 2 d"_qs);
+    m_timing[0]->setToolTip(u"Tydhouding was met eletroniese apparaat"_qs);
+    m_timing[1]->setToolTip(u"Tydhouding was met hand horlosies"_qs);
+    m_timing[2]->setToolTip(u"Tydhouding was met hand horlosies"_qs);
+    m_windLabel->setText(t(u"&Wind", u"W&ind"));
+    m_wind->setToolTip(t(u"Windmeter lesing", u"Wind meter reading"));
+    m_heats[0]->setText(t(u"Almal", u"All"));
+    for (int i = 1; i <= 10; ++i)
+        m_heats[i]->setText(QString::number(i));
+    m_resultOptions->setTitle(QString());
+    m_calculate->setText(t(u"&Bereken", u"&Calculate"));
+    m_calculate->setToolTip(t(u"Herbereken alle tabelpunte, Dateer rekords op en ken punte toe", u"Recalculate table scores"));
+    m_place->setText(t(u"&Plaas", u"&Place"));
+    m_place->setToolTip(t(u"Plaas atlete volgens prestasies", u"Place athletes and alocate scores"));
+    m_save->setText(t(u"&Stoor", u"&Save"));
+    m_save->setToolTip(t(u"Stoor alle wysigings", u"Save the event data"));
+    m_scratch->setText(t(u"Sk&raap", u"&Delete"));
+    m_scratch->setToolTip(t(u"Skraap huidige atleet", u"Remove the athlete from the result area"));
+    m_didNot->setText(t(u"Het &Nie..", u"Did &Not .."));
+    m_didNot->setToolTip(t(u"Spesiale opsies", u"Set of special results"));
+    m_rebuild->setText(t(u"Herbo&u", u"Re&build"));
+    m_rebuild->setToolTip(t(u"Vertoon atlete van huidige vlak", u"Read athletes for this event on the current level"));
+    m_order->setText(t(u"Or&de", u"O&rder"));
+    m_order->setToolTip(t(u"Ruil Name en Vanne om", u"Interchange Name and Surname"));
+    const char16_t *specialAf[] = {u"Nie aangemeld (DN&R)", u"Nie Begin nie (DN&S)", u"Nie voltooi nie (DN&F)",
+                                   u"Geen uitslag (&NR)", u"Diskwalifiseer (D&Q)", u"&Kanseleer"};
+    const char16_t *specialEn[] = {u"Not reported (DN&R)", u"Not Started (DN&S)", u"Not finished (DN&F)",
+                                   u"No result (&NR)", u"Disqualified (D&Q)", u"&Cancel"};
+    for (int i = 0; i < 6; ++i)
+        m_specials[i]->setText(t(specialAf[i], specialEn[i]));
+    m_readAll->setText(t(u"&Lees almal", u"Read &All"));
+    m_sameHeat->setText(t(u"Sel&fde Lopie", u"Sa&me Leg"));
+    m_electronic->setText(t(u"Elek&t. Tyd", u"E&lect. Time"));
+    m_electronic->setToolTip(t(u"Kry tyd invoer vanaf Elektronies", u"Import data from Electronic timing"));
+    m_addAthletes->setText(t(u"Nuwe &atlete", u"Ne&w Athlete"));
+
+    m_timingPanel->setTitle(t(u" Tyd Invoer ", u" Time Capture "));
+    m_chooseFile->setText(t(u"Lêer...", u"File..."));
+    m_timingLabels[0]->setText(u"Data:"_qs);
+    m_timingLabels[1]->setText(u"Wind:"_qs);
+    m_timingLabels[2]->setText(t(u"Datum/Tyd:", u"Date/Time:"));
+    m_timingGrid->setHeadings({t(u"Plek", u"Place"), t(u"Baan", u"Lane"), t(u"Tyd", u"Time")});
+    m_readPlace->setText(t(u"Lees en Plaas", u"Read and Place"));
+    const bool narrow = m_timingGrid && !m_timingGrid->isVisibleTo(m_timingPanel) && m_timingPanel->isVisible();
+    m_shrink->setText(narrow ? t(u"Vergroot", u"Enlarge") : t(u"Verklein", u"Reduce"));
+    m_closeTiming->setText(t(u"Einde", u"Exit / Close"));
+
+    m_addPanel->setTitle(QString());
+    m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abriviate")});
+    m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
+    m_addButtons[0]->setText(t(u"Nuwe Atleet", u"New Athlete"));
+    m_addButtons[1]->setText(t(u"Stoor", u"Save"));
+    m_addButtons[2]->setText(t(u"Voeg by", u"Add to Event"));
+    m_addButtons[3]->setText(t(u"Kanselleer", u"Cancel"));
+    if (m_open) {
+        showItemList();
+        showItem();
+    }
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "meeting/domain/capture.h"
+#include "ui/bilingualform.h"
+#include "ui/moduleapp.h"
+
+#include <QMessageBox>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace dovrin::ui {
+class Grid;
+class UnsavedWork;
+}
+
+namespace dovrin::meeting {
+
+/// The main form of the meeting program: the item list and the capture page. Everything it does
+/// goes through the capture session; the form shows the session's grids.
+class MeetingForm : public ui::BilingualForm {
+    Q_OBJECT
+public:
+    explicit MeetingForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+
+    CaptureSession &session() { return m_session; }
+    /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
+    bool goToItem(int row);
+    /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
+    bool settleUnsaved();
+
+protected:
+    void retranslate() override;
+
+private:
+    void buildItemListPage(QWidget *page);
+    void buildCapturePage(QWidget *page);
+    void buildTimingPanel(QWidget *page);
+    void buildAddPanel(QWidget *page);
+
+    void showItemList();
+    void showItem();
+    void showGrids();
+    void showTimingGrid();
+    void showAddPanel();
+    void showRecords();
+    void entryEdited(int row, int col);
+    void save();
+    void scratch();
+    void special(const QString &code);
+    void reportWrite(const WriteResult &r);
+    void reportRefused(const std::vector<int> &rows);
+    void chooseTimingFile();
+    void addToEvent();
+
+    ui::ModuleStart m_start;
+    CaptureSession m_session;
+    bool m_open = false;
+    ui::UnsavedWork *m_unsaved = nullptr;
+    bool m_filling = false;
+
+    QLabel *m_meet = nullptr, *m_owner = nullptr;
+    QPushButton *m_language = nullptr, *m_exit = nullptr;
+    QTabWidget *m_tabs = nullptr;
+
+    // Item list page
+    ui::Grid *m_items = nullptr, *m_results = nullptr;
+    QLabel *m_itemHeading1 = nullptr;
+    QGroupBox *m_listOptions = nullptr;
+    std::array<QRadioButton *, 3> m_het{};
+    QPushButton *m_nameOrder = nullptr, *m_complete = nullptr, *m_reset = nullptr;
+    QFrame *m_resetFrame = nullptr;
+    QPushButton *m_resetThis = nullptr, *m_resetAll = nullptr;
+
+    // Capture page
+    QLabel *m_itemHeading0 = nullptr, *m_athlete = nullptr;
+    ui::Grid *m_available = nullptr, *m_entries = nullptr, *m_records = nullptr;
+    QGroupBox *m_recordsFrame = nullptr;
+    QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
+    QLineEdit *m_jumpBox = nullptr;
+    QGroupBox *m_resultOptions = nullptr;
+    QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,
+                *m_didNot = nullptr, *m_rebuild = nullptr, *m_order = nullptr, *m_recordUpdate = nullptr;
+    QGroupBox *m_specialFrame = nullptr;
+    std::array<QPushButton *, 6> m_specials{};
+    QGroupBox *m_heatFrame = nullptr;
+    std::array<QRadioButton *, 11> m_heats{};
+    QGroupBox *m_timingFrame = nullptr;
+    std::array<QRadioButton *, 3> m_timing{};
+    QGroupBox *m_windFrame = nullptr;
+    QLineEdit *m_wind = nullptr;
+    QLabel *m_windLabel = nullptr;
+    QPushButton *m_readAll = nullptr, *m_sameHeat = nullptr, *m_electronic = nullptr, *m_addAthletes = nullptr;
+    QFrame *m_clockFrame = nullptr;
+    QLabel *m_clock = nullptr;
+    QPushButton *m_clockButton = nullptr;
+    QTimer *m_timer = nullptr;
+
+    // Timing panel
+    QGroupBox *m_timingPanel = nullptr;
+    std::array<QRadioButton *, 2> m_format{};
+    QPushButton *m_chooseFile = nullptr, *m_readPlace = nullptr, *m_shrink = nullptr, *m_closeTiming = nullptr;
+    ui::Grid *m_timingGrid = nullptr;
+    std::array<QLabel *, 6> m_timingLabels{};
+    QLabel *m_timingFileName = nullptr;
+
+    // Add-athletes panel
+    QGroupBox *m_addPanel = nullptr;
+    QLabel *m_teamCaption = nullptr, *m_athleteCaption = nullptr;
+    ui::Grid *m_teams = nullptr, *m_newAthletes = nullptr;
+    std::array<QPushButton *, 4> m_addButtons{};
+};
+
+} // namespace dovrin::meeting

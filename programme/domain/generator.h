@@ -1,0 +1,81 @@
+#pragma once
+
+#include "catalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace dovrin::db {
+class Database;
+}
+
+namespace dovrin::programme {
+
+/// Heat sizes of flxNBane: up to 100 m, 150-200 m, 300-400 m, middle distance, up to 110 m
+/// hurdles, 150-200 m hurdles, 300-400 m hurdles.
+using HeatSizes = std::array<int, 7>;
+constexpr HeatSizes kDefaultHeatSizes = {10, 8, 8, 16, 10, 8, 8};
+
+/// One item of the generator's list: an event definition that has entrants.
+struct GeneratorItem {
+    QString gender;   ///< "S" or "D"
+    QString age;      ///< Oud, empty without a definition
+    QString name;     ///< Bske of the type, " - " note
+    int entrants = 0;
+    double minutes = 0;
+    bool timed = false; ///< heats and minutes apply to the item's kind
+    QString time;     ///< "hh:mm" once scheduled
+    int order = 0;    ///< order number once scheduled
+    int heats = 0;
+    int tnom = 0;
+    QString typeCode; ///< Besk, empty without a definition
+    QString kindText; ///< Tipe with 9 written as 0, empty without a definition
+    int kind() const;
+    bool isField() const { return kind() == 7 || kind() == 8; }
+};
+
+/// The item list with its three totals.
+struct ItemList {
+    std::vector<GeneratorItem> items;
+    double trackMinutes = 0;
+    double fieldBlock = 0;
+    int blocks = 0;
+};
+
+/// The event-definition number of every entry row (AtlD37, order Nommer, Tnom).
+std::vector<int> readEntryEvents(db::Database &meeting);
+
+/// "Lees Items": one item per event definition with entrants, sorted, with heats, minutes and totals.
+ItemList ReadEntryItems(const std::vector<int> &entryEvents, const Catalogue &catalogue,
+                        const HeatSizes &heatSizes = kDefaultHeatSizes);
+
+/// "Skraap Item": removes one item (0-based); the totals stay.
+void DeleteItem(ItemList &list, int index);
+
+/// "Skep Program": order numbers and start times from the start time ("08:00", "8:00 AM").
+/// Without a field block the items follow one another in list order.
+void ScheduleItems(ItemList &list, const QString &startTime);
+
+/// A start time in 24-hour "hh:mm"; a text that is no time is returned as it stands.
+QString to24HourTime(const QString &text);
+/// Adds minutes to an "hh:mm" time, rounding to whole minutes (a half up); hours do not wrap.
+QString addMinutes(const QString &time, double minutes);
+
+/// Rows of AtlD40 that hold results ("X").
+int programmeResultCount(db::Database &meeting);
+/// "Dra oor": replaces AtlD40 with one final on day 1 per item, in one transaction.
+void TransferToProgramme(db::Database &meeting, const ItemList &list);
+
+/// Age bands of the template matrix.
+enum class AgeBand { SixToThirteen, FourteenToNineteen, SixToNineteen, NineteenPlus };
+struct TemplateRow {
+    QString gender;
+    int age = 0;
+};
+/// One row per age with "S", then per age with "D".
+std::vector<TemplateRow> FillAgeTemplate(AgeBand band);
+
+} // namespace dovrin::programme

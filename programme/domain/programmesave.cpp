@@ -1,0 +1,76 @@
+#include "programmesave.h"
+
+#include "core/levels.h"
+#include "core/numbers.h"
+#include "db/database.h"
+#include "db/fields.h"
+#include "db/recordset.h"
+
+namespace dovrin::programme {
+
+ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
+{
+    ProgrammeSaveCheck check;
+    const QStringList own = levelNames(l);
+    const QStringList other = levelNames(otherLanguage(l));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const ProgrammeGridRow &row = rows[size_t(r)];
+        StoredProgrammeRow s;
+        s.TabVerw = leadingInt(row[ColTabVerw]);
+        if (leadingNumber(row[ColTabVerw]) <= 0) {
+            check.withoutEvent.push_back(r + 1);
+            continue;
+        }
+        int level = int(own.indexOf(row[ColLevel]));
+        if (level < 0)
+            level = int(other.indexOf(row[ColLevel]));
+        if (level < 0) {
+            check.unknownLevel.push_back(r + 1);
+            continue;
+        }
+        s.UFvlak = level;
+        const double number = leadingNumber(row[ColNo]);
+        s.Nommer = number > 0 ? leadingInt(row[ColNo]) : 1;
+        s.Sub = row[ColSub].isEmpty() ? u" "_qs : db::cutToLength(row[ColSub], 1);
+        s.Tyd = row[ColTime].isEmpty() ? u"00:00"_qs : row[ColTime];
+        s.HE = row[ColHE] == u"H" ? u"H"_qs : u"E"_qs;
+        s.Invoer = row[ColInvoer];
+        s.Punt = db::cutToLength(row[ColWhere], 3).leftJustified(3, u' ');
+        s.Wind = leadingNumber(row[ColWind]);
+        // An empty day would store day 0, which no day list shows.
+        const int day = leadingInt(row[ColDay]);
+        s.Draws = row[ColDay].trimmed().isEmpty() || day <= 0 ? 1 : day;
+        check.rows.push_back(std::move(s));
+    }
+    return check;
+}
+
+int storedProgrammeCount(db::Database &meeting)
+{
+    return meeting.scalar(u"SELECT COUNT(*) FROM "_qs + db::quoteName(meeting.tableName(u"AtlD40"_qs))).toInt();
+}
+
+void WriteProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)
+{
+    db::Transaction tx(meeting);
+    db::Recordset rs(meeting, db::Query(u"AtlD40"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveFirst())
+        rs.remove();
+    for (const StoredProgrammeRow &s : rows) {
+        rs.addNew();
+        rs.setValue(u"TabVerw"_qs, s.TabVerw);
+        rs.setValue(u"UFvlak"_qs, s.UFvlak);
+        rs.setValue(u"Nommer"_qs, s.Nommer);
+        rs.setValue(u"Tyd"_qs, s.Tyd);
+        rs.setValue(u"Punt"_qs, s.Punt);
+        rs.setValue(u"Sub"_qs, s.Sub);
+        rs.setValue(u"Invoer"_qs, s.Invoer);
+        rs.setValue(u"HE"_qs, s.HE);
+        rs.setValue(u"Wind"_qs, s.Wind);
+        rs.setValue(u"Draws"_qs, s.Draws);
+        rs.update();
+    }
+    tx.commit();
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,241 @@
+#include "records.h"
+
+#include "core/ages.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/recordset.h"
+#include "meet/catalogue.h"
+#include "meet/recordtext.h"
+#include "points/performancetext.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace dovrin::programme {
+
+QString genderAgeText(const QString &sm, int oud, Language l)
+{
+    const bool male = sm == u"S";
+    if (oud == 25)
+        return male ? tr(l, u"Manlik", u"Men") : tr(l, u"Vroulik", u"Women");
+    const QString age = QString::number(oud);
+    if (oud >= 19)
+        return (male ? u"M - "_qs : tr(l, u"V - ", u"W - ")) + age;
+    return (male ? tr(l, u"S - ", u"B - ") : tr(l, u"D - ", u"G - ")) + age;
+}
+
+QString recordGridText(double value, int tipe)
+{
+    points::PerformanceFormat f;
+    f.plain = !meet::isTimedRecordType(tipe);
+    f.blankBeforeTime = true;
+    return points::formatPerformance(value, f);
+}
+
+QString recordBoxText(double value, int tipe)
+{
+    if (meet::isTimedRecordType(tipe) && value >= 60) {
+        const double minutes = std::floor(value / 60);
+        return points::plainNumberText(minutes) + u":"_qs + points::plainNumberText(value - 60 * minutes);
+    }
+    return points::plainNumberText(value);
+}
+
+std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &catalogue, int verw, int minCode,
+                                         int maxCode, const QString &meetingDate)
+{
+    const int lowest = ageForCode(minCode), highest = ageForCode(maxCode);
+
+    QHash<int, int> programmeNumbers;
+    {
+        db::Recordset prog(meeting,
+                           db::Query(u"AtlD40"_qs).orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+        for (prog.moveFirst(); !prog.eof(); prog.moveNext()) {
+            const int tabVerw = int(prog.number(u"TabVerw"_qs));
+            if (!programmeNumbers.contains(tabVerw))
+                programmeNumbers.insert(tabVerw, int(prog.number(u"Nommer"_qs)));
+        }
+    }
+    struct Found {
+        long long rowId;
+        QString Van, Naam, Jaar, Datum, Span, Plek;
+        double Rek;
+    };
+    QHash<int, Found> records;
+    {
+        db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const int tnom = int(rs.number(u"Tnom"_qs));
+            if (records.contains(tnom))
+                continue;
+            const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
+            records.insert(tnom, {rs.rowId(), rs.text(u"Van"_qs), rs.text(u"Naam"_qs), rs.text(u"Jaar"_qs),
+                                  d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : rs.text(u"Datum"_qs),
+                                  rs.text(u"Span"_qs), rs.text(u"Plek"_qs), rs.number(u"Rek"_qs)});
+        }
+    }
+    QHash<int, QString> typeNames;
+    {
+        db::Recordset types(catalogue, db::Query(u"AtlD11"_qs).orderedBy(u"Nom"_qs));
+        for (types.moveFirst(); !types.eof(); types.moveNext()) {
+            const int nom = int(leadingNumber(types.text(u"Nom"_qs)));
+            if (!typeNames.contains(nom))
+                typeNames.insert(nom, types.text(u"Bske"_qs));
+        }
+    }
+    const QDate meetDate = parseStoredDate(meetingDate);
+    const QString dateText = meetDate.isValid() ? meetDate.toString(u"dd/MM/yyyy"_qs) : meetingDate;
+
+    std::vector<RecordGridRow> rows;
+    db::Recordset defs(catalogue, meet::officialDefinitionsInListOrder());
+    for (defs.moveFirst(); !defs.eof(); defs.moveNext()) {
+        const int oud = int(defs.number(u"Oud"_qs));
+        if (oud < lowest || oud > highest)
+            continue;
+        const auto type = typeNames.constFind(int(leadingNumber(defs.text(u"Besk"_qs))));
+        if (type == typeNames.constEnd())
+            continue;
+        RecordGridRow row;
+        row.item = *type;
+        const QString note = defs.text(u"Nota"_qs).trimmed();
+        if (!note.isEmpty())
+            row.item += u" ("_qs + note + u")"_qs;
+        row.SM = defs.text(u"SM"_qs);
+        row.Oud = oud;
+        row.Tnom = int(defs.number(u"Nommer"_qs));
+        row.Tipe = int(defs.number(u"Tipe"_qs));
+        row.Verw = verw;
+        row.programmeNumber = programmeNumbers.value(row.Tnom, 0);
+        const auto rec = records.constFind(row.Tnom);
+        if (rec != records.constEnd()) {
+            row.Van = rec->Van;
+            row.Naam = rec->Naam;
+            row.recordText = recordGridText(rec->Rek, row.Tipe);
+            row.Jaar = rec->Jaar;
+            row.Datum = rec->Datum;
+            row.Span = rec->Span;
+            row.Plek = rec->Plek;
+            row.rowId = rec->rowId;
+            row.Rek = rec->Rek;
+        } else {
+            row.Datum = dateText;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows)
+{
+    std::vector<int> bad;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const RecordGridRow &row = rows[size_t(i)];
+        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, row.Tipe))
+            bad.push_back(i + 1);
+    }
+    return bad;
+}
+
+namespace {
+
+QVariantHash recordRowFields(const RecordGridRow &row, double rek)
+{
+    const QDate d = parseStoredDate(row.Datum);
+    return {{u"Van"_qs, row.Van},   {u"Naam"_qs, row.Naam}, {u"Jaar"_qs, row.Jaar},
+            {u"Datum"_qs, d.isValid() ? storedDate(d) : row.Datum},
+            {u"Span"_qs, row.Span}, {u"Plek"_qs, row.Plek}, {u"Rek"_qs, rek}};
+}
+
+} // namespace
+
+SetRecordsSave SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
+                              const std::vector<RecordGridRow> &rows, db::OnConflict onConflict)
+{
+    if (const auto bad = CheckSetRecords(rows); !bad.empty())
+        throw db::Error(db::ErrorKind::Failed, meeting.path(), u"AtlD60"_qs,
+                        u"Record text of row "_qs + QString::number(bad.front()) + u" cannot be read"_qs);
+    SetRecordsSave result;
+    db::Transaction tx(meeting);
+    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const RecordGridRow &row = rows[size_t(i)];
+        const RecordGridRow &was = i < int(shown.size()) ? shown[size_t(i)] : row;
+        const QString text = row.recordText.trimmed();
+        if (text.isEmpty()) {
+            if (row.rowId >= 0 && rs.seekRowId(row.rowId))
+                rs.remove();
+            continue;
+        }
+        // An untouched record text keeps the stored value, unrounded by its display.
+        const double rek = text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.Tipe);
+        if (row.rowId >= 0) {
+            const db::RowSave saved = db::saveChangedFields(meeting, u"AtlD60"_qs, row.rowId, recordRowFields(was, was.Rek),
+                                                            recordRowFields(row, rek), onConflict);
+            if (saved.status == db::RowSave::Status::Conflicts)
+                result.conflictRows.push_back(i + 1);
+            else if (saved.status == db::RowSave::Status::RowGone)
+                result.goneRows.push_back(i + 1);
+            continue;
+        }
+        rs.addNew();
+        for (const auto &[field, value] : recordRowFields(row, rek).asKeyValueRange())
+            rs.setValue(field, value);
+        rs.setValue(u"Tnom"_qs, row.Tnom);
+        rs.setValue(u"Verw"_qs, row.Verw);
+        rs.update();
+    }
+    if (!result.conflictRows.empty()) {
+        result.saved = false;
+        return result; // rolled back whole: the user chooses first
+    }
+    tx.commit();
+    return result;
+}
+
+namespace {
+
+EventRecord eventRecordAt(const db::Recordset &rs)
+{
+    return EventRecord{rs.rowId(),          int(rs.number(u"Tnom"_qs)), rs.text(u"Naam"_qs), rs.text(u"Van"_qs),
+                       rs.text(u"Plek"_qs), rs.text(u"Jaar"_qs),        rs.number(u"Rek"_qs)};
+}
+
+} // namespace
+
+std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int tnom)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw).whereEq(u"Tnom"_qs, tnom));
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    return eventRecordAt(rs);
+}
+
+std::optional<EventRecord> ReadEventRecordById(db::Database &meeting, long long rowId)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
+    if (!rs.seekRowId(rowId))
+        return std::nullopt;
+    return eventRecordAt(rs);
+}
+
+namespace {
+
+QVariantHash recordFields(const EventRecord &r)
+{
+    return {{u"Naam"_qs, r.Naam}, {u"Van"_qs, r.Van}, {u"Plek"_qs, r.Plek}, {u"Jaar"_qs, r.Jaar}, {u"Rek"_qs, r.Rek}};
+}
+
+} // namespace
+
+db::RowSave StoreEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+                             db::OnConflict onConflict)
+{
+    return db::saveChangedFields(meeting, u"AtlD60"_qs, loaded.rowId, recordFields(loaded), recordFields(ours),
+                                 onConflict);
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,66 @@
+#include "recordsets.h"
+
+#include "db/database.h"
+#include "db/recordset.h"
+#include "db/writes.h"
+
+#include <algorithm>
+
+namespace dovrin::programme {
+
+std::vector<RecordSetRow> FillRecordSetList(db::Database &meeting)
+{
+    std::vector<RecordSetRow> rows;
+    db::Recordset rs(meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rows.push_back({rs.text(u"Naam"_qs), rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)),
+                        rs.number(u"Aktief"_qs) == 1 ? u"A"_qs : u" "_qs});
+    return rows;
+}
+
+int NewRecordSet(db::Database &meeting, Language l)
+{
+    db::Transaction tx(meeting);
+    const int next = int(db::nextNumber(meeting, u"AtlD61"_qs, u"Verw"_qs, {}, 0));
+    db::Recordset rs(meeting, db::Query(u"AtlD61"_qs));
+    rs.addNew();
+    rs.setValue(u"Verw"_qs, next);
+    rs.setValue(u"Naam"_qs, tr(l, u"(Nuut)", u"(New)"));
+    rs.setValue(u"Simb"_qs, u"R"_qs);
+    rs.setValue(u"Aktief"_qs, 0);
+    rs.update();
+    tx.commit();
+    return next;
+}
+
+QString toggledActiveMark(const QString &mark)
+{
+    return mark == u"A" ? QString() : u"A"_qs;
+}
+
+void SaveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed)
+{
+    db::Transaction tx(meeting);
+    db::Recordset sets(meeting, db::Query(u"AtlD61"_qs));
+    for (sets.moveFirst(); !sets.eof(); sets.moveFirst())
+        sets.remove();
+    for (const RecordSetRow &row : rows) {
+        sets.addNew();
+        sets.setValue(u"Verw"_qs, row.Verw);
+        sets.setValue(u"Naam"_qs, row.Naam);
+        sets.setValue(u"Simb"_qs, row.Simb);
+        sets.setValue(u"Aktief"_qs, row.active() ? 1 : 0);
+        sets.update();
+    }
+    for (int verw : removed) {
+        // A set still listed under that reference keeps its records.
+        if (std::any_of(rows.begin(), rows.end(), [verw](const RecordSetRow &r) { return r.Verw == verw; }))
+            continue;
+        db::Recordset records(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+        for (records.moveFirst(); !records.eof(); records.moveFirst())
+            records.remove();
+    }
+    tx.commit();
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace dovrin::db {
+class Database;
+}
+
+namespace dovrin::programme {
+
+/// One row of the record-set list flxRekords.
+struct RecordSetRow {
+    QString Naam;
+    QString Simb;
+    int Verw = 0;
+    QString mark; ///< "A" when active, " " otherwise; any non-blank text counts as active
+    bool active() const { return !mark.trimmed().isEmpty(); }
+};
+
+/// AtlD61 in the order Verw, Naam.
+std::vector<RecordSetRow> FillRecordSetList(db::Database &meeting);
+
+/// Adds a set named "(Nuut)"/"(New)" with symbol "R", not active; its reference (the highest + 1,
+/// 0 for the first) is taken inside the write. Returns the reference.
+int NewRecordSet(db::Database &meeting, Language l);
+
+/// The double click on a set: "A" becomes empty, anything else "A".
+QString toggledActiveMark(const QString &mark);
+
+/// Rewrites AtlD61 from the list and deletes the records of the removed sets, in one transaction.
+void SaveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed);
+
+} // namespace dovrin::programme

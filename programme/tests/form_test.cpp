@@ -1,0 +1,276 @@
+#include "fixture.h"
+
+#include "programme/ui/programmeform.h"
+#include "ui/grid.h"
+
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace dovrin;
+using namespace dovrin::programme;
+using namespace dovrin::programme::testing;
+
+namespace {
+
+using test::MessageAnswers;
+
+class FormTest : public ProgrammeTest {
+protected:
+    FormTest()
+    {
+        test::app();
+        meeting().exec(u"UPDATE AtlD00 SET MinGrens = 12, MaxGrens = 13, Dae = 2"_qs);
+    }
+    std::unique_ptr<ProgrammeForm> open(Language l = Language::Afrikaans)
+    {
+        auto form = std::make_unique<ProgrammeForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return form;
+    }
+    template <class T> static T *find(ProgrammeForm &f, const char *name)
+    {
+        auto *w = f.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void click(ProgrammeForm &f, const char *name) { find<QPushButton>(f, name)->click(); }
+    static int rowOfEvent(ui::Grid *records, int tnom)
+    {
+        for (int r = 1; r < records->rows(); ++r)
+            if (records->textMatrix(r, 9) == QString::number(tnom))
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
+{
+    test::MeetingBuilder(meeting()).item(2, 4, 4, u"09:00"_qs, 2).item(1, 1).item(3, 3).commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 4);
+    EXPECT_EQ(grid->textMatrix(1, ColNo), u"1"_qs);
+    EXPECT_EQ(grid->textMatrix(3, ColNo), u"2"_qs); // day 2 last
+    EXPECT_EQ(grid->textMatrix(3, ColGender), u"Vroulik"_qs);
+    EXPECT_EQ(grid->textMatrix(3, ColLevel), u"Uitdun"_qs);
+    EXPECT_FALSE(form->programmeChanged());
+    // The keyboard moves the current row, and the editor follows it.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentDataRow(), 2);
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u"3"_qs);
+    EXPECT_EQ(find<QComboBox>(*form, "cmbItem")->currentText(), u"Verspring"_qs);
+
+    grid->item(0, ColTime)->setText(u"07:45"_qs); // typing marks the grid changed
+    EXPECT_TRUE(form->programmeChanged());
+    form->MainFormActivate();
+    EXPECT_EQ(grid->textMatrix(1, ColTime), u"07:45"_qs);
+    find<QPushButton>(*form, "cmdAE")->click();
+    EXPECT_EQ(form->language(), Language::English);
+    EXPECT_EQ(grid->textMatrix(1, ColTime), u"07:45"_qs);
+    EXPECT_EQ(grid->textMatrix(3, ColGender), u"Female"_qs);
+    EXPECT_EQ(grid->textMatrix(3, ColLevel), u"Heat"_qs);
+    EXPECT_TRUE(form->programmeChanged());
+    {
+        MessageAnswers cancel({QMessageBox::Cancel});
+        EXPECT_FALSE(form->mayEnd());
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        QApplication::setActiveWindow(form.get()); // the question box had it
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ok.texts, QStringList{u"Current data was saved."_qs});
+    }
+    EXPECT_FALSE(form->programmeChanged());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"UFvlak"_qs, u"Draws"_qs}),
+              (QStringList{u"1|07:45|0|1"_qs, u"3|00:00|0|1"_qs, u"2|09:00|4|2"_qs}));
+}
+
+TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
+{
+    auto form = open(Language::English);
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 1);
+    click(*form, "cmdAdd");
+    EXPECT_EQ(form->editorMode(), 2);
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u" 1"_qs);
+    EXPECT_EQ(find<QLineEdit>(*form, "txtTime")->text(), u"08:00"_qs);
+    auto *items = find<QComboBox>(*form, "cmbItem");
+    EXPECT_EQ(items->count(), 3); // the boys' events of 12
+    items->setCurrentIndex(2);
+    click(*form, "cmdUpdate");
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u" 2"_qs);
+    find<QRadioButton>(*form, "optGen1")->setChecked(true);
+    find<QComboBox>(*form, "cmbLevel")->setCurrentIndex(4);
+    click(*form, "cmdUpdate");
+    click(*form, "cmdCancel");
+    ASSERT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->textMatrix(1, ColItem), u"Long Jump"_qs);
+    EXPECT_EQ(grid->textMatrix(2, ColGender), u"Female"_qs);
+    grid->item(1, ColTabVerw)->setText(QString()); // a row without an event is left out, and said so
+    MessageAnswers ok({QMessageBox::Ok});
+    form->SaveProgramme();
+    ASSERT_EQ(ok.texts.size(), 2);
+    EXPECT_TRUE(ok.texts[0].contains(u"Row 2"_qs)) << ok.texts[0].toStdString();
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Sub"_qs, u"HE"_qs, u"Invoer"_qs, u"Punt"_qs}),
+              QStringList{u"3|1| |E| |   "_qs});
+}
+
+TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).commit();
+    auto form = open();
+    click(*form, "cmdClear");
+    {
+        MessageAnswers no({QMessageBox::No});
+        form->SaveProgramme();
+        EXPECT_EQ(no.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 1);
+    MessageAnswers yes({QMessageBox::Yes});
+    form->SaveProgramme();
+    EXPECT_TRUE(dump(u"AtlD40"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, RecordBoxReadsTheChosenSet)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .recordSet(1, u"Streek"_qs, u"R"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .record(1, 2, 130, u"Piet"_qs)
+        .commit();
+    auto form = open();
+    click(*form, "cmdWysig");
+    auto *sets = find<QComboBox>(*form, "cmbPRek");
+    ASSERT_EQ(sets->count(), 2);
+    EXPECT_EQ(sets->itemText(1), u"Streek - (R)"_qs);
+    click(*form, "cmdPRLees");
+    EXPECT_EQ(find<QLineEdit>(*form, "txtPRek4")->text(), u"2:5.5"_qs);
+    sets->setCurrentIndex(1);
+    click(*form, "cmdPRLees");
+    EXPECT_EQ(find<QLineEdit>(*form, "txtPRek0")->text(), u"Piet"_qs);
+    find<QLineEdit>(*form, "txtPRek4")->setText(u"0:58.3"_qs);
+    click(*form, "cmdPRek");
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"0|125.5"_qs, u"1|58.3"_qs}));
+    find<QLineEdit>(*form, "txtPRek4")->setText(u"2 min"_qs);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click(*form, "cmdPRek");
+        EXPECT_EQ(ok.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
+}
+
+TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
+{
+    {
+    test::MeetingBuilder b(meeting());
+    b.team(1, u"Span"_qs, u"SP"_qs);
+    const long long a = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    b.entry(a, 1).entry(a, 3).item(5, 2).commit();
+    }
+    meeting().exec(u"UPDATE AtlD40 SET Invoer = 'X'"_qs);
+    auto form = open();
+    click(*form, "cmdNProg0");
+    EXPECT_EQ(form->itemList().items.size(), 2u);
+    click(*form, "cmdNProg2");
+    {
+        MessageAnswers no({QMessageBox::No});
+        click(*form, "cmdNProg3");
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_TRUE(no.texts[0].contains(u"1 items het reeds uitslae"_qs)) << no.texts[0].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs}), QStringList{u"2"_qs});
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdNProg3");
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs}), (QStringList{u"1|1"_qs, u"3|2"_qs}));
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->textMatrix(2, ColTabVerw), u"3"_qs);
+}
+
+TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
+{
+    test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();
+    auto form = open(Language::English);
+    click(*form, "cmdSNuut");
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    ASSERT_EQ(sets->rows(), 3);
+    EXPECT_EQ(sets->textMatrix(2, 0), u"(New)"_qs);
+    sets->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    ASSERT_EQ(records->rows(), 13); // 12 events of ages 12 and 13
+    const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
+    EXPECT_EQ(records->textMatrix(boys100, 4), u"12.50"_qs);
+    EXPECT_EQ(records->textMatrix(boys100, 1), u"B - 12"_qs);
+    records->setTextMatrix(boys800, 4, u"2:10,5"_qs);
+    records->setTextMatrix(boys800, 3, u"Piet"_qs);
+    {
+        MessageAnswers cancel({QMessageBox::Cancel}); // typed records are not dropped silently
+        EXPECT_FALSE(form->mayEnd());
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    click(*form, "cmdRStoor");
+    EXPECT_TRUE(form->mayEnd());
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), (QStringList{u"1|12.5|Jan"_qs, u"2|130.5|Piet"_qs}));
+    // Remove the first set and save: its records go with it.
+    sets->setCurrentDataRow(1);
+    click(*form, "cmdSSkraap");
+    form->MainFormActivate(); // an activation keeps the removal
+    EXPECT_EQ(sets->rows(), 2);
+    click(*form, "cmdRSave");
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
+    EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).recordSet(0, u"Skool"_qs, u"S"_qs).commit();
+    auto form = open();
+    auto *tabs = find<QTabWidget>(*form, "tabVoor");
+    const auto check = [&](const char *view) {
+        const QStringList problems = test::mnemonicProblems(form.get());
+        EXPECT_TRUE(problems.isEmpty()) << view << ": " << problems.join(u"; "_qs).toStdString();
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        tabs->setCurrentIndex(0);
+        check("compile");
+        const std::pair<const char *, const char *> views[] = {
+            {"cmdVolg", "cmdSluit"}, {"cmdAdd", "cmdCancel"}, {"cmdWysig", "cmdVoltooi"},
+            {"cmdMove", "cmdMoveEnd"}, {"cmdRenum", "cmdHerEinde"}};
+        for (const auto &[open, close] : views) {
+            click(*form, open);
+            check(open);
+            click(*form, close);
+        }
+        tabs->setCurrentIndex(3);
+        check("record sets");
+        find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+        check("records");
+        click(*form, "cmdRStoor");
+        tabs->setCurrentIndex(5);
+        check("generator");
+    }
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "fixture.h"
+
+#include "programme/domain/programmesave.h"
+
+namespace dovrin::programme::testing {
+namespace {
+
+using L = Language;
+
+ProgrammeGridRow gridRow(const QString &no, const QString &sub, const QString &time, const QString &level,
+                         const QString &where, const QString &tabVerw, const QString &invoer, const QString &he,
+                         const QString &wind, const QString &day)
+{
+    ProgrammeGridRow r;
+    for (int c = 0; c < kProgCols; ++c)
+        r << QString();
+    r[ColNo] = no;
+    r[ColSub] = sub;
+    r[ColTime] = time;
+    r[ColLevel] = level;
+    r[ColWhere] = where;
+    r[ColTabVerw] = tabVerw;
+    r[ColInvoer] = invoer;
+    r[ColHE] = he;
+    r[ColWind] = wind;
+    r[ColDay] = day;
+    return r;
+}
+
+TEST(ProgrammeSave, ConvertsEveryCell)
+{
+    struct Case {
+        ProgrammeGridRow row;
+        StoredProgrammeRow stored;
+    };
+    const Case cases[] = {
+        // An event entered in the editor: blank Invoer, "E", Wind 0; empty sub and site are padded.
+        {gridRow(u" 7"_qs, u""_qs, u"08:30"_qs, u"Finaal"_qs, u""_qs, u"3"_qs, u" "_qs, u"E"_qs, u"0"_qs, u"2"_qs),
+         {3, 0, 7, u"08:30"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 2}},
+        // A stored event keeps "X" and "H"; a long sub and site are cut; zero number and empty time.
+        {gridRow(u"0"_qs, u"ab"_qs, u""_qs, u"Uitdun"_qs, u"ABCD"_qs, u"12"_qs, u"X"_qs, u"H"_qs, u"1.5"_qs, u"1"_qs),
+         {12, 4, 1, u"00:00"_qs, u"ABC"_qs, u"a"_qs, u"X"_qs, u"H"_qs, 1.5, 1}},
+        // "h" is not "H"; an empty number is 1; site "A" padded; an empty day is day 1; an English level text.
+        {gridRow(u""_qs, u"b"_qs, u"10:00"_qs, u"Heat"_qs, u"A"_qs, u"5"_qs, u""_qs, u"h"_qs, u""_qs, u""_qs),
+         {5, 4, 1, u"10:00"_qs, u"A  "_qs, u"b"_qs, u""_qs, u"E"_qs, 0, 1}},
+    };
+    for (const Case &c : cases) {
+        const ProgrammeSaveCheck check = CheckProgramme({c.row}, L::Afrikaans);
+        ASSERT_EQ(check.rows.size(), 1u) << c.row.join(u'|').toStdString();
+        EXPECT_EQ(check.rows[0], c.stored) << c.row.join(u'|').toStdString();
+    }
+}
+
+TEST(ProgrammeSave, ReportsRowsItCannotStore)
+{
+    const ProgrammeRows rows = {
+        gridRow(u"1"_qs, u""_qs, u""_qs, u"Finaal"_qs, u""_qs, u""_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs),
+        gridRow(u"2"_qs, u""_qs, u""_qs, u"Finaal"_qs, u""_qs, u"x"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs),
+        gridRow(u"3"_qs, u""_qs, u""_qs, u"Finale"_qs, u""_qs, u"4"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs),
+        gridRow(u"4"_qs, u""_qs, u""_qs, u"Tienkamp"_qs, u""_qs, u"4"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs),
+    };
+    const ProgrammeSaveCheck check = CheckProgramme(rows, L::English);
+    EXPECT_EQ(check.withoutEvent, (std::vector<int>{1, 2}));
+    EXPECT_EQ(check.unknownLevel, (std::vector<int>{3}));
+    EXPECT_FALSE(check.canSave());
+    ASSERT_EQ(check.rows.size(), 1u);
+    EXPECT_EQ(check.rows[0].UFvlak, 10);
+}
+
+class ProgrammeWrite : public ProgrammeTest {};
+
+TEST_F(ProgrammeWrite, ReplacesTheTableInGridOrderAndTwiceGivesTheSame)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).commit();
+    meeting().exec(u"UPDATE AtlD40 SET Tracks = 4"_qs);
+    const std::vector<StoredProgrammeRow> rows = {{6, 0, 6, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
+                                                  {5, 4, 5, u"08:00"_qs, u"A  "_qs, u"a"_qs, u"X"_qs, u"H"_qs, 2, 2}};
+    WriteProgramme(meeting(), rows);
+    const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"HE"_qs, u"Invoer"_qs,
+                                u"Punt"_qs, u"Wind"_qs, u"Draws"_qs, u"Tracks"_qs};
+    const QStringList expected = {u"6|0|6| |09:00|E| |   |0.0|1|<null>"_qs, u"5|4|5|a|08:00|H|X|A  |2.0|2|<null>"_qs};
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
+    WriteProgramme(meeting(), rows);
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
+    EXPECT_EQ(storedProgrammeCount(meeting()), 2);
+}
+
+TEST_F(ProgrammeWrite, AFailedWriteLeavesTheTableAsItWas)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs});
+    // A trigger that refuses the second new row stands in for a failing disk.
+    meeting().exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD40 WHEN NEW.Nommer = 9 "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    meeting().forgetLayout();
+    const std::vector<StoredProgrammeRow> rows = {{6, 0, 8, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
+                                                  {5, 0, 9, u"08:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1}};
+    EXPECT_THROW(WriteProgramme(meeting(), rows), db::Error);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), before);
+}
+
+} // namespace
+} // namespace dovrin::programme::testing
