@@ -4,11 +4,13 @@
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/megaeditor.h"
+#include "reports/domain/megareport.h"
 #include "reports/domain/megascores.h"
 #include "reports/domain/multievent.h"
 #include "reports/domain/programmelist.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
+#include "db/meetingfile.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
@@ -26,6 +28,12 @@ QString folder() { return test::largeMeetingFolder().path(); }
 ReportData &data()
 {
     static ReportData d = [] {
+        // The generated meeting holds performances only: give its rows points and put every
+        // tenth in a multi-event, so every report has results to rank.
+        db::openInFolder(folder(), u"Kvd00.mdb"_qs)
+            ->exec(u"UPDATE AtlD37 SET Tpnt = (rowid * 37) % 1000, Pnt = rowid % 8, Tvw = (rowid * 53) % 1100, "
+                   u"Rk = CASE WHEN rowid % 50 = 0 THEN 'R' ELSE '' END, "
+                   u"Uvlak = CASE WHEN rowid % 10 = 0 THEN 7 ELSE Uvlak END"_qs);
         ReportData r;
         r.loadAll(folder());
         return r;
@@ -76,7 +84,7 @@ void BM_MultiEventStandings(benchmark::State &state)
 }
 BENCHMARK(BM_MultiEventStandings)->Unit(benchmark::kMillisecond);
 
-void BM_MegaGeneration(benchmark::State &state)
+void BM_MegaGenerationAndFullReport(benchmark::State &state)
 {
     MegaPage page;
     const std::vector<TeamRow> teams = readTeams(data());
@@ -90,14 +98,20 @@ void BM_MegaGeneration(benchmark::State &state)
         g[2] = u"3"_qs;
     }
     std::vector<MegaScoreRow> rows;
+    const ReportOptions options = startOptions(Language::Afrikaans);
+    docs::PrintControl vsp;
     for (auto _ : state) {
         LoadMegaPage(page, data(), teams); // every team marked again
         setMegaGroupCount(page, u"4"_qs);
         GenerateMegaScores(page, data(), Language::Afrikaans, rows);
-        benchmark::DoNotOptimize(rows.size());
+        RunState s;
+        s.MegaReportMode = 2;
+        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        PrintMegaResults(ctx, {&page, &rows}, true);
+        benchmark::DoNotOptimize(vsp.document());
     }
 }
-BENCHMARK(BM_MegaGeneration)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MegaGenerationAndFullReport)->Unit(benchmark::kMillisecond);
 
 void readAll(sqlite3 *db, const char *sql, long long &sink)
 {
