@@ -102,8 +102,8 @@ void ReportsForm::printMegaResults(int mode)
 
 void ReportsForm::wireMegaEditor()
 {
-    connect(findChild<QPushButton *>(u"cmdMOpsom"_qs), &QPushButton::clicked, this, [this] { printMegaResults(1); });
-    connect(findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this, [this] { printMegaResults(2); });
+    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdMOpsom"_qs), &QPushButton::clicked, this, [this] { printMegaResults(1); });
+    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this, [this] { printMegaResults(2); });
     QWidget *report = m_frames[u"fraMVerslag"_qs];
     m_flxGen = new QTableWidget(0, 8, report);
     m_flxGen->setObjectName(u"flxGen"_qs);
@@ -125,7 +125,7 @@ void ReportsForm::wireMegaEditor()
         if (QTableWidgetItem *item = m_flxSpan->item(row, 1))
             item->setText(m_mega.teams[size_t(row)][1]);
     });
-    connect(findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this, [this] {
+    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this, [this] {
         ui::BusyCursor busy;
         if (!GenerateMegaScores(m_mega, m_program->data, language(), m_megaRows))
             return;
@@ -144,7 +144,7 @@ void ReportsForm::wireMegaEditor()
         m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the group and save"));
         m_lblMes->setToolTip({});
     });
-    connect(findChild<QPushButton *>(u"cmdSkraap"_qs), &QPushButton::clicked, this, [this] {
+    connect(m_frames[u"fraGroep"_qs]->findChild<QPushButton *>(u"cmdSkraap"_qs), &QPushButton::clicked, this, [this] {
         const int row = m_flxGroep->currentRow();
         if (row < 0 || !deleteMegaGroup(m_mega, row + 1))
             return;
@@ -152,7 +152,7 @@ void ReportsForm::wireMegaEditor()
         showMegaGroups();
         m_flxGroep->setCurrentCell(std::min(row, m_flxGroep->rowCount() - 1), std::max(0, m_flxGroep->currentColumn()));
     });
-    connect(findChild<QPushButton *>(u"cmdStoor"_qs), &QPushButton::clicked, this, [this] {
+    connect(m_frames[u"fraGroep"_qs]->findChild<QPushButton *>(u"cmdStoor"_qs), &QPushButton::clicked, this, [this] {
         MegaSave s;
         {
             ui::BusyCursor busy;
