@@ -27,6 +27,13 @@ void createTables(Database &db, const schema::FileDef &def)
         for (const schema::Field &f : t.fields)
             cols << quoteName(QLatin1String(f.name)) + u' ' + typeName(f.type);
         db.exec(u"CREATE TABLE "_qs + quoteName(QLatin1String(t.name)) + u" ("_qs + cols.join(u", ") + u')');
+        if (!t.key.empty()) {
+            QStringList key;
+            for (const char *f : t.key)
+                key << quoteName(QLatin1String(f));
+            db.exec(u"CREATE INDEX "_qs + quoteName(QLatin1String(t.name) + u"_key"_qs) + u" ON "_qs +
+                    quoteName(QLatin1String(t.name)) + u" ("_qs + key.join(u", ") + u')');
+        }
     }
     db.forgetLayout();
     for (const schema::Row &row : def.defaultRows) {

@@ -4,7 +4,9 @@
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
+#include "ui/preview/frmpp.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +122,57 @@ TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
     }
     EXPECT_EQ(f->session().CurrentItemRow, 3);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.4"_qs});
+}
+
+TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
+{
+    enter(1001, m_shot, 1, 1);
+    enter(2001, m_shot, 1, 2);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5"_qs);
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(4));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    auto *fullData = find<QPushButton>(f.get(), "cmdDet");
+    EXPECT_FALSE(fullData->isVisible());
+    find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+    EXPECT_TRUE(fullData->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(f.get(), "txtAan")->isVisible());
+
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    entries->setCurrentDataRow(1, 0);
+    const long long first = static_cast<long long>(f->session().flxInvoer.number(1, eAverw));
+    fullData->click();
+    auto *panel = find<QWidget>(f.get(), "fraDet");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(find<QLabel>(f.get(), "lblAtl")->text(), f->session().flxInvoer.text(1, eAtleet));
+    auto *attempts = find<ui::Grid>(f.get(), "flxDet");
+    const QStringList marks{u"9.81"_qs, u"X"_qs, u"10.02"_qs, u"10.40"_qs, u"-"_qs, u"10.11"_qs};
+    for (int i = 1; i <= 6; ++i)
+        attempts->setTextMatrix(i, 1, marks[i - 1]);
+    shoot(f.get(), u"attempts-af"_qs);
+    {
+        // Typed attempts are not dropped by moving to the next athlete unasked.
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        entries->setCurrentDataRow(2, 0);
+        EXPECT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(find<QLabel>(f.get(), "lblAtl")->text(), f->session().flxInvoer.text(1, eAtleet));
+    }
+    find<QPushButton>(f.get(), "cmdDStoor")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}),
+              (QStringList{u"%1|1|9.81"_qs.arg(first), u"%1|2|X"_qs.arg(first), u"%1|3|10.02"_qs.arg(first),
+                           u"%1|4|10.40"_qs.arg(first), u"%1|5|-"_qs.arg(first), u"%1|6|10.11"_qs.arg(first)}));
+
+    // The full result of all athletes goes to the preview.
+    fullData->click();
+    find<QPushButton>(f.get(), "cmdDVertoon")->click();
+    ASSERT_NE(f->preview(), nullptr);
+    EXPECT_TRUE(f->preview()->isVisible());
+    ASSERT_TRUE(f->preview()->document());
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/full-field-result.pdf"_qs);
 }
 
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)

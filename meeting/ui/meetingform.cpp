@@ -1,14 +1,18 @@
 #include "meetingform.h"
 
+#include "attemptspanel.h"
+
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
+#include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -188,7 +192,7 @@ void MeetingForm::buildItemListPage(QWidget *page)
     o->addWidget(m_resetFrame);
     l->addWidget(m_listOptions, 2, 1);
 
-    m_items->setRowGuard([this](int, int) { return m_unsaved->resolve(); });
+    m_items->setRowGuard([this](int, int) { return settleUnsaved(); });
     connect(m_items, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (m_filling || row < 1 || row == m_session.CurrentItemRow)
             return;
@@ -240,6 +244,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
     nav->addWidget(m_next);
     nav->addWidget(m_jumpBox);
     nav->addWidget(m_jump);
+    m_fullData = button(page, "cmdDet");
+    m_fullData->hide();
+    nav->addWidget(m_fullData);
+    m_detail = new QCheckBox(page);
+    m_detail->setObjectName(u"chkDet"_qs);
+    nav->addWidget(m_detail);
     m_clockFrame = new QFrame(page);
     m_clockFrame->setObjectName(u"fraClock"_qs);
     auto *cl = new QHBoxLayout(m_clockFrame);
@@ -367,6 +377,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
     buildAddPanel(page);
     l->addWidget(m_timingPanel, 3, 1, 1, 2);
     l->addWidget(m_addPanel, 3, 0, 1, 2);
+    m_attemptsPanel = new AttemptsPanel(m_session, page);
+    l->addWidget(m_attemptsPanel, 3, 0, 1, 3);
+    connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
+    connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
+    connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
 
     connect(m_prev, &QPushButton::clicked, this, [this] {
         if (m_session.CurrentItemRow > 1)
@@ -403,6 +418,15 @@ void MeetingForm::buildCapturePage(QWidget *page)
         if (m_filling || row < 0)
             return;
         m_athlete->setText(m_session.flxInvoer.text(row + 1, eAtleet));
+    });
+    // While the attempts are shown they follow the entry grid's current row.
+    connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int col, int previous, int) {
+        if (m_filling || row < 0 || row == previous || !m_attemptsPanel->isVisible())
+            return;
+        if (!m_attemptsPanel->load(row + 1) && previous >= 0) {
+            const QSignalBlocker block(m_entries);
+            m_entries->setCurrentCell(previous, col);
+        }
     });
     connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int) {
         m_session.EntryClicked(row + 1);
@@ -660,6 +684,8 @@ void MeetingForm::showItem()
     m_filling = false;
     m_timingPanel->hide();
     m_session.TimingPanelOpen = false;
+    m_attemptsPanel->closePanel();
+    showNavigation();
     showRecords();
     showGrids();
     showAddPanel();
@@ -717,7 +743,32 @@ void MeetingForm::showAddPanel()
 
 // ---------------------------------------------------------------- actions
 
-bool MeetingForm::settleUnsaved() { return m_unsaved->resolve(); }
+bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
+
+void MeetingForm::printFullFieldResult(bool all)
+{
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+    std::vector<QStringList> rows;
+    {
+        const ui::BusyCursor busy;
+        if (const auto error = m_attemptsPanel->attempts().FullResultRows(all, m_entries->currentDataRow(), rows)) {
+            ui::showError(this, language(), *error);
+            return;
+        }
+        PrintFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
+                             language());
+    }
+    m_preview->showPreview();
+}
+
+void MeetingForm::showNavigation()
+{
+    const bool detail = m_attemptsPanel->attempts().detailNavigationShown(m_detail->isChecked());
+    m_jumpBox->setVisible(!detail);
+    m_jump->setVisible(!detail);
+    m_fullData->setVisible(detail);
+}
 
 bool MeetingForm::goToItem(int row)
 {
@@ -910,6 +961,12 @@ void MeetingForm::retranslate()
     m_jump->setText(u"==>"_qs);
     m_jump->setToolTip(u"Volgende item"_qs);
     m_clockButton->setText(t(u"&Klok", u"Cloc&k"));
+    m_detail->setText(u"Detail"_qs);
+    m_detail->setToolTip(t(u"Vertoon optioneel volle data van alle pogings vir veld items",
+                           u"Display optional full results for field events"));
+    m_fullData->setText(t(u"Voldata", u"F&ull Data"));
+    m_fullData->setToolTip(t(u"Volle data van alle pogings", u"Full data display"));
+    m_attemptsPanel->retranslate(language());
     m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
     m_recordUpdate->setText(t(u"Opdateer", u"Update"));
     m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));

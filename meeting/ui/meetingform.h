@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -18,11 +19,14 @@ class QTabWidget;
 class QTimer;
 
 namespace dovrin::ui {
+class FrmPP;
 class Grid;
 class UnsavedWork;
 }
 
 namespace dovrin::meeting {
+
+class AttemptsPanel;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
 /// goes through the capture session; the form shows the session's grids.
@@ -32,6 +36,7 @@ public:
     explicit MeetingForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
 
     CaptureSession &session() { return m_session; }
+    ui::FrmPP *preview() const { return m_preview; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
@@ -51,6 +56,8 @@ private:
     void showGrids();
     void showTimingGrid();
     void showAddPanel();
+    void showNavigation();
+    void printFullFieldResult(bool all);
     void showRecords();
     void entryEdited(int row, int col);
     void save();
@@ -86,6 +93,10 @@ private:
     QGroupBox *m_recordsFrame = nullptr;
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
+    QCheckBox *m_detail = nullptr;     ///< chkDet
+    QPushButton *m_fullData = nullptr; ///< cmdDet
+    AttemptsPanel *m_attemptsPanel = nullptr;
+    ui::FrmPP *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,
                 *m_didNot = nullptr, *m_rebuild = nullptr, *m_order = nullptr, *m_recordUpdate = nullptr;

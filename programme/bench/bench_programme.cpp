@@ -1,10 +1,14 @@
 // What the programme program does on the generated large meeting (20,000 entry rows, 400
 // programme items), each beside the bare SQLite read of the same rows: the main form opening, the
 // generator reading the entries and building its item list and schedule, and saving the programme.
+#include "programme/domain/analysis.h"
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmesave.h"
 #include "programme/ui/programmeform.h"
+#include "db/database.h"
+#include "db/meetingfile.h"
+#include "docs/printcontrol.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
@@ -101,8 +105,68 @@ void BM_SaveProgramme_BareRead(benchmark::State &state)
         bareRead("SELECT * FROM AtlD40");
 }
 
+const std::vector<RecordGridRow> &firstSetRecords()
+{
+    static const std::vector<RecordGridRow> rows = [] {
+        auto catalogue = db::openInFolder(data().programFolder(), u"Kvd11.mdb"_qs);
+        const int verw = data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt();
+        return ShowRecordSet(data().meeting(), *catalogue, verw, data().settings().MinGrens, data().settings().MaxGrens,
+                             data().settings().Datum);
+    }();
+    return rows;
+}
+
+Analysis readAnalysis(const ProgrammeRows &rows)
+{
+    const int athletes = data().meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
+    return ReadAnalysisData(rows, firstSetRecords(), ReadEntryCounts(data().meeting()), athletes, u"Set"_qs);
+}
+
+void BM_AnalysisRead(benchmark::State &state)
+{
+    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    firstSetRecords();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAnalysis(rows));
+    state.counters["rows"] = double(rows.size());
+}
+
+void BM_AnalysisRead_BareRead(benchmark::State &state)
+{
+    for (auto _ : state) {
+        bareRead("SELECT * FROM AtlD37");
+        bareRead("SELECT * FROM AtlD28");
+        bareRead("SELECT * FROM AtlD60");
+    }
+}
+
+void BM_AnalysisReport(benchmark::State &state)
+{
+    const Analysis a = readAnalysis(LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English));
+    test::TempProgramFolder out(false);
+    docs::PrintControl vsp;
+    for (auto _ : state)
+        PrintAnalysisReport(vsp, a, out.path(), 12, {}, Language::English);
+    state.counters["pages"] = vsp.pageCount();
+}
+
+void BM_RecordsReport(benchmark::State &state)
+{
+    RecordsReportFields all;
+    std::fill(std::begin(all.ticked), std::end(all.ticked), true);
+    test::TempProgramFolder out(false);
+    docs::PrintControl vsp;
+    for (auto _ : state)
+        PrintRecordsReport(vsp, firstSetRecords(), all, u"Set"_qs, u"S"_qs, out.path(), 12, Language::English);
+    state.counters["pages"] = vsp.pageCount();
+}
+
 } // namespace
 
+BENCHMARK(BM_AnalysisRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisRead_BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormOpens_BareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratorReadsAndSchedules)->Unit(benchmark::kMillisecond);

@@ -2,13 +2,18 @@
 
 #include "programme/ui/programmeform.h"
 #include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+#include "docs/document.h"
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -270,7 +275,65 @@ TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
         click(*form, "cmdRStoor");
         tabs->setCurrentIndex(5);
         check("generator");
+        tabs->setCurrentIndex(1);
+        for (const char *doc : {"optDPR0", "optDPR1", "optDPR2"}) {
+            find<QRadioButton>(*form, doc)->setChecked(true);
+            check(doc);
+        }
+        tabs->setCurrentIndex(2);
+        check("analysis");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
+{
+    test::MeetingBuilder b(meeting());
+    b.team(1, u"Noord"_qs, u"NRD"_qs);
+    const long long a = b.athlete(1, 1, u"Jan"_qs, u"Bok"_qs, u"S"_qs, 12);
+    b.entry(a, 1).item(1, 1).item(2, 2);
+    b.recordSet(1, u"Skool"_qs, u"S"_qs).recordSet(2, u"Provinsie"_qs, u"P"_qs);
+    b.record(1, 1, 12.5, u"Jan"_qs).commit();
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(3);
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    sets->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    sets->setCurrentDataRow(2); // chosen, never displayed
+
+    click(*form, "cmdLees");
+    auto *anal = find<ui::Grid>(*form, "flxAnal");
+    ASSERT_EQ(anal->rows(), 3);
+    EXPECT_EQ(anal->textMatrix(1, AnEntries), u"1"_qs);
+    EXPECT_EQ(anal->textMatrix(1, AnRecord).trimmed(), u"12.50"_qs);
+    EXPECT_EQ(find<QLabel>(*form, "lblReks")->text(), u"Rekord stel: Skool (S)"_qs);
+    EXPECT_EQ(find<QLabel>(*form, "lblAtl")->text(), u"1"_qs);
+
+    find<QRadioButton>(*form, "optDPR2")->setChecked(true);
+    click(*form, "cmdPView");
+    const auto analysisDoc = form->preview()->printControl().document();
+    ASSERT_TRUE(analysisDoc);
+    EXPECT_TRUE(analysisDoc->pageText(0).contains(u"Available Records: 1    Rekord stel: Skool (S)"_qs));
+    EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Analyze"_qs)));
+
+    find<QRadioButton>(*form, "optDPR1")->setChecked(true);
+    auto *date = find<QCheckBox>(*form, "Check1_5");
+    date->click(); // Date ticked: the page turns
+    find<QCheckBox>(*form, "Check1_8")->click(); // the record column cannot be switched off
+    EXPECT_TRUE(find<QCheckBox>(*form, "Check1_8")->isChecked());
+    click(*form, "cmdPView");
+    const auto recordsDoc = form->preview()->printControl().document();
+    EXPECT_TRUE(recordsDoc->pageText(0).contains(u"Record set: Skool (S)"_qs));
+    EXPECT_EQ(form->preview()->printControl().orientation(), docs::Orientation::Landscape);
+    EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Rekords"_qs)));
+
+    find<QRadioButton>(*form, "optDPR0")->setChecked(true);
+    click(*form, "cmdPView");
+    EXPECT_EQ(form->preview()->printControl().document()->pageText(0).count(u"Seuns - 12"_qs), 2);
+    EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Program"_qs)));
 }
 
 } // namespace

@@ -83,9 +83,10 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     buildCompileTab(m_tabs->widget(0));
     buildRecordsTab(m_tabs->widget(3));
     buildGeneratorTab(m_tabs->widget(5));
-    // Printing, analysis and the workbook exchange come later; their tabs stay closed until then.
-    for (int i : {1, 2, 4})
-        m_tabs->setTabEnabled(i, false);
+    buildPrintTab(m_tabs->widget(1));
+    buildAnalysisTab(m_tabs->widget(2));
+    // The workbook exchange comes later; its tab stays closed until then.
+    m_tabs->setTabEnabled(4, false);
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
@@ -125,7 +126,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->setCurrentIndex(0);
     for (const entries::OpenProblem &p : m_data.meet().problems())
         ui::showError(this, language(), p.error);
-    for (int i : {0, 3, 5})
+    for (int i : {0, 1, 2, 3, 5})
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
     MainFormActivate();
 }
@@ -176,6 +177,7 @@ bool ProgrammeForm::askDropChanges()
 void ProgrammeForm::MainFormActivate()
 {
     m_owner->setText(m_start.owner);
+    m_font->setCurrentIndex(6); // 12 pt after every activation
     if (!m_data.hasMeeting())
         return;
     m_data.LoadMeetSettings();
@@ -227,6 +229,7 @@ void ProgrammeForm::retranslate()
     retranslateCompileTab();
     retranslateRecordsTab();
     retranslateGeneratorTab();
+    retranslatePrintTabs();
     if (from != to && m_grid) {
         // Language-dependent cells follow; what was typed stays, and nothing is read again.
         ProgrammeRows rows = gridRows();
@@ -1321,6 +1324,8 @@ void ProgrammeForm::ShowRecordSet()
     if (!ok)
         return;
     m_recordRows = rows;
+    m_shownSetName = m_sets->textMatrix(r, 0);
+    m_shownSetSymbol = m_sets->textMatrix(r, 1);
     m_programmeEventsOnly = false;
     m_recordItems->setText(t(u"&Program Items", u"&Program Events"));
     m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, 0) + u" ("_qs + m_sets->textMatrix(r, 1) + u") "_qs);
@@ -1347,10 +1352,10 @@ void ProgrammeForm::ToggleProgrammeEvents()
     m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
 }
 
-bool ProgrammeForm::SaveSetRecords()
+std::vector<RecordGridRow> ProgrammeForm::shownRecordRows() const
 {
     std::vector<RecordGridRow> rows = m_recordRows;
-    for (int i = 0; i < int(rows.size()); ++i) {
+    for (int i = 0; i < int(rows.size()) && i + 1 < m_records->rows(); ++i) {
         RecordGridRow &row = rows[size_t(i)];
         row.Van = m_records->textMatrix(i + 1, 2);
         row.Naam = m_records->textMatrix(i + 1, 3);
@@ -1360,6 +1365,12 @@ bool ProgrammeForm::SaveSetRecords()
         row.Span = m_records->textMatrix(i + 1, 7);
         row.Plek = m_records->textMatrix(i + 1, 8);
     }
+    return rows;
+}
+
+bool ProgrammeForm::SaveSetRecords()
+{
+    std::vector<RecordGridRow> rows = shownRecordRows();
     if (const auto bad = CheckSetRecords(rows); !bad.empty()) {
         const RecordGridRow &row = rows[size_t(bad.front() - 1)];
         const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.Tipe));

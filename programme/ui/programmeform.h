@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programme/domain/analysis.h"
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmegrid.h"
@@ -22,8 +23,10 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
+class QProgressBar;
 
 namespace dovrin::ui {
+class FrmPP;
 class Grid;
 class UnsavedWork;
 } // namespace dovrin::ui
@@ -51,6 +54,11 @@ public:
     void MainFormActivate();
     /// The question before unsaved edits are left; true when the program may end.
     bool mayEnd();
+    void DisplaySelectedDocument();
+    void OpenDocumentInEditor();
+    void ReadAnalysisData();
+    ui::FrmPP *preview() const { return m_preview; }
+    const Analysis &analysis() const { return m_analysis; }
 
 protected:
     void retranslate() override;
@@ -60,6 +68,9 @@ private:
     void buildCompileTab(QWidget *page);
     void buildRecordsTab(QWidget *page);
     void buildGeneratorTab(QWidget *page);
+    void buildPrintTab(QWidget *page);
+    void buildAnalysisTab(QWidget *page);
+    void retranslatePrintTabs();
     void retranslateCompileTab();
     void retranslateRecordsTab();
     void retranslateGeneratorTab();
@@ -112,6 +123,14 @@ private:
     bool saveAll();
     void RecordsExportMessage();
     void fillRecordGridTexts();
+    /// The records grid as it stands, edits not yet saved included.
+    std::vector<RecordGridRow> shownRecordRows() const;
+
+    // Print and Analyze tabs
+    void chooseDocument(int index);
+    void endHalfDoneMove();
+    void FillAnalysisGrid();
+    void showAnalysis();
 
     // Generator tab
     void CreateProgramme(int index);
@@ -192,6 +211,26 @@ private:
                 *m_setExport = nullptr, *m_setImport = nullptr;
     QLineEdit *m_setFile = nullptr;
     QPushButton *m_recordItems = nullptr, *m_recordSelect = nullptr, *m_recordSave = nullptr;
+
+    // Print tab
+    ui::FrmPP *m_preview = nullptr;
+    std::vector<QRadioButton *> m_documents; // optDPR
+    QWidget *m_recordFields = nullptr;       // fraRAction
+    QLabel *m_recordFieldsNote = nullptr;
+    std::vector<QCheckBox *> m_fieldBoxes;   // Check1
+    QLabel *m_analysisSteps = nullptr;       // fraAnal
+    QLabel *m_fontLabel = nullptr;
+    QComboBox *m_font = nullptr;             // cmbFont
+    QPushButton *m_view = nullptr, *m_edit = nullptr;
+    QProgressBar *m_printBar = nullptr;      // proBar
+    QString m_shownSetName, m_shownSetSymbol; // the set the records grid shows
+
+    // Analyze tab
+    Analysis m_analysis;
+    ui::Grid *m_anal = nullptr;              // flxAnal
+    QPushButton *m_read = nullptr;           // cmdLees
+    std::vector<QRadioButton *> m_analOrders; // optAOrde
+    std::vector<QLabel *> m_analCaptions, m_analValues;
 
     // Generator tab
     std::vector<QPushButton *> m_genButtons;

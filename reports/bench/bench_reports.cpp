@@ -2,15 +2,22 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
+#include "db/fields.h"
+#include "reports/domain/eventstatistics.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/participation.h"
 #include "reports/domain/programmelist.h"
 #include "reports/domain/repairs.h"
 #include "reports/domain/reportrun.h"
+#include "reports/domain/reprints.h"
 #include "reports/ui/reportsform.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/widgetapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -22,6 +29,7 @@ using namespace dovrin::reports;
 namespace {
 
 QString folder() { return test::largeMeetingFolder().path(); }
+QString resultsFolder();
 
 void BM_OpenMainForm(benchmark::State &state)
 {
@@ -97,6 +105,100 @@ void BM_ParticipationAnalysis(benchmark::State &state)
         benchmark::DoNotOptimize(countParticipation(data, options).rows.size());
 }
 BENCHMARK(BM_ParticipationAnalysis)->Unit(benchmark::kMillisecond);
+
+// The tables the reprints read, straight from SQLite.
+void BM_BareReprintRead(benchmark::State &state)
+{
+    const QByteArray meeting = (resultsFolder() + u"Kvd00.mdb"_qs).toUtf8();
+    for (auto _ : state) {
+        long long sink = 0;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        for (const char *sql : {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                                "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                                "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"})
+            readAll(db, sql, sink);
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_BareReprintRead)->Unit(benchmark::kMillisecond);
+
+// The same tables read again through the recordsets, and every item's rows collected and sorted.
+void BM_CollectAllItems(benchmark::State &state)
+{
+    ReportData data;
+    data.loadAll(resultsFolder());
+    for (auto _ : state) {
+        for (db::Recordset *rs : {data.rsEntries(), data.rsAthletes(), data.rsTeams(), data.rsProgramme()})
+            rs->requery();
+        const ResultIndex index(data);
+        size_t rows = 0;
+        for (const ProgrammeItem &item : readProgrammeItems(data)) {
+            const EventDefRow &d = data.definition(int(db::numberOr(item.Tabverw, -1)));
+            std::vector<ResultRow> collected = index.collect(item, d.Tipe);
+            sortResults(collected);
+            rows += collected.size();
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_CollectAllItems)->Unit(benchmark::kMillisecond);
+
+// The generated meeting after its results were captured: a copy whose entry rows carry
+// performances, places, points and heats.
+QString resultsFolder()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString to = dir.path() + u'/';
+        QDir from(folder());
+        for (const QString &name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), to + name);
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db,
+                     "UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, Tpnt = 800 - rowid % 300, "
+                     "Been = 1 + rowid % 3, Rk = CASE WHEN rowid % 97 = 0 THEN 'R' ELSE '' END;"
+                     "UPDATE AtlD28 SET Pres = 50 + rowid % 10, Plek = 1 + rowid % 8, Tpnt = 700 - rowid % 200;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return to;
+    }();
+    return path;
+}
+
+void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext &))
+{
+    ReportData data;
+    data.loadAll(resultsFolder());
+    ReportSettings settings = data.settings();
+    settings.ResFmt = 1;
+    data.setSettings(settings);
+    ReportOptions options = startOptions(Language::Afrikaans);
+    applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.ProgrammeCount());
+    options.options[u"optHerTipe"_qs] = 2;
+    options.checks[u"chkSOud(0)"_qs] = true;
+    docs::PrintControl vsp;
+    for (auto _ : state) {
+        RunState run;
+        run.Slot = slot;
+        vsp.startDocument();
+        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, QImage(), {}};
+        generator(ctx);
+        vsp.endDocument();
+        state.counters["pages"] = vsp.pageCount();
+    }
+}
+
+void BM_ReprintAllItems(benchmark::State &state) { runSlot(state, 19, ReprintEventList); }
+BENCHMARK(BM_ReprintAllItems)->Unit(benchmark::kMillisecond);
+void BM_EventAverages(benchmark::State &state) { runSlot(state, 54, PrintEventAverages); }
+BENCHMARK(BM_EventAverages)->Unit(benchmark::kMillisecond);
+void BM_AthletesPerEvent(benchmark::State &state) { runSlot(state, 55, PrintAthletesPerEvent); }
+BENCHMARK(BM_AthletesPerEvent)->Unit(benchmark::kMillisecond);
+void BM_TeamsPerEvent(benchmark::State &state) { runSlot(state, 56, PrintTeamsPerEvent); }
+BENCHMARK(BM_TeamsPerEvent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,8 +3,10 @@
 #include "docs/logo.h"
 #include "docs/units.h"
 #include "bestperformances.h"
+#include "eventstatistics.h"
 #include "multievent.h"
 #include "participation.h"
+#include "reprints.h"
 #include "victor.h"
 
 #include <algorithm>
@@ -20,15 +22,15 @@ void ReportContext::applyFilter(int base)
     ApplyEventGroupFilter(state.filter, options.block(base), captions);
 }
 
-void drawDocumentHeader(ReportContext &ctx)
+void drawDocumentHeader(ReportContext &ctx, int emptyLines)
 {
     using docs::cm;
     const QString own = docs::ownLogoFile(ctx.data.programFolder());
     if (!own.isEmpty())
         ctx.vsp.drawPicture(own, QRectF(cm(4.0), cm(0.1), cm(3.0), cm(3.0)));
     ctx.vsp.drawPicture(ctx.builtInLogo, QRectF(cm(12.0), cm(0.1), cm(3.0), cm(3.0)));
-    ctx.vsp.paragraph(u"\n"_qs);
-    ctx.vsp.paragraph(u"\n"_qs);
+    for (int i = 0; i < emptyLines; ++i)
+        ctx.vsp.paragraph(u"\n"_qs);
 }
 
 void StartReportSection(ReportContext &ctx)
@@ -53,6 +55,12 @@ GeneratorTable GeneratorTable::builtIn()
     t.set(Generator::MultiEvent, PrintMultiEventStandings);
     t.set(Generator::VictorLudorum, PrintVictorLudorumByAgeGroup);
     t.set(Generator::BestPerformances, PrintBestPerformancesByAgeGroup);
+    t.set(Generator::ReprintList, ReprintEventList);
+    t.set(Generator::ReprintGroups, ReprintEventGroups);
+    t.set(Generator::ReprintImprovedRecords, ReprintImprovedRecords);
+    t.set(Generator::EventAverages, PrintEventAverages);
+    t.set(Generator::AthletesPerEvent, PrintAthletesPerEvent);
+    t.set(Generator::TeamsPerEvent, PrintTeamsPerEvent);
     return t;
 }
 
@@ -104,6 +112,7 @@ RunResult RunSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogu
         const GeneratorFn *fn = generators.find(rule.generator);
         if (!fn)
             return;
+        ctx.state.Slot = slot;
         try {
             (*fn)(ctx);
             result.ran.push_back(slot);

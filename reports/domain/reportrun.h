@@ -29,6 +29,7 @@ struct RunState {
     int AgeFrom = 0;
     int AgeTo = 0;
     int AgeGroupIndex = 0;
+    int Slot = 0; ///< the slot being run; 0 when a generator is called on its own
 };
 
 /// What a generator works with: the data, its page's options, the run state and the document.
@@ -51,8 +52,8 @@ struct ReportContext {
 };
 
 /// The header of every page a report begins: the owner's logo (left out when there is none), the
-/// suite's logo, then two empty lines.
-void drawDocumentHeader(ReportContext &ctx);
+/// suite's logo, then empty lines.
+void drawDocumentHeader(ReportContext &ctx, int emptyLines = 2);
 /// The start of every report: a new page with the header unless the report is the document's
 /// first; then `DocumentStarted` = 1.
 void StartReportSection(ReportContext &ctx);

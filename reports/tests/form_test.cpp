@@ -118,7 +118,7 @@ TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
 TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
 {
     auto form = open(Language::Afrikaans);
-    const std::set<int> built = {2, 4, 7, 8};
+    const std::set<int> built = {2, 4, 5, 6, 7, 8};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
@@ -373,4 +373,24 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     EXPECT_TRUE(text.contains(u"Puntestand vir Alfa"_qs)) << text.toStdString();
     EXPECT_TRUE(find<QCheckBox>(form.get(), u"chkVerslag(9)"_qs)->isChecked());
     form->program().framePreview().close();
+
+TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
+{
+    auto form = open(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(6); // "Herdruk"
+    form->cmdVertoonClick(5);
+    ui::FrmPP &preview = form->program().framePreview();
+    ASSERT_NE(preview.document(), nullptr);
+    EXPECT_TRUE(preview.document()->dump().contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
+    preview.hide();
+
+    tabs->setCurrentIndex(7); // "Statistiek"
+    form->cmdVertoonClick(6); // the page's defaults: averages of men and of women, all ages
+    const QString text = preview.document()->dump();
+    EXPECT_EQ(text.count(u"Itemstatistiek (alle ouderdomme)"_qs), 2);
+    EXPECT_TRUE(text.contains(u"Alle manlike atlete"_qs));
+    EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
+    preview.hide();
 }

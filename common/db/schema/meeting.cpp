@@ -147,7 +147,8 @@ FileDef makeMeetingFile()
                  {"Pres", Type::Text},      // the mark as typed
                  {"Wind", Type::Real},
                  {"Opm", Type::Text},
-             }},
+             },
+             {"Tnom", "Vlak", "Nommer", "Poging"}},
             {"AtlD40", // programme items
              {
                  {"TabVerw", Type::Integer}, // event definition (Nommer of the catalogue)

@@ -25,6 +25,7 @@ struct Field {
 struct Table {
     const char *name;
     std::vector<Field> fields;
+    std::vector<const char *> key = {}; ///< fields of an index for lookups by key; empty for none
     const Field *field(const QString &name) const;
 };
 

@@ -1,0 +1,214 @@
+#include "attempts.h"
+
+#include "core/numbers.h"
+#include "db/recordset.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "docs/units.h"
+
+namespace dovrin::meeting {
+
+namespace {
+QString storedNumber(const QVariant &v)
+{
+    return v.isValid() && !v.isNull() ? QString::number(v.toDouble(), 'g', 15) : QString();
+}
+} // namespace
+
+FieldAttempts::FieldAttempts(CaptureSession &session) : m_session(session)
+{
+    for (int i = 1; i <= kAttemptCount; ++i)
+        flxDet.addRow({QString::number(i), {}, {}, {}, {}, {}, {}});
+    clearRows();
+}
+
+QStringList FieldAttempts::headings(Language l)
+{
+    if (l == Language::English)
+        return {u"Round"_qs, u"Performce"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
+    return {u"Poging"_qs, u"Prestasie"_qs, u"Wind"_qs, u"Opm"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
+}
+
+bool FieldAttempts::detailNavigationShown(bool detailTicked) const
+{
+    return detailTicked && isFieldItem();
+}
+
+void FieldAttempts::clearRows() { clearAttemptRows(flxDet); }
+
+void FieldAttempts::clearAttemptRows(WorkGrid &g)
+{
+    for (int i = 1; i <= kAttemptCount; ++i) {
+        for (int c : {dPres, dWind, dTab, dVlak, dANom})
+            g.setText(i, c, u"0"_qs);
+        g.setText(i, dOpm, QString());
+    }
+}
+
+void FieldAttempts::readAttempts(int item, int level, long long athlete, WorkGrid &g) const
+{
+    // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
+    db::Recordset rs(m_session.data.meeting(),
+                     db::Query("AtlD31").whereEq(u"Tnom"_qs, item).whereEq(u"Vlak"_qs, level).whereEq(u"Nommer"_qs, athlete));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(u"Poging"_qs))
+            continue;
+        const long long attempt = rs.integer(u"Poging"_qs);
+        if (attempt < 1 || attempt > kAttemptCount)
+            continue;
+        const int r = int(attempt);
+        g.setText(r, dPres, rs.text(u"Pres"_qs));
+        g.setText(r, dWind, storedNumber(rs.value(u"Wind"_qs)));
+        g.setText(r, dOpm, rs.text(u"Opm"_qs));
+        g.setText(r, dTab, storedNumber(rs.value(u"Tnom"_qs)));
+        g.setText(r, dVlak, storedNumber(rs.value(u"Vlak"_qs)));
+        g.setText(r, dANom, storedNumber(rs.value(u"Nommer"_qs)));
+    }
+}
+
+std::optional<db::Error> FieldAttempts::FullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const
+{
+    rows.clear();
+    const WorkGrid &entries = m_session.flxInvoer;
+    const ItemListRow *item = m_session.currentItem();
+    if (!item || !isFieldItem())
+        return std::nullopt;
+    const auto append = [&](int r, const WorkGrid &g) {
+        QStringList result{entries.text(r, ePlek), entries.text(r, eAtleet), entries.text(r, eSpan)};
+        QStringList wind{u" "_qs, u" "_qs, u"Wind"_qs};
+        QStringList remarks{u" "_qs, u" "_qs, tr(m_session.language, u"Opm", u"Rem")};
+        bool anyWind = false, anyRemark = false;
+        for (int i = 1; i <= kAttemptCount; ++i) {
+            result << g.text(i, dPres);
+            wind << g.text(i, dWind);
+            remarks << g.text(i, dOpm);
+            anyWind = anyWind || g.number(i, dWind) != 0;
+            anyRemark = anyRemark || !g.text(i, dOpm).isEmpty();
+        }
+        result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
+        rows.push_back(result);
+        if (anyWind)
+            rows.push_back(wind);
+        if (anyRemark)
+            rows.push_back(remarks);
+    };
+    if (!all) {
+        // What is typed in the panel prints as it stands.
+        if (currentRow >= 1 && currentRow < entries.rows())
+            append(currentRow, flxDet);
+        return std::nullopt;
+    }
+    // The stored attempts of every athlete, read beside the panel so that nothing typed there is lost.
+    WorkGrid g(kAttemptCols);
+    for (int i = 1; i <= kAttemptCount; ++i)
+        g.addRow({QString::number(i), {}, {}, {}, {}, {}, {}});
+    try {
+        for (int r = 1; r < entries.rows(); ++r) {
+            clearAttemptRows(g);
+            readAttempts(item->Verw, item->UVlak, static_cast<long long>(entries.number(r, eAverw)), g);
+            append(r, g);
+        }
+    } catch (const db::Error &e) {
+        rows.clear();
+        return e;
+    }
+    return std::nullopt;
+}
+
+void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+                          const QString &programFolder, Language l)
+{
+    vsp.setExportFile({});
+    vsp.setOrientation(docs::Orientation::Landscape);
+    vsp.startDocument();
+    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n"_qs);
+    vsp.text(u"KV Vizedevu\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"Volle uitslag vir item: ", u"Full results for event: ") + itemHeading + u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    docs::Table table(docs::Table::parseFormat(
+        u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.5cm|^1.5cm|^1.5cm|>1.5cm"_qs));
+    table.addRow((l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|ASA|IAAF|  BP"_qs
+                                         : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|ASA|IAAF|  BP"_qs)
+                     .split(u'|'));
+    table.setHeaderRows(1);
+    // Cell by cell: a "|" or ";" in a remark prints as typed.
+    for (const QStringList &row : rows)
+        table.addRow(row);
+    vsp.addTable(table);
+    vsp.text(u"\n"_qs);
+    vsp.endDocument();
+}
+
+std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
+{
+    if (!isFieldItem())
+        return std::nullopt;
+    clearRows();
+    m_athlete = 0;
+    const WorkGrid &entries = m_session.flxInvoer;
+    if (entryRow <= 0 || entryRow >= entries.rows())
+        return std::nullopt;
+    lblAtl = entries.text(entryRow, eAtleet);
+    fraDetShown = true;
+    const ItemListRow *item = m_session.currentItem();
+    if (!item)
+        return std::nullopt;
+    m_item = item->Verw;
+    m_level = item->UVlak;
+    m_session.CurrentItemLevel = m_level;
+    m_athlete = static_cast<long long>(entries.number(entryRow, eAverw));
+    try {
+        readAttempts(m_item, m_level, m_athlete, flxDet);
+    } catch (const db::Error &e) {
+        clearRows();
+        return e;
+    }
+    return std::nullopt;
+}
+
+WriteResult FieldAttempts::SaveAttempts()
+{
+    if (!fraDetShown || m_athlete <= 0)
+        return {WriteResult::Status::NothingLoaded};
+    m_session.CurrentItemLevel = m_level;
+    db::Database &db = m_session.data.meeting();
+    try {
+        db::Transaction tx(db);
+        db::Recordset rs(db, db::Query("AtlD31")
+                                 .whereEq(u"Tnom"_qs, m_item)
+                                 .whereEq(u"Vlak"_qs, m_level)
+                                 .whereEq(u"Nommer"_qs, m_athlete));
+        for (int i = 1; i <= kAttemptCount; ++i) {
+            bool found = false;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                if (!rs.isNull(u"Poging"_qs) && rs.integer(u"Poging"_qs) == i) {
+                    found = true;
+                    break;
+                }
+            }
+            if (found) {
+                rs.edit();
+            } else {
+                rs.addNew();
+                rs.setValue(u"Poging"_qs, i);
+                rs.setValue(u"Tnom"_qs, m_item);
+                rs.setValue(u"Vlak"_qs, m_level);
+                rs.setValue(u"Nommer"_qs, m_athlete);
+            }
+            rs.setValue(u"Pres"_qs, flxDet.text(i, dPres).left(kAttemptMarkWidth));
+            rs.setValue(u"Wind"_qs, leadingNumber(flxDet.text(i, dWind)));
+            rs.setValue(u"Opm"_qs, flxDet.text(i, dOpm).left(kAttemptRemarkWidth));
+            rs.update();
+        }
+        tx.commit();
+    } catch (const db::Error &e) {
+        return {WriteResult::Status::Failed, e};
+    }
+    fraDetShown = false;
+    return {};
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,176 @@
+#include "fixture.h"
+
+#include "meeting/domain/attempts.h"
+
+namespace dovrin::meeting::testing {
+
+namespace {
+const QStringList kAttemptFields{u"Tnom"_qs, u"Vlak"_qs, u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs, u"Wind"_qs, u"Opm"_qs};
+
+QStringList row(const FieldAttempts &a, int r)
+{
+    return a.flxDet.row(r);
+}
+} // namespace
+
+class AttemptsTest : public CaptureTest {
+protected:
+    AttemptsTest()
+    {
+        enter(1001, m_longJump, 1, 1);
+        enter(2001, m_longJump, 1, 2);
+        enter(1001, m_longJump, 1, 1, 1); // the same athlete in a heat round
+        enter(1001, m_100m, 1, 1);
+        // Stored results put the athletes into the entry grid.
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 5.5, Plek = 1"_qs);
+    }
+    int entryRowOf(const CaptureSession &s, long long athlete) const
+    {
+        for (int r = 1; r < s.flxInvoer.rows(); ++r)
+            if (s.flxInvoer.number(r, eAverw) == athlete)
+                return r;
+        return 0;
+    }
+    void type(FieldAttempts &a, int attempt, const QString &mark, const QString &wind, const QString &remark)
+    {
+        a.flxDet.setText(attempt, dPres, mark);
+        a.flxDet.setText(attempt, dWind, wind);
+        a.flxDet.setText(attempt, dOpm, remark);
+    }
+};
+
+TEST_F(AttemptsTest, StoringTwiceEditsTheSameSixRowsOfThatRoundOnly)
+{
+    m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 1, 1001, 1, '5.00', 0, 'heat')"_qs,
+                    {m_longJump});
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    FieldAttempts a(s);
+    ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
+    type(a, 1, u"5.12"_qs, u"1.8"_qs, u"goed"_qs);
+    type(a, 2, u"X"_qs, u"wind"_qs, QString());
+    ASSERT_TRUE(a.SaveAttempts().ok());
+    EXPECT_FALSE(a.fraDetShown);
+
+    ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
+    EXPECT_EQ(row(a, 1), (QStringList{u"1"_qs, u"5.12"_qs, u"1.8"_qs, u"goed"_qs, QString::number(m_longJump), u"0"_qs, u"1001"_qs}));
+    type(a, 1, u"5.20"_qs, u"-0.4"_qs, u"beter"_qs);
+    ASSERT_TRUE(a.SaveAttempts().ok());
+
+    const QString ev = QString::number(m_longJump);
+    EXPECT_EQ(dump(u"AtlD31"_qs, kAttemptFields),
+              (QStringList{ev + u"|1|1001|1|5.00|0.0|heat"_qs, // the heat round's row is untouched
+                           ev + u"|0|1001|1|5.20|-0.4|beter"_qs, ev + u"|0|1001|2|X|0.0|"_qs,
+                           ev + u"|0|1001|3|0|0.0|"_qs, ev + u"|0|1001|4|0|0.0|"_qs, ev + u"|0|1001|5|0|0.0|"_qs,
+                           ev + u"|0|1001|6|0|0.0|"_qs}));
+}
+
+TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
+{
+    const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, ?, ?, ?, ?, ?, ?)"_qs;
+    m_meeting->exec(insert, {m_longJump, 0, 1001, 1, u"5.01"_qs, 0.5, u"a"_qs});
+    m_meeting->exec(insert, {m_longJump, 0, 1001, 2, u"X"_qs, 0, QString()});
+    m_meeting->exec(insert, {m_longJump, 0, 1001, 4, u"5.30"_qs, -1.2, QString()});
+    m_meeting->exec(insert, {m_longJump, 0, 1001, 9, u"9.99"_qs, 0, QString()}); // no such attempt
+    m_meeting->exec(insert, {m_longJump, 1, 1001, 3, u"4.00"_qs, 0, QString()}); // another round
+    m_meeting->exec(insert, {m_shot, 0, 1001, 3, u"9.00"_qs, 0, QString()});     // another item
+    m_meeting->exec(insert, {m_longJump, 0, 2001, 3, u"6.00"_qs, 0, QString()}); // another athlete
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    FieldAttempts a(s);
+    ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
+    EXPECT_TRUE(a.fraDetShown);
+    EXPECT_EQ(a.lblAtl, s.flxInvoer.text(entryRowOf(s, 1001), eAtleet));
+    const QString ev = QString::number(m_longJump);
+    const QStringList cleared{u"0"_qs, u"0"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs};
+    EXPECT_EQ(row(a, 1), (QStringList{u"1"_qs, u"5.01"_qs, u"0.5"_qs, u"a"_qs, ev, u"0"_qs, u"1001"_qs}));
+    EXPECT_EQ(row(a, 2), (QStringList{u"2"_qs, u"X"_qs, u"0"_qs, QString(), ev, u"0"_qs, u"1001"_qs}));
+    EXPECT_EQ(row(a, 4), (QStringList{u"4"_qs, u"5.30"_qs, u"-1.2"_qs, QString(), ev, u"0"_qs, u"1001"_qs}));
+    for (int r : {3, 5, 6})
+        EXPECT_EQ(row(a, r).mid(1), cleared) << r;
+
+    // Typed and dropped with Kanseleer: opening again shows what is stored.
+    a.flxDet.setText(1, dPres, u"7.77"_qs);
+    a.Cancel();
+    EXPECT_FALSE(a.fraDetShown);
+    a.LoadAttempts(entryRowOf(s, 1001));
+    EXPECT_EQ(a.flxDet.text(1, dPres), u"5.01");
+
+    // An athlete without attempts, then no current row: cleared rows, and no panel for the latter.
+    a.LoadAttempts(entryRowOf(s, 2001));
+    EXPECT_TRUE(a.fraDetShown);
+    a.Cancel();
+    a.LoadAttempts(0);
+    EXPECT_FALSE(a.fraDetShown);
+    for (int r = 1; r <= kAttemptCount; ++r)
+        EXPECT_EQ(row(a, r).mid(1), cleared) << r;
+}
+
+TEST_F(AttemptsTest, TrackItemsHaveNoAttemptPanel)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(1);
+    FieldAttempts a(s);
+    a.flxDet.setText(1, dPres, u"typed"_qs);
+    a.LoadAttempts(entryRowOf(s, 1001));
+    EXPECT_FALSE(a.fraDetShown);
+    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed");
+    EXPECT_FALSE(a.detailNavigationShown(true));
+    EXPECT_FALSE(a.SaveAttempts().ok());
+    s.LoadItemForCapture(2);
+    EXPECT_TRUE(a.detailNavigationShown(true));
+    EXPECT_FALSE(a.detailNavigationShown(false));
+}
+
+TEST_F(AttemptsTest, AStoreGoesToTheAthleteShownEvenAfterTheGridWasReordered)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    FieldAttempts a(s);
+    a.LoadAttempts(entryRowOf(s, 2001));
+    type(a, 1, u"6.01"_qs, u"0"_qs, QString());
+    s.flxInvoer.sort({{eAverw, GridSortKey::Kind::Numeric, true}}); // placing moved the rows
+    ASSERT_TRUE(a.SaveAttempts().ok());
+    EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer = 2001"_qs).toInt(), 6);
+    EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer <> 2001"_qs).toInt(), 0);
+}
+
+TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLeavesThePanel)
+{
+    const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
+    for (int i = 1; i <= 6; ++i) // winds typed as 0.0 make no wind row
+        m_meeting->exec(insert, {m_longJump, 2001, i, u"6.0%1"_qs.arg(i), 0.0, i == 4 ? u"oortree"_qs : QString()});
+    m_meeting->exec(insert, {m_longJump, 1001, 2, u"5.50"_qs, 1.2, QString()});
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    FieldAttempts a(s);
+    const int carl = entryRowOf(s, 2001), anna = entryRowOf(s, 1001);
+    a.LoadAttempts(anna);
+    a.flxDet.setText(1, dPres, u"typed"_qs);
+    s.flxInvoer.setText(anna, ePrestasie, u"5.80"_qs); // the result column, not the best attempt
+
+    std::vector<QStringList> rows;
+    ASSERT_FALSE(a.FullResultRows(true, anna, rows));
+    std::vector<QStringList> expected;
+    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+        const QStringList head{s.flxInvoer.text(r, ePlek), s.flxInvoer.text(r, eAtleet), s.flxInvoer.text(r, eSpan)};
+        const QStringList tail{s.flxInvoer.text(r, ePrestasie), s.flxInvoer.text(r, eTvw), s.flxInvoer.text(r, eIaaf),
+                               s.flxInvoer.text(r, ePB)};
+        if (r == carl) {
+            expected.push_back(head + QStringList{u"6.01"_qs, u"6.02"_qs, u"6.03"_qs, u"6.04"_qs, u"6.05"_qs, u"6.06"_qs} + tail);
+            expected.push_back({u" "_qs, u" "_qs, u"Opm"_qs, {}, {}, {}, u"oortree"_qs, {}, {}});
+        } else {
+            expected.push_back(head + QStringList{u"0"_qs, u"5.50"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs} + tail);
+            expected.push_back({u" "_qs, u" "_qs, u"Wind"_qs, u"0"_qs, u"1.2"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs});
+        }
+    }
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed"); // printing all leaves what was typed in the panel
+
+    ASSERT_FALSE(a.FullResultRows(false, anna, rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][3], u"typed");
+    EXPECT_EQ(rows[0][9], u"5.80");
+}
+
+} // namespace dovrin::meeting::testing

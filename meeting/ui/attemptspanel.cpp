@@ -1,0 +1,172 @@
+#include "attemptspanel.h"
+
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/unsavedwork.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+
+namespace dovrin::meeting {
+
+namespace {
+// The editor keeps a typed mark and remark within what the table holds.
+class WidthDelegate : public QStyledItemDelegate {
+public:
+    WidthDelegate(int width, QObject *parent) : QStyledItemDelegate(parent), m_width(width) {}
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->setMaxLength(m_width);
+        return w;
+    }
+
+private:
+    int m_width;
+};
+} // namespace
+
+AttemptsPanel::AttemptsPanel(CaptureSession &session, QWidget *parent)
+    : QGroupBox(parent), m_session(session), m_attempts(session)
+{
+    setObjectName(u"fraDet"_qs);
+    auto *l = new QGridLayout(this);
+    m_athlete = new QLabel(this);
+    m_athlete->setObjectName(u"lblAtl"_qs);
+    QFont bold = m_athlete->font();
+    bold.setBold(true);
+    m_athlete->setFont(bold);
+    l->addWidget(m_athlete, 0, 0, 1, 2);
+    m_grid = new ui::Grid(this);
+    m_grid->setObjectName(u"flxDet"_qs);
+    m_grid->setCols(kAttemptCols);
+    for (int c : {dTab, dVlak, dANom})
+        m_grid->setColHidden(c, true);
+    for (int c : {dPres, dWind, dOpm})
+        m_grid->setColumnEditable(c, true);
+    m_grid->setItemDelegateForColumn(dPres, new WidthDelegate(kAttemptMarkWidth, m_grid));
+    m_grid->setItemDelegateForColumn(dOpm, new WidthDelegate(kAttemptRemarkWidth, m_grid));
+    m_grid->verticalHeader()->hide();
+    m_grid->setMinimumHeight(m_grid->fontMetrics().height() * 10);
+    l->addWidget(m_grid, 1, 0, 1, 2);
+    auto *buttons = new QVBoxLayout;
+    const auto button = [this, buttons](const char *name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    m_save = button("cmdDStoor");
+    m_print = button("cmdDVertoon");
+    m_all = new QRadioButton(this);
+    m_all->setObjectName(u"optDet0"_qs);
+    m_single = new QRadioButton(this);
+    m_single->setObjectName(u"optDet1"_qs);
+    m_all->setChecked(true);
+    buttons->addWidget(m_all);
+    buttons->addWidget(m_single);
+    m_cancel = button("cmdDKans");
+    buttons->addStretch();
+    l->addLayout(buttons, 1, 2);
+    QGroupBox::hide();
+
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling)
+            return;
+        m_attempts.flxDet.setText(item->row() + 1, item->column(), item->text());
+        m_dirty = true;
+    });
+    connect(m_save, &QPushButton::clicked, this, &AttemptsPanel::save);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_attempts.Cancel();
+        m_dirty = false;
+        QGroupBox::hide();
+    });
+    connect(m_print, &QPushButton::clicked, this, [this] { emit printRequested(printAll()); });
+}
+
+bool AttemptsPanel::printAll() const { return m_all->isChecked(); }
+
+void AttemptsPanel::retranslate(Language l)
+{
+    m_language = l;
+    const auto t = [l](const char16_t *af, const char16_t *en) {
+        return QString::fromUtf16(l == Language::English ? en : af);
+    };
+    m_grid->setHeadings(FieldAttempts::headings(l));
+    m_save->setText(t(u"Stoor", u"Sa&ve"));
+    m_save->setToolTip(t(u"Stoor die data", u"Save detail results"));
+    m_print->setText(t(u"Vertoon", u"Displa&y"));
+    m_print->setToolTip(t(u"Vertoon vir druk", u"Display for printing"));
+    m_all->setText(t(u"Alle", u"All"));
+    m_single->setText(t(u"Enkel", u"Sin&gle"));
+    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_cancel->setToolTip(t(u"Sluit hierdie inligting", u"Cancel without saving"));
+}
+
+void AttemptsPanel::show()
+{
+    m_filling = true;
+    m_athlete->setText(m_attempts.lblAtl);
+    const WorkGrid &g = m_attempts.flxDet;
+    m_grid->setRows(g.rows());
+    for (int r = 1; r < g.rows(); ++r)
+        m_grid->setRowTexts(r, g.row(r));
+    m_filling = false;
+    m_dirty = false;
+    setVisible(m_attempts.fraDetShown);
+    if (m_attempts.fraDetShown)
+        raise();
+}
+
+bool AttemptsPanel::settle()
+{
+    if (!isDirty())
+        return true;
+    switch (ui::askToSave(this, m_language, m_attempts.lblAtl)) {
+    case ui::SaveChoice::Save: return save();
+    case ui::SaveChoice::DontSave: m_dirty = false; return true;
+    case ui::SaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+bool AttemptsPanel::load(int entryRow)
+{
+    if (!m_attempts.isFieldItem())
+        return true;
+    if (!settle())
+        return false;
+    if (const auto error = m_attempts.LoadAttempts(entryRow))
+        ui::showError(this, m_language, *error);
+    show();
+    return true;
+}
+
+bool AttemptsPanel::save()
+{
+    const WriteResult r = m_attempts.SaveAttempts();
+    if (r.error) {
+        ui::showError(this, m_language, *r.error);
+        return false;
+    }
+    m_dirty = false;
+    QGroupBox::hide();
+    return true;
+}
+
+void AttemptsPanel::closePanel()
+{
+    m_attempts.Cancel();
+    m_dirty = false;
+    QGroupBox::hide();
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,255 @@
+#include "analysis.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "db/database.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "docs/table.h"
+#include "docs/units.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace dovrin::programme {
+
+namespace {
+
+QHash<int, int> countByTnom(db::Database &meeting, const QString &table)
+{
+    QHash<int, int> counts;
+    if (!meeting.hasTable(table))
+        return counts;
+    const QString sql = u"SELECT Tnom, COUNT(*) FROM \""_qs + meeting.tableName(table) + u"\" GROUP BY Tnom"_qs;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(meeting.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return counts;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        // Tnom may be stored as text; read it as the grid reads a number.
+        const auto *raw = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        const int tnom = int(leadingNumber(QString::fromUtf8(raw ? raw : "")));
+        counts[tnom] += sqlite3_column_int(st, 1);
+    }
+    sqlite3_finalize(st);
+    return counts;
+}
+
+QString cell(const QStringList &row, int col) { return col < row.size() ? row.at(col) : QString(); }
+
+// Event numbers such as "12" and "12a": by their number, then by the rest as text.
+bool numberBefore(const QString &a, const QString &b)
+{
+    const double na = leadingNumber(a), nb = leadingNumber(b);
+    if (na != nb)
+        return na < nb;
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+EntryCounts ReadEntryCounts(db::Database &meeting)
+{
+    return {countByTnom(meeting, u"AtlD37"_qs), countByTnom(meeting, u"AtlD28"_qs)};
+}
+
+QString analysisSetTitle(const QString &name, const QString &symbol, Language l)
+{
+    return tr(l, u"Rekord stel: ", u"Record set: ") + name + u" ("_qs + symbol + u")"_qs;
+}
+
+Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
+                          const EntryCounts &counts, int athleteCount, const QString &displayedSetTitle,
+                          const Analysis &previous)
+{
+    Analysis a = previous;
+    a.rows.clear();
+    if (programme.empty())
+        return a;
+
+    a.rows.reserve(programme.size());
+    a.lblItms = QString::number(programme.size());
+    int participants = 0, withRecords = 0;
+    QHash<int, const RecordGridRow *> firstRecord;
+    for (const RecordGridRow &r : records)
+        if (!firstRecord.contains(r.Tnom))
+            firstRecord.insert(r.Tnom, &r);
+
+    for (const ProgrammeGridRow &p : programme) {
+        AnalysisRow row(kAnalCols);
+        row[AnNumber] = cell(p, ColNo) + cell(p, ColSub);
+        row[AnEvent] = cell(p, ColItem);
+        row[AnLevel] = cell(p, ColLevel).left(1);
+        row[AnTime] = cell(p, ColTime);
+        row[AnGenderAge] = cell(p, ColGender).left(1) + u" - "_qs + cell(p, ColAge);
+        const int tnom = int(leadingNumber(cell(p, ColTabVerw)));
+        if (const RecordGridRow *r = firstRecord.value(tnom)) {
+            row[AnRecord] = r->recordText;
+            row[AnHolder] = r->Naam + u","_qs + r->Van;
+            row[AnYear] = r->Jaar;
+            if (!r->recordText.isEmpty())
+                ++withRecords;
+        }
+        const int individual = counts.individual.value(tnom);
+        row[AnEntries] = QString::number(individual + counts.relay.value(tnom));
+        participants += individual;
+        a.rows.push_back(std::move(row));
+    }
+
+    a.lblRek = QString::number(withRecords);
+    a.lblAtl = QString::number(athleteCount);
+    a.lblDeel = QString::number(participants);
+    a.lblGem = athleteCount > 0 ? u"("_qs + QString::number(double(participants) / athleteCount, 'f', 1) + u"/Atleet)"_qs
+                                : QString();
+    if (withRecords > 0)
+        a.lblReks = displayedSetTitle;
+    FillAnalysisGrid(a.rows, AnalysisOrder::Events);
+    return a;
+}
+
+void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
+{
+    if (rows.size() < 2)
+        return;
+    if (order == AnalysisOrder::Number) {
+        std::stable_sort(rows.begin(), rows.end(), [](const AnalysisRow &x, const AnalysisRow &y) {
+            const double cx = leadingNumber(x[AnEntries]), cy = leadingNumber(y[AnEntries]);
+            if (cx != cy)
+                return cx < cy;
+            return numberBefore(x[AnNumber], y[AnNumber]);
+        });
+    } else {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const AnalysisRow &x, const AnalysisRow &y) { return numberBefore(x[AnNumber], y[AnNumber]); });
+    }
+}
+
+namespace {
+
+void analysisPageHead(docs::PrintControl &vsp, const QString &ownLogo, Language l)
+{
+    if (!ownLogo.isEmpty())
+        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+}
+
+docs::Table headedTable(const QString &format, const QStringList &heading)
+{
+    docs::Table t(docs::Table::parseFormat(format));
+    t.addRow(heading);
+    t.setHeaderRows(1);
+    return t;
+}
+
+} // namespace
+
+docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+                                       double fontSize, const QString &ownLogo, Language l)
+{
+    if (analysis.rows.empty())
+        return {};
+    static const QString format = u"<1.4cm|<3.1cm|^1.0cm|^1.2cm|<1.2cm|>1.2cm|>2.5cm|<4.0cm|<1.2cm"_qs;
+    const QStringList heading =
+        tr(l, u"Nommer|Item|U/F|Tyd|G - O|Atleet|Rekord|Houer|Jaar", u"Number|Event|H/F|Time|G - A|Athlete|Record|Holder|Year")
+            .split(u'|');
+
+    vsp.setExportFile(joinPath(dataFolder, u"Analyze.doc"_qs));
+    vsp.setOrientation(docs::Orientation::Portrait);
+    vsp.startDocument();
+    analysisPageHead(vsp, ownLogo, l);
+    vsp.setFontSize(fontSize);
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.lblItms + u"\n"_qs);
+    vsp.text(tr(l, u"    Aantal atlete: ", u"   No of Athletes: ") + analysis.lblAtl + u"\n"_qs);
+    vsp.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.lblDeel + u"    "_qs + analysis.lblGem +
+             u"\n"_qs);
+    vsp.text(u"Available Records: "_qs + analysis.lblRek + u"    "_qs + analysis.lblReks + u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.setFontSize(8);
+
+    // Cells go in one by one: a "|" or ";" typed in a name must not shift the columns.
+    docs::Table body = headedTable(format, heading);
+    std::size_t limit = 50;
+    for (std::size_t i = 1; i <= analysis.rows.size(); ++i) {
+        body.addRow(analysis.rows[i - 1]);
+        if (i == limit) {
+            limit += 60;
+            vsp.addTable(body);
+            vsp.newPage();
+            analysisPageHead(vsp, ownLogo, l);
+            vsp.text(u"\n\n\n"_qs);
+            body = headedTable(format, heading);
+        }
+    }
+    vsp.addTable(body);
+    const docs::ExportResult result = vsp.endDocument();
+    vsp.setExportFile({});
+    return result;
+}
+
+RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Language l)
+{
+    struct Box {
+        const char16_t *af, *en, *format;
+        double width;
+    };
+    static const Box boxes[8] = {
+        {u"Naam", u"Name", u"<2.8cm", 2.8},  {u"Van", u"Surname", u"<2.8cm", 2.8}, {u"Ges", u"Gen", u"<0.9cm", 0.9},
+        {u"Oud", u"Age", u"<0.9cm", 0.9},    {u"Jaar", u"Year", u"<1.0cm", 1.0},   {u"Datum", u"Date", u"<1.8cm", 1.8},
+        {u"Baan", u"Track", u"<2.2cm", 2.2}, {u"Span", u"Team", u"<2.2cm", 2.2},
+    };
+    RecordsReportLayout out{u"<3.1cm"_qs, tr(l, u"Item", u"Event"), 5.1};
+    for (int b = 0; b < 8; ++b) {
+        if (!fields.ticked[b])
+            continue;
+        out.heading += u"|"_qs + tr(l, boxes[b].af, boxes[b].en);
+        out.format += u"|"_qs + QString::fromUtf16(boxes[b].format);
+        out.width += boxes[b].width;
+    }
+    out.heading += tr(l, u"|Rekord", u"|Record");
+    out.format += u"|>2.0cm"_qs;
+    return out;
+}
+
+docs::ExportResult PrintRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+                                      const RecordsReportFields &fields, const QString &setName,
+                                      const QString &setSymbol, const QString &dataFolder, double fontSize, Language l)
+{
+    if (records.empty())
+        return {};
+    const RecordsReportLayout layout = recordsReportLayout(fields, l);
+    docs::Table table = headedTable(layout.format, layout.heading.split(u'|'));
+    for (const RecordGridRow &r : records) {
+        if (r.recordText.isEmpty())
+            continue;
+        const QString label = genderAgeText(r.SM, r.Oud, l).trimmed();
+        const QString optional[8] = {r.Naam, r.Van, label.left(1).trimmed(),
+                                     QString::number(leadingNumber(label.mid(3))), r.Jaar, r.Datum, r.Plek, r.Span};
+        QStringList cells{r.item};
+        for (int b = 0; b < 8; ++b)
+            if (fields.ticked[b])
+                cells << optional[b];
+        cells << r.recordText;
+        table.addRow(cells);
+    }
+
+    vsp.setExportFile(joinPath(dataFolder, u"Rekords.doc"_qs));
+    // Widths in cm are kept to one decimal so 14.0 is not missed by rounding.
+    vsp.setOrientation(qRound(layout.width * 10) < 140 ? docs::Orientation::Portrait : docs::Orientation::Landscape);
+    vsp.startDocument();
+    vsp.setFontSize(fontSize);
+    vsp.text(u"\n"_qs);
+    vsp.text(u"Record set: "_qs + setName + u" ("_qs + setSymbol + u")\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.setFontSize(8);
+    vsp.addTable(table);
+    const docs::ExportResult result = vsp.endDocument();
+    vsp.setExportFile({});
+    return result;
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/language.h"
+#include "programmegrid.h"
+#include "records.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace dovrin::db {
+class Database;
+}
+namespace dovrin::docs {
+class PrintControl;
+struct ExportResult;
+} // namespace dovrin::docs
+
+namespace dovrin::programme {
+
+/// Entry rows per event-definition number (Tnom), over all rounds.
+struct EntryCounts {
+    QHash<int, int> individual; ///< AtlD37
+    QHash<int, int> relay;      ///< AtlD28
+};
+/// One grouped read of AtlD37 and AtlD28.
+EntryCounts ReadEntryCounts(db::Database &meeting);
+
+/// The nine columns of the analysis grid flxAnal.
+enum AnalCol { AnNumber = 0, AnEvent, AnLevel, AnTime, AnGenderAge, AnEntries, AnRecord, AnHolder, AnYear, kAnalCols };
+using AnalysisRow = QStringList;
+
+/// The analysis grid and the captions of its labels.
+struct Analysis {
+    std::vector<AnalysisRow> rows;
+    QString lblItms, lblAtl, lblDeel, lblGem, lblRek, lblReks;
+};
+
+/// The set title of lblReks: "Rekord stel: " / "Record set: ", name, " (", symbol, ")".
+QString analysisSetTitle(const QString &name, const QString &symbol, Language l);
+
+/// Reads the analysis from the programme grid as it stands and the records grid as last displayed.
+/// `displayedSetTitle` names the set the records grid shows; lblReks keeps `previous.lblReks` when no
+/// event has a record, and an empty programme leaves `previous` as it was.
+Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
+                          const EntryCounts &counts, int athleteCount, const QString &displayedSetTitle,
+                          const Analysis &previous = {});
+
+enum class AnalysisOrder { Events, Number };
+/// Orders the rows; rows equal on every key keep their order.
+void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order);
+
+/// Builds the analysis report into `vsp` and saves it as "Analyze.doc" in `dataFolder`; nothing is
+/// built when the analysis has no rows (the result then has no path).
+docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+                                       double fontSize, const QString &ownLogo, Language l);
+
+/// The ten field boxes of the records report, in their order.
+enum RecordField { RfName = 0, RfSurname, RfGender, RfAge, RfYear, RfDate, RfTrack, RfTeam, RfRecord, RfEvent, kRecordFields };
+struct RecordsReportFields {
+    bool ticked[kRecordFields] = {true, true, true, true, false, false, false, false, true, true};
+};
+
+/// Column format, heading and width in cm of the records report for the ticked boxes.
+struct RecordsReportLayout {
+    QString format, heading;
+    double width = 0;
+};
+RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Language l);
+
+/// Builds the records report of the displayed set into `vsp` and saves it as "Rekords.doc";
+/// nothing is built when the records grid is empty.
+docs::ExportResult PrintRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+                                      const RecordsReportFields &fields, const QString &setName,
+                                      const QString &setSymbol, const QString &dataFolder, double fontSize, Language l);
+
+} // namespace dovrin::programme

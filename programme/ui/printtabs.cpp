@@ -1,0 +1,305 @@
+// The Print and Analyze tabs of the programme form: the documents of the programme program and the
+// programme analysis.
+#include "programmeform.h"
+
+#include "meet/folderpaths.h"
+#include "docs/logo.h"
+#include "programme/domain/standardprogramme.h"
+#include "ui/documentopener.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dovrin::programme {
+
+namespace {
+
+template <typename W> W *named(const char *name)
+{
+    auto *w = new W;
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Field boxes of the records report: the same English captions on both forms.
+const char16_t *const kFieldCaptions[kRecordFields] = {u"Na&me", u"S&urname", u"Ge&nder", u"A&ge",    u"&Year",
+                                                        u"&Date", u"Trac&k",   u"&Team",   u"Re&cord", u"E&vent"};
+
+} // namespace
+
+void ProgrammeForm::buildPrintTab(QWidget *page)
+{
+    m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV2, [this] { return language(); }, this);
+
+    auto *documents = new QGroupBox;
+    auto *docLayout = new QVBoxLayout(documents);
+    for (int i = 0; i < 3; ++i) {
+        auto *o = new QRadioButton;
+        o->setObjectName(u"optDPR%1"_qs.arg(i));
+        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                chooseDocument(i);
+        });
+        m_documents.push_back(o);
+        docLayout->addWidget(o);
+    }
+
+    m_recordFields = named<QGroupBox>("fraRAction");
+    auto *fieldLayout = new QGridLayout(m_recordFields);
+    m_recordFieldsNote = new QLabel;
+    m_recordFieldsNote->setWordWrap(true);
+    fieldLayout->addWidget(m_recordFieldsNote, 0, 0, 1, 2);
+    const RecordsReportFields defaults;
+    for (int i = 0; i < kRecordFields; ++i) {
+        auto *c = new QCheckBox;
+        c->setObjectName(u"Check1_%1"_qs.arg(i));
+        c->setChecked(defaults.ticked[i]);
+        // The event and record columns are always printed.
+        connect(c, &QCheckBox::clicked, this, [this] {
+            m_fieldBoxes[RfRecord]->setChecked(true);
+            m_fieldBoxes[RfEvent]->setChecked(true);
+        });
+        m_fieldBoxes.push_back(c);
+        fieldLayout->addWidget(c, 1 + i % 5, i / 5);
+    }
+
+    m_analysisSteps = named<QLabel>("fraAnal");
+    m_analysisSteps->setFrameShape(QFrame::Box);
+    m_analysisSteps->setWordWrap(true);
+
+    m_font = named<QComboBox>("cmbFont");
+    for (int size = 6; size <= 16; ++size)
+        m_font->addItem(u"%1 pt"_qs.arg(size));
+    m_font->setCurrentIndex(6);
+    m_fontLabel = new QLabel;
+    m_fontLabel->setBuddy(m_font);
+    m_view = named<QPushButton>("cmdPView");
+    m_edit = named<QPushButton>("cmdPEdit");
+    connect(m_view, &QPushButton::clicked, this, [this] {
+        DisplaySelectedDocument();
+    });
+    connect(m_edit, &QPushButton::clicked, this, [this] { OpenDocumentInEditor(); });
+    m_printBar = named<QProgressBar>("proBar");
+    m_printBar->hide();
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(documents);
+    auto *fontRow = new QHBoxLayout;
+    fontRow->addWidget(m_fontLabel);
+    fontRow->addWidget(m_font);
+    fontRow->addStretch();
+    left->addLayout(fontRow);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_view);
+    buttons->addWidget(m_edit);
+    buttons->addStretch();
+    left->addLayout(buttons);
+    left->addWidget(m_printBar);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_recordFields);
+    right->addWidget(m_analysisSteps);
+    right->addStretch();
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    m_documents[0]->setChecked(true);
+}
+
+void ProgrammeForm::buildAnalysisTab(QWidget *page)
+{
+    m_anal = named<ui::Grid>("flxAnal");
+    m_anal->setCols(kAnalCols);
+    const int widths[] = {60, 200, 40, 55, 60, 55, 80, 160, 50};
+    for (int c = 0; c < kAnalCols; ++c) {
+        m_anal->setColWidth(c, widths[c]);
+        m_anal->setColumnEditable(c, false);
+    }
+    m_read = named<QPushButton>("cmdLees");
+    connect(m_read, &QPushButton::clicked, this, [this] { ReadAnalysisData(); });
+    auto *orders = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *o = new QRadioButton;
+        o->setObjectName(u"optAOrde%1"_qs.arg(i));
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                FillAnalysisGrid();
+        });
+        m_analOrders.push_back(o);
+        orders->addWidget(o);
+    }
+    auto *totals = new QGridLayout;
+    const char *names[] = {"lblItms", "lblAtl", "lblDeel", "lblGem", "lblRek", "lblReks"};
+    for (int i = 0; i < 6; ++i) {
+        auto *caption = new QLabel;
+        auto *value = named<QLabel>(names[i]);
+        m_analCaptions.push_back(caption);
+        m_analValues.push_back(value);
+        totals->addWidget(caption, i, 0);
+        totals->addWidget(value, i, 1);
+    }
+    m_analOrders[0]->setChecked(true);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_read);
+    side->addLayout(orders);
+    side->addLayout(totals);
+    side->addStretch();
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(m_anal, 1);
+    layout->addLayout(side);
+}
+
+void ProgrammeForm::retranslatePrintTabs()
+{
+    const BiText docs[] = {{u"&Program", u"&Program"}, {u"Rekord&s", u"&Records"}, {u"&Analise", u"Ana&lyze"}};
+    for (int i = 0; i < 3; ++i)
+        m_documents[size_t(i)]->setText(docs[i].in(language()));
+    static_cast<QGroupBox *>(m_recordFields)->setTitle(t(u"Rekords", u"Records"));
+    m_recordFieldsNote->setText(u"Mark the items to be included in the report."_qs);
+    for (int i = 0; i < kRecordFields; ++i)
+        m_fieldBoxes[size_t(i)]->setText(QString::fromUtf16(kFieldCaptions[i]));
+    m_analysisSteps->setText(u"To print the analyzed results the following mus be done:\n"
+                             "1.  Select the record set to be used and Display the set.\n"
+                             "2.  The participating athletes should be entered (not required).\n"
+                             "3.  Read the current data on the Analyze sheet."_qs);
+    m_fontLabel->setText(t(u"&Font", u"&Font"));
+    m_view->setText(t(u"Vert&oon", u"D&isplay"));
+    m_view->setToolTip(u"Display the selected data"_qs);
+    m_edit->setText(t(u"&Redigeer", u"&Edit"));
+    m_edit->setToolTip(u"Edit the last displayed data in MS Word"_qs);
+
+    m_read->setText(t(u"&Lees Data", u"&Read Data"));
+    m_read->setToolTip(u"Read the current data"_qs);
+    m_analOrders[0]->setText(t(u"I&tems", u"E&vents"));
+    m_analOrders[1]->setText(t(u"&Nommer", u"&Number"));
+    const BiText captions[] = {{u"Items:", u"Events:"}, {u"Atlete:", u"Athletes:"},
+                                   {u"Deelnemers", u"Participants:"}, {u"", u""},
+                                   {u"Items met rekords:", u"Events with records:"}, {u"", u""}};
+    for (int i = 0; i < 6; ++i)
+        m_analCaptions[size_t(i)]->setText(captions[i].in(language()));
+    m_anal->setHeadings(language() == Language::Afrikaans
+                            ? QStringList{u"Nommer"_qs, u"Item"_qs, u"S/F"_qs, u"Tyd"_qs, u"G - O"_qs, u"Atlete"_qs,
+                                          u"Rekord"_qs, u"Houer"_qs, u"Jaar"_qs}
+                            : QStringList{u"Number"_qs, u"Event"_qs, u"H/F"_qs, u"Time"_qs, u"G - A"_qs, u"Athl's"_qs,
+                                          u"Record"_qs, u"Holder"_qs, u"Year"_qs});
+}
+
+void ProgrammeForm::chooseDocument(int index)
+{
+    m_recordFields->setVisible(index == 1);
+    m_analysisSteps->setVisible(index == 2);
+}
+
+void ProgrammeForm::endHalfDoneMove()
+{
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_moveFromRow = 0;
+}
+
+void ProgrammeForm::DisplaySelectedDocument()
+{
+    endHalfDoneMove();
+    const double fontSize = m_font->currentIndex() < 0 ? 5 : m_font->currentIndex() + 6;
+    const QString dataFolder = m_data.folderPaths().dataFolder();
+    m_printBar->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_documents[0]->isChecked()) {
+        StandardProgrammeOptions options;
+        options.fontSize = fontSize;
+        options.ownLogo = docs::ownLogoFile(m_start.programFolder);
+        PrintStandardProgramme(m_preview->printControl(), gridRows(), m_data.settings(),
+                               m_data.folderPaths().documentPath(m_data.folderPaths().Prog), options, language());
+    } else if (m_documents[1]->isChecked()) {
+        RecordsReportFields fields;
+        for (int i = 0; i < kRecordFields; ++i)
+            fields.ticked[i] = m_fieldBoxes[size_t(i)]->isChecked();
+        PrintRecordsReport(m_preview->printControl(), shownRecordRows(), fields, m_shownSetName, m_shownSetSymbol,
+                           dataFolder, fontSize, language());
+    } else if (m_documents[2]->isChecked()) {
+        PrintAnalysisReport(m_preview->printControl(), m_analysis, dataFolder, fontSize,
+                            docs::ownLogoFile(m_start.programFolder), language());
+    }
+    QApplication::restoreOverrideCursor();
+    m_printBar->hide();
+    m_preview->showPreview();
+}
+
+void ProgrammeForm::OpenDocumentInEditor()
+{
+    endHalfDoneMove();
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
+    if (wp.kind == ui::WordProcessor::Kind::Missing) {
+        ui::inform(this, language(), u"Please set the path to your word/spreadsheet processor."_qs, windowTitle());
+        return;
+    }
+    const QString name = m_documents[0]->isChecked() ? paths.Prog
+                         : m_documents[1]->isChecked() ? u"Rekords"_qs
+                                                       : u"Analyze"_qs;
+    if (!ui::openDocument(wp, paths.documentPath(name)))
+        ui::warn(this, language(), t(u"Die woordverwerker kon nie begin word nie: ", u"The word processor could not be started: ")
+                                       + paths.documentPath(name));
+}
+
+void ProgrammeForm::ReadAnalysisData()
+{
+    const ProgrammeRows programme = gridRows();
+    EntryCounts counts;
+    int athletes = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = guarded([&] {
+        counts = ReadEntryCounts(m_data.meeting());
+        athletes = m_data.meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
+    });
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        return;
+    const QString title = m_shownSetName.isEmpty() && m_shownSetSymbol.isEmpty()
+                              ? QString()
+                              : analysisSetTitle(m_shownSetName, m_shownSetSymbol, language());
+    m_analysis = programme::ReadAnalysisData(programme, shownRecordRows(), counts, athletes, title, m_analysis);
+    FillAnalysisGrid();
+}
+
+void ProgrammeForm::FillAnalysisGrid()
+{
+    if (!m_anal)
+        return;
+    programme::FillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
+    showAnalysis();
+}
+
+void ProgrammeForm::showAnalysis()
+{
+    m_anal->setUpdatesEnabled(false);
+    m_anal->clearRows();
+    for (const AnalysisRow &row : m_analysis.rows) {
+        const int r = m_anal->addRow(row);
+        m_anal->setCellAlignment(r, AnEntries, Qt::AlignRight | Qt::AlignVCenter);
+        m_anal->setCellAlignment(r, AnRecord, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_anal->setUpdatesEnabled(true);
+    if (!m_analysis.rows.empty())
+        m_anal->setCurrentDataRow(1);
+    const QString values[] = {m_analysis.lblItms, m_analysis.lblAtl, m_analysis.lblDeel,
+                              m_analysis.lblGem,  m_analysis.lblRek, m_analysis.lblReks};
+    for (int i = 0; i < 6; ++i)
+        m_analValues[size_t(i)]->setText(values[i]);
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,733 @@
+#include "reprints.h"
+
+#include "core/numbers.h"
+#include "db/fields.h"
+#include "docs/printcontrol.h"
+#include "docs/table.h"
+#include "docs/units.h"
+#include "numbertext.h"
+#include "points/performancetext.h"
+#include "reportrun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::reports {
+
+namespace {
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+    }
+}
+
+// A stored value taken as a number as the old comparisons did: empty is no number.
+std::optional<double> numberOf(const QVariant &v)
+{
+    if (db::isBlank(v))
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return d;
+}
+
+bool isRelay(int eventType) { return eventType == 3 || eventType == 4; }
+
+const Language Af = Language::Afrikaans;
+
+} // namespace
+
+QString cellText(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (isNumber(v))
+        return points::plainNumberText(v.toDouble());
+    return v.toString();
+}
+
+std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
+{
+    std::vector<ProgrammeItem> out;
+    db::Recordset *rs = data.rsProgramme();
+    if (!rs)
+        return out;
+    out.reserve(size_t(rs->recordCount()));
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        out.push_back({rs->value(u"Nommer"_qs), rs->value(u"Sub"_qs), rs->value(u"Tabverw"_qs),
+                       rs->value(u"UFvlak"_qs), rs->value(u"Wind"_qs)});
+    return out;
+}
+
+ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries()), m_rsRelays(data.rsRelayEntries())
+{
+    const auto group = [](db::Recordset *rs, std::map<Key, std::vector<int>> &into) {
+        if (!rs)
+            return;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const auto tnom = numberOf(rs->value(u"Tnom"_qs)), level = numberOf(rs->value(u"Uvlak"_qs));
+            if (tnom && level) // else it matches no item
+                into[{*tnom, *level}].push_back(rs->absolutePosition());
+        }
+    };
+    group(m_rsEntries, m_entries);
+    group(m_rsRelays, m_relays);
+    if (db::Recordset *rs = data.rsAthletes())
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const auto team = numberOf(rs->value(u"SpanNo"_qs)), running = numberOf(rs->value(u"Nommer"_qs));
+            if (team && running)
+                m_athletes.emplace(std::pair(*team, *running),
+                                   Athlete{rs->text(u"Naam"_qs), rs->text(u"Van"_qs), rs->value(u"Bnom"_qs)});
+        }
+    if (db::Recordset *rs = data.rsTeams())
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            if (const auto n = numberOf(rs->value(u"Nommer"_qs)))
+                m_teams.emplace(*n, Team{rs->text(u"Naam"_qs), rs->text(u"Afkort"_qs)});
+}
+
+std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int eventType) const
+{
+    const auto tabverw = numberOf(item.Tabverw), level = numberOf(item.UFvlak);
+    if (!tabverw || !level)
+        return {};
+    const auto key = std::tuple(*tabverw, *level, eventType);
+    auto cached = m_collected.find(key);
+    if (cached == m_collected.end())
+        cached = m_collected.emplace(key, build(*tabverw, *level, eventType)).first;
+    std::vector<ResultRow> out = cached->second;
+    const QString itemWind = cellText(item.Wind);
+    for (ResultRow &row : out)
+        row.cells[6] = itemWind;
+    return out;
+}
+
+std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int eventType) const
+{
+    std::vector<ResultRow> out;
+    const bool relay = isRelay(eventType);
+    const auto &table = relay ? m_relays : m_entries;
+    const auto found = table.find({tabverw, level});
+    if (found == table.end())
+        return out;
+    db::Recordset &rs = *(relay ? m_rsRelays : m_rsEntries);
+    for (int position : found->second) {
+        rs.setAbsolutePosition(position);
+        const auto value = [&rs](const char16_t *field) { return rs.value(QString::fromUtf16(field)); };
+        const QVariant tPnt = value(u"tPnt"), Plek = value(u"Plek"), Been = value(u"Been");
+        const auto number = numberOf(value(u"Nommer"));
+        const auto pres = numberOf(value(u"Pres"));
+        if (!number || !pres || *pres <= 0)
+            continue;
+        const double teamNumber = relay ? *number : std::floor(*number / 1000);
+        const auto team = m_teams.find(teamNumber);
+        if (team == m_teams.end())
+            continue;
+        ResultRow row;
+        auto &c = row.cells;
+        c[0] = cellText(tPnt);
+        c[1] = cellText(Plek);
+        c[2] = resultPerformanceText(*pres, eventType);
+        c[3] = cellText(value(u"Rk"));
+        c[4] = cellText(value(u"Pnt"));
+        c[9] = team->second.Afkort;
+        c[11] = cellText(Been);
+        c[12] = cellText(value(u"Tvw"));
+        if (relay) {
+            c[5] = c[8] = c[10] = u" "_qs;
+            c[7] = team->second.Naam;
+        } else {
+            const auto athlete = m_athletes.find({teamNumber, *number - 1000 * teamNumber});
+            if (athlete == m_athletes.end())
+                continue;
+            c[5] = cellText(value(u"Wind"));
+            c[7] = athlete->second.Naam;
+            c[8] = athlete->second.Van;
+            c[10] = cellText(athlete->second.Bnom);
+        }
+        row.points = numberOf(tPnt).value_or(0);
+        row.place = numberOf(Plek).value_or(0);
+        row.heat = numberOf(Been).value_or(0);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+QString resultPerformanceText(double value, int eventType)
+{
+    points::PerformanceFormat f;
+    // Result capture stores 0.2 for DNR and 0.3 for DNF.
+    f.statusCodes = points::StatusCodes::DnsDnrDnf;
+    f.plain = (eventType == 7 || eventType == 8) && value < 3600;
+    f.blankBeforeTime = !isRelay(eventType) || value >= 3600;
+    return points::formatPerformance(value, f);
+}
+
+QString RoundCaption(const QVariant &level, Language l)
+{
+    const auto v = numberOf(level);
+    switch (v ? int(*v) == *v ? int(*v) : -1 : 0) {
+    case 1: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case 2: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case 3: return tr(l, u"Uitdun", u"Heat");
+    case 4: return tr(l, u"Rondte 1", u"Round 1");
+    case 5: return tr(l, u"B Kompetisie", u"B Competition");
+    case 6: return tr(l, u"C Kompetisie", u"C Competition");
+    case 7: return tr(l, u"5 Kamp", u"Pentathlon");
+    case 8: return tr(l, u"7 Kamp", u"Heptathlon");
+    case 9: return tr(l, u"8 Kamp", u"Octathlon");
+    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    default: return tr(l, u"Finaal", u"Final");
+    }
+}
+
+QString SexCaption(const EventDefRow &d, Language l)
+{
+    if (!d.present)
+        return {};
+    const double age = db::numberOr(d.Oud, 0);
+    const QString years = signedText(age) + tr(l, u"Jaar", u"Years");
+    if (d.SM == u"S"_qs)
+        return age < 19 ? tr(l, u"Seuns ", u"Boys ") + years : age == 25 ? tr(l, u"Mans", u"Men") : tr(l, u"Mans ", u"Men ") + years;
+    return age < 19 ? tr(l, u"Dogters ", u"Girls ") + years
+                    : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
+}
+
+QString EventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
+                     const QString &roundCaption, Language l, bool shortWord)
+{
+    const QString word = shortWord ? tr(l, u"Item ", u"Event ") : tr(l, u"Uitslag Item ", u"Result Event ");
+    return word + signedText(db::numberOr(item.Nommer, 0)) + db::blankOr(item.Sub, QString()).trimmed() + u" - "_qs +
+           eventName + u' ' + sexCaption + u"  ("_qs + roundCaption + u")\n"_qs;
+}
+
+bool levelChosen(const QVariant &level, int herTipe, bool multiEvents)
+{
+    const auto v = numberOf(level);
+    bool chosen = false;
+    if (herTipe == 0 && v && (*v < 2 || *v > 4))
+        chosen = true;
+    if (herTipe == 1 && v && *v > 1 && *v < 5)
+        chosen = true;
+    if (herTipe == 2)
+        chosen = true;
+    if (!multiEvents && v && *v > 4)
+        chosen = false;
+    return chosen;
+}
+
+ItemChoice itemChoiceForSlot(int slot, int optHitm)
+{
+    switch (slot) {
+    case 19: return ItemChoice::All;
+    case 20: return ItemChoice::Range;
+    case 21: return ItemChoice::Selected;
+    default: break;
+    }
+    switch (optHitm) {
+    case 0: return ItemChoice::All;
+    case 1: return ItemChoice::Range;
+    case 2: return ItemChoice::Selected;
+    default: return ItemChoice::None;
+    }
+}
+
+std::vector<int> chosenItems(const std::vector<ProgrammeItem> &items, ItemChoice choice, const ReportOptions &o)
+{
+    std::vector<int> out;
+    const int herTipe = o.option(u"optHerTipe"_qs);
+    const bool multi = o.check(u"chkHerVeel"_qs);
+    const double first = leadingNumber(o.text(u"txtRks1"_qs)), last = leadingNumber(o.text(u"txtRks2"_qs));
+    const std::vector<bool> &ticked = o.programmeSelection[0];
+    for (size_t k = 0; k < items.size(); ++k) {
+        bool candidate = false;
+        switch (choice) {
+        case ItemChoice::All: candidate = true; break;
+        case ItemChoice::Range: {
+            const auto n = numberOf(items[k].Nommer);
+            candidate = n && *n >= first && *n <= last;
+            break;
+        }
+        case ItemChoice::Selected: candidate = k < ticked.size() && ticked[k]; break;
+        case ItemChoice::None: break;
+        }
+        if (candidate && levelChosen(items[k].UFvlak, herTipe, multi))
+            out.push_back(int(k));
+    }
+    return out;
+}
+
+void sortResults(std::vector<ResultRow> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const ResultRow &a, const ResultRow &b) {
+        if (a.points != b.points)
+            return a.points > b.points;
+        const bool pa = a.place > 0, pb = b.place > 0;
+        if (pa != pb)
+            return pa;
+        return a.place < b.place;
+    });
+}
+
+int heatCount(const std::vector<ResultRow> &rows)
+{
+    double count = 0;
+    for (const ResultRow &r : rows)
+        if (r.heat > count)
+            count = std::round(r.heat);
+    return int(count);
+}
+
+bool inPlaceRange(const ResultRow &row, const ReportOptions &o)
+{
+    if (o.check(u"chkHplk"_qs))
+        return true;
+    return row.place >= leadingNumber(o.text(u"txtPvan"_qs)) && row.place <= leadingNumber(o.text(u"txtPtot"_qs));
+}
+
+TableLayout resultTableLayout(const TableChoice &c, Language l)
+{
+    TableLayout t;
+    QStringList formats, afrikaans;
+    const auto add = [&](const char16_t *af, const char16_t *en, int column, const char16_t *format) {
+        afrikaans << QString::fromUtf16(af);
+        t.header << tr(l, af, en);
+        t.columns.push_back(column);
+        formats << QString::fromUtf16(format);
+    };
+    add(u"Pos", u"Pos", 1, u">1.3cm");
+    if (c.numbers)
+        add(u"No", u"No", 10, u">1.4cm");
+    if (c.relay) {
+        add(u"Span", u"Team", 7, u"<3.5cm");
+        add(u"Afk", u"Abr", 9, u"<3.5cm");
+    } else {
+        add(u"Naam", u"Name", 7, u"<3.5cm");
+        add(u"Van", u"Surname", 8, u"<3.5cm");
+        add(u"Span", u"Team", 9, u"<1.9cm");
+    }
+    add(u"Uitslag", u"Result", 2, u">2.3cm");
+    if (!c.relay && c.wind)
+        add(u"Wind", u"Wind", 5, u"^1.4cm");
+    if (c.placePoints)
+        add(u"Punt", u"Point", 4, u"^1.4cm");
+    if (c.asa)
+        add(u"TVW", u"TVW", 0, u">1.5cm");
+    if (c.iaaf)
+        add(u"IAAF", u"IAAF", 12, u">1.4cm");
+    add(u"Rek", u"Rec", 3, u"^1.3cm");
+    t.format = formats.join(u'|');
+
+    if (c.perHeat && !c.relay) {
+        // The per-heat tables of these layouts align one points column otherwise.
+        static const std::map<QString, QString> exceptions{
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|Punt|TVW|IAAF|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.5cm|>1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Punt|TVW|IAAF|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|TVW|IAAF|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|TVW|IAAF|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|>1.5cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Punt|TVW|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.5cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|TVW|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.5cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Punt|IAAF|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|IAAF|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|Punt|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.4cm|^1.3cm"_qs},
+            {u"Pos|No|Naam|Van|Span|Uitslag|Wind|Punt|Rek"_qs,
+             u">1.3cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.4cm|^1.3cm"_qs},
+        };
+        const auto found = exceptions.find(afrikaans.join(u'|'));
+        if (found != exceptions.end())
+            t.format = found->second;
+    }
+    return t;
+}
+
+QString recordText(const QVariant &record, int eventType)
+{
+    const auto v = numberOf(record);
+    if (!v)
+        return {};
+    points::PerformanceFormat f;
+    f.plain = eventType == 7 || eventType == 8;
+    f.blankBeforeTime = true;
+    return points::formatPerformance(*v, f);
+}
+
+std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const ProgrammeItem &item, int eventType,
+                                                 const QString &eventName, const QString &sexCaption,
+                                                 const QString &roundCaption, Language l)
+{
+    const ReportSettings &s = data.settings();
+    std::vector<std::array<QString, 5>> block(5);
+    block[0] = {tr(l, u"Byeenkoms", u"Meeting"), s.Opm, {}, tr(l, u"           REKORDS", u"           RECORDS"), {}};
+    block[1][0] = tr(l, u"Baan", u"Track");
+    block[1][1] = s.Plek;
+    block[2][0] = tr(l, u"Datum", u"Date");
+    block[2][1] = s.Datum.toString(u"dd/MM/yyyy"_qs);
+    block[3][0] = tr(l, u"Item", u"Event");
+    block[3][1] = eventName + u"  "_qs + sexCaption;
+    block[4][0] = tr(l, u"Item no", u"Event no");
+    block[4][1] = signedText(db::numberOr(item.Nommer, 0)) + db::blankOr(item.Sub, QString()).trimmed() +
+                  u"           ("_qs + roundCaption + u')';
+
+    db::Recordset *sets = data.rsRecordSets();
+    db::Recordset *records = data.rsRecords();
+    if (!sets)
+        return block;
+    const auto tabverw = numberOf(item.Tabverw);
+    size_t r = 1;
+    for (sets->moveFirst(); !sets->eof(); sets->moveNext()) {
+        if (db::numberOr(sets->value(u"Aktief"_qs), 0) != 1)
+            continue;
+        const QVariant verw = sets->value(u"Verw"_qs);
+        QString text = tr(l, u"Geen", u"None");
+        if (records && tabverw)
+            for (records->moveFirst(); !records->eof(); records->moveNext())
+                if (numberOf(records->value(u"Tnom"_qs)) == tabverw &&
+                    numberOf(records->value(u"Verw"_qs)) == numberOf(verw)) {
+                    text = recordText(records->value(u"Rek"_qs), eventType);
+                    break;
+                }
+        // Every active set gets its row, however many there are.
+        if (r >= block.size())
+            block.emplace_back();
+        block[r][3] = sets->text(u"Naam"_qs);
+        block[r][4] = text;
+        ++r;
+    }
+    return block;
+}
+
+namespace {
+
+/// The shared state of one reprint slot.
+struct Reprint {
+    ReportContext &ctx;
+    ResultIndex index;
+    std::vector<ProgrammeItem> items;
+    int PageLineCount = 0;
+    int CurEventType = 0;
+    QString SexCaption, EventHeading, RoundCaption, eventName;
+    int HeatCount = 0;
+    const EventDefRow *definition = nullptr;
+    std::vector<ResultRow> rows;
+
+    explicit Reprint(ReportContext &c) : ctx(c), index(c.data), items(readProgrammeItems(c.data)) {}
+
+    Language lang() const { return ctx.language; }
+    const ReportOptions &o() const { return ctx.options; }
+
+    /// Steps 1 to 6 of the per-event sequence; false when the item has no rows.
+    bool collect(const ProgrammeItem &item)
+    {
+        const EventDefRow &d = ctx.data.definition(int(db::numberOr(item.Tabverw, -1)));
+        definition = &d;
+        const EventTypeRow &type = ctx.data.eventType(d.Besk);
+        CurEventType = d.Tipe;
+        RoundCaption = reports::RoundCaption(item.UFvlak, lang());
+        rows = index.collect(item, CurEventType);
+        if (rows.empty())
+            return false;
+        sortResults(rows);
+        eventName = d.present && type.present ? (lang() == Af ? type.Ita : type.Ite) : QString();
+        return true;
+    }
+    /// Steps 7 to 9.
+    void heading(const ProgrammeItem &item, bool shortWord)
+    {
+        SexCaption = reports::SexCaption(*definition, lang());
+        EventHeading = reports::EventHeading(item, eventName, SexCaption, RoundCaption, lang(), shortWord);
+        HeatCount = heatCount(rows);
+    }
+    /// Step 10.
+    void print(const ProgrammeItem &item)
+    {
+        if (ctx.data.settings().ResFmt == 1)
+            printTable(item);
+        else
+            printForm(item);
+    }
+
+    void windLine(const ProgrammeItem &item)
+    {
+        const auto wind = numberOf(item.Wind);
+        if (wind && *wind != 0)
+            ctx.vsp.paragraph(u"Wind: "_qs + cellText(item.Wind) + u'\n');
+    }
+
+    QString heatLine(int h, bool english) const
+    {
+        return (english ? u"Heat "_qs : u"Lopie "_qs) + signedText(h) + (english ? u" of "_qs : u" van "_qs) +
+               signedText(HeatCount) + u'\n';
+    }
+
+    /// The rows printed: those of a heat (0: every heat) within the place range.
+    std::vector<const ResultRow *> body(int heat) const
+    {
+        std::vector<const ResultRow *> out;
+        for (const ResultRow &r : rows)
+            if ((heat == 0 || r.heat == heat) && inPlaceRange(r, o()))
+                out.push_back(&r);
+        return out;
+    }
+    bool hasHeat(int h) const
+    {
+        return std::any_of(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
+    }
+
+    docs::Table table(const QString &format, const QStringList &header, const std::vector<int> &columns,
+                      const std::vector<const ResultRow *> &body) const
+    {
+        // Cell by cell, so a "|" or ";" in a name prints as typed.
+        docs::Table t(docs::Table::parseFormat(format));
+        t.addRow(header);
+        t.setHeaderRows(1);
+        for (const ResultRow *r : body) {
+            QStringList cells;
+            for (int c : columns)
+                cells << r->cells[size_t(c)];
+            t.addRow(cells);
+        }
+        t.setBold({0, 0, 0, t.columnCount() - 1}, true);
+        if (t.rowCount() > 1)
+            t.setFontSize({1, 0, t.rowCount() - 1, t.columnCount() - 1}, 10);
+        return t;
+    }
+
+    void printTable(const ProgrammeItem &item)
+    {
+        docs::PrintControl &vsp = ctx.vsp;
+        const int n = int(rows.size());
+        PageLineCount += n + 4;
+        if (PageLineCount > 50) {
+            vsp.newPage();
+            drawDocumentHeader(ctx, 1);
+            PageLineCount = n;
+        }
+        vsp.setBold(true);
+        vsp.paragraph(EventHeading);
+        windLine(item);
+        vsp.setBold(false);
+
+        const ReportSettings &s = ctx.data.settings();
+        TableChoice choice{isRelay(CurEventType), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().check(u"chkHIn(0)"_qs),
+                           o().check(u"chkHIn(1)"_qs), CurEventType == 7, HeatCount >= 2};
+        const TableLayout layout = resultTableLayout(choice, lang());
+        if (HeatCount <= 1) {
+            vsp.addTable(table(layout.format, layout.header, layout.columns, body(0)));
+        } else {
+            for (int h = 1; h <= HeatCount; ++h) {
+                if (!hasHeat(h))
+                    continue;
+                vsp.paragraph(heatLine(h, lang() != Af));
+                vsp.addTable(table(layout.format, layout.header, layout.columns, body(h)));
+                vsp.paragraph(u"\n"_qs);
+            }
+        }
+        vsp.paragraph(u"\n"_qs);
+    }
+
+    void printForm(const ProgrammeItem &item)
+    {
+        docs::PrintControl &vsp = ctx.vsp;
+        const Language l = lang();
+        using docs::cm;
+        const auto block = recordsBlock(ctx.data, item, definition->Tipe,
+                                        eventName + u"  "_qs + definition->Nota, SexCaption, RoundCaption, l);
+        docs::Table records({{cm(2.5), docs::Align::Left},
+                             {cm(7.5), docs::Align::Centre},
+                             {cm(0.5), docs::Align::Left},
+                             {cm(4.5), docs::Align::Left},
+                             {cm(2.5), docs::Align::Centre}});
+        for (const auto &row : block)
+            records.addRow(QStringList(row.begin(), row.end()));
+        records.setSpan(0, 3, 1, 2);
+        records.setBorders(docs::TableBorders::None);
+        vsp.addTable(records);
+        vsp.paragraph(u"\n"_qs);
+
+        const bool relay = isRelay(CurEventType);
+        const QString format = u">1cm|>2.2cm|1cm|^1.5cm|^1cm|<3.5cm|<3.5cm|<2cm|>1.5cm"_qs;
+        const QStringList header = (relay ? tr(l, u"No|Uitslag|Rek|Wind|Pos|Span||Afk|Tabel", u"No|Result|Rec|Wind|Pos|Team||Abr|Table")
+                                          : tr(l, u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel",
+                                               u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"))
+                                       .split(u'|');
+        const std::vector<int> columns{10, 2, 3, 5, 1, 7, 8, 9, 0};
+        if (HeatCount <= 1) {
+            vsp.addTable(table(format, header, columns, body(0)));
+        } else {
+            for (int h = 1; h <= HeatCount; ++h) {
+                // Both forms print this line with "of".
+                vsp.paragraph(u"Lopie "_qs + signedText(h) + u" of "_qs + signedText(HeatCount) + u'\n');
+                vsp.paragraph(u"\n"_qs);
+                if (!hasHeat(h))
+                    continue;
+                vsp.addTable(table(format, header, columns, body(h)));
+                vsp.paragraph(u"\n"_qs);
+            }
+        }
+        vsp.newPage();
+        drawDocumentHeader(ctx);
+    }
+
+    /// The line of a row in the first-place list.
+    QString firstPlaceLine(const ResultRow &r) const
+    {
+        const auto &c = r.cells;
+        QStringList parts{c[1], c[10], c[7]};
+        if (!isRelay(CurEventType))
+            parts << c[8];
+        parts << c[9] << c[2];
+        if (o().check(u"chkHIn(0)"_qs))
+            parts << c[0];
+        if (o().check(u"chkHIn(1)"_qs))
+            parts << c[12];
+        parts << c[3];
+        return parts.join(u' ');
+    }
+
+    void printFirstPlace(const ProgrammeItem &item)
+    {
+        docs::PrintControl &vsp = ctx.vsp;
+        PageLineCount += 3;
+        if (PageLineCount > 50) {
+            vsp.newPage();
+            drawDocumentHeader(ctx, 1);
+            PageLineCount = 2;
+        }
+        vsp.setBold(true);
+        windLine(item);
+        vsp.setBold(false);
+        if (HeatCount <= 1) {
+            const auto best = std::find_if(rows.begin(), rows.end(), [&](const ResultRow &r) { return inPlaceRange(r, o()); });
+            // The heading ends with a line feed, so the line follows on its own line.
+            vsp.paragraph(best == rows.end() ? EventHeading : EventHeading + firstPlaceLine(*best));
+            vsp.paragraph(u"\n"_qs);
+        } else {
+            bool first = true;
+            for (int h = 1; h <= HeatCount; ++h) {
+                const auto best = std::find_if(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
+                if (best == rows.end())
+                    continue;
+                vsp.paragraph((first ? EventHeading : QString()) + heatLine(h, lang() != Af));
+                first = false;
+                vsp.paragraph(firstPlaceLine(*best));
+                vsp.paragraph(u"\n"_qs);
+            }
+        }
+        vsp.paragraph(u"\n"_qs);
+    }
+
+    /// Steps 1 to 3 of a reprint's run; false when the programme is empty.
+    bool start()
+    {
+        if (items.empty())
+            return false;
+        PageLineCount = 0;
+        StartReportSection(ctx);
+        return true;
+    }
+};
+
+} // namespace
+
+void ReprintEventList(ReportContext &ctx)
+{
+    Reprint run(ctx);
+    if (!run.start())
+        return;
+    const ItemChoice choice = itemChoiceForSlot(ctx.state.Slot, ctx.options.option(u"optHitm"_qs));
+    const std::vector<int> chosen = chosenItems(run.items, choice, ctx.options);
+    const int count = int(run.items.size());
+    for (int k : chosen) {
+        ctx.setProgress(k + 1, count);
+        const ProgrammeItem &item = run.items[size_t(k)];
+        if (!run.collect(item))
+            continue;
+        run.heading(item, false);
+        run.print(item);
+    }
+    ctx.setProgress(count, count);
+}
+
+void ReprintEventGroups(ReportContext &ctx)
+{
+    Reprint run(ctx);
+    if (!run.start())
+        return;
+    ctx.applyFilter(20);
+    const ReportOptions &o = ctx.options;
+    const ReportSettings &s = ctx.data.settings();
+    const bool allAges = o.check(u"chkHoud"_qs);
+    const double from = allAges ? s.MinGrens : leadingNumber(o.text(u"txtOvan"_qs));
+    const double to = allAges ? s.MaxGrens : leadingNumber(o.text(u"txtOtot"_qs));
+    const int herTipe = o.option(u"optHerTipe"_qs);
+    const bool multi = o.check(u"chkHerVeel"_qs);
+
+    // The items of each event type in programme order, types ascending.
+    std::map<int, std::vector<int>> byType;
+    for (size_t k = 0; k < run.items.size(); ++k) {
+        const ProgrammeItem &item = run.items[k];
+        if (!levelChosen(item.UFvlak, herTipe, multi))
+            continue;
+        const auto tabverw = numberOf(item.Tabverw);
+        if (!tabverw)
+            continue;
+        const EventDefRow &d = ctx.data.definition(int(*tabverw));
+        // An item without its definition or event type has no group to print in.
+        if (!d.present || !ctx.data.eventType(d.Besk).present || d.Besk < 0 || d.Besk > 64 ||
+            !ctx.state.filter.passes(d.Besk))
+            continue;
+        const double age = db::numberOr(d.Oud, 0);
+        if (age >= from && age <= to)
+            byType[d.Besk].push_back(int(k));
+    }
+    for (const auto &[type, items] : byType) {
+        ctx.setProgress(type, 64);
+        for (int k : items) {
+            const ProgrammeItem &item = run.items[size_t(k)];
+            if (!run.collect(item))
+                continue;
+            run.heading(item, false);
+            run.print(item);
+        }
+    }
+    ctx.setProgress(64, 64);
+}
+
+void ReprintImprovedRecords(ReportContext &ctx)
+{
+    Reprint run(ctx);
+    if (!run.start())
+        return;
+    const bool fullEvent = ctx.options.option(u"optItRec"_qs) == 0;
+    // Slot 23 prints what its name says; called on its own, only while "Rekords Verbeter" is chosen.
+    const bool wanted = ctx.state.Slot == 23 || (ctx.state.Slot == 0 && ctx.options.option(u"optHitm"_qs) == 4);
+    const ItemChoice choice = wanted ? ItemChoice::All : ItemChoice::None;
+    const std::vector<int> chosen = chosenItems(run.items, choice, ctx.options);
+    const int count = int(run.items.size());
+    for (int k : chosen) {
+        ctx.setProgress(k + 1, count);
+        const ProgrammeItem &item = run.items[size_t(k)];
+        if (!run.collect(item) || run.rows.front().cells[3].isEmpty())
+            continue;
+        run.heading(item, !fullEvent);
+        if (fullEvent)
+            run.print(item);
+        else
+            run.printFirstPlace(item);
+    }
+    ctx.setProgress(count, count);
+}
+
+} // namespace dovrin::reports

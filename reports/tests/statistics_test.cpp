@@ -1,0 +1,173 @@
+// The event statistics: the slot formula, the averages cut to two decimals, the counts and orders
+// of the three statistics, and the printed heading block and sections.
+#include "fixture.h"
+
+#include "docs/printcontrol.h"
+#include "reports/domain/eventstatistics.h"
+#include "reports/domain/reportrun.h"
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+TEST(StatisticsSlots, TheNumberSaysSexAgesEventsAndStatistic)
+{
+    const struct {
+        int slot;
+        QChar sex;
+        bool ageGroups, selected;
+        Statistic statistic;
+    } cases[] = {
+        {24, u'S', true, false, Statistic::Averages},  {30, u'S', false, false, Statistic::Averages},
+        {42, u'M', false, false, Statistic::Averages}, {28, u'S', true, true, Statistic::AthletesPerEvent},
+        {59, u' ', false, true, Statistic::TeamsPerEvent},
+    };
+    for (const auto &c : cases) {
+        StatisticsSlot s;
+        ASSERT_TRUE(statisticsSlot(c.slot, s)) << c.slot;
+        EXPECT_EQ(s.sex, c.sex) << c.slot;
+        EXPECT_EQ(s.ageGroups, c.ageGroups) << c.slot;
+        EXPECT_EQ(s.selectedItems, c.selected) << c.slot;
+        EXPECT_EQ(s.statistic, c.statistic) << c.slot;
+    }
+    StatisticsSlot s;
+    EXPECT_FALSE(statisticsSlot(23, s));
+    EXPECT_FALSE(statisticsSlot(60, s));
+}
+
+TEST(StatisticsSlots, AveragesAreCutNotRounded)
+{
+    EXPECT_DOUBLE_EQ(truncatedAverage(4830, 8), 603.75);
+    EXPECT_DOUBLE_EQ(truncatedAverage(1990, 3), 663.33);
+    EXPECT_DOUBLE_EQ(truncatedAverage(302, 3), 100.66);
+    EXPECT_DOUBLE_EQ(truncatedAverage(200, 3), 66.66);
+    EXPECT_DOUBLE_EQ(truncatedAverage(500, 0), 0);
+}
+
+class StatisticsTest : public ReportsTest {
+protected:
+    StatisticsTest()
+    {
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs).team(5000, u"Groot"_qs, u"GRT"_qs);
+            b.item(1, 101, 0).item(2, 103, 0).item(3, 101, 4).item(4, 102, 2);
+        }
+        // The boys' 100m final: team 1 three athletes (two placed), team 2 and team 5000 one each.
+        entry(1001, 101, 0, 1, 100);
+        entry(1002, 101, 0, 2, 100);
+        entry(1003, 101, 0, 0, 0);
+        entry(2001, 101, 0, 3, 102);
+        entry(5000001, 101, 0, 4, 50);
+        entry(1001, 101, 4, 1, 900);  // its heat: not counted
+        entry(2002, 103, 0, 1, 600);  // the men's long jump
+        entry(1005, 102, 0, 1, 300);  // a girls' final without a final in the programme
+        m_meeting->exec(u"DELETE FROM AtlD14"_qs);
+        m_meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (6, 13), (14, 19)"_qs);
+        load(m_data);
+        m_options = startOptions(Language::Afrikaans);
+        applyActivationValues(m_options, m_data.settings(), 3, m_data.ProgrammeCount());
+    }
+    void entry(long long nommer, int event, int level, int place, double points)
+    {
+        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+                        "VALUES (?, ?, ?, 0, 0, 12.0, ?, 0, ?, '', 0, 0, '0', 0)"_qs,
+                        {nommer, event, level, place, points});
+    }
+    std::vector<EventLine> lines(Statistic s, QChar sex = u'S')
+    {
+        SectionScope scope{sex, 6, 25, nullptr};
+        std::vector<EventLine> out = collectEventLines(m_data, m_options, scope, s, Language::Afrikaans);
+        sortEventLines(out, s);
+        return out;
+    }
+    QString document(void (*report)(ReportContext &), int slot)
+    {
+        RunState state;
+        state.Slot = slot;
+        state.DocumentStarted = 1;
+        docs::PrintControl vsp;
+        vsp.startDocument();
+        ReportContext ctx{m_data, m_options, state, vsp, Language::Afrikaans, QImage(), {}};
+        report(ctx);
+        vsp.endDocument();
+        m_pages = vsp.pageCount();
+        return vsp.document()->dump();
+    }
+
+    ReportData m_data;
+    ReportOptions m_options;
+    int m_pages = 0;
+};
+
+TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
+{
+    std::vector<EventLine> averages = lines(Statistic::Averages);
+    ASSERT_EQ(averages.size(), 2u); // the heat and the girls' semi-final give no line
+    EXPECT_EQ(averages[0].label, u"Verspring M- 19"_qs);
+    EXPECT_EQ(averages[0].averageText, u"600.00"_qs);
+    const EventLine &sprint = averages[1];
+    EXPECT_EQ(sprint.label, u"100m S- 13"_qs);
+    EXPECT_EQ((std::array{sprint.entries, sprint.chosen, sprint.placed, sprint.counted}), (std::array{5, 5, 4, 4}));
+    EXPECT_EQ(sprint.averageText, u"88.00"_qs);
+
+    // Teams: team 1 counts once, team 5000 as well.
+    const std::vector<EventLine> teams = lines(Statistic::TeamsPerEvent);
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_EQ(teams[0].label, u"100m S- 13"_qs); // more teams first
+    EXPECT_EQ((std::array{teams[0].entries, teams[0].chosen, teams[0].placed, teams[0].counted}), (std::array{3, 3, 3, 4}));
+
+    // Places 1 to 3 only, and only the chosen team Bravo.
+    m_options.checks[u"chkSPItm"_qs] = false;
+    m_options.texts[u"txtVan"_qs] = u"1"_qs;
+    m_options.texts[u"txtTot"_qs] = u"3"_qs;
+    EXPECT_EQ(lines(Statistic::Averages)[1].averageText, u"100.66"_qs);
+    m_options.checks[u"chkSSpan"_qs] = false;
+    m_options.teamSelection[6] = {false, true, false};
+    const EventLine chosen = lines(Statistic::TeamsPerEvent)[0];
+    EXPECT_EQ((std::array{chosen.entries, chosen.chosen, chosen.placed}), (std::array{3, 1, 1}));
+    EXPECT_EQ(lines(Statistic::Averages)[1].chosen, 1);
+}
+
+TEST_F(StatisticsTest, AthletesPerEventOrder)
+{
+    entry(2003, 103, 0, 2, 700);
+    entry(2004, 103, 0, 3, 800);
+    entry(2005, 103, 0, 0, 0);
+    entry(2006, 103, 0, 0, 0);
+    load(m_data);
+    // Five entries each: four counted entries before three, whatever the averages.
+    std::vector<EventLine> l = lines(Statistic::AthletesPerEvent);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].entries, 5);
+    EXPECT_EQ(l[1].entries, 5);
+    EXPECT_EQ(l[0].label, u"100m S- 13"_qs);
+    // The averages report orders by the average alone.
+    EXPECT_EQ(lines(Statistic::Averages)[0].label, u"Verspring M- 19"_qs);
+}
+
+TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
+{
+    const QString text = document(PrintTeamsPerEvent, 26); // boys, age groups, all events
+    EXPECT_TRUE(text.contains(u"Itemstatistiek (ouderdomsgroepe)"_qs));
+    EXPECT_TRUE(text.contains(u"Ontleding van spanne per item"_qs));
+    EXPECT_TRUE(text.contains(u"Alle uitslae is gebruik"_qs));
+    EXPECT_TRUE(text.contains(u"Alle spanne"_qs));
+    EXPECT_TRUE(text.contains(u"Alle manlike atlete"_qs));
+    EXPECT_EQ(text.count(u"Item | Ingeskryf | Geplaas | Gemmideld"_qs), 2);
+    EXPECT_TRUE(text.contains(u"100m S- 13 | 3 | 3 | 88.00"_qs));
+    EXPECT_EQ(m_pages, 4); // the start page, the heading block, one page per group
+
+    // The selective slot limits the sections to the chosen programme rows.
+    m_options.programmeSelection[3] = {false, true, false, false};
+    const QString chosen = document(PrintEventAverages, 33);
+    EXPECT_TRUE(chosen.contains(u"Itemstatistiek (alle ouderdomme)"_qs));
+    EXPECT_TRUE(chosen.contains(u"Verspring M- 19"_qs));
+    EXPECT_FALSE(chosen.contains(u"100m"_qs));
+
+    // No women's final: the averages print no table, athletes per event a header alone.
+    EXPECT_FALSE(document(PrintEventAverages, 42).contains(u"Gemmideld"_qs));
+    const QString women = document(PrintAthletesPerEvent, 43);
+    EXPECT_TRUE(women.contains(u"Alle vroulike atlete"_qs));
+    EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemmideld"_qs), 1);
+}
