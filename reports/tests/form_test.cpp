@@ -373,6 +373,7 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     EXPECT_TRUE(text.contains(u"Puntestand vir Alfa"_qs)) << text.toStdString();
     EXPECT_TRUE(find<QCheckBox>(form.get(), u"chkVerslag(9)"_qs)->isChecked());
     form->program().framePreview().close();
+}
 
 TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
 {
