@@ -123,7 +123,8 @@ void applyActivationValues(ReportOptions &o, const ReportSettings &s, int teamCo
         o.texts[u"txtMPres"_qs] = u"10"_qs;
         o.texts[u"txtGPres"_qs] = u"10"_qs;
     }
-    o.texts[u"txtAtl"_qs] = u"20"_qs;
+    // The default of the chosen method, so a threshold run after the preview is not read as a count.
+    o.texts[u"txtAtl"_qs] = o.option(u"optATabPnt"_qs) != 1 ? u"20"_qs : o.option(u"optTTab"_qs) == 1 ? u"750"_qs : u"900"_qs;
     o.texts[u"txtItm"_qs] = u"4"_qs;
     o.texts[u"txtVan"_qs] = u"1"_qs;
     o.texts[u"txtTot"_qs] = u"20"_qs;

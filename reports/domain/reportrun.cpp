@@ -2,12 +2,15 @@
 
 #include "docs/logo.h"
 #include "docs/units.h"
+#include "bestperformances.h"
 #include "eventstatistics.h"
 #include "medalstandings.h"
+#include "multievent.h"
 #include "participation.h"
 #include "reprints.h"
 #include "teamreport.h"
 #include "teamstandings.h"
+#include "victor.h"
 
 #include <algorithm>
 
@@ -52,6 +55,9 @@ GeneratorTable GeneratorTable::builtIn()
 {
     GeneratorTable t;
     t.set(Generator::Participation, PrintParticipationAnalysis);
+    t.set(Generator::MultiEvent, PrintMultiEventStandings);
+    t.set(Generator::VictorLudorum, PrintVictorLudorumByAgeGroup);
+    t.set(Generator::BestPerformances, PrintBestPerformancesByAgeGroup);
     t.set(Generator::ReprintList, ReprintEventList);
     t.set(Generator::ReprintGroups, ReprintEventGroups);
     t.set(Generator::ReprintImprovedRecords, ReprintImprovedRecords);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <set>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -118,12 +120,12 @@ TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
 TEST_F(FormTest, PagesWithoutTheirReportKeepTheirButtonsOff)
 {
     auto form = open(Language::Afrikaans);
-    const std::set<int> built{0, 1, 2, 3, 5, 6};
+    const std::set<int> built{0, 1, 2, 3, 4, 5, 6, 7, 8};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
         EXPECT_EQ(find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(i))->isEnabled(), built.count(i) > 0) << i;
     }
-    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
+    EXPECT_TRUE(find<QPushButton>(form.get(), u"cmdVol"_qs)->isEnabled());
 }
 
 TEST_F(FormTest, BoxesShowTheirFramesWhileUnticked)
@@ -330,6 +332,49 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
     form->activate();
     QTest::qWait(50);
     EXPECT_EQ(catcher.texts.size(), 1);
+}
+
+TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
+{
+    auto form = open(Language::Afrikaans);
+    auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
+    count->setText(u"2"_qs);
+    emit count->editingFinished();
+    auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    grid->item(0, 3)->setText(u"x"_qs);
+    grid->item(1, 1)->setText(u"1"_qs);
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Groep nommer  2 is leeg!!!"_qs);
+    grid->item(1, 12)->setText(u"X"_qs);
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Laaste wysigings is suksesvol gestoor."_qs);
+    const QString file = m_folder.path() + u"/Kvd04.mdb"_qs;
+    EXPECT_EQ(test::dumpTable(file, u"AtlD44"_qs, {u"Groep"_qs, u"Aantal"_qs}), QStringList{u"2|10"_qs});
+    EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), (QStringList{u"1|1"_qs, u"2|10"_qs}));
+    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), (QStringList{u"1|0"_qs, u"2|1"_qs}));
+
+    // Moving onto a team row toggles its mark; the activation's fill does not.
+    auto *teams = find<QTableWidget>(form.get(), u"flxSpan"_qs);
+    teams->setCurrentCell(1, 0);
+    EXPECT_EQ(teams->item(1, 1)->text(), QString());
+    teams->setCurrentCell(0, 2);
+    teams->setCurrentCell(1, 2);
+    EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
+    form->activate();
+    EXPECT_EQ(teams->item(0, 1)->text(), u"x"_qs);
+    EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
+
+    // Generate, then the full report as a document of its own in the preview.
+    auto *tabs = form->findChild<QTabWidget *>();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    find<QPushButton>(form.get(), u"cmdGenereer"_qs)->click();
+    find<QPushButton>(form.get(), u"cmdVol"_qs)->click();
+    const QString text = form->program().framePreview().printControl().document()->dump();
+    EXPECT_TRUE(text.contains(u"Puntestand vir Alfa"_qs)) << text.toStdString();
+    EXPECT_TRUE(find<QCheckBox>(form.get(), u"chkVerslag(9)"_qs)->isChecked());
+    form->program().framePreview().close();
 }
 
 TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)

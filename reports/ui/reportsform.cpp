@@ -358,18 +358,8 @@ void ReportsForm::fillMegaGrids()
     m_txtGroep->setText(QString::number(m_mega.MegaGroupCount));
     m_txtAantal->setText(QString::number(m_mega.MegaItemsPerTeam));
     m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
-    m_flxGroep->setUpdatesEnabled(false);
-    m_flxGroep->setRowCount(int(m_mega.groups.size()));
-    for (int g = 0; g < int(m_mega.groups.size()); ++g)
-        for (int c = 0; c < kMegaGridColumns; ++c)
-            m_flxGroep->setItem(g, c, new QTableWidgetItem(m_mega.groups[size_t(g)][size_t(c)]));
-    m_flxGroep->setUpdatesEnabled(true);
-    m_flxSpan->setUpdatesEnabled(false);
-    m_flxSpan->setRowCount(int(m_mega.teams.size()));
-    for (int r = 0; r < int(m_mega.teams.size()); ++r)
-        for (int c = 0; c < 5; ++c)
-            m_flxSpan->setItem(r, c, new QTableWidgetItem(m_mega.teams[size_t(r)].value(c)));
-    m_flxSpan->setUpdatesEnabled(true);
+    showMegaGroups();
+    showMegaTeams();
     m_frames[u"fraGroep"_qs]->show();
     m_frames[u"fraMVerslag"_qs]->hide();
     m_cmdVerslag->setEnabled(true);
@@ -439,6 +429,7 @@ void ReportsForm::activate()
     p.catalogue.reset(language());
     LoadMegaPage(m_mega, p.data, readTeams(p.data));
     fillMegaGrids();
+    registerMegaReport();
     updateEnabled();
     QApplication::restoreOverrideCursor();
 

@@ -2,6 +2,7 @@
 
 #include "reports/domain/catalogue.h"
 #include "reports/domain/mega.h"
+#include "reports/domain/megascores.h"
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
@@ -114,6 +115,14 @@ private:
     void updateMarkCaptions(const QString &caption);
     void fillLists();
     void fillMegaGrids();
+    /// The group editor's handlers: count, delete, save.
+    void wireMegaEditor();
+    void showMegaGroups();
+    void showMegaTeams();
+    void showMegaScores();
+    /// The run's Mega results print this form's Mega page.
+    void registerMegaReport();
+    void printMegaResults(int mode);
     void reportProblems();
     void updateEnabled();
     void runReports();
@@ -162,6 +171,9 @@ private:
     QLabel *m_lblMetode = nullptr;
     QTableWidget *m_flxGroep = nullptr;
     QTableWidget *m_flxSpan = nullptr;
+    QTableWidget *m_flxGen = nullptr;
+    std::vector<MegaScoreRow> m_megaRows; ///< `flxGen` of the last generation
+    bool m_fillingTeams = false;          ///< the program moves rows of `flxSpan`: no mark toggles
     QLineEdit *m_txtGroep = nullptr;
     QLineEdit *m_txtAantal = nullptr;
     QPushButton *m_cmdGroep = nullptr;

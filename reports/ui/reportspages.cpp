@@ -740,15 +740,12 @@ QWidget *ReportsForm::buildMegaPage()
     m_frames.insert(u"fraGroep"_qs, groep);
     m_txtGroep = textBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
     m_txtAantal = textBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
-    m_txtGroep->setReadOnly(true);
-    m_txtAantal->setReadOnly(true);
     m_flxGroep = new QTableWidget(0, kMegaGridColumns);
     m_flxGroep->setObjectName(u"flxGroep"_qs);
     m_flxGroep->setAccessibleName(t(u"Groepe", u"Groups"));
     m_flxGroep->setHorizontalHeaderLabels(megaGroupHeadings(language()));
     m_flxGroep->verticalHeader()->hide();
     m_flxGroep->horizontalHeader()->setDefaultSectionSize(52);
-    m_flxGroep->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addTo(groep, m_flxGroep);
     m_lblMes = new QLabel;
     m_lblMes->setObjectName(u"lblMes"_qs);
@@ -760,7 +757,6 @@ QWidget *ReportsForm::buildMegaPage()
     for (auto [name, af, en] : {std::tuple{"cmdSkraap", u"&Skraap", u"De&lete"}, std::tuple{"cmdStoor", u"S&toor", u"Sa&ve"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
-        b->setEnabled(false); // the group editor comes with the Mega reports
         eh->addWidget(b);
     }
     eh->addStretch(1);
@@ -783,7 +779,6 @@ QWidget *ReportsForm::buildMegaPage()
                                 std::tuple{"cmdVol", u"Vo&lle verslag", u"&Full Report"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
-        b->setEnabled(false); // the Mega reports are not built yet
         rh->addWidget(b);
     }
     rh->addStretch(1);
@@ -801,6 +796,7 @@ QWidget *ReportsForm::buildMegaPage()
         m_cmdVerslag->setEnabled(false);
         m_cmdGroep->setEnabled(true);
     });
+    wireMegaEditor();
     return page;
 }
 

@@ -1,0 +1,144 @@
+// The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
+// entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
+// Goal: each report under 300 ms.
+#include "reports/domain/bestperformances.h"
+#include "reports/domain/mega.h"
+#include "reports/domain/megaeditor.h"
+#include "reports/domain/megareport.h"
+#include "reports/domain/megascores.h"
+#include "reports/domain/multievent.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
+#include "reports/domain/victor.h"
+#include "db/meetingfile.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::reports;
+
+namespace {
+
+QString folder() { return test::largeMeetingFolder().path(); }
+
+ReportData &data()
+{
+    static ReportData d = [] {
+        // The generated meeting holds performances only: give its rows points and put every
+        // tenth in a multi-event, so every report has results to rank.
+        db::openInFolder(folder(), u"Kvd00.mdb"_qs)
+            ->exec(u"UPDATE AtlD37 SET Tpnt = (rowid * 37) % 1000, Pnt = rowid % 8, Tvw = (rowid * 53) % 1100, "
+                   u"Rk = CASE WHEN rowid % 50 = 0 THEN 'R' ELSE '' END, "
+                   u"Uvlak = CASE WHEN rowid % 10 = 0 THEN 7 ELSE Uvlak END"_qs);
+        ReportData r;
+        r.loadAll(folder());
+        return r;
+    }();
+    return d;
+}
+
+void runReport(benchmark::State &state, void (*report)(ReportContext &), RunState run)
+{
+    ReportOptions options = startOptions(Language::Afrikaans);
+    applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().ProgrammeCount());
+    docs::PrintControl vsp;
+    for (auto _ : state) {
+        RunState s = run;
+        vsp.startDocument();
+        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        ctx.applyFilter(run.FilterBase);
+        report(ctx);
+        vsp.endDocument();
+        benchmark::DoNotOptimize(vsp.document());
+    }
+}
+
+void BM_VictorAllAges(benchmark::State &state)
+{
+    RunState s;
+    s.AgeMode = 2;
+    s.FilterBase = 40;
+    runReport(state, PrintVictorLudorumByAgeGroup, s);
+}
+BENCHMARK(BM_VictorAllAges)->Unit(benchmark::kMillisecond);
+
+void BM_BestPerformancesBothSexes(benchmark::State &state)
+{
+    RunState s;
+    s.AgeMode = 2;
+    s.ReportSex = u' ';
+    s.FilterBase = 60;
+    runReport(state, PrintBestPerformancesByAgeGroup, s);
+}
+BENCHMARK(BM_BestPerformancesBothSexes)->Unit(benchmark::kMillisecond);
+
+void BM_MultiEventStandings(benchmark::State &state)
+{
+    RunState s;
+    s.FilterBase = 80;
+    runReport(state, PrintMultiEventStandings, s);
+}
+BENCHMARK(BM_MultiEventStandings)->Unit(benchmark::kMillisecond);
+
+void BM_MegaGenerationAndFullReport(benchmark::State &state)
+{
+    MegaPage page;
+    const std::vector<TeamRow> teams = readTeams(data());
+    LoadMegaPage(page, data(), teams);
+    // Four groups over every item column, two counting and one protected result each.
+    setMegaGroupCount(page, u"4"_qs);
+    for (int item = 1; item <= 17; ++item)
+        page.groups[size_t(item % 4)][size_t(item + 2)] = u"x"_qs;
+    for (MegaGroupRow &g : page.groups) {
+        g[1] = u"1"_qs;
+        g[2] = u"3"_qs;
+    }
+    std::vector<MegaScoreRow> rows;
+    const ReportOptions options = startOptions(Language::Afrikaans);
+    docs::PrintControl vsp;
+    for (auto _ : state) {
+        LoadMegaPage(page, data(), teams); // every team marked again
+        setMegaGroupCount(page, u"4"_qs);
+        GenerateMegaScores(page, data(), Language::Afrikaans, rows);
+        RunState s;
+        s.MegaReportMode = 2;
+        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        PrintMegaResults(ctx, {&page, &rows}, true);
+        benchmark::DoNotOptimize(vsp.document());
+    }
+}
+BENCHMARK(BM_MegaGenerationAndFullReport)->Unit(benchmark::kMillisecond);
+
+void readAll(sqlite3 *db, const char *sql, long long &sink)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            sink += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
+    sqlite3_finalize(st);
+}
+
+void BM_BareSqliteEntriesAthletesTeams(benchmark::State &state)
+{
+    const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
+    for (auto _ : state) {
+        long long sink = 0;
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        readAll(db, "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", sink);
+        readAll(db, "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud", sink);
+        readAll(db, "SELECT rowid, * FROM AtlD20 ORDER BY Naam", sink);
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+BENCHMARK(BM_BareSqliteEntriesAthletesTeams)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/language.h"
+#include "eventgroups.h"
+#include "pageoptions.h"
+#include "ranking.h"
+#include "reportdata.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace dovrin::reports {
+
+struct ReportContext;
+
+/// The options of the page "Prestasie" as the report reads them.
+struct BestOptions {
+    bool threshold = false;  ///< `optATabPnt` 1: every row at or above N points
+    QString limitText = u"20"_qs; ///< `txtAtl`: the count N or the threshold
+    bool iaaf = false;       ///< `optTTab` 1: rank by Tvw, else by Tpnt
+    bool allTeams = true;    ///< `chkASpan`
+    std::vector<bool> teams; ///< `lstTeams(5)`, in the order of `rsTeams`
+    bool allEvents = true;   ///< `chkAItem`
+    bool bestOnly = false;   ///< `chkBest`: one row per athlete
+    bool groupAgeLine = false; ///< `chkAOud(1)`: the age line names the bounds
+
+    static BestOptions fromPage(const ReportOptions &o);
+};
+
+/// A listed row: the entry row and its points.
+struct BestRow {
+    double points = 0;
+    const EntryRow *row = nullptr;
+};
+
+/// The ranked, cut-off rows of one section; `sex` is 'S', 'M' or ' '.
+std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::vector<EntryRow> &entries,
+                                             const BestOptions &o, const EventGroupFilter &filter, QChar sex,
+                                             int ageFrom, int ageTo);
+
+/// The eight cells of each listed row: place, name, surname, age label, team, event, result, points.
+std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std::vector<BestRow> &rows, Language l);
+
+/// Slots 72 to 83: one section for all ages or one per report age group.
+void PrintBestPerformancesByAgeGroup(ReportContext &ctx);
+
+} // namespace dovrin::reports

@@ -1,0 +1,114 @@
+#include "megaeditor.h"
+
+#include "core/numbers.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/meetingfile.h"
+#include "numbertext.h"
+
+#include <algorithm>
+
+namespace dovrin::reports {
+
+namespace {
+
+bool marked(const QString &cell) { return !cell.trimmed().isEmpty(); }
+
+void renumber(MegaPage &page)
+{
+    for (size_t g = 0; g < page.groups.size(); ++g)
+        page.groups[g][0] = plainText(double(g + 1));
+}
+
+} // namespace
+
+QString megaEditPrompt(Language l)
+{
+    return tr(l, u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save");
+}
+
+void setMegaGroupCount(MegaPage &page, const QString &text)
+{
+    const double value = leadingNumber(text);
+    page.MegaGroupCount = value >= 1 ? int(std::min(value, 1000.0)) : 1;
+    page.groups.resize(size_t(page.MegaGroupCount));
+    renumber(page);
+}
+
+bool deleteMegaGroup(MegaPage &page, int row)
+{
+    if (page.groups.size() < 2 || row < 1 || row > int(page.groups.size()))
+        return false;
+    page.groups.erase(page.groups.begin() + (row - 1));
+    page.MegaGroupCount = int(page.groups.size());
+    renumber(page);
+    return true;
+}
+
+MegaCheck checkMegaGroups(const MegaPage &page)
+{
+    MegaCheck c;
+    for (size_t g = 0; g < page.groups.size(); ++g)
+        if (std::none_of(page.groups[g].begin() + 3, page.groups[g].end(), marked))
+            c.emptyGroup = int(g) + 1;
+    for (int item = 1; item <= 17; ++item) {
+        int groups = 0;
+        for (const MegaGroupRow &row : page.groups)
+            groups += marked(row[size_t(item + 2)]) ? 1 : 0;
+        if (groups > 1)
+            c.sharedItem = item;
+    }
+    return c;
+}
+
+QString megaCheckMessage(const MegaCheck &check, Language l)
+{
+    if (check.emptyGroup)
+        return tr(l, u"Groep nommer ", u"Group number ") + signedText(check.emptyGroup) + tr(l, u" is leeg!!!", u" is empty!!!");
+    if (check.sharedItem)
+        return tr(l, u"Item kollom ", u"Event collumn ") + signedText(check.sharedItem) +
+               tr(l, u" word in meer as 1 groep gebruik!!!", u" is used in more than 1 group!!!");
+    return {};
+}
+
+MegaSave SaveMegaGroups(const QString &programFolder, const MegaPage &page, const QString &itemsPerTeamText, Language l)
+{
+    MegaSave out;
+    const MegaCheck check = checkMegaGroups(page);
+    if (!check.ok()) {
+        out.message = megaCheckMessage(check, l);
+        return out;
+    }
+    try {
+        std::unique_ptr<db::Database> file = db::openInFolder(programFolder, u"Kvd04.mdb"_qs);
+        db::Transaction tx(*file);
+        // The count the grid holds, so the next activation shows the groups that were stored.
+        const QVariantList rule{page.MegaGroupCount, leadingNumber(itemsPerTeamText)};
+        const QVariant first = file->scalar(u"SELECT MIN(rowid) FROM AtlD44"_qs);
+        if (first.isValid() && !first.isNull())
+            file->exec(u"UPDATE AtlD44 SET Groep = ?, Aantal = ? WHERE rowid = ?"_qs, rule + QVariantList{first});
+        else
+            file->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (?, ?)"_qs, rule);
+        file->exec(u"DELETE FROM AtlD45"_qs);
+        file->exec(u"DELETE FROM AtlD46"_qs);
+        for (size_t g = 0; g < page.groups.size(); ++g) {
+            const MegaGroupRow &row = page.groups[g];
+            for (int item = 1; item <= 17; ++item)
+                if (marked(row[size_t(item + 2)]))
+                    file->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (?, ?)"_qs, {int(g) + 1, item});
+            file->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (?, ?, ?)"_qs,
+                       {int(g) + 1, leadingNumber(row[1]), leadingNumber(row[2])});
+        }
+        tx.commit();
+    } catch (const db::Error &e) {
+        out.message = tr(l, u"Die groepe is nie in Kvd04.mdb gestoor nie (AtlD44 tot AtlD46); niks is verander nie.",
+                         u"The groups were not saved in Kvd04.mdb (AtlD44 to AtlD46); nothing was changed.");
+        out.detail = e.detail();
+        return out;
+    }
+    out.saved = true;
+    out.message = tr(l, u"Laaste wysigings is suksesvol gestoor.", u"Last modification was saved.");
+    return out;
+}
+
+} // namespace dovrin::reports

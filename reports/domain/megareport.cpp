@@ -1,0 +1,108 @@
+#include "megareport.h"
+
+#include "docs/table.h"
+#include "numbertext.h"
+#include "ranking.h"
+#include "reportrun.h"
+
+#include <QHash>
+
+namespace dovrin::reports {
+
+namespace {
+
+bool marked(const QString &cell) { return !cell.trimmed().isEmpty(); }
+
+} // namespace
+
+void PrintMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
+{
+    const Language l = ctx.language;
+    docs::PrintControl &vsp = ctx.vsp;
+    const docs::TableBorders borders = vsp.tableBorders();
+    const QString exportFile = vsp.exportFile();
+    if (ownDocument) {
+        vsp.setExportFile({});
+        vsp.startDocument();
+        vsp.setTableBorders(docs::TableBorders::None);
+        drawDocumentHeader(ctx);
+    } else {
+        StartReportSection(ctx);
+        vsp.setTableBorders(docs::TableBorders::None);
+    }
+    static const MegaPage noPage;
+    static const std::vector<MegaScoreRow> noRows;
+    const MegaPage &page = mega.page ? *mega.page : noPage;
+    const std::vector<MegaScoreRow> &rows = mega.rows ? *mega.rows : noRows;
+
+    vsp.setBold(true);
+    vsp.setFontSize(12);
+    vsp.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
+    vsp.text(tr(l, u"Puntestand opsomming", u"Score summary") + u'\n');
+    vsp.text(u"\n"_qs);
+    docs::Table summary(docs::Table::parseFormat(u"^2.0cm|<7.0cm|<3.0cm|>2.0cm"_qs));
+    summary.addRow(tr(l, u"Plek|Span|Afkort|Punt", u"Place|Team|Abr|Point").split(u'|'));
+    summary.setHeaderRows(1);
+    int place = 0;
+    for (const QStringList &t : page.teams)
+        if (marked(t.value(1)))
+            summary.addRow({QString::number(++place), t.value(0), t.value(4), t.value(3)});
+    summary.setBold({0, 0, 0, 3}, true);
+    if (place > 0)
+        summary.setFontSize({1, 0, place, 3}, 10);
+    vsp.addTable(summary);
+    vsp.text(u"\n"_qs);
+
+    if (ctx.state.MegaReportMode == 2) {
+        // The athlete of a counted result, by the entry row's key kept at the generation.
+        QHash<long long, const AthleteRow *> athleteOf;
+        const std::vector<AthleteRow> athletes = readAthletes(ctx.data);
+        for (const AthleteRow &a : athletes)
+            if (!athleteOf.contains(a.entryNumber()))
+                athleteOf.insert(a.entryNumber(), &a);
+        QHash<long long, double> entryNumber;
+        for (const EntryRow &e : readEntryRows(ctx.data))
+            entryNumber.insert(e.rowid, e.Nommer);
+
+        for (const QStringList &t : page.teams) {
+            if (!marked(t.value(1)))
+                continue;
+            const int team = t.value(2).toInt();
+            vsp.newPage();
+            drawDocumentHeader(ctx);
+            vsp.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
+            vsp.text(tr(l, u"Puntestand vir ", u"Scores for ") + t.value(0) + u'\n');
+            vsp.text(u"\n"_qs);
+            docs::Table results(docs::Table::parseFormat(u"<7.0cm|<3.0cm|^1.8cm|>3.0cm|>2.0cm"_qs));
+            results.addRow(tr(l, u"Atleet|Item|Groep|Prestasie|Punt", u"Athlete|Event|Group|Result|Point").split(u'|'));
+            results.setHeaderRows(1);
+            for (const MegaScoreRow &r : rows) {
+                if (r.team != team)
+                    continue;
+                QString athlete;
+                if (r.eventType >= 17 && r.eventType <= 27) {
+                    athlete = tr(l, u"Span", u"Team");
+                } else if (r.eventType == 0) {
+                    athlete = tr(l, u"(Geen)", u"(None)");
+                } else if (!r.relay) {
+                    const auto number = entryNumber.constFind(r.rowid);
+                    const AthleteRow *a = number == entryNumber.constEnd() ? nullptr
+                                                                           : athleteOf.value((long long)*number, nullptr);
+                    if (a)
+                        athlete = a->Van + u", "_qs + a->Naam;
+                }
+                results.addRow({athlete, r.typeName, QString::number(r.group), r.performance, plainText(r.points)});
+            }
+            vsp.addTable(results);
+            vsp.text(u"\n"_qs);
+            vsp.text(tr(l, u"Totale punte = ", u"Total score = ") + t.value(3) + u'\n');
+        }
+    }
+    vsp.setTableBorders(borders);
+    if (ownDocument) {
+        vsp.endDocument();
+        vsp.setExportFile(exportFile);
+    }
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,196 @@
+#include "megascores.h"
+
+#include "core/numbers.h"
+#include "db/fields.h"
+#include "numbertext.h"
+#include "points/performancetext.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::reports {
+
+namespace {
+
+bool marked(const QString &cell) { return !cell.trimmed().isEmpty(); }
+
+void order(std::vector<MegaScoreRow> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const MegaScoreRow &a, const MegaScoreRow &b) {
+        if (a.team != b.team)
+            return a.team < b.team;
+        if (a.group != b.group)
+            return a.group < b.group;
+        return a.points > b.points;
+    });
+}
+
+struct RelayRow {
+    long long rowid;
+    double Nommer, Tnom, Uvlak, Tpnt, Pres;
+    bool blank;
+};
+
+} // namespace
+
+QString megaResultText(double performance, int kind)
+{
+    points::PerformanceFormat f;
+    f.plain = kind == 1 || kind == 5 || kind == 7 || kind == 8;
+    f.blankBeforeTime = true;
+    f.timeAboveLimits = true;
+    return points::formatPerformance(performance, f);
+}
+
+void toggleMegaTeam(MegaPage &page, int row)
+{
+    if (row < 0 || row >= int(page.teams.size()))
+        return;
+    QString &mark = page.teams[size_t(row)][1];
+    mark = marked(mark) ? QString() : u"x"_qs;
+}
+
+bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows)
+{
+    const std::vector<EntryRow> entries = readEntryRows(data);
+    if (entries.empty())
+        return false;
+    rows.clear();
+    // No total of an earlier generation may stand as current.
+    for (QStringList &t : page.teams)
+        t[3] = u"0"_qs;
+
+    const CatalogueIndex catalogue(data);
+    const std::array<int, 71> columns = MegaColumnByType();
+    QHash<int, int> teamRow; // team number -> first row of flxSpan
+    for (size_t r = 0; r < page.teams.size(); ++r) {
+        const int number = int(leadingNumber(page.teams[r][2]));
+        if (!teamRow.contains(number))
+            teamRow.insert(number, int(r));
+    }
+    const auto groupOf = [&](int column) {
+        for (size_t g = 0; g < page.groups.size(); ++g)
+            if (marked(page.groups[g][size_t(column)]))
+                return int(g) + 1;
+        return 0;
+    };
+    const auto add = [&](int team, int tnom, double points, double pres, long long rowid, bool relay) {
+        const auto found = teamRow.constFind(team);
+        if (found == teamRow.constEnd() || !marked(page.teams[size_t(*found)][1]))
+            return;
+        const EventDefRow &def = catalogue.definition(tnom);
+        if (!def.present || def.Besk < 0 || def.Besk > 70)
+            return;
+        const EventTypeRow &type = catalogue.eventType(def.Besk);
+        if (!type.present)
+            return;
+        const int column = columns[size_t(def.Besk)];
+        const int group = column ? groupOf(column) : 0;
+        if (!group)
+            return;
+        rows.push_back({team, page.teams[size_t(*found)][4], group, points,
+                        relay ? plainText(pres) : megaResultText(pres, def.Tipe), def.Besk,
+                        l == Language::Afrikaans ? type.Bska : type.Bske, 0, rowid, relay});
+    };
+
+    // A. Finals with table points, individual then relay.
+    for (const EntryRow &r : entries)
+        if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < 2)
+            add(int(std::floor(r.Nommer / 1000)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
+    if (db::Recordset *rs = data.rsRelayEntries())
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const QVariant tpnt = rs->value(u"Tpnt"_qs), level = rs->value(u"Uvlak"_qs), nommer = rs->value(u"Nommer"_qs);
+            if (db::isBlank(tpnt) || db::isBlank(level) || db::isBlank(nommer))
+                continue;
+            const double points = db::numberOr(tpnt, 0);
+            if (points > 0 && db::numberOr(level, 0) < 2)
+                add(int(db::numberOr(nommer, 0)), int(db::numberOr(rs->value(u"Tnom"_qs), 0)), points,
+                    db::numberOr(rs->value(u"Pres"_qs), 0), rs->rowId(), true);
+        }
+
+    // B, C. Each team keeps its Maks best results of each group.
+    order(rows);
+    std::vector<MegaScoreRow> kept;
+    kept.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MegaScoreRow &r = rows[i];
+        int count = 1;
+        for (size_t j = kept.size(); j-- > 0 && kept[j].team == r.team && kept[j].group == r.group;)
+            ++count;
+        const size_t g = size_t(r.group - 1);
+        if (count <= leadingNumber(page.groups[g][2]))
+            kept.push_back(r);
+    }
+    rows = std::move(kept);
+
+    // D. Protection ranks for the best Min of each group, empty places for the ones missing.
+    std::vector<int> teams;
+    for (const MegaScoreRow &r : rows)
+        if (teams.empty() || teams.back() != r.team)
+            teams.push_back(r.team);
+    const size_t n = rows.size();
+    for (size_t g = 1; g <= page.groups.size(); ++g) {
+        const double min = leadingNumber(page.groups[g - 1][1]);
+        size_t i = 0;
+        for (int team : teams) {
+            int count = 0;
+            QString key;
+            for (; i < n && rows[i].team == team; ++i) {
+                key = rows[i].teamKey;
+                if (rows[i].group != int(g))
+                    continue;
+                ++count;
+                if (count <= min)
+                    rows[i].rank = count;
+            }
+            for (int k = count; k < min; ++k)
+                rows.push_back({team, key, int(g), 0, u"0"_qs, 0, QString(), 0, 0, false});
+        }
+    }
+
+    // E, F, G. Past MegaItemsPerTeam the weakest unprotected results go; empty places stay.
+    order(rows);
+    std::vector<bool> remove(rows.size(), false);
+    for (size_t start = 0; start < rows.size();) {
+        size_t end = start;
+        while (end < rows.size() && rows[end].team == rows[start].team)
+            ++end;
+        const long long c = (long long)(end - start);
+        if (c > page.MegaItemsPerTeam) {
+            std::vector<size_t> lines(end - start);
+            for (size_t k = 0; k < lines.size(); ++k)
+                lines[k] = start + k;
+            std::stable_sort(lines.begin(), lines.end(), [&](size_t a, size_t b) { return rows[a].points < rows[b].points; });
+            long long toGo = c - page.MegaItemsPerTeam;
+            for (size_t k = 0; k < lines.size() && toGo > 0; ++k)
+                if (rows[lines[k]].points > 0 && rows[lines[k]].rank < 1) {
+                    remove[lines[k]] = true;
+                    --toGo;
+                }
+        }
+        start = end;
+    }
+    std::vector<MegaScoreRow> counted;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!remove[i])
+            counted.push_back(rows[i]);
+    rows = std::move(counted);
+
+    // H, I. Totals by team number, then the teams by total and name.
+    QHash<int, double> totals;
+    for (const MegaScoreRow &r : rows)
+        totals[r.team] += r.points;
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        page.teams[size_t(teamRow.value(it.key()))][3] = plainText(it.value());
+    std::stable_sort(page.teams.begin(), page.teams.end(), [](const QStringList &a, const QStringList &b) {
+        const double ta = leadingNumber(a[3]), tb = leadingNumber(b[3]);
+        if (ta != tb)
+            return ta > tb;
+        return a[0] < b[0];
+    });
+    return true;
+}
+
+} // namespace dovrin::reports

@@ -1,0 +1,104 @@
+#include "ranking.h"
+
+#include "core/numbers.h"
+#include "db/fields.h"
+#include "points/performancetext.h"
+
+namespace dovrin::reports {
+
+namespace {
+
+double valueOf(const QVariant &v) { return db::isBlank(v) ? 0 : leadingNumber(v.toString()); }
+
+} // namespace
+
+std::vector<AgeSection> ageSections(const ReportData &data, int ageMode)
+{
+    const ReportSettings &s = data.settings();
+    if (ageMode == 2)
+        return {{s.MinGrens, s.MaxGrens, 1}};
+    std::vector<AgeSection> out;
+    db::Recordset *rs = data.rsReportGroups();
+    if (!rs)
+        return out;
+    rs->moveFirst();
+    for (int i = 1; i <= s.Agp && !rs->eof(); ++i, rs->moveNext())
+        out.push_back({int(valueOf(rs->value(u"Onder"_qs))), int(valueOf(rs->value(u"bo"_qs))), i});
+    return out;
+}
+
+QString rankingResultText(double performance, const EventDefRow &definition)
+{
+    points::PerformanceFormat f;
+    f.plain = definition.present && (definition.Tipe == 7 || definition.Tipe == 8);
+    return points::formatPerformance(performance, f);
+}
+
+std::vector<EntryRow> readEntryRows(const ReportData &data)
+{
+    std::vector<EntryRow> rows;
+    db::Recordset *rs = data.rsEntries();
+    if (!rs)
+        return rows;
+    rows.reserve(size_t(rs->recordCount()));
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        EntryRow r;
+        r.rowid = rs->rowId();
+        r.Nommer = valueOf(rs->value(u"Nommer"_qs));
+        r.Tnom = int(valueOf(rs->value(u"Tnom"_qs)));
+        const QVariant level = rs->value(u"Uvlak"_qs);
+        r.levelBlank = db::isBlank(level);
+        r.Uvlak = valueOf(level);
+        const QVariant pres = rs->value(u"Pres"_qs), plek = rs->value(u"Plek"_qs), tpnt = rs->value(u"Tpnt"_qs);
+        r.presBlank = db::isBlank(pres);
+        r.plekBlank = db::isBlank(plek);
+        r.tpntBlank = db::isBlank(tpnt);
+        r.Pres = valueOf(pres);
+        r.Plek = valueOf(plek);
+        r.Rk = rs->text(u"Rk"_qs);
+        r.Tpnt = valueOf(tpnt);
+        r.Pnt = valueOf(rs->value(u"Pnt"_qs));
+        r.Tvw = valueOf(rs->value(u"Tvw"_qs));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::vector<AthleteRow> readAthletes(const ReportData &data)
+{
+    std::vector<AthleteRow> out;
+    db::Recordset *rs = data.rsAthletes();
+    if (!rs)
+        return out;
+    out.reserve(size_t(rs->recordCount()));
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        out.push_back({int(valueOf(rs->value(u"SpanNo"_qs))), int(valueOf(rs->value(u"Nommer"_qs))), rs->text(u"Naam"_qs),
+                       rs->text(u"Van"_qs), rs->text(u"SM"_qs), valueOf(rs->value(u"Oud"_qs))});
+    return out;
+}
+
+CatalogueIndex::CatalogueIndex(const ReportData &data) : m_data(data)
+{
+    const auto &defs = data.eventDefinitions();
+    for (int i = 0; i < data.EventDefCount(); ++i)
+        if (!m_definitions.contains(defs[size_t(i)].Nommer))
+            m_definitions.insert(defs[size_t(i)].Nommer, i);
+    const auto &types = data.eventTypes();
+    for (int i = 0; i < data.EventTypeCount(); ++i)
+        if (!m_types.contains(types[size_t(i)].Nom))
+            m_types.insert(types[size_t(i)].Nom, i);
+}
+
+const EventDefRow &CatalogueIndex::definition(int nommer) const
+{
+    const auto &defs = m_data.eventDefinitions();
+    return defs[size_t(m_definitions.value(nommer, m_data.EventDefCount()))];
+}
+
+const EventTypeRow &CatalogueIndex::eventType(int nom) const
+{
+    const auto &types = m_data.eventTypes();
+    return types[size_t(m_types.value(nom, m_data.EventTypeCount()))];
+}
+
+} // namespace dovrin::reports

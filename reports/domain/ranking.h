@@ -1,0 +1,72 @@
+#pragma once
+
+#include "reportdata.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace dovrin::reports {
+
+struct ReportContext;
+
+/// One section of a per-age-group report: its bounds and its pass number from 1.
+struct AgeSection {
+    int from = 0;
+    int to = 0;
+    int index = 1;
+};
+/// All ages from MinGrens to MaxGrens for `AgeMode` 2; otherwise one section per AtlD14 row up
+/// to `Agp`, stopping at the last row when the table holds fewer.
+std::vector<AgeSection> ageSections(const ReportData &data, int ageMode);
+
+/// A stored performance as the ranking reports print it: "##0.00" for field events (kinds 7 and
+/// 8), a time for everything else, also for an event missing from the catalogue.
+QString rankingResultText(double performance, const EventDefRow &definition);
+
+/// One entry row of AtlD37 as the ranking reports read it.
+struct EntryRow {
+    long long rowid = 0;
+    double Nommer = 0;
+    int Tnom = 0;
+    double Uvlak = 0;
+    double Pres = 0;
+    double Plek = 0;
+    QString Rk;
+    double Tpnt = 0;
+    double Pnt = 0;
+    double Tvw = 0;
+    bool levelBlank = false;
+    bool presBlank = false;
+    bool plekBlank = false;
+    bool tpntBlank = false;
+};
+/// Every AtlD37 row in the order of `rsEntries` (Nommer, Tnom).
+std::vector<EntryRow> readEntryRows(const ReportData &data);
+
+/// One athlete of `rsAthletes`, in its order.
+struct AthleteRow {
+    int Spanno = 0;
+    int Nommer = 0;
+    QString Naam, Van, SM;
+    double Oud = 0;
+    long long entryNumber() const { return 1000LL * Spanno + Nommer; }
+};
+std::vector<AthleteRow> readAthletes(const ReportData &data);
+
+/// The first definition and event type of each number, found without a search of the tables.
+class CatalogueIndex {
+public:
+    explicit CatalogueIndex(const ReportData &data);
+    /// The first definition with that Nommer, or the spare (not present) entry.
+    const EventDefRow &definition(int nommer) const;
+    /// The first event type with that Nom, or the spare entry.
+    const EventTypeRow &eventType(int nom) const;
+
+private:
+    const ReportData &m_data;
+    QHash<int, int> m_definitions, m_types;
+};
+
+} // namespace dovrin::reports

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/language.h"
+#include "eventgroups.h"
+#include "pageoptions.h"
+#include "ranking.h"
+#include "reportdata.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace dovrin::reports {
+
+struct ReportContext;
+
+/// The options of the page "Vict." as the report reads them.
+struct VictorOptions {
+    int basis = 0;            ///< `VictorBasis`: 0 "ASA" (Tpnt), 1 place points, 2 "IAAF" (Tvw)
+    QString bonusText = u"0"_qs; ///< `txtBonus` as typed
+    QString countText = u"4"_qs; ///< `txtItm`: N performances per athlete
+    QString listedText = u"5"_qs; ///< `txtVVatl`: V men and V women
+    bool allTeams = true;     ///< `chkVSpan`
+    std::vector<bool> teams;  ///< `lstTeams(4)`, in the order of `rsTeams`
+    bool allEvents = true;    ///< `chkVItem`
+    bool bCompetition = false; ///< `chkBkomp`
+
+    static VictorOptions fromPage(const ReportOptions &o, int basis);
+};
+
+/// A counted performance of one athlete.
+struct VictorPerformance {
+    QString sex; ///< `SM` of the event; empty when the event is not in the catalogue
+    double points = 0;
+    EntryRow row;
+};
+
+/// One athlete of the ranking.
+struct VictorScore {
+    QString sex;
+    double total = 0;
+    int athlete = 0; ///< position in `rsAthletes`
+    std::vector<VictorPerformance> counted;
+};
+
+/// The ranking of one section: men's codes first, then by total, ties in athlete order.
+std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::vector<AthleteRow> &athletes,
+                                             const std::vector<EntryRow> &entries, const VictorOptions &o,
+                                             const EventGroupFilter &filter, bool allAges, int ageFrom, int ageTo);
+
+/// The Victor (men) and Victrix (women) entries of the ranking, V each.
+struct VictorSelection {
+    std::vector<const VictorScore *> victor, victrix;
+};
+VictorSelection selectVictors(const std::vector<VictorScore> &ranking, double listed);
+
+/// The eleven cells of each listing line of one athlete.
+std::vector<QStringList> victorLines(const ReportData &data, const std::vector<AthleteRow> &athletes,
+                                     const VictorScore &score, const VictorOptions &o);
+
+/// Slots 60 to 71: one section for all ages or one per report age group.
+void PrintVictorLudorumByAgeGroup(ReportContext &ctx);
+
+} // namespace dovrin::reports

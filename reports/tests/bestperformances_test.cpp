@@ -1,0 +1,185 @@
+// Best performances: both selection methods with ties and the cut-off, one row per athlete, the
+// filters, the cells and the heading lines per sex and age option.
+#include "fixture.h"
+
+#include "docs/printcontrol.h"
+#include "reports/domain/bestperformances.h"
+#include "reports/domain/reportrun.h"
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+class BestPerformancesTest : public ReportsTest {
+protected:
+    BestPerformancesTest()
+    {
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+            b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+            b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 19);
+            b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
+            // Heat and final of one event both count.
+            b.entry(1001, 101, 4, 12.5).entry(1001, 101, 0, 12.3).entry(2001, 103, 0, 6.5).entry(2001, 105, 0, 75.3);
+            b.entry(1002, 102, 0, 14.0).entry(1002, 201, 0, 3725.4);
+            b.entry(9001, 105, 0, 10.9); // team 9 is not in the team table
+            b.commit();
+        }
+        set(1001, 101, 4, 850, 700);
+        set(1001, 101, 0, 850, 800);
+        set(2001, 103, 0, 900, 750);
+        set(2001, 105, 0, 840, 600);
+        set(1002, 102, 0, 500, 0);
+        set(1002, 201, 0, 0, 900);
+        set(9001, 105, 0, 950, 950);
+        // A second definition with Nommer 101 in the own catalogue: the first one holds.
+        addDefinition(101, 42, u"M"_qs, 25, true);
+        load(m_data);
+        m_entries = readEntryRows(m_data);
+    }
+    void set(long long athlete, int event, int level, double tpnt, double tvw)
+    {
+        m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Tvw = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
+                        {tpnt, tvw, athlete, event, level});
+    }
+    std::vector<QStringList> cells(const BestOptions &o, QChar sex = u' ', int from = 6, int to = 25,
+                                   Language l = Language::Afrikaans)
+    {
+        return bestPerformanceCells(m_data, collectBestPerformances(m_data, m_entries, o, m_filter, sex, from, to), l);
+    }
+    static QStringList column(const std::vector<QStringList> &rows, int c)
+    {
+        QStringList out;
+        for (const QStringList &r : rows)
+            out << r[c];
+        return out;
+    }
+
+    ReportData m_data;
+    std::vector<EntryRow> m_entries;
+    EventGroupFilter m_filter;
+};
+
+TEST_F(BestPerformancesTest, CountModeCutsAfterNWithSharedPlaces)
+{
+    BestOptions o;
+    auto rows = cells(o);
+    // 950 (no team row), 900, 850 heat, 850 final, 840, 500; Mia's 0 is never listed.
+    EXPECT_EQ(column(rows, 7), (QStringList{u"950"_qs, u"900"_qs, u"850"_qs, u"850"_qs, u"840"_qs, u"500"_qs}));
+    EXPECT_EQ(column(rows, 0), (QStringList{u" 1"_qs, u" 2"_qs, u" 3"_qs, u" 3"_qs, u" 5"_qs, u" 6"_qs}));
+    o.limitText = u"3"_qs; // the tie at the cut-off is not extended
+    EXPECT_EQ(cells(o).size(), 3u);
+    for (const QString &n : {u"0"_qs, u"-4"_qs, u"abc"_qs}) {
+        o.limitText = n;
+        EXPECT_TRUE(cells(o).empty()) << n.toStdString();
+    }
+    o.limitText = u"2.9"_qs;
+    EXPECT_EQ(cells(o).size(), 2u);
+}
+
+TEST_F(BestPerformancesTest, ThresholdModeKeepsRowsAtOrAboveTheLimit)
+{
+    BestOptions o;
+    o.threshold = true;
+    o.limitText = u"900"_qs;
+    EXPECT_EQ(column(cells(o), 7), (QStringList{u"950"_qs, u"900"_qs}));
+    o.limitText = u"1000"_qs;
+    EXPECT_TRUE(cells(o).empty());
+    o.limitText = u"0"_qs;
+    EXPECT_EQ(cells(o).size(), 6u);
+    o.iaaf = true; // ranks by Tvw: Mia's own event leads
+    o.limitText = u"900"_qs;
+    EXPECT_EQ(column(cells(o), 1), (QStringList{QString(), u"Mia"_qs}));
+}
+
+TEST_F(BestPerformancesTest, BestOnlyKeepsOneRowPerAthleteTheFirstOnEqualPoints)
+{
+    BestOptions o;
+    o.bestOnly = true;
+    const auto rows = cells(o);
+    EXPECT_EQ(column(rows, 1), (QStringList{QString(), u"Piet"_qs, u"Jan"_qs, u"Mia"_qs}));
+    // Jan's heat and final tie on 850: the row read first (the heat) stays.
+    EXPECT_EQ(rows[2][6], u"12.50"_qs);
+}
+
+TEST_F(BestPerformancesTest, SexAgeTeamAndEventGroupFilters)
+{
+    BestOptions o;
+    EXPECT_EQ(column(cells(o, u'M'), 1), (QStringList{u"Mia"_qs}));
+    EXPECT_EQ(column(cells(o, u'S', 13, 18), 1), (QStringList{u"Jan"_qs, u"Jan"_qs}));
+    // Teams by name; an entry whose team is missing is left out.
+    o.allTeams = false;
+    o.teams = {false, true};
+    EXPECT_EQ(column(cells(o), 1), (QStringList{u"Piet"_qs, u"Piet"_qs}));
+    o.allTeams = true;
+    o.allEvents = false;
+    std::array<bool, kEventGroups> ticked{};
+    ticked[11] = true; // "Verspring": type 42
+    QStringList captions;
+    for (int k = 0; k < kEventGroups; ++k)
+        captions << eventGroupCaption(60, k, Language::Afrikaans);
+    ApplyEventGroupFilter(m_filter, ticked, captions);
+    EXPECT_EQ(column(cells(o), 5), (QStringList{u"Verspring"_qs}));
+}
+
+TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
+{
+    BestOptions o;
+    const auto af = cells(o);
+    EXPECT_EQ(af[0], (QStringList{u" 1"_qs, QString(), QString(), u"Mans"_qs, QString(), u"100m"_qs, u"10.90"_qs, u"950"_qs}));
+    EXPECT_EQ(af[1], (QStringList{u" 2"_qs, u"Piet"_qs, u"Bos"_qs, u"M- 19"_qs, u"BRA"_qs, u"Verspring"_qs, u"6.50"_qs, u"900"_qs}));
+    EXPECT_EQ(af[4][6], u"1:15.30"_qs);
+    o.threshold = true;
+    o.iaaf = true;
+    o.limitText = u"850"_qs;
+    const auto en = cells(o, u'M', 6, 25, Language::English);
+    ASSERT_EQ(en.size(), 1u);
+    EXPECT_EQ(en[0][3], u"G- 13"_qs);
+    EXPECT_EQ(en[0][5], u"Weight"_qs);
+    EXPECT_EQ(en[0][6], u"1:02:05.40"_qs);
+}
+
+TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
+{
+    m_meeting->exec(u"DELETE FROM AtlD14"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD14 (Onder, bo) VALUES (13, 13)"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD14 (Onder, bo) VALUES (14, 19)"_qs);
+    m_meeting->exec(u"UPDATE AtlD00 SET Agp = 5"_qs);
+    ReportData data;
+    load(data);
+    ReportOptions options = startOptions(Language::Afrikaans);
+    options.checks[u"chkAOud(1)"_qs] = true;
+    options.checks[u"chkBest"_qs] = true;
+    RunState state;
+    state.ReportSex = u'M';
+    state.AgeMode = 1;
+    docs::PrintControl vsp;
+    vsp.startDocument();
+    ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+    PrintBestPerformancesByAgeGroup(ctx);
+    vsp.endDocument();
+    const QString text = vsp.document()->dump();
+    EXPECT_EQ(text.count(u"Beste prestasies (Vroulik)"_qs), 1);
+    EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
+    EXPECT_TRUE(text.contains(u"Ouderdom  13\n"_qs));
+    EXPECT_TRUE(text.contains(u"Ouderdomme: Van  14 tot  19"_qs));
+    EXPECT_EQ(text.count(u"Slegs die beste item van elke atleet word gebruik."_qs), 2); // two groups: Agp stops at the last row
+    EXPECT_EQ(text.count(u"Naam | Van | Oud | Span | Item | Uitslag | Tabel"_qs), 2);
+}
+
+TEST(BestPerformancesPage, ActivationResetsTheLimitToTheChosenMethodsDefault)
+{
+    const struct {
+        int method, table;
+        const char16_t *limit;
+    } cases[] = {{0, 0, u"20"}, {0, 1, u"20"}, {1, 0, u"900"}, {1, 1, u"750"}};
+    for (const auto &c : cases) {
+        ReportOptions o = startOptions(Language::Afrikaans);
+        o.options[u"optATabPnt"_qs] = c.method;
+        o.options[u"optTTab"_qs] = c.table;
+        o.texts[u"txtAtl"_qs] = u"812"_qs;
+        applyActivationValues(o, ReportSettings{}, 0, 0);
+        EXPECT_EQ(o.text(u"txtAtl"_qs), QString::fromUtf16(c.limit)) << c.method << c.table;
+    }
+}

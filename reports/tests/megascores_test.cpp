@@ -1,0 +1,232 @@
+// The Mega score generation step by step: what enters, group maxima, minima with empty places and
+// protection, the results that count per team, totals, team order and the mark toggle.
+#include "fixture.h"
+
+#include "reports/domain/megaeditor.h"
+#include "docs/printcontrol.h"
+#include "reports/domain/megareport.h"
+#include "reports/domain/megascores.h"
+#include "reports/domain/reportrun.h"
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+class MegaScoresTest : public ReportsTest {
+protected:
+    MegaScoresTest()
+    {
+        addDefinition(301, 17, u"S"_qs, 13); // relay
+        addDefinition(302, 99, u"S"_qs, 13); // type outside 0..70
+        m_page.MegaItemsPerTeam = 10;
+        setMegaGroupCount(m_page, u"3"_qs);
+        mark(1, 1, 0, 9);  // group 1: item 1 (100m)
+        mark(2, 10, 0, 9); // group 2: item 10 (long jump)
+        m_page.groups[2][1] = u"0"_qs;
+        m_page.groups[2][2] = u"9"_qs;
+        for (auto [name, number, key] : {std::tuple{u"Alfa", 1, u"ALF"}, std::tuple{u"Bravo", 2, u"BRA"},
+                                         std::tuple{u"Charlie", 3, u"ALF"}})
+            m_page.teams.push_back({QString::fromUtf16(name), u"x"_qs, QString::number(number), u"7"_qs, QString::fromUtf16(key)});
+    }
+    void mark(int group, int item, int min, int max)
+    {
+        MegaGroupRow &row = m_page.groups[size_t(group - 1)];
+        row[1] = QString::number(min);
+        row[2] = QString::number(max);
+        if (item)
+            row[size_t(item + 2)] = u"x"_qs;
+    }
+    void result(int team, int event, double tpnt, int level = 0, double pres = 12.4)
+    {
+        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (?, ?, ?, ?, ?)"_qs,
+                        {team * 1000 + (++m_running), event, level, tpnt, pres});
+    }
+    std::vector<MegaScoreRow> generate()
+    {
+        ReportData data;
+        load(data);
+        std::vector<MegaScoreRow> rows;
+        GenerateMegaScores(m_page, data, Language::Afrikaans, rows);
+        return rows;
+    }
+    QString total(const QString &name) const
+    {
+        for (const QStringList &t : m_page.teams)
+            if (t[0] == name)
+                return t[3];
+        return {};
+    }
+    static QStringList points(const std::vector<MegaScoreRow> &rows, int team, int group = 0)
+    {
+        QStringList out;
+        for (const MegaScoreRow &r : rows)
+            if (r.team == team && (group == 0 || r.group == group))
+                out << QString::number(r.points) + (r.rank ? u"#"_qs + QString::number(r.rank) : QString());
+        return out;
+    }
+
+    MegaPage m_page;
+    int m_running = 0;
+};
+
+TEST_F(MegaScoresTest, OnlyMarkedTeamsFinalsWithPointsInAGroupEnter)
+{
+    result(1, 101, 50);
+    result(1, 101, 90, 4);   // heat
+    result(1, 101, 80, 2);   // semi-final
+    result(1, 105, 70, 1);   // final on time placing
+    result(1, 101, 0);       // no points
+    result(1, 201, 60);      // own type 61: no item column
+    result(1, 302, 60);      // unknown type range
+    result(2, 103, 40, 0, 6.5);
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1, 301, 0, 30, 45.6)"_qs);
+    mark(3, 7, 0, 9); // relays in group 3 ...
+    mark(2, 7, 0, 9); // ... and in group 2: the lower counts
+    m_page.teams[1][1] = u"  "_qs; // Bravo not marked
+    const auto rows = generate();
+    EXPECT_EQ(points(rows, 1), (QStringList{u"70"_qs, u"50"_qs, u"30"_qs}));
+    EXPECT_TRUE(points(rows, 2).isEmpty());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].group, 2);
+    EXPECT_EQ(rows[2].performance, u"45.6"_qs);
+    EXPECT_TRUE(rows[2].relay);
+    EXPECT_EQ(rows[0].performance, u"12.40"_qs); // kind 1 prints plainly
+    EXPECT_EQ(rows[0].typeName, u"100m"_qs);
+    // Totals start at 0: Bravo and Charlie no longer show 7.
+    EXPECT_EQ(total(u"Alfa"_qs), u"150"_qs);
+    EXPECT_EQ(total(u"Bravo"_qs), u"0"_qs);
+    EXPECT_EQ(total(u"Charlie"_qs), u"0"_qs);
+}
+
+TEST_F(MegaScoresTest, MaximaMinimaAndEmptyPlaces)
+{
+    mark(1, 0, 0, 3);
+    mark(2, 0, 2, 9);
+    mark(3, 0, 1, 9); // no item: every scored team gets one empty place
+    for (double p : {50, 40, 30, 20, 10})
+        result(1, 101, p);
+    result(2, 103, 40);
+    const auto rows = generate();
+    EXPECT_EQ(points(rows, 1, 1), (QStringList{u"50"_qs, u"40"_qs, u"30"_qs}));
+    EXPECT_EQ(points(rows, 1, 2), (QStringList{u"0"_qs, u"0"_qs}));
+    EXPECT_EQ(points(rows, 2, 2), (QStringList{u"40#1"_qs, u"0"_qs}));
+    EXPECT_EQ(points(rows, 2, 3), (QStringList{u"0"_qs}));
+    EXPECT_TRUE(rows.back().empty());
+    EXPECT_EQ(points(rows, 3), QStringList{}); // a team without results gets no empty places
+}
+
+TEST_F(MegaScoresTest, ResultsThatCountPerTeam)
+{
+    struct Case {
+        const char *what;
+        int items, min1, min2;
+        std::vector<double> group1, group2;
+        const char16_t *total;
+        size_t rows;
+    } cases[] = {
+        {"weakest go", 4, 0, 0, {60, 50, 40, 30, 20, 10}, {}, u"180", 4},
+        {"protection beats points", 2, 1, 0, {10}, {30, 20}, u"40", 2},
+        {"empty places take places", 3, 2, 0, {}, {30, 20, 10}, u"30", 3},
+    };
+    for (const Case &c : cases) {
+        m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+        m_page.MegaItemsPerTeam = c.items;
+        mark(1, 0, c.min1, 9);
+        mark(2, 0, c.min2, 9);
+        for (double p : c.group1)
+            result(3, 101, p); // Charlie: last in the order of teams
+        for (double p : c.group2)
+            result(3, 103, p);
+        const auto rows = generate();
+        EXPECT_EQ(total(u"Charlie"_qs), QString::fromUtf16(c.total)) << c.what;
+        EXPECT_EQ(rows.size(), c.rows) << c.what;
+    }
+}
+
+TEST_F(MegaScoresTest, TeamsSharingAnAbbreviationAreScoredApartAndOrderedByTotal)
+{
+    result(1, 101, 20);
+    result(3, 101, 50);
+    result(2, 101, 20);
+    const auto rows = generate();
+    EXPECT_EQ(points(rows, 1), QStringList{u"20"_qs});
+    EXPECT_EQ(points(rows, 3), QStringList{u"50"_qs});
+    // Charlie (50), then the 20s by name.
+    QStringList order;
+    for (const QStringList &t : m_page.teams)
+        order << t[0] + u' ' + t[3];
+    EXPECT_EQ(order, (QStringList{u"Charlie 50"_qs, u"Alfa 20"_qs, u"Bravo 20"_qs}));
+    EXPECT_EQ(rows.front().teamKey, u"ALF"_qs);
+
+    // No entry rows: nothing changes.
+    m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+    m_page.teams[0][3] = u"99"_qs;
+    ReportData data;
+    load(data);
+    std::vector<MegaScoreRow> kept = rows;
+    EXPECT_FALSE(GenerateMegaScores(m_page, data, Language::Afrikaans, kept));
+    EXPECT_EQ(kept.size(), rows.size());
+    EXPECT_EQ(m_page.teams[0][3], u"99"_qs);
+}
+
+TEST(MegaScoreText, TimesAndTheMarkToggle)
+{
+    EXPECT_EQ(megaResultText(119.7, 2), u" 1:59.70"_qs);
+    EXPECT_EQ(megaResultText(3725.5, 2), u" 1:02:05.50"_qs);
+    EXPECT_EQ(megaResultText(60, 2), u"60.00"_qs);
+    EXPECT_EQ(megaResultText(5.2, 7), u"5.20"_qs);
+    MegaPage page;
+    page.teams.push_back({u"A"_qs, u"x"_qs, u"1"_qs, u"0"_qs, u"A"_qs});
+    toggleMegaTeam(page, 0);
+    EXPECT_EQ(page.teams[0][1], QString());
+    toggleMegaTeam(page, 0);
+    EXPECT_EQ(page.teams[0][1], u"x"_qs);
+    toggleMegaTeam(page, 5); // no such row
+}
+
+TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.commit();
+    }
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1001, 101, 0, 30, 12.3)"_qs);
+    result(3, 101, 30);
+    result(2, 101, 12);
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (2, 301, 0, 5, 45.6)"_qs);
+    mark(2, 7, 1, 9); // relays, and one place needed in group 2
+    mark(3, 0, 0, 9);
+    ReportData data;
+    load(data);
+    std::vector<MegaScoreRow> rows;
+    GenerateMegaScores(m_page, data, Language::Afrikaans, rows);
+    toggleMegaTeam(m_page, 1); // Charlie (30, after Alfa by name) is left out
+
+    ReportOptions options = startOptions(Language::Afrikaans);
+    RunState state;
+    state.MegaReportMode = 2;
+    docs::PrintControl vsp;
+    vsp.setExportFile(u"keep.doc"_qs);
+    ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+    PrintMegaResults(ctx, {&m_page, &rows}, true);
+    EXPECT_EQ(vsp.exportFile(), u"keep.doc"_qs);
+    EXPECT_EQ(vsp.tableBorders(), docs::TableBorders::Grid); // set back
+    const QString text = vsp.document()->dump();
+    EXPECT_TRUE(text.contains(u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 30\n2 | Bravo | BRA | 17\n"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Charlie"_qs));
+    EXPECT_EQ(vsp.document()->pageCount(), 3);
+    // The athlete is found by the entry row's key, an empty place and a relay by their own words.
+    EXPECT_TRUE(text.contains(u"Puntestand vir Alfa\nAtleet | Item | Groep | Prestasie | Punt\nSmit, Jan | 100m | 1 | 12.30 | 30\n"
+                              u"(Geen) |  | 2 | 0 | 0\nTotale punte = 30"_qs));
+    EXPECT_TRUE(text.contains(u"Span | 4x100m | 2 | 45.6 | 5"_qs));
+    EXPECT_TRUE(text.contains(u"Totale punte = 17"_qs));
+
+    // As a run's section, the summary alone.
+    state.MegaReportMode = 1;
+    vsp.startDocument();
+    PrintMegaResults(ctx, {&m_page, &rows}, false);
+    vsp.endDocument();
+    EXPECT_EQ(vsp.document()->pageCount(), 1);
+    EXPECT_EQ(state.DocumentStarted, 1);
+}

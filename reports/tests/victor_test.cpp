@@ -1,0 +1,248 @@
+// Victor and Victrix Ludorum: points per basis, the rows that count, ranking, choice of the
+// listed athletes and the printed section.
+#include "fixture.h"
+
+#include "docs/printcontrol.h"
+#include "reports/domain/reportrun.h"
+#include "reports/domain/victor.h"
+
+using namespace dovrin;
+using namespace dovrin::reports;
+using dovrin::reports::testing::ReportsTest;
+
+class VictorTest : public ReportsTest {
+protected:
+    VictorTest()
+    {
+        {
+        test::MeetingBuilder b(*m_meeting);
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+        m_jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        m_piet = b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 19);
+        m_mia = b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
+        b.entry(m_jan, 101, 0, 12.3, 1)   // final
+            .entry(m_jan, 101, 4, 12.5, 2) // heat: never counts
+            .entry(m_jan, 105, 5, 11.9, 1) // B competition
+            .entry(m_jan, 103, 2, 6.5, 3)  // semi-final
+            .entry(m_piet, 103, 0, 6.5, 1)
+            .entry(m_mia, 102, 1, 75.25, 2)
+            .entry(m_mia, 201, 0, 3725.5, 1);
+        b.commit();
+        }
+        score(m_jan, 101, 0, 800, 5, 700, u"R"_qs);
+        score(m_jan, 101, 4, 900, 9, 900);
+        score(m_jan, 105, 5, 300, 2, 250);
+        score(m_jan, 103, 2, 950, 9, 950);
+        score(m_piet, 103, 0, 600, 5, 500);
+        score(m_mia, 102, 1, 400, 3, 350);
+        score(m_mia, 201, 0, 500, 5, 450);
+        m_options = startOptions(Language::Afrikaans);
+        applyActivationValues(m_options, ReportSettings{}, 2, 0);
+    }
+    void score(long long athlete, int event, int level, double tpnt, double pnt, double tvw, const QString &rk = {})
+    {
+        m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Pnt = ?, Tvw = ?, Rk = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
+                        {tpnt, pnt, tvw, rk, athlete, event, level});
+    }
+    std::vector<VictorScore> ranking(const VictorOptions &o, bool allAges = true, int from = 0, int to = 0)
+    {
+        ReportData data;
+        load(data);
+        return collectVictorScores(data, readAthletes(data), readEntryRows(data), o, m_filter, allAges, from, to);
+    }
+    static double totalOf(const std::vector<VictorScore> &r, const std::vector<AthleteRow> &athletes, long long number)
+    {
+        for (const VictorScore &s : r)
+            if (athletes[size_t(s.athlete)].entryNumber() == number)
+                return s.total;
+        return 0;
+    }
+    double janTotal(const VictorOptions &o)
+    {
+        ReportData data;
+        load(data);
+        const auto athletes = readAthletes(data);
+        return totalOf(collectVictorScores(data, athletes, readEntryRows(data), o, m_filter, true, 0, 0), athletes, m_jan);
+    }
+    QString print(int basis, int ageMode, Language l = Language::Afrikaans)
+    {
+        ReportData data;
+        load(data);
+        RunState state;
+        state.VictorBasis = basis;
+        state.AgeMode = ageMode;
+        docs::PrintControl vsp;
+        vsp.startDocument();
+        ReportContext ctx{data, m_options, state, vsp, l, QImage(), {}};
+        ctx.applyFilter(40);
+        PrintVictorLudorumByAgeGroup(ctx);
+        vsp.endDocument();
+        m_pages = vsp.document()->pageCount();
+        return vsp.document()->dump();
+    }
+
+    long long m_jan = 0, m_piet = 0, m_mia = 0;
+    ReportOptions m_options;
+    EventGroupFilter m_filter;
+    int m_pages = 0;
+};
+
+TEST_F(VictorTest, PointsPerBasisFromFinalsAndOnRequestTheBCompetition)
+{
+    struct Case {
+        int basis;
+        QString bonus;
+        bool bComp;
+        double total;
+    } cases[] = {
+        {0, u"0"_qs, false, 800},  // heat and semi-final never count
+        {0, u"0"_qs, true, 1100},  // the B competition on request
+        {1, u"0"_qs, false, 5},    // no bonus while it is 0
+        {1, u"3"_qs, false, 8},    // the record mark gains the bonus
+        {1, u"-2"_qs, false, 5},   // a negative bonus adds nothing
+        {2, u"0"_qs, true, 950},
+    };
+    for (const Case &c : cases) {
+        VictorOptions o;
+        o.basis = c.basis;
+        o.bonusText = c.bonus;
+        o.bCompetition = c.bComp;
+        EXPECT_EQ(janTotal(o), c.total) << c.basis << " " << c.bonus.toStdString();
+    }
+}
+
+TEST_F(VictorTest, CountsTheBestNAndRanksMenBeforeWomen)
+{
+    VictorOptions o;
+    o.bCompetition = true;
+    o.countText = u"1"_qs;
+    ReportData data;
+    load(data);
+    const auto athletes = readAthletes(data);
+    const auto r = collectVictorScores(data, athletes, readEntryRows(data), o, m_filter, true, 0, 0);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(athletes[size_t(r[0].athlete)].entryNumber(), m_jan); // 800 beats Piet's 600
+    EXPECT_EQ(r[0].total, 800);
+    EXPECT_EQ(r[1].total, 600);
+    EXPECT_EQ(r[2].sex, u"M"_qs);
+    EXPECT_EQ(r[2].total, 500);
+    // N of 0 ranks nobody.
+    o.countText = u"0"_qs;
+    EXPECT_TRUE(ranking(o).empty());
+}
+
+TEST_F(VictorTest, AgeGroupsEventGroupsAndTeamsLimitTheRows)
+{
+    VictorOptions o;
+    // Ages 18 to 19 leave only the long jumps (Piet's; Jan's is a semi-final).
+    const auto aged = ranking(o, false, 18, 19);
+    ASSERT_EQ(aged.size(), 1u);
+    EXPECT_EQ(aged[0].total, 600);
+
+    // Only the sprint group (types 1 to 3): Piet's long jump no longer counts.
+    o.allEvents = false;
+    std::array<bool, kEventGroups> ticked{};
+    ticked[0] = true;
+    QStringList captions;
+    for (int k = 0; k < kEventGroups; ++k)
+        captions << eventGroupCaption(40, k, Language::Afrikaans);
+    ApplyEventGroupFilter(m_filter, ticked, captions);
+    auto r = ranking(o);
+    ASSERT_EQ(r.size(), 2u); // Jan's 100m, Mia's 100m (her own type 61 event is outside the group)
+    EXPECT_EQ(r[1].total, 400);
+
+    // Only team Bravo (list position 1 in name order).
+    o.allEvents = true;
+    o.allTeams = false;
+    o.teams = {false, true};
+    r = ranking(o);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].total, 600);
+    o.teams = {};
+    EXPECT_TRUE(ranking(o).empty());
+}
+
+TEST_F(VictorTest, ChoosesVictorAndVictrixFromTheRanking)
+{
+    auto score = [](QString sex, double total) { return VictorScore{std::move(sex), total, 0, {}}; };
+    const std::vector<VictorScore> r = {score(u"S"_qs, 9), score(u"S"_qs, 8), score(u"M"_qs, 7), score(u"M"_qs, 6),
+                                        score(u"M"_qs, 5), score(QString(), 4)};
+    VictorSelection s = selectVictors(r, 2);
+    EXPECT_EQ(s.victor.size(), 2u);
+    ASSERT_EQ(s.victrix.size(), 2u);
+    EXPECT_EQ(s.victrix[1]->total, 6);
+    s = selectVictors(r, 5); // fewer men than V: all men; the women's run stops at the empty code
+    EXPECT_EQ(s.victor.size(), 2u);
+    EXPECT_EQ(s.victrix.size(), 3u);
+    s = selectVictors(r, 0);
+    EXPECT_TRUE(s.victor.empty() && s.victrix.empty());
+    EXPECT_TRUE(selectVictors({score(u"S"_qs, 1)}, 5).victrix.empty());
+}
+
+TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
+{
+    VictorOptions o;
+    o.basis = 1;
+    o.bCompetition = true;
+    o.countText = u"9"_qs;
+    ReportData data;
+    load(data);
+    const auto athletes = readAthletes(data);
+    const auto r = collectVictorScores(data, athletes, readEntryRows(data), o, m_filter, true, 0, 0);
+    const auto mia = std::find_if(r.begin(), r.end(), [](const VictorScore &s) { return s.sex == u"M"_qs; });
+    ASSERT_NE(mia, r.end());
+    const auto lines = victorLines(data, athletes, *mia, o);
+    ASSERT_EQ(lines.size(), 2u);
+    // Own event 201 (5 points) before the 100m (3): points descending.
+    EXPECT_EQ(lines[0], (QStringList{u"8"_qs, u"Mia"_qs, u"Smit"_qs, u"ALF"_qs, u" 13"_qs, u"Gewig"_qs, u"1:02:05.50"_qs,
+                                     u"500"_qs, u"5"_qs, u"1"_qs, QString()}));
+    EXPECT_EQ(lines[1].mid(0, 7), (QStringList{u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" 13"_qs, u"100m"_qs, u"1:15.25"_qs}));
+
+    // More than five counted performances are all listed.
+    VictorScore many{u"S"_qs, 7, 0, {}};
+    for (int i = 0; i < 7; ++i)
+        many.counted.push_back({u"S"_qs, 1, EntryRow{0, double(m_jan), 101, 0, 12.3}});
+    EXPECT_EQ(victorLines(data, athletes, many, o).size(), 7u);
+}
+
+TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
+{
+    m_options.texts[u"txtBonus"_qs] = u"0"_qs;
+    const QString all = print(1, 2);
+    EXPECT_TRUE(all.contains(u"Victor/Victrix Laudorum (alle ouderdomme)"_qs));
+    EXPECT_TRUE(all.contains(u"Puntestelsel gebruik"_qs));
+    EXPECT_FALSE(all.contains(u"Bonuspunte"_qs));
+    EXPECT_TRUE(all.contains(u"Total | Naam | Van | Span | Oud | Item | Uitslag | Punt | + | Plk"_qs));
+    // A record mark shows the bonus text even while it is 0.
+    EXPECT_TRUE(all.contains(u"5 | Jan | Smit | ALF |  13 | 100m | 12.30 | 5 | 0 | 1"_qs)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"Ouderdom"_qs));
+
+    m_options.checks[u"chkVSpan"_qs] = false;
+    m_options.teamSelection[4] = {true, false};
+    const QString groups = print(2, 1, Language::English);
+    EXPECT_TRUE(groups.contains(u"Victor/Victrix Laudorum (age groups)"_qs));
+    EXPECT_TRUE(groups.contains(u"IAAF Table used"_qs));
+    EXPECT_TRUE(groups.contains(u"Teams used:\nAlfa"_qs) || groups.contains(u"Teams used:"_qs));
+    EXPECT_TRUE(groups.contains(u"Total | Name | Surame | Team | Age | Event | Result | IAAF | Plc"_qs));
+}
+
+TEST_F(VictorTest, AVictrixPastTheLineBudgetMovesToANewPage)
+{
+    {
+    test::MeetingBuilder b(*m_meeting);
+    for (int i = 0; i < 20; ++i) {
+        const long long man = b.athlete(3, 10 + i, u"Man"_qs, QString::number(i), u"S"_qs, 25);
+        const long long woman = b.athlete(3, 40 + i, u"Vrou"_qs, QString::number(i), u"M"_qs, 25);
+        b.entry(man, 105, 0, 11.0).entry(man, 103, 0, 6.0).entry(woman, 106, 0, 12.0).entry(woman, 104, 0, 5.0);
+    }
+    b.team(3, u"Charlie"_qs, u"CHA"_qs).commit();
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 100 WHERE Nommer >= 3000"_qs);
+    m_options.texts[u"txtVVatl"_qs] = u"3"_qs;
+    print(0, 2);
+    EXPECT_EQ(m_pages, 1);
+    m_options.texts[u"txtVVatl"_qs] = u"12"_qs; // 24 + 24 lines and 15 pass 50
+    const QString text = print(0, 2);
+    EXPECT_GE(m_pages, 2);
+    EXPECT_EQ(text.count(u"Aantal prestasies in ag geneem 4"_qs), 2);
+}
