@@ -67,4 +67,20 @@ QStringList dumpTable(const QString &dbPath, const QString &table, const QString
     return out;
 }
 
+void clearCatalogues(const TempProgramFolder &folder)
+{
+    auto catalogue = folder.open(u"Kvd11.mdb"_qs);
+    catalogue->exec(u"DELETE FROM AtlD10"_qs);
+    catalogue->exec(u"DELETE FROM AtlD11"_qs);
+    auto own = folder.open(u"Kvd06.mdb"_qs);
+    own->exec(u"DELETE FROM AtlD18"_qs);
+    own->exec(u"DELETE FROM AtlD19"_qs);
+}
+
+void addEventType(db::Database &catalogue, int nom, const QString &afrikaans, const QString &english)
+{
+    catalogue.exec(u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Tipe) VALUES (?, ?, ?, ?, ?, 0)"_qs,
+                   {QString::number(nom), afrikaans, english, afrikaans, english});
+}
+
 } // namespace dovrin::test

@@ -25,6 +25,11 @@ private:
     bool m_hadHome = false;
 };
 
+/// Empties the shipped and own event catalogues (Kvd11.mdb, Kvd06.mdb), so a test states the events it needs.
+void clearCatalogues(const TempProgramFolder &folder);
+/// Adds an event type to AtlD11 with its Afrikaans and English names.
+void addEventType(db::Database &catalogue, int nom, const QString &afrikaans, const QString &english);
+
 /// Writes a file with the given bytes (for hostile inputs).
 void writeFile(const QString &path, const QByteArray &bytes);
 

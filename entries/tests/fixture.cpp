@@ -6,18 +6,12 @@ EntriesTest::EntriesTest()
 {
     m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
     m_catalogue = m_folder.open(u"Kvd11.mdb"_qs);
-    // Each test states the catalogue it needs, whatever the shipped one holds.
-    m_catalogue->exec(u"DELETE FROM AtlD10"_qs);
-    m_catalogue->exec(u"DELETE FROM AtlD11"_qs);
-    auto own = m_folder.open(u"Kvd06.mdb"_qs);
-    own->exec(u"DELETE FROM AtlD18"_qs);
-    own->exec(u"DELETE FROM AtlD19"_qs);
+    test::clearCatalogues(m_folder);
 }
 
 void EntriesTest::addType(int nom, const QString &bska, const QString &bske)
 {
-    m_catalogue->exec(u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Tipe) VALUES (?, ?, ?, ?, ?, 0)"_qs,
-                      {QString::number(nom), bska, bske, bska, bske});
+    test::addEventType(*m_catalogue, nom, bska, bske);
 }
 
 void EntriesTest::addDefinition(int nommer, int besk, const QString &sm, int oud, int tipe, const QString &nota)

@@ -6,11 +6,7 @@ ProgrammeTest::ProgrammeTest()
 {
     m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
     m_catalogue = m_folder.open(u"Kvd11.mdb"_qs);
-    m_catalogue->exec(u"DELETE FROM AtlD10"_qs);
-    m_catalogue->exec(u"DELETE FROM AtlD11"_qs);
-    auto own = m_folder.open(u"Kvd06.mdb"_qs);
-    own->exec(u"DELETE FROM AtlD18"_qs);
-    own->exec(u"DELETE FROM AtlD19"_qs);
+    test::clearCatalogues(m_folder);
     addType(1, u"100m"_qs, u"100m"_qs);
     addType(2, u"800m"_qs, u"800m"_qs);
     addType(7, u"Verspring"_qs, u"Long Jump"_qs);
@@ -25,8 +21,7 @@ ProgrammeTest::ProgrammeTest()
 
 void ProgrammeTest::addType(int nom, const QString &bska, const QString &bske)
 {
-    m_catalogue->exec(u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Tipe) VALUES (?, ?, ?, ?, ?, 0)"_qs,
-                      {QString::number(nom), bska, bske, bska, bske});
+    test::addEventType(*m_catalogue, nom, bska, bske);
 }
 
 void ProgrammeTest::addDefinition(int nommer, int besk, const QString &sm, int oud, int tipe, const QString &nota,

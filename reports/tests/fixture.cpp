@@ -7,10 +7,7 @@ ReportsTest::ReportsTest()
     m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
     m_catalogue = m_folder.open(u"Kvd11.mdb"_qs);
     m_own = m_folder.open(u"Kvd06.mdb"_qs);
-    m_catalogue->exec(u"DELETE FROM AtlD10"_qs);
-    m_catalogue->exec(u"DELETE FROM AtlD11"_qs);
-    m_own->exec(u"DELETE FROM AtlD18"_qs);
-    m_own->exec(u"DELETE FROM AtlD19"_qs);
+    test::clearCatalogues(m_folder);
     addType(1, u"100m"_qs, u"100m"_qs);
     addType(42, u"Verspring"_qs, u"Long Jump"_qs);
     addType(17, u"4x100m"_qs, u"4x100m"_qs);
