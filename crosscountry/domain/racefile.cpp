@@ -223,6 +223,18 @@ void RaceFile::editTeam(const Team &team)
     tx.commit();
 }
 
+void RaceFile::saveTeams(const QVector<Team> &rows)
+{
+    db::Transaction tx(*m_race);
+    for (const Team &t : rows) {
+        if (t.id >= 0)
+            m_race->exec(u"update ZAV02 set Naam = ?, Afkort = ?, Nommer = ? where rowid = ?"_qs, {t.naam, t.afkort, t.nommer, t.id});
+        else if (!t.naam.isEmpty())
+            m_race->exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values (?, ?, ?)"_qs, {t.naam, t.afkort, t.nommer});
+    }
+    tx.commit();
+}
+
 void RaceFile::deleteTeam(const Team &team)
 {
     db::Transaction tx(*m_race);

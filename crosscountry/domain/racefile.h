@@ -92,6 +92,8 @@ public:
     /// A new team takes the next number inside the write.
     Team addTeam(const QString &naam, const QString &afkort);
     void editTeam(const Team &team);
+    /// Adds the new rows (id -1) that have a name and rewrites the stored ones, in one write.
+    void saveTeams(const QVector<Team> &rows);
     /// The team and its athletes.
     void deleteTeam(const Team &team);
 

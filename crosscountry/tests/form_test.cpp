@@ -227,3 +227,51 @@ TEST_F(RaceFormTest, LanguageSwitchReloadsTheTwinOnce)
     twin->switchLanguage();
     EXPECT_EQ(form->placeGrid()->rowCount(), 1);
 }
+
+TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
+{
+    auto form = open();
+    QTableWidget *teams = form->teamGrid();
+    form->newTeam();
+    EXPECT_EQ(cell(teams, 0, 2), u"1");
+    teams->item(0, 2)->setText(u"3"_qs);
+    form->newTeam();
+    teams->item(1, 2)->setText(u"7"_qs);
+    form->newTeam();
+    EXPECT_EQ(cell(teams, 2, 2), u"8");
+    form->newTeam();
+    EXPECT_EQ(cell(teams, 3, 2), u"9");
+
+    teams->setCurrentCell(3, 0);
+    form->deleteTeam(); // unsaved: gone without a question or a write
+    EXPECT_EQ(teams->rowCount(), 3);
+
+    teams->setItem(0, 0, new QTableWidgetItem(u"Grey"_qs));
+    teams->item(0, 0)->setData(Qt::UserRole, -1LL);
+    teams->setItem(1, 0, new QTableWidgetItem(u"Brandwag"_qs));
+    teams->item(1, 0)->setData(Qt::UserRole, -1LL);
+    form->saveTeams(); // the nameless third row is not stored
+    ASSERT_EQ(state->file->teams().size(), 2);
+    ASSERT_EQ(teams->rowCount(), 2);
+    EXPECT_EQ(cell(teams, 0, 0), u"Brandwag");
+
+    QVector<Athlete> rows{{-1, u"1"_qs, u"A"_qs, {}, 12, u"M"_qs, 7}, {-1, u"2"_qs, u"B"_qs, {}, 12, u"M"_qs, 3}};
+    state->file->saveAthletes(rows);
+    teams->setCurrentCell(0, 0);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        form->deleteTeam();
+    }
+    EXPECT_EQ(state->file->teams().size(), 2);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->deleteTeam();
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"Moet die span Brandwag"));
+    }
+    EXPECT_EQ(state->file->teams().size(), 1);
+    ASSERT_EQ(state->file->athletes().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"B");
+    EXPECT_EQ(cell(teams, 0, 0), u"Grey");
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"B");
+}

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -155,14 +156,28 @@ QWidget *RaceForm::buildAthletesTab()
     auto *w = new QWidget(this);
     auto *l = new QHBoxLayout(w);
     m_span = makeGrid(w, {t(u"Span", u"Team"), t(u"Afkort", u"Abr"), u"Nommer"_qs}, {2});
-    m_span->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_span->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_atl = makeGrid(w, {t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Ouderdom", u"Age"),
-                         t(u"Geslag", u"Gender"), u"Span"_qs},
-                     {5});
+    QStringList athleteHeaders{t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Ouderdom", u"Age"),
+                               t(u"Geslag", u"Gender"), u"Span"_qs};
+    if (m_lang == Language::English)
+        athleteHeaders << u"Team"_qs << u"Abr"_qs;
+    m_atl = makeGrid(w, athleteHeaders, {5});
     m_atl->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row) { fillAthletesOfTeam(row); });
+    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous)
+            fillAthletesOfTeam(row);
+    });
+    auto *buttons = new QVBoxLayout;
+    auto *add = new QPushButton(t(u"&Nuut", u"&New"), w);
+    auto *del = new QPushButton(t(u"S&kraap", u"&Delete"), w);
+    auto *save = new QPushButton(t(u"St&oor", u"Sa&ve"), w);
+    connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
+    connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
+    connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
+    for (QPushButton *b : {add, del, save})
+        buttons->addWidget(b);
+    buttons->addStretch();
     l->addWidget(m_span, 1);
+    l->addLayout(buttons);
     l->addWidget(m_atl, 2);
     return w;
 }
@@ -269,12 +284,7 @@ void RaceForm::load()
 
     fillGroups(f.groups());
 
-    m_span->setRowCount(0);
-    for (const Team &team : f.teams()) {
-        const int r = appendRow(m_span, {team.naam, team.afkort, QString::number(team.nommer)});
-        m_span->item(r, 0)->setData(Qt::UserRole, team.id);
-    }
-    fillAthletesOfTeam(m_span->rowCount() ? 0 : -1);
+    listTeams();
 
     m_tye->setRowCount(0);
     const QVector<Place> places = f.places();
@@ -311,6 +321,65 @@ void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
     }
 }
 
+void RaceForm::listTeams()
+{
+    QSignalBlocker quiet(m_span);
+    m_span->setRowCount(0);
+    for (const Team &team : m_state->file->teams()) {
+        const int r = appendRow(m_span, {team.naam, team.afkort, QString::number(team.nommer)});
+        m_span->item(r, 0)->setData(Qt::UserRole, team.id);
+    }
+    fillAthletesOfTeam(m_span->rowCount() ? 0 : -1);
+}
+
+void RaceForm::newTeam()
+{
+    // The next number after the highest in the grid, unsaved rows included.
+    double n = 1;
+    for (int r = 0; r < m_span->rowCount(); ++r)
+        n = std::max(n, leadingNumber(cell(m_span, r, 2)) + 1);
+    const int r = appendRow(m_span, {{}, {}, num(n)});
+    m_span->item(r, 0)->setData(Qt::UserRole, -1LL);
+    m_span->setCurrentCell(r, 0);
+}
+
+void RaceForm::deleteTeam()
+{
+    const int r = m_span->currentRow();
+    if (r < 0)
+        return;
+    Team team;
+    team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    team.naam = cell(m_span, r, 0);
+    team.nommer = leadingInt(cell(m_span, r, 2));
+    if (team.id < 0) {
+        m_span->removeRow(r);
+        return;
+    }
+    if (!ui::askYesNo(this, m_lang,
+                      m_lang == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
+                                                    : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
+                      {}, false))
+        return;
+    if (guard([&] { m_state->file->deleteTeam(team); }))
+        listTeams();
+}
+
+void RaceForm::saveTeams()
+{
+    QVector<Team> rows;
+    for (int r = 0; r < m_span->rowCount(); ++r) {
+        Team team;
+        team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        team.naam = cell(m_span, r, 0);
+        team.afkort = cell(m_span, r, 1);
+        team.nommer = leadingInt(cell(m_span, r, 2));
+        rows.push_back(team);
+    }
+    if (guard([&] { m_state->file->saveTeams(rows); }))
+        listTeams();
+}
+
 void RaceForm::fillAthletesOfTeam(int row)
 {
     m_atl->setRowCount(0);
@@ -318,8 +387,13 @@ void RaceForm::fillAthletesOfTeam(int row)
         return;
     // Without a team the athletes of no team (Span 0) are listed.
     const int span = row >= 0 ? leadingInt(cell(m_span, row, 2)) : 0;
+    QStringList team;
+    if (m_lang == Language::English && row >= 0)
+        team << cell(m_span, row, 0) << cell(m_span, row, 1);
+    m_atl->setUpdatesEnabled(false);
     for (const Athlete &a : m_state->file->athletesOfTeam(span))
-        appendRow(m_atl, {a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang), QString::number(a.span)});
+        appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang), QString::number(a.span)} + team);
+    m_atl->setUpdatesEnabled(true);
 }
 
 void RaceForm::showCounters()

@@ -55,6 +55,9 @@ public:
     void deleteLastPlace();
     void deleteAllPlaces();
     void saveSetup();
+    void newTeam();
+    void deleteTeam();
+    void saveTeams();
     void switchLanguage();
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -82,6 +85,7 @@ private:
     QWidget *buildTimeTab();
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
+    void listTeams();
     void takePlace(const QString &time);
     void showCounters();
     void storeStart(int slot, double secs, const QString &begin);
