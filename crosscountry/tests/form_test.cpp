@@ -1,6 +1,7 @@
 #include "crosscountry/ui/raceform.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
 #include <QComboBox>
@@ -274,4 +275,12 @@ TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
     EXPECT_EQ(state->file->athletes()[0].naam, u"B");
     EXPECT_EQ(cell(teams, 0, 0), u"Grey");
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"B");
+}
+
+TEST_F(RaceFormTest, MnemonicsAreUniqueInBothLanguages)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    }
 }

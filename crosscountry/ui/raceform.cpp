@@ -90,7 +90,7 @@ void RaceForm::build()
     auto *top = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     m_lblOwn = new QLabel(this);
-    auto *lang = new QPushButton(t(u"&English", u"&Afrikaans"), this);
+    auto *lang = new QPushButton(t(u"&English", u"A&frikaans"), this);
     auto *exit = new QPushButton(t(u"E&inde", u"E&xit"), this);
     bar->addWidget(m_lblOwn, 1);
     bar->addWidget(lang);
@@ -133,7 +133,7 @@ QWidget *RaceForm::buildControlTab()
     m_grp = makeGrid(frame, {t(u"Min O", u"Min A"), t(u"Maks O", u"Max A"), t(u"Ges", u"Gen"), t(u"Punte", u"Points"), u"Nom"_qs,
                              t(u"Afstand", u"Distance")},
                      {4});
-    auto *lbl = new QLabel(t(u"&Aantal groepe", u"&Number of groups"), frame);
+    auto *lbl = new QLabel(t(u"&Aantal groepe", u"N&umber of groups"), frame);
     m_txtGrp = new QLineEdit(frame);
     lbl->setBuddy(m_txtGrp);
     auto *save = new QPushButton(t(u"&Stoor", u"&Save"), frame);
@@ -168,7 +168,7 @@ QWidget *RaceForm::buildAthletesTab()
     });
     auto *buttons = new QVBoxLayout;
     auto *add = new QPushButton(t(u"&Nuut", u"&New"), w);
-    auto *del = new QPushButton(t(u"S&kraap", u"&Delete"), w);
+    auto *del = new QPushButton(t(u"S&kraap", u"Dele&te"), w);
     auto *save = new QPushButton(t(u"St&oor", u"Sa&ve"), w);
     connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
     connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
@@ -199,8 +199,8 @@ QWidget *RaceForm::buildTimeTab()
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
     m_cmbGroep = new QComboBox(w);
-    auto *startGroup = new QPushButton(t(u"&Begin Groep", u"S&tart Group"), w);
-    auto *startAll = new QPushButton(t(u"Begin &Almal", u"Start &All"), w);
+    auto *startGroup = new QPushButton(t(u"&Begin Groep", u"Start &Group"), w);
+    auto *startAll = new QPushButton(t(u"Begin Al&mal", u"Start &All"), w);
     auto *set = new QPushButton(t(u"S&tel", u"S&et"), w);
     connect(startGroup, &QPushButton::clicked, this, &RaceForm::startGroup);
     connect(startAll, &QPushButton::clicked, this, &RaceForm::startAll);
@@ -214,13 +214,13 @@ QWidget *RaceForm::buildTimeTab()
     auto *reg = new QPushButton(t(u"&Registreer", u"&Register"), w);
     reg->setFont(bold(13.5));
     reg->setMinimumHeight(40);
-    auto *grpIn = new QPushButton(t(u"&Groep in", u"&Group In"), w);
+    auto *grpIn = new QPushButton(t(u"&Groep in", u"Gr&oup In"), w);
     m_txtAGrp = new QLineEdit(u"10"_qs, w);
-    auto *rem = new QPushButton(t(u"&Opmerking", u"Re&mark"), w);
+    auto *rem = new QPushButton(t(u"O&pmerking", u"Re&mark"), w);
     m_txtOpm = new QLineEdit(w);
-    auto *save = new QPushButton(t(u"&Stoor tye", u"&Save Data"), w);
-    auto *delLast = new QPushButton(t(u"Skraap &Laaste", u"&Delete Last"), w);
-    auto *delAll = new QPushButton(t(u"&Verwyder tye", u"Delete A&ll"), w);
+    auto *save = new QPushButton(t(u"Stoor t&ye", u"Save &Data"), w);
+    auto *delLast = new QPushButton(t(u"Skraap &Laaste", u"Delete &Last"), w);
+    auto *delAll = new QPushButton(t(u"Verwyder tye", u"Delete All"), w);
     connect(reg, &QPushButton::clicked, this, &RaceForm::registerPlace);
     connect(grpIn, &QPushButton::clicked, this, &RaceForm::groupIn);
     connect(rem, &QPushButton::clicked, this, &RaceForm::remark);
