@@ -284,3 +284,41 @@ TEST_F(RaceFormTest, MnemonicsAreUniqueInBothLanguages)
         EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
     }
 }
+
+TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
+{
+    RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    form->newAthlete();
+    EXPECT_EQ(cell(grid, 0, 5), u"1"); // the first row takes the team
+    grid->item(0, 0)->setText(u"101"_qs);
+    grid->item(0, 1)->setText(u"Jan"_qs);
+    grid->item(0, 2)->setText(u"Smit"_qs);
+    grid->item(0, 3)->setText(u"12"_qs);
+    grid->item(0, 4)->setText(u"F"_qs);
+    form->newAthlete();
+    EXPECT_EQ(cell(grid, 1, 0), u"102");
+    EXPECT_EQ(cell(grid, 1, 4), u"F");
+    form->saveAthletes(); // the second row has no surname and is not stored
+    ASSERT_EQ(state->file->athletes().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].ges, u"V");
+    EXPECT_EQ(grid->rowCount(), 2);
+    grid->item(0, 1)->setText(u"Johan"_qs);
+    form->saveAthletes(); // the stored row is rewritten, not added again
+    ASSERT_EQ(state->file->athletes().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"Johan");
+
+    grid->setCurrentCell(1, 0);
+    form->deleteAthlete();
+    EXPECT_EQ(grid->rowCount(), 1);
+    grid->setCurrentCell(0, 0);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->deleteAthlete();
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"Must Johan, Smit be deleted?"));
+    }
+    EXPECT_TRUE(state->file->athletes().isEmpty());
+    EXPECT_EQ(grid->rowCount(), 0);
+}

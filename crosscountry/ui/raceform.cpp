@@ -161,7 +161,16 @@ QWidget *RaceForm::buildAthletesTab()
     if (m_lang == Language::English)
         athleteHeaders << u"Team"_qs << u"Abr"_qs;
     m_atl = makeGrid(w, athleteHeaders, {5});
-    m_atl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *athleteButtons = new QVBoxLayout;
+    auto *addA = new QPushButton(t(u"N&uut", u"Ne&w"), w);
+    auto *delA = new QPushButton(t(u"Skr&aap", u"De&lete"), w);
+    auto *saveA = new QPushButton(t(u"Stoor &atlete", u"Save &athletes"), w);
+    connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
+    connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
+    connect(saveA, &QPushButton::clicked, this, &RaceForm::saveAthletes);
+    for (QPushButton *b : {addA, delA, saveA})
+        athleteButtons->addWidget(b);
+    athleteButtons->addStretch();
     connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
             fillAthletesOfTeam(row);
@@ -179,6 +188,7 @@ QWidget *RaceForm::buildAthletesTab()
     l->addWidget(m_span, 1);
     l->addLayout(buttons);
     l->addWidget(m_atl, 2);
+    l->addLayout(athleteButtons);
     return w;
 }
 
@@ -380,6 +390,74 @@ void RaceForm::saveTeams()
         listTeams();
 }
 
+void RaceForm::newAthlete()
+{
+    if (m_span->rowCount() == 0)
+        return;
+    const int n = m_atl->rowCount();
+    QStringList cells{QString(), QString(), QString(), QString(), QString(), QString()};
+    if (n > 0) {
+        // The next number after the last row, with its age, gender and team.
+        cells[0] = num(leadingNumber(cell(m_atl, n - 1, 0)) + 1);
+        for (int c = 3; c <= 5; ++c)
+            cells[c] = cell(m_atl, n - 1, c);
+    } else {
+        cells[5] = cell(m_span, std::max(0, m_span->currentRow()), 2);
+    }
+    const int r = appendRow(m_atl, cells);
+    m_atl->item(r, 0)->setData(Qt::UserRole, -1LL);
+    m_atl->setCurrentCell(r, 1);
+}
+
+void RaceForm::deleteAthlete()
+{
+    const int r = m_atl->currentRow();
+    if (m_span->rowCount() == 0 || r < 0)
+        return;
+    const long long id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    if (id < 0) {
+        m_atl->removeRow(r);
+        return;
+    }
+    const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
+    if (!ui::askYesNo(this, m_lang, m_lang == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
+                      {}, false))
+        return;
+    if (guard([&] { m_state->file->deleteAthlete(id); }))
+        fillAthletesOfTeam(m_span->currentRow());
+}
+
+void RaceForm::saveAthletes()
+{
+    if (m_span->rowCount() == 0)
+        return;
+    QVector<Athlete> rows;
+    QVector<int> gridRows;
+    for (int r = 0; r < m_atl->rowCount(); ++r) {
+        Athlete a;
+        a.id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        a.van = cell(m_atl, r, 2);
+        // A new row without a surname stays in the grid unstored.
+        if (a.id < 0 && a.van.isEmpty())
+            continue;
+        a.nommer = cell(m_atl, r, 0);
+        a.naam = cell(m_atl, r, 1);
+        a.oud = leadingNumber(cell(m_atl, r, 3));
+        const QString g = cell(m_atl, r, 4);
+        a.ges = m_lang == Language::English ? (g == u"F" ? u"V"_qs : u"M"_qs) : g;
+        a.span = leadingInt(cell(m_atl, r, 5));
+        rows.push_back(a);
+        gridRows.push_back(r);
+    }
+    if (!guard([&] { m_state->file->saveAthletes(rows); }))
+        return;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!m_atl->item(gridRows[i], 0))
+            m_atl->setItem(gridRows[i], 0, new QTableWidgetItem);
+        m_atl->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
+    }
+}
+
 void RaceForm::fillAthletesOfTeam(int row)
 {
     m_atl->setRowCount(0);
@@ -391,8 +469,10 @@ void RaceForm::fillAthletesOfTeam(int row)
     if (m_lang == Language::English && row >= 0)
         team << cell(m_span, row, 0) << cell(m_span, row, 1);
     m_atl->setUpdatesEnabled(false);
-    for (const Athlete &a : m_state->file->athletesOfTeam(span))
-        appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang), QString::number(a.span)} + team);
+    for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
+        const int r = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang), QString::number(a.span)} + team);
+        m_atl->item(r, 0)->setData(Qt::UserRole, a.id);
+    }
     m_atl->setUpdatesEnabled(true);
 }
 

@@ -58,6 +58,9 @@ public:
     void newTeam();
     void deleteTeam();
     void saveTeams();
+    void newAthlete();
+    void deleteAthlete();
+    void saveAthletes();
     void switchLanguage();
 
     QTabWidget *tabs() const { return m_tabs; }
