@@ -267,7 +267,7 @@ QWidget *RaceForm::buildTimeTab()
     cap->addWidget(delAll, 4, 0);
     cap->addWidget(new QLabel(t(u"Gestoor tot:", u"Saved up to:"), w), 5, 0);
     cap->addWidget(m_lblIn, 5, 1);
-    cap->addWidget(new QLabel(t(u"Reeds in:", u"Already in:"), w), 6, 0);
+    cap->addWidget(new QLabel(t(u"Reeds in:", u"Alraedy in:"), w), 6, 0);
     cap->addWidget(m_lblRIn, 6, 1);
     cap->addWidget(m_txtDrukFrom, 7, 0);
     cap->addWidget(m_txtDrukTo, 7, 1);
