@@ -1,0 +1,61 @@
+// The race program's main form opening on a generated large race: 20 groups, 100 teams,
+// 5,000 athletes and 3,000 captured places (goal under 0.3 s).
+#include "crosscountry/ui/raceform.h"
+#include "testing/fixtures.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+const test::TempProgramFolder &largeRace()
+{
+    static test::TempProgramFolder *folder = [] {
+        auto *f = new test::TempProgramFolder;
+        auto race = RaceFile::open(f->path());
+        QVector<AgeGroup> groups;
+        for (int g = 0; g < 20; ++g)
+            groups.push_back({double(8 + g / 2), double(9 + g / 2), g % 2 ? u"V"_qs : u"M"_qs, 50, 0, u"4km"_qs});
+        race->saveSetup(u"1/5/2026"_qs, u"Bench"_qs, u"Bloem"_qs, 20, groups);
+        QVector<Team> teams;
+        for (int t = 1; t <= 100; ++t)
+            teams.push_back({-1, u"Team %1"_qs.arg(t, 3, 10, QChar(u'0')), u"T%1"_qs.arg(t), t});
+        race->saveTeams(teams);
+        QVector<Athlete> athletes;
+        for (int a = 0; a < 5000; ++a)
+            athletes.push_back({-1, QString::number(1000 + a), u"Name%1"_qs.arg(a), u"Surname"_qs, double(8 + a % 10), a % 2 ? u"V"_qs : u"M"_qs,
+                                a % 100 + 1});
+        race->saveAthletes(athletes);
+        QVector<Place> places;
+        for (int p = 1; p <= 3000; ++p)
+            places.push_back({double(p), u"00:20:00"_qs, {}, {}, 1200});
+        race->savePlaces(places, 0);
+        return f;
+    }();
+    return *folder;
+}
+
+void BM_MainFormOpen(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
+    (void)app;
+    const QString folder = largeRace().path();
+    for (auto _ : state) {
+        auto s = std::make_shared<RaceState>();
+        s->programFolder = folder;
+        RaceForm form(s, Language::English);
+        form.load();
+    }
+}
+BENCHMARK(BM_MainFormOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

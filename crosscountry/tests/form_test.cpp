@@ -1,0 +1,324 @@
+#include "crosscountry/ui/raceform.h"
+#include "testing/fixtures.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+QString cell(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+/// A race with two groups, a fake time of day and a form in the chosen language.
+class RaceFormTest : public ::testing::Test {
+protected:
+    RaceFormTest()
+    {
+        test::app();
+        auto f = RaceFile::open(folder.path());
+        f->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 3,
+                     {{10, 11, u"M"_qs, 20, 1, {}}, {10, 11, u"V"_qs, 20, 2, {}}, {12, 13, u"V"_qs, 20, 3, {}}});
+    }
+    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        state->now = [this] { return clock; };
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        return form;
+    }
+    void at(const char *hms, RaceForm &form)
+    {
+        clock = QTime::fromString(QString::fromLatin1(hms), u"HH:mm:ss"_qs);
+        form.tickClocks();
+    }
+    test::TempProgramFolder folder;
+    std::shared_ptr<RaceState> state;
+    QTime clock{10, 0, 0};
+};
+
+} // namespace
+
+TEST_F(RaceFormTest, EmptyRaceLoadsWithHeaderRowsAndZeroCounters)
+{
+    auto form = open(Language::English);
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Road Races");
+    EXPECT_EQ(form->tabs()->tabText(2), u"Time Capture");
+    EXPECT_EQ(cell(form->headerGrid(), 1, 1), u"Interskole");
+    EXPECT_EQ(form->groupGrid()->rowCount(), 3);
+    EXPECT_EQ(cell(form->groupGrid(), 1, 2), u"F"); // stored "V"
+    EXPECT_EQ(form->clockGrid()->rowCount(), 3);
+    EXPECT_EQ(cell(form->clockGrid(), 0, 0), u" 10 -  11");
+    EXPECT_EQ(form->placeGrid()->rowCount(), 0);
+    EXPECT_EQ(form->savedLabel()->text(), u"0");
+    EXPECT_EQ(form->inLabel()->text(), u"0");
+    EXPECT_EQ(form->printTo()->text(), u"0");
+    EXPECT_EQ(form->masterClock()->text(), u"00:00:00");
+}
+
+TEST_F(RaceFormTest, StartGroupRunsMasterAndGroupAndSurvivesARestart)
+{
+    auto form = open();
+    form->groupChoice()->setCurrentIndex(-1);
+    form->startGroup();
+    EXPECT_FALSE(state->clocks.running(0)); // with no group chosen not even the master starts
+
+    at("10:15:30", *form);
+    form->groupChoice()->setCurrentIndex(1);
+    form->startGroup();
+    EXPECT_EQ(state->clocks.start(0), 36930);
+    EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"10:15:30");
+    at("10:15:31", *form);
+    EXPECT_EQ(form->masterClock()->text(), u"00:00:01");
+    EXPECT_EQ(cell(form->clockGrid(), 1, 2), u"00:00:01");
+
+    at("10:20:00", *form);
+    form->groupChoice()->setCurrentIndex(2);
+    form->startGroup();
+    at("10:20:05", *form);
+    EXPECT_EQ(form->masterClock()->text(), u"00:04:35");
+    EXPECT_EQ(cell(form->clockGrid(), 2, 2), u"00:00:05");
+
+    // A typed earlier start moves the group and the master with it.
+    form->clockGrid()->item(1, 1)->setText(u"10:14:00"_qs);
+    form->setStartTimes();
+    at("10:20:05", *form);
+    EXPECT_EQ(cell(form->clockGrid(), 1, 2), u"00:06:05");
+    EXPECT_EQ(form->masterClock()->text(), u"00:06:05");
+
+    form->stepText()->setText(u"1"_qs);
+    for (int i = 0; i < 3; ++i)
+        form->adjustClock(1);
+    EXPECT_EQ(form->masterClock()->text(), u"00:06:08");
+
+    auto again = open();
+    at("10:20:05", *again);
+    EXPECT_EQ(again->masterClock()->text(), u"00:06:05"); // the correction is not kept
+    EXPECT_EQ(cell(again->clockGrid(), 1, 1), u"10:14:00");
+    EXPECT_EQ(cell(again->clockGrid(), 0, 1), QString());
+    EXPECT_TRUE(state->clocks.running(3));
+}
+
+TEST_F(RaceFormTest, StartAllStartsEveryGroupWithoutStoringIt)
+{
+    auto form = open();
+    at("09:00:00", *form);
+    form->startAll();
+    for (int g = 0; g <= 3; ++g)
+        EXPECT_EQ(state->clocks.start(g), 32400) << g;
+    EXPECT_EQ(cell(form->clockGrid(), 2, 1), u"09:00:00");
+    auto again = open();
+    EXPECT_FALSE(state->clocks.running(0));
+}
+
+TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
+{
+    auto form = open();
+    at("10:00:00", *form);
+    form->startAll();
+    for (const char *t : {"10:12:01", "10:12:03", "10:12:03"}) {
+        at(t, *form);
+        form->registerPlace();
+    }
+    EXPECT_EQ(cell(form->placeGrid(), 2, 0), u"3");
+    EXPECT_EQ(cell(form->placeGrid(), 2, 1), u"00:12:03");
+    EXPECT_EQ(cell(form->placeGrid(), 0, 3), u"721");
+    EXPECT_EQ(form->inLabel()->text(), u"3");
+    EXPECT_EQ(form->printTo()->text(), u"3");
+
+    form->groupInCount()->setText(u"10"_qs);
+    form->groupIn();
+    EXPECT_EQ(form->placeGrid()->rowCount(), 13);
+    EXPECT_EQ(cell(form->placeGrid(), 12, 0), u"13");
+    EXPECT_EQ(form->printTo()->text(), u"13");
+
+    form->remarkText()->setText(u"fell"_qs);
+    form->remark();
+    EXPECT_EQ(cell(form->placeGrid(), 12, 2), u"fell");
+    EXPECT_TRUE(form->remarkText()->text().isEmpty());
+
+    form->savePlaces();
+    form->savePlaces();
+    EXPECT_EQ(state->file->places().size(), 13);
+    EXPECT_EQ(form->savedLabel()->text(), u"13");
+    form->deleteLastPlace();
+    form->deleteLastPlace();
+    form->savePlaces();
+    EXPECT_EQ(state->file->places().size(), 11);
+    EXPECT_EQ(form->savedLabel()->text(), u"11");
+
+    form->registerPlace(); // not saved: lost at the next start
+    auto again = open();
+    EXPECT_EQ(again->placeGrid()->rowCount(), 11);
+    EXPECT_EQ(again->printTo()->text(), u"11");
+
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        again->deleteAllPlaces();
+    }
+    EXPECT_EQ(again->placeGrid()->rowCount(), 11);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        again->deleteAllPlaces();
+    }
+    EXPECT_EQ(again->placeGrid()->rowCount(), 0);
+    EXPECT_TRUE(state->file->places().isEmpty());
+    EXPECT_EQ(again->savedLabel()->text(), u"0");
+    EXPECT_EQ(again->printTo()->text(), u"11");
+}
+
+TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
+{
+    auto form = open(Language::English);
+    form->groupCount()->setText(u"2"_qs);
+    form->groupGrid()->item(1, 2)->setText(u"F"_qs);
+    form->groupGrid()->item(1, 0)->setText(u"14"_qs);
+    form->saveSetup();
+    const QVector<AgeGroup> groups = state->file->groups();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[1].ges, u"V");
+    EXPECT_EQ(groups[1].min, 14);
+    EXPECT_EQ(groups[1].nom, 2);
+    EXPECT_EQ(form->clockGrid()->rowCount(), 2);
+    EXPECT_EQ(form->groupChoice()->count(), 2);
+}
+
+TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Brandwag"_qs, u"BRW"_qs);
+        QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"V"_qs, 2}, {-1, u"5"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 1}};
+        f->saveAthletes(rows);
+    }
+    auto form = open(Language::English);
+    ASSERT_EQ(form->teamGrid()->rowCount(), 2);
+    EXPECT_EQ(cell(form->teamGrid(), 0, 0), u"Brandwag");
+    ASSERT_EQ(form->athleteGrid()->rowCount(), 1);
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Jan");
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 4), u"F");
+    form->teamGrid()->setCurrentCell(1, 0);
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Piet");
+}
+
+TEST_F(RaceFormTest, LanguageSwitchReloadsTheTwinOnce)
+{
+    auto form = open(Language::Afrikaans);
+    at("10:00:00", *form);
+    form->adjustClock(1);
+    form->registerPlace();
+    form->switchLanguage();
+    RaceForm *twin = form->twin();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->language(), Language::English);
+    EXPECT_EQ(twin->placeGrid()->rowCount(), 0); // the unsaved place is not on the fresh form
+    EXPECT_EQ(state->clocks.correction(), 0);
+    twin->switchLanguage();
+    EXPECT_EQ(form->placeGrid()->rowCount(), 1);
+}
+
+TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
+{
+    auto form = open();
+    QTableWidget *teams = form->teamGrid();
+    form->newTeam();
+    EXPECT_EQ(cell(teams, 0, 2), u"1");
+    teams->item(0, 2)->setText(u"3"_qs);
+    form->newTeam();
+    teams->item(1, 2)->setText(u"7"_qs);
+    form->newTeam();
+    EXPECT_EQ(cell(teams, 2, 2), u"8");
+    form->newTeam();
+    EXPECT_EQ(cell(teams, 3, 2), u"9");
+
+    teams->setCurrentCell(3, 0);
+    form->deleteTeam(); // unsaved: gone without a question or a write
+    EXPECT_EQ(teams->rowCount(), 3);
+
+    teams->setItem(0, 0, new QTableWidgetItem(u"Grey"_qs));
+    teams->item(0, 0)->setData(Qt::UserRole, -1LL);
+    teams->setItem(1, 0, new QTableWidgetItem(u"Brandwag"_qs));
+    teams->item(1, 0)->setData(Qt::UserRole, -1LL);
+    form->saveTeams(); // the nameless third row is not stored
+    ASSERT_EQ(state->file->teams().size(), 2);
+    ASSERT_EQ(teams->rowCount(), 2);
+    EXPECT_EQ(cell(teams, 0, 0), u"Brandwag");
+
+    QVector<Athlete> rows{{-1, u"1"_qs, u"A"_qs, {}, 12, u"M"_qs, 7}, {-1, u"2"_qs, u"B"_qs, {}, 12, u"M"_qs, 3}};
+    state->file->saveAthletes(rows);
+    teams->setCurrentCell(0, 0);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        form->deleteTeam();
+    }
+    EXPECT_EQ(state->file->teams().size(), 2);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->deleteTeam();
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"Moet die span Brandwag"));
+    }
+    EXPECT_EQ(state->file->teams().size(), 1);
+    ASSERT_EQ(state->file->athletes().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"B");
+    EXPECT_EQ(cell(teams, 0, 0), u"Grey");
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"B");
+}
+
+TEST_F(RaceFormTest, MnemonicsAreUniqueInBothLanguages)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    }
+}
+
+TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
+{
+    RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    form->newAthlete();
+    EXPECT_EQ(cell(grid, 0, 5), u"1"); // the first row takes the team
+    grid->item(0, 0)->setText(u"101"_qs);
+    grid->item(0, 1)->setText(u"Jan"_qs);
+    grid->item(0, 2)->setText(u"Smit"_qs);
+    grid->item(0, 3)->setText(u"12"_qs);
+    grid->item(0, 4)->setText(u"F"_qs);
+    form->newAthlete();
+    EXPECT_EQ(cell(grid, 1, 0), u"102");
+    EXPECT_EQ(cell(grid, 1, 4), u"F");
+    form->saveAthletes(); // the second row has no surname and is not stored
+    ASSERT_EQ(state->file->athletes().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].ges, u"V");
+    EXPECT_EQ(grid->rowCount(), 2);
+    grid->item(0, 1)->setText(u"Johan"_qs);
+    form->saveAthletes(); // the stored row is rewritten, not added again
+    ASSERT_EQ(state->file->athletes().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"Johan");
+
+    grid->setCurrentCell(1, 0);
+    form->deleteAthlete();
+    EXPECT_EQ(grid->rowCount(), 1);
+    grid->setCurrentCell(0, 0);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->deleteAthlete();
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"Must Johan, Smit be deleted?"));
+    }
+    EXPECT_TRUE(state->file->athletes().isEmpty());
+    EXPECT_EQ(grid->rowCount(), 0);
+}

@@ -1,0 +1,112 @@
+#include "crosscountry/domain/racefile.h"
+#include "db/error.h"
+#include "testing/fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+class RaceFileTest : public ::testing::Test {
+protected:
+    test::TempProgramFolder folder;
+    std::unique_ptr<RaceFile> race = RaceFile::open(folder.path());
+    QStringList dump(const QString &table, const QStringList &fields) const
+    {
+        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
+    }
+};
+
+} // namespace
+
+TEST(RaceRules, LanguageAndGenderLetters)
+{
+    EXPECT_EQ(raceLanguage(0), Language::English);
+    EXPECT_EQ(raceLanguage(3), Language::Afrikaans);
+    EXPECT_EQ(raceLanguage(7), Language::Afrikaans);
+    EXPECT_EQ(shownGender(u"V"_qs, Language::English), u"F");
+    EXPECT_EQ(shownGender(u"X"_qs, Language::English), u"M");
+    EXPECT_EQ(shownGender(u"V"_qs, Language::Afrikaans), u"V");
+    EXPECT_EQ(storedGender(u"F"_qs), u"V");
+    EXPECT_EQ(storedGender(u"M"_qs), u"M");
+}
+
+TEST(RaceRules, GroupLabelsInBothLanguages)
+{
+    AgeGroup g{10, 11, u"M"_qs, 20, 1, u"3km"_qs};
+    EXPECT_EQ(groupLabel(g, Language::Afrikaans), u" 10- 11 M");
+    EXPECT_EQ(groupLabel(g, Language::English), u" 10 -  11");
+    g.min = -1;
+    EXPECT_EQ(groupLabel(g, Language::Afrikaans), u"-1- 11 M");
+}
+
+TEST_F(RaceFileTest, MissingRaceFileStopsTheOpen)
+{
+    QFile::remove(folder.file(u"Kvd14.mdb"_qs));
+    EXPECT_THROW(RaceFile::open(folder.path()), db::Error);
+}
+
+TEST_F(RaceFileTest, SetupRewritesTheGroupsNumberedByRow)
+{
+    race->saveSetup(u"1/5/2026"_qs, u"Interskole"_qs, u"Bloemfontein"_qs, 2,
+                    {{10, 11, u"M"_qs, 20, 7, u"3km"_qs}, {12, 13, u"V"_qs, 15, 9, u"4km"_qs}});
+    race->saveSetup(u"2/5/2026"_qs, u"Interskole"_qs, u"Bloemfontein"_qs, 1, {{14, 15, u"V"_qs, 10.5, 0, u"5km"_qs}});
+    EXPECT_EQ(dump(u"ZAV01"_qs, {u"Min"_qs, u"Maks"_qs, u"Ges"_qs, u"Punte"_qs, u"Nom"_qs, u"Afstand"_qs}),
+              QStringList{u"14|15|V|10.5|1|5km"_qs});
+    const RaceHeader h = race->header();
+    EXPECT_EQ(h.datum, u"2/5/2026");
+    EXPECT_EQ(h.groepe, 1);
+    EXPECT_EQ(dump(u"ZAV00"_qs, {u"Datum"_qs}).size(), 1);
+}
+
+TEST_F(RaceFileTest, PlacesAreAppendedOnceAndTrimmedByPlace)
+{
+    QVector<Place> grid;
+    for (int i = 1; i <= 8; ++i)
+        grid.push_back({double(i), u"00:12:0%1"_qs.arg(i), {}, {}, 720.0 + i});
+    race->savePlaces(grid.mid(0, 5), 0);
+    race->savePlaces(grid, 5);
+    EXPECT_EQ(race->places().size(), 8);
+    grid.resize(6);
+    race->savePlaces(grid, 8);
+    const QVector<Place> stored = race->places();
+    ASSERT_EQ(stored.size(), 6);
+    EXPECT_EQ(stored.back().plek, 6);
+    EXPECT_EQ(stored.back().tyd, u"00:12:06");
+    race->deleteAllPlaces();
+    EXPECT_TRUE(race->places().isEmpty());
+}
+
+TEST_F(RaceFileTest, StartsKeepOneRowPerSlotAndTheMasterHasNoBegin)
+{
+    race->storeStart(0, 36930, u"10:15:30"_qs);
+    race->storeStart(2, 36930, u"10:15:30"_qs);
+    race->storeStart(2, 36840, u"10:14:00"_qs);
+    race->storeStart(0, 36840, {});
+    EXPECT_EQ(dump(u"ZAV05"_qs, {u"Groep"_qs, u"Secs"_qs, u"Begin"_qs}),
+              (QStringList{u"0|36840.0|<null>"_qs, u"2|36840.0|10:14:00"_qs}));
+}
+
+TEST_F(RaceFileTest, TeamsNumberedInTheWriteAndDeletedWithTheirAthletes)
+{
+    const Team a = race->addTeam(u"Grey"_qs, u"GRY"_qs);
+    const Team b = race->addTeam(u"Brandwag"_qs, u"BRW"_qs);
+    EXPECT_EQ(a.nommer, 1);
+    EXPECT_EQ(b.nommer, 2);
+    QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1},
+                          {-1, u"12x"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 2}};
+    race->saveAthletes(rows);
+    EXPECT_GE(rows[1].id, 0);
+    rows[1].naam = u"Pieter"_qs;
+    race->saveAthletes(rows);
+    EXPECT_EQ(race->athletesOfTeam(2).value(0).naam, u"Pieter");
+    EXPECT_EQ(race->athletesOfTeam(2).value(0).nommer, u"12");
+    race->deleteTeam(a);
+    EXPECT_EQ(race->teams().size(), 1);
+    EXPECT_EQ(race->athletes().size(), 1);
+    EXPECT_EQ(race->addTeam(u"Kovsies"_qs, u"KOV"_qs).nommer, 3);
+}

@@ -1,0 +1,683 @@
+#include "raceform.h"
+
+#include "core/numbers.h"
+#include "db/error.h"
+#include "ui/messages.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dovrin::crosscountry {
+
+namespace {
+
+QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<int> &hidden = {})
+{
+    auto *g = new QTableWidget(0, int(headers.size()), parent);
+    g->setHorizontalHeaderLabels(headers);
+    g->verticalHeader()->setVisible(false);
+    for (int c : hidden)
+        g->setColumnHidden(c, true);
+    return g;
+}
+
+QString cell(const QTableWidget *g, int row, int col)
+{
+    const QTableWidgetItem *it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+void setCell(QTableWidget *g, int row, int col, const QString &text)
+{
+    if (QTableWidgetItem *it = g->item(row, col))
+        it->setText(text);
+    else
+        g->setItem(row, col, new QTableWidgetItem(text));
+}
+
+int appendRow(QTableWidget *g, const QStringList &cells)
+{
+    const int r = g->rowCount();
+    g->insertRow(r);
+    for (int c = 0; c < cells.size(); ++c)
+        g->setItem(r, c, new QTableWidgetItem(cells[c]));
+    return r;
+}
+
+QString num(double v) { return QString::number(v); }
+
+QFont bold(double points)
+{
+    QFont f;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+RaceForm::RaceForm(std::shared_ptr<RaceState> state, Language language, QWidget *parent)
+    : QWidget(parent), m_state(std::move(state)), m_lang(language)
+{
+    setWindowTitle(t(u"Dovrin Sport - Landloop", u"Dovrin Sport - Road Races"));
+    build();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(10);
+    connect(m_timer, &QTimer::timeout, this, &RaceForm::tickClocks);
+}
+
+RaceForm::~RaceForm()
+{
+    if (m_ownsTwin)
+        delete m_twin;
+}
+
+void RaceForm::build()
+{
+    auto *top = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    m_lblOwn = new QLabel(this);
+    auto *lang = new QPushButton(t(u"&English", u"A&frikaans"), this);
+    auto *exit = new QPushButton(t(u"E&inde", u"E&xit"), this);
+    bar->addWidget(m_lblOwn, 1);
+    bar->addWidget(lang);
+    bar->addWidget(exit);
+    connect(lang, &QPushButton::clicked, this, &RaceForm::switchLanguage);
+    // Exit ends the run at once; captured places not yet saved are the user's to save first.
+    connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(buildControlTab(), t(u"Beheer", u"Control"));
+    m_tabs->addTab(buildAthletesTab(), t(u"Atlete", u"Athletes"));
+    m_tabs->addTab(buildTimeTab(), t(u"Tyd Invoer", u"Time Capture"));
+    m_tabs->addTab(new QWidget(this), t(u"Koppel", u"Link Data"));
+    m_tabs->addTab(new QWidget(this), t(u"Verslae", u"Reports"));
+    top->addLayout(bar);
+    top->addWidget(m_tabs, 1);
+    resize(900, 640);
+}
+
+QWidget *RaceForm::buildControlTab()
+{
+    auto *w = new QWidget(this);
+    auto *l = new QVBoxLayout(w);
+    m_byeen = makeGrid(w, {QString(), QString()});
+    m_byeen->horizontalHeader()->setVisible(false);
+    m_byeen->setRowCount(3);
+    const QStringList captions{t(u"Datum", u"Date"), t(u"Byeenkoms", u"Meeting"), t(u"Plek", u"Place")};
+    for (int r = 0; r < 3; ++r) {
+        auto *it = new QTableWidgetItem(captions[r]);
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        m_byeen->setItem(r, 0, it);
+        m_byeen->setItem(r, 1, new QTableWidgetItem);
+    }
+    m_byeen->horizontalHeader()->setStretchLastSection(true);
+    m_byeen->setMaximumHeight(110);
+    l->addWidget(m_byeen);
+
+    auto *frame = new QGroupBox(w);
+    auto *fl = new QGridLayout(frame);
+    m_grp = makeGrid(frame, {t(u"Min O", u"Min A"), t(u"Maks O", u"Max A"), t(u"Ges", u"Gen"), t(u"Punte", u"Points"), u"Nom"_qs,
+                             t(u"Afstand", u"Distance")},
+                     {4});
+    auto *lbl = new QLabel(t(u"&Aantal groepe", u"N&umber of groups"), frame);
+    m_txtGrp = new QLineEdit(frame);
+    lbl->setBuddy(m_txtGrp);
+    auto *save = new QPushButton(t(u"&Stoor", u"&Save"), frame);
+    connect(save, &QPushButton::clicked, this, &RaceForm::saveSetup);
+    // The grid follows the number typed: rows are added or cut back to it.
+    connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int n = std::clamp(leadingInt(text), 0, 200);
+        m_grp->setRowCount(n);
+    });
+    fl->addWidget(m_grp, 0, 0, 1, 3);
+    fl->addWidget(lbl, 1, 0);
+    fl->addWidget(m_txtGrp, 1, 1);
+    fl->addWidget(save, 1, 2);
+    l->addWidget(frame, 1);
+    return w;
+}
+
+QWidget *RaceForm::buildAthletesTab()
+{
+    auto *w = new QWidget(this);
+    auto *l = new QHBoxLayout(w);
+    m_span = makeGrid(w, {t(u"Span", u"Team"), t(u"Afkort", u"Abr"), u"Nommer"_qs}, {2});
+    QStringList athleteHeaders{t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Ouderdom", u"Age"),
+                               t(u"Geslag", u"Gender"), u"Span"_qs};
+    if (m_lang == Language::English)
+        athleteHeaders << u"Team"_qs << u"Abr"_qs;
+    m_atl = makeGrid(w, athleteHeaders, {5});
+    auto *athleteButtons = new QVBoxLayout;
+    auto *addA = new QPushButton(t(u"N&uut", u"Ne&w"), w);
+    auto *delA = new QPushButton(t(u"Skr&aap", u"De&lete"), w);
+    auto *saveA = new QPushButton(t(u"Stoor &atlete", u"Save &athletes"), w);
+    connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
+    connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
+    connect(saveA, &QPushButton::clicked, this, &RaceForm::saveAthletes);
+    for (QPushButton *b : {addA, delA, saveA})
+        athleteButtons->addWidget(b);
+    athleteButtons->addStretch();
+    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous)
+            fillAthletesOfTeam(row);
+    });
+    auto *buttons = new QVBoxLayout;
+    auto *add = new QPushButton(t(u"&Nuut", u"&New"), w);
+    auto *del = new QPushButton(t(u"S&kraap", u"Dele&te"), w);
+    auto *save = new QPushButton(t(u"St&oor", u"Sa&ve"), w);
+    connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
+    connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
+    connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
+    for (QPushButton *b : {add, del, save})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    l->addWidget(m_span, 1);
+    l->addLayout(buttons);
+    l->addWidget(m_atl, 2);
+    l->addLayout(athleteButtons);
+    return w;
+}
+
+QWidget *RaceForm::buildTimeTab()
+{
+    auto *w = new QWidget(this);
+    auto *l = new QGridLayout(w);
+    m_lblTime = new QLabel(t(u"Tyd nou", u"Time now"), w);
+    m_txtHor = new QLineEdit(u"00:00:00"_qs, w);
+    m_txtHor->setReadOnly(true);
+    m_txtStel = new QLineEdit(u"1"_qs, w);
+    auto *plus = new QPushButton(u"+"_qs, w);
+    auto *minus = new QPushButton(u"-"_qs, w);
+    for (QWidget *x : {static_cast<QWidget *>(m_lblTime), static_cast<QWidget *>(m_txtHor), static_cast<QWidget *>(m_txtStel),
+                       static_cast<QWidget *>(plus), static_cast<QWidget *>(minus)})
+        x->setFont(bold(18));
+    connect(plus, &QPushButton::clicked, this, [this] { adjustClock(1); });
+    connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
+
+    m_cmbGroep = new QComboBox(w);
+    auto *startGroup = new QPushButton(t(u"&Begin Groep", u"Start &Group"), w);
+    auto *startAll = new QPushButton(t(u"Begin Al&mal", u"Start &All"), w);
+    auto *set = new QPushButton(t(u"S&tel", u"S&et"), w);
+    connect(startGroup, &QPushButton::clicked, this, &RaceForm::startGroup);
+    connect(startAll, &QPushButton::clicked, this, &RaceForm::startAll);
+    connect(set, &QPushButton::clicked, this, &RaceForm::setStartTimes);
+    m_loop = makeGrid(w, {t(u"Groep", u"Group"), t(u"Tyd Begin", u"Start Time"), t(u"Verstreke", u"Race Time"), u"Secs1"_qs,
+                          u"Secs2"_qs, u"Nom"_qs},
+                      {3, 4, 5});
+
+    m_tye = makeGrid(w, {t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"), u"Secs"_qs}, {3});
+    m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *reg = new QPushButton(t(u"&Registreer", u"&Register"), w);
+    reg->setFont(bold(13.5));
+    reg->setMinimumHeight(40);
+    auto *grpIn = new QPushButton(t(u"&Groep in", u"Gr&oup In"), w);
+    m_txtAGrp = new QLineEdit(u"10"_qs, w);
+    auto *rem = new QPushButton(t(u"O&pmerking", u"Re&mark"), w);
+    m_txtOpm = new QLineEdit(w);
+    auto *save = new QPushButton(t(u"Stoor t&ye", u"Save &Data"), w);
+    auto *delLast = new QPushButton(t(u"Skraap &Laaste", u"Delete &Last"), w);
+    auto *delAll = new QPushButton(t(u"Verwyder tye", u"Delete All"), w);
+    connect(reg, &QPushButton::clicked, this, &RaceForm::registerPlace);
+    connect(grpIn, &QPushButton::clicked, this, &RaceForm::groupIn);
+    connect(rem, &QPushButton::clicked, this, &RaceForm::remark);
+    connect(save, &QPushButton::clicked, this, &RaceForm::savePlaces);
+    connect(delLast, &QPushButton::clicked, this, &RaceForm::deleteLastPlace);
+    connect(delAll, &QPushButton::clicked, this, &RaceForm::deleteAllPlaces);
+
+    m_lblIn = new QLabel(u"0"_qs, w);
+    m_lblRIn = new QLabel(u"0"_qs, w);
+    m_lblIn->setFont(bold(18));
+    m_lblRIn->setFont(bold(18));
+    m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
+    m_txtDrukTo = new QLineEdit(u"0"_qs, w);
+    connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
+
+    l->addWidget(m_lblTime, 0, 0);
+    l->addWidget(m_txtHor, 0, 1);
+    l->addWidget(m_txtStel, 0, 2);
+    l->addWidget(plus, 0, 3);
+    l->addWidget(minus, 0, 4);
+    l->addWidget(m_cmbGroep, 1, 0);
+    l->addWidget(startGroup, 1, 1);
+    l->addWidget(startAll, 1, 2);
+    l->addWidget(set, 1, 3, 1, 2);
+    l->addWidget(m_loop, 2, 0, 1, 5);
+    auto *cap = new QGridLayout;
+    cap->addWidget(reg, 0, 0, 1, 2);
+    cap->addWidget(grpIn, 1, 0);
+    cap->addWidget(m_txtAGrp, 1, 1);
+    cap->addWidget(rem, 2, 0);
+    cap->addWidget(m_txtOpm, 2, 1);
+    cap->addWidget(save, 3, 0);
+    cap->addWidget(delLast, 3, 1);
+    cap->addWidget(delAll, 4, 0);
+    cap->addWidget(new QLabel(t(u"Gestoor tot:", u"Saved up to:"), w), 5, 0);
+    cap->addWidget(m_lblIn, 5, 1);
+    cap->addWidget(new QLabel(t(u"Reeds in:", u"Alraedy in:"), w), 6, 0);
+    cap->addWidget(m_lblRIn, 6, 1);
+    cap->addWidget(m_txtDrukFrom, 7, 0);
+    cap->addWidget(m_txtDrukTo, 7, 1);
+    l->addWidget(m_tye, 0, 5, 4, 1);
+    l->addLayout(cap, 0, 6, 4, 1);
+    return w;
+}
+
+void RaceForm::load()
+{
+    RaceState &s = *m_state;
+    m_lblOwn->setText(s.owner);
+    m_tabs->setCurrentIndex(0);
+    s.clocks.reset();
+    s.file = RaceFile::open(s.programFolder);
+    RaceFile &f = *s.file;
+
+    const RaceHeader h = f.header();
+    setCell(m_byeen, 0, 1, h.datum);
+    setCell(m_byeen, 1, 1, h.baan);
+    setCell(m_byeen, 2, 1, h.plek);
+    m_txtGrp->setText(QString::number(h.groepe));
+    m_word = h.word;
+
+    fillGroups(f.groups());
+
+    listTeams();
+
+    m_tye->setRowCount(0);
+    const QVector<Place> places = f.places();
+    for (const Place &p : places)
+        appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
+    s.savedUpTo = int(places.size());
+    m_printTo = s.savedUpTo;
+    m_txtDrukFrom->setText(u"1"_qs);
+    m_txtDrukTo->setText(num(m_printTo));
+    showCounters();
+
+    // A stored start sets its slot running again; a row naming no slot is skipped.
+    for (const ClockStartRow &r : f.starts()) {
+        if (!RaceClocks::isSlot(r.groep))
+            continue;
+        s.clocks.restore(r.groep, r.secs);
+        if (r.groep > 0 && r.groep <= m_loop->rowCount())
+            setCell(m_loop, r.groep - 1, 1, r.begin);
+    }
+    tickClocks();
+    m_timer->start();
+}
+
+void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
+{
+    m_grp->setRowCount(0);
+    m_loop->setRowCount(0);
+    m_cmbGroep->clear();
+    for (const AgeGroup &g : groups) {
+        appendRow(m_grp, {num(g.min), num(g.maks), shownGender(g.ges, m_lang), num(g.punte), QString::number(g.nom), g.afstand});
+        const QString label = groupLabel(g, m_lang);
+        m_cmbGroep->addItem(label);
+        appendRow(m_loop, {label, {}, {}, {}, {}, QString::number(g.nom)});
+    }
+}
+
+void RaceForm::listTeams()
+{
+    QSignalBlocker quiet(m_span);
+    m_span->setRowCount(0);
+    for (const Team &team : m_state->file->teams()) {
+        const int r = appendRow(m_span, {team.naam, team.afkort, QString::number(team.nommer)});
+        m_span->item(r, 0)->setData(Qt::UserRole, team.id);
+    }
+    fillAthletesOfTeam(m_span->rowCount() ? 0 : -1);
+}
+
+void RaceForm::newTeam()
+{
+    // The next number after the highest in the grid, unsaved rows included.
+    double n = 1;
+    for (int r = 0; r < m_span->rowCount(); ++r)
+        n = std::max(n, leadingNumber(cell(m_span, r, 2)) + 1);
+    const int r = appendRow(m_span, {{}, {}, num(n)});
+    m_span->item(r, 0)->setData(Qt::UserRole, -1LL);
+    m_span->setCurrentCell(r, 0);
+}
+
+void RaceForm::deleteTeam()
+{
+    const int r = m_span->currentRow();
+    if (r < 0)
+        return;
+    Team team;
+    team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    team.naam = cell(m_span, r, 0);
+    team.nommer = leadingInt(cell(m_span, r, 2));
+    if (team.id < 0) {
+        m_span->removeRow(r);
+        return;
+    }
+    if (!ui::askYesNo(this, m_lang,
+                      m_lang == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
+                                                    : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
+                      {}, false))
+        return;
+    if (guard([&] { m_state->file->deleteTeam(team); }))
+        listTeams();
+}
+
+void RaceForm::saveTeams()
+{
+    QVector<Team> rows;
+    for (int r = 0; r < m_span->rowCount(); ++r) {
+        Team team;
+        team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        team.naam = cell(m_span, r, 0);
+        team.afkort = cell(m_span, r, 1);
+        team.nommer = leadingInt(cell(m_span, r, 2));
+        rows.push_back(team);
+    }
+    if (guard([&] { m_state->file->saveTeams(rows); }))
+        listTeams();
+}
+
+void RaceForm::newAthlete()
+{
+    if (m_span->rowCount() == 0)
+        return;
+    const int n = m_atl->rowCount();
+    QStringList cells{QString(), QString(), QString(), QString(), QString(), QString()};
+    if (n > 0) {
+        // The next number after the last row, with its age, gender and team.
+        cells[0] = num(leadingNumber(cell(m_atl, n - 1, 0)) + 1);
+        for (int c = 3; c <= 5; ++c)
+            cells[c] = cell(m_atl, n - 1, c);
+    } else {
+        cells[5] = cell(m_span, std::max(0, m_span->currentRow()), 2);
+    }
+    const int r = appendRow(m_atl, cells);
+    m_atl->item(r, 0)->setData(Qt::UserRole, -1LL);
+    m_atl->setCurrentCell(r, 1);
+}
+
+void RaceForm::deleteAthlete()
+{
+    const int r = m_atl->currentRow();
+    if (m_span->rowCount() == 0 || r < 0)
+        return;
+    const long long id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    if (id < 0) {
+        m_atl->removeRow(r);
+        return;
+    }
+    const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
+    if (!ui::askYesNo(this, m_lang, m_lang == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
+                      {}, false))
+        return;
+    if (guard([&] { m_state->file->deleteAthlete(id); }))
+        fillAthletesOfTeam(m_span->currentRow());
+}
+
+void RaceForm::saveAthletes()
+{
+    if (m_span->rowCount() == 0)
+        return;
+    QVector<Athlete> rows;
+    QVector<int> gridRows;
+    for (int r = 0; r < m_atl->rowCount(); ++r) {
+        Athlete a;
+        a.id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        a.van = cell(m_atl, r, 2);
+        // A new row without a surname stays in the grid unstored.
+        if (a.id < 0 && a.van.isEmpty())
+            continue;
+        a.nommer = cell(m_atl, r, 0);
+        a.naam = cell(m_atl, r, 1);
+        a.oud = leadingNumber(cell(m_atl, r, 3));
+        const QString g = cell(m_atl, r, 4);
+        a.ges = m_lang == Language::English ? (g == u"F" ? u"V"_qs : u"M"_qs) : g;
+        a.span = leadingInt(cell(m_atl, r, 5));
+        rows.push_back(a);
+        gridRows.push_back(r);
+    }
+    if (!guard([&] { m_state->file->saveAthletes(rows); }))
+        return;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!m_atl->item(gridRows[i], 0))
+            m_atl->setItem(gridRows[i], 0, new QTableWidgetItem);
+        m_atl->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
+    }
+}
+
+void RaceForm::fillAthletesOfTeam(int row)
+{
+    m_atl->setRowCount(0);
+    if (!m_state->file)
+        return;
+    // Without a team the athletes of no team (Span 0) are listed.
+    const int span = row >= 0 ? leadingInt(cell(m_span, row, 2)) : 0;
+    QStringList team;
+    if (m_lang == Language::English && row >= 0)
+        team << cell(m_span, row, 0) << cell(m_span, row, 1);
+    m_atl->setUpdatesEnabled(false);
+    for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
+        const int r = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang), QString::number(a.span)} + team);
+        m_atl->item(r, 0)->setData(Qt::UserRole, a.id);
+    }
+    m_atl->setUpdatesEnabled(true);
+}
+
+void RaceForm::showCounters()
+{
+    m_lblIn->setText(QString::number(m_state->savedUpTo));
+    m_lblRIn->setText(QString::number(m_tye->rowCount()));
+}
+
+bool RaceForm::guard(const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return false;
+    }
+}
+
+void RaceForm::tickClocks()
+{
+    const QTime now = m_state->now();
+    m_lblTime->setText(now.toString(u"HH:mm:ss"_qs));
+    RaceClocks &c = m_state->clocks;
+    c.tick(clockTextSeconds(m_lblTime->text()));
+    if (c.running(0))
+        m_txtHor->setText(elapsedClockText(c.elapsed(0)));
+    for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
+        if (!c.running(g))
+            continue;
+        setCell(m_loop, g - 1, 2, elapsedClockText(c.elapsed(g)));
+        setCell(m_loop, g - 1, 4, num(c.elapsed(g)));
+    }
+}
+
+void RaceForm::storeStart(int slot, double secs, const QString &begin)
+{
+    guard([&] { m_state->file->storeStart(slot, secs, begin); });
+}
+
+void RaceForm::startGroup()
+{
+    const QString stamp = m_lblTime->text().left(8);
+    const double now = clockTextSeconds(stamp);
+    const int g = m_cmbGroep->currentIndex() + 1;
+    if (g <= 0)
+        return;
+    RaceClocks &c = m_state->clocks;
+    if (c.startIfNew(0, now))
+        storeStart(0, now, {});
+    if (c.startIfNew(g, now))
+        storeStart(g, now, stamp);
+    if (g <= m_loop->rowCount()) {
+        setCell(m_loop, g - 1, 1, stamp);
+        setCell(m_loop, g - 1, 3, num(now));
+    }
+    tickClocks();
+}
+
+void RaceForm::startAll()
+{
+    const QString stamp = m_lblTime->text().left(8);
+    const double now = clockTextSeconds(stamp);
+    RaceClocks &c = m_state->clocks;
+    const int last = std::min(leadingInt(m_txtGrp->text()), RaceClocks::kSlots - 1);
+    for (int g = 0; g <= last; ++g) {
+        c.startIfNew(g, now);
+        if (g > 0 && g <= m_loop->rowCount()) {
+            setCell(m_loop, g - 1, 1, stamp);
+            setCell(m_loop, g - 1, 3, num(now));
+        }
+    }
+    tickClocks();
+}
+
+void RaceForm::setStartTimes()
+{
+    RaceClocks &c = m_state->clocks;
+    double earliest = 0;
+    for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
+        if (c.start(g) <= 0)
+            continue;
+        const QString begin = cell(m_loop, g - 1, 1);
+        const double s = clockTextSeconds(begin);
+        c.setStart(g, s);
+        if (earliest == 0)
+            earliest = s;
+        else if (s > 0 && s < earliest)
+            earliest = s;
+        storeStart(g, s, begin);
+    }
+    c.setStart(0, earliest);
+    storeStart(0, earliest, {});
+    tickClocks();
+}
+
+void RaceForm::adjustClock(int sign)
+{
+    m_state->clocks.adjust(sign * leadingNumber(m_txtStel->text()));
+    tickClocks();
+}
+
+void RaceForm::takePlace(const QString &time)
+{
+    const int n = m_tye->rowCount() + 1;
+    appendRow(m_tye, {QString::number(n), time, {}, num(clockTextSeconds(time))});
+}
+
+void RaceForm::registerPlace()
+{
+    takePlace(m_txtHor->text());
+    m_tye->scrollToBottom();
+    m_printTo += 1;
+    m_txtDrukTo->setText(num(m_printTo));
+    showCounters();
+}
+
+void RaceForm::groupIn()
+{
+    const double k = leadingNumber(m_txtAGrp->text());
+    const QString time = m_txtHor->text();
+    m_tye->setUpdatesEnabled(false);
+    for (int j = 1; j <= k && j <= 10000; ++j)
+        takePlace(time);
+    m_tye->setUpdatesEnabled(true);
+    m_tye->scrollToBottom();
+    m_printTo += k;
+    m_txtDrukTo->setText(num(m_printTo));
+    showCounters();
+}
+
+void RaceForm::remark()
+{
+    // With no place yet there is nothing to put the remark on.
+    if (m_tye->rowCount() == 0)
+        return;
+    setCell(m_tye, m_tye->rowCount() - 1, 2, m_txtOpm->text());
+    m_txtOpm->clear();
+}
+
+void RaceForm::savePlaces()
+{
+    QVector<Place> grid;
+    grid.reserve(m_tye->rowCount());
+    for (int r = 0; r < m_tye->rowCount(); ++r)
+        grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    if (guard([&] { m_state->file->savePlaces(grid, m_state->savedUpTo); }))
+        m_state->savedUpTo = int(grid.size());
+    showCounters();
+}
+
+void RaceForm::deleteLastPlace()
+{
+    if (m_tye->rowCount() == 0)
+        return;
+    m_tye->removeRow(m_tye->rowCount() - 1);
+    showCounters();
+}
+
+void RaceForm::deleteAllPlaces()
+{
+    if (!ui::askYesNo(this, m_lang,
+                      t(u"Is u seker dat all die bestaande tye geskraap moet word?",
+                        u"Are you sure that all the current times must be deleted?"),
+                      {}, false))
+        return;
+    if (!guard([&] { m_state->file->deleteAllPlaces(); }))
+        return;
+    m_tye->setRowCount(0);
+    m_state->savedUpTo = 0;
+    showCounters();
+}
+
+void RaceForm::saveSetup()
+{
+    const int groepe = std::max(0, leadingInt(m_txtGrp->text()));
+    m_grp->setRowCount(groepe);
+    QVector<AgeGroup> groups;
+    for (int r = 0; r < groepe; ++r)
+        groups.push_back({leadingNumber(cell(m_grp, r, 0)), leadingNumber(cell(m_grp, r, 1)), storedGender(cell(m_grp, r, 2)),
+                          leadingNumber(cell(m_grp, r, 3)), r + 1, cell(m_grp, r, 5)});
+    if (!guard([&] {
+            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), groepe, groups);
+        }))
+        return;
+    fillGroups(m_state->file->groups());
+}
+
+void RaceForm::switchLanguage()
+{
+    if (!m_twin) {
+        auto *other = new RaceForm(m_state, otherLanguage(m_lang));
+        // The first showing of the other form reads every table again, as a fresh start does.
+        if (!guard([&] { other->load(); })) {
+            delete other;
+            return;
+        }
+        m_twin = other;
+        m_ownsTwin = true;
+        other->m_twin = this;
+    }
+    m_twin->move(pos());
+    hide();
+    m_twin->show();
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/language.h"
+#include "crosscountry/domain/raceclocks.h"
+#include "crosscountry/domain/racefile.h"
+
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+namespace dovrin::crosscountry {
+
+/// What both language forms share for the run: the files, the clocks and the capture counter.
+struct RaceState {
+    QString programFolder;
+    QString owner;
+    std::unique_ptr<RaceFile> file;
+    RaceClocks clocks;
+    int savedUpTo = 0;
+    std::function<QTime()> now = [] { return QTime::currentTime(); };
+};
+
+/// The main form of the race program, in one language; the language button shows its twin.
+class RaceForm : public QWidget {
+    Q_OBJECT
+public:
+    RaceForm(std::shared_ptr<RaceState> state, Language language, QWidget *parent = nullptr);
+    ~RaceForm() override;
+
+    /// Opens the files and fills every tab from them; throws db::Error when a file cannot be opened.
+    void load();
+    Language language() const { return m_lang; }
+    RaceForm *twin() const { return m_twin; }
+
+    // Operations of the buttons, reachable for tests.
+    void tickClocks();
+    void startGroup();
+    void startAll();
+    void setStartTimes();
+    void adjustClock(int sign);
+    void registerPlace();
+    void groupIn();
+    void remark();
+    void savePlaces();
+    void deleteLastPlace();
+    void deleteAllPlaces();
+    void saveSetup();
+    void newTeam();
+    void deleteTeam();
+    void saveTeams();
+    void newAthlete();
+    void deleteAthlete();
+    void saveAthletes();
+    void switchLanguage();
+
+    QTabWidget *tabs() const { return m_tabs; }
+    QTableWidget *headerGrid() const { return m_byeen; }
+    QTableWidget *groupGrid() const { return m_grp; }
+    QLineEdit *groupCount() const { return m_txtGrp; }
+    QTableWidget *clockGrid() const { return m_loop; }
+    QTableWidget *placeGrid() const { return m_tye; }
+    QTableWidget *teamGrid() const { return m_span; }
+    QTableWidget *athleteGrid() const { return m_atl; }
+    QComboBox *groupChoice() const { return m_cmbGroep; }
+    QLineEdit *masterClock() const { return m_txtHor; }
+    QLineEdit *groupInCount() const { return m_txtAGrp; }
+    QLineEdit *remarkText() const { return m_txtOpm; }
+    QLineEdit *stepText() const { return m_txtStel; }
+    QLabel *savedLabel() const { return m_lblIn; }
+    QLabel *inLabel() const { return m_lblRIn; }
+    QLineEdit *printTo() const { return m_txtDrukTo; }
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
+    void build();
+    QWidget *buildControlTab();
+    QWidget *buildAthletesTab();
+    QWidget *buildTimeTab();
+    void fillGroups(const QVector<AgeGroup> &groups);
+    void fillAthletesOfTeam(int row);
+    void listTeams();
+    void takePlace(const QString &time);
+    void showCounters();
+    void storeStart(int slot, double secs, const QString &begin);
+    bool guard(const std::function<void()> &write);
+
+    std::shared_ptr<RaceState> m_state;
+    Language m_lang;
+    RaceForm *m_twin = nullptr;
+    bool m_ownsTwin = false;
+
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_lblOwn = nullptr;
+    QTableWidget *m_byeen = nullptr, *m_grp = nullptr, *m_loop = nullptr, *m_tye = nullptr, *m_span = nullptr, *m_atl = nullptr;
+    QLineEdit *m_txtGrp = nullptr, *m_txtHor = nullptr, *m_txtStel = nullptr, *m_txtAGrp = nullptr, *m_txtOpm = nullptr;
+    QLineEdit *m_txtDrukFrom = nullptr, *m_txtDrukTo = nullptr;
+    QComboBox *m_cmbGroep = nullptr;
+    QLabel *m_lblTime = nullptr, *m_lblIn = nullptr, *m_lblRIn = nullptr;
+    QTimer *m_timer = nullptr;
+    double m_printTo = 0;
+    QString m_word;
+};
+
+} // namespace dovrin::crosscountry
