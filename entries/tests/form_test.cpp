@@ -725,8 +725,8 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
 namespace {
 
 /// What a second program does in the test below, run in a process of its own: three teams, then three
-/// athletes of team Alpha with two events each, all with the keyboard. `spec` is "folder|id".
-void addAsASecondProgram(FormTest &t, const QString &spec);
+/// athletes of team Alpha with two events each, all with the keyboard. `child` is "folder|id".
+void addAsASecondProgram(FormTest &t, const QString &child);
 
 } // namespace
 
@@ -783,9 +783,9 @@ TEST_F(FormTest, TwoProgramsAddingAtOnceLeaveEveryTeamAndAthleteWithItsOwnNumber
 
 namespace {
 
-void addAsASecondProgram(FormTest &t, const QString &spec)
+void addAsASecondProgram(FormTest &t, const QString &child)
 {
-    const QString folder = spec.section(u'|', 0, 0), id = spec.section(u'|', 1, 1);
+    const QString folder = child.section(u'|', 0, 0), id = child.section(u'|', 1, 1);
     t.openActiveIn(folder);
     test::MessageAnswers none;
     // Both programs have the lists open before either adds anything.
