@@ -67,7 +67,7 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
         c->setObjectName(u"Check1_%1"_qs.arg(i));
         c->setChecked(defaults.ticked[i]);
         // The event and record columns are always printed.
-        connect(c, &QCheckBox::clicked, this, [this] {
+        connect(c, &QCheckBox::toggled, this, [this] {
             m_fieldBoxes[RfRecord]->setChecked(true);
             m_fieldBoxes[RfEvent]->setChecked(true);
         });

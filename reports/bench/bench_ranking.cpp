@@ -1,6 +1,7 @@
 // The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
 // entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
 // Goal: each report under 300 ms.
+#include "bareread.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/megaeditor.h"
@@ -22,6 +23,8 @@ using namespace dovrin;
 using namespace dovrin::reports;
 
 namespace {
+
+using dovrin::reports::bench::readAll;
 
 QString folder() { return test::largeMeetingFolder().path(); }
 
@@ -112,16 +115,6 @@ void BM_MegaGenerationAndFullReport(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MegaGenerationAndFullReport)->Unit(benchmark::kMillisecond);
-
-void readAll(sqlite3 *db, const char *sql, long long &sink)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            sink += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
-    sqlite3_finalize(st);
-}
 
 void BM_BareSqliteEntriesAthletesTeams(benchmark::State &state)
 {

@@ -2,6 +2,7 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
+#include "bareread.h"
 #include "db/fields.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/mega.h"
@@ -27,6 +28,8 @@ using namespace dovrin;
 using namespace dovrin::reports;
 
 namespace {
+
+using dovrin::reports::bench::readAll;
 
 QString folder() { return test::largeMeetingFolder().path(); }
 QString resultsFolder();
@@ -57,19 +60,6 @@ void BM_ActivationData(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ActivationData)->Unit(benchmark::kMillisecond);
-
-void readAll(sqlite3 *db, const char *sql, long long &sink)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c); break;
-            default: sink += sqlite3_column_int64(st, c); break;
-            }
-    sqlite3_finalize(st);
-}
 
 void BM_BareSqliteRead(benchmark::State &state)
 {

@@ -2,6 +2,7 @@
 // every final placed and given points: the team points standings of both sexes for all ages
 // without analysis (goal under 0.5 s) and the team report of all 60 teams (goal under 1 s), each
 // beside a bare SQLite read of the rows it needs.
+#include "bareread.h"
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
@@ -17,6 +18,8 @@ using namespace dovrin;
 using namespace dovrin::reports;
 
 namespace {
+
+using dovrin::reports::bench::readAll;
 
 QString folder()
 {
@@ -90,16 +93,6 @@ void BM_TeamReportLinesAllTeams(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TeamReportLinesAllTeams)->Unit(benchmark::kMillisecond);
-
-void readAll(sqlite3 *db, const char *sql, long long &sink)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            sink += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
-    sqlite3_finalize(st);
-}
 
 void BM_BareSqliteTeamRows(benchmark::State &state)
 {

@@ -55,7 +55,7 @@ QString eventGroupCaption(int base, int k, Language l)
         case 9: return u"Steeple Chs"_qs;
         case 13: return u"Dicus Throw"_qs;
         case 16: return u"Hammer "_qs;
-        case 18: return u"Spec Field"_qs;
+        case 18: return u"Spcl Field"_qs;
         default: break;
         }
     }
