@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
     fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
-    poppler-utils libreoffice-writer-nogui
+    poppler-utils libreoffice-writer-nogui unzip
     xvfb xauth xdg-utils
 )
 missing=()
