@@ -16,9 +16,9 @@ struct Writer::Impl {
 
     lxw_format *format(const CellStyle &s)
     {
-        if (!s.bold && !s.italic && s.colourIndex == 0)
+        if (!s.bold && !s.italic && s.colourIndex == 0 && !s.text)
             return nullptr;
-        const int key = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.colourIndex << 2);
+        const int key = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.text ? 4 : 0) | (s.colourIndex << 3);
         if (lxw_format *f = formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(book);
@@ -28,6 +28,8 @@ struct Writer::Impl {
             format_set_italic(f);
         if (s.colourIndex > 0)
             format_set_font_color(f, paletteColour(s.colourIndex));
+        if (s.text)
+            format_set_num_format(f, "@");
         formats.insert(key, f);
         return f;
     }
@@ -82,12 +84,12 @@ void Writer::setNumber(int row, int col, double value, const CellStyle &style)
     worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(style));
 }
 
-void Writer::setColumnWidth(int col, double characters)
+void Writer::setColumnWidth(int col, double characters, const CellStyle &style)
 {
     if (!m->sheet)
         addSheet();
     if (m->sheet && col >= 1)
-        worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, nullptr);
+        worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->format(style));
 }
 
 bool Writer::save()

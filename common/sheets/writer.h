@@ -11,6 +11,7 @@ struct CellStyle {
     bool bold = false;
     bool italic = false;
     int colourIndex = 0; ///< the old palette's index (3 red); 0 the automatic colour
+    bool text = false;   ///< typed entries stay text ("12.30", "1:05.2"), never numbers or times
 };
 
 /// A workbook written whole from code (.xlsx), one or more worksheets. Rows and columns count from 1,
@@ -26,7 +27,8 @@ public:
     void addSheet(const QString &name = {});
     void setText(int row, int col, const QString &text, const CellStyle &style = {});
     void setNumber(int row, int col, double value, const CellStyle &style = {});
-    void setColumnWidth(int col, double characters);
+    /// The column's width, and the style of its cells that are not written.
+    void setColumnWidth(int col, double characters, const CellStyle &style = {});
 
     /// Writes the file, replacing one of that name. False with a reason in error() when it failed.
     bool save();
