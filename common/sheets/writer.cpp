@@ -16,9 +16,9 @@ struct Writer::Impl {
 
     lxw_format *format(const CellStyle &s)
     {
-        if (!s.bold && !s.italic && s.colourIndex == 0 && !s.text)
+        if (!s.bold && !s.italic && s.colourIndex == 0)
             return nullptr;
-        const int key = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.text ? 4 : 0) | (s.colourIndex << 3);
+        const int key = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.colourIndex << 2);
         if (lxw_format *f = formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(book);
@@ -28,8 +28,6 @@ struct Writer::Impl {
             format_set_italic(f);
         if (s.colourIndex > 0)
             format_set_font_color(f, paletteColour(s.colourIndex));
-        if (s.text)
-            format_set_num_format(f, "@");
         formats.insert(key, f);
         return f;
     }
@@ -41,6 +39,8 @@ struct Writer::Impl {
                                               0xFFFF00, 0xFF00FF, 0x00FFFF};
         return index >= 1 && index <= 8 ? palette[index - 1] : 0x000000;
     }
+
+    lxw_format *textFormat = nullptr;
 };
 
 Writer::Writer(const QString &path) : m(std::make_unique<Impl>())
@@ -84,12 +84,25 @@ void Writer::setNumber(int row, int col, double value, const CellStyle &style)
     worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(style));
 }
 
-void Writer::setColumnWidth(int col, double characters, const CellStyle &style)
+void Writer::setColumnWidth(int col, double characters)
 {
     if (!m->sheet)
         addSheet();
     if (m->sheet && col >= 1)
-        worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->format(style));
+        worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, nullptr);
+}
+
+void Writer::setTextColumn(int col, double characters)
+{
+    if (!m->sheet)
+        addSheet();
+    if (!m->sheet || col < 1)
+        return;
+    if (!m->textFormat) {
+        m->textFormat = workbook_add_format(m->book);
+        format_set_num_format(m->textFormat, "@");
+    }
+    worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->textFormat);
 }
 
 bool Writer::save()
@@ -104,6 +117,7 @@ bool Writer::save()
     m->book = nullptr;
     m->sheet = nullptr;
     m->formats.clear();
+    m->textFormat = nullptr;
     if (e != LXW_NO_ERROR) {
         m_error = QString::fromUtf8(lxw_strerror(e));
         return false;

@@ -11,7 +11,6 @@ struct CellStyle {
     bool bold = false;
     bool italic = false;
     int colourIndex = 0; ///< the old palette's index (3 red); 0 the automatic colour
-    bool text = false;   ///< typed entries stay text ("12.30", "1:05.2"), never numbers or times
 };
 
 /// A workbook written whole from code (.xlsx), one or more worksheets. Rows and columns count from 1,
@@ -27,8 +26,9 @@ public:
     void addSheet(const QString &name = {});
     void setText(int row, int col, const QString &text, const CellStyle &style = {});
     void setNumber(int row, int col, double value, const CellStyle &style = {});
-    /// The column's width, and the style of its cells that are not written.
-    void setColumnWidth(int col, double characters, const CellStyle &style = {});
+    void setColumnWidth(int col, double characters);
+    /// A column whose cells keep what is typed into them as text ("12.30", "1:05.2"), of that width.
+    void setTextColumn(int col, double characters);
 
     /// Writes the file, replacing one of that name. False with a reason in error() when it failed.
     bool save();

@@ -115,10 +115,8 @@ void writeAthleteSheet(sheets::Writer &w, const QHash<int, const EventType *> &t
         w.setColumnWidth(c, widths[c - 1]);
         w.setText(2, c, heads[c - 1], bold);
     }
-    sheets::CellStyle text;
-    text.text = true;
     for (int col = kFirstEventColumn; col <= kLastAthleteEventColumn; ++col) {
-        w.setColumnWidth(col, 9, text);
+        w.setTextColumn(col, 9);
         writeTypeHeadings(w, types, l, col, tableColumnOfAthleteSheet(col));
     }
     if (!athletes)
@@ -130,7 +128,7 @@ void writeAthleteSheet(sheets::Writer &w, const QHash<int, const EventType *> &t
         w.setText(row, 4, a.Van);
         w.setText(row, 5, a.ID);
         for (const int c : a.marks)
-            w.setText(row, athleteSheetColumn(c), u"x"_qs, text);
+            w.setText(row, athleteSheetColumn(c), u"x"_qs);
         ++row;
     }
 }
@@ -187,12 +185,10 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
     w.setText(2, 3, t(u"Ouderdom", u"Age"), bold);
     w.setText(2, 4, t(u"Seuns", u"Boys"), bold);
     w.setText(2, 5, t(u"Dogters", u"Girls"), bold);
-    sheets::CellStyle text;
-    text.text = true;
     for (int c = 4; c <= 5; ++c)
-        w.setColumnWidth(c, 8, text);
+        w.setTextColumn(c, 8);
     for (int col = kFirstEventColumn; col <= kLastRelayEventColumn; ++col) {
-        w.setColumnWidth(col, 10, text);
+        w.setTextColumn(col, 10);
         writeTypeHeadings(w, types, l, col, tableColumnOfRelaySheet(col));
     }
     for (int row = kFirstRelayRow; row <= kLastRelayRow; ++row)
