@@ -1,6 +1,7 @@
 #include "entriesform.h"
 
 #include "entries/domain/eventtext.h"
+#include "entries/domain/workbookfile.h"
 #include "analysistab.h"
 #include "drawtab.h"
 #include "entrygrid.h"
@@ -83,6 +84,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
                           m_teamsTeams->textMatrix(r, 1)};
     });
     m_importTab->setAfterImport([this] { RefreshTeamAthleteItems(); });
+    m_importTab->setOpener(readWorkbookFile);
     m_tabs->addTab(m_importTab, QString());
 
     m_drawTab->setPreview(m_preview);
