@@ -110,7 +110,7 @@ void writeAthleteSheet(sheets::Writer &w, const QHash<int, const EventType *> &t
     w.setText(1, 1, boys ? t(u"Seuns en mans", u"Boys and men") : t(u"Dogters en vroue", u"Girls and women"), bold);
     const QString heads[] = {t(u"Borsnommer", u"Vest no."), t(u"Ouderdom", u"Age"), t(u"Naam", u"Name"),
                              t(u"Van", u"Surname"), t(u"ID-nommer", u"ID number")};
-    const double widths[] = {10, 9, 16, 18, 15};
+    const double widths[] = {12, 10, 16, 18, 15};
     for (int c = 1; c <= 5; ++c) {
         w.setColumnWidth(c, widths[c - 1]);
         w.setText(2, c, heads[c - 1], bold);
@@ -182,6 +182,7 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
 
     w.addSheet(t(u"Aflosse", u"Relays"));
     w.setText(1, 1, t(u"Aflosse", u"Relays"), bold);
+    w.setColumnWidth(3, 10);
     w.setText(2, 3, t(u"Ouderdom", u"Age"), bold);
     w.setText(2, 4, t(u"Seuns", u"Boys"), bold);
     w.setText(2, 5, t(u"Dogters", u"Girls"), bold);
