@@ -7,6 +7,7 @@
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -237,4 +238,14 @@ TEST_F(ImportTabTest, EditWithAMissingSpreadsheetProgramSaysSo)
     press(u"cmdRedigeer"_qs);
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.texts[0], u"Please set the path to your word/spreadsheet processor."_qs);
+}
+
+TEST_F(ImportTabTest, ADriveThatCannotBeReadShowsTheProgramFolder)
+{
+    open(Language::Afrikaans);
+    auto *drives = child<QComboBox>(u"drvGids"_qs);
+    drives->addItem(u"Z:"_qs, m_folder.path() + u"/geen-medium"_qs);
+    m_tab->DriveChanged(drives->count() - 1);
+    EXPECT_EQ(m_tab->folder(), QDir::cleanPath(QDir(m_folder.path()).absolutePath()));
+    EXPECT_FALSE(child<QListWidget>(u"dirGids"_qs)->findItems(u"[werk]"_qs, Qt::MatchExactly).isEmpty());
 }
