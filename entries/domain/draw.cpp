@@ -34,7 +34,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         item.event = row.Tabverw;
         item.punt = rs.text(u"Punt"_qs);
         item.day = rs.isNull(u"Draws"_qs) ? 1 : int(rs.integer(u"Draws"_qs));
-        item.roundCode = drawRoundCode(row.UFvlak, l);
+        item.roundCode = itemListRoundCode(row.UFvlak, l);
         const auto it = firstDefinition.constFind(row.Tabverw);
         if (it != firstDefinition.constEnd()) {
             const EventDefinition &def = defs[*it];
@@ -68,6 +68,14 @@ QString drawRoundCode(int level, Language l)
     case 10: return af ? u"10K"_qs : u"Dec"_qs;
     default: return {};
     }
+}
+
+QString itemListRoundCode(int level, Language l)
+{
+    // The English item list names the multi-event levels by their event count.
+    if (l == Language::English && (level == 5 || level == 7 || level == 8 || level == 10))
+        return QString::number(level) + u'M';
+    return drawRoundCode(level, l);
 }
 
 namespace {

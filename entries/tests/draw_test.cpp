@@ -79,6 +79,23 @@ TEST(DrawLanes, LaneCountByKindAndDistance)
     EXPECT_EQ(laneCountForItem(1, u"100m"_qs, meet::LaneCounts{}), 0);
 }
 
+TEST(DrawLanes, ItemListRoundCodesByLanguage)
+{
+    const struct {
+        int level;
+        Language language;
+        const char16_t *code;
+    } cases[] = {
+        {0, Language::English, u"Fin"}, {3, Language::English, u"Ht"}, {3, Language::Afrikaans, u"Udn"},
+        {5, Language::English, u"5M"},  {5, Language::Afrikaans, u"5K"}, {10, Language::English, u"10M"},
+        {8, Language::Afrikaans, u"8K"}, {6, Language::English, u""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(itemListRoundCode(c.level, c.language), QString::fromUtf16(c.code)) << c.level;
+    // The draw's own round code keeps the event names.
+    EXPECT_EQ(drawRoundCode(5, Language::English), u"Pen"_qs);
+}
+
 TEST(DrawRandom, HeatsAndLaneSetsByKind)
 {
     const struct {
