@@ -41,7 +41,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
             item.type = def.Tipe;
             item.gender = def.SM;
             item.age = def.Oud;
-            item.genderAge = genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud);
+            item.genderAge = itemListGenderAge(def.SM, def.Oud, l);
             if (const EventType *type = data.typeOf(def)) {
                 const QString name = l == Language::Afrikaans ? type->Ita : type->Ite;
                 item.text = (name.trimmed() + u' ' + def.Nota.trimmed()).trimmed();
@@ -68,6 +68,16 @@ QString drawRoundCode(int level, Language l)
     case 10: return af ? u"10K"_qs : u"Dec"_qs;
     default: return {};
     }
+}
+
+QString itemListGenderAge(const QString &gender, int age, Language l)
+{
+    const bool male = gender == u"S"_qs;
+    if (age == 25)
+        return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
+    const QString code = age < 19 ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
+                                  : (male ? u"M-"_qs : tr(l, u"V-", u"W-"));
+    return code + u' ' + QString::number(age);
 }
 
 QString itemListRoundCode(int level, Language l)
