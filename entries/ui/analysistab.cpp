@@ -213,6 +213,9 @@ void AnalysisTab::retranslate()
 
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Tyd", u"Time"), t(u"Vlak", u"Level"), t(u"Atlete", u"Athl's"),
                           t(u"Bane", u"Tracks"), t(u"Lopies", u"Heats"), u"Nom"_qs});
+    const bool english = m_language() == Language::English;
+    m_items->setColWidth(4, px(english ? 600 : 525));
+    m_items->setColWidth(5, px(english ? 525 : 615));
     m_read->setText(t(u"&Kry nuutste data", u"&Read Data"));
     m_read->setToolTip(t(u"Lees die data", u"Read the latest available data"));
     m_print->setText(t(u"&Vertoon lys", u"Dis&play list"));
