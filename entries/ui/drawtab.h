@@ -41,6 +41,8 @@ public:
     void setPreview(ui::FrmPP *preview) { m_preview = preview; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
+    /// The item list `flxILys` as loaded; the analysis tab walks it too.
+    const std::vector<DrawProgrammeItem> &items() const { return m_items; }
     ui::Grid *drawGrid() const { return m_drawGrid; }
     const std::vector<DrawEntrant> &entrants() const { return m_entrants; }
     int currentItem() const { return m_currentItem; }
