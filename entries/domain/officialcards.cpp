@@ -86,11 +86,13 @@ public:
         m_positions = ci.positions;
         m_heats = ci.heatCount;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        // Blank cards: one card from the first nine rows of a copy; the list on screen stays as it is.
-        if (m_o.blank && ci.marked) {
-            m_heats = 1;
+        // Blank cards take the first nine rows of a copy (one card for a marked item); the list on
+        // screen stays as it is.
+        if (m_o.blank) {
             m_entrants = cardEntrants(std::vector<DrawEntrant>(
                 ci.entrants.begin(), ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)));
+            if (ci.marked)
+                m_heats = 1;
         } else {
             m_entrants = cardEntrants(ci.entrants);
         }

@@ -24,13 +24,13 @@ struct CardItem {
     int heatCount = 0;
     int laneLines = 0; ///< lanes of the lane cards ("Bane per uitdun")
     int positions = 0; ///< rows of the field cards: the forced lanes, or the item's own lane count
-    bool marked = false; ///< printed as one of the marked items (blank cards act on those only)
+    bool marked = false; ///< printed as one of the marked items: a blank card is then its only card
 };
 
 /// The card options of the draw tab.
 struct OfficialCardOptions {
     Language language = Language::Afrikaans;
-    bool blank = false;      ///< "Druk blanko kaarte"
+    bool blank = false;      ///< "Druk blanko kaarte": the first nine entrants only
     bool combine = false;    ///< "Kombineer lopies"
     bool certify = true;     ///< "Sertifseer"
     bool lapCounter = true;  ///< "Rondteteller"

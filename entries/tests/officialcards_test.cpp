@@ -250,6 +250,13 @@ TEST(OfficialCards, BlankCardsAndItemsWithoutEntrants)
     EXPECT_FALSE(lines.join(u'\n').contains(u"A7"_qs)) << "heat 2 is not on the one blank card";
     EXPECT_EQ(lines.count(u"8||||||||"_qs), 2);
 
+    // The current item (not printed as a marked one) keeps its heats; only the first nine rows count.
+    drawn.marked = false;
+    const QStringList current = print({drawn}, o);
+    EXPECT_EQ(current.count(u"BAANLOTING"_qs), 2);
+    EXPECT_FALSE(current.join(u'\n').contains(u"A10"_qs));
+    EXPECT_TRUE(current.contains(u"3|7|||||A9|VA9|T"_qs));
+
     o.blank = false;
     o.combine = true;
     EXPECT_EQ(print({empty}, o).count(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span"_qs), 1);

@@ -831,7 +831,7 @@ void DrawTab::ShowItemCards(bool allMarked)
     if (!cardMeeting(meeting) || !cardItems(which, items))
         return;
     if (!allMarked)
-        items.front().marked = false; // blank cards are for the marked items only
+        items.front().marked = false; // the current item keeps its heats with blank cards
     OfficialCardOptions o;
     o.language = m_language();
     o.blank = m_blank->isChecked();
