@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "docs/printcontrol.h"
+#include "docs/render.h"
 #include "entries/domain/officialcards.h"
 #include "testing/doclines.h"
 
@@ -57,10 +58,13 @@ CardMeeting meeting()
     return m;
 }
 
-QStringList print(const std::vector<CardItem> &items, OfficialCardOptions o = {})
+QStringList print(const std::vector<CardItem> &items, OfficialCardOptions o = {}, const QString &shot = {})
 {
     docs::PrintControl vsp;
     PrintOfficialCards(vsp, items, meeting(), o, {});
+    // DOVRIN_SHOTS=folder keeps the cards as PDF to look at.
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty() && !shot.isEmpty())
+        docs::writePdf(*vsp.document(), shots + u'/' + shot + u".pdf"_qs);
     return flowLines(*vsp.document());
 }
 
@@ -173,7 +177,7 @@ TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
         e.team = e.name.left(1), e.vest.clear();
     OfficialCardOptions o;
     o.certify = false;
-    const QStringList lines = print({cardItem(u"4x100m"_qs, 3, teams, 8)}, o);
+    const QStringList lines = print({cardItem(u"4x100m"_qs, 3, teams, 8)}, o, u"relaycard"_qs);
     const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
     const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
                                u"1|||||||"_qs, u"2||||||Noord|N"_qs, u"3||||||Suid|S"_qs, u"4|||||||"_qs,
@@ -194,7 +198,7 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
     athletes.push_back(entrant(u"Late"_qs, 1, 14)); // beyond the twelve places: the table grows
     OfficialCardOptions o;
     o.certify = false;
-    const QStringList lines = print({cardItem(u"Verspring"_qs, 7, athletes, 12)}, o);
+    const QStringList lines = print({cardItem(u"Verspring"_qs, 7, athletes, 12)}, o, u"fieldcards"_qs);
     const QStringList table = slice(lines, u"|No.|1|2|3|Beste"_qs, u"Uitslae"_qs);
     ASSERT_EQ(table.size(), 15);
     EXPECT_EQ(table[1], u"1|7||||||||||A5|VA5|T"_qs);
@@ -209,7 +213,7 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
     // Shot put (type 8) has no wind card; "Paal" goes to the vertical jump card.
     const QStringList shot = print({cardItem(u"Gewig"_qs, 8, athletes, 12)}, o);
     EXPECT_FALSE(shot.contains(u"Windmeter kaart"_qs));
-    const QStringList pole = print({cardItem(u"Paalspring"_qs, 8, athletes, 12)}, o);
+    const QStringList pole = print({cardItem(u"Paalspring"_qs, 8, athletes, 12)}, o, u"polecard"_qs);
     EXPECT_TRUE(pole.contains(u"DEELNAME VOLGORDE"_qs));
     EXPECT_TRUE(pole.contains(u"5|7|"_qs + QString(27, u'|') + u"A1|VA1|T"_qs));
 }
