@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -185,6 +186,24 @@ TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
     EXPECT_FALSE(doc->dump().contains(u"Verspring"_qs));
     if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
         docs::writePdf(*doc, shots + u"/timekeeper.pdf"_qs);
+
+    // "Own logo" decides whether the owner's picture heads the cards and the sheets of the tab.
+    QImage own(40, 40, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(m_folder.path() + u"/Own.bmp"_qs, "BMP"));
+    const auto pictures = [this](const char *button) {
+        press(QString::fromLatin1(button));
+        int count = 0;
+        for (const docs::PageItem &item : m_form->preview()->document()->pages.front().items)
+            count += std::holds_alternative<docs::PictureItem>(item) ? 1 : 0;
+        return count;
+    };
+    for (const char *button : {"cmdVertoon", "cmdTyd", "cmdOpsom", "cmdWind"}) {
+        tab->findChild<QCheckBox *>(u"chkLogo"_qs)->setChecked(true);
+        EXPECT_EQ(pictures(button), 2) << button;
+        tab->findChild<QCheckBox *>(u"chkLogo"_qs)->setChecked(false);
+        EXPECT_EQ(pictures(button), 1) << button;
+    }
 }
 
 } // namespace

@@ -697,7 +697,8 @@ void DrawTab::PrintDrawSummary()
     if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
         return;
     entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
-                              m_language(), QDateTime::currentDateTime());
+                              m_language(), QDateTime::currentDateTime(), cards::cardFontSize(m_fontSize->currentText()),
+                              m_logo->isChecked());
     m_preview->showPreview();
 }
 
@@ -757,7 +758,8 @@ void DrawTab::PrintWindGaugeSheet()
     if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
         return;
     entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
-                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime());
+                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
+                                 cards::cardFontSize(m_fontSize->currentText()), m_logo->isChecked());
     m_preview->showPreview();
 }
 
