@@ -73,7 +73,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 
     m_preview = new ui::FrmPP(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
-    m_analysis = new AnalysisTab(m_data, [this] { return language(); }, m_preview);
+    m_analysis = new AnalysisTab(
+        m_data, [this] { return language(); },
+        [this]() -> const std::vector<DrawProgrammeItem> & { return m_drawTab->items(); }, m_preview);
     m_tabs->addTab(m_analysis, QString());
     m_importTab = new ImportTab(m_data, [this] { return language(); });
     m_importTab->setTeamSource([this]() -> std::optional<ChosenTeam> {
