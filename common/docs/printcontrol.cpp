@@ -35,12 +35,14 @@ qsizetype fittingPrefix(const FontSpec &font, const QString &text, double room, 
     return n;
 }
 
-// The lines of a cell's text in its width: "\n" breaks, long lines wrap at blanks only.
+// The lines of a cell's text in its width: "\n" breaks, long lines wrap at blanks only. A tab
+// stands as four blanks, as in text(); the word-processor file keeps it a tab.
 QStringList wrapCell(const FontSpec &font, const QString &text, double width)
 {
     QStringList lines;
     QString t = text;
     t.remove(u'\r');
+    t.replace(u'\t', u"    "_qs);
     for (QString rest : t.split(u'\n')) {
         // Blanks are kept where the text is not broken: "DATUM:  " stands off its neighbour.
         if (textWidth(font, rest) <= width) {
