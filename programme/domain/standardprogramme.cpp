@@ -169,9 +169,8 @@ private:
 
     void pageHeading(Page page)
     {
-        if (!o.ownLogo.isEmpty())
-            vsp.drawPicture(o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        vsp.drawPicture(docs::suiteLogo(l), QRectF(logo, docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        vsp.drawPicture(suiteLogo, QRectF(logo, docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         vsp.text(u"\n"_qs);
         vsp.text(tr(l, u"Byeenkoms: ", u"Meeting: ") + meet.Opm + u"  ("_qs + meet.Plek + u")\n"_qs);
         vsp.text(u"\n"_qs);
@@ -195,6 +194,9 @@ private:
     QString format, heading;
     int columns = 6;
     double logo = 0;
+    // Each picture read once, so the saved file holds it once.
+    const QImage ownLogo = o.ownLogo.isEmpty() ? QImage() : QImage(o.ownLogo);
+    const QImage suiteLogo = docs::suiteLogo(l);
     docs::Table body;
     bool hasRow = false;
     int day = 1;
