@@ -7,7 +7,20 @@ namespace dovrin::programme {
 
 namespace {
 
-QString blanks(qsizetype n) { return QString(std::max<qsizetype>(0, n), u' '); }
+// The padding before the next set's entry: the piece of a 61-blank fill from position
+// `stop` - L on, for an entry of L characters shorter than `stop`.
+QString fillFrom(qsizetype stop, qsizetype length) { return QString(std::max<qsizetype>(0, 62 - stop + length), u' '); }
+
+// Team and venue: trimmed, or the first `most` characters as stored when longer.
+QString cutEntry(const QString &stored, qsizetype most, bool notLast)
+{
+    QString t = stored.trimmed();
+    if (t.size() > most)
+        t = stored.left(most);
+    if (notLast && t.size() < 30)
+        t += fillFrom(30, t.size());
+    return t + u" "_qs;
+}
 
 } // namespace
 
@@ -46,33 +59,20 @@ RecordCells BuildRecordCells(const RecordIndex &records, const std::vector<Activ
         } else {
             entry = set.symbol + u" - "_qs + meet::recordValueText(*r.Rek, tipe);
             if (notLast && entry.trimmed().size() < 20)
-                entry += blanks(20 - entry.trimmed().size());
+                entry += QString(20 - entry.trimmed().size(), u' ');
         }
         c.value << entry;
         if (!allData)
             continue;
 
-        // Runs of padding are pieces of a 61-blank fill taken from position 20 - L (or 30 - L) on.
         QString holder = (r.Naam + u" "_qs + r.Van).trimmed();
         if (holder.size() > 15)
             holder = (r.Naam.left(1) + u" "_qs + r.Van).trimmed();
         if (notLast && holder.size() < 20)
-            holder += blanks(42 + holder.size());
+            holder += fillFrom(20, holder.size());
         c.holder << holder + u" "_qs;
-
-        QString team = r.Span.trimmed();
-        if (team.size() > 30)
-            team = r.Span.left(30);
-        if (notLast && team.size() < 30)
-            team += blanks(32 + team.size());
-        c.team << team + u" "_qs;
-
-        QString venue = r.Plek.trimmed();
-        if (venue.size() > 6)
-            venue = r.Plek.left(6);
-        if (notLast && venue.size() < 30)
-            venue += blanks(32 + venue.size());
-        c.venue << venue + u" "_qs;
+        c.team << cutEntry(r.Span, 30, notLast);
+        c.venue << cutEntry(r.Plek, 6, notLast);
 
         switch (date) {
         case RecordDate::None: c.date << u" "_qs; break;

@@ -392,6 +392,11 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     tick("chkDDae", false);
     EXPECT_TRUE(shown("cmbDDae"));
     EXPECT_TRUE(shown("lblDDag"));
+    find<QComboBox>(*form, "cmbDDae")->setCurrentIndex(1);
+    form->DisplaySelectedDocument(); // only day 2, which has no events here
+    const QString page = form->preview()->printControl().document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"Dag:  2"_qs)) << page.toStdString();
+    EXPECT_FALSE(page.contains(u"Seuns"_qs));
 
     // The print order and the display order are one choice.
     auto *grid = find<ui::Grid>(*form, "flxProg");

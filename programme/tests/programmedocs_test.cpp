@@ -63,6 +63,8 @@ TEST(RecordCells, EntriesPaddingAndLines)
     c = BuildRecordCells(index, kTwoSets, 3, 1, true, RecordDate::Year, Language::English);
     EXPECT_EQ(c.value, QStringList{u" New event"_qs});
     EXPECT_EQ(c.holder, QStringList{u"Piet Bok"_qs + QString(42 + 8, u' ') + u" "_qs});
+    EXPECT_EQ(c.team, QStringList{u"Noord"_qs + QString(32 + 5, u' ') + u" "_qs});
+    EXPECT_EQ(c.venue, QStringList{u"Pta"_qs + QString(32 + 3, u' ') + u" "_qs});
     EXPECT_EQ(c.date, QStringList{u"2019      "_qs});
 
     c = BuildRecordCells(index, kTwoSets, 4, 7, false, RecordDate::None, Language::Afrikaans);

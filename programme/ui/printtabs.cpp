@@ -422,7 +422,7 @@ void ProgrammeForm::DisplaySelectedDocument()
             options.ownLogo = docs::ownLogoFile(m_start.programFolder);
             options.records = recordsOption;
             options.recordDate = recordDate;
-            if (m_days->isVisible() && !m_allDays->isChecked())
+            if (m_data.settings().Dae > 1 && !m_allDays->isChecked())
                 options.onlyDay = m_dayChoice->currentIndex() + 1;
             PrintStandardProgramme(m_preview->printControl(), gridRows(), m_data.settings(), path, options, records,
                                    language());
