@@ -12,13 +12,13 @@ struct Writer::Impl {
     QByteArray path;
     lxw_workbook *book = nullptr;
     lxw_worksheet *sheet = nullptr;
-    QMap<int, lxw_format *> formats;
+    QMap<QString, lxw_format *> formats;
 
     lxw_format *format(const CellStyle &s)
     {
         if (!s.bold && !s.italic && s.colourIndex == 0)
             return nullptr;
-        const int key = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.colourIndex << 2);
+        const QString key = QString::number((s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.colourIndex << 2));
         if (lxw_format *f = formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(book);
@@ -28,6 +28,17 @@ struct Writer::Impl {
             format_set_italic(f);
         if (s.colourIndex > 0)
             format_set_font_color(f, paletteColour(s.colourIndex));
+        formats.insert(key, f);
+        return f;
+    }
+
+    lxw_format *format(const QString &numberFormat)
+    {
+        const QString key = u"#"_qs + numberFormat;
+        if (lxw_format *f = formats.value(key))
+            return f;
+        lxw_format *f = workbook_add_format(book);
+        format_set_num_format(f, numberFormat.toUtf8().constData());
         formats.insert(key, f);
         return f;
     }
@@ -80,6 +91,15 @@ void Writer::setNumber(int row, int col, double value, const CellStyle &style)
     if (!m->sheet || row < 1 || col < 1)
         return;
     worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(style));
+}
+
+void Writer::setNumber(int row, int col, double value, const QString &numberFormat)
+{
+    if (!m->sheet)
+        addSheet();
+    if (!m->sheet || row < 1 || col < 1)
+        return;
+    worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(numberFormat));
 }
 
 void Writer::setColumnWidth(int col, double characters)

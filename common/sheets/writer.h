@@ -26,6 +26,8 @@ public:
     void addSheet(const QString &name = {});
     void setText(int row, int col, const QString &text, const CellStyle &style = {});
     void setNumber(int row, int col, double value, const CellStyle &style = {});
+    /// A number shown through a format code of the spreadsheet programs ("mm:ss.00", "dd/mm/yyyy").
+    void setNumber(int row, int col, double value, const QString &numberFormat);
     void setColumnWidth(int col, double characters);
 
     /// Writes the file, replacing one of that name. False with a reason in error() when it failed.

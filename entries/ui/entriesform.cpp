@@ -71,7 +71,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 
     m_preview = new ui::FrmPP(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
-    m_analysis = new AnalysisTab(m_data, [this] { return language(); }, m_preview);
+    m_analysis = new AnalysisTab(
+        m_data, [this] { return language(); },
+        [this]() -> const std::vector<DrawProgrammeItem> & { return m_drawTab->items(); }, m_preview);
     m_tabs->addTab(m_analysis, QString());
 
     m_drawTab->setPreview(m_preview);
