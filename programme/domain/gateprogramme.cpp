@@ -166,7 +166,10 @@ QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
     TitleKind last = TitleKind::None; // every document starts with a normal title
     QStringList cells;
     cells.reserve(qsizetype(rows.size()));
+    int r = 0;
     for (const ProgrammeGridRow &row : rows) {
+        if (o.progress)
+            o.progress(++r);
         QString text = FormatEventTitle(row, l, o.alternativeLanguage, last);
         const int tnom = int(leadingNumber(row.value(ColTabVerw)));
         const int tipe = records.typeOf(tnom);

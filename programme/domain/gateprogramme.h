@@ -40,6 +40,7 @@ struct GateProgrammeOptions {
     bool initials = false;
     bool alternativeLanguage = false;
     int places = 3;
+    std::function<void(int)> progress; ///< told the grid row (from 1) being printed
 };
 
 /// The text of every event's cell, in grid order (lines split by CRLF). An event whose level text

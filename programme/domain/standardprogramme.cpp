@@ -103,7 +103,10 @@ public:
             pageHeading(newDay ? Page::NewDay : Page::Full);
             pageFull = false;
         };
+        int row = 0;
         for (const ProgrammeGridRow &r : rows) {
+            if (o.progress)
+                o.progress(++row);
             const int rowDay = int(leadingNumber(r.value(ColDay)));
             if (pageFull) {
                 turnFullPage(rowDay);

@@ -26,6 +26,7 @@ struct StandardProgrammeOptions {
     QString ownLogo;            ///< empty: left out
     RecordsOption records = RecordsOption::None;
     RecordDate recordDate = RecordDate::None;
+    std::function<void(int)> progress; ///< told the grid row (from 1) being printed
 };
 
 /// The records a programme document prints: the active sets, all records, and the event type of a

@@ -154,7 +154,10 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     docs::PrintControl vsp;
     StandardProgrammeOptions o;
     o.records = RecordsOption::ValuesOnly;
+    int lastRow = 0;
+    o.progress = [&lastRow](int row) { lastRow = row; };
     ASSERT_TRUE(PrintStandardProgramme(vsp, standardRows(80, 77), m, path, o, records, Language::English).ok());
+    EXPECT_EQ(lastRow, 80);
     auto doc = vsp.document();
     ASSERT_EQ(doc->pageCount(), 3);
     const int perPage[] = {36, 41, 3};

@@ -408,6 +408,9 @@ void ProgrammeForm::DisplaySelectedDocument()
         ProgrammeRecords records;
         records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
         const bool gate = m_printKinds[1]->isChecked();
+        const ProgrammeRows rows = gridRows();
+        m_printBar->setRange(0, int(rows.size()) + 1);
+        const auto progress = [this](int row) { m_printBar->setValue(row); };
         GateData gateData;
         const bool ok = guarded([&] {
             LoadRecordSetSymbols(m_data.meeting(), records.sets);
@@ -422,9 +425,10 @@ void ProgrammeForm::DisplaySelectedDocument()
             options.ownLogo = docs::ownLogoFile(m_start.programFolder);
             options.records = recordsOption;
             options.recordDate = recordDate;
+            options.progress = progress;
             if (m_data.settings().Dae > 1 && !m_allDays->isChecked())
                 options.onlyDay = m_dayChoice->currentIndex() + 1;
-            PrintStandardProgramme(m_preview->printControl(), gridRows(), m_data.settings(), path, options, records,
+            PrintStandardProgramme(m_preview->printControl(), rows, m_data.settings(), path, options, records,
                                    language());
             // Records cannot be shown without an active set: the tab says so too.
             m_recordOptions[size_t(options.records)]->setChecked(true);
@@ -438,7 +442,8 @@ void ProgrammeForm::DisplaySelectedDocument()
             options.initials = m_nameForms[1]->isChecked();
             options.alternativeLanguage = m_alternativeLanguage->isChecked();
             options.places = 3 * (checkedIndex(m_places) + 1);
-            PrintGateProgramme(m_preview->printControl(), gridRows(), gateData, records, options, path, language());
+            options.progress = progress;
+            PrintGateProgramme(m_preview->printControl(), rows, gateData, records, options, path, language());
         }
     } else if (m_documents[1]->isChecked()) {
         RecordsReportFields fields;
