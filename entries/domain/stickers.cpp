@@ -168,6 +168,22 @@ StickerPage stickerTestRows(const meet::LabelLayout &layout, Language l)
     return rows;
 }
 
+std::array<PreviewBox, 6> stickerPreviewBoxes(const meet::LabelLayout &layout)
+{
+    using namespace meet;
+    const int n = layout.perRow();
+    const int width = int(std::lround(200 * layout[Wydte])), height = int(std::lround(75 * layout[Hoog]));
+    const int tops[2] = {int(std::lround(400 + 75 * layout[Bo])),
+                         int(std::lround(400 + 75 * (layout[Bo] + layout[Hoog] + layout[Onder])))};
+    std::array<PreviewBox, 6> boxes;
+    for (int i = 0; i < 6; ++i) {
+        const int column = i % 3;
+        const int left = int(std::lround(200 * layout[Links] + column * (width + 200 * layout[Regs])));
+        boxes[size_t(i)] = {column == 0 || column < n, QRect(left, tops[i / 3], width, height)};
+    }
+    return boxes;
+}
+
 QString stickerDocumentPath(const meet::FolderPaths &paths)
 {
     return paths.documentPath(paths.Stick.trimmed().isEmpty() ? u"Stick"_qs : paths.Stick.trimmed());

@@ -5,9 +5,11 @@
 #include "meetdata.h"
 #include "docs/table.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -64,6 +66,15 @@ std::vector<StickerPage> layStickers(const std::vector<QStringList> &stickers, c
 /// The test page's rows: three rows of stickers of dummy name, team and Hoog - 2 event lines, each
 /// followed by Bo empty rows.
 StickerPage stickerTestRows(const meet::LabelLayout &layout, Language l);
+
+/// One box of the layout's schematic, in twips of a frame 4095 by 2850: 200 twips a cm across,
+/// 75 twips a text line down.
+struct PreviewBox {
+    bool visible = false;
+    QRect geometry;
+};
+/// Boxes 0 to 2 are the first row of stickers, 3 to 5 the second.
+std::array<PreviewBox, 6> stickerPreviewBoxes(const meet::LabelLayout &layout);
 
 /// The sticker document: the data folder and the sticker name of Paths with ".doc".
 QString stickerDocumentPath(const meet::FolderPaths &paths);

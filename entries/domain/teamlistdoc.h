@@ -23,7 +23,7 @@ struct TeamListOptions {
     bool male = false, female = false, both = true;
     bool allTeams = false;
     bool allPlaces = true;
-    QString placeLimit; ///< txtSPlek as typed
+    QString placeLimit{}; ///< txtSPlek as typed
     bool includeHeats = false;
     bool unplaced = true;
     bool tableScores = false;

@@ -173,3 +173,26 @@ TEST_F(Stickers, SheetIsSavedAndTestPageWritesNoFile)
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Name"_qs));
 }
+
+TEST(StickerSheet, PreviewBoxesFollowTheLayoutOnItsScale)
+{
+    meet::LabelLayout l;
+    l.v = {2, 1, 6, 0.5, 0, 6, 1, 24, 9};
+    std::array<PreviewBox, 6> boxes = stickerPreviewBoxes(l);
+    EXPECT_EQ(boxes[0].geometry, QRect(200, 400, 1200, 450));
+    EXPECT_EQ(boxes[1].geometry, QRect(1500, 400, 1200, 450));
+    EXPECT_EQ(boxes[3].geometry.top(), 925);
+    EXPECT_EQ(boxes[4].geometry.topLeft(), QPoint(1500, 925));
+    const bool shown[] = {true, true, false, true, true, false};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(boxes[size_t(i)].visible, shown[i]) << i;
+    // Lines between rows of -2 move the second row up by 150 twips against 0.
+    l.v[meet::Onder] = -2;
+    EXPECT_EQ(stickerPreviewBoxes(l)[3].geometry.top(), 925 - 225);
+    l.v[meet::Onder] = 0;
+    EXPECT_EQ(stickerPreviewBoxes(l)[3].geometry.top(), 850);
+    l.v[meet::Aantal] = 1;
+    boxes = stickerPreviewBoxes(l);
+    EXPECT_TRUE(boxes[0].visible && boxes[3].visible);
+    EXPECT_FALSE(boxes[1].visible || boxes[2].visible || boxes[4].visible || boxes[5].visible);
+}

@@ -4,6 +4,9 @@
 #include "analysistab.h"
 #include "drawtab.h"
 #include "entrygrid.h"
+#include "generalmailframe.h"
+#include "stickerstab.h"
+#include "teamlistframe.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
@@ -75,6 +78,15 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(m_analysis, QString());
 
     m_drawTab->setPreview(m_preview);
+    m_stickers = new StickersTab(m_data, [this] { return language(); });
+    m_stickers->setObjectName(u"tabPlakkers"_qs);
+    m_stickers->setTeamGrid(m_stickerTeams);
+    m_stickers->setPreview(m_preview);
+    m_tabs->addTab(m_stickers, QString());
+    const auto marked = [this] { return markedTeams(); };
+    m_teamListFrame = new TeamListFrame(m_data, [this] { return language(); }, marked, this);
+    m_teamListFrame->setPreview(m_preview);
+    m_mailFrame = new GeneralMailFrame(m_data, [this] { return language(); }, marked, this);
     setUpUnsavedWork();
     retranslate();
     MainFormLoad();
@@ -97,6 +109,7 @@ void EntriesForm::MainFormLoad()
     m_data.LoadProgrammeItems();
     m_multiEvent->setEnabled(m_data.hasCombinedEvents());
     m_data.LoadMeetSettings();
+    m_stickers->load();
     if (m_data.hasMeeting()) {
         RefreshTeamAthleteItems();
         m_drawTab->load();
@@ -151,6 +164,12 @@ void EntriesForm::retranslate()
     }
     m_tabs->setTabText(m_tabs->indexOf(m_drawTab), t(u"Loting", u"Draw"));
     m_drawTab->retranslate();
+    if (m_stickers) {
+        m_tabs->setTabText(m_tabs->indexOf(m_stickers), t(u"Plakkers", u"Stickers"));
+        m_stickers->retranslate();
+        m_teamListFrame->retranslate();
+        m_mailFrame->retranslate();
+    }
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));
@@ -198,7 +217,7 @@ void EntriesForm::setUpUnsavedWork()
         m_rowMoving = false;
         return goOn;
     };
-    for (ui::Grid *g : {m_teamsTeams, m_athleteTeams})
+    for (ui::Grid *g : {m_teamsTeams, m_athleteTeams, m_stickerTeams})
         g->setRowGuard([this, guardMove](int, int) { return guardMove([this] { return resolveUnsavedWork(); }); });
     m_athletes->setRowGuard(
         [this, guardMove](int, int) { return guardMove([this] { return m_athleteWork->resolve(); }); });

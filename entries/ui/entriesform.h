@@ -30,6 +30,9 @@ namespace dovrin::entries {
 class AnalysisTab;
 class DrawTab;
 class EntryGrid;
+class GeneralMailFrame;
+class StickersTab;
+class TeamListFrame;
 
 /// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
 /// handicap factors, and the athletes with their entries. Both languages' texts live here; the
@@ -45,6 +48,11 @@ public:
     long long currentAthleteNo() const { return m_currentAthleteNo; }
     ui::FrmPP *preview() const { return m_preview; }
     DrawTab *drawTab() const { return m_drawTab; }
+    StickersTab *stickersTab() const { return m_stickers; }
+    TeamListFrame *teamListFrame() const { return m_teamListFrame; }
+    GeneralMailFrame *mailFrame() const { return m_mailFrame; }
+    /// The numbers of the teams marked on the Spanne tab, in grid order.
+    std::vector<int> markedTeams() const;
 
     /// Team details, team name, relay ticks or a new team not saved yet.
     bool teamDirty() const;
@@ -99,6 +107,8 @@ private:
     void SetHandicapByTeamSize();
     void refreshHandicapBox();
     void PrintTeamAbbreviations();
+    void ShowTeamListOptions();
+    void ShowGeneralMail();
     ui::Grid *teamGrid(int index) const;
     void connectTeamGrid(ui::Grid *grid, int index);
 
@@ -179,6 +189,10 @@ private:
     ui::FrmPP *m_preview = nullptr;
     AnalysisTab *m_analysis = nullptr;
     DrawTab *m_drawTab = nullptr; // Loting tab
+    StickersTab *m_stickers = nullptr; // Plakkers tab
+    ui::Grid *m_stickerTeams = nullptr; // flxSpan(2)
+    TeamListFrame *m_teamListFrame = nullptr; // fraSLys
+    GeneralMailFrame *m_mailFrame = nullptr;  // fraEposA
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
@@ -191,7 +205,8 @@ private:
         m_fax{};
     QPushButton *m_newTeam = nullptr, *m_saveTeam = nullptr, *m_deleteTeam = nullptr, *m_markTeams = nullptr,
                 *m_abbreviations = nullptr, *m_progRelays = nullptr, *m_allRelays = nullptr, *m_registerAll = nullptr,
-                *m_regAll = nullptr, *m_ratioOne = nullptr, *m_setRatio = nullptr, *m_help0 = nullptr;
+                *m_regAll = nullptr, *m_ratioOne = nullptr, *m_setRatio = nullptr, *m_help0 = nullptr,
+                *m_teamList = nullptr, *m_email = nullptr;
     QProgressBar *m_teamListProgress = nullptr;
     QFrame *m_helpFrame0 = nullptr;
     QLabel *m_helpText0 = nullptr;
