@@ -1,7 +1,7 @@
 #include "teamlistdoc.h"
 
 #include "core/numbers.h"
-#include "db/recordset.h"
+#include "db/database.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "points/performancetext.h"
@@ -34,26 +34,13 @@ QString genderAgeCode(const QString &sm, int oud, Language l)
 namespace {
 
 /// A stored number as the list shows it; empty when missing.
-QString storedText(const QVariant &v)
+QString storedText(const std::optional<double> &v) { return v ? points::plainNumberText(*v) : QString(); }
+
+std::optional<double> number(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return points::plainNumberText(v.toDouble());
-    return v.toString();
-}
-
-TeamListData::Entry readEntry(const db::Recordset &rs)
-{
-    TeamListData::Entry e;
-    e.Tnom = int(rs.integer(u"Tnom"_qs));
-    e.Uvlak = int(rs.integer(u"Uvlak"_qs));
-    e.Been = rs.value(u"Been"_qs);
-    e.Baan = rs.value(u"Baan"_qs);
-    e.Pres = rs.value(u"Pres"_qs);
-    e.Plek = rs.value(u"Plek"_qs);
-    e.Tpnt = rs.value(u"Tpnt"_qs);
-    return e;
+        return std::nullopt;
+    return v.toDouble();
 }
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-9; }
@@ -71,7 +58,7 @@ QString resultCode(double pres)
 /// Columns 7 to 9 of a row; false when the row is left out for want of a result.
 bool fillResult(TeamListRow &row, const TeamListData::Entry &e, bool fieldEvent, const TeamListOptions &o)
 {
-    const double pres = e.Pres.isValid() ? e.Pres.toDouble() : 0;
+    const double pres = e.Pres.value_or(0);
     row[9] = o.tableScores ? storedText(e.Tpnt) : QString();
     if (pres > 0.5) {
         row[7] = fieldEvent ? points::fixedText(pres, 2) : points::formatPerformance(pres);
@@ -79,7 +66,7 @@ bool fillResult(TeamListRow &row, const TeamListData::Entry &e, bool fieldEvent,
         row[9] = storedText(e.Tpnt);
         return true;
     }
-    const QString code = e.Pres.isValid() ? resultCode(pres) : QString();
+    const QString code = e.Pres ? resultCode(pres) : QString();
     if (!code.isEmpty()) {
         row[7] = u" "_qs;
         row[8] = code;
@@ -91,81 +78,106 @@ bool fillResult(TeamListRow &row, const TeamListData::Entry &e, bool fieldEvent,
     return true;
 }
 
-const EventDefinition *definitionOf(const MeetData &meet, const QHash<int, int> &index, int tnom)
-{
-    const auto it = index.constFind(tnom);
-    return it == index.cend() ? nullptr : &meet.definitions()[size_t(*it)];
-}
-
-QString eventName(const MeetData &meet, const EventDefinition *def, Language l)
-{
-    if (!def)
-        return {};
-    const EventType *type = meet.typeOf(*def);
-    return type ? (l == Language::Afrikaans ? type->Bska : type->Bske) : QString();
-}
-
-QHash<int, int> definitionIndex(const MeetData &meet)
-{
-    QHash<int, int> index;
-    for (size_t i = 0; i < meet.definitions().size(); ++i)
-        if (!index.contains(meet.definitions()[i].Nommer))
-            index.insert(meet.definitions()[i].Nommer, int(i));
-    return index;
-}
-
 } // namespace
 
-TeamListData readTeamListData(db::Database &meeting)
+TeamListData readTeamListData(const MeetData &meet)
 {
+    db::Database &meeting = meet.meeting();
     TeamListData d;
+    for (const EventDefinition &def : meet.definitions()) {
+        if (d.events.contains(def.Nommer))
+            continue;
+        const EventType *type = meet.typeOf(def);
+        d.events.insert(def.Nommer, {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud,
+                                     def.Tipe == 7 || def.Tipe == 8});
+    }
     d.teams = loadTeams(meeting);
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD30"_qs)
-                                      .orderedBy(u"SM"_qs)
-                                      .orderedBy(u"Van"_qs)
-                                      .orderedBy(u"Naam"_qs)
-                                      .orderedBy(u"Oud"_qs));
-        d.anyAthlete = rs.recordCount() > 0;
-        for (; !rs.eof(); rs.moveNext()) {
+        // Ordered here by SM, Van, Naam, Oud, text without regard to case, as the recordsets order.
+        struct Row {
+            int team;
             TeamListData::Athlete a;
-            a.Nommer = int(rs.integer(u"Nommer"_qs));
-            a.Van = rs.text(u"Van"_qs);
-            a.Naam = rs.text(u"Naam"_qs);
-            a.Bnom = rs.text(u"Bnom"_qs);
-            a.SM = rs.text(u"SM"_qs);
-            a.Oud = int(rs.integer(u"Oud"_qs));
-            d.athletes[int(rs.integer(u"SpanNo"_qs))].push_back(a);
+        };
+        std::vector<Row> rows;
+        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
+                         u"AtlD30"_qs);
+        while (st.step())
+            rows.push_back({int(st.int64(0)),
+                            {int(st.int64(1)), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
+                             st.value(5).toString(), int(st.int64(6))}});
+        d.anyAthlete = !rows.empty();
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
+            for (const auto &[p, q] : {std::pair{&x.a.SM, &y.a.SM}, {&x.a.Van, &y.a.Van}, {&x.a.Naam, &y.a.Naam}}) {
+                const int c = QString::compare(*p, *q, Qt::CaseInsensitive);
+                if (c != 0)
+                    return c < 0;
+            }
+            return x.a.Oud < y.a.Oud;
+        });
+        for (Row &r : rows)
+            d.athletes[r.team].push_back(std::move(r.a));
+    }
+    const auto readEntries = [&](const QString &table, const QString &order, auto &&add) {
+        // The rows' Nommer comes back in column 0.
+        db::Statement st(meeting,
+                         u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
+                         table);
+        bool any = false;
+        while (st.step()) {
+            any = true;
+            add(st.int64(0), TeamListData::Entry{int(st.int64(1)), int(st.int64(2)), number(st.value(3)),
+                                                  number(st.value(4)), number(st.value(5)), number(st.value(6)),
+                                                  number(st.value(7))});
         }
-    }
+        return any;
+    };
+    d.entries.reserve(8192);
+    d.anyEntry = readEntries(u"AtlD37"_qs, u"rowid"_qs, [&](long long n, TeamListData::Entry &&e) {
+        d.entries[n].push_back(std::move(e));
+    });
+    readEntries(u"AtlD28"_qs, u"Nommer, Tnom, rowid"_qs,
+                [&](long long n, TeamListData::Entry &&e) { d.relays[int(n)].push_back(std::move(e)); });
     {
-        db::Recordset rs(meeting, u"AtlD37"_qs);
-        d.anyEntry = rs.recordCount() > 0;
-        for (; !rs.eof(); rs.moveNext())
-            d.entries[rs.integer(u"Nommer"_qs)].push_back(readEntry(rs));
-    }
-    {
-        db::Recordset rs(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs));
-        for (; !rs.eof(); rs.moveNext())
-            d.relays[int(rs.integer(u"Nommer"_qs))].push_back(readEntry(rs));
-    }
-    {
-        db::Recordset rs(meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
-        for (; !rs.eof(); rs.moveNext()) {
-            const int tabverw = int(rs.integer(u"TabVerw"_qs));
+        db::Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+        while (st.step()) {
+            const int tabverw = int(st.int64(0));
             if (!d.items.contains(tabverw))
-                d.items.insert(tabverw, {int(rs.integer(u"Nommer"_qs)), rs.text(u"Tyd"_qs)});
+                d.items.insert(tabverw, {int(st.int64(1)), st.value(2).toString()});
         }
     }
     return d;
 }
 
-TeamListTeam gatherTeamList(const TeamListData &data, const MeetData &meet, const Team &team,
-                            const TeamListOptions &o, const QString &genderFilter, Language l)
+TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const TeamListOptions &o,
+                            const QString &genderFilter, Language l)
 {
     TeamListTeam out;
     out.team = team;
-    const QHash<int, int> defs = definitionIndex(meet);
+    const auto eventOf = [&](int tnom) {
+        const auto it = data.events.constFind(tnom);
+        return it == data.events.cend() ? nullptr : &*it;
+    };
+    const auto nameOf = [l](const TeamListData::Event *e) {
+        return e ? (l == Language::Afrikaans ? e->nameAf : e->nameEn) : QString();
+    };
+    // The item text and age of an event, final or heat, made once per team.
+    struct EventText {
+        QString item, age;
+    };
+    QHash<long long, EventText> eventTexts;
+    const auto eventText = [&](int tnom, bool heat, const TeamListData::Event *def) -> const EventText & {
+        const long long key = tnom * 2LL + (heat ? 1 : 0);
+        auto it = eventTexts.find(key);
+        if (it != eventTexts.end())
+            return *it;
+        const auto item = data.items.constFind(tnom);
+        // An event off the programme gets four blanks for its number and no time.
+        QString text = (item == data.items.cend() ? u"    "_qs : QString::number(item->Nommer).rightJustified(4)) +
+                       u" - "_qs + nameOf(def) + (heat ? u"*"_qs : QString());
+        if (o.itemTimes && item != data.items.cend())
+            text += u" ("_qs + item->Tyd + u')';
+        return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
+    };
     const double placeLimit = leadingNumber(o.placeLimit);
     const auto athletes = data.athletes.constFind(team.Nommer);
     if (athletes != data.athletes.cend())
@@ -173,11 +185,12 @@ TeamListTeam gatherTeamList(const TeamListData &data, const MeetData &meet, cons
             if ((genderFilter == u"S"_qs || genderFilter == u"M"_qs) && a.SM != genderFilter)
                 continue;
             const QString code = genderAgeCode(a.SM, a.Oud, l);
+            const QString number = QString::number(a.Nommer);
             const auto entries = data.entries.constFind(team.Nommer * 1000LL + a.Nommer);
             if (entries == data.entries.cend())
                 continue;
             for (const TeamListData::Entry &e : *entries) {
-                const int plek = e.Plek.isValid() ? e.Plek.toInt() : 0;
+                const double plek = e.Plek.value_or(0);
                 // Medals count before any filter leaves the row out.
                 if (e.Uvlak < 2) {
                     if (plek == 1)
@@ -189,32 +202,24 @@ TeamListTeam gatherTeamList(const TeamListData &data, const MeetData &meet, cons
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                const EventDefinition *def = definitionOf(meet, defs, e.Tnom);
-                QString name = eventName(meet, def, l);
-                if (e.Uvlak > 1) {
-                    if (!o.includeHeats)
-                        continue;
-                    name += u'*';
-                }
-                const auto item = data.items.constFind(e.Tnom);
-                // An event off the programme gets four blanks for its number and no time.
-                QString text = (item == data.items.cend() ? u"    "_qs : QString::number(item->Nommer).rightJustified(4))
-                               + u" - "_qs + name;
-                if (o.itemTimes && item != data.items.cend())
-                    text += u" ("_qs + item->Tyd + u')';
+                if (e.Uvlak > 1 && !o.includeHeats)
+                    continue;
+                const TeamListData::Event *def = eventOf(e.Tnom);
+                const EventText &et = eventText(e.Tnom, e.Uvlak > 1, def);
+                QString text = et.item;
                 if (o.drawInfo)
                     text += u" ("_qs + storedText(e.Been) + u',' + storedText(e.Baan) + u')';
                 TeamListRow row;
-                row[0] = QString::number(a.Nommer);
+                row[0] = number;
                 row[1] = a.Van;
                 row[2] = a.Naam;
                 row[3] = a.Bnom;
                 row[4] = code;
-                row[5] = def ? QString::number(def->Oud) : QString();
+                row[5] = et.age;
                 row[6] = text;
-                if (!fillResult(row, e, def && (def->Tipe == 7 || def->Tipe == 8), o))
+                if (!fillResult(row, e, def && def->field, o))
                     continue;
-                out.rows.push_back(row);
+                out.rows.push_back(std::move(row));
             }
         }
     if (!out.rows.empty())
@@ -223,11 +228,11 @@ TeamListTeam gatherTeamList(const TeamListData &data, const MeetData &meet, cons
     const auto relays = data.relays.constFind(team.Nommer);
     if (relays != data.relays.cend())
         for (const TeamListData::Entry &e : *relays) {
-            const EventDefinition *def = definitionOf(meet, defs, e.Tnom);
+            const TeamListData::Event *def = eventOf(e.Tnom);
             const QString sm = def ? def->SM : QString();
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
-            QString name = eventName(meet, def, l);
+            QString name = nameOf(def);
             if (e.Uvlak > 1) {
                 if (!o.includeHeats)
                     continue;
@@ -243,7 +248,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const MeetData &meet, cons
             row[6] = name;
             if (!fillResult(row, e, false, o))
                 continue;
-            out.rows.push_back(row);
+            out.rows.push_back(std::move(row));
         }
     return out;
 }
@@ -265,21 +270,33 @@ void orderTeamListRows(std::vector<TeamListRow> &rows, int order)
     case 5: keys = {{6, Text}}; break;
     default: return;
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const TeamListRow &a, const TeamListRow &b) {
+    // The numbers are read once, not at every comparison.
+    struct Sortable {
+        size_t row;
+        double age, points;
+    };
+    std::vector<Sortable> order_(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        order_[i] = {i, leadingNumber(rows[i][5]), leadingNumber(rows[i][9])};
+    std::stable_sort(order_.begin(), order_.end(), [&](const Sortable &a, const Sortable &b) {
         for (const Key &k : keys) {
-            const QString &x = a[size_t(k.col)], &y = b[size_t(k.col)];
             if (k.kind == Text) {
-                const int c = QString::compare(x, y, Qt::CaseInsensitive);
+                const int c = QString::compare(rows[a.row][size_t(k.col)], rows[b.row][size_t(k.col)], Qt::CaseInsensitive);
                 if (c != 0)
                     return c < 0;
             } else {
-                const double p = leadingNumber(x), q = leadingNumber(y);
+                const double p = k.col == 5 ? a.age : a.points, q = k.col == 5 ? b.age : b.points;
                 if (p != q)
                     return p > q;
             }
         }
         return false;
     });
+    std::vector<TeamListRow> sorted;
+    sorted.reserve(rows.size());
+    for (const Sortable &s : order_)
+        sorted.push_back(std::move(rows[s.row]));
+    rows = std::move(sorted);
 }
 
 std::vector<Team> reportedTeams(const TeamListData &data, bool allTeams, const std::vector<int> &marked)
@@ -339,8 +356,7 @@ void writeTable(docs::PrintControl &vsp, const QString &format, const QStringLis
 
 } // namespace
 
-bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const MeetData &meet,
-                   const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone)
 {
@@ -381,7 +397,7 @@ bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const Meet
         heading(vsp, title);
         if (teamDone)
             teamDone(team);
-        const TeamListTeam list = gatherTeamList(data, meet, team, o, genderFilter, l);
+        const TeamListTeam list = gatherTeamList(data, team, o, genderFilter, l);
 
         if (!o.allPlaces)
             vsp.text(tr(l, u"Slegs plasings tot ", u"Placings up to ") + o.placeLimit +

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dovrin::docs {
@@ -62,27 +63,35 @@ struct TeamListData {
         QString Van, Naam, Bnom, SM;
         int Oud = 0;
     };
+    /// Missing values stay missing: they print as empty cells.
     struct Entry {
         int Tnom = 0, Uvlak = 0;
-        QVariant Been, Baan, Pres, Plek, Tpnt;
+        std::optional<double> Been, Baan, Pres, Plek, Tpnt;
     };
     struct Item {
         int Nommer = 0;
         QString Tyd;
+    };
+    struct Event {
+        QString nameAf, nameEn; ///< the event type's Bska and Bske
+        QString SM;
+        int Oud = 0;
+        bool field = false; ///< Tipe 7 or 8
     };
     std::vector<Team> teams;                           ///< by name
     QHash<int, std::vector<Athlete>> athletes;         ///< by team, ordered by SM, Van, Naam, Oud
     QHash<long long, std::vector<Entry>> entries;      ///< by athlete number, in stored order
     QHash<int, std::vector<Entry>> relays;             ///< by team, ordered by Tnom
     QHash<int, Item> items;                            ///< the first item of each event in programme order
+    QHash<int, Event> events;                          ///< the first definition of each number
     bool anyAthlete = false, anyEntry = false;
 };
 
-/// Reads what the team list needs. Throws db::Error.
-TeamListData readTeamListData(db::Database &meeting);
+/// Reads what the team list needs from the meeting file and the event tables. Throws db::Error.
+TeamListData readTeamListData(const MeetData &meet);
 
 /// The rows of one team with its medal count, ordered as the options say, relays after them.
-TeamListTeam gatherTeamList(const TeamListData &data, const MeetData &meet, const Team &team,
+TeamListTeam gatherTeamList(const TeamListData &data, const Team &team,
                             const TeamListOptions &o, const QString &genderFilter, Language l);
 
 /// Sorts athlete rows by one of the six orders; rows equal on every key keep their order.
@@ -97,8 +106,7 @@ QString teamListDocumentPath(const meet::FolderPaths &paths, Language l);
 /// Builds the team list document of all reported teams on `vsp` and saves it as `exportFile`.
 /// False (and nothing built) when the meeting holds no team, athlete or entry row.
 /// `teamDone` hears each team as it is written, for the e-mail preparation and progress.
-bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const MeetData &meet,
-                   const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone = {});
 

@@ -21,6 +21,16 @@ protected:
     {
         addSmallCatalogue();
         addDefinition(20, 1, u"M"_qs, 19, 1);
+        fill();
+        meeting().exec(u"UPDATE AtlD37 SET Tpnt = 400 + rowid, Been = 2, Baan = 5"_qs);
+        meeting().exec(u"UPDATE AtlD30 SET Bnom = '17' WHERE Nommer = 1 AND SpanNo = 1"_qs);
+        meeting().exec(u"UPDATE AtlD20 SET Epos = ' bestuur@alpha.za ' WHERE Nommer = 1"_qs);
+        load();
+        data = readTeamListData(m_data);
+    }
+
+    void fill()
+    {
         test::MeetingBuilder b(meeting());
         b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs);
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
@@ -37,11 +47,6 @@ protected:
         b.entry(2001, 1, 0, 3723.45, 3);
         b.relay(1, 6, 0, 52.1).relay(1, 3, 0, 0).relay(1, 3, 2, 50.0);
         b.commit();
-        meeting().exec(u"UPDATE AtlD37 SET Tpnt = 400 + rowid, Been = 2, Baan = 5"_qs);
-        meeting().exec(u"UPDATE AtlD30 SET Bnom = '17' WHERE Nommer = 1 AND SpanNo = 1"_qs);
-        meeting().exec(u"UPDATE AtlD20 SET Epos = ' bestuur@alpha.za ' WHERE Nommer = 1"_qs);
-        load();
-        data = readTeamListData(meeting());
     }
 
     QStringList rows(const TeamListOptions &o, int team = 1, const QString &filter = u" "_qs,
@@ -49,7 +54,7 @@ protected:
     {
         const Team &t = data.teams[team == 1 ? 0 : 1];
         QStringList out;
-        for (const TeamListRow &r : gatherTeamList(data, m_data, t, o, filter, l).rows)
+        for (const TeamListRow &r : gatherTeamList(data, t, o, filter, l).rows)
             out << QStringList(r.begin(), r.end()).join(u'|');
         return out;
     }
@@ -123,7 +128,7 @@ TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)
         {"an empty filter keeps no relay", {}, QString(), 5, u"   5 - 100m (09:00)"_qs},
     };
     for (const Case &c : cases) {
-        const TeamListTeam t = gatherTeamList(data, m_data, data.teams[0], c.o, c.filter, Language::Afrikaans);
+        const TeamListTeam t = gatherTeamList(data, data.teams[0], c.o, c.filter, Language::Afrikaans);
         ASSERT_EQ(int(t.rows.size()), c.rowCount) << c.what;
         EXPECT_TRUE(std::any_of(t.rows.begin(), t.rows.end(), [&](const TeamListRow &r) { return r[6] == c.item; }))
             << c.what;
@@ -133,9 +138,9 @@ TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)
         }
     }
     // The boy's medals do not count in a women-only list.
-    EXPECT_EQ(gatherTeamList(data, m_data, data.teams[0], {}, u"M"_qs, Language::Afrikaans).medals.total(), 0);
+    EXPECT_EQ(gatherTeamList(data, data.teams[0], {}, u"M"_qs, Language::Afrikaans).medals.total(), 0);
     const TeamListTeam heats =
-        gatherTeamList(data, m_data, data.teams[0], {.includeHeats = true}, u"M"_qs, Language::Afrikaans);
+        gatherTeamList(data, data.teams[0], {.includeHeats = true}, u"M"_qs, Language::Afrikaans);
     for (const TeamListRow &r : heats.rows)
         EXPECT_NE(r[4], u"S"_qs) << r[6].toStdString();
 }
@@ -192,7 +197,7 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
         }
         b.commit();
     }
-    data = readTeamListData(meeting());
+    data = readTeamListData(m_data);
     const QString file = teamListDocumentPath(m_data.folderPaths(), Language::Afrikaans);
     EXPECT_TRUE(file.endsWith(u"/Spanlys.doc"_qs));
     docs::PrintControl vsp;
@@ -201,7 +206,7 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
     // heading, a header-only table and the medal line.
     TeamListOptions o{.allTeams = true, .allPlaces = false, .placeLimit = u"3"_qs, .includeHeats = true,
                       .unplaced = false, .tableScores = true};
-    ASSERT_TRUE(PrintTeamList(vsp, data, m_data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
+    ASSERT_TRUE(PrintTeamList(vsp, data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
                               [&](const Team &t) { heard.push_back(t.Naam); }));
     EXPECT_EQ(heard, (std::vector<QString>{u"Alpha"_qs, u"Beta"_qs}));
     EXPECT_TRUE(QFile::exists(file));
@@ -225,7 +230,7 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
 
     // 33 rows: 30 on the first page, 3 after the continuation heading; eight columns without table points.
     o = {.includeHeats = true};
-    ASSERT_TRUE(PrintTeamList(vsp, data, m_data, {1}, o, u" "_qs, m_folder.path(), {}, Language::English));
+    ASSERT_TRUE(PrintTeamList(vsp, data, {1}, o, u" "_qs, m_folder.path(), {}, Language::English));
     ASSERT_EQ(vsp.pageCount(), 2) << vsp.document()->dump().toStdString();
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Medals"_qs));
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Beta"_qs));
@@ -242,10 +247,10 @@ TEST_F(TeamListDoc, NothingHappensWithoutEntriesAndAMissingLogoIsLeftOut)
     TeamListData empty = data;
     empty.anyEntry = false;
     docs::PrintControl vsp;
-    EXPECT_FALSE(PrintTeamList(vsp, empty, m_data, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
+    EXPECT_FALSE(PrintTeamList(vsp, empty, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
     EXPECT_EQ(vsp.pageCount(), 0);
     // No team marked: the document holds no team.
-    ASSERT_TRUE(PrintTeamList(vsp, data, m_data, {}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
+    ASSERT_TRUE(PrintTeamList(vsp, data, {}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
     EXPECT_FALSE(vsp.document()->dump().contains(u"Spanverslag"_qs));
 }
 

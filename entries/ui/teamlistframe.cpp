@@ -225,7 +225,7 @@ void TeamListFrame::PrintTeamList()
     const Language l = m_language();
     TeamListData data;
     try {
-        data = readTeamListData(m_data.meeting());
+        data = readTeamListData(m_data);
     } catch (const db::Error &e) {
         ui::showError(this, l, e);
         return;
@@ -243,7 +243,7 @@ void TeamListFrame::PrintTeamList()
                 m_extras[2]->setChecked(false);
         }
     };
-    if (!entries::PrintTeamList(m_preview->printControl(), data, m_data, marked, o, filter, m_data.programFolder(),
+    if (!entries::PrintTeamList(m_preview->printControl(), data, marked, o, filter, m_data.programFolder(),
                                 teamListDocumentPath(m_data.folderPaths(), l), l, prepareMail))
         return;
     m_genderFilter = filter;
