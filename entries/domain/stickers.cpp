@@ -206,6 +206,8 @@ void startStickerDocument(docs::PrintControl &vsp, const meet::LabelLayout &layo
     vsp.setOrientation(docs::Orientation::Portrait);
     vsp.setLeftMargin(0);
     vsp.setTopMargin(500 * layout[meet::Bo]);
+    // The layout's own rows a page decide where a sheet ends, down to its edge.
+    vsp.setBottomMargin(0);
     vsp.startDocument();
     vsp.setFontSize(layout[meet::Font]);
 }

@@ -104,6 +104,7 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_send = new QPushButton(m_mailBox);
     m_send->setObjectName(u"cmdStuur"_qs);
     m_send->setEnabled(false);
+    m_mailBox->setMinimumWidth(320);
     auto *mailLayout = new QGridLayout(m_mailBox);
     mailLayout->addWidget(m_mailNote, 0, 0, 1, 2);
     mailLayout->addWidget(m_toLabel, 1, 0);
