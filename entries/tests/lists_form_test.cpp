@@ -260,4 +260,19 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
     stickerTeams->setCurrentDataRow(2);
     EXPECT_EQ(markAll->text(), u"&Merk Atlete"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 2), QString());
+
+    // A layout typed and not saved is asked about before the program ends.
+    layout->setTextMatrix(9, 2, u"11"_qs);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        find<QPushButton>(u"cmdEinde"_qs)->click();
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].contains(u"Plakker uitleg"_qs)) << cancel.texts[0].toStdString();
+    }
+    EXPECT_TRUE(m_form->isVisible());
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        find<QPushButton>(u"cmdEinde"_qs)->click();
+    }
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Font"_qs}), QStringList{u"11.0"_qs});
 }

@@ -57,7 +57,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_exit->setObjectName(u"cmdEinde"_qs);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] {
-        if (resolveUnsavedWork())
+        if (resolveAllUnsavedWork())
             endProgram();
     });
 
@@ -209,6 +209,12 @@ void EntriesForm::setUpUnsavedWork()
                (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
     });
 
+    m_layoutWork = new ui::UnsavedWork(this, language);
+    m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutDirty(); });
+    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setDiscard([this] { m_stickers->discardLayoutEdits(); });
+    m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker Structure"); });
+
     // Picking another team refills the team's details and the athletes; another athlete its entries.
     // A save asked for on the way to another row must not rebuild the grid under the move.
     const auto guardMove = [this](const std::function<bool()> &resolve) {
@@ -246,9 +252,11 @@ std::optional<db::OnConflict> EntriesForm::conflictChoice(const QString &table,
 
 bool EntriesForm::resolveUnsavedWork() { return m_athleteWork->resolve() && m_teamWork->resolve(); }
 
+bool EntriesForm::resolveAllUnsavedWork() { return resolveUnsavedWork() && m_layoutWork->resolve(); }
+
 void EntriesForm::closeEvent(QCloseEvent *event)
 {
-    if (!resolveUnsavedWork()) {
+    if (!resolveAllUnsavedWork()) {
         event->ignore();
         return;
     }

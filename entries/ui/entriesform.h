@@ -81,6 +81,8 @@ private:
     std::optional<db::OnConflict> conflictChoice(const QString &table, const std::vector<db::FieldConflict> &conflicts);
     /// Asks about both tabs' unsaved work; false when the user cancels.
     bool resolveUnsavedWork();
+    /// The same and the sticker layout, before the program ends.
+    bool resolveAllUnsavedWork();
     void setUpUnsavedWork();
     void discardTeamEdits();
     void discardAthleteEdits();
@@ -159,6 +161,7 @@ private:
     QHash<long long, Athlete> m_loadedAthletes; // rowid -> record as listed
     ui::UnsavedWork *m_teamWork = nullptr;
     ui::UnsavedWork *m_athleteWork = nullptr;
+    ui::UnsavedWork *m_layoutWork = nullptr; ///< the sticker layout grid
     bool m_rowMoving = false; ///< a grid's current row is moving while its guard asks
     bool m_allTeamsMarked = false;
     bool m_programmeItemsOnly = false;

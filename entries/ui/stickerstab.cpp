@@ -237,12 +237,26 @@ void StickersTab::DrawStickerPreview()
     m_schematic->setBoxes(stickerPreviewBoxes(meet::layoutValues(corrected)));
 }
 
-void StickersTab::SaveStickerLayout()
+bool StickersTab::layoutDirty() const
+{
+    if (!m_data.stickerLayoutFile())
+        return false;
+    return meet::layoutValues(meet::correctLayout(layoutTexts())).v !=
+           meet::layoutValues(meet::correctLayout(m_stored.texts)).v;
+}
+
+void StickersTab::discardLayoutEdits()
+{
+    setLayoutTexts(m_stored.texts);
+    DrawStickerPreview();
+}
+
+bool StickersTab::SaveStickerLayout()
 {
     const Language l = m_language();
     db::Database *kvd10 = m_data.stickerLayoutFile();
     if (!kvd10)
-        return;
+        return false;
     // The corrections hold for what is stored too: a value out of range never reaches the file.
     DrawStickerPreview();
     const meet::LabelLayout layout = meet::layoutValues(layoutTexts());
@@ -251,11 +265,14 @@ void StickersTab::SaveStickerLayout()
             meet::addLabelLayout(*kvd10, layout);
             m_stored = meet::readLabelLayout(*kvd10);
         }
-        if (ui::saveRowAsking(this, l, *kvd10, u"Measure"_qs, m_stored.rowId, m_stored.loaded,
-                              meet::layoutFields(layout)))
-            m_stored = meet::readLabelLayout(*kvd10);
+        if (!ui::saveRowAsking(this, l, *kvd10, u"Measure"_qs, m_stored.rowId, m_stored.loaded,
+                               meet::layoutFields(layout)))
+            return false;
+        m_stored = meet::readLabelLayout(*kvd10);
+        return true;
     } catch (const db::Error &e) {
         ui::showError(this, l, e);
+        return false;
     }
 }
 

@@ -46,8 +46,12 @@ public:
 
     /// Corrects the layout grid's values and redraws the schematic.
     void DrawStickerPreview();
-    /// Writes the corrected layout to Measure; a missing record is added.
-    void SaveStickerLayout();
+    /// Writes the corrected layout to Measure; a missing record is added. False when nothing was saved.
+    bool SaveStickerLayout();
+    /// The layout grid holds values other than the stored ones (a missing record counts as changed).
+    bool layoutDirty() const;
+    /// Puts the stored layout back into the grid.
+    void discardLayoutEdits();
     void MarkAllStickerAthletes();
     void ToggleStickerMark(int row);
     void PrintStickers();
