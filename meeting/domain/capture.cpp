@@ -21,7 +21,6 @@ namespace {
 
 QString num(double v) { return points::plainNumberText(v); }
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
-bool isRecordNotSet(double rec) { return std::fabs(rec - 0.01) < 1e-9; }
 
 } // namespace
 
