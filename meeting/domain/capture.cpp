@@ -283,6 +283,7 @@ void CaptureSession::LoadItemForCapture(int row)
     windColumnShown = ItemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : flxRekords) {
+        set.shown.clear();
         const QString rek = def ? def->Rek[set.column] : QString();
         if (rek.isEmpty()) {
             set.record.reset();

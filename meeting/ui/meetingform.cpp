@@ -1,10 +1,12 @@
 #include "meetingform.h"
 
 #include "attemptspanel.h"
+#include "recordspage.h"
 #include "roundpages.h"
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
+#include "meeting/domain/records.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -99,9 +101,15 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(listPage, {});
     m_tabs->addTab(capturePage, {});
     m_drawPage = new DrawPage(m_session);
-    m_standingsPage = new StandingsPage(m_session);
+    m_standingsPage = new StandingsPage(m_session, [this] { return previewForm(); });
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
+    m_recordsPage = new RecordsPage(m_session);
+    m_tabs->addTab(m_recordsPage, {});
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_recordsPage)
+            m_recordsPage->fillSets();
+    });
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
@@ -277,11 +285,21 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_records->horizontalHeader()->hide();
     m_records->setMaximumHeight(130);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
+    m_records->setColumnEditable(2, true);
+    m_editRecords = button(m_recordsFrame, "cmdRekords");
     m_recordUpdate = button(m_recordsFrame, "cmdRUpd");
     m_recordUpdate->setEnabled(false);
     rl->addWidget(m_records);
-    rl->addWidget(m_recordUpdate);
+    auto *rb = new QHBoxLayout;
+    rb->addWidget(m_editRecords);
+    rb->addWidget(m_recordUpdate);
+    rl->addLayout(rb);
     side->addWidget(m_recordsFrame);
+    m_recordHolder = new RecordHolderFrame(page);
+    side->addWidget(m_recordHolder);
+    connect(m_editRecords, &QPushButton::clicked, this, &MeetingForm::editRecords);
+    connect(m_recordUpdate, &QPushButton::clicked, this, [this] { m_recordHolder->open(m_session); });
+    connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
     m_timingFrame = new QGroupBox(page);
     m_timingFrame->setObjectName(u"fraTyd"_qs);
@@ -636,14 +654,14 @@ void MeetingForm::showRecords()
     const bool plain = type == 1 || type == 3 || type == 5 || type == 7 || type == 8;
     for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
         const RecordSetRow &set = m_session.flxRekords[i];
-        QString shown;
-        if (!set.record)
-            shown = t(u"Geen", u"None");
-        else if (std::fabs(*set.record - 0.01) < 1e-9)
-            shown = t(u"Nuwe Item", u"New Event");
-        else
-            shown = storedPerformanceText(*set.record, plain);
+        // As typed with "Wysig" until the next load.
+        QString shown = set.shown;
+        if (shown.isEmpty())
+            shown = !set.record                          ? t(u"Geen", u"None")
+                    : std::fabs(*set.record - 0.01) < 1e-9 ? t(u"Nuwe Item", u"New Event")
+                                                           : storedPerformanceText(*set.record, plain);
         m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shown});
+        paint(m_records, i + 1, 2, QColor());
     }
     m_records->resizeColumnsToContents();
     m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
@@ -737,10 +755,37 @@ void MeetingForm::showAddPanel()
 
 bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
 
-void MeetingForm::printFullFieldResult(bool all)
+void MeetingForm::editRecords()
+{
+    QStringList typed;
+    for (int r = 1; r < m_records->rows(); ++r)
+        typed << m_records->textMatrix(r, 2);
+    std::vector<int> refused;
+    try {
+        refused = EditItemRecords(m_session, typed);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e, t(u"Die rekords is nie gestoor nie.", u"The records were not saved."));
+        return;
+    }
+    showRecords();
+    // A text that cannot be read keeps the record as it was, marked for the official to see.
+    const QColor refusedColour(255, 170, 170);
+    for (int i : refused) {
+        m_records->setTextMatrix(i + 1, 2, typed[i]);
+        paint(m_records, i + 1, 2, refusedColour);
+    }
+}
+
+ui::FrmPP *MeetingForm::previewForm()
 {
     if (!m_preview)
         m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+    return m_preview;
+}
+
+void MeetingForm::printFullFieldResult(bool all)
+{
+    previewForm();
     std::vector<QStringList> rows;
     {
         const ui::BusyCursor busy;
@@ -921,6 +966,11 @@ void MeetingForm::retranslate()
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
     m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
     m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
+    m_tabs->setTabText(4, t(u"Rekord opdatering", u"Record Update"));
+    m_recordsPage->retranslate(language());
+    m_recordHolder->retranslate(language());
+    m_editRecords->setText(t(u"Wysig", u"Modify"));
+    m_editRecords->setToolTip(t(u"Verander die waardes van die huidige rekords", u"Modify record data"));
     m_drawPage->retranslate(language());
     m_standingsPage->retranslate(language());
     m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),
