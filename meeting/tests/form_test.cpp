@@ -4,6 +4,7 @@
 #include "meeting/ui/roundpages.h"
 #include "docs/document.h"
 #include "docs/printcontrol.h"
+#include "docs/render.h"
 #include "db/meetingfile.h"
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
@@ -356,6 +357,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     EXPECT_TRUE(page.contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze"_qs))
         << page.toStdString();
     EXPECT_TRUE(page.contains(u"Other (ALP)"_qs));
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+        docs::writePdf(*f->preview()->printControl().document(), shots + u"/points-en.pdf"_qs);
 
     auto *page3 = f->standingsPage();
     const QString backups = m_folder.path() + u"Rugsteun"_qs;

@@ -50,8 +50,11 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     auto *v = new QVBoxLayout(m_frame);
     auto *top = new QHBoxLayout;
     m_setsGrid = grid(m_frame, u"flxRekStel"_qs, RecordSetGrid::kSlots * 3);
-    for (int s = 0; s < RecordSetGrid::kSlots; ++s)
+    for (int s = 0; s < RecordSetGrid::kSlots; ++s) {
+        m_setsGrid->setColWidth(3 * s, 24);
+        m_setsGrid->setColWidth(3 * s + 1, 140);
         m_setsGrid->setColHidden(3 * s + 2, true);
+    }
     m_setsGrid->setMaximumHeight(150);
     top->addWidget(m_setsGrid, 1);
     m_setFrame = named<QGroupBox>(m_frame, u"Frame5"_qs);
@@ -235,8 +238,8 @@ RecordHolderFrame::RecordHolderFrame(QWidget *parent) : QGroupBox(parent)
     m_data = grid(this, u"flxNRek"_qs, 2);
     m_data->horizontalHeader()->hide();
     m_data->setRows(8);
-    m_data->setMaximumHeight(170);
     m_data->verticalHeader()->setDefaultSectionSize(m_data->fontMetrics().height() + 4);
+    m_data->setFixedHeight(m_data->verticalHeader()->defaultSectionSize() * 7 + 2 * m_data->frameWidth() + 2);
     v->addWidget(m_data);
     auto *buttons = new QHBoxLayout;
     m_save = named<QPushButton>(this, u"cmdRStoor"_qs);
