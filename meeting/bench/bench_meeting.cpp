@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -123,25 +125,28 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
     state.counters["entrants"] = s.flxInvoer.dataRows();
 }
 
+// Every row of a query through bare SQLite, with its one parameter if it has one; returns the rows.
+int bareRows(sqlite3 *db, const char *sql, std::optional<int> parameter = std::nullopt)
+{
+    int n = 0;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (parameter)
+        sqlite3_bind_int(st, 1, *parameter);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
 // The rows an item load reads, through bare SQLite: its entry rows, then the athletes.
 int bareRead(sqlite3 *db, int tnom)
 {
-    int n = 0;
-    const auto run = [&](const char *sql, bool bind) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        if (bind)
-            sqlite3_bind_int(st, 1, tnom);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++n;
-        }
-        sqlite3_finalize(st);
-    };
-    run("SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", true);
-    const int entries = n;
-    run("SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30", false);
+    const int entries = bareRows(db, "SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", tnom);
+    bareRows(db, "SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30");
     return entries;
 }
 
@@ -182,21 +187,6 @@ void BM_EveryItemBareRead(benchmark::State &state)
     for (auto _ : state)
         for (const ItemListRow &item : s.items)
             bareRead(bareDb(), item.Verw);
-}
-
-// Every row of a query through bare SQLite; returns the rows.
-int bareRows(sqlite3 *db, const char *sql)
-{
-    int n = 0;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        ++n;
-    }
-    sqlite3_finalize(st);
-    return n;
 }
 
 sqlite3 *bareResultsDb()

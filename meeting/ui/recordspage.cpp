@@ -1,5 +1,7 @@
 #include "recordspage.h"
 
+#include "controls.h"
+
 #include "meeting/domain/capture.h"
 #include "ui/busycursor.h"
 #include "ui/grid.h"
@@ -16,17 +18,9 @@ namespace dovrin::meeting {
 
 namespace {
 
-template <typename W> W *named(QWidget *parent, const QString &name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 ui::Grid *grid(QWidget *parent, const QString &name, int cols)
 {
-    auto *g = named<ui::Grid>(parent, name);
-    g->setCols(cols);
+    auto *g = namedGrid(parent, name, cols);
     g->setSpaceTicks(true);
     return g;
 }

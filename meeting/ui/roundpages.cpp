@@ -1,5 +1,7 @@
 #include "roundpages.h"
 
+#include "controls.h"
+
 #include "core/paths.h"
 #include "db/backuptarget.h"
 #include "db/filecopy.h"
@@ -28,17 +30,9 @@ namespace dovrin::meeting {
 
 namespace {
 
-template <typename W> W *named(QWidget *parent, const QString &name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 ui::Grid *grid(QWidget *parent, const QString &name, int cols)
 {
-    auto *g = named<ui::Grid>(parent, name);
-    g->setCols(cols);
+    auto *g = namedGrid(parent, name, cols);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     return g;
 }
