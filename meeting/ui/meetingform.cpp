@@ -295,10 +295,15 @@ void MeetingForm::buildCapturePage(QWidget *page)
     rb->addWidget(m_recordUpdate);
     rl->addLayout(rb);
     side->addWidget(m_recordsFrame);
+    // In front of the controls below the records, as a panel over them.
     m_recordHolder = new RecordHolderFrame(page);
-    side->addWidget(m_recordHolder);
     connect(m_editRecords, &QPushButton::clicked, this, &MeetingForm::editRecords);
-    connect(m_recordUpdate, &QPushButton::clicked, this, [this] { m_recordHolder->open(m_session); });
+    connect(m_recordUpdate, &QPushButton::clicked, this, [this, page] {
+        const int top = m_recordsFrame->geometry().bottom() + 6;
+        m_recordHolder->setGeometry(m_recordsFrame->x(), top, m_recordsFrame->width(),
+                                    std::max(m_recordHolder->sizeHint().height(), page->height() - top - 6));
+        m_recordHolder->open(m_session);
+    });
     connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
     m_timingFrame = new QGroupBox(page);

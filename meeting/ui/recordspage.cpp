@@ -220,6 +220,7 @@ void RecordsPage::retranslate(Language l)
 RecordHolderFrame::RecordHolderFrame(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(u"fraRekOp"_qs);
+    setAutoFillBackground(true);
     auto *v = new QVBoxLayout(this);
     m_sets = grid(this, u"flxHrek"_qs, 6);
     m_sets->setSelectionBehavior(QAbstractItemView::SelectRows);
