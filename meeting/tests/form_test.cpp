@@ -336,6 +336,15 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     const QStringList written = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs});
     EXPECT_TRUE(written.contains(u"1|%1|6.1|Carl"_qs.arg(m_longJump))) << written.join(u'\n').toStdString();
     EXPECT_EQ(written.size(), 3);
+
+    // The same page in English keeps its rows, marks and the set's name over column 4.
+    f->switchLanguage();
+    EXPECT_EQ(tabs->tabText(4), u"Record Update");
+    EXPECT_EQ(mark->text(), u"Select None");
+    EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Meet");
+    EXPECT_EQ(improved->model()->headerData(5, Qt::Horizontal).toString(), u"New");
+    EXPECT_EQ(improved->textMatrix(1, 0), u"x");
+    shoot(f.get(), u"records-en"_qs);
 }
 
 TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)

@@ -208,6 +208,7 @@ void RecordsPage::retranslate(Language l)
                         m_setName.isEmpty() ? t(u"Huidig", u"Current") : m_setName, t(u"Nuut", u"New"),
                         t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Tabel", u"Table"), u"Verw"_qs,
                         t(u"Datum", u"Date"), t(u"Span", u"Team"), t(u"Plek", u"Track"), t(u"Jaar", u"Year")});
+    m_new->resizeColumnsToContents();
     m_read->setText(t(u"Kry Rekords", u"Get Rekords"));
     m_mark->setText(m_nextMarks ? t(u"Merk almal", u"Select All") : t(u"Merk geen", u"Select None"));
     m_writeButton->setText(t(u"Skryf nuwe rekords", u"Write new records"));
