@@ -101,6 +101,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(listPage, {});
     m_tabs->addTab(capturePage, {});
     m_drawPage = new DrawPage(m_session);
+    m_drawPage->setPreview([this] { return previewForm(); });
     m_standingsPage = new StandingsPage(m_session, [this] { return previewForm(); });
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
@@ -655,17 +656,9 @@ void MeetingForm::showRecords()
 {
     const QSignalBlocker block(m_records);
     m_records->setRows(int(m_session.flxRekords.size()) + 1);
-    const int type = m_session.ItemType;
-    const bool plain = type == 1 || type == 3 || type == 5 || type == 7 || type == 8;
     for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
         const RecordSetRow &set = m_session.flxRekords[i];
-        // As typed with "Wysig" until the next load.
-        QString shown = set.shown;
-        if (shown.isEmpty())
-            shown = !set.record                          ? t(u"Geen", u"None")
-                    : std::fabs(*set.record - 0.01) < 1e-9 ? t(u"Nuwe Item", u"New Event")
-                                                           : storedPerformanceText(*set.record, plain);
-        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shown});
+        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shownRecord(set, m_session.ItemType, language())});
         paint(m_records, i + 1, 2, QColor());
     }
     m_records->resizeColumnsToContents();

@@ -41,7 +41,7 @@ public:
 
     CaptureSession &session() { return m_session; }
     ui::FrmPP *preview() const { return m_preview; }
-    /// frmPP, made when first needed.
+    /// The preview form, made on first use.
     ui::FrmPP *previewForm();
     DrawPage *drawPage() { return m_drawPage; }
     StandingsPage *standingsPage() { return m_standingsPage; }
