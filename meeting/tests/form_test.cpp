@@ -2,6 +2,10 @@
 
 #include "meeting/ui/meetingform.h"
 #include "meeting/ui/roundpages.h"
+#include "docs/document.h"
+#include "docs/printcontrol.h"
+#include "docs/render.h"
+#include "db/meetingfile.h"
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
@@ -16,7 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -277,6 +284,160 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     EXPECT_EQ(standings->textMatrix(1, 0), u"Alpha (ALP)");
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
     shoot(f.get(), u"standings-en"_qs);
+}
+
+TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
+{
+    enter(1001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1, Rk = 'M' WHERE Nommer = 1001"_qs);
+    enter(2001, m_longJump, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.1, Plek = 1 WHERE Nommer = 2001"_qs);
+    auto f = form(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(1);
+
+    // "Wysig": the first set's record typed anew, the second refused and marked.
+    auto *records = find<ui::Grid>(f.get(), "flxRekords");
+    records->setTextMatrix(1, 2, u"11.45"_qs);
+    records->setTextMatrix(2, 2, u"1.2.3.4.5"_qs);
+    find<QPushButton>(f.get(), "cmdRekords")->click();
+    EXPECT_EQ(records->textMatrix(1, 2), u"11.45");
+    EXPECT_TRUE(records->cellBackground(2, 2).isValid());
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"1|11.45"_qs, u"2|11.0"_qs}));
+
+    // "Opdateer": the winner takes over the first set.
+    auto *update = find<QPushButton>(f.get(), "cmdRUpd");
+    ASSERT_TRUE(update->isEnabled());
+    update->click();
+    auto *holder = find<QWidget>(f.get(), "fraRekOp");
+    ASSERT_TRUE(holder->isVisibleTo(f.get()));
+    auto *sets = find<ui::Grid>(f.get(), "flxHrek");
+    ASSERT_EQ(sets->rows(), 2); // 11.00 was not bettered
+    sets->setCurrentDataRow(1, 0);
+    QTest::keyClick(sets, Qt::Key_Space);
+    EXPECT_EQ(sets->textMatrix(1, 3), u"X");
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxNRek")->textMatrix(2, 1), u"Anna");
+    shoot(f.get(), u"record-holder-af"_qs);
+    find<QPushButton>(f.get(), "cmdRStoor")->click();
+    EXPECT_FALSE(holder->isVisibleTo(f.get()));
+    EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Span"_qs}).contains(u"1|11.2|Anna|ALP"_qs));
+
+    // "Rekord opdatering": the province's list, the long jump and the 100m, written.
+    tabs->setCurrentIndex(4);
+    EXPECT_EQ(tabs->tabText(4), u"Rekord opdatering");
+    auto *setGrid = find<ui::Grid>(f.get(), "flxRekStel");
+    EXPECT_EQ(setGrid->rows(), 4);
+    EXPECT_EQ(setGrid->textMatrix(1, 0) + setGrid->textMatrix(1, 1), u"xMeet");
+    setGrid->setCurrentCell(0, 0);
+    QTest::keyClick(setGrid, Qt::Key_Space); // the first set off: the province is listed
+    auto *read = find<QPushButton>(f.get(), "cmdRekLees");
+    read->click();
+    auto *improved = find<ui::Grid>(f.get(), "flxRekNuut");
+    ASSERT_EQ(improved->rows(), 2); // the long jump only: 11.20 is no province record
+    EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Province");
+    QTest::keyClick(setGrid, Qt::Key_Space);
+    read->click();
+    ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
+    EXPECT_EQ(improved->textMatrix(2, 3).left(4), u"100m");
+    auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
+    mark->click();
+    EXPECT_EQ(mark->text(), u"Merk geen");
+    EXPECT_EQ(improved->textMatrix(2, 0), u"x");
+    improved->setCurrentDataRow(2, 0);
+    QTest::keyClick(improved, Qt::Key_Space); // the 100m stays as it is
+    shoot(f.get(), u"records-af"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdRekWysig")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Rekords is opgedateer."_qs});
+    }
+    const QStringList written = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs});
+    EXPECT_TRUE(written.contains(u"1|%1|6.1|Carl"_qs.arg(m_longJump))) << written.join(u'\n').toStdString();
+    EXPECT_EQ(written.size(), 3);
+
+    // The same page in English keeps its rows, marks and the set's name over column 4.
+    f->switchLanguage();
+    EXPECT_EQ(tabs->tabText(4), u"Record Update");
+    EXPECT_EQ(mark->text(), u"Select None");
+    EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Meet");
+    EXPECT_EQ(improved->model()->headerData(5, Qt::Horizontal).toString(), u"New");
+    EXPECT_EQ(improved->textMatrix(1, 0), u"x");
+    shoot(f.get(), u"records-en"_qs);
+}
+
+TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
+{
+    // Another meeting file is active: the backup is of it.
+    QDir(m_folder.path()).mkpath(u"Ander"_qs);
+    const QString other = m_folder.path() + u"Ander/Ander.mdb"_qs;
+    QFile::copy(m_folder.file(u"Kvd00.mdb"_qs), other);
+    db::Database::open(other)->exec(u"UPDATE AtlD20 SET Naam = 'Other' WHERE Nommer = 1"_qs);
+    db::writeMeetingFilePointer(*m_folder.open(u"Kvd03.mdb"_qs), m_folder.path() + u"Ander/"_qs, u"Ander.mdb"_qs);
+    auto f = form(Language::English);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(3);
+    find<QPushButton>(f.get(), "cmdPLees")->click();
+    find<QCheckBox>(f.get(), "chkPunte4")->setChecked(true);
+    find<QPushButton>(f.get(), "cmdPDruk")->click();
+    ASSERT_TRUE(f->preview());
+    const QString page = f->preview()->printControl().document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze"_qs))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(u"Other (ALP)"_qs));
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+        docs::writePdf(*f->preview()->printControl().document(), shots + u"/points-en.pdf"_qs);
+
+    auto *page3 = f->standingsPage();
+    const QString backups = m_folder.path() + u"Rugsteun"_qs;
+    QDir().mkpath(backups);
+    page3->setBackupFolder(backups);
+    auto *name = find<QLineEdit>(f.get(), "txtFile");
+    const struct {
+        QString folder;
+        const char *name;
+        const char *says;
+    } refused[] = {
+        {backups, "", "without folders"},
+        {backups, "*.mdb", "without folders"},
+        {m_folder.path() + u"Ander"_qs, "ANDER.mdb", "meeting's data itself"},
+        {m_folder.path(), "Kvd00.mdb", "program's own files"},
+    };
+    for (const auto &c : refused) {
+        page3->setBackupFolder(c.folder);
+        name->setText(QString::fromLatin1(c.name));
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        ASSERT_EQ(answers.texts.size(), 1) << c.name;
+        EXPECT_TRUE(answers.texts[0].contains(QString::fromLatin1(c.says))) << answers.texts[0].toStdString();
+    }
+    page3->setBackupFolder(backups);
+    name->setText(u"Kopie"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Backup completed."_qs});
+    }
+    EXPECT_EQ(test::dumpTable(backups + u"/Kopie"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
+    EXPECT_EQ(find<QListWidget>(f.get(), "filRug")->count(), 0); // no extension, not listed
+
+    // A file picked from the list is asked about; No leaves it as it was.
+    QFile::copy(m_folder.file(u"Kvd00.mdb"_qs), backups + u"/Ou.mdb"_qs);
+    page3->setBackupFolder(backups);
+    find<QListWidget>(f.get(), "filRug")->setCurrentRow(0);
+    EXPECT_EQ(name->text(), u"Ou.mdb");
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"The backup exsist, must it be replaced?"_qs});
+    }
+    EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Alpha");
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts.size(), 2);
+    }
+    EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
+    shoot(f.get(), u"standings-backup-en"_qs);
 }
 
 } // namespace

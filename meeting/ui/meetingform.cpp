@@ -1,10 +1,12 @@
 #include "meetingform.h"
 
 #include "attemptspanel.h"
+#include "recordspage.h"
 #include "roundpages.h"
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
+#include "meeting/domain/records.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -100,9 +102,15 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(capturePage, {});
     m_drawPage = new DrawPage(m_session);
     m_drawPage->setPreview([this] { return previewForm(); });
-    m_standingsPage = new StandingsPage(m_session);
+    m_standingsPage = new StandingsPage(m_session, [this] { return previewForm(); });
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
+    m_recordsPage = new RecordsPage(m_session);
+    m_tabs->addTab(m_recordsPage, {});
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_recordsPage)
+            m_recordsPage->fillSets();
+    });
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
@@ -278,11 +286,26 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_records->horizontalHeader()->hide();
     m_records->setMaximumHeight(130);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
+    m_records->setColumnEditable(2, true);
+    m_editRecords = button(m_recordsFrame, "cmdRekords");
     m_recordUpdate = button(m_recordsFrame, "cmdRUpd");
     m_recordUpdate->setEnabled(false);
     rl->addWidget(m_records);
-    rl->addWidget(m_recordUpdate);
+    auto *rb = new QHBoxLayout;
+    rb->addWidget(m_editRecords);
+    rb->addWidget(m_recordUpdate);
+    rl->addLayout(rb);
     side->addWidget(m_recordsFrame);
+    // In front of the controls below the records, as a panel over them.
+    m_recordHolder = new RecordHolderFrame(page);
+    connect(m_editRecords, &QPushButton::clicked, this, &MeetingForm::editRecords);
+    connect(m_recordUpdate, &QPushButton::clicked, this, [this, page] {
+        const int top = m_recordsFrame->geometry().bottom() + 6;
+        m_recordHolder->setGeometry(m_recordsFrame->x(), top, m_recordsFrame->width(),
+                                    std::max(m_recordHolder->sizeHint().height(), page->height() - top - 6));
+        m_recordHolder->open(m_session);
+    });
+    connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
     m_timingFrame = new QGroupBox(page);
     m_timingFrame->setObjectName(u"fraTyd"_qs);
@@ -636,6 +659,7 @@ void MeetingForm::showRecords()
     for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
         const RecordSetRow &set = m_session.flxRekords[i];
         m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shownRecord(set, m_session.ItemType, language())});
+        paint(m_records, i + 1, 2, QColor());
     }
     m_records->resizeColumnsToContents();
     m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
@@ -728,6 +752,27 @@ void MeetingForm::showAddPanel()
 // ---------------------------------------------------------------- actions
 
 bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
+
+void MeetingForm::editRecords()
+{
+    QStringList typed;
+    for (int r = 1; r < m_records->rows(); ++r)
+        typed << m_records->textMatrix(r, 2);
+    std::vector<int> refused;
+    try {
+        refused = EditItemRecords(m_session, typed);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e, t(u"Die rekords is nie gestoor nie.", u"The records were not saved."));
+        return;
+    }
+    showRecords();
+    // A text that cannot be read keeps the record as it was, marked for the official to see.
+    const QColor refusedColour(255, 170, 170);
+    for (int i : refused) {
+        m_records->setTextMatrix(i + 1, 2, typed[i]);
+        paint(m_records, i + 1, 2, refusedColour);
+    }
+}
 
 ui::FrmPP *MeetingForm::previewForm()
 {
@@ -919,6 +964,11 @@ void MeetingForm::retranslate()
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
     m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
     m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
+    m_tabs->setTabText(4, t(u"Rekord opdatering", u"Record Update"));
+    m_recordsPage->retranslate(language());
+    m_recordHolder->retranslate(language());
+    m_editRecords->setText(t(u"Wysig", u"Modify"));
+    m_editRecords->setToolTip(t(u"Verander die waardes van die huidige rekords", u"Modify record data"));
     m_drawPage->retranslate(language());
     m_standingsPage->retranslate(language());
     m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),

@@ -28,6 +28,8 @@ namespace dovrin::meeting {
 
 class AttemptsPanel;
 class DrawPage;
+class RecordHolderFrame;
+class RecordsPage;
 class StandingsPage;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
@@ -65,6 +67,7 @@ private:
     void showNavigation();
     void printFullFieldResult(bool all);
     void showRecords();
+    void editRecords();
     void entryEdited(int row, int col);
     void save();
     void scratch();
@@ -85,6 +88,9 @@ private:
     QTabWidget *m_tabs = nullptr;
     DrawPage *m_drawPage = nullptr;
     StandingsPage *m_standingsPage = nullptr;
+    RecordsPage *m_recordsPage = nullptr;
+    RecordHolderFrame *m_recordHolder = nullptr;
+    QPushButton *m_editRecords = nullptr;
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;
