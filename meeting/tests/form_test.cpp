@@ -5,9 +5,11 @@
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
+#include "docs/document.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +176,36 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
     const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
     if (!folder.isEmpty())
         f->preview()->savePdf(folder + u"/full-field-result.pdf"_qs);
+}
+
+TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
+{
+    enter(1001, m_shot, 1, 1);
+    enter(2001, m_shot, 1, 2);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5, Plek = 1"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '9.50', 0, '')"_qs,
+                    {m_shot});
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(4));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+    find<QPushButton>(f.get(), "cmdUitslag")->click();
+    ASSERT_NE(f->preview(), nullptr);
+    EXPECT_TRUE(f->preview()->isVisible());
+    QString text = f->preview()->document()->dump();
+    EXPECT_TRUE(text.contains(u"Volle uitslag."_qs)) << text.toStdString();
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/result-sheet.pdf"_qs);
+    EXPECT_TRUE(QFile::exists(f->session().data.FolderPaths.documentPath(f->session().itemDocumentName(Language::Afrikaans))));
+
+    f->session().data.settings.ResFmt = 0;
+    find<QPushButton>(f.get(), "cmdUitslag")->click();
+    text = f->preview()->document()->dump();
+    EXPECT_TRUE(text.contains(u"UITSLAG VORM"_qs)) << text.toStdString();
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/result-form.pdf"_qs);
 }
 
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
+#include "meeting/domain/resultsheet.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -241,6 +242,10 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_detail = new QCheckBox(page);
     m_detail->setObjectName(u"chkDet"_qs);
     nav->addWidget(m_detail);
+    m_logo = new QCheckBox(page);
+    m_logo->setObjectName(u"chkULogo"_qs);
+    m_logo->setChecked(true);
+    nav->addWidget(m_logo);
     m_clockFrame = new QFrame(page);
     m_clockFrame->setObjectName(u"fraClock"_qs);
     auto *cl = new QHBoxLayout(m_clockFrame);
@@ -333,7 +338,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_didNot = button(m_resultOptions, "cmdHetNie");
     m_rebuild = button(m_resultOptions, "cmdHerbou");
     m_order = button(m_resultOptions, "cmdOrde");
-    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order};
+    m_showResult = button(m_resultOptions, "cmdUitslag");
+    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order, m_showResult};
     for (int i = 0; i < opts.size(); ++i)
         ro->addWidget(opts[i], i / 2, i % 2);
     side->addWidget(m_resultOptions);
@@ -450,6 +456,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         }
     });
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
+    connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
     connect(m_readAll, &QPushButton::clicked, this, [this] {
         m_session.MoveAllAvailableToEntry();
         showGrids();
@@ -737,6 +744,32 @@ void MeetingForm::showAddPanel()
 
 bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
 
+void MeetingForm::showItemResult()
+{
+    if (m_session.flxInvoer.rows() < 2)
+        return;
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+    ResultPrintOptions o;
+    o.language = language();
+    o.ownLogo = m_logo->isChecked();
+    o.detail = m_detail->isChecked();
+    o.itemCaption = m_session.itemDocumentName(language());
+    o.programFolder = m_session.data.programFolder();
+    o.dataFolder = m_session.data.FolderPaths.dataFolder();
+    o.printed = QDateTime::currentDateTime();
+    {
+        const ui::BusyCursor busy;
+        if (m_session.data.settings.ResFmt == 1) {
+            if (const auto error = PrintItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
+                ui::showError(this, language(), *error);
+        } else {
+            PrintResultForm(m_preview->printControl(), m_session, o);
+        }
+    }
+    m_preview->showPreview();
+}
+
 void MeetingForm::printFullFieldResult(bool all)
 {
     if (!m_preview)
@@ -960,6 +993,10 @@ void MeetingForm::retranslate()
     m_detail->setText(u"Detail"_qs);
     m_detail->setToolTip(t(u"Vertoon optioneel volle data van alle pogings vir veld items",
                            u"Display optional full results for field events"));
+    m_logo->setText(u"Logo"_qs);
+    m_logo->setToolTip(t(u"Gebruik eie logo", u"Use own logo"));
+    m_showResult->setText(t(u"Vertoon", u"Display"));
+    m_showResult->setToolTip(t(u"Vertoon uitslag vir drukwerk", u"Display the results"));
     m_fullData->setText(t(u"Voldata", u"F&ull Data"));
     m_fullData->setToolTip(t(u"Volle data van alle pogings", u"Full data display"));
     m_attemptsPanel->retranslate(language());

@@ -62,6 +62,7 @@ private:
     void showAddPanel();
     void showNavigation();
     void printFullFieldResult(bool all);
+    void showItemResult();
     void showRecords();
     void entryEdited(int row, int col);
     void save();
@@ -100,6 +101,8 @@ private:
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
     QCheckBox *m_detail = nullptr;     ///< chkDet
+    QCheckBox *m_logo = nullptr;       ///< chkULogo
+    QPushButton *m_showResult = nullptr; ///< cmdUitslag
     QPushButton *m_fullData = nullptr; ///< cmdDet
     AttemptsPanel *m_attemptsPanel = nullptr;
     ui::FrmPP *m_preview = nullptr;
