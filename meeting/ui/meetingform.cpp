@@ -1,6 +1,7 @@
 #include "meetingform.h"
 
 #include "attemptspanel.h"
+#include "excelpanel.h"
 #include "roundpages.h"
 
 #include "core/numbers.h"
@@ -362,10 +363,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_sameHeat = button(page, "cmdSLopie");
     m_electronic = button(page, "cmdETyd");
     m_addAthletes = button(page, "cmdAdA");
+    m_excelImport = button(page, "cmdExcelInvoer");
     more->addWidget(m_readAll, 0, 0);
     more->addWidget(m_sameHeat, 0, 1);
     more->addWidget(m_electronic, 1, 0);
     more->addWidget(m_addAthletes, 1, 1);
+    more->addWidget(m_excelImport, 2, 0);
     side->addLayout(more);
     side->addStretch();
     l->addLayout(side, 2, 2);
@@ -376,6 +379,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
     l->addWidget(m_addPanel, 3, 0, 1, 2);
     m_attemptsPanel = new AttemptsPanel(m_session, page);
     l->addWidget(m_attemptsPanel, 3, 0, 1, 3);
+    m_excelPanel = new ExcelImportPanel(m_session, page);
+    l->addWidget(m_excelPanel, 3, 0, 1, 3);
+    connect(m_excelImport, &QPushButton::clicked, this,
+            [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
+    connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, &MeetingForm::showGrids);
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
@@ -1000,6 +1008,9 @@ void MeetingForm::retranslate()
     m_fullData->setText(t(u"Voldata", u"F&ull Data"));
     m_fullData->setToolTip(t(u"Volle data van alle pogings", u"Full data display"));
     m_attemptsPanel->retranslate(language());
+    m_excelPanel->retranslate(language());
+    m_excelImport->setText(t(u"Excel Invoer", u"Excel Import"));
+    m_excelImport->setToolTip(t(u"Lees uitslae van 'n Excel kaart in", u"Read the results of an Excel card"));
     m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
     m_recordUpdate->setText(t(u"Opdateer", u"Update"));
     m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));

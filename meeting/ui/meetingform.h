@@ -27,6 +27,7 @@ class UnsavedWork;
 namespace dovrin::meeting {
 
 class AttemptsPanel;
+class ExcelImportPanel;
 class DrawPage;
 class StandingsPage;
 
@@ -105,6 +106,8 @@ private:
     QPushButton *m_showResult = nullptr; ///< cmdUitslag
     QPushButton *m_fullData = nullptr; ///< cmdDet
     AttemptsPanel *m_attemptsPanel = nullptr;
+    ExcelImportPanel *m_excelPanel = nullptr; ///< fraExcelIn
+    QPushButton *m_excelImport = nullptr;     ///< cmdExcelInvoer
     ui::FrmPP *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,
