@@ -1,6 +1,12 @@
 #include "excelcard.h"
 
 #include "core/athlete.h"
+#include "core/paths.h"
+#include "meet/folderpaths.h"
+#include "nextround.h"
+#include "sheets/drawcard.h"
+
+#include <QFileInfo>
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/writes.h"
@@ -209,6 +215,88 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
     session.athletesChanged();
     PlaceImportedRows(session);
     return problems;
+}
+
+QString drawCardFileNameOf(const ItemListRow &item, const QString &description, const QString &round)
+{
+    QString number = item.number.trimmed();
+    const double value = leadingNumber(number);
+    if (value < 10)
+        number.prepend(u'0');
+    if (value < 100)
+        number.prepend(u'0');
+    QString name = u"I-"_qs + number + u'-' + description.trimmed() + u'-' + (item.Ges.trimmed() == u"S" ? u"M"_qs : u"V"_qs) +
+                   u'-' + QString::number(item.Oud) + u'-' + round.trimmed();
+    for (QChar &c : name)
+        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = u'_';
+    return name + u".xlsx"_qs;
+}
+
+CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid &flxLUit, Language l, bool replace)
+{
+    using Status = CardWriteResult::Status;
+    if (flxLUit.rows() < 3)
+        return {Status::TooFewRows, {}, {}};
+    const int current = session.CurrentItemRow;
+    if (current < 1 || current > int(session.items.size()))
+        return {Status::NoNextItem, {}, {}};
+    const ItemListRow &loaded = session.items[size_t(current - 1)];
+    // The item of the level the draw is stored to, wherever the list has it; else the next item of
+    // the event below the loaded one.
+    const ItemListRow *next = nullptr;
+    const int level = NextRound::nextLevel(loaded.UVlak);
+    for (const ItemListRow &i : session.items)
+        if (!next && i.Verw == loaded.Verw && level >= 0 && i.UVlak == level)
+            next = &i;
+    for (size_t i = size_t(current); i < session.items.size() && !next; ++i)
+        if (session.items[i].Verw == loaded.Verw)
+            next = &session.items[i];
+    if (!next || next->Tabel < 0 || next->Tabel >= int(session.flxTab.size()))
+        return {Status::NoNextItem, {}, {}};
+    const ItemDefinition &def = session.flxTab[size_t(next->Tabel)];
+    const QString description = itemName(def, l).trimmed();
+    const QString round = levelCaption(next->UVlak, l).trimmed();
+
+    const meet::FolderPaths &paths = session.data.FolderPaths;
+    const QString folder = paths.drawCardFolder();
+    CardWriteResult result{Status::Written, joinPath(folder, drawCardFileNameOf(*next, description, round)), {}};
+    if (!meet::ensureFolder(folder))
+        return {Status::FolderNotWritable, result.path, {}};
+    if (QFileInfo::exists(result.path) && !replace)
+        return {Status::Exists, result.path, {}};
+
+    // Only the official catalogue gives the card its kind; an own event has a track card.
+    const int eventType = def.official ? int(leadingNumber(def.Besk)) : 0;
+    sheets::DrawCardSheet card;
+    card.kind = sheets::drawCardKind(eventType, next->Tipe).kind;
+    const MeetSettings &s = session.data.settings;
+    card.meetingLine = (card.kind == 1 && (eventType == 60 || eventType == 61) ? u"Byeenkoms / Meeting: "_qs
+                                                                                 : u"Byeenkoms / Meeting:   "_qs) +
+                       s.Opm + u" ("_qs + s.Plek + u')';
+    card.eventName = description;
+    card.date = s.Datum;
+    card.time = next->Tyd;
+    card.itemText = next->number;
+    card.roundText = round;
+    card.genderCaption = sheets::cardGenderCaption(next->Ges, next->Oud);
+    card.age = QString::number(next->Oud);
+    QStringList records;
+    for (const RecordSetRow &r : session.flxRekords)
+        records << r.Naam + u" - "_qs + r.shown;
+    card.records = records.join(u" ; "_qs);
+    for (int r = 1; r < flxLUit.rows(); ++r) {
+        const double athlete = flxLUit.number(r, dAverw);
+        if (athlete <= 0)
+            continue; // an empty draw slot: the reader reads the rows without gaps
+        card.rows.push_back({athlete, int(flxLUit.number(r, dLopie)), int(flxLUit.number(r, dBn)), flxLUit.text(r, dBnom),
+                             flxLUit.text(r, dNaam) + u' ' + flxLUit.text(r, dVan), flxLUit.text(r, dSpan)});
+    }
+    for (const CaptureSession::Team &t : session.teams)
+        card.teams.emplace_back(t.Afkort, t.Naam);
+    if (!sheets::writeDrawCardSheet(result.path, card, &result.detail))
+        result.status = Status::Failed;
+    return result;
 }
 
 } // namespace dovrin::meeting

@@ -46,4 +46,17 @@ struct RegisterProblem {
 /// grid; then places the grid. Rows that cannot be registered are returned and left unmarked.
 std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, ExcelCard &card);
 
+/// What "Excel kaart" did.
+struct CardWriteResult {
+    enum class Status { Written, TooFewRows, NoNextItem, Exists, FolderNotWritable, Failed } status = Status::Written;
+    QString path;   ///< the card's file
+    QString detail; ///< the writer's reason on failure
+};
+/// The card's file name: "I-007-<item>-M-14-<round>.xlsx"; characters a file system refuses become "_".
+QString drawCardFileNameOf(const ItemListRow &item, const QString &description, const QString &round);
+/// "Excel kaart": writes the drawn next round (flxLUit) as an Excel card for the officials, headed with
+/// the next-round item of the loaded item's event. An existing card is replaced only with `replace`
+/// (it may hold the officials' results); empty draw slots get no row.
+CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid &flxLUit, Language l, bool replace);
+
 } // namespace dovrin::meeting

@@ -1,9 +1,11 @@
 #include "fixture.h"
 
 #include "meeting/domain/excelcard.h"
+#include "meeting/domain/nextround.h"
 #include "sheets/writer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace dovrin::meeting::testing {
@@ -243,6 +245,85 @@ TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)
     EXPECT_EQ(problems[0].team, u"XYZ"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 4);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}).size(), 2); // no team is made
+}
+
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+
+class CardWriteTest : public CaptureTest {
+protected:
+    CardWriteTest()
+    {
+        m_meeting->exec(u"UPDATE AtlD40 SET UFvlak = 4 WHERE Nommer = 2"_qs);
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_longJump, 0);
+        b.commit();
+    }
+    WorkGrid draw(int count) const
+    {
+        WorkGrid g(kDrawCols);
+        const QStringList rows[] = {
+            {u"Smit, Anna"_qs, u"ALP"_qs, {}, u"Anna"_qs, u"Smit"_qs, u"1"_qs, u"17"_qs, {}, u"1"_qs, u"1001"_qs, {}},
+            {}, // an empty slot
+            {u"Cronje, Carl"_qs, u"BET"_qs, {}, u"Carl"_qs, u"Cronje"_qs, u"1"_qs, u"23"_qs, {}, u"3"_qs, u"2001"_qs, {}},
+        };
+        for (int i = 0; i < count; ++i)
+            g.addRow(rows[i % 3].isEmpty() ? QStringList(kDrawCols, QString()) : rows[i % 3]);
+        return g;
+    }
+};
+
+TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    const CardWriteResult written = WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    ASSERT_EQ(written.status, CardWriteResult::Status::Written) << written.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(written.path).fileName().startsWith(u"I-005-"_qs)) << written.path.toStdString();
+    EXPECT_TRUE(written.path.endsWith(u"-M-14-Finaal.xlsx"_qs)) << written.path.toStdString();
+
+    sheets::Reader r;
+    ASSERT_TRUE(r.open(written.path));
+    EXPECT_EQ(r.text(u"A1"_qs), u"2"_qs); // a long jump: the Veld2 card
+    EXPECT_EQ(r.text(u"A2"_qs), u"16"_qs);
+    EXPECT_EQ(r.text(u"D5"_qs), u"Byeenkoms / Meeting:   Skole (Noord)"_qs);
+    EXPECT_EQ(r.text(u"G7"_qs), u"05/03/2024"_qs);
+    EXPECT_EQ(r.text(u"Q7"_qs), u"5"_qs);
+    EXPECT_EQ(r.text(u"G9"_qs), u"Seuns / Boys"_qs);
+    EXPECT_EQ(r.text(u"K9"_qs), u"14"_qs);
+    EXPECT_EQ(r.text(u"A13"_qs), u"1001"_qs);
+    EXPECT_EQ(r.text(u"F13"_qs), u"17"_qs);
+    EXPECT_EQ(r.text(u"G13"_qs), u"Anna Smit"_qs);
+    EXPECT_EQ(r.text(u"A14"_qs), u"2001"_qs); // the empty slot takes no row
+    EXPECT_EQ(r.text(u"E14"_qs), u"3"_qs);
+    EXPECT_EQ(r.text(u"G15"_qs), u"Voeg onder by/Add new below"_qs);
+
+    ExcelCard card;
+    ASSERT_EQ(ReadExcelCard(written.path, card), sheets::Reader::Error::None);
+    EXPECT_EQ(card.flxExcLoot.dataRows(), 2);
+
+    // The card may hold the officials' results: it is replaced only when asked.
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::Exists);
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::Written);
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(1), Language::Afrikaans, true).status, CardWriteResult::Status::TooFewRows);
+    s.LoadItemForCapture(1); // the 100m has no later item
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
+}
+
+TEST(CardFileName, NumbersPaddedAndRefusedCharactersReplaced)
+{
+    ItemListRow item;
+    item.Ges = u"M"_qs;
+    item.Oud = 19;
+    const struct {
+        const char16_t *number, *name;
+    } cases[] = {{u"7", u"I-007-Ver/spring-V-19-Finaal.xlsx"}, {u"12", u"I-012-Ver/spring-V-19-Finaal.xlsx"},
+                 {u"7a", u"I-007a-Ver/spring-V-19-Finaal.xlsx"}, {u"123", u"I-123-Ver/spring-V-19-Finaal.xlsx"}};
+    for (const auto &c : cases) {
+        item.number = QString::fromUtf16(c.number);
+        EXPECT_EQ(drawCardFileNameOf(item, u"Ver/spring"_qs, u"Finaal"_qs), QString::fromUtf16(c.name).replace(u'/', u'_'));
+    }
 }
 
 } // namespace dovrin::meeting::testing

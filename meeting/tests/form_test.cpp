@@ -11,6 +11,7 @@
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +341,16 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
+    {
+        // The officials' card of the final (item 1); a second press asks before replacing it.
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+        const QDir cards(f->session().data.FolderPaths.drawCardFolder());
+        EXPECT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1) << cards.path().toStdString();
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
 
     {
         test::MessageAnswers answers;

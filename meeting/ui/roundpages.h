@@ -42,6 +42,7 @@ private:
     void placeAthletes();
     void replace();
     void store();
+    void writeCard();
     void showMethod();
 
     CaptureSession &m_session;
@@ -61,6 +62,7 @@ private:
     std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
     ui::Grid *m_in = nullptr, *m_out = nullptr;
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
+    QPushButton *m_card = nullptr; ///< cmdExcKaart
 };
 
 /// "Puntestand / Rugsteun": the team standings.
