@@ -9,6 +9,10 @@
 #include "ui/grid.h"
 #include "docs/document.h"
 #include "ui/preview/frmpp.h"
+#include "docs/render.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QDir>
@@ -351,6 +355,20 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         find<QPushButton>(f.get(), "cmdExcKaart")->click();
         EXPECT_EQ(answers.texts.size(), 1);
     }
+
+    // The draw sheet: the final's lane card and the semi-final's results, saved under the item's caption.
+    find<QPushButton>(f.get(), "cmdLDruk")->click();
+    ASSERT_TRUE(f->preview());
+    const auto sheet = f->preview()->document();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->exported.ok());
+    EXPECT_TRUE(QFileInfo(sheet->exported.path).fileName().endsWith(u".doc"_qs));
+    EXPECT_TRUE(QFile::exists(sheet->exported.path)) << sheet->exported.path.toStdString();
+    EXPECT_EQ(sheet->pageCount(), 2) << "the final's card and the results";
+    EXPECT_TRUE(sheet->dump().contains(u"BAANLOTING"_qs));
+    EXPECT_TRUE(sheet->dump().contains(u"Kwalifiseer"_qs));
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+        docs::writePdf(*sheet, shots + u"/drawsheet.pdf"_qs);
 
     {
         test::MessageAnswers answers;
