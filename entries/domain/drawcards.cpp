@@ -26,10 +26,7 @@ QString drawCardFileName(const QString &itemNumber, const QString &shortName, co
         number.prepend(u'0');
     QString name = u"I-"_qs + number + u'-' + shortName.trimmed() + u'-' + (sm == u"S"_qs ? u"M"_qs : u"V"_qs) + u'-' +
                    age.trimmed() + u'-' + cardRoundCode(level);
-    for (QChar &c : name)
-        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = u'_';
-    return name + u".xlsx"_qs;
+    return fileNameFrom(name) + u".xlsx"_qs;
 }
 
 QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)

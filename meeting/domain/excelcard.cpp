@@ -227,10 +227,7 @@ QString drawCardFileNameOf(const ItemListRow &item, const QString &description, 
         number.prepend(u'0');
     QString name = u"I-"_qs + number + u'-' + description.trimmed() + u'-' + (item.Ges.trimmed() == u"S" ? u"M"_qs : u"V"_qs) +
                    u'-' + QString::number(item.Oud) + u'-' + round.trimmed();
-    for (QChar &c : name)
-        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = u'_';
-    return name + u".xlsx"_qs;
+    return fileNameFrom(name) + u".xlsx"_qs;
 }
 
 CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid &flxLUit, Language l, bool replace)

@@ -84,14 +84,6 @@ const FormColumn FormColumns[kFormColumns] = {
     {u"Tabel", u"Table", 1.5, eTvw, 8},
 };
 
-QString safeFileName(QString name)
-{
-    for (QChar &c : name)
-        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = u'_';
-    return name;
-}
-
 } // namespace
 
 ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const MeetSettings &s, Language l)
@@ -193,7 +185,7 @@ QString resultFormRoundCaption(int level, Language l)
 
 QString resultSheetFile(const QString &dataFolder, const QString &itemCaption, Language l)
 {
-    QString name = safeFileName(itemCaption.trimmed());
+    QString name = fileNameFrom(itemCaption.trimmed());
     if (name.isEmpty() || name == u"." || name == u"..")
         name = tr(l, u"Uitslag", u"Result");
     return joinPath(dataFolder, name + u".doc"_qs);
