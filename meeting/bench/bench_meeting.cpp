@@ -2,15 +2,20 @@
 // and 400 items with the shipped catalogue: the main form opening, one item opening, one item of
 // 40 entrants loaded, placed, scored and saved, and every item of the meeting loaded and placed;
 // each beside the bare SQLite read of the same rows. On the same meeting with stored results: the
-// team standings and the records improved at the meeting, each beside the bare read of its rows.
+// team standings and the records improved at the meeting, each beside the bare read of its rows; the
+// Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six stored
+// attempts for every entry row of the meeting.
 #include "core/athlete.h"
 #include "meeting/domain/records.h"
 #include "meeting/domain/standings.h"
+#include "docs/printcontrol.h"
+#include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -23,6 +28,7 @@ using namespace dovrin::meeting;
 namespace {
 
 constexpr int kItem40 = 9000; // programme number of the item of 40 entrants
+constexpr int kField40 = 9001; // programme number of the long jump of 40 athletes
 
 // The large meeting plus one 100m final of 40 entrants in five heats of eight lanes.
 test::TempProgramFolder &folder()
@@ -39,6 +45,17 @@ test::TempProgramFolder &folder()
             b.entry(athleteNumber(1 + i, 1), event, 0);
         b.commit();
         db->exec(u"UPDATE AtlD37 SET Baan = 1 + rowid % 8 WHERE Tnom = ?"_qs, {event});
+        // A field final of 40 placed athletes; six attempts stored for every entry row of the meeting.
+        const int field = cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Tipe = 7 AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs).toInt();
+        test::MeetingBuilder f(*db);
+        f.item(kField40, field, 0);
+        for (int i = 0; i < 40; ++i)
+            f.entry(athleteNumber(1 + i, 2), field, 0);
+        f.commit();
+        db->exec(u"UPDATE AtlD37 SET Pres = 4 + (rowid % 300) / 100.0, Plek = 1 + rowid % 40 WHERE Tnom = ?"_qs, {field});
+        db->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
+                 "SELECT e.Tnom, e.Uvlak, e.Nommer, p.n, printf('%.2f', 4 + p.n / 10.0), (p.n % 3) * 0.4, '' "
+                 "FROM AtlD37 e, (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6) p"_qs);
         return made;
     }();
     return *f;
@@ -169,6 +186,54 @@ void BM_Item40BareRead(benchmark::State &state)
     state.counters["rows"] = n;
 }
 
+int itemRow(int number)
+{
+    for (int i = 0; i < int(session().items.size()); ++i)
+        if (session().items[i].number == QString::number(number))
+            return i + 1;
+    return 1;
+}
+
+void BM_ResultSheetWithDetail(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    s.LoadItemForCapture(itemRow(kField40));
+    FieldAttempts attempts(s);
+    static QTemporaryDir out;
+    ResultPrintOptions o;
+    o.detail = true;
+    o.itemCaption = u"bench"_qs;
+    o.dataFolder = out.path();
+    o.programFolder = folder().path();
+    o.printed = QDateTime::currentDateTime();
+    docs::PrintControl vsp;
+    for (auto _ : state)
+        if (PrintItemResult(vsp, s, attempts, o))
+            state.SkipWithError("attempts not read");
+    state.counters["athletes"] = s.flxInvoer.dataRows();
+    state.counters["pages"] = vsp.pageCount();
+}
+
+void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
+{
+    const ItemListRow &item = session().items[itemRow(kField40) - 1];
+    int n = 0;
+    for (auto _ : state) {
+        n = 0;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, item.Verw);
+        sqlite3_bind_int(st, 2, item.UVlak);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            ++n;
+        }
+        sqlite3_finalize(st);
+    }
+    state.counters["rows"] = n;
+}
+
 void BM_EveryItemPlaced(benchmark::State &state)
 {
     CaptureSession &s = session();
@@ -249,6 +314,8 @@ BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Item40LoadPlaceScoreSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Item40BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);

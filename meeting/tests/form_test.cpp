@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "meeting/ui/excelpanel.h"
 #include "meeting/ui/meetingform.h"
 #include "meeting/ui/roundpages.h"
 #include "docs/document.h"
@@ -8,7 +9,9 @@
 #include "db/meetingfile.h"
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
+#include "sheets/writer.h"
 #include "ui/grid.h"
+#include "docs/document.h"
 #include "ui/preview/frmpp.h"
 #include "docs/render.h"
 
@@ -16,8 +19,12 @@
 #include <QFileInfo>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
@@ -187,6 +194,103 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
         f->preview()->savePdf(folder + u"/full-field-result.pdf"_qs);
 }
 
+TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
+{
+    enter(1001, m_shot, 1, 1);
+    enter(2001, m_shot, 1, 2);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5, Plek = 1"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '9.50', 0, '')"_qs,
+                    {m_shot});
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(4));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+    find<QPushButton>(f.get(), "cmdUitslag")->click();
+    ASSERT_NE(f->preview(), nullptr);
+    EXPECT_TRUE(f->preview()->isVisible());
+    QString text = f->preview()->document()->dump();
+    EXPECT_TRUE(text.contains(u"Volle uitslag."_qs)) << text.toStdString();
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/result-sheet.pdf"_qs);
+    EXPECT_TRUE(QFile::exists(f->session().data.FolderPaths.documentPath(f->session().itemDocumentName(Language::Afrikaans))));
+
+    f->session().data.settings.ResFmt = 0;
+    find<QPushButton>(f.get(), "cmdUitslag")->click();
+    text = f->preview()->document()->dump();
+    EXPECT_TRUE(text.contains(u"UITSLAG VORM"_qs)) << text.toStdString();
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/result-form.pdf"_qs);
+}
+
+TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
+{
+    enter(1001, m_longJump, 1, 1);
+    enter(2001, m_longJump, 1, 2);
+    QTemporaryDir cards;
+    {
+        sheets::Writer w(cards.filePath(u"I-002-VS-M-14-F.xlsx"_qs));
+        w.setNumber(1, 1, 2);
+        w.setNumber(2, 1, 16);
+        w.setText(5, 19, u"Verspring"_qs);
+        const double drawn[][4] = {{1001, 1, 5.42, 1.1}, {2001, 2, 5.05, 0.4}};
+        for (int i = 0; i < 2; ++i) {
+            w.setNumber(13 + i, 1, drawn[i][0]);
+            w.setNumber(13 + i, 24, drawn[i][1]);
+            w.setNumber(13 + i, 22, drawn[i][2]);
+            w.setNumber(13 + i, 23, drawn[i][3]);
+        }
+        w.setText(15, 7, u"Voeg onder by/Add new below"_qs);
+        w.setText(16, 7, u"Jan Nuwe"_qs);
+        w.setText(16, 8, u"BET"_qs);
+        w.setNumber(16, 24, 3);
+        w.setNumber(16, 22, 4.8);
+        ASSERT_TRUE(w.save());
+        QFile junk(cards.filePath(u"junk.xls"_qs));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a workbook");
+    }
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(2));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdExcelInvoer")->click();
+    auto *panel = find<ExcelImportPanel>(f.get(), "fraExcelIn");
+    ASSERT_TRUE(panel->isVisible());
+    panel->setFolder(cards.path());
+    auto *files = find<QListWidget>(f.get(), "filExcel");
+    ASSERT_EQ(files->count(), 2);
+    files->setCurrentRow(0); // the card, by keys or mouse alike
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3);
+    EXPECT_TRUE(find<QPushButton>(f.get(), "cmdExcVoegby")->isVisible());
+    {
+        test::MessageAnswers answers({QMessageBox::Ok});
+        files->setCurrentRow(1);
+        EXPECT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.value(0).contains(u"junk.xls"_qs));
+    }
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3); // still the card read before
+    shoot(f.get(), u"excel-card-af"_qs);
+
+    find<QPushButton>(f.get(), "cmdExcLees")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 3);
+    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"5.42"_qs);
+    EXPECT_EQ(entries->textMatrix(1, ePlek), u"1"_qs);
+
+    find<QPushButton>(f.get(), "cmdExcVoegby")->click();
+    EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
+    find<QPushButton>(f.get(), "cmdExcLees1")->click();
+    find<QPushButton>(f.get(), "cmdExcLees1")->click(); // once only
+    EXPECT_EQ(entries->rows(), 4);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|Jan|Nuwe"_qs);
+
+    find<QPushButton>(f.get(), "cmdStoor")->click();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
+              (QStringList{u"1001|5.42|1"_qs, u"2001|5.05|2"_qs, u"2003|4.8|3"_qs}));
+}
+
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
 {
     auto f = form(Language::Afrikaans);
@@ -248,6 +352,16 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
+    {
+        // The officials' card of the final (item 1); a second press asks before replacing it.
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+        const QDir cards(f->session().data.FolderPaths.drawCardFolder());
+        EXPECT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1) << cards.path().toStdString();
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
 
     // The draw sheet: the final's lane card and the semi-final's results, saved under the item's caption.
     find<QPushButton>(f.get(), "cmdLDruk")->click();

@@ -2,11 +2,13 @@
 
 #include "attemptspanel.h"
 #include "recordspage.h"
+#include "excelpanel.h"
 #include "roundpages.h"
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
 #include "meeting/domain/records.h"
+#include "meeting/domain/resultsheet.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -250,6 +252,10 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_detail = new QCheckBox(page);
     m_detail->setObjectName(u"chkDet"_qs);
     nav->addWidget(m_detail);
+    m_logo = new QCheckBox(page);
+    m_logo->setObjectName(u"chkULogo"_qs);
+    m_logo->setChecked(true);
+    nav->addWidget(m_logo);
     m_clockFrame = new QFrame(page);
     m_clockFrame->setObjectName(u"fraClock"_qs);
     auto *cl = new QHBoxLayout(m_clockFrame);
@@ -357,7 +363,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_didNot = button(m_resultOptions, "cmdHetNie");
     m_rebuild = button(m_resultOptions, "cmdHerbou");
     m_order = button(m_resultOptions, "cmdOrde");
-    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order};
+    m_showResult = button(m_resultOptions, "cmdUitslag");
+    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order, m_showResult};
     for (int i = 0; i < opts.size(); ++i)
         ro->addWidget(opts[i], i / 2, i % 2);
     side->addWidget(m_resultOptions);
@@ -380,10 +387,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_sameHeat = button(page, "cmdSLopie");
     m_electronic = button(page, "cmdETyd");
     m_addAthletes = button(page, "cmdAdA");
+    m_excelImport = button(page, "cmdExcelInvoer");
     more->addWidget(m_readAll, 0, 0);
     more->addWidget(m_sameHeat, 0, 1);
     more->addWidget(m_electronic, 1, 0);
     more->addWidget(m_addAthletes, 1, 1);
+    more->addWidget(m_excelImport, 2, 0);
     side->addLayout(more);
     side->addStretch();
     l->addLayout(side, 2, 2);
@@ -394,6 +403,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
     l->addWidget(m_addPanel, 3, 0, 1, 2);
     m_attemptsPanel = new AttemptsPanel(m_session, page);
     l->addWidget(m_attemptsPanel, 3, 0, 1, 3);
+    m_excelPanel = new ExcelImportPanel(m_session, page);
+    l->addWidget(m_excelPanel, 3, 0, 1, 3);
+    connect(m_excelImport, &QPushButton::clicked, this,
+            [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
+    connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, &MeetingForm::showGrids);
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
@@ -474,6 +488,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         }
     });
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
+    connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
     connect(m_readAll, &QPushButton::clicked, this, [this] {
         m_session.MoveAllAvailableToEntry();
         showGrids();
@@ -774,6 +789,31 @@ void MeetingForm::editRecords()
     }
 }
 
+void MeetingForm::showItemResult()
+{
+    if (m_session.flxInvoer.rows() < 2)
+        return;
+    previewForm();
+    ResultPrintOptions o;
+    o.language = language();
+    o.ownLogo = m_logo->isChecked();
+    o.detail = m_detail->isChecked();
+    o.itemCaption = m_session.itemDocumentName(language());
+    o.programFolder = m_session.data.programFolder();
+    o.dataFolder = m_session.data.FolderPaths.dataFolder();
+    o.printed = QDateTime::currentDateTime();
+    {
+        const ui::BusyCursor busy;
+        if (m_session.data.settings.ResFmt == 1) {
+            if (const auto error = PrintItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
+                ui::showError(this, language(), *error);
+        } else {
+            PrintResultForm(m_preview->printControl(), m_session, o);
+        }
+    }
+    m_preview->showPreview();
+}
+
 ui::FrmPP *MeetingForm::previewForm()
 {
     if (!m_preview)
@@ -1008,9 +1048,16 @@ void MeetingForm::retranslate()
     m_detail->setText(u"Detail"_qs);
     m_detail->setToolTip(t(u"Vertoon optioneel volle data van alle pogings vir veld items",
                            u"Display optional full results for field events"));
+    m_logo->setText(u"Logo"_qs);
+    m_logo->setToolTip(t(u"Gebruik eie logo", u"Use own logo"));
+    m_showResult->setText(t(u"Vertoon", u"Display"));
+    m_showResult->setToolTip(t(u"Vertoon uitslag vir drukwerk", u"Display the results"));
     m_fullData->setText(t(u"Voldata", u"F&ull Data"));
     m_fullData->setToolTip(t(u"Volle data van alle pogings", u"Full data display"));
     m_attemptsPanel->retranslate(language());
+    m_excelPanel->retranslate(language());
+    m_excelImport->setText(t(u"Excel Invoer", u"Excel Import"));
+    m_excelImport->setToolTip(t(u"Lees uitslae van 'n Excel kaart in", u"Read the results of an Excel card"));
     m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
     m_recordUpdate->setText(t(u"Opdateer", u"Update"));
     m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));

@@ -27,6 +27,7 @@ class UnsavedWork;
 namespace dovrin::meeting {
 
 class AttemptsPanel;
+class ExcelImportPanel;
 class DrawPage;
 class RecordHolderFrame;
 class RecordsPage;
@@ -66,6 +67,7 @@ private:
     void showAddPanel();
     void showNavigation();
     void printFullFieldResult(bool all);
+    void showItemResult();
     void showRecords();
     void editRecords();
     void entryEdited(int row, int col);
@@ -108,8 +110,12 @@ private:
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
     QCheckBox *m_detail = nullptr;     ///< chkDet
+    QCheckBox *m_logo = nullptr;       ///< chkULogo
+    QPushButton *m_showResult = nullptr; ///< cmdUitslag
     QPushButton *m_fullData = nullptr; ///< cmdDet
     AttemptsPanel *m_attemptsPanel = nullptr;
+    ExcelImportPanel *m_excelPanel = nullptr; ///< fraExcelIn
+    QPushButton *m_excelImport = nullptr;     ///< cmdExcelInvoer
     ui::FrmPP *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,

@@ -8,6 +8,7 @@
 #include "cards/cardlayout.h"
 #include "docs/logo.h"
 #include "meeting/domain/drawsheet.h"
+#include "meeting/domain/excelcard.h"
 #include "ui/busycursor.h"
 #include "ui/preview/frmpp.h"
 #include "ui/grid.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -146,6 +148,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_move = named<QPushButton>(work, u"cmdLSkuif"_qs);
     m_sort = named<QPushButton>(work, u"cmdLSort"_qs);
     m_store = named<QPushButton>(work, u"cmdLStoor"_qs);
+    m_card = named<QPushButton>(work, u"cmdExcKaart"_qs);
     m_display = named<QPushButton>(work, u"cmdLDruk"_qs);
     m_font = named<QComboBox>(work, u"cmbFont"_qs);
     m_font->setEditable(true);
@@ -153,7 +156,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_font->setCurrentIndex(8);
     m_fontLabel = new QLabel(work);
     m_fontLabel->setBuddy(m_font);
-    for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store})
+    for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store, m_card})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(m_fontLabel);
@@ -210,6 +213,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
         m_out->setCurrentDataRow(1, 0);
     });
     connect(m_store, &QPushButton::clicked, this, [this] { store(); });
+    connect(m_card, &QPushButton::clicked, this, [this] { writeCard(); });
     connect(m_display, &QPushButton::clicked, this, [this] { PrintDrawSheet(); });
     showMethod();
     m_stack->setCurrentWidget(m_none);
@@ -319,6 +323,48 @@ void DrawPage::store()
         ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
 }
 
+void DrawPage::writeCard()
+{
+    using Status = CardWriteResult::Status;
+    CardWriteResult r;
+    {
+        const ui::BusyCursor busy;
+        r = WriteExcelDrawCard(m_session, m_next.flxLUit, m_language, false);
+    }
+    const QString file = QDir::toNativeSeparators(r.path);
+    if (r.status == Status::Exists) {
+        if (!ui::askYesNo(this, m_language,
+                          t(u"Die kaart %1 bestaan reeds en mag die beamptes se uitslae bevat. Vervang dit?",
+                            u"The card %1 exists already and may hold the officials' results. Replace it?")
+                              .arg(file),
+                          {}, false))
+            return;
+        const ui::BusyCursor busy;
+        r = WriteExcelDrawCard(m_session, m_next.flxLUit, m_language, true);
+    }
+    switch (r.status) {
+    case Status::Written:
+    case Status::Exists:
+    case Status::TooFewRows:
+        break;
+    case Status::NoNextItem:
+        ui::warn(this, m_language, t(u"Hierdie item het geen volgende ronde op die program nie. Geen kaart is geskryf nie.",
+                                     u"This event has no next round in the programme. No card was written."));
+        break;
+    case Status::FolderNotWritable:
+    case Status::Failed: {
+        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
+                        t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
+                          u"The card %1 could not be written. No card was written.")
+                            .arg(file),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(r.detail);
+        box.exec();
+        break;
+    }
+    }
+}
+
 void DrawPage::PrintDrawSheet()
 {
     ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
@@ -398,6 +444,8 @@ void DrawPage::retranslate(Language l)
     m_move->setToolTip(t(u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet", u"Move an athlete to the final area"));
     m_sort->setText(t(u"Sorteer", u"Sort"));
     m_sort->setToolTip(t(u"Sorteer die gesplaasde atlete na hand wysigings", u"Sort athletes after manual changes"));
+    m_card->setText(t(u"Excel kaart", u"Excel sheet"));
+    m_card->setToolTip(t(u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"));
     m_store->setText(t(u"Stoor", u"Save"));
     m_store->setToolTip(t(u"Stoor die plaasing vir die item", u"Save the draw results"));
 }

@@ -50,6 +50,7 @@ private:
     void placeAthletes();
     void replace();
     void store();
+    void writeCard();
     void showMethod();
 
     CaptureSession &m_session;
@@ -69,6 +70,7 @@ private:
     std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
     ui::Grid *m_in = nullptr, *m_out = nullptr;
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
+    QPushButton *m_card = nullptr; ///< cmdExcKaart
     // Card options
     std::function<ui::FrmPP *()> m_preview;
     QCheckBox *m_logo = nullptr, *m_addResults = nullptr, *m_resultArea = nullptr, *m_certify = nullptr,
