@@ -395,34 +395,12 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
 
 #include "docs/printcontrol.h"
 #include "entries/domain/drawsummary.h"
+#include "testing/doclines.h"
 
 namespace dovrin::entries::testing {
 namespace {
 
-/// The document as written: paragraphs as text, table rows as "cell|cell".
-QStringList flowLines(const docs::Document &doc)
-{
-    QStringList out;
-    for (const docs::FlowBlock &block : doc.flow) {
-        if (const auto *p = std::get_if<docs::FlowParagraph>(&block)) {
-            QString text;
-            for (const auto &run : p->runs)
-                text += run.text;
-            if (!text.trimmed().isEmpty())
-                out << text.trimmed();
-        } else if (const auto *t = std::get_if<docs::FlowTable>(&block)) {
-            for (int r = 0; r < t->table.rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 0; c < t->table.columnCount(); ++c)
-                    cells << t->table.text(r, c);
-                out << cells.join(u'|');
-            }
-        } else if (std::holds_alternative<docs::FlowPageBreak>(block)) {
-            out << u"<page>"_qs;
-        }
-    }
-    return out;
-}
+using test::flowLines;
 
 DrawEntrant drawn(const QString &name, int heat, int lane, const QString &vest = u"7"_qs)
 {

@@ -39,6 +39,8 @@ public:
 
     CaptureSession &session() { return m_session; }
     ui::FrmPP *preview() const { return m_preview; }
+    /// The preview form, made on first use.
+    ui::FrmPP *previewForm();
     DrawPage *drawPage() { return m_drawPage; }
     StandingsPage *standingsPage() { return m_standingsPage; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
