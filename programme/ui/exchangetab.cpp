@@ -5,6 +5,7 @@
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/workbooklists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -125,7 +125,7 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
 
     connect(m_drives, &QComboBox::activated, this, [this](int index) { driveChosen(index); });
     connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_folder).absoluteFilePath(item->text()));
+        showFolder(QDir(m_folder).absoluteFilePath(item->data(Qt::UserRole).toString()));
     });
     // One click reads the workbook; Enter on the list does the same (a double click is the click).
     connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ReadSpreadsheet(item->text()); });
@@ -216,38 +216,18 @@ void ExchangeTab::activate()
 
 void ExchangeTab::fillDrives()
 {
-    QStringList roots;
-    for (const QFileInfo &drive : QDir::drives())
-        roots << QDir::toNativeSeparators(drive.absoluteFilePath());
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && !roots.contains(QDir::toNativeSeparators(volume.rootPath())))
-            roots << QDir::toNativeSeparators(volume.rootPath());
-    m_drives->addItems(roots);
+    ui::fillDriveList(m_drives);
 }
 
 void ExchangeTab::driveChosen(int index)
 {
-    const QDir drive(m_drives->itemText(index));
-    // A drive without a medium, or one we may not read, shows the program folder instead.
-    if (drive.exists() && drive.isReadable())
-        showFolder(drive.absolutePath());
-    else
-        showFolder(m_data.programFolder());
+    showFolder(ui::driveFolder(m_drives, index, m_data.programFolder()));
 }
 
 void ExchangeTab::showFolder(const QString &folder)
 {
-    QDir dir(folder);
-    if (!dir.exists() || !dir.isReadable())
-        dir = QDir(m_data.programFolder());
-    m_folder = QDir::cleanPath(dir.absolutePath());
+    m_folder = ui::showWorkbookFolder(folder, m_data.programFolder(), m_drives, m_folders, m_files);
     m_folderLabel->setText(QDir::toNativeSeparators(m_folder));
-    m_folders->clear();
-    if (!dir.isRoot())
-        m_folders->addItem(u".."_qs);
-    m_folders->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    m_files->clear();
-    m_files->addItems(dir.entryList({u"*.xls"_qs, u"*.xlsx"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 QString ExchangeTab::selectedFile() const
