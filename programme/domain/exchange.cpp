@@ -333,7 +333,7 @@ ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool 
             text(r, 14, x[XTeam]);
             w.setNumber(r, 15, leadingNumber(x[XTable]));
         }
-        for (auto [col, width] : {std::pair{8, 24.0}, {9, 20.0}, {11, 14.0}, {12, 14.0}})
+        for (auto [col, width] : {std::pair{5, 14.0}, {6, 9.0}, {8, 24.0}, {9, 20.0}, {11, 14.0}, {12, 14.0}})
             w.setColumnWidth(col, width);
         if (!w.save()) {
             QFile::remove(temporary);

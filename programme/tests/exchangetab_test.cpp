@@ -130,6 +130,20 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
         EXPECT_TRUE(ok.texts[0].startsWith(u"The workbook "_qs)) << ok.texts[0].toStdString();
     }
     EXPECT_EQ(tab->rows(), before); // a failed read leaves the grid
+    // Closing the page's own message activates the form: that leaves the folder; a later activation does not.
+    const QString browsed = tab->currentFolder();
+    QDir(browsed).mkdir(u"Werk"_qs);
+    tab->showFolder(QDir(browsed).filePath(u"Werk"_qs));
+    ASSERT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        tab->ReadSpreadsheet(u"missing.xlsx"_qs);
+        form->MainFormActivate();
+        EXPECT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
+    }
+    QApplication::processEvents();
+    form->MainFormActivate();
+    EXPECT_EQ(tab->currentFolder(), browsed);
     clickFile(u"Meet.xlsx"_qs);
     ASSERT_EQ(tab->rows().size(), 2u);
     EXPECT_EQ(column(XTable), (QStringList{u"2 "_qs, u"3 "_qs}));

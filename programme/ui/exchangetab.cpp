@@ -145,13 +145,13 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
 
 ExchangeTab::OwnDialog::OwnDialog(ExchangeTab *t) : tab(t)
 {
-    tab->m_ownDialog = true;
+    ++tab->m_ownDialogs;
 }
 
 ExchangeTab::OwnDialog::~OwnDialog()
 {
     // The activation that follows the box's closing arrives through the event loop.
-    QTimer::singleShot(0, tab, [t = tab] { t->m_ownDialog = false; });
+    QTimer::singleShot(0, tab, [t = tab] { --t->m_ownDialogs; });
 }
 
 QString ExchangeTab::t(const char16_t *af, const char16_t *en) const
@@ -193,7 +193,7 @@ void ExchangeTab::retranslate()
 
 void ExchangeTab::activate()
 {
-    if (m_ownDialog)
+    if (m_ownDialogs > 0)
         return;
     showFolder(m_data.folderPaths().importFolder());
     m_sets->clear();

@@ -71,7 +71,7 @@ private:
         ~OwnDialog();
         ExchangeTab *tab;
     };
-    bool m_ownDialog = false;
+    int m_ownDialogs = 0; // open, or closed with their activation still to come
 
     ProgrammeData &m_data;
     Host m_host;
