@@ -2,6 +2,7 @@
 // programme items), each beside the bare SQLite read of the same rows: the main form opening, the
 // generator reading the entries and building its item list and schedule, and saving the programme.
 #include "programme/domain/analysis.h"
+#include "programme/domain/exchange.h"
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
@@ -15,6 +16,7 @@
 #include "testing/meetingbuilder.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -232,6 +234,47 @@ void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
     }
 }
 
+// The workbook exchange: the programme and the records of a set into the exchange grid, the
+// workbook written, and the workbook read back.
+ExchangeRows programmeWithRecords()
+{
+    ExchangeRows rows = ReadProgrammeForExport(LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English),
+                                               data().catalogue());
+    ReadRecordsForExport(data().meeting(), data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt(), rows);
+    return rows;
+}
+
+void BM_ProgrammeAndRecordsIntoTheGrid(benchmark::State &state)
+{
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = programmeWithRecords().size();
+    state.counters["rows"] = double(rows);
+}
+
+void BM_ExportWorkbook(benchmark::State &state)
+{
+    const ExchangeRows rows = programmeWithRecords();
+    test::TempProgramFolder out(false);
+    const QString path = QDir(out.path()).filePath(u"Program.xlsx"_qs);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportWorkbook(path, rows, true));
+}
+
+void BM_ReadWorkbook(benchmark::State &state)
+{
+    test::TempProgramFolder out(false);
+    const QString path = QDir(out.path()).filePath(u"Program.xlsx"_qs);
+    ExportWorkbook(path, programmeWithRecords(), true);
+    size_t rows = 0;
+    for (auto _ : state) {
+        WorkbookRead read = ReadSpreadsheet(path, Language::English);
+        FillEventTypeColumn(read.rows, data().catalogue());
+        rows = read.rows.size();
+    }
+    state.counters["rows"] = double(rows);
+}
+
 } // namespace
 
 BENCHMARK(BM_StandardProgrammeAllDataThreeSets)->Unit(benchmark::kMillisecond);
@@ -247,4 +290,7 @@ BENCHMARK(BM_GeneratorReadsAndSchedules)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratorReadsAndSchedules_BareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProgramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProgramme_BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgrammeAndRecordsIntoTheGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

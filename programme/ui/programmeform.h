@@ -33,6 +33,8 @@ class UnsavedWork;
 
 namespace dovrin::programme {
 
+class ExchangeTab;
+
 /// The main form of the programme program (frmAfr2 / frmEng2): the programme grid with its event
 /// editor, record sets and records, and the programme generator. The grid is a working copy that
 /// reaches AtlD40 only through "Stoor"; an activation refills it only while it holds no edit.
@@ -59,6 +61,9 @@ public:
     void ReadAnalysisData();
     ui::FrmPP *preview() const { return m_preview; }
     const Analysis &analysis() const { return m_analysis; }
+    ExchangeTab *exchangeTab() const { return m_exchange; }
+    /// Puts rows in place of the programme grid as unsaved edits and shows the Compile page.
+    void replaceProgrammeRows(const ProgrammeRows &rows);
 
 protected:
     void retranslate() override;
@@ -246,6 +251,8 @@ private:
     QPushButton *m_view = nullptr, *m_edit = nullptr;
     QProgressBar *m_printBar = nullptr;      // proBar
     QString m_shownSetName, m_shownSetSymbol; // the set the records grid shows
+
+    ExchangeTab *m_exchange = nullptr; // the Import/Export page
 
     // Analyze tab
     Analysis m_analysis;
