@@ -10,6 +10,15 @@ bool IsHistoryResult(const MeetingResult &r)
     return level < 2 || level > 4;
 }
 
+std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const
+{
+    std::vector<std::pair<QString, long long>> out;
+    db::Statement st(m_db, u"SELECT Naam, Nommer FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid"_qs, u"AtlD20"_qs);
+    while (st.step())
+        out.emplace_back(st.value(0).toString(), st.value(1).toLongLong());
+    return out;
+}
+
 std::vector<MeetingAthlete> MeetingHistorySource::athletes(long long team) const
 {
     std::vector<MeetingAthlete> out;

@@ -36,6 +36,8 @@ class MeetingHistorySource {
 public:
     explicit MeetingHistorySource(db::Database &meeting) : m_db(meeting) {}
 
+    /// The teams in name order: name and number.
+    std::vector<std::pair<QString, long long>> teams() const;
     /// The team's athletes in the order gender, surname, first name, age.
     std::vector<MeetingAthlete> athletes(long long team) const;
     /// The entry rows of the athlete (team × 1000 + running number) with a performance above 0.5,

@@ -1,0 +1,754 @@
+#include "historypage.h"
+
+#include "core/numbers.h"
+#include "points/performancetext.h"
+#include "ui/messages.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+namespace {
+constexpr int kAthleteMark = 3;
+constexpr int kAthleteRef = 4;
+constexpr int kImportMark = 2;
+constexpr int kImportNumber = 4;
+const QString kX = u"x"_qs;
+
+int twips(int t) { return t * 128 / 1440; }
+
+void toggle(ui::Grid *g, int row, int col)
+{
+    if (row >= 1 && row < g->rows())
+        g->setTextMatrix(row, col, g->textMatrix(row, col) == kX ? QString() : kX);
+}
+} // namespace
+
+HistoryPage::HistoryPage(const UtilityData &data, std::function<Language()> language, QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language))
+{
+    m_unsaved = new ui::UnsavedWork(this, m_language);
+    m_unsaved->setSave([this] { return SaveHistoryAthlete(); });
+    m_unsaved->setSubject([this] { return m_current->text(); });
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"tabGesk"_qs);
+    auto *athletes = new QWidget;
+    buildAthletesPage(athletes);
+    auto *import = new QWidget;
+    buildImportPage(import);
+    m_tabs->addTab(athletes, QString());
+    m_tabs->addTab(import, QString());
+    layout->addWidget(m_tabs);
+}
+
+void HistoryPage::buildAthletesPage(QWidget *page)
+{
+    auto *grid = new QGridLayout(page);
+    m_athletes = new ui::Grid(page);
+    m_athletes->setObjectName(u"flxAtleet"_qs);
+    m_athletes->setCols(5);
+    const int aw[] = {1050, 885, 960, 210, 525};
+    for (int c = 0; c < 5; ++c)
+        m_athletes->setColWidth(c, twips(aw[c]) + (c < 3 ? 30 : 0));
+    for (int c : {0, 1, 2})
+        m_athletes->setColumnEditable(c, true);
+    m_athletes->setColHidden(kAthleteRef, true);
+    m_athletes->setSpaceTicks(true);
+    grid->addWidget(m_athletes, 0, 0, 3, 1);
+
+    m_current = new QLabel(page);
+    m_current->setObjectName(u"lblHuidig"_qs);
+    QFont bold = m_current->font();
+    bold.setBold(true);
+    m_current->setFont(bold);
+    grid->addWidget(m_current, 0, 1);
+
+    m_items = new ui::Grid(page);
+    m_items->setObjectName(u"flxItems"_qs);
+    m_items->setCols(9);
+    const int iw[] = {1185, 810, 420, 885, 990, 960, 960, 585, 600};
+    for (int c = 0; c < 9; ++c)
+        m_items->setColWidth(c, twips(iw[c]) + 30);
+    m_items->setColWidth(0, 200);
+    for (int c : {1, 2, 3, 4, 7, 8})
+        m_items->setColumnEditable(c, true);
+    m_items->setColHidden(5, true);
+    m_items->setColHidden(6, true);
+    grid->addWidget(m_items, 1, 1);
+
+    auto *buttons = new QGridLayout;
+    const auto button = [&](const char *name, int r, int c, auto slot) {
+        auto *b = new QPushButton(page);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b, r, c);
+        return b;
+    };
+    m_new = button("cmdNuut", 0, 0, [this] { newAthlete(); });
+    m_delete = button("cmdSkraap", 0, 1, [this] { deleteAthlete(); });
+    m_join = button("cmdVoegSaam", 0, 2, [this] { JoinHistoryNames(); });
+    m_mark = button("cmdMerk1", 0, 3, [this] { markAll(); });
+    m_addItem = button("cmdVoegBy", 1, 0, [this] { addResult(); });
+    m_removeItem = button("cmdVerwyder", 1, 1, [this] { removeResult(); });
+    m_save = button("cmdStoor", 1, 2, [this] { SaveHistoryAthlete(); });
+    auto *fraCom = new QWidget(page);
+    fraCom->setObjectName(u"fraCom"_qs);
+    fraCom->setLayout(buttons);
+    grid->addWidget(fraCom, 2, 1);
+    auto *shortcut = new QShortcut(QKeySequence::Save, page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        m_save->setFocus(Qt::ShortcutFocusReason);
+        m_save->click();
+    });
+
+    m_eventFrame = new QGroupBox(page);
+    m_eventFrame->setObjectName(u"fraVoeg"_qs);
+    auto *fl = new QGridLayout(m_eventFrame);
+    m_genderCaption = new QLabel(m_eventFrame);
+    m_ageCaption = new QLabel(m_eventFrame);
+    m_itemCaption = new QLabel(m_eventFrame);
+    m_gender = new QComboBox(m_eventFrame);
+    m_gender->setObjectName(u"cmbGeslag"_qs);
+    m_age = new QComboBox(m_eventFrame);
+    m_age->setObjectName(u"cmbOud"_qs);
+    m_item = new QComboBox(m_eventFrame);
+    m_item->setObjectName(u"cmbItem"_qs);
+    m_item->setMinimumContentsLength(24);
+    m_genderCaption->setBuddy(m_gender);
+    m_ageCaption->setBuddy(m_age);
+    m_itemCaption->setBuddy(m_item);
+    fl->addWidget(m_genderCaption, 0, 0);
+    fl->addWidget(m_gender, 1, 0);
+    fl->addWidget(m_ageCaption, 0, 1);
+    fl->addWidget(m_age, 1, 1);
+    fl->addWidget(m_itemCaption, 0, 2);
+    fl->addWidget(m_item, 1, 2);
+    grid->addWidget(m_eventFrame, 3, 1);
+    m_eventFrame->setVisible(false);
+    grid->setColumnStretch(1, 1);
+
+    m_unsaved->guard(m_athletes);
+    connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (!m_filling)
+            ShowHistoryResults(row);
+    });
+    connect(m_athletes, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == kAthleteMark)
+            toggle(m_athletes, r + 1, kAthleteMark);
+    });
+    connect(m_athletes, &ui::Grid::tickRequested, this, [this](int row, int) { toggle(m_athletes, row, kAthleteMark); });
+    connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        // Typing the names of the athlete shown is part of its save; marks are not.
+        if (!m_filling && item->column() < kAthleteMark && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1))
+            m_unsaved->setDirty();
+    });
+    connect(m_items, &QTableWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            m_unsaved->setDirty();
+    });
+    connect(m_items, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (m_filling)
+            return;
+        m_resultRow = row;
+        m_eventFrame->setVisible(false);
+    });
+    connect(m_items, &QTableWidget::cellClicked, this, [this](int r, int) {
+        m_resultRow = r + 1;
+        m_eventFrame->setVisible(false);
+        m_items->setCurrentCell(r, 1);
+    });
+    connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            FillHistoryEventList();
+    });
+    connect(m_age, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            FillHistoryEventList();
+    });
+    // A choice by the user (mouse or keys) writes the event; refilling the list does not.
+    connect(m_item, &QComboBox::activated, this, [this](int index) { chooseEvent(index); });
+}
+
+void HistoryPage::buildImportPage(QWidget *page)
+{
+    auto *grid = new QGridLayout(page);
+    m_teamLabel = new QLabel(page);
+    m_teamLabel->setObjectName(u"lblHSpan"_qs);
+    m_athleteLabel = new QLabel(page);
+    m_athleteLabel->setObjectName(u"lblHAtleet"_qs);
+    m_teams = new ui::Grid(page);
+    m_teams->setObjectName(u"flxSpan"_qs);
+    m_teams->setCols(2);
+    m_teams->setColWidth(0, twips(1485) + 40);
+    m_teams->setColHidden(1, true);
+    m_meetAthletes = new ui::Grid(page);
+    m_meetAthletes->setObjectName(u"flxBAtleet"_qs);
+    m_meetAthletes->setCols(5);
+    const int aw[] = {1485, 1275, 285, 540, 615};
+    for (int c = 0; c < 5; ++c)
+        m_meetAthletes->setColWidth(c, twips(aw[c]) + 20);
+    m_meetAthletes->setColHidden(kImportNumber, true);
+    m_meetAthletes->setSpaceTicks(true);
+    m_meetItems = new ui::Grid(page);
+    m_meetItems->setObjectName(u"flxBItems"_qs);
+    m_meetItems->setCols(5);
+    const int iw[] = {1380, 1215, 255, 735, 975};
+    for (int c = 0; c < 5; ++c)
+        m_meetItems->setColWidth(c, twips(iw[c]) + 30);
+    m_meetItems->setColWidth(0, 170);
+    m_meetItems->setColHidden(3, true);
+    m_meetItems->setColHidden(4, true);
+    grid->addWidget(m_teamLabel, 0, 0);
+    grid->addWidget(m_athleteLabel, 0, 1);
+    grid->addWidget(m_teams, 1, 0, 2, 1);
+    grid->addWidget(m_meetAthletes, 1, 1);
+    grid->addWidget(m_meetItems, 1, 2);
+    auto *buttons = new QGridLayout;
+    const auto button = [&](const char *name, int r, int c, auto slot) {
+        auto *b = new QPushButton(page);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b, r, c);
+        return b;
+    };
+    m_link = button("cmdKoppel", 0, 0, [this] { LinkToHistoryAthlete(); });
+    m_register = button("cmdRegistreer", 0, 1, [this] { RegisterHistoryAthletes(); });
+    m_markFinals = button("cmdMerk", 1, 0, [this] { markImportable(); });
+    m_unmark = button("cmdOnMerk", 1, 1, [this] { clearImportMarks(); });
+    m_search = button("cmdSoek", 2, 0, [this] { FindHistoryName(); });
+    grid->addLayout(buttons, 2, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+
+    connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (!m_filling)
+            ShowTeamAthletesForHistory(row);
+    });
+    connect(m_meetAthletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (!m_filling)
+            ShowMeetingAthleteResults(row);
+    });
+    connect(m_meetAthletes, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == kImportMark)
+            toggle(m_meetAthletes, r + 1, kImportMark);
+    });
+    connect(m_meetAthletes, &ui::Grid::tickRequested, this, [this](int row, int) { toggle(m_meetAthletes, row, kImportMark); });
+}
+
+void HistoryPage::retranslate()
+{
+    const Language l = language();
+    m_tabs->setTabText(0, t(u"Atlete", u"Athletes"));
+    m_tabs->setTabText(1, t(u"Invoer van Data", u"Import Data"));
+    m_athletes->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), t(u"Geb Dat", u"Date OB"), QString(), u"Verw"_qs});
+    m_athletes->setAccessibleName(t(u"Atlete", u"Athletes"));
+    m_items->setHeadings({t(u"Item", u"Event"), t(u"Prestasie", u"Perform."), t(u"Plek", u"Plc"), t(u"Datum", u"Date"),
+                          t(u"Byeenkoms", u"Meeting"), u"ItVerw"_qs, u"AtVerw"_qs, t(u"Tabel", u"Table"), t(u"Span", u"Team")});
+    m_items->setAccessibleName(t(u"Uitslae", u"Results"));
+    m_new->setText(t(u"N&uut", u"&New"));
+    m_delete->setText(t(u"Skr&aap", u"&Delete"));
+    m_join->setText(t(u"&Koppel name", u"&Link names"));
+    m_mark->setText(t(u"&Merk/Onmerk", u"&Mark/Unmark"));
+    m_addItem->setText(t(u"&Voeg Item By", u"&Add event"));
+    m_removeItem->setText(t(u"Verwyder &Item", u"Delete &event"));
+    m_save->setText(t(u"&Stoor Data", u"&Save"));
+    m_eventFrame->setTitle(t(u" Nuwe Item ", u" New Event "));
+    m_genderCaption->setText(t(u"Geslag", u"Gender"));
+    m_ageCaption->setText(t(u"Ouderdom", u"Age"));
+    m_itemCaption->setText(t(u"Item", u"Event"));
+    {
+        // The lists follow the language; the positions chosen stay.
+        ++m_filling;
+        const int g = std::max(0, m_gender->currentIndex());
+        const int a = std::max(0, m_age->currentIndex());
+        m_gender->clear();
+        m_gender->addItems({t(u"Manlik", u"Male"), t(u"Vroulik", u"Female")});
+        m_age->clear();
+        for (int age = 6; age <= 24; ++age)
+            m_age->addItem(QString::number(age) + t(u" Jr", u" Yr"));
+        m_age->addItem(u"Senior"_qs);
+        m_gender->setCurrentIndex(g);
+        m_age->setCurrentIndex(a);
+        --m_filling;
+    }
+    m_teams->setHeadings({t(u"Span", u"Team"), u"Nommer"_qs});
+    m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_meetAthletes->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), QString(), t(u"G-O", u"G-A"), u"Nommer"_qs});
+    m_meetAthletes->setAccessibleName(t(u"Atlete van die byeenkoms", u"Athletes of the meeting"));
+    m_meetItems->setHeadings({t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), QString(), u"Nommer"_qs, u"Prestasie"_qs});
+    m_meetItems->setAccessibleName(t(u"Uitslae van die byeenkoms", u"Results of the meeting"));
+    m_link->setText(t(u"&Koppel aan gemerkte atleet", u"&Link to marked athlete"));
+    m_register->setText(t(u"&Registreer as nuwe data", u"&Register as new data"));
+    m_markFinals->setText(t(u"&Merk almal met plek in 'n finaal", u"&Mark all with final placings"));
+    m_unmark->setText(t(u"&Verwyder merke", u"&Unmark"));
+    m_search->setText(t(u"&Soek naam", u"&Search"));
+    Q_UNUSED(l);
+}
+
+bool HistoryPage::writeFailed(const db::Error &e)
+{
+    ui::showError(this, language(), e);
+    return false;
+}
+
+void HistoryPage::addAthleteRow(const HistoryAthlete &a)
+{
+    m_athletes->addRow({a.Van, a.Naam, a.GDatum, QString(), QString::number(a.Verw)}, a.Verw);
+}
+
+void HistoryPage::activate()
+{
+    m_tabs->setCurrentIndex(0);
+    if (!m_data.isOpen())
+        return;
+    try {
+        ++m_filling;
+        {
+            ui::Grid::Batch batch(m_athletes);
+            m_athletes->clearRows();
+            for (const HistoryAthlete &a : HistoryRegister(m_data.history()).athletes())
+                addAthleteRow(a);
+        }
+        m_items->clearRows();
+        m_shown.reset();
+        m_current->clear();
+        m_gender->setCurrentIndex(0);
+        m_age->setCurrentIndex(0);
+        {
+            ui::Grid::Batch batch(m_teams);
+            m_teams->clearRows();
+            for (const auto &[name, number] : MeetingHistorySource(m_data.meeting()).teams())
+                m_teams->addRow({name, QString::number(number)});
+        }
+        --m_filling;
+    } catch (const db::Error &e) {
+        m_filling = 0;
+        ui::showError(this, language(), e);
+        return;
+    }
+    m_unsaved->clear();
+    if (m_athletes->rows() > 1) {
+        m_athletes->setCurrentDataRow(1);
+        ShowHistoryResults(1);
+    }
+    m_meetAthletes->clearRows();
+    m_meetItems->clearRows();
+    m_teamLabel->clear();
+    m_athleteLabel->clear();
+    if (m_teams->rows() > 1) {
+        m_teams->setCurrentDataRow(1);
+        ShowTeamAthletesForHistory(1);
+    }
+}
+
+void HistoryPage::ShowHistoryResults(int row)
+{
+    if (row < 1 || row >= m_athletes->rows())
+        return;
+    const long long verw = m_athletes->rowKey(row);
+    const QDate born = readGridDate(m_athletes->textMatrix(row, 2));
+    m_current->setText(m_athletes->textMatrix(row, 0) + u", "_qs + m_athletes->textMatrix(row, 1) + u" ("_qs +
+                       (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, 2)) + u")"_qs);
+    std::vector<HistoryResult> results;
+    try {
+        results = HistoryRegister(m_data.history()).results(verw);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+    const EventTables &events = m_data.events();
+    ++m_filling;
+    {
+        ui::Grid::Batch batch(m_items);
+        m_items->clearRows();
+        for (const HistoryResult &r : results) {
+            const EventDefinition *d = events.definition(r.ItVerw);
+            // An event gone from the catalogue still lists its result.
+            const QString name = historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
+            const int row = m_items->addRow({name, FormatPerformanceText(r.Pres, d ? d->Tipe : 1), QString::number(r.Plek),
+                                             r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
+                                             QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span});
+            m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    --m_filling;
+    m_shown = verw;
+    m_resultRow = -1;
+    m_unsaved->clear();
+}
+
+void HistoryPage::FillHistoryEventList()
+{
+    const QString sm = m_gender->currentIndex() <= 0 ? u"S"_qs : u"M"_qs;
+    const int age = std::max(0, m_age->currentIndex()) + 6;
+    ++m_filling;
+    m_item->clear();
+    m_eventNumbers.clear();
+    const EventTables &events = m_data.events();
+    for (const EventDefinition &d : events.definitions()) {
+        if (d.isRelay() || d.SM != sm || d.Oud != age || !events.type(d.Besk))
+            continue;
+        m_item->addItem(*historyEventName(events, d.Nommer, language()));
+        m_eventNumbers.push_back(d.Nommer);
+    }
+    m_item->setCurrentIndex(m_eventNumbers.empty() ? -1 : 0);
+    --m_filling;
+}
+
+long long HistoryPage::largestShownReference() const
+{
+    long long largest = 0;
+    for (int r = 1; r < m_athletes->rows(); ++r)
+        largest = std::max(largest, m_athletes->rowKey(r));
+    return largest;
+}
+
+void HistoryPage::newAthlete()
+{
+    const int before = m_athletes->rows();
+    long long verw = 0;
+    try {
+        // Past both the file and the list, so no number is handed out twice.
+        verw = HistoryRegister(m_data.history()).nextReference(largestShownReference());
+    } catch (const db::Error &e) {
+        writeFailed(e);
+        return;
+    }
+    const QString born = before > 2 ? m_athletes->textMatrix(before - 1, 2) : u"01/01/2000"_qs;
+    ++m_filling;
+    const int row = m_athletes->addRow({QString(), QString(), born, QString(), QString::number(verw)}, verw);
+    --m_filling;
+    m_athletes->scrollToItem(m_athletes->item(row - 1, 0));
+}
+
+void HistoryPage::deleteAthlete()
+{
+    const int row = m_athletes->currentDataRow();
+    if (row < 1)
+        return;
+    const long long verw = m_athletes->rowKey(row);
+    try {
+        HistoryRegister(m_data.history()).deleteAthlete(verw);
+    } catch (const db::Error &e) {
+        writeFailed(e);
+        return;
+    }
+    // The results in view belong to nobody now: a later save must not bring the athlete back.
+    if (m_shown == verw) {
+        ++m_filling;
+        m_items->clearRows();
+        --m_filling;
+        m_current->clear();
+        m_shown.reset();
+        m_unsaved->clear();
+    }
+    ++m_filling;
+    m_athletes->removeRowAt(row);
+    --m_filling;
+}
+
+void HistoryPage::JoinHistoryNames()
+{
+    std::vector<int> marked;
+    for (int r = 1; r < m_athletes->rows() && marked.size() < 2; ++r)
+        if (m_athletes->textMatrix(r, kAthleteMark) == kX)
+            marked.push_back(r);
+    if (marked.size() < 2)
+        return;
+    const long long keeper = m_athletes->rowKey(marked[0]);
+    const long long duplicate = m_athletes->rowKey(marked[1]);
+    try {
+        HistoryRegister(m_data.history()).JoinHistoryNames(keeper, duplicate);
+    } catch (const db::Error &e) {
+        writeFailed(e);
+        return;
+    }
+    ++m_filling;
+    m_athletes->removeRowAt(marked[1]);
+    --m_filling;
+    // The duplicate's results now belong to the keeper: show them there.
+    if (m_shown == duplicate || m_shown == keeper)
+        ShowHistoryResults(m_athletes->findRowByKey(keeper));
+}
+
+void HistoryPage::markAll()
+{
+    m_markToggle = !m_markToggle;
+    ui::Grid::Batch batch(m_athletes);
+    for (int r = 1; r < m_athletes->rows(); ++r)
+        m_athletes->setTextMatrix(r, kAthleteMark, m_markToggle ? kX : QString());
+}
+
+void HistoryPage::addResult()
+{
+    if (!m_shown)
+        return;
+    const int row = m_items->addRow({});
+    m_resultRow = row;
+    ++m_filling;
+    if (row == 1) {
+        m_items->setTextMatrix(row, 2, u"1"_qs);
+        m_items->setTextMatrix(row, 3, m_data.settings().Datum.toString(u"yyyy/MM/dd"_qs));
+        m_items->setTextMatrix(row, 4, m_data.settings().Opm);
+    } else {
+        for (int c : {2, 3, 4, 8})
+            m_items->setTextMatrix(row, c, m_items->textMatrix(row - 1, c));
+        // The list's preset comes from the suffix of the event above: " (S-13)", " (Mans)".
+        const QString above = m_items->textMatrix(row - 1, 0);
+        const QString tail = above.right(8);
+        const qsizetype p = tail.indexOf(u'(');
+        int gender = 1;
+        int age = 0;
+        if (p >= 0) {
+            const QChar letter = p + 1 < tail.size() ? tail[p + 1] : QChar();
+            const bool english = language() == Language::English;
+            gender = (english ? (letter == u'B' || letter == u'M') : (letter == u'M' || letter == u'S')) ? 0 : 1;
+            const int a = int(leadingNumber(tail.mid(p + 3)));
+            age = a > 5 ? std::min(a - 6, m_age->count() - 1) : 0;
+        }
+        m_gender->setCurrentIndex(gender);
+        m_age->setCurrentIndex(age);
+    }
+    --m_filling;
+    m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
+    FillHistoryEventList();
+    ++m_filling;
+    m_items->setCurrentDataRow(row, 1);
+    --m_filling;
+    m_eventFrame->setVisible(true);
+    m_gender->setFocus();
+    m_unsaved->setDirty();
+}
+
+void HistoryPage::chooseEvent(int index)
+{
+    if (m_resultRow < 1 || m_resultRow >= m_items->rows() || !m_shown)
+        return;
+    const bool chosen = index >= 0 && index < int(m_eventNumbers.size());
+    m_items->setTextMatrix(m_resultRow, 0, chosen ? m_item->itemText(index) : QString());
+    m_items->setTextMatrix(m_resultRow, 5, chosen ? QString::number(m_eventNumbers[size_t(index)]) : QString());
+    m_items->setTextMatrix(m_resultRow, 6, QString::number(*m_shown));
+    m_items->setTextMatrix(m_resultRow, 7, u"0"_qs);
+    m_unsaved->setDirty();
+}
+
+void HistoryPage::removeResult()
+{
+    const int row = m_items->currentDataRow();
+    if (row < 1)
+        return;
+    m_items->removeRowAt(row);
+    m_resultRow = -1;
+    m_unsaved->setDirty();
+}
+
+bool HistoryPage::SaveHistoryAthlete()
+{
+    if (!m_shown || !m_data.isOpen())
+        return true;
+    // The athlete whose results are in view, whichever row is highlighted now.
+    const int row = m_athletes->findRowByKey(*m_shown);
+    if (row < 1)
+        return true;
+    HistoryAthlete a;
+    a.Verw = *m_shown;
+    a.Van = m_athletes->textMatrix(row, 0).trimmed();
+    a.Naam = m_athletes->textMatrix(row, 1).trimmed();
+    a.GDatum = registerDateText(readGridDate(m_athletes->textMatrix(row, 2)));
+    std::vector<HistoryResult> results;
+    for (int r = 1; r < m_items->rows(); ++r)
+        results.push_back({(long long)leadingNumber(m_items->textMatrix(r, 5)), readGridDate(m_items->textMatrix(r, 3)),
+                           (long long)leadingNumber(m_items->textMatrix(r, 2)), performanceFromText(m_items->textMatrix(r, 1)),
+                           m_items->textMatrix(r, 4), m_items->textMatrix(r, 8), leadingNumber(m_items->textMatrix(r, 7))});
+    try {
+        HistoryRegister(m_data.history()).SaveHistoryAthlete(a, results);
+    } catch (const db::Error &e) {
+        return writeFailed(e);
+    }
+    ++m_filling;
+    m_athletes->setTextMatrix(row, 0, a.Van);
+    m_athletes->setTextMatrix(row, 1, a.Naam);
+    --m_filling;
+    m_unsaved->clear();
+    return true;
+}
+
+void HistoryPage::listImportAthletes(long long team)
+{
+    m_importTeam = team;
+    ++m_filling;
+    {
+        ui::Grid::Batch b1(m_meetAthletes);
+        m_meetAthletes->clearRows();
+        m_meetItems->clearRows();
+        try {
+            for (const MeetingAthlete &a : MeetingHistorySource(m_data.meeting()).athletes(team))
+                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)});
+        } catch (const db::Error &e) {
+            ui::showError(this, language(), e);
+        }
+    }
+    --m_filling;
+    m_athleteLabel->clear();
+}
+
+void HistoryPage::ShowTeamAthletesForHistory(int row)
+{
+    if (row < 1 || row >= m_teams->rows())
+        return;
+    m_teamLabel->setText(m_teams->textMatrix(row, 0));
+    listImportAthletes((long long)leadingNumber(m_teams->textMatrix(row, 1)));
+    if (m_meetAthletes->rows() > 1) {
+        ++m_filling;
+        m_meetAthletes->setCurrentDataRow(1);
+        --m_filling;
+        ShowMeetingAthleteResults(1);
+    }
+}
+
+void HistoryPage::ShowMeetingAthleteResults(int row)
+{
+    if (row < 1 || row >= m_meetAthletes->rows())
+        return;
+    m_athleteLabel->setText(m_meetAthletes->textMatrix(row, 0) + u", "_qs + m_meetAthletes->textMatrix(row, 1));
+    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    const EventTables &events = m_data.events();
+    ++m_filling;
+    ui::Grid::Batch batch(m_meetItems);
+    m_meetItems->clearRows();
+    try {
+        for (const MeetingResult &r : MeetingHistorySource(m_data.meeting()).results(m_importTeam, number)) {
+            const EventDefinition *d = events.definition(r.Tnom);
+            const QString name = events.eventText(r.Tnom, language() == Language::English).value_or(u"? "_qs + QString::number(r.Tnom));
+            const long long level = r.UVlak.toLongLong();
+            const int added = m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : 1), (level < 2 || level > 4) ? kX : QString(),
+                                                   QString::number(r.Tnom), points::plainNumberText(r.Pres)});
+            m_meetItems->setCellAlignment(added, 1, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+    --m_filling;
+}
+
+void HistoryPage::FindHistoryName()
+{
+    const int row = m_athletes->currentDataRow();
+    if (row < 1)
+        return;
+    const QString van = m_athletes->textMatrix(row, 0);
+    const QString naam = m_athletes->textMatrix(row, 1);
+    std::optional<std::pair<long long, MeetingAthlete>> found;
+    try {
+        found = MeetingHistorySource(m_data.meeting()).findAthlete(van, naam);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+        return;
+    }
+    if (!found)
+        return;
+    const long long team = found->first;
+    for (int r = 1; r < m_teams->rows(); ++r)
+        if ((long long)leadingNumber(m_teams->textMatrix(r, 1)) == team) {
+            m_teams->setCellBackground(r, 0, QColor(0, 0, 128));
+            m_teams->item(r - 1, 0)->setForeground(Qt::white);
+            m_teamLabel->setText(m_teams->textMatrix(r, 0));
+            break;
+        }
+    listImportAthletes(team);
+    int hit = -1;
+    for (int r = 1; r < m_meetAthletes->rows(); ++r)
+        if (m_meetAthletes->textMatrix(r, 0) == van && m_meetAthletes->textMatrix(r, 1) == naam)
+            hit = r;
+    if (hit < 1)
+        return;
+    m_meetAthletes->setTextMatrix(hit, kImportMark, kX);
+    ++m_filling;
+    m_meetAthletes->setCurrentDataRow(hit);
+    --m_filling;
+    m_meetAthletes->scrollToItem(m_meetAthletes->item(hit - 1, 0));
+    ShowMeetingAthleteResults(hit);
+}
+
+void HistoryPage::LinkToHistoryAthlete()
+{
+    const int row = m_meetAthletes->currentDataRow();
+    if (row < 1)
+        return;
+    std::vector<long long> marked;
+    for (int r = 1; r < m_athletes->rows(); ++r)
+        if (m_athletes->textMatrix(r, kAthleteMark) == kX)
+            marked.push_back(m_athletes->rowKey(r));
+    if (marked.size() != 1) {
+        ui::warn(this, language(),
+                 t(u"Merk een atleet op die bladsy \"Atlete\" met 'n \"x\" om die uitslae aan te koppel. Niks is gestoor nie.",
+                   u"Mark one athlete with an \"x\" on the page \"Athletes\" to link the results to. Nothing was stored."));
+        return;
+    }
+    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    try {
+        MeetingHistorySource source(m_data.meeting());
+        const auto results = historyResultsFrom(source.results(m_importTeam, number), m_data.settings().Datum, m_data.settings().Opm,
+                                                source.teamAbbreviation(m_importTeam));
+        HistoryRegister(m_data.history()).addResults(marked.front(), results);
+    } catch (const db::Error &e) {
+        writeFailed(e);
+        return;
+    }
+    if (m_shown == marked.front() && !m_unsaved->isDirty())
+        ShowHistoryResults(m_athletes->findRowByKey(marked.front()));
+}
+
+void HistoryPage::RegisterHistoryAthletes()
+{
+    try {
+        MeetingHistorySource source(m_data.meeting());
+        HistoryRegister reg(m_data.history());
+        const QString team = source.teamAbbreviation(m_importTeam);
+        const auto athletes = source.athletes(m_importTeam);
+        for (int r = 1; r < m_meetAthletes->rows(); ++r) {
+            if (m_meetAthletes->textMatrix(r, kImportMark) != kX)
+                continue;
+            const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber));
+            const auto a = std::find_if(athletes.begin(), athletes.end(), [&](const MeetingAthlete &x) { return x.Nommer == number; });
+            if (a == athletes.end())
+                continue; // gone from the meeting since it was listed
+            const QDate date = m_data.settings().Datum;
+            const auto results = historyResultsFrom(source.results(m_importTeam, number), date, m_data.settings().Opm, team);
+            const QString born = importedBirthDate(date, a->Oud);
+            const long long verw = reg.registerAthlete(a->Van, a->Naam, born, results, largestShownReference());
+            ++m_filling;
+            addAthleteRow({verw, a->Van.trimmed(), a->Naam.trimmed(), born});
+            --m_filling;
+        }
+    } catch (const db::Error &e) {
+        writeFailed(e);
+    }
+}
+
+void HistoryPage::markImportable()
+{
+    try {
+        MeetingHistorySource source(m_data.meeting());
+        ui::Grid::Batch batch(m_meetAthletes);
+        for (int r = 1; r < m_meetAthletes->rows(); ++r) {
+            const auto results = source.results(m_importTeam, (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber)));
+            const bool counts = std::any_of(results.begin(), results.end(), IsHistoryResult);
+            m_meetAthletes->setTextMatrix(r, kImportMark, counts ? kX : QString());
+        }
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+}
+
+void HistoryPage::clearImportMarks()
+{
+    ui::Grid::Batch batch(m_meetAthletes);
+    for (int r = 1; r < m_meetAthletes->rows(); ++r)
+        m_meetAthletes->setTextMatrix(r, kImportMark, QString());
+}
+
+} // namespace dovrin::utilities
