@@ -21,6 +21,16 @@ const QString kX = u"x"_qs;
 
 int twips(int t) { return t * 128 / 1440; }
 
+/// Wide enough to show every visible column beside a scroll bar.
+int fullWidth(const ui::Grid *g)
+{
+    int width = 28;
+    for (int c = 0; c < g->cols(); ++c)
+        if (!g->isColumnHidden(c))
+            width += g->columnWidth(c);
+    return width;
+}
+
 void toggle(ui::Grid *g, int row, int col)
 {
     if (row >= 1 && row < g->rows())
@@ -58,6 +68,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     for (int c : {0, 1, 2})
         m_athletes->setColumnEditable(c, true);
     m_athletes->setColHidden(kAthleteRef, true);
+    m_athletes->setMinimumWidth(fullWidth(m_athletes));
     m_athletes->setSpaceTicks(true);
     grid->addWidget(m_athletes, 0, 0, 3, 1);
 
@@ -193,6 +204,7 @@ void HistoryPage::buildImportPage(QWidget *page)
     for (int c = 0; c < 5; ++c)
         m_meetAthletes->setColWidth(c, twips(aw[c]) + 20);
     m_meetAthletes->setColHidden(kImportNumber, true);
+    m_meetAthletes->setMinimumWidth(fullWidth(m_meetAthletes));
     m_meetAthletes->setSpaceTicks(true);
     m_meetItems = new ui::Grid(page);
     m_meetItems->setObjectName(u"flxBItems"_qs);
