@@ -7,7 +7,9 @@
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -272,4 +274,38 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_EQ(page->grid(0)->rows(), 3);
     EXPECT_EQ(page->grid(1)->rows(), 1);
     EXPECT_FALSE(page->unsaved().isDirty());
+}
+
+TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
+{
+    twoAthletes();
+    m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
+    auto form = open();
+    form->resize(1000, 600);
+    form->show();
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    list->setTextMatrix(1, 3, u"x"_qs);
+    list->setTextMatrix(2, 3, u"x"_qs);
+    button(form.get(), "cmdVertoon")->click();
+    ui::Grid *lines = grid(form.get(), "flxDruk");
+    ASSERT_EQ(lines->rows(), 4);
+    EXPECT_EQ(lines->textMatrix(1, 2), u"100m o13 (S-13)"_qs);
+    EXPECT_EQ(lines->textMatrix(2, 2), u"Verspring o13 (S-13)"_qs);
+    EXPECT_EQ(lines->textMatrix(3, 0), u"Cloete"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"txtBegin"_qs)->text(), u"2022/02/01"_qs);
+    EXPECT_EQ(list->currentDataRow(), 2);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    form->findChild<QCheckBox *>(u"chkHerhaal"_qs)->setChecked(false);
+    EXPECT_EQ(lines->textMatrix(2, 0), QString());
+    shot(form.get(), u"history-report-af"_qs);
+
+    form->findChild<QCheckBox *>(u"chkBladsye"_qs)->setChecked(true);
+    button(form.get(), "cmdVVertoon")->click();
+    ui::FrmPP *preview = form->preview();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->document()->pageCount(), 2);
+    EXPECT_TRUE(preview->document()->pageText(0).contains(u"Atleet geskiedenis vir: Botha, Jan (03/04/2011)"_qs));
+    EXPECT_TRUE(preview->document()->exported.path.isEmpty());
+    if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty())
+        docs::writePdf(*preview->document(), QDir(folder).filePath(u"history-report.pdf"_qs));
 }

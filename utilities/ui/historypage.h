@@ -5,6 +5,10 @@
 #include "ui/unsavedwork.h"
 #include "utilities/domain/history.h"
 #include "utilities/domain/historyimport.h"
+#include "utilities/domain/historyreport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,13 +23,19 @@
 namespace dovrin::utilities {
 
 class UtilityData;
+}
+namespace dovrin::ui {
+class FrmPP;
+}
+namespace dovrin::utilities {
 
 /// The history page: the register of athletes and their results across meetings (Kvd02.mdb),
 /// and taking athletes and results over from the active meeting.
 class HistoryPage : public QWidget {
     Q_OBJECT
 public:
-    HistoryPage(const UtilityData &data, std::function<Language()> language, QWidget *parent = nullptr);
+    HistoryPage(const UtilityData &data, std::function<Language()> language, std::function<ui::FrmPP *()> preview,
+                QWidget *parent = nullptr);
 
     /// Fills the lists from the register and the meeting, as the main form's activation does.
     void activate();
@@ -53,6 +63,20 @@ public:
     void markImportable();
     void clearImportMarks();
 
+    // The report page.
+    void BuildHistoryReport();
+    void showAllFields();
+    void sortFields();
+    void reportItemOrder();
+    void reportDateOrder();
+    void applyDates();
+    void removeReportAthlete();
+    void removeReportLine();
+    void separatePages(bool on);
+    void repeatNames(bool on);
+    void PrintAthleteHistory();
+    const HistoryReport &report() const { return m_report; }
+
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
     /// The reference whose results flxItems shows.
     std::optional<long long> shownAthlete() const { return m_shown; }
@@ -60,6 +84,12 @@ public:
 private:
     void buildAthletesPage(QWidget *page);
     void buildImportPage(QWidget *page);
+    void buildReportPage(QWidget *page);
+    void readReport();
+    void showReport();
+    void readFields();
+    void showFields();
+    template <typename F> void onLines(F &&work);
     void addAthleteRow(const HistoryAthlete &a);
     void listImportAthletes(long long team);
     long long largestShownReference() const;
@@ -69,6 +99,9 @@ private:
 
     const UtilityData &m_data;
     std::function<Language()> m_language;
+    std::function<ui::FrmPP *()> m_preview;
+    HistoryReport m_report;
+    ReportFields m_fields;
     ui::UnsavedWork *m_unsaved = nullptr;
     int m_filling = 0;
     std::optional<long long> m_shown;
@@ -106,6 +139,26 @@ private:
     QPushButton *m_markFinals = nullptr;
     QPushButton *m_unmark = nullptr;
     QPushButton *m_search = nullptr;
+
+    QPushButton *m_display = nullptr;
+    ui::Grid *m_lines = nullptr;
+    ui::Grid *m_fieldList = nullptr;
+    QPushButton *m_read = nullptr;
+    QPushButton *m_sortFields = nullptr;
+    QPushButton *m_itemOrder = nullptr;
+    QPushButton *m_dateOrder = nullptr;
+    QPushButton *m_removeAthlete = nullptr;
+    QPushButton *m_removeLine = nullptr;
+    QPushButton *m_print = nullptr;
+    QCheckBox *m_allResults = nullptr;
+    QCheckBox *m_pages = nullptr;
+    QCheckBox *m_repeat = nullptr;
+    QGroupBox *m_dates = nullptr;
+    QLabel *m_beginCaption = nullptr;
+    QLabel *m_endCaption = nullptr;
+    QLineEdit *m_begin = nullptr;
+    QLineEdit *m_end = nullptr;
+    QPushButton *m_apply = nullptr;
 };
 
 } // namespace dovrin::utilities

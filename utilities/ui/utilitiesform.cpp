@@ -64,7 +64,7 @@ void UtilitiesForm::build()
     m_tabs->addTab(testPage, QString());
     const auto lang = [this] { return language(); };
     m_officials = new OfficialsPage(m_data, lang, [this] { return preview(); });
-    m_history = new HistoryPage(m_data, lang);
+    m_history = new HistoryPage(m_data, lang, [this] { return preview(); });
     m_tabs->addTab(m_officials, QString());
     m_tabs->addTab(new QWidget, QString()); // team selection
     m_tabs->addTab(m_history, QString());
