@@ -32,6 +32,15 @@ int fullWidth(const ui::Grid *g)
     return width;
 }
 
+template <typename F> QPushButton *addButton(QObject *owner, QWidget *page, QGridLayout *layout, const char *name, int r, int c, F slot)
+{
+    auto *b = new QPushButton(page);
+    b->setObjectName(QLatin1String(name));
+    QObject::connect(b, &QPushButton::clicked, owner, slot);
+    layout->addWidget(b, r, c);
+    return b;
+}
+
 void toggle(ui::Grid *g, int row, int col)
 {
     if (row >= 1 && row < g->rows())
@@ -99,13 +108,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     grid->addWidget(m_items, 1, 1);
 
     auto *buttons = new QGridLayout;
-    const auto button = [&](const char *name, int r, int c, auto slot) {
-        auto *b = new QPushButton(page);
-        b->setObjectName(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b, r, c);
-        return b;
-    };
+    const auto button = [&](const char *name, int r, int c, auto slot) { return addButton(this, page, buttons, name, r, c, slot); };
     m_new = button("cmdNuut", 0, 0, [this] { newAthlete(); });
     m_delete = button("cmdSkraap", 0, 1, [this] { deleteAthlete(); });
     m_join = button("cmdVoegSaam", 0, 2, [this] { JoinHistoryNames(); });
@@ -231,13 +234,7 @@ void HistoryPage::buildImportPage(QWidget *page)
     grid->addWidget(m_meetAthletes, 1, 1);
     grid->addWidget(m_meetItems, 1, 2);
     auto *buttons = new QGridLayout;
-    const auto button = [&](const char *name, int r, int c, auto slot) {
-        auto *b = new QPushButton(page);
-        b->setObjectName(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b, r, c);
-        return b;
-    };
+    const auto button = [&](const char *name, int r, int c, auto slot) { return addButton(this, page, buttons, name, r, c, slot); };
     m_link = button("cmdKoppel", 0, 0, [this] { LinkToHistoryAthlete(); });
     m_register = button("cmdRegistreer", 0, 1, [this] { RegisterHistoryAthletes(); });
     m_markFinals = button("cmdMerk", 1, 0, [this] { markImportable(); });
@@ -835,13 +832,7 @@ void HistoryPage::buildReportPage(QWidget *page)
     grid->addWidget(m_fieldList, 0, 1);
 
     auto *buttons = new QGridLayout;
-    const auto button = [&](const char *name, int r, int c, auto slot) {
-        auto *b = new QPushButton(page);
-        b->setObjectName(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b, r, c);
-        return b;
-    };
+    const auto button = [&](const char *name, int r, int c, auto slot) { return addButton(this, page, buttons, name, r, c, slot); };
     m_read = button("cmdDlees", 0, 0, [this] { BuildHistoryReport(); });
     m_sortFields = button("cmdSort", 0, 1, [this] { sortFields(); });
     m_itemOrder = button("cmdIItem", 1, 0, [this] { reportItemOrder(); });
