@@ -50,6 +50,8 @@ struct Writer::Impl {
                                               0xFFFF00, 0xFF00FF, 0x00FFFF};
         return index >= 1 && index <= 8 ? palette[index - 1] : 0x000000;
     }
+
+    lxw_format *textFormat = nullptr;
 };
 
 Writer::Writer(const QString &path) : m(std::make_unique<Impl>())
@@ -110,6 +112,19 @@ void Writer::setColumnWidth(int col, double characters)
         worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, nullptr);
 }
 
+void Writer::setTextColumn(int col, double characters)
+{
+    if (!m->sheet)
+        addSheet();
+    if (!m->sheet || col < 1)
+        return;
+    if (!m->textFormat) {
+        m->textFormat = workbook_add_format(m->book);
+        format_set_num_format(m->textFormat, "@");
+    }
+    worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->textFormat);
+}
+
 bool Writer::save()
 {
     if (!m->sheet)
@@ -122,6 +137,7 @@ bool Writer::save()
     m->book = nullptr;
     m->sheet = nullptr;
     m->formats.clear();
+    m->textFormat = nullptr;
     if (e != LXW_NO_ERROR) {
         m_error = QString::fromUtf8(lxw_strerror(e));
         return false;
