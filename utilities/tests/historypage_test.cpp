@@ -129,6 +129,9 @@ TEST_F(Pages, NewAthleteAddEventAndSave)
     EXPECT_EQ(item->itemText(0), u"100m o14 (G-14)"_qs);
     emit item->activated(1);
     items->setTextMatrix(1, 1, u"5,1"_qs);
+    form->resize(1000, 600);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    shot(form.get(), u"history-en"_qs);
     // The next row copies place, date and meeting and presets the lists from " (G-14)".
     button(form.get(), "cmdVoegBy")->click();
     EXPECT_EQ(gender->currentIndex(), 1);

@@ -168,8 +168,10 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     connect(m_athletes, &ui::Grid::tickRequested, this, [this](int row, int) { toggle(m_athletes, row, kAthleteMark); });
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // Typing the names of the athlete shown is part of its save; marks are not.
-        if (!m_filling && item->column() < kAthleteMark && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1))
+        if (!m_filling && item->column() < kAthleteMark && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1)) {
+            showAthleteCaption(item->row() + 1);
             m_unsaved->setDirty();
+        }
     });
     connect(m_items, &QTableWidget::itemChanged, this, [this] {
         if (!m_filling)
@@ -397,14 +399,19 @@ void HistoryPage::activate()
     }
 }
 
+void HistoryPage::showAthleteCaption(int row)
+{
+    const QDate born = readGridDate(m_athletes->textMatrix(row, 2));
+    m_current->setText(m_athletes->textMatrix(row, 0) + u", "_qs + m_athletes->textMatrix(row, 1) + u" ("_qs +
+                       (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, 2)) + u")"_qs);
+}
+
 void HistoryPage::ShowHistoryResults(int row)
 {
     if (row < 1 || row >= m_athletes->rows())
         return;
     const long long verw = m_athletes->rowKey(row);
-    const QDate born = readGridDate(m_athletes->textMatrix(row, 2));
-    m_current->setText(m_athletes->textMatrix(row, 0) + u", "_qs + m_athletes->textMatrix(row, 1) + u" ("_qs +
-                       (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, 2)) + u")"_qs);
+    showAthleteCaption(row);
     std::vector<HistoryResult> results;
     try {
         results = HistoryRegister(m_data.history()).results(verw);

@@ -91,6 +91,7 @@ private:
     void showFields();
     template <typename F> void onLines(F &&work);
     void addAthleteRow(const HistoryAthlete &a);
+    void showAthleteCaption(int row);
     void listImportAthletes(long long team);
     long long largestShownReference() const;
     bool writeFailed(const db::Error &e);
