@@ -302,6 +302,14 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     EXPECT_EQ(lines->textMatrix(2, 0), QString());
     shot(form.get(), u"history-report-af"_qs);
 
+    // A choice in the field list survives a language switch, its text translated.
+    ui::Grid *fields = grid(form.get(), "flxVeld");
+    fields->setTextMatrix(9, 1, u"Nee"_qs);
+    form->setLanguage(Language::English);
+    EXPECT_EQ(fields->textMatrix(9, 1), u"No"_qs);
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(fields->textMatrix(9, 1), u"Nee"_qs);
+    fields->setTextMatrix(9, 1, u"Ja"_qs);
     form->findChild<QCheckBox *>(u"chkBladsye"_qs)->setChecked(true);
     button(form.get(), "cmdVVertoon")->click();
     ui::FrmPP *preview = form->preview();

@@ -275,7 +275,9 @@ void HistoryPage::retranslate()
     m_fieldList->setAccessibleName(t(u"Velde", u"Fields"));
     m_fieldList->setColumnCombo(1, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     {
-        // The choices follow the language.
+        // The choices follow the language; what the user set in the list stays.
+        if (!m_fieldList->textMatrix(1, 3).isEmpty())
+            readFields();
         ++m_filling;
         const QString yes = t(u"Ja", u"Yes"), no = t(u"Nee", u"No");
         for (ReportField &f : m_fields)
