@@ -84,14 +84,16 @@ bool UtilityData::OpenMeetData(const QString &programFolder)
     m_meeting.reset();
     m_events10.reset();
     m_events19.reset();
+    m_officials.reset();
+    m_history.reset();
     m_programFolder = withClosingSeparator(programFolder);
     m_activeDataPath.clear();
     try {
         auto paths = openReference(u"Kvd07.mdb"_qs, {"Paths"});
         m_events19 = openReference(u"Kvd06.mdb"_qs, {"AtlD18", "AtlD19"});
-        openReference(u"Kvd01.mdb"_qs, {"AtlD80", "AtlD81"});
+        auto officials = openReference(u"Kvd01.mdb"_qs, {"AtlD80", "AtlD81"});
         m_events10 = openReference(u"Kvd11.mdb"_qs, {"AtlD10", "AtlD11"});
-        openReference(u"Kvd02.mdb"_qs, {"AtlD65", "AtlD66"});
+        auto history = openReference(u"Kvd02.mdb"_qs, {"AtlD65", "AtlD66"});
         auto programs = openReference(u"Kvd03.mdb"_qs, {"Prog"});
 
         // The pointer row must be there: without it the program cannot know which meeting is current.
@@ -109,6 +111,8 @@ bool UtilityData::OpenMeetData(const QString &programFolder)
         requireTables(*meeting, {"AtlD00", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"});
         readFolders(*paths);
         m_meeting = std::move(meeting);
+        m_officials = std::move(officials);
+        m_history = std::move(history);
     } catch (const db::Error &e) {
         m_problem = e;
         m_meeting.reset();

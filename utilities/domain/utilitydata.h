@@ -75,6 +75,9 @@ public:
     const std::optional<db::Error> &problem() const { return m_problem; }
     bool isOpen() const { return m_meeting != nullptr; }
     db::Database &meeting() const { return *m_meeting; }
+    /// The officials list (Kvd01.mdb) and the history register (Kvd02.mdb) of the program folder.
+    db::Database &officials() const { return *m_officials; }
+    db::Database &history() const { return *m_history; }
     const QString &programFolder() const { return m_programFolder; }
     const QString &ActiveDataPath() const { return m_activeDataPath; }
     /// Import and Data of Paths, each ending in a separator; the suite's folders when empty.
@@ -96,6 +99,8 @@ private:
     std::unique_ptr<db::Database> m_meeting;
     std::unique_ptr<db::Database> m_events10;
     std::unique_ptr<db::Database> m_events19;
+    std::unique_ptr<db::Database> m_officials;
+    std::unique_ptr<db::Database> m_history;
     std::optional<db::Error> m_problem;
     UtilitySettings m_settings;
     EventTables m_events;

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 #include "utilities/ui/utilitiesform.h"
 
@@ -110,12 +111,28 @@ TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
         form->setLanguage(l);
         QMap<QChar, QString> seen;
         for (QPushButton *b : form->findChildren<QPushButton *>()) {
+            // The officials and history pages are checked page by page (below): hidden pages do not compete.
+            if (form->officialsPage()->isAncestorOf(b) || form->historyPage()->isAncestorOf(b))
+                continue;
             const QString text = b->text();
             const int amp = text.indexOf(u'&');
             ASSERT_GE(amp, 0) << text.toStdString();
             const QChar key = text.at(amp + 1).toLower();
             EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
             seen.insert(key, text);
+        }
+    }
+    form->show();
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        tabs->setCurrentWidget(form->officialsPage());
+        EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList());
+        tabs->setCurrentWidget(form->historyPage());
+        for (int page = 0; page < history->count(); ++page) {
+            history->setCurrentIndex(page);
+            EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList()) << page;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "docs/render.h"
 #include "ui/messages.h"
+#include "ui/preview/frmpp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
 
@@ -61,9 +62,21 @@ void UtilitiesForm::build()
     auto *testPage = new QWidget;
     buildTestPage(testPage);
     m_tabs->addTab(testPage, QString());
-    // The officials, team-selection, history and combine pages come with their own functions.
-    for (int i = 0; i < 4; ++i)
-        m_tabs->addTab(new QWidget, QString());
+    const auto lang = [this] { return language(); };
+    m_officials = new OfficialsPage(m_data, lang, [this] { return preview(); });
+    m_history = new HistoryPage(m_data, lang, [this] { return preview(); });
+    m_tabs->addTab(m_officials, QString());
+    m_tabs->addTab(new QWidget, QString()); // team selection
+    m_tabs->addTab(m_history, QString());
+    m_tabs->addTab(new QWidget, QString()); // combine
+    // Einde and closing ask for the edits of both pages that keep work.
+    m_unsaved = new ui::UnsavedWork(this, lang);
+    m_unsaved->setDirtyCheck([this] { return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty(); });
+    m_unsaved->setSave([this] {
+        return (!m_officials->unsaved().isDirty() || m_officials->SaveOfficials()) &&
+               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete());
+    });
+    setUnsavedWork(m_unsaved);
     auto *transfer = new QWidget;
     auto *transferLayout = new QVBoxLayout(transfer);
     m_data_ = new QLabel(transfer);
@@ -79,7 +92,7 @@ void UtilitiesForm::build()
     layout->addWidget(m_meet);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
-    connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
     resize(900, 640);
 }
 
@@ -230,6 +243,8 @@ void UtilitiesForm::retranslate()
                                   {u"Geskiedenis", u"History"},   {u"Kombinasies", u"Combine"}, {u"Oordrag", u"Tab 5"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
+    m_officials->retranslate();
+    m_history->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 
@@ -291,6 +306,13 @@ void UtilitiesForm::retranslate()
     m_ageCancel->setToolTip(t(u"Kanseleer sonder aanpassing", u"Cancel"));
 }
 
+ui::FrmPP *UtilitiesForm::preview()
+{
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, [this] { return language(); }, this);
+    return m_preview;
+}
+
 bool UtilitiesForm::activate()
 {
     m_owner->setText(m_start.owner);
@@ -298,6 +320,8 @@ bool UtilitiesForm::activate()
     const bool ok = m_data.activate(m_start.programFolder);
     setPagesEnabled(ok);
     if (ok) {
+        m_officials->activate();
+        m_history->activate();
         m_meet->setText(m_data.settings().caption());
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {

@@ -5,6 +5,8 @@
 #include "ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
+#include "utilities/ui/historypage.h"
+#include "utilities/ui/officialspage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +38,10 @@ public:
     void ApplyAgeAdjustment();
     void PrintDetails();
 
+    OfficialsPage *officialsPage() const { return m_officials; }
+    HistoryPage *historyPage() const { return m_history; }
+    ui::FrmPP *preview();
+
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
     int totalRow() const { return 18; }
 
@@ -54,6 +60,10 @@ private:
     void endPass();
 
     ui::ModuleStart m_start;
+    OfficialsPage *m_officials = nullptr;
+    HistoryPage *m_history = nullptr;
+    ui::FrmPP *m_preview = nullptr;
+    ui::UnsavedWork *m_unsaved = nullptr;
     UtilityData m_data;
     std::array<std::optional<CheckResult>, 16> m_results; // by check 1..15
     std::optional<int> m_total;

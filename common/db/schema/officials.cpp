@@ -15,6 +15,22 @@ std::vector<Field> officialFields()
     };
 }
 
+/// A neutral blank list: the usual posts of each group, names left open.
+std::vector<Row> templateRows()
+{
+    const char *posts[4][4] = {
+        {"Voorsitter", "Sekretaris", "Tesourier", "Skeidsregter"},
+        {"Eerstehulp", "Omroeper", "Verversings", "Terreine"},
+        {"Beginner", "Tydhouer", "Baanbeampte", "Veldbeampte"},
+        {"Byeenkomsbestuurder", "Rekenaar", "Uitslae", "Pryse"},
+    };
+    std::vector<Row> rows;
+    for (int tb = 0; tb < 4; ++tb)
+        for (const char *post : posts[tb])
+            rows.push_back({"AtlD81", {{"Pos", QString::fromLatin1(post)}, {"Posisie", QString()}, {"Naam", QString()}, {"TB", tb}}});
+    return rows;
+}
+
 } // namespace
 
 const FileDef &officialsFile()
@@ -25,7 +41,7 @@ const FileDef &officialsFile()
             {"AtlD80", officialFields()}, // the stored list, in list order
             {"AtlD81", officialFields()}, // the blank template
         },
-        {},
+        templateRows(),
     };
     return def;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/language.h"
+#include "db/database.h"
+#include "docs/printcontrol.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace dovrin::utilities {
+
+/// One line of the officials list: the kind of post and two texts whose meaning depends on the
+/// page (management: name and remark; the others: responsibility and name).
+struct OfficialRow {
+    QString Pos;
+    QString Posisie;
+    QString Naam;
+};
+
+constexpr int kOfficialPages = 4;
+/// The four pages: management, support, control, meeting.
+using OfficialPages = std::array<std::vector<OfficialRow>, kOfficialPages>;
+
+/// A row as stored in the officials file (Kvd01.mdb), with its page.
+struct StoredOfficial {
+    OfficialRow row;
+    int TB = 0;
+};
+
+/// The widest text a cell of the officials grids takes.
+constexpr int kOfficialTextWidth = 50;
+
+/// The rows of AtlD80 (the list) or AtlD81 (the template) in stored order. A page outside 0 to 3
+/// is read as page 0, so that a save keeps the row.
+std::vector<StoredOfficial> readOfficials(db::Database &file, const QString &table);
+OfficialPages officialPages(const std::vector<StoredOfficial> &rows);
+
+/// Replaces the stored list by the pages' rows, page 0 first, each page from the top; all or nothing.
+void SaveOfficials(db::Database &file, const OfficialPages &pages);
+
+/// The two logos of a printout's header side by side, the own logo (left out when there is none)
+/// and the suite's, then two empty lines.
+void PrintLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm);
+
+/// The stored list as "Beamptes.doc" ("Oficials.doc") in the data folder: the rows whose name
+/// column of their page is filled, 35 to a page, without title or heading row.
+void PrintOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
+                    const QString &programFolder, Language l);
+
+} // namespace dovrin::utilities

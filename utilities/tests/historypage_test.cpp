@@ -1,0 +1,322 @@
+#include "fixture.h"
+
+#include "docs/render.h"
+#include "testing/messageanswers.h"
+#include "testing/widgetapp.h"
+#include "ui/preview/frmpp.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+class Pages : public UtilitiesTest {
+protected:
+    void SetUp() override
+    {
+        test::app();
+        addSmallCatalogue();
+        m_history = m_folder.open(u"Kvd02.mdb"_qs);
+        m_officials = m_folder.open(u"Kvd01.mdb"_qs);
+    }
+    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
+    {
+        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        EXPECT_TRUE(form->activate());
+        return form;
+    }
+    static ui::Grid *grid(QWidget *form, const char *name) { return form->findChild<ui::Grid *>(QLatin1String(name)); }
+    static QPushButton *button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
+    QStringList athletes() const { return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD65"_qs, {u"Verw"_qs, u"Van"_qs, u"Naam"_qs, u"GDatum"_qs}); }
+    QStringList results() const
+    {
+        return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD66"_qs, {u"aVerw"_qs, u"ItVerw"_qs, u"Datum"_qs, u"Pres"_qs, u"Span"_qs});
+    }
+    void twoAthletes()
+    {
+        m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (1, 'Botha', 'Jan', '03/04/2011'), (2, 'Cloete', 'Sue', '05/06/2010')"_qs);
+        m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES "
+                        "(1, 230, '14/03/2023', 1, 12.5, 'Skole', 'A', 0), (2, 245, '14/03/2023', 2, 5.25, 'Skole', 'B', 0)"_qs);
+    }
+    /// With DOVRIN_SHOTS set, a picture of the form to look at.
+    static void shot(QWidget *form, const QString &name)
+    {
+        if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            form->grab().save(QDir(folder).filePath(name + u".png"_qs));
+        }
+    }
+    std::unique_ptr<db::Database> m_history;
+    std::unique_ptr<db::Database> m_officials;
+};
+
+} // namespace
+
+TEST_F(Pages, HistoryListsAndSavesTheAthleteInView)
+{
+    twoAthletes();
+    auto form = open();
+    form->resize(1000, 600);
+    form->show();
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    ui::Grid *items = grid(form.get(), "flxItems");
+    ASSERT_EQ(list->rows(), 3);
+    EXPECT_EQ(form->findChild<QLabel *>(u"lblHuidig"_qs)->text(), u"Botha, Jan (2011/04/03)"_qs);
+    ASSERT_EQ(items->rows(), 2);
+    EXPECT_EQ(items->textMatrix(1, 0), u"100m o13 (S-13)"_qs);
+    EXPECT_EQ(items->textMatrix(1, 1), u"12.50"_qs);
+    EXPECT_EQ(items->textMatrix(1, 3), u"2023/03/14"_qs);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    shot(form.get(), u"history-af"_qs);
+
+    // An edit of Botha's result, then the keyboard moves to Cloete: the question saves Botha's.
+    items->setTextMatrix(1, 1, u"1:05.23"_qs);
+    list->setFocus();
+    list->setCurrentDataRow(1, 0);
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(form->historyPage()->shownAthlete(), 2);
+    EXPECT_EQ(results(), (QStringList{u"2|245|14/03/2023|5.25|B"_qs, u"1|230|14/03/2023|65.23|A"_qs}));
+
+    // A mark ticked on another row leaves the results in view with their athlete.
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(list->textMatrix(2, 3), u"x"_qs);
+    button(form.get(), "cmdStoor")->click();
+    EXPECT_EQ(athletes(), (QStringList{u"1|Botha|Jan|03/04/2011"_qs, u"2|Cloete|Sue|05/06/2010"_qs}));
+    EXPECT_EQ(results().size(), 2);
+}
+
+TEST_F(Pages, NewAthleteAddEventAndSave)
+{
+    twoAthletes();
+    m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (9, 'Zulu', 'Zed')"_qs);
+    build().settings(u"Opm"_qs, u"Skole"_qs).settings(u"Datum"_qs, u"15/03/2024"_qs);
+    auto form = open(Language::English);
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    ui::Grid *items = grid(form.get(), "flxItems");
+    m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (12, 'Later', 'By another')"_qs);
+    button(form.get(), "cmdNuut")->click();
+    ASSERT_EQ(list->rows(), 5);
+    EXPECT_EQ(list->textMatrix(4, 4), u"13"_qs); // past the file's 12 as well as the list's 9
+    EXPECT_EQ(list->textMatrix(4, 2), list->textMatrix(3, 2));
+    list->setCurrentDataRow(4);
+    list->setTextMatrix(4, 0, u" Du Toit "_qs);
+    list->setTextMatrix(4, 1, u"Anna"_qs);
+    list->setTextMatrix(4, 2, u"07/08/2012"_qs);
+    button(form.get(), "cmdVoegBy")->click();
+    ASSERT_EQ(items->rows(), 2);
+    EXPECT_EQ(items->textMatrix(1, 2), u"1"_qs);
+    EXPECT_EQ(items->textMatrix(1, 3), u"2024/03/15"_qs);
+    auto *gender = form->findChild<QComboBox *>(u"cmbGeslag"_qs);
+    auto *age = form->findChild<QComboBox *>(u"cmbOud"_qs);
+    auto *item = form->findChild<QComboBox *>(u"cmbItem"_qs);
+    gender->setCurrentIndex(1);
+    age->setCurrentIndex(14 - 6);
+    ASSERT_EQ(item->count(), 2);
+    EXPECT_EQ(item->itemText(0), u"100m o14 (G-14)"_qs);
+    emit item->activated(1);
+    items->setTextMatrix(1, 1, u"5,1"_qs);
+    form->resize(1000, 600);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    shot(form.get(), u"history-en"_qs);
+    // The next row copies place, date and meeting and presets the lists from " (G-14)".
+    button(form.get(), "cmdVoegBy")->click();
+    EXPECT_EQ(gender->currentIndex(), 1);
+    EXPECT_EQ(age->currentIndex(), 14 - 6);
+    button(form.get(), "cmdVerwyder")->click();
+    button(form.get(), "cmdStoor")->click();
+    EXPECT_EQ(athletes().last(), u"13|Du Toit|Anna|07/08/2012"_qs);
+    EXPECT_EQ(results().last(), u"13|246|15/03/2024|5.1|"_qs);
+}
+
+TEST_F(Pages, DeleteJoinAndMarkAll)
+{
+    twoAthletes();
+    m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (3, 'Dippenaar', 'Kim')"_qs);
+    auto form = open();
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    button(form.get(), "cmdVoegSaam")->click(); // nothing marked: nothing happens
+    EXPECT_EQ(athletes().size(), 3);
+    button(form.get(), "cmdMerk1")->click();
+    button(form.get(), "cmdVoegSaam")->click(); // the first two: Cloete joins Botha
+    EXPECT_EQ(athletes(), (QStringList{u"1|Botha|Jan|03/04/2011"_qs, u"3|Dippenaar|Kim|<null>"_qs}));
+    EXPECT_EQ(results().last().left(2), u"1|"_qs);
+    EXPECT_EQ(grid(form.get(), "flxItems")->rows(), 3); // Botha in view shows both results
+    EXPECT_EQ(list->textMatrix(2, 3), u"x"_qs);
+    button(form.get(), "cmdMerk1")->click();
+    EXPECT_EQ(list->textMatrix(1, 3), QString());
+    list->setCurrentDataRow(1);
+    button(form.get(), "cmdSkraap")->click();
+    EXPECT_EQ(athletes(), QStringList{u"3|Dippenaar|Kim|<null>"_qs});
+    EXPECT_TRUE(results().isEmpty());
+    // The deleted athlete's results are gone from view, so a save cannot bring it back.
+    button(form.get(), "cmdStoor")->click();
+    EXPECT_EQ(athletes().size(), 1);
+}
+
+TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
+{
+    build().settings(u"Opm"_qs, u"Winterskole"_qs).settings(u"Datum"_qs, u"15/03/2024"_qs);
+    build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRV"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
+    build().athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().athlete(2, 1, u"Sue"_qs, u"Cloete"_qs, u"M"_qs, 14);
+    build().entry(1001, event(13, false), 0, 12.5, 1).entry(1001, event(13, false), 4, 12.9, 1).entry(2001, event(14, true), 0, 13.1, 2);
+    m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (5, 'Cloete', 'Sue')"_qs);
+    auto form = open();
+    form->resize(1000, 600);
+    form->show();
+    ui::Grid *teams = grid(form.get(), "flxSpan");
+    ui::Grid *meet = grid(form.get(), "flxBAtleet");
+    ui::Grid *meetItems = grid(form.get(), "flxBItems");
+    ASSERT_EQ(teams->rows(), 3);
+    ASSERT_EQ(meet->rows(), 3);
+    EXPECT_EQ(meet->textMatrix(1, 3), u"S-13"_qs);
+    ASSERT_EQ(meetItems->rows(), 3);
+    EXPECT_EQ(meetItems->textMatrix(1, 1), u"12.50 (F1)"_qs);
+    EXPECT_EQ(meetItems->textMatrix(2, 2), QString()); // the heat is shown, not taken
+
+    button(form.get(), "cmdMerk")->click();
+    EXPECT_EQ(meet->textMatrix(1, 2), u"x"_qs);
+    EXPECT_EQ(meet->textMatrix(2, 2), QString());
+    button(form.get(), "cmdRegistreer")->click();
+    EXPECT_EQ(athletes().last(), u"6|Botha|Jan|01/01/2011"_qs);
+    EXPECT_EQ(results(), QStringList{u"6|"_qs + QString::number(event(13, false)) + u"|15/03/2024|12.5|ALF"_qs});
+    EXPECT_EQ(grid(form.get(), "flxAtleet")->textMatrix(2, 0), u"Botha"_qs);
+
+    // Search Cloete from the register: team Bravo is flooded and her row marked.
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    list->setCurrentDataRow(1);
+    ASSERT_EQ(list->textMatrix(1, 0), u"Cloete"_qs);
+    auto *importTab = form->findChild<QTabWidget *>(u"tabGesk"_qs);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    importTab->setCurrentIndex(1);
+    button(form.get(), "cmdSoek")->click();
+    EXPECT_NE(teams->cellBackground(2, 0), teams->cellBackground(1, 0));
+    EXPECT_EQ(meet->textMatrix(1, 2), u"x"_qs);
+    shot(form.get(), u"history-import-af"_qs);
+    {
+        test::MessageAnswers answers;
+        button(form.get(), "cmdKoppel")->click(); // no history athlete marked
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(results().size(), 1);
+    list->setTextMatrix(1, 3, u"x"_qs);
+    button(form.get(), "cmdKoppel")->click();
+    EXPECT_EQ(results().last(), u"5|"_qs + QString::number(event(14, true)) + u"|15/03/2024|13.1|BRV"_qs);
+}
+
+TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
+{
+    m_officials->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', '', 0), ('Tydhouer', 'Hoof', 'Piet', 2)"_qs);
+    auto form = open();
+    form->resize(900, 600);
+    form->show();
+    OfficialsPage *page = form->officialsPage();
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(page);
+    EXPECT_EQ(page->grid(0)->rows(), 2);
+    EXPECT_EQ(page->grid(2)->textMatrix(1, 2), u"Piet"_qs);
+    shot(form.get(), u"officials-af"_qs);
+    form->setLanguage(Language::English);
+    shot(form.get(), u"officials-en"_qs);
+
+    button(form.get(), "cmdBNuut")->click(); // no current row: nothing
+    EXPECT_EQ(page->grid(0)->rows(), 2);
+    page->grid(0)->setCurrentDataRow(1);
+    button(form.get(), "cmdBNuut")->click();
+    ASSERT_EQ(page->grid(0)->rows(), 3);
+    page->grid(0)->setTextMatrix(2, 0, u"Sekretaris"_qs);
+    page->grid(0)->setTextMatrix(2, 1, u"Sannie"_qs);
+    EXPECT_TRUE(page->unsaved().isDirty());
+    // Printing shows the stored list and leaves the edits in the grids.
+    button(form.get(), "cmdBDruk")->click();
+    ui::FrmPP *preview = form->preview();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
+    EXPECT_FALSE(preview->document()->pageText(0).contains(u"Sannie"_qs));
+    if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty())
+        docs::writePdf(*preview->document(), QDir(folder).filePath(u"officials.pdf"_qs));
+    preview->hide();
+    EXPECT_EQ(page->grid(0)->textMatrix(2, 1), u"Sannie"_qs);
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs) || QFile::exists(form->data().DataFolder() + u"Oficials.doc"_qs));
+
+    QApplication::setActiveWindow(form.get());
+    page->grid(0)->setFocus();
+    QTest::keyClick(page->grid(0), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(page->unsaved().isDirty());
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"TB"_qs}),
+              (QStringList{u"Voorsitter|Jan|0"_qs, u"Sekretaris|Sannie|0"_qs, u"Tydhouer|Hoof|2"_qs}));
+
+    button(form.get(), "cmdBSkoon")->click();
+    EXPECT_EQ(page->grid(1)->rows(), 5);
+    page->grid(1)->setCurrentDataRow(1);
+    page->pages()->setCurrentIndex(1);
+    button(form.get(), "cmdBSkraap")->click();
+    EXPECT_EQ(page->grid(1)->rows(), 4);
+    {
+        // Einde with the template not stored asks first; Cancel keeps the program and the grids.
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        button(form.get(), "cmdExit")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(page->grid(1)->rows(), 4);
+    button(form.get(), "cmdBHerlees")->click();
+    EXPECT_EQ(page->grid(0)->rows(), 3);
+    EXPECT_EQ(page->grid(1)->rows(), 1);
+    EXPECT_FALSE(page->unsaved().isDirty());
+}
+
+TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
+{
+    twoAthletes();
+    m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
+    auto form = open();
+    form->resize(1000, 600);
+    form->show();
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    list->setTextMatrix(1, 3, u"x"_qs);
+    list->setTextMatrix(2, 3, u"x"_qs);
+    button(form.get(), "cmdVertoon")->click();
+    ui::Grid *lines = grid(form.get(), "flxDruk");
+    ASSERT_EQ(lines->rows(), 4);
+    EXPECT_EQ(lines->textMatrix(1, 2), u"100m o13 (S-13)"_qs);
+    EXPECT_EQ(lines->textMatrix(2, 2), u"Verspring o13 (S-13)"_qs);
+    EXPECT_EQ(lines->textMatrix(3, 0), u"Cloete"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"txtBegin"_qs)->text(), u"2022/02/01"_qs);
+    EXPECT_EQ(list->currentDataRow(), 2);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    form->findChild<QCheckBox *>(u"chkHerhaal"_qs)->setChecked(false);
+    EXPECT_EQ(lines->textMatrix(2, 0), QString());
+    shot(form.get(), u"history-report-af"_qs);
+
+    // A choice in the field list survives a language switch, its text translated.
+    ui::Grid *fields = grid(form.get(), "flxVeld");
+    fields->setTextMatrix(9, 1, u"Nee"_qs);
+    form->setLanguage(Language::English);
+    EXPECT_EQ(fields->textMatrix(9, 1), u"No"_qs);
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(fields->textMatrix(9, 1), u"Nee"_qs);
+    fields->setTextMatrix(9, 1, u"Ja"_qs);
+    form->findChild<QCheckBox *>(u"chkBladsye"_qs)->setChecked(true);
+    button(form.get(), "cmdVVertoon")->click();
+    ui::FrmPP *preview = form->preview();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->document()->pageCount(), 2);
+    EXPECT_TRUE(preview->document()->pageText(0).contains(u"Atleet geskiedenis vir: Botha, Jan (03/04/2011)"_qs));
+    EXPECT_TRUE(preview->document()->exported.path.isEmpty());
+    if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty())
+        docs::writePdf(*preview->document(), QDir(folder).filePath(u"history-report.pdf"_qs));
+}

@@ -1,0 +1,205 @@
+#include "officialspage.h"
+
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::FrmPP *()> preview,
+                             QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(std::move(preview))
+{
+    m_unsaved = new ui::UnsavedWork(this, m_language);
+    m_unsaved->setSave([this] { return SaveOfficials(); });
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"tabBeam"_qs);
+    QFont narrow(u"Arial Narrow"_qs);
+    for (int k = 0; k < kOfficialPages; ++k) {
+        auto *g = new ui::Grid;
+        g->setObjectName(u"flxBeam_"_qs + QString::number(k));
+        g->setCols(3);
+        const int widths[] = {1755, 1665, 1815};
+        for (int c = 0; c < 3; ++c) {
+            g->setColumnEditable(c, true);
+            g->setColWidth(c, widths[c] * 128 / 1440);
+        }
+        g->setFont(narrow);
+        connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem *item) {
+            if (m_filling)
+                return;
+            // The file holds what a cell shows: longer texts are cut where they are typed.
+            if (item->text().size() > kOfficialTextWidth) {
+                ++m_filling;
+                item->setText(item->text().left(kOfficialTextWidth));
+                --m_filling;
+            }
+            Q_UNUSED(g);
+            m_unsaved->setDirty();
+        });
+        m_grids[size_t(k)] = g;
+        m_tabs->addTab(g, QString());
+    }
+    layout->addWidget(m_tabs, 1);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const char *name, auto slot) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    m_print = button("cmdBDruk", [this] { PrintOfficials(); });
+    m_clear = button("cmdBSkoon", [this] { LoadOfficialsTemplate(); });
+    m_reload = button("cmdBHerlees", [this] { ReloadOfficials(); });
+    m_new = button("cmdBNuut", [this] { newRow(); });
+    m_delete = button("cmdBSkraap", [this] { deleteRow(); });
+    m_save = button("cmdBStoor", [this] { SaveOfficials(); });
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    // Ctrl+S saves the page that holds the focus (the history page has its own).
+    auto *save = new QShortcut(QKeySequence::Save, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, [this] {
+        m_save->setFocus(Qt::ShortcutFocusReason);
+        m_save->click();
+    });
+}
+
+void OfficialsPage::retranslate()
+{
+    const Language l = language();
+    const char16_t *captions[4][2] = {{u"Bestuur", u"Management"}, {u"Ondersteun", u"Support"}, {u"Beheer", u"Control"},
+                                      {u"Byeenkoms", u"Meeting"}};
+    for (int k = 0; k < kOfficialPages; ++k) {
+        m_tabs->setTabText(k, dovrin::tr(l, captions[k][0], captions[k][1]));
+        if (k == 0)
+            m_grids[0]->setHeadings({dovrin::tr(l, u"Tipe", u"Type"), dovrin::tr(l, u"Naam", u"Name"), dovrin::tr(l, u"Opmerking", u"Remarks")});
+        else
+            m_grids[size_t(k)]->setHeadings({dovrin::tr(l, u"Tipe", u"Type"), dovrin::tr(l, u"Verantwoordelikheid", u"Responsibility"), dovrin::tr(l, u"Naam", u"Name")});
+        m_grids[size_t(k)]->setAccessibleName(dovrin::tr(l, captions[k][0], captions[k][1]));
+    }
+    m_print->setText(dovrin::tr(l, u"&Vertoon", u"&Display"));
+    m_clear->setText(dovrin::tr(l, u"S&koon", u"&Clear"));
+    m_reload->setText(dovrin::tr(l, u"&Herlees", u"&Reload"));
+    m_new->setText(dovrin::tr(l, u"N&uut", u"&New"));
+    m_delete->setText(dovrin::tr(l, u"Sk&raap", u"De&lete"));
+    m_save->setText(dovrin::tr(l, u"&Stoor", u"&Save"));
+}
+
+void OfficialsPage::fill(const std::vector<StoredOfficial> &rows)
+{
+    const OfficialPages pages = officialPages(rows);
+    ++m_filling;
+    for (int k = 0; k < kOfficialPages; ++k) {
+        ui::Grid *g = m_grids[size_t(k)];
+        ui::Grid::Batch batch(g);
+        g->clearRows();
+        for (const OfficialRow &r : pages[size_t(k)])
+            g->addRow({r.Pos.left(kOfficialTextWidth), r.Posisie.left(kOfficialTextWidth), r.Naam.left(kOfficialTextWidth)});
+    }
+    --m_filling;
+}
+
+void OfficialsPage::activate()
+{
+    m_tabs->setCurrentIndex(0);
+    ReloadOfficials();
+}
+
+void OfficialsPage::ReloadOfficials()
+{
+    if (!m_data.isOpen())
+        return;
+    try {
+        fill(readOfficials(m_data.officials(), u"AtlD80"_qs));
+        m_unsaved->clear();
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+}
+
+void OfficialsPage::LoadOfficialsTemplate()
+{
+    if (!m_data.isOpen())
+        return;
+    try {
+        fill(readOfficials(m_data.officials(), u"AtlD81"_qs));
+        // The template replaces the list only in the grids: the stored list changes with Stoor.
+        m_unsaved->setDirty();
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+}
+
+void OfficialsPage::newRow()
+{
+    ui::Grid *g = m_grids[size_t(m_tabs->currentIndex())];
+    const int row = g->currentDataRow();
+    if (row < 1)
+        return;
+    ++m_filling;
+    g->insertRow(row); // below the current row (rows count from 1 past the header)
+    for (int c = 0; c < 3; ++c)
+        g->setTextMatrix(row + 1, c, QString());
+    --m_filling;
+    g->setCurrentDataRow(row);
+    m_unsaved->setDirty();
+}
+
+void OfficialsPage::deleteRow()
+{
+    ui::Grid *g = m_grids[size_t(m_tabs->currentIndex())];
+    const int row = g->currentDataRow();
+    if (row < 1)
+        return;
+    g->removeRowAt(row);
+    m_unsaved->setDirty();
+}
+
+OfficialPages OfficialsPage::gridRows() const
+{
+    OfficialPages pages;
+    for (int k = 0; k < kOfficialPages; ++k) {
+        const ui::Grid *g = m_grids[size_t(k)];
+        for (int r = 1; r < g->rows(); ++r)
+            pages[size_t(k)].push_back({g->textMatrix(r, 0), g->textMatrix(r, 1), g->textMatrix(r, 2)});
+    }
+    return pages;
+}
+
+bool OfficialsPage::SaveOfficials()
+{
+    if (!m_data.isOpen())
+        return false;
+    try {
+        utilities::SaveOfficials(m_data.officials(), gridRows());
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+        return false;
+    }
+    m_unsaved->clear();
+    return true;
+}
+
+void OfficialsPage::PrintOfficials()
+{
+    ui::FrmPP *preview = m_preview();
+    if (!preview || !m_data.isOpen())
+        return;
+    try {
+        // The stored list is printed, not the grids: edits not saved stay in the grids.
+        utilities::PrintOfficials(preview->printControl(), readOfficials(m_data.officials(), u"AtlD80"_qs), m_data.DataFolder(),
+                                  m_data.programFolder(), language());
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+        return;
+    }
+    preview->showPreview();
+}
+
+} // namespace dovrin::utilities
