@@ -61,8 +61,11 @@ void UtilitiesForm::build()
     auto *testPage = new QWidget;
     buildTestPage(testPage);
     m_tabs->addTab(testPage, QString());
-    // The officials, team-selection, history and combine pages come with their own functions.
-    for (int i = 0; i < 4; ++i)
+    // The officials, history and combine pages come with their own functions.
+    m_tabs->addTab(new QWidget, QString());
+    m_teamSelect = new TeamSelectPage([this] { return language(); });
+    m_tabs->addTab(m_teamSelect, QString());
+    for (int i = 0; i < 2; ++i)
         m_tabs->addTab(new QWidget, QString());
     auto *transfer = new QWidget;
     auto *transferLayout = new QVBoxLayout(transfer);
@@ -230,6 +233,7 @@ void UtilitiesForm::retranslate()
                                   {u"Geskiedenis", u"History"},   {u"Kombinasies", u"Combine"}, {u"Oordrag", u"Tab 5"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
+    m_teamSelect->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 
@@ -299,6 +303,7 @@ bool UtilitiesForm::activate()
     setPagesEnabled(ok);
     if (ok) {
         m_meet->setText(m_data.settings().caption());
+        m_teamSelect->activate(m_data);
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {
         m_meet->clear();

@@ -5,6 +5,7 @@
 #include "ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
+#include "utilities/ui/teamselectpage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,7 @@ public:
     /// pointer row is missing; the pages are then disabled.
     bool activate();
     const UtilityData &data() const { return m_data; }
+    TeamSelectPage *teamSelectPage() const { return m_teamSelect; }
 
     void RunDataTests();
     void ShowTestErrors();
@@ -63,6 +65,7 @@ private:
     QLabel *m_meet = nullptr;
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
+    TeamSelectPage *m_teamSelect = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 
