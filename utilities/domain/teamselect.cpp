@@ -145,9 +145,9 @@ MeetRows readMeetRows(db::Database &meeting)
         }
     }
     {
-        db::Statement st(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
+        db::Statement st(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
         while (st.step())
-            rows.teams.push_back({st.int64(0), st.value(1).toString()});
+            rows.teams.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString()});
     }
     return rows;
 }

@@ -36,6 +36,7 @@ struct SelectionAthlete {
 struct SelectionTeam {
     long long Nommer = 0;
     QString Afkort;
+    QString Naam;
 };
 
 struct MeetRows {

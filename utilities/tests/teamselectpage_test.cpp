@@ -3,7 +3,11 @@
 #include "testing/widgetapp.h"
 #include "utilities/ui/utilitiesform.h"
 
+#include "docs/render.h"
+#include "ui/preview/frmpp.h"
+
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,10 +151,57 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_EQ(team->rows(), 1 + 4) << "saving twice adds nothing";
 
     auto *page = form->teamSelectPage();
+    button(f, "cmdPrint")->click();
+    ASSERT_TRUE(page->preview());
+    EXPECT_TRUE(QFile::exists(form->data().DataFolder() + u"NewTeam.Doc"_qs)) << "a blank abbreviation: the default name";
+    button(f, "cmdNotify")->click();
+    EXPECT_EQ(page->preview()->document()->pageCount(), 2) << "one page per source team";
+    page->preview()->hide();
     button(f, "Command2")->click();
     EXPECT_EQ(page->TeamGridOrder(), 2);
     EXPECT_TRUE(team->isHidden());
     EXPECT_FALSE(grid(f, "fgNames")->isHidden());
+}
+
+// Pictures of the page in both languages for looking at (DOVRIN_SHOTS=folder).
+TEST_F(Page, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+    for (int i = 1; i <= 6; ++i) {
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), i % 3 ? u"S"_qs : u"M"_qs, 13);
+        build().entry((1 + i % 2) * 1000 + i, event(13, i % 3 == 0), 0, 60 + i * 1.37, i);
+        build().entry((1 + i % 2) * 1000 + i, event(13, i % 3 == 0, true), 0, 4 + i / 10.0, 7 - i);
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->resize(1100, 760);
+        form->show();
+        const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+        auto *tabs = find<QTabWidget>(form.get(), u"tabNuts"_qs);
+        tabs->setCurrentIndex(2);
+        chk(form.get(), 4)->click();
+        chk(form.get(), 0)->click();
+        form->grab().save(folder + u"/select-criteria-"_qs + tag + u".png"_qs);
+        find<QLineEdit>(form.get(), u"txtNewName"_qs)->setText(u"Distrik"_qs);
+        find<QLineEdit>(form.get(), u"txtNewAbr"_qs)->setText(u"DIST"_qs);
+        button(form.get(), "cmdSelect")->click();
+        form->grab().save(folder + u"/select-team-"_qs + tag + u".png"_qs);
+        find<QTabWidget>(form.get(), u"tabKies"_qs)->setCurrentIndex(2);
+        grid(form.get(), "flxItms")->setCurrentCell(0, 0);
+        form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);
+        auto *page = form->teamSelectPage();
+        page->PrintTeamList();
+        page->preview()->resize(900, 700);
+        page->preview()->grab().save(folder + u"/select-list-"_qs + tag + u".png"_qs);
+        docs::writePdf(*page->preview()->document(), folder + u"/select-list-"_qs + tag + u".pdf"_qs);
+        page->PrintTeamNotices();
+        docs::writePdf(*page->preview()->document(), folder + u"/select-notices-"_qs + tag + u".pdf"_qs);
+        page->preview()->hide();
+    }
 }
 
 } // namespace

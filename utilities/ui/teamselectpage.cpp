@@ -1,7 +1,10 @@
 #include "teamselectpage.h"
 
 #include "core/numbers.h"
+#include "docs/logo.h"
+#include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
+#include "utilities/domain/teamdocs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -226,6 +229,14 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     buttons->addWidget(m_byEvent);
     buttons->addWidget(m_byName);
     buttons->addStretch();
+    m_print = new QPushButton(page);
+    m_print->setObjectName(u"cmdPrint"_qs);
+    m_notify = new QPushButton(page);
+    m_notify->setObjectName(u"cmdNotify"_qs);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_notify);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
+    connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
     layout->addLayout(buttons);
     connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
     connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
@@ -362,6 +373,11 @@ void TeamSelectPage::retranslate()
     m_byEvent->setToolTip(u"Sorteer data in item orde"_qs);
     m_byName->setText(t(u"Na&me", u"Na&mes"));
     m_byName->setToolTip(u"Sorteer die data in alfabetiese orde"_qs);
+
+    m_print->setText(t(u"&Spanlys", u"&Team list"));
+    m_print->setToolTip(u"Druk die spanlys"_qs);
+    m_notify->setText(t(u"N&ota vir spanne", u"N&ote for teams"));
+    m_notify->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
 
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
     m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));
@@ -576,6 +592,7 @@ void TeamSelectPage::showChoice()
             g->setCellAlignment(int(i) + 1, 4, Qt::AlignCenter);
             g->setRowHiddenAt(int(i) + 1, c.chosen != (g == m_chosen));
         }
+        g->resizeColumnsToContents();
         for (size_t i = 0; i < rows.size(); ++i)
             if (!g->isRowHiddenAt(int(i) + 1)) {
                 g->setCurrentDataRow(int(i) + 1);
@@ -616,6 +633,41 @@ void TeamSelectPage::SaveEventChoice()
     showTeam();
     showChoice();
     m_unsaved->clear();
+}
+
+} // namespace dovrin::utilities
+
+namespace dovrin::utilities {
+
+TeamDocContext TeamSelectPage::docContext() const
+{
+    TeamDocContext c;
+    c.language = lang();
+    if (m_data) {
+        c.dataFolder = m_data->DataFolder();
+        c.newTeamAbbrDefault = m_data->NewTeamAbbrDefault();
+        c.logoFile = docs::ownLogoFile(m_data->programFolder());
+    }
+    c.newName = m_newEdits[0]->text();
+    c.newAbbreviation = m_newEdits[1]->text();
+    c.now = QDateTime::currentDateTime();
+    return c;
+}
+
+void TeamSelectPage::PrintTeamList()
+{
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, m_language, window());
+    printTeamList(m_preview->printControl(), docContext(), m_team, m_order);
+    m_preview->showPreview();
+}
+
+void TeamSelectPage::PrintTeamNotices()
+{
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, m_language, window());
+    printTeamNotices(m_preview->printControl(), docContext(), m_team, m_rows);
+    m_preview->showPreview();
 }
 
 } // namespace dovrin::utilities

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "ui/grid.h"
 #include "ui/unsavedwork.h"
+#include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamselect.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -18,6 +19,10 @@
 
 #include <array>
 #include <memory>
+
+namespace dovrin::ui {
+class FrmPP;
+}
 
 namespace dovrin::utilities {
 
@@ -40,6 +45,9 @@ public:
     void RemoveAthlete();
     void SaveEventChoice();
     void setTeamGridOrder(int order);
+    void PrintTeamList();
+    void PrintTeamNotices();
+    ui::FrmPP *preview() const { return m_preview; }
 
     int TeamGridOrder() const { return m_order; }
     const TeamSelection &team() const { return m_team; }
@@ -53,6 +61,7 @@ private:
     void ToggleCriteriaFrames(int index, bool ticked);
     void showTeam();
     void showChoice();
+    TeamDocContext docContext() const;
     Language lang() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(lang(), af, en); }
 
@@ -95,6 +104,9 @@ private:
     ui::Grid *m_fgNames = nullptr;
     QPushButton *m_byEvent = nullptr;
     QPushButton *m_byName = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_notify = nullptr;
+    ui::FrmPP *m_preview = nullptr;
 
     ui::Grid *m_items = nullptr;
     QGroupBox *m_chosenFrame = nullptr;
