@@ -1,7 +1,7 @@
 #include "workbookexport.h"
 
 #include "db/recordset.h"
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 #include "sheets/writer.h"
 #include "workbook.h"
 
@@ -11,6 +11,17 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
+
+using dovrin::meet::SheetEvents;
+using dovrin::meet::SheetEventsBoys;
+using dovrin::meet::SheetEventsGirls;
+using dovrin::meet::athleteSheetColumn;
+using dovrin::meet::tableColumnOfAthleteSheet;
+using dovrin::meet::relaySheetColumn;
+using dovrin::meet::tableColumnOfRelaySheet;
+using dovrin::meet::kFirstEventColumn;
+using dovrin::meet::kLastAthleteEventColumn;
+using dovrin::meet::kLastRelayEventColumn;
 
 namespace dovrin::entries {
 

@@ -1,9 +1,20 @@
 #include "workbookfile.h"
 
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 #include "sheets/reader.h"
 
 #include <algorithm>
+
+using dovrin::meet::SheetEvents;
+using dovrin::meet::SheetEventsBoys;
+using dovrin::meet::SheetEventsGirls;
+using dovrin::meet::athleteSheetColumn;
+using dovrin::meet::tableColumnOfAthleteSheet;
+using dovrin::meet::relaySheetColumn;
+using dovrin::meet::tableColumnOfRelaySheet;
+using dovrin::meet::kFirstEventColumn;
+using dovrin::meet::kLastAthleteEventColumn;
+using dovrin::meet::kLastRelayEventColumn;
 
 namespace dovrin::entries {
 

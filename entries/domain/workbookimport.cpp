@@ -2,12 +2,23 @@
 
 #include "db/recordset.h"
 #include "db/writes.h"
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 #include "teams.h"
 
 #include "core/numbers.h"
 
 #include <cmath>
+
+using dovrin::meet::SheetEvents;
+using dovrin::meet::SheetEventsBoys;
+using dovrin::meet::SheetEventsGirls;
+using dovrin::meet::athleteSheetColumn;
+using dovrin::meet::tableColumnOfAthleteSheet;
+using dovrin::meet::relaySheetColumn;
+using dovrin::meet::tableColumnOfRelaySheet;
+using dovrin::meet::kFirstEventColumn;
+using dovrin::meet::kLastAthleteEventColumn;
+using dovrin::meet::kLastRelayEventColumn;
 
 namespace dovrin::entries {
 

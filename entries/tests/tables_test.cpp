@@ -2,7 +2,18 @@
 
 #include "entries/domain/drawstore.h"
 #include "entries/domain/handicap.h"
-#include "entries/domain/sheetevents.h"
+#include "meet/sheetevents.h"
+
+using dovrin::meet::SheetEvents;
+using dovrin::meet::SheetEventsBoys;
+using dovrin::meet::SheetEventsGirls;
+using dovrin::meet::athleteSheetColumn;
+using dovrin::meet::tableColumnOfAthleteSheet;
+using dovrin::meet::relaySheetColumn;
+using dovrin::meet::tableColumnOfRelaySheet;
+using dovrin::meet::kFirstEventColumn;
+using dovrin::meet::kLastAthleteEventColumn;
+using dovrin::meet::kLastRelayEventColumn;
 
 using namespace dovrin;
 using namespace dovrin::entries;

@@ -1,7 +1,18 @@
 #include "fixture.h"
 
-#include "entries/domain/sheetevents.h"
+#include "meet/sheetevents.h"
 #include "entries/domain/workbook.h"
+
+using dovrin::meet::SheetEvents;
+using dovrin::meet::SheetEventsBoys;
+using dovrin::meet::SheetEventsGirls;
+using dovrin::meet::athleteSheetColumn;
+using dovrin::meet::tableColumnOfAthleteSheet;
+using dovrin::meet::relaySheetColumn;
+using dovrin::meet::tableColumnOfRelaySheet;
+using dovrin::meet::kFirstEventColumn;
+using dovrin::meet::kLastAthleteEventColumn;
+using dovrin::meet::kLastRelayEventColumn;
 
 using namespace dovrin;
 using namespace dovrin::entries;

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "entries/domain/sheetevents.h"
+#include "meet/sheetevents.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/domain/workbookimport.h"
@@ -9,6 +9,17 @@
 
 #include <QFile>
 #include <QMap>
+
+using dovrin::meet::SheetEvents;
+using dovrin::meet::SheetEventsBoys;
+using dovrin::meet::SheetEventsGirls;
+using dovrin::meet::athleteSheetColumn;
+using dovrin::meet::tableColumnOfAthleteSheet;
+using dovrin::meet::relaySheetColumn;
+using dovrin::meet::tableColumnOfRelaySheet;
+using dovrin::meet::kFirstEventColumn;
+using dovrin::meet::kLastAthleteEventColumn;
+using dovrin::meet::kLastRelayEventColumn;
 
 using namespace dovrin;
 using namespace dovrin::entries;
