@@ -5,17 +5,6 @@
 
 #include <algorithm>
 
-using dovrin::meet::SheetEvents;
-using dovrin::meet::SheetEventsBoys;
-using dovrin::meet::SheetEventsGirls;
-using dovrin::meet::athleteSheetColumn;
-using dovrin::meet::tableColumnOfAthleteSheet;
-using dovrin::meet::relaySheetColumn;
-using dovrin::meet::tableColumnOfRelaySheet;
-using dovrin::meet::kFirstEventColumn;
-using dovrin::meet::kLastAthleteEventColumn;
-using dovrin::meet::kLastRelayEventColumn;
-
 namespace dovrin::entries {
 
 std::unique_ptr<WorkbookCells> readWorkbookFile(const QString &path, QString *error)
@@ -46,9 +35,9 @@ std::unique_ptr<WorkbookCells> readWorkbookFile(const QString &path, QString *er
         if (sheet == kTeamSheet)
             copy(sheet, 5, 15, 3, 3);
         else if (sheet == kRelaySheet)
-            copy(sheet, kFirstRelayRow, kLastRelayRow, 3, kLastRelayEventColumn);
+            copy(sheet, kFirstRelayRow, kLastRelayRow, 3, meet::kLastRelayEventColumn);
         else
-            copy(sheet, kFirstAthleteRow, kLastAthleteRow, 1, kLastAthleteEventColumn);
+            copy(sheet, kFirstAthleteRow, kLastAthleteRow, 1, meet::kLastAthleteEventColumn);
     }
     return cells;
 }

@@ -9,17 +9,6 @@
 
 #include <cmath>
 
-using dovrin::meet::SheetEvents;
-using dovrin::meet::SheetEventsBoys;
-using dovrin::meet::SheetEventsGirls;
-using dovrin::meet::athleteSheetColumn;
-using dovrin::meet::tableColumnOfAthleteSheet;
-using dovrin::meet::relaySheetColumn;
-using dovrin::meet::tableColumnOfRelaySheet;
-using dovrin::meet::kFirstEventColumn;
-using dovrin::meet::kLastAthleteEventColumn;
-using dovrin::meet::kLastRelayEventColumn;
-
 namespace dovrin::entries {
 
 namespace {
@@ -128,7 +117,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                 if (row.cells[i].isEmpty())
                     continue;
                 const BestPerformance pb = workbookBestPerformance(row.cells[i]);
-                for (const EventDefinition *def : events.relayCell(boys ? u"S"_qs : u"M"_qs, age, kFirstEventColumn + i)) {
+                for (const EventDefinition *def : events.relayCell(boys ? u"S"_qs : u"M"_qs, age, meet::kFirstEventColumn + i)) {
                     addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer, events.entryLevel(def->Nommer), {},
                                      &pb);
                     ++result.relays;
@@ -166,7 +155,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                 if (a.events[i].isEmpty())
                     continue;
                 const BestPerformance pb = workbookBestPerformance(a.events[i]);
-                for (const EventDefinition *def : events.athleteCell(sm, age, kFirstEventColumn + i)) {
+                for (const EventDefinition *def : events.athleteCell(sm, age, meet::kFirstEventColumn + i)) {
                     addFreshEntryRow(entries, EntryTable::Athletes, number, def->Nommer,
                                      events.entryLevel(def->Nommer), {}, &pb);
                     ++result.entries;

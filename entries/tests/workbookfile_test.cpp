@@ -10,17 +10,6 @@
 #include <QFile>
 #include <QMap>
 
-using dovrin::meet::SheetEvents;
-using dovrin::meet::SheetEventsBoys;
-using dovrin::meet::SheetEventsGirls;
-using dovrin::meet::athleteSheetColumn;
-using dovrin::meet::tableColumnOfAthleteSheet;
-using dovrin::meet::relaySheetColumn;
-using dovrin::meet::tableColumnOfRelaySheet;
-using dovrin::meet::kFirstEventColumn;
-using dovrin::meet::kLastAthleteEventColumn;
-using dovrin::meet::kLastRelayEventColumn;
-
 using namespace dovrin;
 using namespace dovrin::entries;
 using namespace dovrin::entries::testing;
@@ -92,7 +81,7 @@ TEST(WorkbookFile, XlsxAndXlsReadAlike)
     EXPECT_EQ(a->team.Tel, u"123456789"_qs);
     EXPECT_EQ(a->boys[0].events[0], u"12.5"_qs);
     // A best performance typed as a time keeps its value.
-    const QString time = a->boys[1].events[11 - kFirstEventColumn];
+    const QString time = a->boys[1].events[11 - meet::kFirstEventColumn];
     EXPECT_EQ(time, u"2:05.00"_qs);
     EXPECT_DOUBLE_EQ(workbookBestPerformance(time).PB2, 125);
     EXPECT_EQ(summaryOf(*b).boys, 2);

@@ -654,19 +654,22 @@ TeamDocContext TeamSelectPage::docContext() const
     return c;
 }
 
-void TeamSelectPage::PrintTeamList()
+ui::FrmPP &TeamSelectPage::previewForm()
 {
     if (!m_preview)
         m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, m_language, window());
-    printTeamList(m_preview->printControl(), docContext(), m_team, m_order);
+    return *m_preview;
+}
+
+void TeamSelectPage::PrintTeamList()
+{
+    printTeamList(previewForm().printControl(), docContext(), m_team, m_order);
     m_preview->showPreview();
 }
 
 void TeamSelectPage::PrintTeamNotices()
 {
-    if (!m_preview)
-        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, m_language, window());
-    printTeamNotices(m_preview->printControl(), docContext(), m_team, m_rows);
+    printTeamNotices(previewForm().printControl(), docContext(), m_team, m_rows);
     m_preview->showPreview();
 }
 

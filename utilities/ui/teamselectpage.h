@@ -62,6 +62,7 @@ private:
     void showTeam();
     void showChoice();
     TeamDocContext docContext() const;
+    ui::FrmPP &previewForm();
     Language lang() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(lang(), af, en); }
 
