@@ -78,6 +78,14 @@ bool sameFile(const QString &a, const QString &b)
     return fa.absoluteFilePath().compare(fb.absoluteFilePath(), Qt::CaseInsensitive) == 0;
 }
 
+QString fileNameFrom(QString name)
+{
+    for (QChar &c : name)
+        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    return name;
+}
+
 bool isSafeFileName(const QString &name)
 {
     const QString n = name.trimmed();

@@ -29,4 +29,8 @@ bool sameFile(const QString &a, const QString &b);
 /// none of the characters file systems refuse.
 bool isSafeFileName(const QString &name);
 
+/// A name made from data (an item caption) as a file name: every character a file system refuses
+/// becomes "_". Callers still choose a name for one that is empty or dots alone.
+QString fileNameFrom(QString name);
+
 } // namespace dovrin

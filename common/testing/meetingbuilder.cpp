@@ -121,4 +121,11 @@ TempProgramFolder &largeMeetingFolder()
     return *folder;
 }
 
+void addMeetingResults(db::Database &db)
+{
+    db.exec(u"UPDATE AtlD37 SET Pres = 9 + (rowid * 37 % 1000) / 100.0, Plek = 1 + rowid % 8, "
+            "Pnt = CASE rowid % 8 WHEN 0 THEN 5 WHEN 1 THEN 3 WHEN 2 THEN 1 ELSE 0 END, "
+            "Tpnt = rowid * 13 % 1000, Tvw = rowid * 17 % 1000"_qs);
+}
+
 } // namespace dovrin::test

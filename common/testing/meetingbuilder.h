@@ -41,6 +41,9 @@ struct LargeMeeting {
     int records = 300;
 };
 void generateMeeting(db::Database &db, const LargeMeeting &size = {});
+/// Gives every entry row of a generated meeting a stored result, the same for every run:
+/// performance, place 1 to 8, place points for the first three and both table points.
+void addMeetingResults(db::Database &db);
 
 class TempProgramFolder;
 /// A program folder whose base meeting file holds the default large meeting; made on first use and

@@ -2,6 +2,7 @@
 
 #include "draw.h"
 #include "meetdata.h"
+#include "sheets/drawcard.h"
 
 #include <QDate>
 #include <QString>
@@ -10,12 +11,9 @@
 
 namespace dovrin::entries {
 
-/// The kind of draw card (cell A1) and the card it stands for.
-struct DrawCardKind {
-    int kind = 4;     ///< 1, 2, 3 field cards; 4 track
-    QString template_; ///< the old template's base name ("Baan1"), kept as the card's style
-};
-DrawCardKind drawCardKind(int eventTypeNumber, int tipe);
+using sheets::DrawCardKind;
+using sheets::drawCardKind;
+using sheets::cardGenderCaption;
 
 /// "Fin", "SF", "QF", "R1", ...: the round in a card's file name.
 QString cardRoundCode(int level);
@@ -24,8 +22,6 @@ QString drawCardFileName(const QString &itemNumber, const QString &shortName, co
                          int level);
 /// The item number, and for rounds before a final the later items of the same event: "12 (25)".
 QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row);
-/// "Seuns / Boys", "Mans / Men", "Dogters / Girls" or "Vroue / Women"; "S" and "B" are male.
-QString cardGenderCaption(const QString &gender, int age);
 /// A record as the card shows it: m:ss.cc for timed events above a minute, otherwise two decimals.
 QString cardRecordValue(double value, int tipe);
 

@@ -93,6 +93,8 @@ public:
 
     bool hasMeeting() const { return m_meeting != nullptr; }
     db::Database &meeting() const { return *m_meeting; }
+    /// Kvd10.mdb with the sticker layout; null when it could not be opened.
+    db::Database *stickerLayoutFile() const { return m_stickerLayout.get(); }
     const QString &programFolder() const { return m_programFolder; }
     const QString &meetingFile() const { return m_meetingFile; }
     const std::vector<OpenProblem> &problems() const { return m_problems; }

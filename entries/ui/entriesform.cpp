@@ -6,6 +6,9 @@
 #include "drawtab.h"
 #include "entrygrid.h"
 #include "importtab.h"
+#include "generalmailframe.h"
+#include "stickerstab.h"
+#include "teamlistframe.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
@@ -56,7 +59,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_exit->setObjectName(u"cmdEinde"_qs);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] {
-        if (resolveUnsavedWork())
+        if (resolveAllUnsavedWork())
             endProgram();
     });
 
@@ -90,6 +93,15 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(m_importTab, QString());
 
     m_drawTab->setPreview(m_preview);
+    m_stickers = new StickersTab(m_data, [this] { return language(); });
+    m_stickers->setObjectName(u"tabPlakkers"_qs);
+    m_stickers->setTeamGrid(m_stickerTeams);
+    m_stickers->setPreview(m_preview);
+    m_tabs->addTab(m_stickers, QString());
+    const auto marked = [this] { return markedTeams(); };
+    m_teamListFrame = new TeamListFrame(m_data, [this] { return language(); }, marked, this);
+    m_teamListFrame->setPreview(m_preview);
+    m_mailFrame = new GeneralMailFrame(m_data, [this] { return language(); }, marked, this);
     setUpUnsavedWork();
     retranslate();
     MainFormLoad();
@@ -112,6 +124,7 @@ void EntriesForm::MainFormLoad()
     m_data.LoadProgrammeItems();
     m_multiEvent->setEnabled(m_data.hasCombinedEvents());
     m_data.LoadMeetSettings();
+    m_stickers->load();
     if (m_data.hasMeeting()) {
         RefreshTeamAthleteItems();
         m_drawTab->load();
@@ -172,6 +185,12 @@ void EntriesForm::retranslate()
         m_tabs->setTabText(m_tabs->indexOf(m_importTab), t(u"Invoer", u"Import"));
         m_importTab->retranslate();
     }
+    if (m_stickers) {
+        m_tabs->setTabText(m_tabs->indexOf(m_stickers), t(u"Plakkers", u"Stickers"));
+        m_stickers->retranslate();
+        m_teamListFrame->retranslate();
+        m_mailFrame->retranslate();
+    }
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));
@@ -211,6 +230,12 @@ void EntriesForm::setUpUnsavedWork()
                (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
     });
 
+    m_layoutWork = new ui::UnsavedWork(this, language);
+    m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutDirty(); });
+    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setDiscard([this] { m_stickers->discardLayoutEdits(); });
+    m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker Structure"); });
+
     // Picking another team refills the team's details and the athletes; another athlete its entries.
     // A save asked for on the way to another row must not rebuild the grid under the move.
     const auto guardMove = [this](const std::function<bool()> &resolve) {
@@ -219,7 +244,7 @@ void EntriesForm::setUpUnsavedWork()
         m_rowMoving = false;
         return goOn;
     };
-    for (ui::Grid *g : {m_teamsTeams, m_athleteTeams})
+    for (ui::Grid *g : {m_teamsTeams, m_athleteTeams, m_stickerTeams})
         g->setRowGuard([this, guardMove](int, int) { return guardMove([this] { return resolveUnsavedWork(); }); });
     m_athletes->setRowGuard(
         [this, guardMove](int, int) { return guardMove([this] { return m_athleteWork->resolve(); }); });
@@ -248,9 +273,11 @@ std::optional<db::OnConflict> EntriesForm::conflictChoice(const QString &table,
 
 bool EntriesForm::resolveUnsavedWork() { return m_athleteWork->resolve() && m_teamWork->resolve(); }
 
+bool EntriesForm::resolveAllUnsavedWork() { return resolveUnsavedWork() && m_layoutWork->resolve(); }
+
 void EntriesForm::closeEvent(QCloseEvent *event)
 {
-    if (!resolveUnsavedWork()) {
+    if (!resolveAllUnsavedWork()) {
         event->ignore();
         return;
     }

@@ -31,6 +31,9 @@ class AnalysisTab;
 class DrawTab;
 class EntryGrid;
 class ImportTab;
+class GeneralMailFrame;
+class StickersTab;
+class TeamListFrame;
 
 /// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
 /// handicap factors, and the athletes with their entries. Both languages' texts live here; the
@@ -47,6 +50,11 @@ public:
     ui::FrmPP *preview() const { return m_preview; }
     DrawTab *drawTab() const { return m_drawTab; }
     ImportTab *importTab() const { return m_importTab; }
+    StickersTab *stickersTab() const { return m_stickers; }
+    TeamListFrame *teamListFrame() const { return m_teamListFrame; }
+    GeneralMailFrame *mailFrame() const { return m_mailFrame; }
+    /// The numbers of the teams marked on the Spanne tab, in grid order.
+    std::vector<int> markedTeams() const;
 
     /// Team details, team name, relay ticks or a new team not saved yet.
     bool teamDirty() const;
@@ -75,6 +83,8 @@ private:
     std::optional<db::OnConflict> conflictChoice(const QString &table, const std::vector<db::FieldConflict> &conflicts);
     /// Asks about both tabs' unsaved work; false when the user cancels.
     bool resolveUnsavedWork();
+    /// The same and the sticker layout, before the program ends.
+    bool resolveAllUnsavedWork();
     void setUpUnsavedWork();
     void discardTeamEdits();
     void discardAthleteEdits();
@@ -101,6 +111,8 @@ private:
     void SetHandicapByTeamSize();
     void refreshHandicapBox();
     void PrintTeamAbbreviations();
+    void ShowTeamListOptions();
+    void ShowGeneralMail();
     ui::Grid *teamGrid(int index) const;
     void connectTeamGrid(ui::Grid *grid, int index);
 
@@ -151,6 +163,7 @@ private:
     QHash<long long, Athlete> m_loadedAthletes; // rowid -> record as listed
     ui::UnsavedWork *m_teamWork = nullptr;
     ui::UnsavedWork *m_athleteWork = nullptr;
+    ui::UnsavedWork *m_layoutWork = nullptr; ///< the sticker layout grid
     bool m_rowMoving = false; ///< a grid's current row is moving while its guard asks
     bool m_allTeamsMarked = false;
     bool m_programmeItemsOnly = false;
@@ -182,6 +195,10 @@ private:
     AnalysisTab *m_analysis = nullptr;
     DrawTab *m_drawTab = nullptr; // Loting tab
     ImportTab *m_importTab = nullptr; // Invoer tab
+    StickersTab *m_stickers = nullptr; // Plakkers tab
+    ui::Grid *m_stickerTeams = nullptr; // flxSpan(2)
+    TeamListFrame *m_teamListFrame = nullptr; // fraSLys
+    GeneralMailFrame *m_mailFrame = nullptr;  // fraEposA
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
@@ -194,7 +211,8 @@ private:
         m_fax{};
     QPushButton *m_newTeam = nullptr, *m_saveTeam = nullptr, *m_deleteTeam = nullptr, *m_markTeams = nullptr,
                 *m_abbreviations = nullptr, *m_progRelays = nullptr, *m_allRelays = nullptr, *m_registerAll = nullptr,
-                *m_regAll = nullptr, *m_ratioOne = nullptr, *m_setRatio = nullptr, *m_help0 = nullptr;
+                *m_regAll = nullptr, *m_ratioOne = nullptr, *m_setRatio = nullptr, *m_help0 = nullptr,
+                *m_teamList = nullptr, *m_email = nullptr;
     QProgressBar *m_teamListProgress = nullptr;
     QFrame *m_helpFrame0 = nullptr;
     QLabel *m_helpText0 = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/workbooklists.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
@@ -59,22 +59,6 @@ void warnWithDetails(QWidget *parent, Language l, const QString &text, const QSt
         if (box.buttonRole(b) == QMessageBox::ActionRole)
             b->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
     box.exec();
-}
-
-/// Drives are the file system's roots and the volumes mounted for removable media.
-QStringList drives()
-{
-    QStringList roots;
-    for (const QFileInfo &d : QDir::drives())
-        roots << QDir::cleanPath(d.absoluteFilePath());
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
-        const QString root = v.rootPath();
-        const bool media = root.startsWith(u"/media/"_qs) || root.startsWith(u"/mnt/"_qs) ||
-                           root.startsWith(u"/run/media/"_qs) || root.size() <= 3; // "C:/"
-        if (v.isValid() && media && !roots.contains(root))
-            roots << root;
-    }
-    return roots;
 }
 
 } // namespace
@@ -272,50 +256,18 @@ void ImportTab::retranslate()
 
 void ImportTab::fillDrives()
 {
-    m_drives->clear();
-    for (const QString &root : drives())
-        m_drives->addItem(QDir::toNativeSeparators(root), root);
+    ui::fillDriveList(m_drives);
 }
 
 void ImportTab::DriveChanged(int index)
 {
-    const QString root = m_drives->itemData(index).toString();
-    // A drive without a medium or one that cannot be read: the program's own folder instead.
-    if (root.isEmpty() || !QDir(root).exists() || !QFileInfo(root).isReadable())
-        showFolder(m_data.programFolder());
-    else
-        showFolder(root);
+    showFolder(ui::driveFolder(m_drives, index, m_data.programFolder()));
 }
 
 void ImportTab::showFolder(const QString &folder)
 {
-    QDir dir(folder);
-    if (!dir.exists())
-        dir = QDir(m_data.programFolder());
-    m_folder = QDir::cleanPath(dir.absolutePath());
+    m_folder = ui::showWorkbookFolder(folder, m_data.programFolder(), m_drives, m_folders, m_files);
     m_path->setText(QDir::toNativeSeparators(m_folder));
-    for (int i = 0; i < m_drives->count(); ++i) {
-        const QString root = m_drives->itemData(i).toString();
-        if (m_folder.startsWith(root) && (m_drives->currentIndex() < 0 ||
-                                          root.size() > m_drives->itemData(m_drives->currentIndex()).toString().size() ||
-                                          !m_folder.startsWith(m_drives->itemData(m_drives->currentIndex()).toString())))
-            m_drives->setCurrentIndex(i);
-    }
-
-    m_folders->clear();
-    if (!dir.isRoot()) {
-        auto *up = new QListWidgetItem(u".."_qs, m_folders);
-        up->setData(Qt::UserRole, u".."_qs);
-    }
-    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto *item = new QListWidgetItem(QStringLiteral("[%1]").arg(sub), m_folders);
-        item->setData(Qt::UserRole, sub);
-    }
-
-    const QSignalBlocker quiet(m_files); // a new list picks nothing
-    m_files->clear();
-    m_files->addItems(dir.entryList({u"*.xls"_qs, u"*.xlsx"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-    m_files->setCurrentRow(-1);
 }
 
 QString ImportTab::chosenPath() const

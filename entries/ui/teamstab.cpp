@@ -8,6 +8,9 @@
 #include "entries/domain/relays.h"
 #include "entries/domain/teamlist.h"
 #include "entrygrid.h"
+#include "generalmailframe.h"
+#include "stickerstab.h"
+#include "teamlistframe.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -49,7 +52,19 @@ ui::Grid *makeTeamGrid(const QString &name, bool editable, QWidget *parent)
 
 } // namespace
 
-ui::Grid *EntriesForm::teamGrid(int index) const { return index == 0 ? m_athleteTeams : m_teamsTeams; }
+ui::Grid *EntriesForm::teamGrid(int index) const
+{
+    return index == 0 ? m_athleteTeams : index == 1 ? m_teamsTeams : m_stickerTeams;
+}
+
+std::vector<int> EntriesForm::markedTeams() const
+{
+    std::vector<int> marked;
+    for (int r = 1; r < m_teamsTeams->rows(); ++r)
+        if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs)
+            marked.push_back(leadingInt(m_teamsTeams->textMatrix(r, TeamNumber)));
+    return marked;
+}
 
 void EntriesForm::connectTeamGrid(ui::Grid *grid, int index)
 {
@@ -75,6 +90,8 @@ void EntriesForm::buildTeamsTab(QWidget *page)
 {
     m_teamsTeams = makeTeamGrid(u"flxSpan1"_qs, true, page);
     connectTeamGrid(m_teamsTeams, 1);
+    m_stickerTeams = makeTeamGrid(u"flxSpan2"_qs, false, nullptr);
+    connectTeamGrid(m_stickerTeams, 2);
 
     m_relays = new EntryGrid(EntryGridKind::Relay, page);
     m_relays->setObjectName(u"flxItems1"_qs);
@@ -114,6 +131,10 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     m_ratioOne = button(u"cmdVgee1"_qs);
     m_setRatio = button(u"cmdVgeeA"_qs);
     m_help0 = button(u"cmdHelp0"_qs);
+    m_teamList = button(u"cmdSpanlys"_qs);
+    m_email = button(u"cmdEpos"_qs);
+    connect(m_teamList, &QPushButton::clicked, this, [this] { ShowTeamListOptions(); });
+    connect(m_email, &QPushButton::clicked, this, [this] { ShowGeneralMail(); });
     m_help0->setText(u"&?"_qs);
     m_help0->setFixedWidth(32);
     connect(m_newTeam, &QPushButton::clicked, this, [this] { NewTeamRow(); });
@@ -142,6 +163,8 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     teamButtons->addWidget(m_deleteTeam, 0, 2);
     teamButtons->addWidget(m_markTeams, 1, 0);
     teamButtons->addWidget(m_abbreviations, 1, 1, 1, 2);
+    teamButtons->addWidget(m_teamList, 2, 0, 1, 2);
+    teamButtons->addWidget(m_email, 2, 2);
     left->addLayout(teamButtons);
     left->addWidget(m_teamListProgress);
 
@@ -196,6 +219,8 @@ void EntriesForm::retranslateTeamsTab()
     const bool af = language() == Language::Afrikaans;
     m_teamsTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
     m_teamsTeams->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_stickerTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
+    m_stickerTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_relays->setLanguage(language());
     m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
     m_kleure.label->setText(t(u"Kle&ure:", u"Colo&urs"));
@@ -204,11 +229,11 @@ void EntriesForm::retranslateTeamsTab()
     m_adres2.label->setText(QString());
     m_adres2.edit->setAccessibleName(t(u"Adres", u"Address"));
     m_town.label->setText(t(u"S&tad/Dorp:", u"City/To&wn"));
-    m_pkode.label->setText(t(u"&Poskode", u"P&Code"));
+    m_pkode.label->setText(t(u"Poskode", u"P&Code"));
     m_bestuurder.label->setText(t(u"&Bestuurder:", u"Mana&ger"));
     m_tel.label->setText(t(u"Telefoon", u"Telep&hone"));
-    m_self.label->setText(t(u"selfoon:", u"Ce&ll"));
-    m_epos.label->setText(t(u"E-Pos:", u"E-Ma&il"));
+    m_self.label->setText(t(u"selfoon:", u"Cell"));
+    m_epos.label->setText(t(u"E-Pos:", u"E-Mail"));
     m_fax.label->setText(t(u"Faks:", u"F&ax"));
 
     m_newTeam->setText(t(u"&Nuut", u"&New"));
@@ -221,6 +246,11 @@ void EntriesForm::retranslateTeamsTab()
     m_markTeams->setText(markTeamsCaption());
     m_markTeams->setToolTip(t(u"Merk/Verwyder merke vir alle spanne", u"Mark/Unmark teams"));
     m_abbreviations->setText(t(u"A&fkortings", u"&Participants"));
+    m_teamList->setText(t(u"Spanl&ys", u"Team &list"));
+    m_teamList->setToolTip(
+        t(u"Vertoon die spanlys vir alle gemerkte spanne", u"Display team lists for all marked teams"));
+    m_email->setText(t(u"E-&Pos", u"E-Ma&il"));
+    m_email->setToolTip(t(u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"));
     m_progRelays->setText(t(u"Prog &Aflosse", u"Pr&og Events"));
     m_progRelays->setToolTip(
         t(u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"));
@@ -345,41 +375,56 @@ void EntriesForm::discardTeamEdits()
 void EntriesForm::ShowTeamFields()
 {
     m_nextTeamNumber = 1;
-    for (ui::Grid *g : {m_athleteTeams, m_teamsTeams})
+    for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         g->clearRows();
     std::vector<Team> teams;
     guarded([&] { teams = loadTeams(m_data.meeting()); });
     for (const Team &team : teams) {
         if (team.Nommer >= m_nextTeamNumber)
             m_nextTeamNumber = team.Nommer + 1;
-        for (ui::Grid *g : {m_athleteTeams, m_teamsTeams})
+        for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
             g->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}, team.rowId);
     }
     if (!teams.empty())
         showTeamBoxes(teams.front());
     if (teams.empty()) {
         m_currentTeam = 0;
+        m_stickers->showTeam(0);
         return;
     }
-    // Both lists stand on the first team, the team that is now current.
-    const QSignalBlocker blockA(m_athleteTeams), blockB(m_teamsTeams);
+    // The lists stand on the first team, the team that is now current.
+    const QSignalBlocker blockA(m_athleteTeams), blockB(m_teamsTeams), blockC(m_stickerTeams);
     m_athleteTeams->setCurrentDataRow(1);
     m_teamsTeams->setCurrentDataRow(1);
+    m_stickerTeams->setCurrentDataRow(1);
     m_currentTeam = leadingInt(m_athleteTeams->textMatrix(1, TeamNumber));
+    m_stickers->showTeam(m_currentTeam);
 }
 
 void EntriesForm::SelectTeam(int index)
 {
     ui::Grid *clicked = teamGrid(index);
-    ui::Grid *other = teamGrid(1 - index);
     const int r = clicked->currentDataRow();
     if (r < 1)
         return;
-    {
-        const QSignalBlocker block(other);
-        other->setCurrentDataRow(r, other->currentColumn() < 0 ? 0 : other->currentColumn());
-    }
     m_currentTeam = leadingInt(clicked->textMatrix(r, TeamNumber));
+    for (ui::Grid *other : {m_athleteTeams, m_teamsTeams, m_stickerTeams}) {
+        if (other == clicked)
+            continue;
+        // The sticker list holds only stored teams, so it follows by number; the other two by row.
+        int row = r;
+        if (other == m_stickerTeams || clicked == m_stickerTeams) {
+            row = -1;
+            for (int o = 1; o < other->rows() && row < 0; ++o)
+                if (leadingInt(other->textMatrix(o, TeamNumber)) == m_currentTeam)
+                    row = o;
+        }
+        if (row < 1 || row >= other->rows())
+            continue;
+        const QSignalBlocker block(other);
+        other->setCurrentDataRow(row, other->currentColumn() < 0 ? 0 : other->currentColumn());
+    }
+    m_stickers->showTeam(m_currentTeam);
     m_newTeam->show();
     m_deleteTeam->show();
 
@@ -656,6 +701,20 @@ void EntriesForm::refreshHandicapBox()
                     m_shownTeam = team;
             }
     });
+}
+
+void EntriesForm::ShowTeamListOptions()
+{
+    m_teamListFrame->show();
+    m_teamListFrame->raise();
+    m_teamListFrame->activateWindow();
+}
+
+void EntriesForm::ShowGeneralMail()
+{
+    m_mailFrame->show();
+    m_mailFrame->raise();
+    m_mailFrame->activateWindow();
 }
 
 void EntriesForm::PrintTeamAbbreviations()

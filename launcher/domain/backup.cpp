@@ -3,7 +3,8 @@
 #include "core/paths.h"
 #include "datasets.h"
 #include "db/meetingfile.h"
-#include "filecopy.h"
+#include "db/backuptarget.h"
+#include "db/filecopy.h"
 
 #include <QFileInfo>
 
@@ -11,20 +12,16 @@ namespace dovrin::launcher {
 
 BackupTarget backupTarget(const QString &programFolder, const QString &folder, const QString &name)
 {
-    BackupTarget t;
-    const NameRefusal refusal = checkDataSetName(programFolder, folder, name);
-    if (refusal == NameRefusal::BadName) {
-        t.refusal = BackupOutcome::BadName;
-        return t;
+    const db::BackupTarget checked =
+        db::checkBackupTarget(programFolder, folder, name, db::baseMeetingFile(programFolder));
+    BackupTarget t{BackupOutcome::Done, checked.path, checked.exists};
+    switch (checked.refusal) {
+    case db::BackupRefusal::None: break;
+    case db::BackupRefusal::BadName: t.refusal = BackupOutcome::BadName; break;
+    case db::BackupRefusal::LiveFile: t.refusal = BackupOutcome::BaseFile; break;
+    case db::BackupRefusal::SuiteFile: t.refusal = BackupOutcome::SuiteFile; break;
+    case db::BackupRefusal::FolderMissing: t.refusal = BackupOutcome::FolderMissing; break;
     }
-    t.path = chosenFile(folder, name.trimmed());
-    t.exists = QFileInfo::exists(t.path);
-    if (!QFileInfo(folder).isDir())
-        t.refusal = BackupOutcome::FolderMissing;
-    else if (refusal == NameRefusal::BaseFile)
-        t.refusal = BackupOutcome::BaseFile;
-    else if (refusal == NameRefusal::SuiteFile)
-        t.refusal = BackupOutcome::SuiteFile;
     return t;
 }
 
@@ -36,7 +33,7 @@ BackupResult makeBackup(const QString &programFolder, const QString &folder, con
         return result;
     try {
         auto base = db::Database::open(db::baseMeetingFile(programFolder));
-        copyDatabase(*base, t.path);
+        db::copyDatabase(*base, t.path);
     } catch (const db::Error &e) {
         result.outcome = BackupOutcome::Failed;
         result.detail = e.detail();

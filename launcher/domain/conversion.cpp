@@ -6,7 +6,7 @@
 #include "datasets.h"
 #include "db/database.h"
 #include "db/schema/schema.h"
-#include "filecopy.h"
+#include "db/filecopy.h"
 
 namespace dovrin::launcher {
 
@@ -50,7 +50,7 @@ ConversionResult convertOldDataSet(const QString &programFolder, const QString &
     try {
         {
             auto templateFile = db::Database::open(templ);
-            copyDatabase(*templateFile, work);
+            db::copyDatabase(*templateFile, work);
         }
         workCopy = db::Database::open(work);
         {
@@ -66,7 +66,7 @@ ConversionResult convertOldDataSet(const QString &programFolder, const QString &
     result.state = kWorkCopyComplete;
     result.savedAs = work;
     try {
-        copyDatabase(*workCopy, sourcePath);
+        db::copyDatabase(*workCopy, sourcePath);
     } catch (const db::Error &e) {
         result.detail = e.detail();
         return result;

@@ -55,18 +55,6 @@ QString withMdbExtension(const QString &typed)
 
 QString chosenFile(const QString &folder, const QString &name) { return findInFolder(folder, name.trimmed()); }
 
-bool isSuiteFile(const QString &path, const QString &programFolder)
-{
-    QStringList names{QLatin1String(schema::kMeetingFileName), QLatin1String(schema::kTemplateFileName),
-                      QLatin1String(kWorkCopyName)};
-    for (const schema::FileDef *def : schema::referenceFiles())
-        names << QLatin1String(def->fileName);
-    for (const QString &name : names)
-        if (sameFile(path, joinPath(programFolder, name)) || sameFile(path, findInFolder(programFolder, name)))
-            return true;
-    return false;
-}
-
 NameRefusal checkDataSetName(const QString &programFolder, const QString &folder, const QString &name)
 {
     const QString trimmed = name.trimmed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/backuptarget.h"
+
 #include <QString>
 
 namespace dovrin::launcher {
@@ -31,8 +33,7 @@ QString withMdbExtension(const QString &typed);
 /// The chosen file: the frame's folder and the typed name, found without regard to case.
 QString chosenFile(const QString &folder, const QString &name);
 
-/// The work copy of a conversion, in the program folder.
-inline constexpr const char *kWorkCopyName = "KvdWerk.mdb";
+using db::kWorkCopyName;
 
 /// Why a typed data-set name may not be used.
 enum class NameRefusal {
@@ -46,8 +47,6 @@ enum class NameRefusal {
 /// file name in the chosen folder that is none of the suite's own files.
 NameRefusal checkDataSetName(const QString &programFolder, const QString &folder, const QString &name);
 
-/// True for a database file that the suite itself keeps in the program folder (the base meeting
-/// file, the template, the work copy and the reference files), which no backup may overwrite.
-bool isSuiteFile(const QString &path, const QString &programFolder);
+using db::isSuiteFile;
 
 } // namespace dovrin::launcher

@@ -6,7 +6,7 @@
 #include "core/paths.h"
 #include "db/initialiser.h"
 #include "domain/datasets.h"
-#include "domain/filecopy.h"
+#include "db/filecopy.h"
 #include "domain/restore.h"
 #include "support.h"
 #include "testing/fixtures.h"
@@ -220,12 +220,12 @@ TEST_F(DataSetTest, StaleTemporaryBackupFilesAreRemoved)
     f.setFileTime(started.addSecs(5), QFileDevice::FileModificationTime);
     f.close();
 
-    EXPECT_EQ(removeStaleTemporaries(backupFolder(), started).size(), 2);
+    EXPECT_EQ(db::removeStaleTemporaries(backupFolder(), started).size(), 2);
     EXPECT_FALSE(QFileInfo::exists(stale));
     EXPECT_FALSE(QFileInfo::exists(stale + u"-journal"_qs));
     for (const QString &kept : {oldFiles[2], oldFiles[3], running})
         EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
-    EXPECT_TRUE(removeStaleTemporaries(backupFolder() + u"nowhere"_qs, started).isEmpty());
+    EXPECT_TRUE(db::removeStaleTemporaries(backupFolder() + u"nowhere"_qs, started).isEmpty());
 }
 
 TEST_F(DataSetTest, TheSummaryTellsWhyAFileCannotBeRead)

@@ -2,7 +2,7 @@
 
 #include "datasetframe.h"
 #include "db/meetingfile.h"
-#include "domain/filecopy.h"
+#include "db/filecopy.h"
 #include "domain/owner.h"
 #include "helpwindow.h"
 #include "look.h"
@@ -419,7 +419,7 @@ void MainForm::removeStaleBackupFiles()
     }
     folders.removeDuplicates();
     for (const QString &folder : folders)
-        m_staleRemoved += int(removeStaleTemporaries(folder, started).size());
+        m_staleRemoved += int(db::removeStaleTemporaries(folder, started).size());
 }
 
 void MainForm::enableProgramButtons()

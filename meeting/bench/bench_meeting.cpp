@@ -1,13 +1,23 @@
 // What result capture does on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows
 // and 400 items with the shipped catalogue: the main form opening, one item opening, one item of
 // 40 entrants loaded, placed, scored and saved, and every item of the meeting loaded and placed;
-// each beside the bare SQLite read of the same rows.
+// each beside the bare SQLite read of the same rows. On the same meeting with stored results: the
+// team standings and the records improved at the meeting, each beside the bare read of its rows; the
+// Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six stored
+// attempts for every entry row of the meeting.
 #include "core/athlete.h"
+#include "meeting/domain/records.h"
+#include "meeting/domain/standings.h"
+#include "docs/printcontrol.h"
+#include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -18,6 +28,7 @@ using namespace dovrin::meeting;
 namespace {
 
 constexpr int kItem40 = 9000; // programme number of the item of 40 entrants
+constexpr int kField40 = 9001; // programme number of the long jump of 40 athletes
 
 // The large meeting plus one 100m final of 40 entrants in five heats of eight lanes.
 test::TempProgramFolder &folder()
@@ -34,9 +45,43 @@ test::TempProgramFolder &folder()
             b.entry(athleteNumber(1 + i, 1), event, 0);
         b.commit();
         db->exec(u"UPDATE AtlD37 SET Baan = 1 + rowid % 8 WHERE Tnom = ?"_qs, {event});
+        // A field final of 40 placed athletes; six attempts stored for every entry row of the meeting.
+        const int field = cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Tipe = 7 AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs).toInt();
+        test::MeetingBuilder f(*db);
+        f.item(kField40, field, 0);
+        for (int i = 0; i < 40; ++i)
+            f.entry(athleteNumber(1 + i, 2), field, 0);
+        f.commit();
+        db->exec(u"UPDATE AtlD37 SET Pres = 4 + (rowid % 300) / 100.0, Plek = 1 + rowid % 40 WHERE Tnom = ?"_qs, {field});
+        db->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
+                 "SELECT e.Tnom, e.Uvlak, e.Nommer, p.n, printf('%.2f', 4 + p.n / 10.0), (p.n % 3) * 0.4, '' "
+                 "FROM AtlD37 e, (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6) p"_qs);
         return made;
     }();
     return *f;
+}
+
+// The large meeting with a stored result in every entry row.
+test::TempProgramFolder &resultsFolder()
+{
+    static test::TempProgramFolder *f = [] {
+        auto *made = new test::TempProgramFolder;
+        auto db = made->open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*db);
+        test::addMeetingResults(*db);
+        return made;
+    }();
+    return *f;
+}
+
+CaptureSession &resultsSession()
+{
+    static CaptureSession *s = [] {
+        auto *made = new CaptureSession;
+        made->open(resultsFolder().path());
+        return made;
+    }();
+    return *s;
 }
 
 CaptureSession &session()
@@ -97,25 +142,28 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
     state.counters["entrants"] = s.flxInvoer.dataRows();
 }
 
+// Every row of a query through bare SQLite, with its one parameter if it has one; returns the rows.
+int bareRows(sqlite3 *db, const char *sql, std::optional<int> parameter = std::nullopt)
+{
+    int n = 0;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (parameter)
+        sqlite3_bind_int(st, 1, *parameter);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
 // The rows an item load reads, through bare SQLite: its entry rows, then the athletes.
 int bareRead(sqlite3 *db, int tnom)
 {
-    int n = 0;
-    const auto run = [&](const char *sql, bool bind) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        if (bind)
-            sqlite3_bind_int(st, 1, tnom);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++n;
-        }
-        sqlite3_finalize(st);
-    };
-    run("SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", true);
-    const int entries = n;
-    run("SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30", false);
+    const int entries = bareRows(db, "SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", tnom);
+    bareRows(db, "SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30");
     return entries;
 }
 
@@ -135,6 +183,54 @@ void BM_Item40BareRead(benchmark::State &state)
     int n = 0;
     for (auto _ : state)
         n = bareRead(bareDb(), tnom);
+    state.counters["rows"] = n;
+}
+
+int itemRow(int number)
+{
+    for (int i = 0; i < int(session().items.size()); ++i)
+        if (session().items[i].number == QString::number(number))
+            return i + 1;
+    return 1;
+}
+
+void BM_ResultSheetWithDetail(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    s.LoadItemForCapture(itemRow(kField40));
+    FieldAttempts attempts(s);
+    static QTemporaryDir out;
+    ResultPrintOptions o;
+    o.detail = true;
+    o.itemCaption = u"bench"_qs;
+    o.dataFolder = out.path();
+    o.programFolder = folder().path();
+    o.printed = QDateTime::currentDateTime();
+    docs::PrintControl vsp;
+    for (auto _ : state)
+        if (PrintItemResult(vsp, s, attempts, o))
+            state.SkipWithError("attempts not read");
+    state.counters["athletes"] = s.flxInvoer.dataRows();
+    state.counters["pages"] = vsp.pageCount();
+}
+
+void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
+{
+    const ItemListRow &item = session().items[itemRow(kField40) - 1];
+    int n = 0;
+    for (auto _ : state) {
+        n = 0;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, item.Verw);
+        sqlite3_bind_int(st, 2, item.UVlak);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            ++n;
+        }
+        sqlite3_finalize(st);
+    }
     state.counters["rows"] = n;
 }
 
@@ -158,21 +254,82 @@ void BM_EveryItemBareRead(benchmark::State &state)
             bareRead(bareDb(), item.Verw);
 }
 
+sqlite3 *bareResultsDb()
+{
+    static sqlite3 *db = [] {
+        sqlite3 *d = nullptr;
+        sqlite3_open_v2(resultsFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+        return d;
+    }();
+    return db;
+}
+
+// Goal: within 3x of BM_TeamStandingsBareRead.
+void BM_TeamStandings(benchmark::State &state)
+{
+    db::Database &meeting = resultsSession().data.meeting();
+    size_t teams = 0;
+    for (auto _ : state) {
+        StandingsOptions o;
+        o.topOnly = true;
+        o.topCount = u"10"_qs;
+        teams = ComputeTeamStandings(meeting, o).size();
+    }
+    state.counters["teams"] = double(teams);
+}
+
+void BM_TeamStandingsBareRead(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = bareRows(bareResultsDb(), "SELECT Nommer, Naam, Afkort, Vrgee FROM AtlD20 ORDER BY Naam, Afkort") +
+            bareRows(bareResultsDb(), "SELECT Spanno FROM AtlD30") +
+            bareRows(bareResultsDb(), "SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37");
+    state.counters["rows"] = n;
+}
+
+// Goal: under 100 ms for the meeting's 400 items.
+void BM_ImprovedRecordsListing(benchmark::State &state)
+{
+    CaptureSession &s = resultsSession();
+    size_t listed = 0;
+    for (auto _ : state)
+        listed = ListImprovedRecords(s, 1).size();
+    state.counters["items"] = double(s.items.size());
+    state.counters["listed"] = double(listed);
+}
+
+void BM_ImprovedRecordsBareRead(benchmark::State &state)
+{
+    int n = 0;
+    for (auto _ : state)
+        n = bareRows(bareResultsDb(), "SELECT Tnom, Rek FROM AtlD60 WHERE Verw = 1") +
+            bareRows(bareResultsDb(), "SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer");
+    state.counters["rows"] = n;
+}
+
 } // namespace
 
 BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Item40LoadPlaceScoreSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Item40BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImprovedRecordsBareRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *app = new QApplication(argc, argv); // lives until the process ends
     (void)app;
-    session(); // the generated meeting is made before any timing starts
+    session(); // the generated meetings are made before any timing starts
+    resultsSession();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

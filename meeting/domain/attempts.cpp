@@ -68,6 +68,16 @@ void FieldAttempts::readAttempts(int item, int level, long long athlete, WorkGri
 
 std::optional<db::Error> FieldAttempts::FullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const
 {
+    return collectRows(all, currentRow, false, rows);
+}
+
+std::optional<db::Error> FieldAttempts::DetailRows(std::vector<QStringList> &rows) const
+{
+    return collectRows(true, 0, true, rows);
+}
+
+std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const
+{
     rows.clear();
     const WorkGrid &entries = m_session.flxInvoer;
     const ItemListRow *item = m_session.currentItem();
@@ -76,7 +86,8 @@ std::optional<db::Error> FieldAttempts::FullResultRows(bool all, int currentRow,
     const auto append = [&](int r, const WorkGrid &g) {
         QStringList result{entries.text(r, ePlek), entries.text(r, eAtleet), entries.text(r, eSpan)};
         QStringList wind{u" "_qs, u" "_qs, u"Wind"_qs};
-        QStringList remarks{u" "_qs, u" "_qs, tr(m_session.language, u"Opm", u"Rem")};
+        // The detail of the result sheet labels remarks "Opm" in both languages.
+        QStringList remarks{u" "_qs, u" "_qs, detail ? u"Opm"_qs : tr(m_session.language, u"Opm", u"Rem")};
         bool anyWind = false, anyRemark = false;
         for (int i = 1; i <= kAttemptCount; ++i) {
             result << g.text(i, dPres);
@@ -85,7 +96,8 @@ std::optional<db::Error> FieldAttempts::FullResultRows(bool all, int currentRow,
             anyWind = anyWind || g.number(i, dWind) != 0;
             anyRemark = anyRemark || !g.text(i, dOpm).isEmpty();
         }
-        result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
+        if (!detail)
+            result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
         rows.push_back(result);
         if (anyWind)
             rows.push_back(wind);

@@ -50,10 +50,15 @@ public:
     /// entry row `currentRow`) prints the panel as typed. The panel itself is left as it is.
     std::optional<db::Error> FullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const;
 
+    /// The attempt detail of the result sheet: per athlete of the entry grid, hidden heats too, the
+    /// place, athlete, team and six stored marks, then its wind and remark rows where it has them.
+    std::optional<db::Error> DetailRows(std::vector<QStringList> &rows) const;
+
     /// The athlete number the panel was loaded for (0 when none).
     long long athlete() const { return m_athlete; }
 
 private:
+    std::optional<db::Error> collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const;
     void clearRows();
     static void clearAttemptRows(WorkGrid &g);
     /// Reads the stored attempts into rows 1..6 of `g` (throws db::Error).

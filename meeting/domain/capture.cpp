@@ -21,7 +21,6 @@ namespace {
 
 QString num(double v) { return points::plainNumberText(v); }
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
-bool isRecordNotSet(double rec) { return std::fabs(rec - 0.01) < 1e-9; }
 
 } // namespace
 
@@ -50,6 +49,8 @@ QString levelCaption(int level, Language l)
 
 QString shownRecord(const RecordSetRow &set, int itemType, Language l)
 {
+    if (!set.shown.isEmpty()) // as typed with "Wysig", until the item is loaded again
+        return set.shown;
     if (!set.record)
         return tr(l, u"Geen", u"None");
     if (std::fabs(*set.record - 0.01) < 1e-9)
@@ -294,6 +295,7 @@ void CaptureSession::LoadItemForCapture(int row)
     windColumnShown = ItemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : flxRekords) {
+        set.shown.clear();
         const QString rek = def ? def->Rek[set.column] : QString();
         if (rek.isEmpty()) {
             set.record.reset();

@@ -147,6 +147,10 @@ public:
     int TvwPoints(double performance, bool handTimed) const;
     void CheckRecords(int row, int place, double performance);
     void PlaceEntries();
+    /// Orders every row for placing: rows with a result first, then table points, then performance.
+    void sortForPlacing();
+    /// Athletes were written here (not by another program): the team lists are read again.
+    void athletesChanged() { m_athletes.valid = false; }
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
     /// rows are written field by field where they changed, after checking that no other program
     /// changed those fields since the load; with Report such conflicts write nothing.
@@ -207,7 +211,6 @@ private:
     bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
     bool moveHeatMatches(int heatOfRow) const;
     void numberRows();
-    void sortForPlacing();
     void refreshFromItem();
     QString athleteText(const QString &first, const QString &surname, const QString &lane) const;
     bool m_dirty = false;

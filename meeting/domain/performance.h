@@ -17,6 +17,8 @@ inline constexpr SpecialResult kSpecialResults[] = {
 std::optional<double> specialValue(const QString &code);
 /// Stored performances of 0.5 or less are no performance (0) or a special result.
 inline bool isValidPerformance(double value) { return value > 0.5; }
+/// A record of 0.01 marks a new event that has no record yet.
+inline bool isRecordNotSet(double record) { return record > 0.0099999 && record < 0.0100001; }
 
 /// A performance typed on the capture page, read: its number and its written form.
 struct TypedPerformance {

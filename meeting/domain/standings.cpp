@@ -3,6 +3,11 @@
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "core/paths.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "docs/table.h"
+#include "docs/units.h"
 
 #include <QHash>
 
@@ -117,6 +122,49 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
 QString standingsMoment(const QDateTime &at, Language l)
 {
     return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs) + at.toString(u"dd/MM/yyyy"_qs);
+}
+
+void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+                    const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l)
+{
+    QString format = u"^1.0cm|<5.5cm"_qs;
+    QStringList heading{u"Pos"_qs, tr(l, u"Span", u"Team")};
+    const auto add = [&](const QString &widths, const QStringList &titles) {
+        format += widths;
+        heading += titles;
+    };
+    if (ticks.placePoints)
+        add(u"|>2.0cm"_qs, {tr(l, u"Punte", u"Points")});
+    if (ticks.tablePoints)
+        add(u"|>2.0cm"_qs, {ticks.iaaf ? u"IAAF"_qs : u"TVW"_qs});
+    add(u"|>2.0cm|>2.0cm|>2.0cm"_qs,
+        {tr(l, u"Atlete", u"Athlete"), tr(l, u"Items", u"Events"), tr(l, u"Voltooi", u"Compl")});
+    if (ticks.tablePoints)
+        add(u"|>2.0cm"_qs, {tr(l, u"Gem Tab", u"Ave Tab")});
+    if (ticks.medals)
+        add(u"|>2.0cm|>2.0cm|>2.0cm"_qs, {tr(l, u"Goud", u"Gold"), tr(l, u"Silwer", u"Silver"), tr(l, u"Brons", u"Bronze")});
+
+    vsp.setExportFile(joinPath(dataFolder, tr(l, u"Punte.doc", u"Points.doc")));
+    vsp.setOrientation(ticks.medals ? docs::Orientation::Landscape : docs::Orientation::Portrait);
+    vsp.startDocument();
+    vsp.setLeftMargin(500);
+    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"KV Vizedevu\n", u"ZAV Athletics\n"));
+    vsp.text(asAt + u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    // Cell by cell: the heading and the shown cells may have a different number of columns when a
+    // tick changed after the computation; team names print as typed.
+    docs::Table table(docs::Table::parseFormat(format));
+    table.addRow(heading);
+    table.setHeaderRows(1);
+    for (size_t i = 0; i < shownRows.size(); ++i)
+        table.addRow(QStringList{QString::number(i + 1)} + shownRows[i]);
+    vsp.addTable(table);
+    vsp.endDocument();
+    vsp.setExportFile({});
 }
 
 } // namespace dovrin::meeting

@@ -10,6 +10,9 @@
 namespace dovrin::db {
 class Database;
 }
+namespace dovrin::docs {
+class PrintControl;
+}
 
 namespace dovrin::meeting {
 
@@ -45,5 +48,11 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
 
 /// lblPunte: "hh:mm op dd/MM/yyyy" ("on" in English).
 QString standingsMoment(const QDateTime &at, Language l);
+
+/// "Vertoon huidge stand": the standings as the grid shows them (`shownRows`: the cells of the
+/// columns not hidden), headed after the ticks in `ticks` at print time; written to Punte.doc
+/// (Points.doc) in the data folder.
+void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+                    const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l);
 
 } // namespace dovrin::meeting

@@ -1,10 +1,17 @@
 #include "fixture.h"
 
+#include "meeting/ui/excelpanel.h"
 #include "meeting/ui/meetingform.h"
 #include "meeting/ui/roundpages.h"
+#include "docs/document.h"
+#include "docs/printcontrol.h"
+#include "docs/render.h"
+#include "db/meetingfile.h"
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
+#include "sheets/writer.h"
 #include "ui/grid.h"
+#include "docs/document.h"
 #include "ui/preview/frmpp.h"
 #include "docs/render.h"
 
@@ -12,11 +19,18 @@
 #include <QFileInfo>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -180,6 +194,103 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
         f->preview()->savePdf(folder + u"/full-field-result.pdf"_qs);
 }
 
+TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
+{
+    enter(1001, m_shot, 1, 1);
+    enter(2001, m_shot, 1, 2);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5, Plek = 1"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '9.50', 0, '')"_qs,
+                    {m_shot});
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(4));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+    find<QPushButton>(f.get(), "cmdUitslag")->click();
+    ASSERT_NE(f->preview(), nullptr);
+    EXPECT_TRUE(f->preview()->isVisible());
+    QString text = f->preview()->document()->dump();
+    EXPECT_TRUE(text.contains(u"Volle uitslag."_qs)) << text.toStdString();
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/result-sheet.pdf"_qs);
+    EXPECT_TRUE(QFile::exists(f->session().data.FolderPaths.documentPath(f->session().itemDocumentName(Language::Afrikaans))));
+
+    f->session().data.settings.ResFmt = 0;
+    find<QPushButton>(f.get(), "cmdUitslag")->click();
+    text = f->preview()->document()->dump();
+    EXPECT_TRUE(text.contains(u"UITSLAG VORM"_qs)) << text.toStdString();
+    if (!folder.isEmpty())
+        f->preview()->savePdf(folder + u"/result-form.pdf"_qs);
+}
+
+TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
+{
+    enter(1001, m_longJump, 1, 1);
+    enter(2001, m_longJump, 1, 2);
+    QTemporaryDir cards;
+    {
+        sheets::Writer w(cards.filePath(u"I-002-VS-M-14-F.xlsx"_qs));
+        w.setNumber(1, 1, 2);
+        w.setNumber(2, 1, 16);
+        w.setText(5, 19, u"Verspring"_qs);
+        const double drawn[][4] = {{1001, 1, 5.42, 1.1}, {2001, 2, 5.05, 0.4}};
+        for (int i = 0; i < 2; ++i) {
+            w.setNumber(13 + i, 1, drawn[i][0]);
+            w.setNumber(13 + i, 24, drawn[i][1]);
+            w.setNumber(13 + i, 22, drawn[i][2]);
+            w.setNumber(13 + i, 23, drawn[i][3]);
+        }
+        w.setText(15, 7, u"Voeg onder by/Add new below"_qs);
+        w.setText(16, 7, u"Jan Nuwe"_qs);
+        w.setText(16, 8, u"BET"_qs);
+        w.setNumber(16, 24, 3);
+        w.setNumber(16, 22, 4.8);
+        ASSERT_TRUE(w.save());
+        QFile junk(cards.filePath(u"junk.xls"_qs));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a workbook");
+    }
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(2));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdExcelInvoer")->click();
+    auto *panel = find<ExcelImportPanel>(f.get(), "fraExcelIn");
+    ASSERT_TRUE(panel->isVisible());
+    panel->setFolder(cards.path());
+    auto *files = find<QListWidget>(f.get(), "filExcel");
+    ASSERT_EQ(files->count(), 2);
+    files->setCurrentRow(0); // the card, by keys or mouse alike
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3);
+    EXPECT_TRUE(find<QPushButton>(f.get(), "cmdExcVoegby")->isVisible());
+    {
+        test::MessageAnswers answers({QMessageBox::Ok});
+        files->setCurrentRow(1);
+        EXPECT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.value(0).contains(u"junk.xls"_qs));
+    }
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3); // still the card read before
+    shoot(f.get(), u"excel-card-af"_qs);
+
+    find<QPushButton>(f.get(), "cmdExcLees")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 3);
+    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"5.42"_qs);
+    EXPECT_EQ(entries->textMatrix(1, ePlek), u"1"_qs);
+
+    find<QPushButton>(f.get(), "cmdExcVoegby")->click();
+    EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
+    find<QPushButton>(f.get(), "cmdExcLees1")->click();
+    find<QPushButton>(f.get(), "cmdExcLees1")->click(); // once only
+    EXPECT_EQ(entries->rows(), 4);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|Jan|Nuwe"_qs);
+
+    find<QPushButton>(f.get(), "cmdStoor")->click();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
+              (QStringList{u"1001|5.42|1"_qs, u"2001|5.05|2"_qs, u"2003|4.8|3"_qs}));
+}
+
 TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
 {
     auto f = form(Language::Afrikaans);
@@ -241,6 +352,16 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
+    {
+        // The officials' card of the final (item 1); a second press asks before replacing it.
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+        const QDir cards(f->session().data.FolderPaths.drawCardFolder());
+        EXPECT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1) << cards.path().toStdString();
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
 
     // The draw sheet: the final's lane card and the semi-final's results, saved under the item's caption.
     find<QPushButton>(f.get(), "cmdLDruk")->click();
@@ -277,6 +398,160 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     EXPECT_EQ(standings->textMatrix(1, 0), u"Alpha (ALP)");
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
     shoot(f.get(), u"standings-en"_qs);
+}
+
+TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
+{
+    enter(1001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1, Rk = 'M' WHERE Nommer = 1001"_qs);
+    enter(2001, m_longJump, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.1, Plek = 1 WHERE Nommer = 2001"_qs);
+    auto f = form(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(1);
+
+    // "Wysig": the first set's record typed anew, the second refused and marked.
+    auto *records = find<ui::Grid>(f.get(), "flxRekords");
+    records->setTextMatrix(1, 2, u"11.45"_qs);
+    records->setTextMatrix(2, 2, u"1.2.3.4.5"_qs);
+    find<QPushButton>(f.get(), "cmdRekords")->click();
+    EXPECT_EQ(records->textMatrix(1, 2), u"11.45");
+    EXPECT_TRUE(records->cellBackground(2, 2).isValid());
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"1|11.45"_qs, u"2|11.0"_qs}));
+
+    // "Opdateer": the winner takes over the first set.
+    auto *update = find<QPushButton>(f.get(), "cmdRUpd");
+    ASSERT_TRUE(update->isEnabled());
+    update->click();
+    auto *holder = find<QWidget>(f.get(), "fraRekOp");
+    ASSERT_TRUE(holder->isVisibleTo(f.get()));
+    auto *sets = find<ui::Grid>(f.get(), "flxHrek");
+    ASSERT_EQ(sets->rows(), 2); // 11.00 was not bettered
+    sets->setCurrentDataRow(1, 0);
+    QTest::keyClick(sets, Qt::Key_Space);
+    EXPECT_EQ(sets->textMatrix(1, 3), u"X");
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxNRek")->textMatrix(2, 1), u"Anna");
+    shoot(f.get(), u"record-holder-af"_qs);
+    find<QPushButton>(f.get(), "cmdRStoor")->click();
+    EXPECT_FALSE(holder->isVisibleTo(f.get()));
+    EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Span"_qs}).contains(u"1|11.2|Anna|ALP"_qs));
+
+    // "Rekord opdatering": the province's list, the long jump and the 100m, written.
+    tabs->setCurrentIndex(4);
+    EXPECT_EQ(tabs->tabText(4), u"Rekord opdatering");
+    auto *setGrid = find<ui::Grid>(f.get(), "flxRekStel");
+    EXPECT_EQ(setGrid->rows(), 4);
+    EXPECT_EQ(setGrid->textMatrix(1, 0) + setGrid->textMatrix(1, 1), u"xMeet");
+    setGrid->setCurrentCell(0, 0);
+    QTest::keyClick(setGrid, Qt::Key_Space); // the first set off: the province is listed
+    auto *read = find<QPushButton>(f.get(), "cmdRekLees");
+    read->click();
+    auto *improved = find<ui::Grid>(f.get(), "flxRekNuut");
+    ASSERT_EQ(improved->rows(), 2); // the long jump only: 11.20 is no province record
+    EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Province");
+    QTest::keyClick(setGrid, Qt::Key_Space);
+    read->click();
+    ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
+    EXPECT_EQ(improved->textMatrix(2, 3).left(4), u"100m");
+    auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
+    mark->click();
+    EXPECT_EQ(mark->text(), u"Merk geen");
+    EXPECT_EQ(improved->textMatrix(2, 0), u"x");
+    improved->setCurrentDataRow(2, 0);
+    QTest::keyClick(improved, Qt::Key_Space); // the 100m stays as it is
+    shoot(f.get(), u"records-af"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdRekWysig")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Rekords is opgedateer."_qs});
+    }
+    const QStringList written = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs});
+    EXPECT_TRUE(written.contains(u"1|%1|6.1|Carl"_qs.arg(m_longJump))) << written.join(u'\n').toStdString();
+    EXPECT_EQ(written.size(), 3);
+
+    // The same page in English keeps its rows, marks and the set's name over column 4.
+    f->switchLanguage();
+    EXPECT_EQ(tabs->tabText(4), u"Record Update");
+    EXPECT_EQ(mark->text(), u"Select None");
+    EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Meet");
+    EXPECT_EQ(improved->model()->headerData(5, Qt::Horizontal).toString(), u"New");
+    EXPECT_EQ(improved->textMatrix(1, 0), u"x");
+    shoot(f.get(), u"records-en"_qs);
+}
+
+TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
+{
+    // Another meeting file is active: the backup is of it.
+    QDir(m_folder.path()).mkpath(u"Ander"_qs);
+    const QString other = m_folder.path() + u"Ander/Ander.mdb"_qs;
+    QFile::copy(m_folder.file(u"Kvd00.mdb"_qs), other);
+    db::Database::open(other)->exec(u"UPDATE AtlD20 SET Naam = 'Other' WHERE Nommer = 1"_qs);
+    db::writeMeetingFilePointer(*m_folder.open(u"Kvd03.mdb"_qs), m_folder.path() + u"Ander/"_qs, u"Ander.mdb"_qs);
+    auto f = form(Language::English);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(3);
+    find<QPushButton>(f.get(), "cmdPLees")->click();
+    find<QCheckBox>(f.get(), "chkPunte4")->setChecked(true);
+    find<QPushButton>(f.get(), "cmdPDruk")->click();
+    ASSERT_TRUE(f->preview());
+    const QString page = f->preview()->printControl().document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze"_qs))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(u"Other (ALP)"_qs));
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+        docs::writePdf(*f->preview()->printControl().document(), shots + u"/points-en.pdf"_qs);
+
+    auto *page3 = f->standingsPage();
+    const QString backups = m_folder.path() + u"Rugsteun"_qs;
+    QDir().mkpath(backups);
+    page3->setBackupFolder(backups);
+    auto *name = find<QLineEdit>(f.get(), "txtFile");
+    const struct {
+        QString folder;
+        const char *name;
+        const char *says;
+    } refused[] = {
+        {backups, "", "without folders"},
+        {backups, "*.mdb", "without folders"},
+        {m_folder.path() + u"Ander"_qs, "ANDER.mdb", "meeting's data itself"},
+        {m_folder.path(), "Kvd00.mdb", "program's own files"},
+    };
+    for (const auto &c : refused) {
+        page3->setBackupFolder(c.folder);
+        name->setText(QString::fromLatin1(c.name));
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        ASSERT_EQ(answers.texts.size(), 1) << c.name;
+        EXPECT_TRUE(answers.texts[0].contains(QString::fromLatin1(c.says))) << answers.texts[0].toStdString();
+    }
+    page3->setBackupFolder(backups);
+    name->setText(u"Kopie"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Backup completed."_qs});
+    }
+    EXPECT_EQ(test::dumpTable(backups + u"/Kopie"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
+    EXPECT_EQ(find<QListWidget>(f.get(), "filRug")->count(), 0); // no extension, not listed
+
+    // A file picked from the list is asked about; No leaves it as it was.
+    QFile::copy(m_folder.file(u"Kvd00.mdb"_qs), backups + u"/Ou.mdb"_qs);
+    page3->setBackupFolder(backups);
+    find<QListWidget>(f.get(), "filRug")->setCurrentRow(0);
+    EXPECT_EQ(name->text(), u"Ou.mdb");
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"The backup exsist, must it be replaced?"_qs});
+    }
+    EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Alpha");
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts.size(), 2);
+    }
+    EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
+    shoot(f.get(), u"standings-backup-en"_qs);
 }
 
 } // namespace

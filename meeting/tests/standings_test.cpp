@@ -1,6 +1,10 @@
 #include "fixture.h"
 
+#include "docs/document.h"
+#include "docs/printcontrol.h"
 #include "meeting/domain/standings.h"
+
+#include <QFileInfo>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -92,6 +96,40 @@ TEST_F(StandingsTest, EqualPointsGoByTeamTextAndNoTeamsGiveNoRows)
     EXPECT_EQ(compute()[0].team, u"Beta (BET)");
     m_meeting->exec(u"DELETE FROM AtlD20"_qs);
     EXPECT_TRUE(compute().empty());
+}
+
+TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
+{
+    fill();
+    const auto rows = compute();
+    std::vector<QStringList> shown;
+    for (const StandingsRow &r : rows)
+        shown.push_back(r.cells().mid(0, 7)); // medals hidden
+    // Medals ticked after computing: the heading follows the ticks, the cells what was shown; a
+    // "|" in a team name prints as typed.
+    shown[1][0] = u"Alpha | A;B (ALP)"_qs;
+    m_options.medals = true;
+    m_options.iaaf = true;
+    docs::PrintControl vsp;
+    PrintStandings(vsp, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
+                   m_folder.path(), Language::English);
+    const QString page = vsp.document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"_qs)) << page.toStdString();
+    EXPECT_TRUE(page.contains(u"Pos | Team | Points | IAAF | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze\n"
+                              "1 | Beta (BET) | 23 | 600 | 2 | 2 | 2 | 300.0 |  |  | \n"
+                              "2 | Alpha | A;B (ALP) | 15 | 3850 | 2 | 7 | 5 | 770.0 |  |  | "_qs))
+        << page.toStdString();
+    EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Landscape);
+    EXPECT_TRUE(QFileInfo::exists(m_folder.path() + u"Data/Points.doc"_qs));
+
+    m_options = {};
+    m_options.tablePoints = false;
+    PrintStandings(vsp, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
+                   m_folder.path(), Language::Afrikaans);
+    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"KV Vizedevu\n"_qs));
+    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Pos | Span | Punte | Atlete | Items | Voltooi"_qs));
+    EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Portrait);
+    EXPECT_TRUE(QFileInfo::exists(m_folder.path() + u"Data/Punte.doc"_qs));
 }
 
 TEST(StandingsMoment, SpeaksTheLanguage)

@@ -1,10 +1,14 @@
 #include "meetingform.h"
 
 #include "attemptspanel.h"
+#include "recordspage.h"
+#include "excelpanel.h"
 #include "roundpages.h"
 
 #include "core/numbers.h"
 #include "meeting/domain/performance.h"
+#include "meeting/domain/records.h"
+#include "meeting/domain/resultsheet.h"
 #include "points/performancereader.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -100,9 +104,15 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(capturePage, {});
     m_drawPage = new DrawPage(m_session);
     m_drawPage->setPreview([this] { return previewForm(); });
-    m_standingsPage = new StandingsPage(m_session);
+    m_standingsPage = new StandingsPage(m_session, [this] { return previewForm(); });
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
+    m_recordsPage = new RecordsPage(m_session);
+    m_tabs->addTab(m_recordsPage, {});
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_recordsPage)
+            m_recordsPage->fillSets();
+    });
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
@@ -242,6 +252,10 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_detail = new QCheckBox(page);
     m_detail->setObjectName(u"chkDet"_qs);
     nav->addWidget(m_detail);
+    m_logo = new QCheckBox(page);
+    m_logo->setObjectName(u"chkULogo"_qs);
+    m_logo->setChecked(true);
+    nav->addWidget(m_logo);
     m_clockFrame = new QFrame(page);
     m_clockFrame->setObjectName(u"fraClock"_qs);
     auto *cl = new QHBoxLayout(m_clockFrame);
@@ -278,11 +292,26 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_records->horizontalHeader()->hide();
     m_records->setMaximumHeight(130);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
+    m_records->setColumnEditable(2, true);
+    m_editRecords = button(m_recordsFrame, "cmdRekords");
     m_recordUpdate = button(m_recordsFrame, "cmdRUpd");
     m_recordUpdate->setEnabled(false);
     rl->addWidget(m_records);
-    rl->addWidget(m_recordUpdate);
+    auto *rb = new QHBoxLayout;
+    rb->addWidget(m_editRecords);
+    rb->addWidget(m_recordUpdate);
+    rl->addLayout(rb);
     side->addWidget(m_recordsFrame);
+    // In front of the controls below the records, as a panel over them.
+    m_recordHolder = new RecordHolderFrame(page);
+    connect(m_editRecords, &QPushButton::clicked, this, &MeetingForm::editRecords);
+    connect(m_recordUpdate, &QPushButton::clicked, this, [this, page] {
+        const int top = m_recordsFrame->geometry().bottom() + 6;
+        m_recordHolder->setGeometry(m_recordsFrame->x(), top, m_recordsFrame->width(),
+                                    std::max(m_recordHolder->sizeHint().height(), page->height() - top - 6));
+        m_recordHolder->open(m_session);
+    });
+    connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
     m_timingFrame = new QGroupBox(page);
     m_timingFrame->setObjectName(u"fraTyd"_qs);
@@ -334,7 +363,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_didNot = button(m_resultOptions, "cmdHetNie");
     m_rebuild = button(m_resultOptions, "cmdHerbou");
     m_order = button(m_resultOptions, "cmdOrde");
-    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order};
+    m_showResult = button(m_resultOptions, "cmdUitslag");
+    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order, m_showResult};
     for (int i = 0; i < opts.size(); ++i)
         ro->addWidget(opts[i], i / 2, i % 2);
     side->addWidget(m_resultOptions);
@@ -357,10 +387,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_sameHeat = button(page, "cmdSLopie");
     m_electronic = button(page, "cmdETyd");
     m_addAthletes = button(page, "cmdAdA");
+    m_excelImport = button(page, "cmdExcelInvoer");
     more->addWidget(m_readAll, 0, 0);
     more->addWidget(m_sameHeat, 0, 1);
     more->addWidget(m_electronic, 1, 0);
     more->addWidget(m_addAthletes, 1, 1);
+    more->addWidget(m_excelImport, 2, 0);
     side->addLayout(more);
     side->addStretch();
     l->addLayout(side, 2, 2);
@@ -371,6 +403,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
     l->addWidget(m_addPanel, 3, 0, 1, 2);
     m_attemptsPanel = new AttemptsPanel(m_session, page);
     l->addWidget(m_attemptsPanel, 3, 0, 1, 3);
+    m_excelPanel = new ExcelImportPanel(m_session, page);
+    l->addWidget(m_excelPanel, 3, 0, 1, 3);
+    connect(m_excelImport, &QPushButton::clicked, this,
+            [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
+    connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, &MeetingForm::showGrids);
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
@@ -451,6 +488,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         }
     });
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
+    connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
     connect(m_readAll, &QPushButton::clicked, this, [this] {
         m_session.MoveAllAvailableToEntry();
         showGrids();
@@ -636,6 +674,7 @@ void MeetingForm::showRecords()
     for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
         const RecordSetRow &set = m_session.flxRekords[i];
         m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shownRecord(set, m_session.ItemType, language())});
+        paint(m_records, i + 1, 2, QColor());
     }
     m_records->resizeColumnsToContents();
     m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
@@ -728,6 +767,52 @@ void MeetingForm::showAddPanel()
 // ---------------------------------------------------------------- actions
 
 bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
+
+void MeetingForm::editRecords()
+{
+    QStringList typed;
+    for (int r = 1; r < m_records->rows(); ++r)
+        typed << m_records->textMatrix(r, 2);
+    std::vector<int> refused;
+    try {
+        refused = EditItemRecords(m_session, typed);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e, t(u"Die rekords is nie gestoor nie.", u"The records were not saved."));
+        return;
+    }
+    showRecords();
+    // A text that cannot be read keeps the record as it was, marked for the official to see.
+    const QColor refusedColour(255, 170, 170);
+    for (int i : refused) {
+        m_records->setTextMatrix(i + 1, 2, typed[i]);
+        paint(m_records, i + 1, 2, refusedColour);
+    }
+}
+
+void MeetingForm::showItemResult()
+{
+    if (m_session.flxInvoer.rows() < 2)
+        return;
+    previewForm();
+    ResultPrintOptions o;
+    o.language = language();
+    o.ownLogo = m_logo->isChecked();
+    o.detail = m_detail->isChecked();
+    o.itemCaption = m_session.itemDocumentName(language());
+    o.programFolder = m_session.data.programFolder();
+    o.dataFolder = m_session.data.FolderPaths.dataFolder();
+    o.printed = QDateTime::currentDateTime();
+    {
+        const ui::BusyCursor busy;
+        if (m_session.data.settings.ResFmt == 1) {
+            if (const auto error = PrintItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
+                ui::showError(this, language(), *error);
+        } else {
+            PrintResultForm(m_preview->printControl(), m_session, o);
+        }
+    }
+    m_preview->showPreview();
+}
 
 ui::FrmPP *MeetingForm::previewForm()
 {
@@ -919,6 +1004,11 @@ void MeetingForm::retranslate()
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
     m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
     m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
+    m_tabs->setTabText(4, t(u"Rekord opdatering", u"Record Update"));
+    m_recordsPage->retranslate(language());
+    m_recordHolder->retranslate(language());
+    m_editRecords->setText(t(u"Wysig", u"Modify"));
+    m_editRecords->setToolTip(t(u"Verander die waardes van die huidige rekords", u"Modify record data"));
     m_drawPage->retranslate(language());
     m_standingsPage->retranslate(language());
     m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),
@@ -958,9 +1048,16 @@ void MeetingForm::retranslate()
     m_detail->setText(u"Detail"_qs);
     m_detail->setToolTip(t(u"Vertoon optioneel volle data van alle pogings vir veld items",
                            u"Display optional full results for field events"));
+    m_logo->setText(u"Logo"_qs);
+    m_logo->setToolTip(t(u"Gebruik eie logo", u"Use own logo"));
+    m_showResult->setText(t(u"Vertoon", u"Display"));
+    m_showResult->setToolTip(t(u"Vertoon uitslag vir drukwerk", u"Display the results"));
     m_fullData->setText(t(u"Voldata", u"F&ull Data"));
     m_fullData->setToolTip(t(u"Volle data van alle pogings", u"Full data display"));
     m_attemptsPanel->retranslate(language());
+    m_excelPanel->retranslate(language());
+    m_excelImport->setText(t(u"Excel Invoer", u"Excel Import"));
+    m_excelImport->setToolTip(t(u"Lees uitslae van 'n Excel kaart in", u"Read the results of an Excel card"));
     m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
     m_recordUpdate->setText(t(u"Opdateer", u"Update"));
     m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));

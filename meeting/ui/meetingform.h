@@ -27,7 +27,10 @@ class UnsavedWork;
 namespace dovrin::meeting {
 
 class AttemptsPanel;
+class ExcelImportPanel;
 class DrawPage;
+class RecordHolderFrame;
+class RecordsPage;
 class StandingsPage;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
@@ -64,7 +67,9 @@ private:
     void showAddPanel();
     void showNavigation();
     void printFullFieldResult(bool all);
+    void showItemResult();
     void showRecords();
+    void editRecords();
     void entryEdited(int row, int col);
     void save();
     void scratch();
@@ -85,6 +90,9 @@ private:
     QTabWidget *m_tabs = nullptr;
     DrawPage *m_drawPage = nullptr;
     StandingsPage *m_standingsPage = nullptr;
+    RecordsPage *m_recordsPage = nullptr;
+    RecordHolderFrame *m_recordHolder = nullptr;
+    QPushButton *m_editRecords = nullptr;
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;
@@ -102,8 +110,12 @@ private:
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
     QCheckBox *m_detail = nullptr;     ///< chkDet
+    QCheckBox *m_logo = nullptr;       ///< chkULogo
+    QPushButton *m_showResult = nullptr; ///< cmdUitslag
     QPushButton *m_fullData = nullptr; ///< cmdDet
     AttemptsPanel *m_attemptsPanel = nullptr;
+    ExcelImportPanel *m_excelPanel = nullptr; ///< fraExcelIn
+    QPushButton *m_excelImport = nullptr;     ///< cmdExcelInvoer
     ui::FrmPP *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,

@@ -1,8 +1,14 @@
 #include "roundpages.h"
 
+#include "controls.h"
+
+#include "core/paths.h"
+#include "db/backuptarget.h"
+#include "db/filecopy.h"
 #include "cards/cardlayout.h"
 #include "docs/logo.h"
 #include "meeting/domain/drawsheet.h"
+#include "meeting/domain/excelcard.h"
 #include "ui/busycursor.h"
 #include "ui/preview/frmpp.h"
 #include "ui/grid.h"
@@ -11,6 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,17 +36,9 @@ namespace dovrin::meeting {
 
 namespace {
 
-template <typename W> W *named(QWidget *parent, const QString &name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 ui::Grid *grid(QWidget *parent, const QString &name, int cols)
 {
-    auto *g = named<ui::Grid>(parent, name);
-    g->setCols(cols);
+    auto *g = namedGrid(parent, name, cols);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     return g;
 }
@@ -146,6 +148,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_move = named<QPushButton>(work, u"cmdLSkuif"_qs);
     m_sort = named<QPushButton>(work, u"cmdLSort"_qs);
     m_store = named<QPushButton>(work, u"cmdLStoor"_qs);
+    m_card = named<QPushButton>(work, u"cmdExcKaart"_qs);
     m_display = named<QPushButton>(work, u"cmdLDruk"_qs);
     m_font = named<QComboBox>(work, u"cmbFont"_qs);
     m_font->setEditable(true);
@@ -153,7 +156,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_font->setCurrentIndex(8);
     m_fontLabel = new QLabel(work);
     m_fontLabel->setBuddy(m_font);
-    for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store})
+    for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store, m_card})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(m_fontLabel);
@@ -210,6 +213,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
         m_out->setCurrentDataRow(1, 0);
     });
     connect(m_store, &QPushButton::clicked, this, [this] { store(); });
+    connect(m_card, &QPushButton::clicked, this, [this] { writeCard(); });
     connect(m_display, &QPushButton::clicked, this, [this] { PrintDrawSheet(); });
     showMethod();
     m_stack->setCurrentWidget(m_none);
@@ -319,6 +323,48 @@ void DrawPage::store()
         ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
 }
 
+void DrawPage::writeCard()
+{
+    using Status = CardWriteResult::Status;
+    CardWriteResult r;
+    {
+        const ui::BusyCursor busy;
+        r = WriteExcelDrawCard(m_session, m_next.flxLUit, m_language, false);
+    }
+    const QString file = QDir::toNativeSeparators(r.path);
+    if (r.status == Status::Exists) {
+        if (!ui::askYesNo(this, m_language,
+                          t(u"Die kaart %1 bestaan reeds en mag die beamptes se uitslae bevat. Vervang dit?",
+                            u"The card %1 exists already and may hold the officials' results. Replace it?")
+                              .arg(file),
+                          {}, false))
+            return;
+        const ui::BusyCursor busy;
+        r = WriteExcelDrawCard(m_session, m_next.flxLUit, m_language, true);
+    }
+    switch (r.status) {
+    case Status::Written:
+    case Status::Exists:
+    case Status::TooFewRows:
+        break;
+    case Status::NoNextItem:
+        ui::warn(this, m_language, t(u"Hierdie item het geen volgende ronde op die program nie. Geen kaart is geskryf nie.",
+                                     u"This event has no next round in the programme. No card was written."));
+        break;
+    case Status::FolderNotWritable:
+    case Status::Failed: {
+        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
+                        t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
+                          u"The card %1 could not be written. No card was written.")
+                            .arg(file),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(r.detail);
+        box.exec();
+        break;
+    }
+    }
+}
+
 void DrawPage::PrintDrawSheet()
 {
     ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
@@ -398,15 +444,20 @@ void DrawPage::retranslate(Language l)
     m_move->setToolTip(t(u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet", u"Move an athlete to the final area"));
     m_sort->setText(t(u"Sorteer", u"Sort"));
     m_sort->setToolTip(t(u"Sorteer die gesplaasde atlete na hand wysigings", u"Sort athletes after manual changes"));
+    m_card->setText(t(u"Excel kaart", u"Excel sheet"));
+    m_card->setToolTip(t(u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"));
     m_store->setText(t(u"Stoor", u"Save"));
     m_store->setToolTip(t(u"Stoor die plaasing vir die item", u"Save the draw results"));
 }
 
 // ---------------------------------------------------------------- standings page
 
-StandingsPage::StandingsPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session)
+StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *()> preview, QWidget *parent)
+    : QWidget(parent), m_session(session), m_preview(std::move(preview))
 {
-    auto *v = new QVBoxLayout(this);
+    auto *page = new QHBoxLayout(this);
+    auto *v = new QVBoxLayout;
+    page->addLayout(v, 3);
     auto *opts = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         m_ticks[size_t(i)] = named<QCheckBox>(this, u"chkPunte%1"_qs.arg(i));
@@ -439,12 +490,136 @@ StandingsPage::StandingsPage(CaptureSession &session, QWidget *parent) : QWidget
     when->addWidget(m_moment);
     when->addStretch();
     when->addWidget(m_compute);
+    m_print = named<QPushButton>(this, u"cmdPDruk"_qs);
+    when->addWidget(m_print);
     v->addLayout(when);
     m_grid = meeting::grid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
 
+    // The backup: a folder chooser and the folder's meeting files stand for the drive list.
+    m_backupFrame = named<QGroupBox>(this, u"fraAktief"_qs);
+    auto *b = new QVBoxLayout(m_backupFrame);
+    m_folderCaption = new QLabel(m_backupFrame);
+    b->addWidget(m_folderCaption);
+    auto *fl = new QHBoxLayout;
+    m_folder = named<QLineEdit>(m_backupFrame, u"dirRug"_qs);
+    m_folder->setReadOnly(true);
+    m_folderCaption->setBuddy(m_folder);
+    m_chooseFolder = named<QPushButton>(m_backupFrame, u"drvRug"_qs);
+    m_chooseFolder->setText(u"..."_qs);
+    fl->addWidget(m_folder, 1);
+    fl->addWidget(m_chooseFolder);
+    b->addLayout(fl);
+    m_files = named<QListWidget>(m_backupFrame, u"filRug"_qs);
+    b->addWidget(m_files, 1);
+    m_nameCaption = new QLabel(m_backupFrame);
+    b->addWidget(m_nameCaption);
+    m_name = named<QLineEdit>(m_backupFrame, u"txtFile"_qs);
+    m_nameCaption->setBuddy(m_name);
+    b->addWidget(m_name);
+    m_backup = named<QPushButton>(m_backupFrame, u"cmdARug"_qs);
+    b->addWidget(m_backup);
+    page->addWidget(m_backupFrame, 1);
+    setBackupFolder(QDir::currentPath());
+
     connect(m_ticks[2], &QCheckBox::toggled, m_top, &QWidget::setVisible);
     connect(m_compute, &QPushButton::clicked, this, [this] { compute(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_chooseFolder, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, m_folderCaption->text(), m_folder->text());
+        if (!folder.isEmpty())
+            setBackupFolder(folder);
+    });
+    // The current row, however it moved, names the file.
+    connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
+        if (!name.isEmpty())
+            m_name->setText(name);
+    });
+    connect(m_backup, &QPushButton::clicked, this, [this] { backup(); });
+}
+
+void StandingsPage::setBackupFolder(const QString &folder)
+{
+    m_folder->setText(QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    listFiles();
+}
+
+void StandingsPage::listFiles()
+{
+    const QSignalBlocker block(m_files);
+    m_files->clear();
+    m_files->addItems(QDir(m_folder->text()).entryList({u"*.mdb"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void StandingsPage::backup()
+{
+    if (!m_session.data.hasMeeting())
+        return;
+    const QString folder = QDir::fromNativeSeparators(m_folder->text());
+    const db::BackupTarget target = db::checkBackupTarget(m_session.data.programFolder(), folder, m_name->text(),
+                                                          m_session.data.ActiveDataPath());
+    switch (target.refusal) {
+    case db::BackupRefusal::None: break;
+    case db::BackupRefusal::BadName:
+        ui::warn(this, m_language,
+                 t(u"Tik 'n naam vir die rugsteun sonder gidse of * en ? daarin.",
+                   u"Type a name for the backup without folders, * or ? in it."));
+        return;
+    case db::BackupRefusal::LiveFile:
+        ui::warn(this, m_language,
+                 t(u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
+                   u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n") +
+                     target.path);
+        return;
+    case db::BackupRefusal::SuiteFile:
+        ui::warn(this, m_language,
+                 t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
+                   u"The backup cannot be written over one of the program's own files. Choose another name.\n") +
+                     target.path);
+        return;
+    case db::BackupRefusal::FolderMissing:
+        ui::warn(this, m_language, t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
+        return;
+    }
+    if (target.exists && !ui::askYesNo(this, m_language,
+                                       t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
+                                         u"The backup exsist, must it be replaced?"),
+                                       t(u"Bestaande data", u"Current data")))
+        return;
+    try {
+        const ui::BusyCursor busy;
+        db::copyDatabase(m_session.data.meeting(), target.path);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language, e,
+                      t(u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd.",
+                        u"The backup could not be made; an existing backup is unchanged."));
+        listFiles();
+        return;
+    }
+    listFiles();
+    ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Completed"));
+}
+
+void StandingsPage::print()
+{
+    ui::FrmPP *preview = m_preview();
+    if (!preview)
+        return;
+    StandingsOptions ticks;
+    for (bool *b : {&ticks.placePoints, &ticks.tablePoints, &ticks.topOnly, &ticks.handicap, &ticks.medals})
+        *b = m_ticks[size_t(b - &ticks.placePoints)]->isChecked();
+    ticks.iaaf = m_table[1]->isChecked();
+    std::vector<QStringList> rows;
+    for (int r = 1; r < m_grid->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m_grid->cols(); ++c)
+            if (!m_grid->isColumnHidden(c))
+                cells << m_grid->textMatrix(r, c);
+        rows.push_back(cells);
+    }
+    PrintStandings(preview->printControl(), ticks, rows, m_asAt->text() + u' ' + m_moment->text(),
+                   m_session.data.FolderPaths.dataFolder(), m_session.data.programFolder(), m_language);
+    preview->showPreview();
 }
 
 QString StandingsPage::t(const char16_t *af, const char16_t *en) const
@@ -506,6 +681,13 @@ void StandingsPage::retranslate(Language l)
     m_asAt->setText(t(u"Puntestand soos bekend om", u"Scores as available at "));
     m_compute->setText(t(u"Lees nuwe data", u"Read new data"));
     m_compute->setToolTip(t(u"Lees huidige uitslae", u"Read new results"));
+    m_print->setText(t(u"Vertoon huidge stand", u"Display current scores"));
+    m_print->setToolTip(t(u"Vertoon vir drukwerk", u"Display results for printing"));
+    m_backupFrame->setTitle(t(u" Rugsteun ", u" Backup "));
+    m_folderCaption->setText(t(u"Gids", u"Folder"));
+    m_chooseFolder->setToolTip(t(u"Kies die gids vir die rugsteun", u"Choose the folder of the backup"));
+    m_nameCaption->setText(t(u"Lêernaam", u"File name"));
+    m_backup->setText(t(u"Rugsteun", u"Backup"));
     m_grid->setHeadings({t(u"Span", u"Team"), t(u"Punte", u"Points"), t(u"Tabel", u"Table"), t(u"Atlete", u"Athlete"),
                          t(u"Items", u"Events"), t(u"Voltooi", u"Compl"), t(u"Gem Tab", u"Ave Tab"),
                          t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze")});

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedLayout;
@@ -49,6 +50,7 @@ private:
     void placeAthletes();
     void replace();
     void store();
+    void writeCard();
     void showMethod();
 
     CaptureSession &m_session;
@@ -68,6 +70,7 @@ private:
     std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
     ui::Grid *m_in = nullptr, *m_out = nullptr;
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
+    QPushButton *m_card = nullptr; ///< cmdExcKaart
     // Card options
     std::function<ui::FrmPP *()> m_preview;
     QCheckBox *m_logo = nullptr, *m_addResults = nullptr, *m_resultArea = nullptr, *m_certify = nullptr,
@@ -77,13 +80,17 @@ private:
     QPushButton *m_display = nullptr;
 };
 
-/// "Puntestand / Rugsteun": the team standings.
+/// "Puntestand / Rugsteun": the team standings and the backup of the meeting file.
 class StandingsPage : public QWidget {
 public:
-    StandingsPage(CaptureSession &session, QWidget *parent = nullptr);
+    StandingsPage(CaptureSession &session, std::function<ui::FrmPP *()> preview, QWidget *parent = nullptr);
     void retranslate(Language l);
     void compute();
+    void print();
     ui::Grid *grid() { return m_grid; }
+    /// The folder the backup goes to (dirRug).
+    void setBackupFolder(const QString &folder);
+    void backup();
 
 private:
     QString t(const char16_t *af, const char16_t *en) const;
@@ -95,8 +102,16 @@ private:
     QLabel *m_topLabel = nullptr, *m_asAt = nullptr, *m_moment = nullptr;
     QLineEdit *m_topCount = nullptr;
     ui::Grid *m_grid = nullptr;
-    QPushButton *m_compute = nullptr;
+    QPushButton *m_compute = nullptr, *m_print = nullptr;
     bool m_computed = false;
+    std::function<ui::FrmPP *()> m_preview;
+
+    QGroupBox *m_backupFrame = nullptr;
+    QLabel *m_folderCaption = nullptr, *m_nameCaption = nullptr;
+    QLineEdit *m_folder = nullptr, *m_name = nullptr;
+    QPushButton *m_chooseFolder = nullptr, *m_backup = nullptr;
+    QListWidget *m_files = nullptr;
+    void listFiles();
 };
 
 } // namespace dovrin::meeting

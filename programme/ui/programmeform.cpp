@@ -1,4 +1,5 @@
 #include "programmeform.h"
+#include "exchangetab.h"
 
 #include "core/ages.h"
 #include "core/levels.h"
@@ -85,8 +86,11 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     buildGeneratorTab(m_tabs->widget(5));
     buildPrintTab(m_tabs->widget(1));
     buildAnalysisTab(m_tabs->widget(2));
-    // The workbook exchange comes later; its tab stays closed until then.
-    m_tabs->setTabEnabled(4, false);
+    m_exchange = new ExchangeTab(m_data,
+                                 {[this] { return language(); }, [this] { return gridRows(); },
+                                  [this](const ProgrammeRows &rows) { replaceProgrammeRows(rows); },
+                                  [this] { m_tabs->setCurrentIndex(0); }});
+    (new QVBoxLayout(m_tabs->widget(4)))->addWidget(m_exchange);
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
@@ -126,7 +130,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->setCurrentIndex(0);
     for (const entries::OpenProblem &p : m_data.meet().problems())
         ui::showError(this, language(), p.error);
-    for (int i : {0, 1, 2, 3, 5})
+    for (int i : {0, 1, 2, 3, 4, 5})
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
     MainFormActivate();
 }
@@ -177,12 +181,14 @@ bool ProgrammeForm::askDropChanges()
 void ProgrammeForm::MainFormActivate()
 {
     m_owner->setText(m_start.owner);
-    m_font->setCurrentIndex(6); // 12 pt after every activation
+    if (m_data.hasMeeting())
+        m_data.LoadMeetSettings();
+    resetPrintTab();
     if (!m_data.hasMeeting())
         return;
-    m_data.LoadMeetSettings();
     const meet::MeetSettings &s = m_data.settings();
     m_meet->setText(s.caption());
+    m_exchange->activate();
     // Edits survive an activation: only an unchanged grid or list is read again.
     if (m_changed) {
         if (!m_setsChanged)
@@ -230,6 +236,8 @@ void ProgrammeForm::retranslate()
     retranslateRecordsTab();
     retranslateGeneratorTab();
     retranslatePrintTabs();
+    if (m_exchange)
+        m_exchange->retranslate();
     if (from != to && m_grid) {
         // Language-dependent cells follow; what was typed stays, and nothing is read again.
         ProgrammeRows rows = gridRows();
@@ -1031,6 +1039,18 @@ bool ProgrammeForm::SaveProgramme()
     ui::inform(this, language(), t(u"Huidige data is gestoor.", u"Current data was saved."),
                t(u"Stoor voltooid", u"Save completed"));
     return true;
+}
+
+void ProgrammeForm::replaceProgrammeRows(const ProgrammeRows &rows)
+{
+    endHalfDoneMove();
+    showFrame(m_action);
+    m_editor->hide();
+    m_recordBox->hide();
+    setGridRows(rows);
+    // Kept as edits, so an activation (the return from the preview) does not read the stored programme over them.
+    m_changed = true;
+    m_tabs->setCurrentIndex(0);
 }
 
 void ProgrammeForm::ReloadProgramme()

@@ -33,6 +33,8 @@ class UnsavedWork;
 
 namespace dovrin::programme {
 
+class ExchangeTab;
+
 /// The main form of the programme program (frmAfr2 / frmEng2): the programme grid with its event
 /// editor, record sets and records, and the programme generator. The grid is a working copy that
 /// reaches AtlD40 only through "Stoor"; an activation refills it only while it holds no edit.
@@ -59,6 +61,9 @@ public:
     void ReadAnalysisData();
     ui::FrmPP *preview() const { return m_preview; }
     const Analysis &analysis() const { return m_analysis; }
+    ExchangeTab *exchangeTab() const { return m_exchange; }
+    /// Puts rows in place of the programme grid as unsaved edits and shows the Compile page.
+    void replaceProgrammeRows(const ProgrammeRows &rows);
 
 protected:
     void retranslate() override;
@@ -128,6 +133,9 @@ private:
 
     // Print and Analyze tabs
     void chooseDocument(int index);
+    void resetPrintTab();
+    void showDayChoice();
+    void showNameForms();
     void endHalfDoneMove();
     void FillAnalysisGrid();
     void showAnalysis();
@@ -219,11 +227,32 @@ private:
     QLabel *m_recordFieldsNote = nullptr;
     std::vector<QCheckBox *> m_fieldBoxes;   // Check1
     QLabel *m_analysisSteps = nullptr;       // fraAnal
+    QGroupBox *m_programmeOptions = nullptr; // fraPAction
+    std::vector<QRadioButton *> m_printKinds;   // optPrt
+    QGroupBox *m_gate = nullptr;                // fraGate
+    QCheckBox *m_alternativeLanguage = nullptr; // chkTaal
+    std::vector<QCheckBox *> m_nameBoxes;       // chkPopt
+    QGroupBox *m_nameForm = nullptr;            // fraVoor
+    std::vector<QRadioButton *> m_nameForms;    // optVol
+    QLabel *m_placesLabel = nullptr;
+    std::vector<QRadioButton *> m_places;       // optPlace
+    QLabel *m_recordsLabel = nullptr;
+    std::vector<QRadioButton *> m_recordOptions; // optRec
+    QGroupBox *m_recordDateFrame = nullptr;      // fraRDat
+    std::vector<QRadioButton *> m_recordDates;   // optRDat
+    QGroupBox *m_days = nullptr;                 // fraDae
+    QCheckBox *m_allDays = nullptr;              // chkDDae
+    QComboBox *m_dayChoice = nullptr;            // cmbDDae
+    QLabel *m_dayChoiceLabel = nullptr;          // lblDDag
+    QGroupBox *m_printOrder = nullptr;           // Frame2
+    std::vector<QRadioButton *> m_printOrders;   // optDisp1
     QLabel *m_fontLabel = nullptr;
     QComboBox *m_font = nullptr;             // cmbFont
     QPushButton *m_view = nullptr, *m_edit = nullptr;
     QProgressBar *m_printBar = nullptr;      // proBar
     QString m_shownSetName, m_shownSetSymbol; // the set the records grid shows
+
+    ExchangeTab *m_exchange = nullptr; // the Import/Export page
 
     // Analyze tab
     Analysis m_analysis;

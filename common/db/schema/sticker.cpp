@@ -22,7 +22,7 @@ const FileDef &stickerFile()
              }},
         },
         {
-            // Three columns of 6 cm across an A4 page, eight rows of 7 lines.
+            // Three columns of 6 cm across an A4 page, eight rows of 7 lines in 8 points.
             {"Measure",
              {{"Aantal", 3.0},
               {"Links", 0.5},
@@ -32,7 +32,7 @@ const FileDef &stickerFile()
               {"Hoog", 7.0},
               {"Onder", 1.0},
               {"Bladsy", 24.0},
-              {"Font", 9.0}}},
+              {"Font", 8.0}}},
         },
     };
     return def;

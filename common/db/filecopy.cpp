@@ -1,6 +1,6 @@
 #include "filecopy.h"
 
-#include "db/database.h"
+#include "database.h"
 
 #include <QFile>
 #include <QDir>
@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-namespace dovrin::launcher {
+namespace dovrin::db {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kBusyWaitMs = 100;
 
 [[noreturn]] void fail(const QString &target, const QString &what)
 {
-    throw db::Error(db::ErrorKind::Failed, target, {}, what);
+    throw Error(ErrorKind::Failed, target, {}, what);
 }
 
 // ".<target name>.<hex>.tmp", and its journal.
@@ -91,7 +91,7 @@ QString backupInto(sqlite3 *source, const QString &temp)
 
 } // namespace
 
-void copyDatabase(db::Database &source, const QString &target)
+void copyDatabase(Database &source, const QString &target)
 {
     const QString temp = temporaryBeside(target);
     const QString error = backupInto(source.handle(), temp);
@@ -125,4 +125,4 @@ QStringList removeStaleTemporaries(const QString &folder, const QDateTime &befor
     return removed;
 }
 
-} // namespace dovrin::launcher
+} // namespace dovrin::db

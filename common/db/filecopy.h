@@ -5,20 +5,18 @@
 #include <QStringList>
 
 namespace dovrin::db {
-class Database;
-}
 
-namespace dovrin::launcher {
+class Database;
 
 /// Writes a consistent copy of an open database to `target` with the engine's online backup: the
 /// copy is made in a temporary file in the target's folder and renamed over `target` only when it
 /// is complete, so an existing target (read-only or not) is never lost to a failed copy.
-/// Throws db::Error(Failed) naming the target.
-void copyDatabase(db::Database &source, const QString &target);
+/// Throws Error(Failed) naming the target.
+void copyDatabase(Database &source, const QString &target);
 
 /// Removes the temporary copies, and their journals, that a backup stopped half-way left in `folder`,
 /// when they were last written before `before` (so a backup running now keeps its own). Returns the
 /// names removed.
 QStringList removeStaleTemporaries(const QString &folder, const QDateTime &before);
 
-} // namespace dovrin::launcher
+} // namespace dovrin::db

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace dovrin::sheets {
+
+/// The kind of an Excel draw card (cell A1), by which the card reader knows its cells, and the old
+/// template's base name it stands for.
+struct DrawCardKind {
+    int kind = 4;      ///< 1, 2, 3 field cards; 4 track
+    QString template_; ///< "Veld1", "Veld2", "Veld3", "Baan1", "Baan2"
+};
+/// The card of an event-type number: 42, 44 Veld2; 43, 45 Veld3; 46 to 49, 60, 61 Veld1; any other a
+/// track card, Baan1 for event kinds 1 and 5, Baan2 for the rest.
+DrawCardKind drawCardKind(int eventTypeNumber, int tipe);
+/// "Seuns / Boys", "Mans / Men", "Dogters / Girls" or "Vroue / Women"; "S" and "B" are male.
+QString cardGenderCaption(const QString &gender, int age);
+
+/// One drawn entrant of a card.
+struct DrawCardRow {
+    double nommer = 0; ///< athlete number, or the team number of a relay
+    int heat = 0;
+    int lane = 0;
+    QString vest; ///< written to F when not empty
+    QString name; ///< "first name surname" as column G shows it
+    QString team;
+};
+
+/// Everything one card shows.
+struct DrawCardSheet {
+    int kind = 4;
+    QString meetingLine; ///< D5
+    QString eventName, date, time, itemText, roundText, genderCaption, age, records;
+    std::vector<DrawCardRow> rows; ///< from row 13, one a row, no gaps
+    std::vector<std::pair<QString, QString>> teams; ///< abbreviation and name, listed beside the card
+};
+
+/// Writes a card with the cells the card reader takes: A1 the kind, the heading cells of the kind,
+/// the entrants from row 13, "Voeg onder by/Add new below" below them and A2 the row after it.
+/// False with a reason in `error` when the file could not be written.
+bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error = nullptr);
+
+} // namespace dovrin::sheets

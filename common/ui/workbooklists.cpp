@@ -1,0 +1,71 @@
+#include "workbooklists.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+
+namespace dovrin::ui {
+
+void fillDriveList(QComboBox *drives)
+{
+    QStringList roots;
+    for (const QFileInfo &d : QDir::drives())
+        roots << QDir::cleanPath(d.absoluteFilePath());
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        const bool media = root.startsWith(u"/media/"_qs) || root.startsWith(u"/mnt/"_qs) ||
+                           root.startsWith(u"/run/media/"_qs) || root.size() <= 3; // "C:/"
+        if (v.isValid() && media && !roots.contains(root))
+            roots << root;
+    }
+    drives->clear();
+    for (const QString &root : roots)
+        drives->addItem(QDir::toNativeSeparators(root), root);
+}
+
+QString driveFolder(const QComboBox *drives, int index, const QString &fallback)
+{
+    const QString root = drives->itemData(index).toString();
+    if (root.isEmpty() || !QDir(root).exists() || !QFileInfo(root).isReadable())
+        return fallback;
+    return root;
+}
+
+QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
+                           QListWidget *files)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        dir = QDir(fallback);
+    const QString shown = QDir::cleanPath(dir.absolutePath());
+    // The drive box follows to the longest root that holds the folder.
+    int best = -1;
+    for (int i = 0; i < drives->count(); ++i) {
+        const QString root = drives->itemData(i).toString();
+        if (shown.startsWith(root) && (best < 0 || root.size() > drives->itemData(best).toString().size()))
+            best = i;
+    }
+    if (best >= 0)
+        drives->setCurrentIndex(best);
+
+    folders->clear();
+    if (!dir.isRoot()) {
+        auto *up = new QListWidgetItem(u".."_qs, folders);
+        up->setData(Qt::UserRole, u".."_qs);
+    }
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto *item = new QListWidgetItem(QStringLiteral("[%1]").arg(sub), folders);
+        item->setData(Qt::UserRole, sub);
+    }
+
+    const QSignalBlocker quiet(files); // a new list picks nothing
+    files->clear();
+    files->addItems(dir.entryList({u"*.xls"_qs, u"*.xlsx"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files->setCurrentRow(-1);
+    return shown;
+}
+
+} // namespace dovrin::ui

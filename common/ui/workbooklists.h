@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+
+namespace dovrin::ui {
+
+/// Fills a drive box: the file system's roots and the volumes mounted for removable media, each
+/// shown natively with its root path as item data.
+void fillDriveList(QComboBox *drives);
+
+/// The folder a drive entry stands for; `fallback` (the program folder) for a drive without a medium
+/// or one that cannot be read.
+QString driveFolder(const QComboBox *drives, int index, const QString &fallback);
+
+/// Shows `folder` (`fallback` when it does not exist) in a workbook browser: ".." and "[name]" for its
+/// folders (the name as item data), its .xls and .xlsx files with none chosen, and the drive box on
+/// the drive that holds it. Returns the folder shown, cleaned and absolute.
+QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
+                           QListWidget *files);
+
+} // namespace dovrin::ui

@@ -1,0 +1,468 @@
+#include "teamlistdoc.h"
+
+#include "core/numbers.h"
+#include "db/database.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "points/performancetext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::entries {
+
+QString teamListGenderFilter(const TeamListOptions &o, const QString &previous)
+{
+    QString f = previous;
+    if (o.male)
+        f = u"S"_qs;
+    if (o.female)
+        f = u"M"_qs;
+    if (o.both)
+        f = u" "_qs;
+    return f;
+}
+
+QString genderAgeCode(const QString &sm, int oud, Language l)
+{
+    const bool male = sm == u"S"_qs, senior = oud > 18;
+    if (male)
+        return senior ? u"M"_qs : tr(l, u"S", u"B");
+    return senior ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
+}
+
+namespace {
+
+/// A stored number as the list shows it; empty when missing.
+QString storedText(const std::optional<double> &v) { return v ? points::plainNumberText(*v) : QString(); }
+
+std::optional<double> number(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+bool near(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+/// The result code of a stored value 0.1 .. 0.5, or empty.
+QString resultCode(double pres)
+{
+    static const char16_t *const codes[] = {u"DNS", u"DNR", u"DNF", u"NR", u"DQ"};
+    for (int i = 0; i < 5; ++i)
+        if (near(pres, 0.1 * (i + 1)))
+            return QString::fromUtf16(codes[i]);
+    return {};
+}
+
+/// Columns 7 to 9 of a row; false when the row is left out for want of a result.
+bool fillResult(TeamListRow &row, const TeamListData::Entry &e, bool fieldEvent, const TeamListOptions &o)
+{
+    const double pres = e.Pres.value_or(0);
+    row[9] = o.tableScores ? storedText(e.Tpnt) : QString();
+    if (pres > 0.5) {
+        row[7] = fieldEvent ? points::fixedText(pres, 2) : points::formatPerformance(pres);
+        row[8] = storedText(e.Plek);
+        row[9] = storedText(e.Tpnt);
+        return true;
+    }
+    const QString code = e.Pres ? resultCode(pres) : QString();
+    if (!code.isEmpty()) {
+        row[7] = u" "_qs;
+        row[8] = code;
+        return true;
+    }
+    if (!o.unplaced)
+        return false;
+    row[7] = row[8] = u" "_qs;
+    return true;
+}
+
+} // namespace
+
+TeamListData readTeamListData(const MeetData &meet)
+{
+    db::Database &meeting = meet.meeting();
+    TeamListData d;
+    for (const EventDefinition &def : meet.definitions()) {
+        if (d.events.contains(def.Nommer))
+            continue;
+        const EventType *type = meet.typeOf(def);
+        d.events.insert(def.Nommer, {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud,
+                                     def.Tipe == 7 || def.Tipe == 8});
+    }
+    d.teams = loadTeams(meeting);
+    {
+        // Ordered here by SM, Van, Naam, Oud, text without regard to case, as the recordsets order.
+        struct Row {
+            int team;
+            TeamListData::Athlete a;
+        };
+        std::vector<Row> rows;
+        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
+                         u"AtlD30"_qs);
+        while (st.step())
+            rows.push_back({int(st.int64(0)),
+                            {int(st.int64(1)), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
+                             st.value(5).toString(), int(st.int64(6))}});
+        d.anyAthlete = !rows.empty();
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
+            for (const auto &[p, q] : {std::pair{&x.a.SM, &y.a.SM}, {&x.a.Van, &y.a.Van}, {&x.a.Naam, &y.a.Naam}}) {
+                const int c = QString::compare(*p, *q, Qt::CaseInsensitive);
+                if (c != 0)
+                    return c < 0;
+            }
+            return x.a.Oud < y.a.Oud;
+        });
+        for (Row &r : rows)
+            d.athletes[r.team].push_back(std::move(r.a));
+    }
+    const auto readEntries = [&](const QString &table, const QString &order, auto &&add) {
+        // The rows' Nommer comes back in column 0.
+        db::Statement st(meeting,
+                         u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
+                         table);
+        bool any = false;
+        while (st.step()) {
+            any = true;
+            add(st.int64(0), TeamListData::Entry{int(st.int64(1)), int(st.int64(2)), number(st.value(3)),
+                                                  number(st.value(4)), number(st.value(5)), number(st.value(6)),
+                                                  number(st.value(7))});
+        }
+        return any;
+    };
+    d.entries.reserve(8192);
+    d.anyEntry = readEntries(u"AtlD37"_qs, u"rowid"_qs, [&](long long n, TeamListData::Entry &&e) {
+        d.entries[n].push_back(std::move(e));
+    });
+    readEntries(u"AtlD28"_qs, u"Nommer, Tnom, rowid"_qs,
+                [&](long long n, TeamListData::Entry &&e) { d.relays[int(n)].push_back(std::move(e)); });
+    {
+        db::Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+        while (st.step()) {
+            const int tabverw = int(st.int64(0));
+            if (!d.items.contains(tabverw))
+                d.items.insert(tabverw, {int(st.int64(1)), st.value(2).toString()});
+        }
+    }
+    return d;
+}
+
+TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const TeamListOptions &o,
+                            const QString &genderFilter, Language l)
+{
+    TeamListTeam out;
+    out.team = team;
+    const auto eventOf = [&](int tnom) {
+        const auto it = data.events.constFind(tnom);
+        return it == data.events.cend() ? nullptr : &*it;
+    };
+    const auto nameOf = [l](const TeamListData::Event *e) {
+        return e ? (l == Language::Afrikaans ? e->nameAf : e->nameEn) : QString();
+    };
+    // The item text and age of an event, final or heat, made once per team.
+    struct EventText {
+        QString item, age;
+    };
+    QHash<long long, EventText> eventTexts;
+    const auto eventText = [&](int tnom, bool heat, const TeamListData::Event *def) -> const EventText & {
+        const long long key = tnom * 2LL + (heat ? 1 : 0);
+        auto it = eventTexts.find(key);
+        if (it != eventTexts.end())
+            return *it;
+        const auto item = data.items.constFind(tnom);
+        // An event off the programme gets four blanks for its number and no time.
+        QString text = (item == data.items.cend() ? u"    "_qs : QString::number(item->Nommer).rightJustified(4)) +
+                       u" - "_qs + nameOf(def) + (heat ? u"*"_qs : QString());
+        if (o.itemTimes && item != data.items.cend())
+            text += u" ("_qs + item->Tyd + u')';
+        return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
+    };
+    const double placeLimit = leadingNumber(o.placeLimit);
+    const auto athletes = data.athletes.constFind(team.Nommer);
+    if (athletes != data.athletes.cend())
+        for (const TeamListData::Athlete &a : *athletes) {
+            if ((genderFilter == u"S"_qs || genderFilter == u"M"_qs) && a.SM != genderFilter)
+                continue;
+            const QString code = genderAgeCode(a.SM, a.Oud, l);
+            const QString number = QString::number(a.Nommer);
+            const auto entries = data.entries.constFind(team.Nommer * 1000LL + a.Nommer);
+            if (entries == data.entries.cend())
+                continue;
+            for (const TeamListData::Entry &e : *entries) {
+                const double plek = e.Plek.value_or(0);
+                // Medals count before any filter leaves the row out.
+                if (e.Uvlak < 2) {
+                    if (plek == 1)
+                        ++out.medals.gold;
+                    else if (plek == 2)
+                        ++out.medals.silver;
+                    else if (plek == 3)
+                        ++out.medals.bronze;
+                }
+                if (!o.allPlaces && plek > placeLimit)
+                    continue;
+                if (e.Uvlak > 1 && !o.includeHeats)
+                    continue;
+                const TeamListData::Event *def = eventOf(e.Tnom);
+                const EventText &et = eventText(e.Tnom, e.Uvlak > 1, def);
+                QString text = et.item;
+                if (o.drawInfo)
+                    text += u" ("_qs + storedText(e.Been) + u',' + storedText(e.Baan) + u')';
+                TeamListRow row;
+                row[0] = number;
+                row[1] = a.Van;
+                row[2] = a.Naam;
+                row[3] = a.Bnom;
+                row[4] = code;
+                row[5] = et.age;
+                row[6] = text;
+                if (!fillResult(row, e, def && def->field, o))
+                    continue;
+                out.rows.push_back(std::move(row));
+            }
+        }
+    if (!out.rows.empty())
+        orderTeamListRows(out.rows, o.order);
+
+    const auto relays = data.relays.constFind(team.Nommer);
+    if (relays != data.relays.cend())
+        for (const TeamListData::Entry &e : *relays) {
+            const TeamListData::Event *def = eventOf(e.Tnom);
+            const QString sm = def ? def->SM : QString();
+            if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
+                continue;
+            QString name = nameOf(def);
+            if (e.Uvlak > 1) {
+                if (!o.includeHeats)
+                    continue;
+                name += u'*';
+            }
+            TeamListRow row;
+            row[0] = QString::number(team.Nommer);
+            row[1] = u" "_qs;
+            row[2] = tr(l, u"Aflosse", u"Relays");
+            row[3] = u" "_qs;
+            row[4] = genderAgeCode(sm, def ? def->Oud : 0, l);
+            row[5] = def ? QString::number(def->Oud) : QString();
+            row[6] = name;
+            if (!fillResult(row, e, false, o))
+                continue;
+            out.rows.push_back(std::move(row));
+        }
+    return out;
+}
+
+void orderTeamListRows(std::vector<TeamListRow> &rows, int order)
+{
+    enum Kind { Text, HighToLow };
+    struct Key {
+        int col;
+        Kind kind;
+    };
+    std::vector<Key> keys;
+    switch (order) {
+    case 0: keys = {{9, HighToLow}}; break;
+    case 1: keys = {{4, Text}, {9, HighToLow}}; break;
+    case 2: keys = {{1, Text}, {2, Text}, {9, HighToLow}}; break;
+    case 3: keys = {{4, Text}, {1, Text}, {2, Text}, {9, HighToLow}}; break;
+    case 4: keys = {{4, Text}, {5, HighToLow}, {1, Text}, {2, Text}, {9, HighToLow}}; break;
+    case 5: keys = {{6, Text}}; break;
+    default: return;
+    }
+    // The numbers are read once, not at every comparison.
+    struct Sortable {
+        size_t row;
+        double age, points;
+    };
+    std::vector<Sortable> order_(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        order_[i] = {i, leadingNumber(rows[i][5]), leadingNumber(rows[i][9])};
+    std::stable_sort(order_.begin(), order_.end(), [&](const Sortable &a, const Sortable &b) {
+        for (const Key &k : keys) {
+            if (k.kind == Text) {
+                const int c = QString::compare(rows[a.row][size_t(k.col)], rows[b.row][size_t(k.col)], Qt::CaseInsensitive);
+                if (c != 0)
+                    return c < 0;
+            } else {
+                const double p = k.col == 5 ? a.age : a.points, q = k.col == 5 ? b.age : b.points;
+                if (p != q)
+                    return p > q;
+            }
+        }
+        return false;
+    });
+    std::vector<TeamListRow> sorted;
+    sorted.reserve(rows.size());
+    for (const Sortable &s : order_)
+        sorted.push_back(std::move(rows[s.row]));
+    rows = std::move(sorted);
+}
+
+std::vector<Team> reportedTeams(const TeamListData &data, bool allTeams, const std::vector<int> &marked)
+{
+    std::vector<Team> out;
+    for (const Team &t : data.teams)
+        if (allTeams || std::find(marked.begin(), marked.end(), t.Nommer) != marked.end())
+            out.push_back(t);
+    return out;
+}
+
+QString teamListDocumentPath(const meet::FolderPaths &paths, Language l)
+{
+    return paths.documentPath(tr(l, u"Spanlys", u"Teamlist"));
+}
+
+namespace {
+
+constexpr int kRowsPerPage = 30;
+
+void pagePictures(docs::PrintControl &vsp, const QString &ownLogo, const QImage &suiteLogo)
+{
+    if (!ownLogo.isEmpty())
+        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(suiteLogo, QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n\n"_qs);
+}
+
+void heading(docs::PrintControl &vsp, const QString &text)
+{
+    vsp.setFontSize(14);
+    vsp.setBold(true);
+    vsp.text(text + u'\n');
+    vsp.setBold(false);
+    vsp.setFontSize(11);
+}
+
+/// A number as the old control wrote it after a text: with one leading blank.
+QString spaced(int n) { return u' ' + QString::number(n); }
+
+void writeTable(docs::PrintControl &vsp, const QString &format, const QStringList &header,
+                const std::vector<const TeamListRow *> &rows, int columns)
+{
+    docs::Table t(docs::Table::parseFormat(format));
+    t.addRow(header);
+    t.setHeaderRows(1);
+    t.setBold({0, 0, 0, columns - 1}, true);
+    // Cell by cell, so a "|" or ";" in a name prints as typed.
+    for (const TeamListRow *r : rows) {
+        QStringList cells{(*r)[3], (*r)[2], (*r)[1], (*r)[4], (*r)[5], (*r)[6], (*r)[7], (*r)[8]};
+        if (columns == 9)
+            cells << (*r)[9];
+        t.addRow(cells);
+    }
+    vsp.addTable(t);
+}
+
+} // namespace
+
+bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+                   const QString &programFolder, const QString &exportFile, Language l,
+                   const std::function<void(const Team &)> &teamDone)
+{
+    if (data.teams.empty() || !data.anyAthlete || !data.anyEntry)
+        return false;
+    const QString ownLogo = docs::ownLogoFile(programFolder);
+    const QImage suiteLogo = docs::suiteLogo(l);
+
+    vsp.setExportFile(exportFile);
+    vsp.setOrientation(docs::Orientation::Landscape);
+    // The logos stand 3.1 cm deep above the text; 30 rows of 11 points fill the rest of the page.
+    vsp.setMargins({docs::cm(1.0), docs::cm(2.2), docs::cm(1.0), docs::cm(0.6)});
+    vsp.setFont(docs::FontSpec{});
+    vsp.startDocument();
+    pagePictures(vsp, ownLogo, suiteLogo);
+
+    QString format = u">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<5.2cm|>2.2cm|^1.4cm"_qs;
+    QStringList header = l == Language::Afrikaans
+                             ? QStringList{u"No"_qs, u"Naam"_qs, u"Van"_qs, u"Ges"_qs, u"Oud"_qs, u"Item"_qs,
+                                           u"Uitslag"_qs, u"Plek"_qs}
+                             : QStringList{u"No"_qs, u"Name"_qs, u"Surname"_qs, u"Gen"_qs, u"Age"_qs, u"Event"_qs,
+                                           u"Result"_qs, u"Place"_qs};
+    if (o.tableScores) {
+        format += u"|>1.4cm"_qs;
+        header << u"TVW"_qs;
+    }
+    const int columns = int(header.size());
+
+    bool first = true;
+    for (const Team &team : reportedTeams(data, o.allTeams, marked)) {
+        if (!first) {
+            vsp.newPage();
+            pagePictures(vsp, ownLogo, suiteLogo);
+        }
+        first = false;
+        const QString title = tr(l, u"Spanverslag vir:  ", u"Team report for:  ") + team.Naam + u" ("_qs +
+                              team.Afkort + u')';
+        heading(vsp, title);
+        if (teamDone)
+            teamDone(team);
+        const TeamListTeam list = gatherTeamList(data, team, o, genderFilter, l);
+
+        if (!o.allPlaces)
+            vsp.text(tr(l, u"Slegs plasings tot ", u"Placings up to ") + o.placeLimit +
+                     tr(l, u" ingesluit", u" included") + u'\n');
+        if (o.includeHeats)
+            vsp.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * are heats.") + u'\n');
+        if (!o.unplaced)
+            vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events without results excluded.") + u'\n');
+
+        std::vector<const TeamListRow *> body;
+        int page = 2;
+        for (const TeamListRow &row : list.rows) {
+            body.push_back(&row);
+            if (int(body.size()) == kRowsPerPage) {
+                writeTable(vsp, format, header, body, columns);
+                vsp.newPage();
+                pagePictures(vsp, ownLogo, suiteLogo);
+                heading(vsp, title + tr(l, u"  Bladsy ", u"  Page ") + spaced(page++));
+                body.clear();
+            }
+        }
+        writeTable(vsp, format, header, body, columns);
+        vsp.text(u"\n"_qs);
+        if (list.medals.total() > 0)
+            vsp.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (Without relays) - Gold: ") +
+                     spaced(list.medals.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + spaced(list.medals.silver) +
+                     tr(l, u"    Brons: ", u"    Bronze: ") + spaced(list.medals.bronze) + u'\n');
+    }
+    vsp.endDocument();
+    vsp.setExportFile({});
+    return true;
+}
+
+TeamListMail prepareTeamListMail(const Team &team, bool sendTicked, bool allTeams, int markedCount, Language l)
+{
+    TeamListMail m;
+    m.subject = tr(l, u"Spanlys vir:  ", u"Team list for:  ") + team.Naam + u" ("_qs + team.Afkort + u')';
+    m.sendTicked = sendTicked;
+    if (!sendTicked)
+        return m;
+    m.changed = true;
+    const QString address = team.Epos.trimmed();
+    // One list goes to one manager: never while all teams are reported.
+    if (!allTeams && markedCount == 1 && !address.isEmpty()) {
+        m.recipient = address;
+        m.sendEnabled = true;
+    } else {
+        m.recipient = u" "_qs;
+    }
+    if (markedCount > 1)
+        m.sendTicked = false;
+    return m;
+}
+
+QString BuildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked)
+{
+    QStringList list;
+    for (int number : marked)
+        for (const Team &t : teams)
+            if (t.Nommer == number) {
+                if (!t.Epos.trimmed().isEmpty())
+                    list << t.Epos.trimmed();
+                break;
+            }
+    return list.join(u';');
+}
+
+} // namespace dovrin::entries

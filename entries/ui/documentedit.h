@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/language.h"
+#include "meet/folderpaths.h"
+
+class QWidget;
+
+namespace dovrin::entries {
+
+/// Opens a saved document in the word processor of Paths, or with the desktop's opener when Paths
+/// names none; `missingProgram` is the message when the named program is not there. A document
+/// not written yet, or one that cannot be opened, is reported.
+void editSavedDocument(QWidget *parent, Language l, const meet::FolderPaths &paths, const QString &document,
+                       const QString &missingProgram);
+
+} // namespace dovrin::entries

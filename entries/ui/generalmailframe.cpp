@@ -1,0 +1,108 @@
+#include "generalmailframe.h"
+
+#include "entries/domain/meetdata.h"
+#include "entries/domain/teamlistdoc.h"
+#include "ui/mailoutcome.h"
+#include "ui/messages.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace dovrin::entries {
+
+GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> language,
+                                   std::function<std::vector<int>()> markedTeams, QWidget *parent)
+    : QDialog(parent), m_data(data), m_language(std::move(language)), m_markedTeams(std::move(markedTeams))
+{
+    setObjectName(u"fraEposA"_qs);
+    setModal(false);
+    m_toLabel = new QLabel(this);
+    m_to = new QPlainTextEdit(this);
+    m_to->setObjectName(u"txtEAan"_qs);
+    m_to->setTabChangesFocus(true);
+    m_to->setMaximumHeight(70);
+    m_toLabel->setBuddy(m_to);
+    m_subjectLabel = new QLabel(this);
+    m_subject = new QLineEdit(this);
+    m_subject->setObjectName(u"txtEopsk"_qs);
+    m_subjectLabel->setBuddy(m_subject);
+    m_messageLabel = new QLabel(this);
+    m_message = new QPlainTextEdit(this);
+    m_message->setObjectName(u"txtEBskp"_qs);
+    m_message->setTabChangesFocus(true);
+    m_messageLabel->setBuddy(m_message);
+    auto button = [this](const QString &name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_build = button(u"cmdSoek"_qs);
+    m_send = button(u"cmdEStuur"_qs);
+    m_cancel = button(u"cmdEKanseleer"_qs);
+    connect(m_build, &QPushButton::clicked, this, [this] { BuildEmailList(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { SendGeneralEmail(); });
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_toLabel, 0, 0, Qt::AlignTop);
+    layout->addWidget(m_to, 0, 1);
+    layout->addWidget(m_build, 0, 2, Qt::AlignTop);
+    layout->addWidget(m_subjectLabel, 1, 0);
+    layout->addWidget(m_subject, 1, 1, 1, 2);
+    layout->addWidget(m_messageLabel, 2, 0, Qt::AlignTop);
+    layout->addWidget(m_message, 2, 1, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_send);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons, 3, 1, 1, 2);
+    resize(460, 320);
+
+    retranslate();
+    m_subject->setText(t(u"Opskrif", u"Heading"));
+    m_message->setPlainText(t(u"Boodskap\n", u"Message\n"));
+}
+
+void GeneralMailFrame::retranslate()
+{
+    setWindowTitle(t(u" Algemene E-Pos ", u" General E-Mail ").trimmed());
+    m_toLabel->setText(t(u"&Aan:", u"&To:"));
+    m_subjectLabel->setText(t(u"&Opskrif", u"&Heading"));
+    m_messageLabel->setText(t(u"&Boodskap", u"&Message"));
+    m_build->setText(t(u"Bou &lys", u"&Get List"));
+    m_send->setText(t(u"&Stuur", u"&Send"));
+    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
+}
+
+void GeneralMailFrame::BuildEmailList()
+{
+    if (!m_data.hasMeeting())
+        return;
+    try {
+        m_to->setPlainText(entries::BuildEmailList(loadTeams(m_data.meeting()), m_markedTeams()));
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+    }
+}
+
+void GeneralMailFrame::SendGeneralEmail()
+{
+    const Language l = m_language();
+    const QStringList addresses = office::splitAddresses(m_to->toPlainText());
+    if (addresses.isEmpty()) {
+        ui::reportMailOutcome(this, l, m_mail.send({QString(), m_subject->text(), m_message->toPlainText(), {}}),
+                              QString());
+        return;
+    }
+    // One message to each address; each outcome is told, and a refusal does not stop the rest.
+    for (const QString &address : addresses)
+        ui::reportMailOutcome(this, l, m_mail.send({address, m_subject->text(), m_message->toPlainText(), {}}),
+                              address);
+}
+
+} // namespace dovrin::entries

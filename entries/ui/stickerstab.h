@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/language.h"
+#include "entries/domain/stickers.h"
+#include "meet/stickerlayout.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+
+namespace dovrin::ui {
+class FrmPP;
+class Grid;
+} // namespace dovrin::ui
+
+namespace dovrin::entries {
+
+class MeetData;
+class StickerLayoutPreview;
+
+/// The Plakkers (Stickers) tab: a team's athletes marked for stickers, the sheet layout with its
+/// schematic, the sticker sheet and a test page.
+class StickersTab : public QWidget {
+    Q_OBJECT
+public:
+    StickersTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
+
+    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
+    /// The team grid flxSpan(2), made and kept in step by the form.
+    void setTeamGrid(ui::Grid *grid);
+    void retranslate();
+    /// Fills the layout grid from the Measure record and draws the schematic.
+    void load();
+    /// Fills the athlete grid with the team's athletes, none marked.
+    void showTeam(int team);
+
+    ui::Grid *athleteGrid() const { return m_athletes; }
+    ui::Grid *layoutGrid() const { return m_layout; }
+    meet::LayoutTexts layoutTexts() const;
+
+    /// Corrects the layout grid's values and redraws the schematic.
+    void DrawStickerPreview();
+    /// Writes the corrected layout to Measure; a missing record is added. False when nothing was saved.
+    bool SaveStickerLayout();
+    /// The layout grid holds values other than the stored ones (a missing record counts as changed).
+    bool layoutDirty() const;
+    /// Puts the stored layout back into the grid.
+    void discardLayoutEdits();
+    void MarkAllStickerAthletes();
+    void ToggleStickerMark(int row);
+    void PrintStickers();
+    void OpenStickerDocument();
+    void PrintStickerTestPage();
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
+    void setLayoutTexts(const meet::LayoutTexts &texts);
+
+    MeetData &m_data;
+    std::function<Language()> m_language;
+    ui::FrmPP *m_preview = nullptr;
+    meet::StoredLayout m_stored;
+    int m_team = 0;                         ///< the team whose athletes the grid holds
+    std::vector<StickerAthlete> m_listed;   ///< the athletes of the grid, by row
+    bool m_marking = false;                 ///< "Merk Atlete" has marked them all
+
+    QWidget *m_teamPlace;
+    ui::Grid *m_teams = nullptr; // flxSpan(2)
+    ui::Grid *m_athletes;        // flxAplk
+    ui::Grid *m_layout;          // flxPlak
+    QGroupBox *m_previewBox;     // FraPlUitleg
+    StickerLayoutPreview *m_schematic;
+    QCheckBox *m_withId, *m_withTimes;
+    QPushButton *m_save, *m_mark, *m_print, *m_edit, *m_test;
+    QProgressBar *m_progress;
+};
+
+} // namespace dovrin::entries

@@ -1,0 +1,271 @@
+#include "teamlistframe.h"
+
+#include "entries/domain/meetdata.h"
+#include "documentedit.h"
+#include "ui/mailoutcome.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
+                             std::function<std::vector<int>()> markedTeams, QWidget *parent)
+    : QDialog(parent), m_data(data), m_language(std::move(language)), m_markedTeams(std::move(markedTeams))
+{
+    setObjectName(u"fraSLys"_qs);
+    setModal(false);
+
+    m_orderBox = new QGroupBox(this);
+    auto *orderLayout = new QVBoxLayout(m_orderBox);
+    for (int i = 0; i < 6; ++i) {
+        m_order[size_t(i)] = new QRadioButton(m_orderBox);
+        m_order[size_t(i)]->setObjectName(u"optSvolg%1"_qs.arg(i));
+        orderLayout->addWidget(m_order[size_t(i)]);
+    }
+    m_order[4]->setChecked(true);
+
+    m_genderBox = new QGroupBox(this);
+    auto *genderLayout = new QVBoxLayout(m_genderBox);
+    for (int i = 0; i < 3; ++i) {
+        m_gender[size_t(i)] = new QCheckBox(m_genderBox);
+        m_gender[size_t(i)]->setObjectName(u"chkSSges%1"_qs.arg(i));
+        genderLayout->addWidget(m_gender[size_t(i)]);
+    }
+    m_gender[2]->setChecked(true);
+
+    m_generalBox = new QGroupBox(this);
+    auto check = [](QWidget *parent, const QString &name, bool on) {
+        auto *c = new QCheckBox(parent);
+        c->setObjectName(name);
+        c->setChecked(on);
+        return c;
+    };
+    m_allTeams = check(m_generalBox, u"chkSSpanne"_qs, false);
+    m_allPlaces = check(m_generalBox, u"chkSPlek"_qs, true);
+    m_placeFrame = new QWidget(m_generalBox);
+    m_placeFrame->setObjectName(u"fraSplek"_qs);
+    m_placeLabel = new QLabel(m_placeFrame);
+    m_place = new QLineEdit(m_placeFrame);
+    m_place->setObjectName(u"txtSPlek"_qs);
+    m_place->setMaximumWidth(50);
+    m_placeLabel->setBuddy(m_place);
+    m_placeSuffix = new QLabel(m_placeFrame);
+    auto *placeLayout = new QHBoxLayout(m_placeFrame);
+    placeLayout->setContentsMargins(20, 0, 0, 0);
+    placeLayout->addWidget(m_placeLabel);
+    placeLayout->addWidget(m_place);
+    placeLayout->addWidget(m_placeSuffix);
+    placeLayout->addStretch(1);
+    m_placeFrame->hide();
+    connect(m_allPlaces, &QCheckBox::toggled, m_placeFrame, [this](bool on) { m_placeFrame->setVisible(!on); });
+    m_heats = check(m_generalBox, u"chkUitdun"_qs, false);
+    m_unplaced = check(m_generalBox, u"chkNul"_qs, true);
+    m_tableScores = check(m_generalBox, u"chkSIn"_qs, false);
+    auto *generalLayout = new QVBoxLayout(m_generalBox);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_allTeams, m_allPlaces, m_placeFrame, m_heats, m_unplaced,
+                                                       m_tableScores})
+        generalLayout->addWidget(w);
+
+    m_extrasBox = new QGroupBox(this);
+    auto *extrasLayout = new QVBoxLayout(m_extrasBox);
+    for (int i = 0; i < 3; ++i) {
+        m_extras[size_t(i)] = check(m_extrasBox, u"chkSlys%1"_qs.arg(i), i == 0);
+        extrasLayout->addWidget(m_extras[size_t(i)]);
+    }
+
+    m_mailBox = new QGroupBox(this);
+    m_mailNote = new QLabel(m_mailBox);
+    m_mailNote->setWordWrap(true);
+    m_toLabel = new QLabel(m_mailBox);
+    m_recipient = new QLabel(m_mailBox);
+    m_recipient->setObjectName(u"lblEpos"_qs);
+    m_recipient->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_subjectLabel = new QLabel(m_mailBox);
+    m_subject = new QLineEdit(m_mailBox);
+    m_subject->setObjectName(u"txtOpsk"_qs);
+    m_subjectLabel->setBuddy(m_subject);
+    m_messageLabel = new QLabel(m_mailBox);
+    m_message = new QPlainTextEdit(m_mailBox);
+    m_message->setObjectName(u"txtBdskp"_qs);
+    m_message->setTabChangesFocus(true);
+    m_messageLabel->setBuddy(m_message);
+    m_send = new QPushButton(m_mailBox);
+    m_send->setObjectName(u"cmdStuur"_qs);
+    m_send->setEnabled(false);
+    m_mailBox->setMinimumWidth(320);
+    auto *mailLayout = new QGridLayout(m_mailBox);
+    mailLayout->addWidget(m_mailNote, 0, 0, 1, 2);
+    mailLayout->addWidget(m_toLabel, 1, 0);
+    mailLayout->addWidget(m_recipient, 1, 1);
+    mailLayout->addWidget(m_subjectLabel, 2, 0);
+    mailLayout->addWidget(m_subject, 2, 1);
+    mailLayout->addWidget(m_messageLabel, 3, 0, Qt::AlignTop);
+    mailLayout->addWidget(m_message, 3, 1);
+    mailLayout->addWidget(m_send, 4, 1, Qt::AlignRight);
+
+    auto button = [this](const QString &name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_send->setAutoDefault(false);
+    m_cancel = button(u"cmdSlys0"_qs);
+    m_display = button(u"cmdSlys1"_qs);
+    m_edit = button(u"cmdSEdit"_qs);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_display, &QPushButton::clicked, this, [this] { PrintTeamList(); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { OpenTeamListDocument(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { EmailTeamList(); });
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_orderBox);
+    left->addWidget(m_genderBox);
+    left->addStretch(1);
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(m_generalBox);
+    middle->addWidget(m_extrasBox);
+    middle->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(middle);
+    top->addWidget(m_mailBox, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_edit);
+    buttons->addWidget(m_display);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    retranslate();
+    m_subject->setText(t(u"Spanlys", u"Team list."));
+    m_message->setPlainText(t(u"Gaan asb u spanlys na.\n", u"Please check your team list.\n"));
+}
+
+void TeamListFrame::retranslate()
+{
+    const bool af = m_language() == Language::Afrikaans;
+    setWindowTitle(t(u" Spanlys opsies ", u"Team list options ").trimmed());
+    m_orderBox->setTitle(u" Volgorde "_qs);
+    m_genderBox->setTitle(t(u" Geslagte ", u" Gender "));
+    m_generalBox->setTitle(t(u" Algemeen ", u" General "));
+    m_extrasBox->setTitle(t(u" Ekstras ", u" Exstras "));
+    m_mailBox->setTitle(t(u" E-Pos ", u" E-Mail"));
+    const char16_t *orders[6][2] = {
+        {u"&Prestasie", u"Pe&rformance"},
+        {u"Geslag Prestasie", u"G&ender Performance"},
+        {u"Al&fabeties", u"&Alphabetical"},
+        {u"Geslag Alfabeties", u"Gender Alphabetical"},
+        {u"Ges, Oud, alfabeties", u"&Gen, Age, Alphabetical"},
+        {u"P&rogram orde", u"&Program order"},
+    };
+    for (int i = 0; i < 6; ++i)
+        m_order[size_t(i)]->setText(QString::fromUtf16(orders[i][af ? 0 : 1]));
+    m_gender[0]->setText(t(u"&Manlik", u"&Male"));
+    m_gender[1]->setText(t(u"&Vroulik", u"&Female"));
+    m_gender[2]->setText(t(u"Be&ide", u"B&oth"));
+    m_allTeams->setText(t(u"&Alle spanne", u"All &teams"));
+    m_allPlaces->setText(t(u"Alle plekke be&haal", u"A&ll placings"));
+    m_placeLabel->setText(t(u"Tot e&n met", u"&Up to position"));
+    m_placeSuffix->setText(t(u"de plek", u""));
+    m_heats->setText(t(u"S&luit uitdunne in", u"Include heats"));
+    m_unplaced->setText(t(u"Ongeplaasde atlete", u"Unplaced athletes"));
+    m_tableScores->setText(t(u"&Tabelpunte", u"Ta&ble scores"));
+    m_extras[0]->setText(t(u"T&yd van elke item", u"Time of e&vents"));
+    m_extras[1]->setText(t(u"Lotin&g inligting", u"Dra&w information"));
+    m_extras[2]->setText(t(u"St&uur E-Pos", u"Send E-Ma&il"));
+    m_mailNote->setText(t(u"Vir dierdie opsie moet u slegs 1 span op 'n slag kies",
+                          u"For this option you must select a single team for reporting"));
+    m_toLabel->setText(t(u"Aan:", u"To:"));
+    m_subjectLabel->setText(t(u"&Opskrif:", u"&Heading"));
+    m_messageLabel->setText(t(u"&Boodskap:", u"Me&ssage"));
+    m_send->setText(t(u"&Stuur", u"Se&nd"));
+    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
+    m_display->setText(t(u"V&ertoon", u"Displa&y"));
+    m_edit->setText(t(u"Re&digeer", u"E&dit"));
+}
+
+TeamListOptions TeamListFrame::options() const
+{
+    TeamListOptions o;
+    for (int i = 0; i < 6; ++i)
+        if (m_order[size_t(i)]->isChecked())
+            o.order = i;
+    o.male = m_gender[0]->isChecked();
+    o.female = m_gender[1]->isChecked();
+    o.both = m_gender[2]->isChecked();
+    o.allTeams = m_allTeams->isChecked();
+    o.allPlaces = m_allPlaces->isChecked();
+    o.placeLimit = m_place->text();
+    o.includeHeats = m_heats->isChecked();
+    o.unplaced = m_unplaced->isChecked();
+    o.tableScores = m_tableScores->isChecked();
+    o.itemTimes = m_extras[0]->isChecked();
+    o.drawInfo = m_extras[1]->isChecked();
+    return o;
+}
+
+void TeamListFrame::PrintTeamList()
+{
+    if (!m_data.hasMeeting() || !m_preview)
+        return;
+    const Language l = m_language();
+    TeamListData data;
+    try {
+        data = readTeamListData(m_data);
+    } catch (const db::Error &e) {
+        ui::showError(this, l, e);
+        return;
+    }
+    const TeamListOptions o = options();
+    const std::vector<int> marked = m_markedTeams();
+    const QString filter = teamListGenderFilter(o, m_genderFilter);
+    const auto prepareMail = [&](const Team &team) {
+        const TeamListMail mail = prepareTeamListMail(team, m_extras[2]->isChecked(), o.allTeams, int(marked.size()), l);
+        m_subject->setText(mail.subject);
+        if (mail.changed) {
+            m_recipient->setText(mail.recipient);
+            m_send->setEnabled(mail.sendEnabled);
+            if (!mail.sendTicked)
+                m_extras[2]->setChecked(false);
+        }
+    };
+    if (!entries::PrintTeamList(m_preview->printControl(), data, marked, o, filter, m_data.programFolder(),
+                                teamListDocumentPath(m_data.folderPaths(), l), l, prepareMail))
+        return;
+    m_genderFilter = filter;
+    m_preview->showPreview();
+}
+
+void TeamListFrame::OpenTeamListDocument()
+{
+    const Language l = m_language();
+    editSavedDocument(this, l, m_data.folderPaths(), teamListDocumentPath(m_data.folderPaths(), l),
+                      t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                        u"MS Word canot be found.  Correct this with the 'Paths' option."));
+}
+
+void TeamListFrame::EmailTeamList()
+{
+    const Language l = m_language();
+    const QString address = m_recipient->text().trimmed();
+    const office::MailResult r = m_mail.send(
+        {address, m_subject->text(), m_message->toPlainText(), {teamListDocumentPath(m_data.folderPaths(), l)}});
+    ui::reportMailOutcome(this, l, r, address);
+}
+
+} // namespace dovrin::entries

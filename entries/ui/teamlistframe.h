@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/language.h"
+#include "entries/domain/teamlistdoc.h"
+#include "office/mail.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dovrin::ui {
+class FrmPP;
+}
+
+namespace dovrin::entries {
+
+class MeetData;
+
+/// The team list options (fraSLys): order, genders, what is listed, the document and the e-mail
+/// of one team's list. It stays open after a run, so the user can change options and run again.
+class TeamListFrame : public QDialog {
+    Q_OBJECT
+public:
+    /// `markedTeams` gives the numbers of the teams marked on the Spanne tab, in grid order.
+    TeamListFrame(MeetData &data, std::function<Language()> language, std::function<std::vector<int>()> markedTeams,
+                  QWidget *parent = nullptr);
+
+    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
+    /// For tests: where the messages are handed.
+    void setMailHandOff(office::MailHandOff mail) { m_mail = std::move(mail); }
+    void retranslate();
+
+    TeamListOptions options() const;
+    const QString &genderFilter() const { return m_genderFilter; }
+
+    /// "Vertoon": the list of the chosen teams, previewed and saved.
+    void PrintTeamList();
+    /// "Redigeer": the saved list in the word processor.
+    void OpenTeamListDocument();
+    /// "Stuur": the saved list to the one reported team's address.
+    void EmailTeamList();
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
+
+    MeetData &m_data;
+    std::function<Language()> m_language;
+    std::function<std::vector<int>()> m_markedTeams;
+    ui::FrmPP *m_preview = nullptr;
+    office::MailHandOff m_mail;
+    QString m_genderFilter; ///< TeamListGenderFilter: kept from run to run
+
+    QGroupBox *m_orderBox, *m_genderBox, *m_generalBox, *m_extrasBox, *m_mailBox;
+    std::array<QRadioButton *, 6> m_order{};
+    std::array<QCheckBox *, 3> m_gender{};
+    std::array<QCheckBox *, 3> m_extras{};
+    QCheckBox *m_allTeams, *m_allPlaces, *m_heats, *m_unplaced, *m_tableScores;
+    QWidget *m_placeFrame;
+    QLabel *m_placeLabel, *m_placeSuffix;
+    QLineEdit *m_place;
+    QLabel *m_mailNote, *m_toLabel, *m_recipient, *m_subjectLabel, *m_messageLabel;
+    QLineEdit *m_subject;
+    QPlainTextEdit *m_message;
+    QPushButton *m_send, *m_cancel, *m_display, *m_edit;
+};
+
+} // namespace dovrin::entries

@@ -1,0 +1,339 @@
+#include "records.h"
+
+#include "capture.h"
+#include "core/dates.h"
+#include "db/database.h"
+#include "db/recordset.h"
+#include "performance.h"
+#include "points/performancetext.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::meeting {
+
+namespace {
+
+bool higherIsBetter(int tipe) { return tipe == 7 || tipe == 8; }
+
+double hundredths(double v) { return double(std::llround(v * 100)) / 100; }
+
+/// The meeting's date as "dd/MM/yyyy"; a date that cannot be read is kept as stored.
+QString meetingDate(const MeetSettings &s)
+{
+    const QDate d = parseStoredDate(s.Datum);
+    return d.isValid() ? storedDate(d) : s.Datum;
+}
+
+std::optional<long long> recordRow(db::Database &meeting, int tnom, int verw)
+{
+    const QVariant id =
+        meeting.scalar(u"SELECT rowid FROM AtlD60 WHERE Tnom = ? AND Verw = ? ORDER BY rowid LIMIT 1"_qs, {tnom, verw});
+    if (!id.isValid())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
+} // namespace
+
+std::vector<RecordSet> readRecordSets(db::Database &meeting)
+{
+    std::vector<RecordSet> sets;
+    db::Statement st(meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs);
+    while (st.step())
+        sets.push_back({int(st.int64(0)), st.value(1).toString(), st.value(2).toString(), st.int64(3) == 1});
+    return sets;
+}
+
+// ---------------------------------------------------------------- set grid
+
+void RecordSetGrid::fill(const std::vector<RecordSet> &sets, bool activeOnly)
+{
+    m_sets.clear();
+    m_marks.clear();
+    for (const RecordSet &s : sets) {
+        if (activeOnly && !s.active)
+            continue;
+        m_sets.push_back(s);
+        m_marks.push_back(s.active);
+    }
+    m_rows = std::max(m_rows, int((m_sets.size() + kSlots - 1) / kSlots));
+}
+
+const RecordSet *RecordSetGrid::at(int row, int slot) const
+{
+    const int i = (row - 1) * kSlots + slot;
+    if (row < 1 || slot < 0 || slot >= kSlots || i >= int(m_sets.size()))
+        return nullptr;
+    return &m_sets[size_t(i)];
+}
+
+bool RecordSetGrid::marked(int row, int slot) const { return at(row, slot) && m_marks[size_t((row - 1) * kSlots + slot)]; }
+
+void RecordSetGrid::toggle(int row, int column)
+{
+    if (row < 1 || column < 0 || column % 3 == 2)
+        return;
+    const int slot = column / 3;
+    if (!at(row, slot))
+        return;
+    const size_t i = size_t((row - 1) * kSlots + slot);
+    m_marks[i] = !m_marks[i];
+}
+
+const RecordSet *RecordSetGrid::chosen() const
+{
+    for (size_t i = 0; i < m_sets.size(); ++i)
+        if (m_marks[i])
+            return &m_sets[i];
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- improved records
+
+QStringList ImprovedRecord::cells() const
+{
+    const auto n = [](double v) { return points::plainNumberText(v); };
+    return {marked ? u"x"_qs : u" "_qs, gender, QString::number(age), item, n(current), n(newRecord), Naam, Van,
+            QString::number(Tnom), QString::number(Verw), Datum, Span, Plek, Jaar};
+}
+
+std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, int setVerw)
+{
+    db::Database &meeting = session.data.meeting();
+    QHash<int, double> records;
+    {
+        db::Statement st(meeting, u"SELECT Tnom, Rek FROM AtlD60 WHERE Verw = ? ORDER BY rowid"_qs, u"AtlD60"_qs);
+        st.bind(1, setVerw);
+        while (st.step())
+            if (!records.contains(int(st.int64(0))))
+                records.insert(int(st.int64(0)), st.value(1).toDouble());
+    }
+    struct Winner {
+        long long Nommer;
+        double Pres;
+    };
+    QHash<int, std::vector<Winner>> winners;
+    {
+        db::Statement st(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs, u"AtlD37"_qs);
+        while (st.step())
+            winners[int(st.int64(0))].push_back({st.int64(1), st.value(2).toDouble()});
+    }
+    QHash<int, QString> teamAbbreviations;
+    for (const CaptureSession::Team &t : session.teams)
+        teamAbbreviations.insert(t.Nommer, t.Afkort);
+
+    const Language l = session.language;
+    const QString date = meetingDate(session.data.settings);
+    std::vector<ImprovedRecord> rows;
+    db::Statement athlete(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, u"AtlD30"_qs);
+    for (const ItemListRow &it : session.items) {
+        const auto found = winners.constFind(it.Verw);
+        if (found == winners.cend())
+            continue;
+        const double record = records.value(it.Verw, 0);
+        const bool higher = higherIsBetter(it.Tipe);
+        const bool open = record == 0 || isRecordNotSet(record);
+        // The best qualifying winner; on equal performances the lower athlete number (rows come in that order).
+        const Winner *best = nullptr;
+        for (const Winner &w : *found) {
+            if (!isValidPerformance(w.Pres))
+                continue;
+            if (!open && (higher ? w.Pres < record : w.Pres > record))
+                continue;
+            if (!best || (higher ? w.Pres > best->Pres : w.Pres < best->Pres))
+                best = &w;
+        }
+        if (!best)
+            continue;
+        ImprovedRecord r;
+        const ItemDefinition *d = it.Tabel >= 0 && it.Tabel < int(session.flxTab.size()) ? &session.flxTab[it.Tabel] : nullptr;
+        r.gender = genderLetter(it.Ges, it.Oud, l);
+        r.age = it.Oud;
+        r.item = d ? itemName(*d, l) : QString();
+        r.current = record;
+        r.newRecord = best->Pres;
+        const long long team = best->Nommer / 1000;
+        athlete.reset();
+        athlete.bind(1, team);
+        athlete.bind(2, best->Nommer - team * 1000);
+        if (athlete.step()) {
+            r.Naam = athlete.value(0).toString();
+            r.Van = athlete.value(1).toString();
+        }
+        r.Tnom = it.Verw;
+        r.Verw = setVerw;
+        r.Datum = date;
+        r.Span = teamAbbreviations.value(int(team));
+        r.Plek = session.data.settings.Plek;
+        r.Jaar = date.mid(6);
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ImprovedRecord &a, const ImprovedRecord &b) {
+        if (a.gender != b.gender)
+            return a.gender < b.gender;
+        if (a.age != b.age)
+            return a.age < b.age;
+        return a.newRecord < b.newRecord;
+    });
+    return rows;
+}
+
+int WriteMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows)
+{
+    db::Transaction tx(meeting);
+    int written = 0;
+    for (const ImprovedRecord &r : rows) {
+        if (!r.marked)
+            continue;
+        const QVariantList values{r.newRecord, r.Naam, r.Jaar, r.Van, r.Datum, r.Span, r.Plek};
+        if (const auto id = recordRow(meeting, r.Tnom, r.Verw))
+            meeting.exec(u"UPDATE AtlD60 SET Rek = ?, Naam = ?, Jaar = ?, Van = ?, Datum = ?, Span = ?, Plek = ? "
+                         "WHERE rowid = ?"_qs,
+                         values + QVariantList{*id});
+        else
+            meeting.exec(u"INSERT INTO AtlD60 (Rek, Naam, Jaar, Van, Datum, Span, Plek, Verw, Tnom) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
+                         values + QVariantList{r.Verw, r.Tnom});
+        ++written;
+    }
+    tx.commit();
+    return written;
+}
+
+// ---------------------------------------------------------------- the item's records
+
+std::optional<RecordEntry> readRecordEntry(const QString &typed, Language l)
+{
+    const QString s = typed.trimmed();
+    for (Language each : {Language::Afrikaans, Language::English}) {
+        if (s.compare(tr(each, u"Geen", u"None"), Qt::CaseInsensitive) == 0)
+            return RecordEntry{0, tr(l, u"Geen", u"None")};
+        if (s.compare(tr(each, u"Nuwe Item", u"New Event"), Qt::CaseInsensitive) == 0)
+            return RecordEntry{0.01, tr(l, u"Nuwe Item", u"New Event")};
+    }
+    const auto p = readTypedPerformance(s);
+    if (!p)
+        return std::nullopt;
+    const double value = hundredths(p->value);
+    if (value == 0)
+        return RecordEntry{0, tr(l, u"Geen", u"None")};
+    if (isRecordNotSet(value))
+        return RecordEntry{0.01, tr(l, u"Nuwe Item", u"New Event")};
+    // Digits past the hundredths are rounded away, so the text shows what is stored.
+    const auto shown = readTypedPerformance(p->written);
+    return RecordEntry{value, shown && hundredths(shown->value) == value ? p->written : twoDecimals(value)};
+}
+
+QString recordDisplayText(double value, int tipe, Language l)
+{
+    if (value == 0)
+        return tr(l, u"Geen", u"None");
+    if (isRecordNotSet(value))
+        return tr(l, u"Nuwe Item", u"New Event");
+    const bool plain = tipe == 1 || tipe == 3 || tipe == 5 || tipe == 7 || tipe == 8;
+    if (!plain && value > 60)
+        return u" "_qs + storedPerformanceText(value, false);
+    return twoDecimals(value);
+}
+
+std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typed)
+{
+    std::vector<int> refused;
+    const ItemDefinition *def = session.currentDefinition();
+    if (!def)
+        return refused;
+    const int tnom = def->Nommer;
+    std::vector<std::optional<RecordEntry>> entries;
+    for (int i = 0; i < int(session.flxRekords.size()); ++i) {
+        entries.push_back(readRecordEntry(i < typed.size() ? typed[i] : QString(), session.language));
+        if (!entries.back())
+            refused.push_back(i);
+    }
+    db::Database &meeting = session.data.meeting();
+    {
+        db::Transaction tx(meeting);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i])
+                continue;
+            const int verw = session.flxRekords[i].Verw;
+            if (const auto id = recordRow(meeting, tnom, verw))
+                meeting.exec(u"UPDATE AtlD60 SET Rek = ? WHERE rowid = ?"_qs, {entries[i]->value, *id});
+            else
+                meeting.exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek) VALUES (?, ?, ?)"_qs, {verw, tnom, entries[i]->value});
+        }
+        tx.commit();
+    }
+    ItemDefinition &d = session.flxTab[size_t(session.currentItem()->Tabel)];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i])
+            continue;
+        RecordSetRow &set = session.flxRekords[i];
+        set.record = entries[i]->value;
+        set.shown = entries[i]->shown;
+        d.Rek[size_t(set.column)] = points::plainNumberText(entries[i]->value);
+    }
+    return refused;
+}
+
+std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
+{
+    const ItemDefinition *def = session.currentDefinition();
+    if (!def || session.flxInvoer.dataRows() < 1)
+        return std::nullopt;
+    RecordHolderPanel panel;
+    panel.Tnom = def->Nommer;
+    const WorkGrid &g = session.flxInvoer;
+    panel.value = g.number(1, eVolWrde);
+    const int tipe = session.ItemType;
+    const bool higher = higherIsBetter(tipe);
+    const Language l = session.language;
+
+    QHash<int, RecordSet> sets;
+    for (const RecordSet &s : readRecordSets(session.data.meeting()))
+        if (!sets.contains(s.Verw))
+            sets.insert(s.Verw, s);
+    if (isValidPerformance(panel.value)) {
+        db::Statement st(session.data.meeting(), u"SELECT Verw, Rek FROM AtlD60 WHERE Tnom = ? ORDER BY rowid"_qs,
+                         u"AtlD60"_qs);
+        st.bind(1, panel.Tnom);
+        while (st.step()) {
+            const int verw = int(st.int64(0));
+            const double rek = st.value(1).toDouble();
+            const auto set = sets.constFind(verw);
+            if (set == sets.cend())
+                continue;
+            const bool beaten = rek == 0 || isRecordNotSet(rek) || (higher ? rek <= panel.value : panel.value <= rek);
+            if (beaten)
+                panel.sets.push_back({set->Naam, set->Simb, recordDisplayText(rek, tipe, l), verw, false});
+        }
+    }
+    const QString date = meetingDate(session.data.settings);
+    panel.data = {g.text(1, ePrestasie), g.text(1, eNaam), g.text(1, eVan), g.text(1, eSpan),
+                  date,                  date.mid(6),      session.data.settings.Plek};
+    return panel;
+}
+
+int SaveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel)
+{
+    db::Transaction tx(meeting);
+    int written = 0;
+    for (const RecordHolderPanel::Row &row : panel.sets) {
+        if (!row.marked)
+            continue;
+        const auto id = recordRow(meeting, panel.Tnom, row.Verw);
+        if (!id)
+            continue;
+        meeting.exec(u"UPDATE AtlD60 SET Rek = ?, Naam = ?, Van = ?, Span = ?, Datum = ?, Jaar = ?, Plek = ? "
+                     "WHERE rowid = ?"_qs,
+                     {panel.value, panel.data.value(1), panel.data.value(2), panel.data.value(3), panel.data.value(4),
+                      panel.data.value(5), panel.data.value(6), *id});
+        ++written;
+    }
+    tx.commit();
+    return written;
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,373 @@
+#include "resultsheet.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "docs/table.h"
+#include "docs/units.h"
+
+namespace dovrin::meeting {
+
+namespace {
+
+QString signedNumber(int n)
+{
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
+struct ColumnSpec {
+    const char16_t *format;
+    const char16_t *af;
+    const char16_t *en;
+    int source;
+};
+
+const ColumnSpec Pos{u">1.1cm", u"Pos", u"Pos", ePlek};
+const ColumnSpec Lp{u"^0.8cm", u"LP", u"LP", eLp};
+const ColumnSpec No{u">1.4cm", u"No", u"No", eBnom};
+const ColumnSpec FirstName{u"<3.5cm", u"Naam", u"Name", eNaam};
+const ColumnSpec Surname{u"<3.5cm", u"Van", u"Surname", eVan};
+const ColumnSpec Team{u"<1.9cm", u"Span", u"Team", eSpan};
+const ColumnSpec RelayTeam{u"<5.0cm", u"Span", u"Team", eNaam};
+const ColumnSpec RelayAbbreviation{u"<2.0cm", u"Afk", u"Abr", eSpan};
+const ColumnSpec Result{u">2.3cm", u"Uitslag", u"Result", ePrestasie};
+const ColumnSpec Wind{u"^1.4cm", u"Wind", u"Wind", eWind};
+const ColumnSpec Points{u"^1.4cm", u"Punt", u"Point", ePunte};
+const ColumnSpec Asa{u">1.5cm", u"ASA", u"ASA", eTvw};
+const ColumnSpec Iaaf{u">1.5cm", u"IAAF", u"IAAF", eIaaf};
+const ColumnSpec Rec{u"^1.3cm", u"Rek", u"Rec", eRek};
+
+/// Lines of the heading shared by the sheet in both languages.
+void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const ItemListRow &item,
+                  const ItemDefinition &def, Language l)
+{
+    const MeetSettings &s = session.data.settings;
+    vsp.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
+    const QString title = (l == Language::English ? def.Eng : def.Afr) + u"    "_qs + def.Nota;
+    vsp.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
+             resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');
+    if (!session.flxRekords.empty()) {
+        QString line = tr(l, u"Huidige rekord(s): ", u"Current record(s): ");
+        for (size_t i = 0; i < session.flxRekords.size(); ++i) {
+            const RecordSetRow &r = session.flxRekords[i];
+            if (i > 0)
+                line += u"  ;  "_qs;
+            line += r.Naam + u" ("_qs + r.Simb + u") - "_qs + r.shown;
+        }
+        vsp.text(line + u'\n');
+    }
+    if (session.HeatCount > 1 && session.CurrentHeat > 0) {
+        vsp.text(u"\n"_qs);
+        vsp.text(tr(l, u"Lopie ", u"Heat ") + QString::number(session.CurrentHeat) + tr(l, u" van ", u" of ") +
+                 signedNumber(session.HeatCount) + u'\n');
+    }
+    if (leadingNumber(session.windBox) != 0) {
+        vsp.text(u"\n"_qs);
+        vsp.text(u"Wind: "_qs + session.windBox + u'\n');
+    }
+    vsp.text(u"\n"_qs);
+}
+
+struct FormColumn {
+    const char16_t *af, *en;
+    double cm;
+    int source;
+    int alignCode; // 0: the default
+};
+constexpr int kFormColumns = 9;
+const FormColumn FormColumns[kFormColumns] = {
+    {u"No", u"No", 1, eBnom, 7},        {u"Uitslag", u"Result", 2.2, ePrestasie, 8},
+    {u"Rek", u"Rec", 1, eRek, 0},       {u"Wind", u"Wind", 1.5, eWind, 8},
+    {u"Pos", u"Pos", 1, ePlek, 7},      {u"Naam", u"Name", 3.5, eNaam, 0},
+    {u"Van", u"Surname", 3.5, eVan, 0}, {u"Span", u"Team", 2, eSpan, 0},
+    {u"Tabel", u"Table", 1.5, eTvw, 8},
+};
+
+} // namespace
+
+ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const MeetSettings &s, Language l)
+{
+    const bool relay = itemType == 3 || itemType == 4;
+    const bool numbers = s.Nommers.trimmed() != u"N";
+    const bool wind = !relay && itemType == 7 &&
+                      shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
+    const bool points = s.TabPnt.trimmed() == u"P";
+    const int tabel = s.Tabel >= 0 && s.Tabel <= 3 ? s.Tabel : 0;
+    const bool asa = tabel == 1 || tabel == 3;
+    const bool iaaf = tabel == 2 || tabel == 3;
+    const bool afrikaans = l != Language::English;
+
+    std::vector<const ColumnSpec *> cols{&Pos};
+    if (afrikaans && (relay || !numbers))
+        cols.push_back(&Lp);
+    if (numbers)
+        cols.push_back(&No);
+    if (relay)
+        cols.insert(cols.end(), {&RelayTeam, &RelayAbbreviation});
+    else
+        cols.insert(cols.end(), {&FirstName, &Surname, &Team});
+    cols.push_back(&Result);
+    if (afrikaans && !relay && numbers)
+        cols.push_back(&Lp);
+    if (wind)
+        cols.push_back(&Wind);
+    if (points)
+        cols.push_back(&Points);
+    if (asa)
+        cols.push_back(&Asa);
+    if (iaaf)
+        cols.push_back(&Iaaf);
+    cols.push_back(&Rec);
+
+    ResultTableLayout layout;
+    QStringList formats;
+    for (const ColumnSpec *c : cols) {
+        formats << QString::fromUtf16(c->format);
+        layout.headings << QString::fromUtf16(afrikaans ? c->af : c->en);
+        layout.sources.push_back(c->source);
+    }
+    // The Afrikaans sheet leaves the place column of individual items without numbers at the
+    // default alignment, but for the one combination of wind and points without table points.
+    if (afrikaans && !relay && !numbers && !(wind && points && !asa && !iaaf))
+        formats[0] = u"1.1cm"_qs;
+    layout.format = formats.join(u'|');
+    return layout;
+}
+
+QString resultGroupCaption(const QString &gender, int age, Language l, GroupCaptionStyle style)
+{
+    const bool female = gender.trimmed() == u"M";
+    if (age == 25)
+        return female ? tr(l, u"Senior Vroue", u"Senior Women") : tr(l, u"Senior Mans", u"Senior Men");
+    const bool young = style == GroupCaptionStyle::Sheet && l != Language::English ? age <= 19 : age < 19;
+    const QString words = female ? (young ? tr(l, u"Dogters -", u"Girls -") : tr(l, u"Vroue -", u"Women -"))
+                                 : (young ? tr(l, u"Seuns -", u"Boys -") : tr(l, u"Mans -", u"Men -"));
+    return words + signedNumber(age);
+}
+
+QString resultItemDate(const MeetSettings &s, int day)
+{
+    if (s.Dae <= 1)
+        return s.Datum;
+    switch (day) {
+    case 1:
+        return s.Datum;
+    case 2:
+        return s.Datum2;
+    case 3:
+        return s.Datum3;
+    default:
+        return {};
+    }
+}
+
+QString resultFormRoundCaption(int level, Language l)
+{
+    switch (level) {
+    case 1:
+        return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case 2:
+        return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case 3:
+    case 4:
+        return tr(l, u"Uitdun", u"Heat");
+    case 5:
+        return tr(l, u"B Kompetisie", u"B Competition");
+    case 6:
+        return tr(l, u"C Kompetisie", u"C Competition");
+    case 7:
+        return tr(l, u"Veelkamp", u"Multi Event");
+    default:
+        return u"Final"_qs;
+    }
+}
+
+QString resultSheetFile(const QString &dataFolder, const QString &itemCaption, Language l)
+{
+    QString name = fileNameFrom(itemCaption.trimmed());
+    if (name.isEmpty() || name == u"." || name == u"..")
+        name = tr(l, u"Uitslag", u"Result");
+    return joinPath(dataFolder, name + u".doc"_qs);
+}
+
+std::vector<QStringList> resultTableRows(const CaptureSession &session, const ResultTableLayout &layout)
+{
+    std::vector<QStringList> rows;
+    const WorkGrid &entries = session.flxInvoer;
+    for (int r = 1; r < entries.rows(); ++r) {
+        if (entries.hidden(r))
+            continue;
+        QStringList cells;
+        for (int source : layout.sources)
+            cells << entries.text(r, source);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::vector<QStringList> resultFormRows(const CaptureSession &session)
+{
+    std::vector<QStringList> rows;
+    const WorkGrid &entries = session.flxInvoer;
+    const bool heatWind = leadingNumber(session.windBox) != 0;
+    for (int r = 1; r < entries.rows(); ++r) {
+        if (entries.hidden(r))
+            continue;
+        QStringList cells;
+        for (const FormColumn &c : FormColumns)
+            cells << entries.text(r, c.source);
+        // Place rule: no place prints as a blank.
+        if (leadingNumber(cells[4]) < 1)
+            cells[4] = u" "_qs;
+        // Wind rule: the heat's wind stands once, on the first row.
+        if (heatWind)
+            cells[3] = rows.empty() ? session.windBox : u" "_qs;
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession &session, const FieldAttempts &attempts,
+                                         const ResultPrintOptions &o)
+{
+    const ItemListRow *item = session.currentItem();
+    const ItemDefinition *def = session.currentDefinition();
+    if (!item || !def)
+        return std::nullopt;
+    const Language l = o.language;
+    session.ItemType = def->Tipe;
+
+    // Read before the document starts, so that a failure leaves no half-written file.
+    std::vector<QStringList> detail;
+    std::optional<db::Error> failure;
+    const bool withDetail = o.detail && (session.ItemType == 7 || session.ItemType == 8);
+    if (withDetail)
+        failure = attempts.DetailRows(detail);
+
+    vsp.setExportFile(resultSheetFile(o.dataFolder, o.itemCaption, l));
+    vsp.setOrientation(docs::Orientation::Portrait);
+    vsp.setFont({});
+    vsp.startDocument();
+    vsp.setLeftMargin(500);
+    if (o.ownLogo)
+        vsp.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.text(u"\n"_qs);
+    vsp.text(u"\n"_qs);
+    writeHeading(vsp, session, *item, *def, l);
+
+    const ResultTableLayout layout =
+        resultTableLayout(session.ItemType, l == Language::English ? def->KortE : def->KortA, session.data.settings, l);
+    docs::Table table(docs::Table::parseFormat(layout.format));
+    table.addRow(layout.headings);
+    table.setHeaderRows(1);
+    for (const QStringList &row : resultTableRows(session, layout))
+        table.addRow(row);
+    table.setFontSize({1, 0, table.rowCount() - 1, table.columnCount() - 1}, 9);
+    vsp.addTable(table);
+
+    if (withDetail && !failure) {
+        vsp.text(u"\n"_qs);
+        vsp.text(u"\n"_qs);
+        vsp.text(tr(l, u"Volle uitslag.\n", u"Detail results.\n"));
+        vsp.text(u"\n"_qs);
+        docs::Table d(docs::Table::parseFormat(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs));
+        d.addRow((l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
+                                         : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs)
+                     .split(u'|'));
+        d.setHeaderRows(1);
+        for (const QStringList &row : detail)
+            d.addRow(row);
+        vsp.addTable(d);
+        vsp.text(u"\n"_qs);
+        vsp.text(u"\n"_qs);
+    }
+
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"    Gedruk: ", u"    Printed: ") + o.printed.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+    vsp.text(u"\n"_qs);
+    vsp.text(tr(l, u"    Aangekondig: _________________________  Tyd: _______\n",
+                u"    Anounced: _________________________  Time: ______\n"));
+    vsp.endDocument();
+    vsp.setExportFile({});
+    return failure;
+}
+
+void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const ResultPrintOptions &o)
+{
+    const ItemListRow *item = session.currentItem();
+    const ItemDefinition *def = session.currentDefinition();
+    if (!item || !def)
+        return;
+    const Language l = o.language;
+    const MeetSettings &s = session.data.settings;
+    session.CurrentItemLevel = item->UVlak;
+    session.ItemType = def->Tipe;
+
+    vsp.setExportFile({});
+    vsp.setOrientation(docs::Orientation::Portrait);
+    vsp.setFont({});
+    vsp.startDocument();
+    vsp.setLeftMargin(1200);
+    vsp.setBold(true);
+    vsp.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    const auto at = [&vsp](double x, double y, const QString &text) {
+        vsp.setPosition({x, y});
+        vsp.text(text);
+    };
+    at(4800, 1400, tr(l, u"UITSLAG VORM", u"Result VORM"));
+    at(1000, 1800, resultFormRoundCaption(item->UVlak, l));
+    at(9000, 2600, tr(l, u"REKORDS", u"RECORDS"));
+    const QString itemLine = resultGroupCaption(def->Ges, def->Oud, l, GroupCaptionStyle::Form) + u"   "_qs + def->Afr +
+                             u"    "_qs + def->Nota;
+    const std::pair<QString, QString> particulars[] = {
+        {tr(l, u"Byeenkoms:", u"Meeting:"), s.Opm},
+        {tr(l, u"Baan:", u"Track:"), s.Plek},
+        {tr(l, u"Datum:", u"Date:"), resultItemDate(s, item->Draws)},
+        {tr(l, u"Item:", u"Event:"), itemLine},
+        {tr(l, u"Item no:", u"Event no:"), item->number},
+    };
+    const double particularY[] = {2950, 3470, 4050, 4600, 5100};
+    for (int i = 0; i < 5; ++i) {
+        at(1200, particularY[i], particulars[i].first);
+        at(2500, particularY[i], particulars[i].second);
+    }
+    for (size_t r = 0; r < session.flxRekords.size(); ++r) {
+        at(7500, 2950 + 300.0 * double(r), session.flxRekords[r].Naam);
+        at(9500, 2950 + 300.0 * double(r), session.flxRekords[r].shown);
+    }
+
+    vsp.setPosition({1200, 5600});
+    if (session.HeatCount > 1 && session.CurrentHeat > 0)
+        vsp.text(tr(l, u"Lopie ", u"Heat ") + QString::number(session.CurrentHeat) + tr(l, u" van ", u" of ") +
+                 signedNumber(session.HeatCount) + u'\n');
+    if (leadingNumber(session.windBox) != 0) {
+        vsp.text(u"\n"_qs);
+        vsp.text(u"Wind: "_qs + session.windBox + u'\n');
+    }
+    vsp.text(u"\n"_qs);
+
+    docs::Table table;
+    table.setColumnCount(kFormColumns);
+    for (int c = 0; c < kFormColumns; ++c) {
+        table.setColumnWidth(c, docs::cm(FormColumns[c].cm));
+        table.setColumnAlign(c, docs::alignmentForCode(FormColumns[c].alignCode));
+    }
+    QStringList headings;
+    for (const FormColumn &c : FormColumns)
+        headings << QString::fromUtf16(l == Language::English ? c.en : c.af);
+    table.addRow(headings);
+    table.setHeaderRows(1);
+    for (const QStringList &row : resultFormRows(session))
+        table.addRow(row);
+    const int last = table.rowCount() - 1;
+    table.setBold({0, 0, 0, kFormColumns - 1}, true);
+    table.setAlign({0, 0, 0, kFormColumns - 1}, docs::alignmentForCode(7));
+    table.setFontSize({0, 0, last, kFormColumns - 1}, 9);
+    vsp.addTable(table);
+    vsp.endDocument();
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,329 @@
+#include "fixture.h"
+
+#include "meeting/domain/excelcard.h"
+#include "meeting/domain/nextround.h"
+#include "sheets/writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace dovrin::meeting::testing {
+
+namespace {
+
+struct CardRow {
+    int row;
+    QString nommer, heat, lane, name, team, place, performance, wind;
+};
+
+/// A filled-in card in the cell layout of its kind, as the officials hand it back.
+QString writeCard(const QString &path, int kind, int a2, const std::vector<CardRow> &rows)
+{
+    struct Cells {
+        int place, performance, wind;
+        const char16_t *item, *name, *age;
+    };
+    const Cells cells[] = {{17, 16, 0, u"M7", u"N5", u"J9"}, {24, 22, 23, u"Q7", u"S5", u"K9"},
+                           {40, 39, 0, u"Z7", u"AD5", u"L9"}, {10, 9, 11, u"M7", u"N5", u"J9"}};
+    const Cells &c = cells[kind >= 1 && kind <= 3 ? kind - 1 : 3];
+    sheets::Writer w(path);
+    w.setNumber(1, 1, kind);
+    w.setNumber(2, 1, a2);
+    const auto put = [&w](const QString &cell, const QString &text) {
+        int col = 0, i = 0;
+        for (; cell.at(i).isLetter(); ++i)
+            col = col * 26 + (cell.at(i).unicode() - u'A' + 1);
+        w.setText(cell.mid(i).toInt(), col, text);
+    };
+    put(QString::fromUtf16(c.item), u" 7 "_qs);
+    put(QString::fromUtf16(c.name), u"Verspring"_qs);
+    put(u"G9"_qs, u"Seuns / Boys"_qs);
+    put(QString::fromUtf16(c.age), u"14"_qs);
+    w.setText(a2 - 1, 7, u"Voeg onder by/Add new below"_qs);
+    for (const CardRow &r : rows) {
+        if (!r.nommer.isEmpty())
+            w.setNumber(r.row, 1, r.nommer.toDouble());
+        w.setText(r.row, 4, r.heat);
+        w.setText(r.row, 5, r.lane);
+        w.setText(r.row, 7, r.name);
+        w.setText(r.row, 8, r.team);
+        bool number = false;
+        const double place = r.place.toDouble(&number);
+        if (number)
+            w.setNumber(r.row, c.place, place);
+        const double perf = r.performance.toDouble(&number);
+        if (number)
+            w.setNumber(r.row, c.performance, perf);
+        else
+            w.setText(r.row, c.performance, r.performance);
+        if (c.wind && !r.wind.isEmpty())
+            w.setNumber(r.row, c.wind, r.wind.toDouble());
+    }
+    EXPECT_TRUE(w.save());
+    return path;
+}
+
+QStringList rowsOf(const WorkGrid &g)
+{
+    QStringList out;
+    for (int r = 1; r < g.rows(); ++r)
+        out << g.row(r).join(u'|');
+    return out;
+}
+
+} // namespace
+
+TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
+{
+    QTemporaryDir dir;
+    const std::vector<CardRow> rows{
+        {13, u"1001"_qs, u"1"_qs, u"2"_qs, u"Anna Smit"_qs, u"ALP"_qs, u"1"_qs, u"5.5"_qs, u"1.2"_qs},
+        {14, {}, {}, {}, {}, {}, {}, {}, {}}, // an empty draw slot
+        {15, u"2001"_qs, u"1"_qs, u"3"_qs, u"Carl Cronje"_qs, u"BET"_qs, {}, {}, {}},
+        {17, {}, u"1"_qs, u"4"_qs, u"Jan Nuwe"_qs, u"ALP"_qs, u"3"_qs, u"4.8"_qs, u"-0.4"_qs},
+        {18, {}, u"1"_qs, u"5"_qs, u"Solo"_qs, u"BET"_qs, u"4"_qs, u"4.1"_qs, {}},
+        {20, {}, {}, {}, u"After a blank"_qs, {}, {}, {}, {}},
+    };
+    ExcelCard card;
+    ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"k2.xlsx"_qs), 2, 17, rows), card), sheets::Reader::Error::None);
+    EXPECT_EQ(card.lblItem, u"7 Verspring Seuns / Boys 14"_qs);
+    EXPECT_EQ(rowsOf(card.flxExcLoot),
+              (QStringList{u"1|Anna Smit|ALP|5.5|1|2|1001|1.2"_qs, u"|Carl Cronje|BET||1|3|2001|"_qs}));
+    EXPECT_EQ(rowsOf(card.flxExcByvoeg), (QStringList{u"3|Jan Nuwe|ALP|4.8|1|4||-0.4"_qs, u"4|Solo|BET|4.1|1|5||"_qs}));
+    EXPECT_TRUE(card.addedShown);
+
+    for (int kind : {1, 3, 4, 9}) {
+        ExcelCard k;
+        ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"k%1.xlsx"_qs.arg(kind)), kind, 17, rows), k), sheets::Reader::Error::None);
+        ASSERT_EQ(k.flxExcLoot.dataRows(), 2) << kind;
+        EXPECT_EQ(k.flxExcLoot.text(1, cPos), u"1"_qs) << kind;
+        EXPECT_EQ(k.flxExcLoot.text(1, cPrestasie), u"5.5"_qs) << kind;
+        EXPECT_EQ(k.flxExcLoot.text(1, cWind), kind == 1 || kind == 3 ? u"0"_qs : u"1.2"_qs) << kind;
+        EXPECT_EQ(k.flxExcByvoeg.text(2, cWind), kind == 1 || kind == 3 ? u"0"_qs : QString()) << kind;
+    }
+
+    // No drawn entrants: row 13 is not read, the added section starts at 14.
+    ExcelCard none;
+    ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"none.xlsx"_qs), 2, 14,
+                                      {{13, u"1001"_qs, {}, {}, u"Stray"_qs, {}, {}, {}, {}},
+                                       {14, {}, {}, {}, u"Late Comer"_qs, u"ALP"_qs, u"1"_qs, u"5"_qs, {}}}),
+                            none),
+              sheets::Reader::Error::None);
+    EXPECT_EQ(none.flxExcLoot.dataRows(), 0);
+    EXPECT_EQ(rowsOf(none.flxExcByvoeg), QStringList{u"1|Late Comer|ALP|5||||"_qs});
+
+    // Nothing below the line; a foreign file leaves the card as it was.
+    ExcelCard plain;
+    ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"plain.xlsx"_qs), 2, 17, {rows[0]}), plain), sheets::Reader::Error::None);
+    EXPECT_FALSE(plain.addedShown);
+    QFile text(dir.filePath(u"notes.xls"_qs));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Pos;Naam\n");
+    text.close();
+    QString detail;
+    EXPECT_EQ(ReadExcelCard(text.fileName(), plain, &detail), sheets::Reader::Error::NotAWorkbook);
+    EXPECT_FALSE(detail.isEmpty());
+    EXPECT_EQ(plain.flxExcLoot.dataRows(), 1);
+}
+
+TEST(ExcelCardRead, ALegacyCard)
+{
+    ExcelCard card;
+    ASSERT_EQ(ReadExcelCard(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../common/sheets/tests/data/card.xls")), card),
+              sheets::Reader::Error::None);
+    EXPECT_EQ(card.lblItem, u"12 Verspring Seuns 14"_qs);
+    EXPECT_EQ(rowsOf(card.flxExcLoot), (QStringList{u"1|Jan Botha|Hoërskool Sentraal|5.43|1|2|3001|-0.4"_qs,
+                                                    u"2|Piet Nel|Laerskool Oos|5.1|1|3|3002|1.8"_qs,
+                                                    u"|Sarel Cilliers|Oos||2|1|4001|"_qs}));
+    EXPECT_EQ(rowsOf(card.flxExcByvoeg), QStringList{u"|Nuwe Atleet|Oos|||||"_qs});
+}
+
+class ExcelImportTest : public CaptureTest {
+protected:
+    ExcelImportTest()
+    {
+        enter(1001, m_longJump, 1, 1);
+        enter(1002, m_longJump, 1, 2);
+        enter(2001, m_longJump, 1, 3);
+        enter(2002, m_longJump, 1, 4);
+    }
+    ExcelCard card(const std::vector<QStringList> &drawn, const std::vector<QStringList> &added = {})
+    {
+        ExcelCard c;
+        for (const QStringList &r : drawn)
+            c.flxExcLoot.addRow(r);
+        for (const QStringList &r : added)
+            c.flxExcByvoeg.addRow(r);
+        c.registered.assign(added.size(), false);
+        return c;
+    }
+    QString entryOf(const CaptureSession &s, int r) const
+    {
+        return s.flxInvoer.text(r, eAverw) + u'|' + s.flxInvoer.text(r, ePlek) + u'|' + s.flxInvoer.text(r, ePrestasie) +
+               u'|' + s.flxInvoer.text(r, ePunte) + u'|' + s.flxInvoer.text(r, eWind);
+    }
+};
+
+TEST_F(ExcelImportTest, SharedPlacesSpecialResultsAndASecondPress)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    ASSERT_EQ(s.flxBesk.dataRows(), 4);
+    const ExcelCard c = card({{u"2"_qs, {}, {}, u"5.10"_qs, {}, {}, u"2001"_qs, u"0.3"_qs},
+                              {u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, u"1.2"_qs},
+                              {u"2"_qs, {}, {}, u"NR"_qs, {}, {}, u"1002"_qs, u"0"_qs},
+                              {{}, {}, {}, u"4.00"_qs, {}, {}, u"2002"_qs, u"0"_qs},   // no place: passed over
+                              {u"3"_qs, {}, {}, u"6.00"_qs, {}, {}, u"9009"_qs, u"0"_qs}}); // not an entrant
+    ImportExcelRows(s, c);
+    ASSERT_EQ(s.flxInvoer.dataRows(), 3);
+    EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs); // the winner is row 1
+    EXPECT_EQ(entryOf(s, 2), u"2001|2|5.10|3|0.3"_qs);
+    EXPECT_EQ(entryOf(s, 3), u"1002||NR||0"_qs);        // a special result: last, no place, no points
+    EXPECT_EQ(s.flxBesk.dataRows(), 1);
+
+    ImportExcelRows(s, c);
+    EXPECT_EQ(s.flxInvoer.dataRows(), 3);
+    EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
+}
+
+TEST_F(ExcelImportTest, PointsFollowTheResultsUpToTheScoringPlaces)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    ImportExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, {}},
+                             {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"1002"_qs, {}},
+                             {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"2001"_qs, {}},
+                             {u"4"_qs, {}, {}, u"5.00"_qs, {}, {}, u"2002"_qs, {}}}));
+    ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+    QStringList places, points;
+    for (int r = 1; r <= 4; ++r)
+        places << s.flxInvoer.text(r, ePlek), points << s.flxInvoer.text(r, ePunte);
+    EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"2"_qs, u"4"_qs})); // as written on the card
+    EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"1"_qs, u"0"_qs}));  // three scoring places
+}
+
+TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
+{
+    m_meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (3, 'Tydelik', 'TEMP'), (4, 'Vol', 'VOL')"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (12, 1, 'Hoog', 'Nommer', 'S', 14)"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 4, 'Laaste', 'Een', 'S', 14)"_qs);
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    ExcelCard c = card({}, {{u"1"_qs, u" Jan  van Wyk "_qs, u" ALP "_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs},
+                            {u"2"_qs, u"Solo"_qs, u"alp"_qs, u"5.20"_qs, u"1"_qs, u"7"_qs, {}, u"0"_qs},
+                            {u"3"_qs, u"Vol Span"_qs, u"VOL"_qs, u"5.00"_qs, u"1"_qs, u"8"_qs, {}, u"0"_qs}});
+    const auto problems = RegisterNewFromExcel(s, c);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, RegisterProblem::Kind::TeamFull);
+    EXPECT_EQ(problems[0].row, 3);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs}).mid(6),
+              (QStringList{u"1|13|Jan|van Wyk|S|14"_qs, u"3|1||Solo|S|14"_qs}));
+    const QString ev = QString::number(m_longJump);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Uvlak"_qs}).mid(4),
+              (QStringList{u"1013|"_qs + ev + u"|1|0"_qs, u"3001|"_qs + ev + u"|1|0"_qs}));
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(s.flxInvoer.text(1, eAtleet), u"Jan, van Wyk"_qs);
+    EXPECT_EQ(s.flxInvoer.text(1, eSpan), u"ALP"_qs);
+    EXPECT_EQ(s.flxInvoer.text(1, ePunte), u"5"_qs);
+    EXPECT_EQ(s.flxInvoer.text(2, eSpan), u"TEMP"_qs);
+
+    // A second press registers nobody again.
+    EXPECT_EQ(RegisterNewFromExcel(s, c).size(), 1u);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 8);
+    EXPECT_EQ(s.flxInvoer.dataRows(), 2);
+}
+
+TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    ExcelCard c = card({}, {{u"1"_qs, u"Jan Nuwe"_qs, u"XYZ"_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0"_qs}});
+    const auto problems = RegisterNewFromExcel(s, c);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, RegisterProblem::Kind::NoTeam);
+    EXPECT_EQ(problems[0].team, u"XYZ"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 4);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}).size(), 2); // no team is made
+}
+
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+
+class CardWriteTest : public CaptureTest {
+protected:
+    CardWriteTest()
+    {
+        m_meeting->exec(u"UPDATE AtlD40 SET UFvlak = 4 WHERE Nommer = 2"_qs);
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_longJump, 0);
+        b.commit();
+    }
+    WorkGrid draw(int count) const
+    {
+        WorkGrid g(kDrawCols);
+        const QStringList rows[] = {
+            {u"Smit, Anna"_qs, u"ALP"_qs, {}, u"Anna"_qs, u"Smit"_qs, u"1"_qs, u"17"_qs, {}, u"1"_qs, u"1001"_qs, {}},
+            {}, // an empty slot
+            {u"Cronje, Carl"_qs, u"BET"_qs, {}, u"Carl"_qs, u"Cronje"_qs, u"1"_qs, u"23"_qs, {}, u"3"_qs, u"2001"_qs, {}},
+        };
+        for (int i = 0; i < count; ++i)
+            g.addRow(rows[i % 3].isEmpty() ? QStringList(kDrawCols, QString()) : rows[i % 3]);
+        return g;
+    }
+};
+
+TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    const CardWriteResult written = WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    ASSERT_EQ(written.status, CardWriteResult::Status::Written) << written.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(written.path).fileName().startsWith(u"I-005-"_qs)) << written.path.toStdString();
+    EXPECT_TRUE(written.path.endsWith(u"-M-14-Finaal.xlsx"_qs)) << written.path.toStdString();
+
+    sheets::Reader r;
+    ASSERT_TRUE(r.open(written.path));
+    EXPECT_EQ(r.text(u"A1"_qs), u"2"_qs); // a long jump: the Veld2 card
+    EXPECT_EQ(r.text(u"A2"_qs), u"16"_qs);
+    EXPECT_EQ(r.text(u"D5"_qs), u"Byeenkoms / Meeting:   Skole (Noord)"_qs);
+    EXPECT_EQ(r.text(u"G7"_qs), u"05/03/2024"_qs);
+    EXPECT_EQ(r.text(u"Q7"_qs), u"5"_qs);
+    EXPECT_EQ(r.text(u"G9"_qs), u"Seuns / Boys"_qs);
+    EXPECT_EQ(r.text(u"K9"_qs), u"14"_qs);
+    EXPECT_EQ(r.text(u"A13"_qs), u"1001"_qs);
+    EXPECT_EQ(r.text(u"F13"_qs), u"17"_qs);
+    EXPECT_EQ(r.text(u"G13"_qs), u"Anna Smit"_qs);
+    EXPECT_EQ(r.text(u"A14"_qs), u"2001"_qs); // the empty slot takes no row
+    EXPECT_EQ(r.text(u"E14"_qs), u"3"_qs);
+    EXPECT_EQ(r.text(u"G15"_qs), u"Voeg onder by/Add new below"_qs);
+
+    ExcelCard card;
+    ASSERT_EQ(ReadExcelCard(written.path, card), sheets::Reader::Error::None);
+    EXPECT_EQ(card.flxExcLoot.dataRows(), 2);
+
+    // The card may hold the officials' results: it is replaced only when asked.
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::Exists);
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::Written);
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(1), Language::Afrikaans, true).status, CardWriteResult::Status::TooFewRows);
+    s.LoadItemForCapture(1); // the 100m has no later item
+    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
+}
+
+TEST(CardFileName, NumbersPaddedAndRefusedCharactersReplaced)
+{
+    ItemListRow item;
+    item.Ges = u"M"_qs;
+    item.Oud = 19;
+    const struct {
+        const char16_t *number, *name;
+    } cases[] = {{u"7", u"I-007-Ver/spring-V-19-Finaal.xlsx"}, {u"12", u"I-012-Ver/spring-V-19-Finaal.xlsx"},
+                 {u"7a", u"I-007a-Ver/spring-V-19-Finaal.xlsx"}, {u"123", u"I-123-Ver/spring-V-19-Finaal.xlsx"}};
+    for (const auto &c : cases) {
+        item.number = QString::fromUtf16(c.number);
+        EXPECT_EQ(drawCardFileNameOf(item, u"Ver/spring"_qs, u"Finaal"_qs), QString::fromUtf16(c.name).replace(u'/', u'_'));
+    }
+}
+
+} // namespace dovrin::meeting::testing

@@ -1,0 +1,255 @@
+#include "fixture.h"
+
+#include "docs/document.h"
+#include "docs/printcontrol.h"
+#include "meeting/domain/resultsheet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace dovrin::meeting::testing {
+
+TEST(ResultTableLayout, ColumnsForEveryCombinationInBothLanguages)
+{
+    const struct {
+        const char *what;
+        Language l;
+        int type;
+        const char16_t *shortName;
+        const char16_t *nommers, *tabPnt;
+        int tabel;
+        const char16_t *format, *headings;
+    } cases[] = {
+        {"kind 8, no numbers, no points", Language::Afrikaans, 8, u"GS", u"N", u"T", 0,
+         u"1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Rek"},
+        {"no numbers, points", Language::Afrikaans, 1, u"100m", u"N", u"P", 0,
+         u"1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Punt|Rek"},
+        {"kind 7 with wind and points: the place right-aligned", Language::Afrikaans, 7, u"VS", u"N", u"P", 0,
+         u">1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Wind|Punt|Rek"},
+        {"high jump has no wind", Language::Afrikaans, 7, u"HS", u"N", u"P", 0,
+         u"1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Punt|Rek"},
+        {"numbers, wind, points, ASA", Language::Afrikaans, 7, u"VS", u"Y", u"P", 1,
+         u">1.1cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^0.8cm|^1.4cm|^1.4cm|>1.5cm|^1.3cm",
+         u"Pos|No|Naam|Van|Span|Uitslag|LP|Wind|Punt|ASA|Rek"},
+        {"empty Nommers prints numbers, twelve columns", Language::Afrikaans, 7, u"VS", u"", u"P", 3,
+         u">1.1cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^0.8cm|^1.4cm|^1.4cm|>1.5cm|>1.5cm|^1.3cm",
+         u"Pos|No|Naam|Van|Span|Uitslag|LP|Wind|Punt|ASA|IAAF|Rek"},
+        {"relay with numbers, points, both tables", Language::Afrikaans, 3, u"4x100", u"Y", u"P", 3,
+         u">1.1cm|^0.8cm|>1.4cm|<5.0cm|<2.0cm|>2.3cm|^1.4cm|>1.5cm|>1.5cm|^1.3cm",
+         u"Pos|LP|No|Span|Afk|Uitslag|Punt|ASA|IAAF|Rek"},
+        {"relay without numbers, a Tabel outside 0..3", Language::Afrikaans, 4, u"4x100", u"N", u"A", 7,
+         u">1.1cm|^0.8cm|<5.0cm|<2.0cm|>2.3cm|^1.3cm", u"Pos|LP|Span|Afk|Uitslag|Rek"},
+        {"English track item", Language::English, 1, u"100m", u"Y", u"P", 1,
+         u">1.1cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.3cm", u"Pos|No|Name|Surname|Team|Result|Point|ASA|Rec"},
+        {"English relay without numbers", Language::English, 3, u"4x100", u"N", u"P", 0,
+         u">1.1cm|<5.0cm|<2.0cm|>2.3cm|^1.4cm|^1.3cm", u"Pos|Team|Abr|Result|Point|Rec"},
+        {"English long jump has wind", Language::English, 7, u"LJ", u"N", u"N", 2,
+         u">1.1cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.3cm", u"Pos|Name|Surname|Team|Result|Wind|IAAF|Rec"},
+        {"English high jump has none", Language::English, 7, u"HJ", u"N", u"N", 0,
+         u">1.1cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.3cm", u"Pos|Name|Surname|Team|Result|Rec"},
+    };
+    for (const auto &c : cases) {
+        MeetSettings s;
+        s.Nommers = QString::fromUtf16(c.nommers);
+        s.TabPnt = QString::fromUtf16(c.tabPnt);
+        s.Tabel = c.tabel;
+        const ResultTableLayout layout = resultTableLayout(c.type, QString::fromUtf16(c.shortName), s, c.l);
+        EXPECT_EQ(layout.format, QString::fromUtf16(c.format)) << c.what;
+        EXPECT_EQ(layout.headings.join(u'|'), QString::fromUtf16(c.headings)) << c.what;
+        EXPECT_EQ(layout.sources.size(), size_t(layout.headings.size())) << c.what;
+    }
+}
+
+TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
+{
+    const auto caption = [](const char16_t *g, int age, Language l, GroupCaptionStyle st) {
+        return resultGroupCaption(QString::fromUtf16(g), age, l, st);
+    };
+    using enum GroupCaptionStyle;
+    EXPECT_EQ(caption(u"S", 13, Language::Afrikaans, Sheet), u"Seuns - 13"_qs);
+    EXPECT_EQ(caption(u"S", 19, Language::Afrikaans, Sheet), u"Seuns - 19"_qs);
+    EXPECT_EQ(caption(u"S", 20, Language::Afrikaans, Sheet), u"Mans - 20"_qs);
+    EXPECT_EQ(caption(u"M", 25, Language::Afrikaans, Sheet), u"Senior Vroue"_qs);
+    EXPECT_EQ(caption(u"M", 19, Language::English, Sheet), u"Women - 19"_qs);
+    EXPECT_EQ(caption(u"M", 18, Language::English, Sheet), u"Girls - 18"_qs);
+    EXPECT_EQ(caption(u"S", 25, Language::English, Sheet), u"Senior Men"_qs);
+    EXPECT_EQ(caption(u"S", 19, Language::Afrikaans, Form), u"Mans - 19"_qs);
+    EXPECT_EQ(caption(u"M", 18, Language::Afrikaans, Form), u"Dogters - 18"_qs);
+    EXPECT_EQ(caption(u"S", 24, Language::English, Form), u"Men - 24"_qs);
+
+    MeetSettings s;
+    s.Datum = u"01/03/2026"_qs, s.Datum2 = u"02/03/2026"_qs, s.Datum3 = u"03/03/2026"_qs;
+    s.Dae = 1;
+    EXPECT_EQ(resultItemDate(s, 3), s.Datum);
+    s.Dae = 3;
+    EXPECT_EQ(resultItemDate(s, 2), s.Datum2);
+    EXPECT_EQ(resultItemDate(s, 3), s.Datum3);
+    s.Dae = 4;
+    EXPECT_EQ(resultItemDate(s, 4), QString());
+    EXPECT_EQ(resultItemDate(s, 0), QString());
+
+    EXPECT_EQ(resultFormRoundCaption(1, Language::Afrikaans), u"Finaal, Tydplasing"_qs);
+    EXPECT_EQ(resultFormRoundCaption(3, Language::Afrikaans), u"Uitdun"_qs);
+    EXPECT_EQ(resultFormRoundCaption(4, Language::English), u"Heat"_qs);
+    for (int level : {0, 8, 9, 10})
+        EXPECT_EQ(resultFormRoundCaption(level, Language::Afrikaans), u"Final"_qs) << level;
+
+    EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans), u"/data/12-S14-VS-Finaal.doc"_qs);
+    EXPECT_EQ(resultSheetFile(u"/data"_qs, u"4/a: 100m?"_qs, Language::Afrikaans), u"/data/4_a_ 100m_.doc"_qs);
+    EXPECT_EQ(resultSheetFile(u"/data"_qs, u"../../etc/x"_qs, Language::English), u"/data/.._.._etc_x.doc"_qs);
+    EXPECT_EQ(resultSheetFile(u"/data"_qs, u"  "_qs, Language::Afrikaans), u"/data/Uitslag.doc"_qs);
+    EXPECT_EQ(resultSheetFile(u"/data"_qs, u".."_qs, Language::English), u"/data/Result.doc"_qs);
+}
+
+class ResultSheetTest : public CaptureTest {
+protected:
+    ResultSheetTest()
+    {
+        enter(1001, m_longJump, 1, 1);
+        enter(2001, m_longJump, 1, 2);
+        enter(1002, m_longJump, 2, 1);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 5.5, Plek = 1 WHERE Nommer = 1001"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 5.1, Plek = 2 WHERE Nommer = 2001"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 4.9, Plek = 0 WHERE Nommer = 1002"_qs);
+        const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
+        m_meeting->exec(insert, {m_longJump, 1001, 1, u"5.50"_qs, 0, QString()});
+        m_meeting->exec(insert, {m_longJump, 1001, 2, u"X"_qs, 1.2, QString()});
+        m_meeting->exec(insert, {m_longJump, 1001, 3, u"5.10"_qs, 0, u"oortree"_qs});
+        m_meeting->exec(insert, {m_longJump, 1001, 9, u"9.99"_qs, 0, QString()});
+        m_meeting->exec(insert, {m_longJump, 1002, 1, u"4.90"_qs, 0, QString()});
+    }
+    ResultPrintOptions options(Language l)
+    {
+        ResultPrintOptions o;
+        o.language = l;
+        o.detail = true;
+        o.itemCaption = u" 2-S14-VS/Finaal "_qs;
+        o.programFolder = m_folder.path();
+        o.dataFolder = m_dir.path();
+        o.printed = QDateTime(QDate(2026, 3, 14), QTime(9, 5));
+        return o;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
+{
+    CaptureSession &s = open();
+    s.data.settings.Nommers = u"N"_qs;
+    s.data.settings.TabPnt = u"P"_qs;
+    s.data.settings.Tabel = 0;
+    s.LoadItemForCapture(2);
+    ASSERT_EQ(s.HeatCount, 2);
+    s.ChooseHeat(1);
+    s.windBox = u"-1.5"_qs;
+    FieldAttempts a(s);
+    // Typed in the panel and not stored: the printout leaves it alone.
+    ASSERT_FALSE(a.LoadAttempts(1));
+    a.flxDet.setText(1, dPres, u"typed"_qs);
+
+    docs::PrintControl vsp;
+    ASSERT_FALSE(PrintItemResult(vsp, s, a, options(Language::Afrikaans)));
+    const QString text = vsp.document()->dump();
+    EXPECT_TRUE(text.contains(u"Skole      Noord      05/03/2024"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Item: 2    (Seuns - 14)   "_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Lopie 1 van  2"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Wind: -1.5"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Volle uitslag."_qs));
+    EXPECT_TRUE(text.contains(u"Gedruk: 14/03/2026   09:05"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Aangekondig: _________________________  Tyd: _______"_qs));
+
+    // The table holds heat 1 only; the detail every athlete, hidden heats too, from the stored rows.
+    const ResultTableLayout layout = resultTableLayout(7, u"VS"_qs, s.data.settings, Language::Afrikaans);
+    EXPECT_EQ(resultTableRows(s, layout).size(), 2u);
+    std::vector<QStringList> detail;
+    ASSERT_FALSE(a.DetailRows(detail));
+    QStringList joined;
+    for (const QStringList &r : detail)
+        joined << r.join(u'|');
+    ASSERT_EQ(joined.size(), 5) << joined.join(u'\n').toStdString();
+    EXPECT_TRUE(joined[0].endsWith(u"|5.50|X|5.10|0|0|0"_qs)) << joined[0].toStdString();
+    EXPECT_EQ(joined[1], u" | |Wind|0|1.2|0|0|0|0"_qs);
+    EXPECT_EQ(joined[2], u" | |Opm|||oortree|||"_qs);
+    EXPECT_TRUE(joined[4].endsWith(u"|4.90|0|0|0|0|0"_qs)) << joined[4].toStdString(); // the hidden heat's athlete
+
+    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed"_qs);
+    EXPECT_TRUE(a.fraDetShown);
+    // Saved under the item caption, the refused character replaced.
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(u"2-S14-VS_Finaal.doc"_qs)));
+    EXPECT_TRUE(vsp.exportFile().isEmpty());
+}
+
+TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.LoadItemForCapture(1);
+    s.windBox = u"0.0"_qs;
+    FieldAttempts a(s);
+    docs::PrintControl vsp;
+    ResultPrintOptions o = options(Language::English);
+    o.itemCaption.clear();
+    ASSERT_FALSE(PrintItemResult(vsp, s, a, o));
+    const QString text = vsp.document()->dump();
+    EXPECT_TRUE(text.contains(u"Event: 1    (Boys - 14)   "_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Current record(s): Meet (M) - "_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"  ;  Province (P) - "_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Wind: "_qs));
+    EXPECT_FALSE(text.contains(u"Heat "_qs));
+    EXPECT_FALSE(text.contains(u"Detail results."_qs));
+    EXPECT_TRUE(text.contains(u"Printed: 14/03/2026   09:05"_qs));
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(u"Result.doc"_qs)));
+}
+
+TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
+{
+    CaptureSession &s = open();
+    s.LoadItemForCapture(2);
+    s.ChooseHeat(0);
+    s.windBox = u"1.2"_qs;
+    const std::vector<QStringList> rows = resultFormRows(s);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][3], u"1.2"_qs);
+    EXPECT_EQ(rows[1][3], u" "_qs);
+    EXPECT_EQ(rows[2][3], u" "_qs);
+    int blanks = 0;
+    for (const QStringList &r : rows)
+        blanks += r[4] == u" "_qs ? 1 : 0;
+    EXPECT_EQ(blanks, 1); // the row without a place
+
+    s.windBox = u"0"_qs;
+    s.ChooseHeat(2);
+    const std::vector<QStringList> heat2 = resultFormRows(s);
+    ASSERT_EQ(heat2.size(), 1u);
+    EXPECT_EQ(heat2[0][6], u"Botha"_qs);
+    for (int r = 1; r < s.flxInvoer.rows(); ++r)
+        if (!s.flxInvoer.hidden(r))
+            EXPECT_EQ(heat2[0][3], s.flxInvoer.text(r, eWind)); // each row its own wind
+
+    docs::PrintControl vsp;
+    PrintResultForm(vsp, s, options(Language::Afrikaans));
+    const auto doc = vsp.document();
+    ASSERT_EQ(doc->pageCount(), 1);
+    const auto textAt = [&](const QString &t) -> QPointF {
+        for (const auto &item : doc->pages[0].items)
+            if (const auto *ti = std::get_if<docs::TextItem>(&item); ti && ti->text == t && ti->cell < 0)
+                return ti->origin;
+        return {-1, -1};
+    };
+    EXPECT_EQ(textAt(u"UITSLAG VORM"_qs).x(), 4800);
+    EXPECT_EQ(textAt(u"Final"_qs).x(), 1000);
+    EXPECT_EQ(textAt(u"REKORDS"_qs).x(), 9000);
+    EXPECT_EQ(textAt(u"Byeenkoms:"_qs).x(), 1200);
+    EXPECT_EQ(textAt(u"Skole"_qs).x(), 2500);
+    EXPECT_EQ(textAt(u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota).x(), 2500);
+    EXPECT_EQ(textAt(u"Meet"_qs).x(), 7500);
+    EXPECT_EQ(textAt(u"Province"_qs).x(), 7500);
+    EXPECT_NEAR(textAt(u"Province"_qs).y() - textAt(u"Meet"_qs).y(), 300, 1);
+    const QString text = doc->dump();
+    EXPECT_TRUE(text.contains(u"Lopie 2 van  2"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"No | Uitslag | Rek | Wind | Pos | Naam | Van | Span | Tabel"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Wind: "_qs));
+}
+
+} // namespace dovrin::meeting::testing

@@ -1,0 +1,329 @@
+#include "recordspage.h"
+
+#include "controls.h"
+
+#include "meeting/domain/capture.h"
+#include "ui/busycursor.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dovrin::meeting {
+
+namespace {
+
+ui::Grid *grid(QWidget *parent, const QString &name, int cols)
+{
+    auto *g = namedGrid(parent, name, cols);
+    g->setSpaceTicks(true);
+    return g;
+}
+
+// A mouse click on a data cell acts as Space does.
+void tickOnClick(ui::Grid *g, std::function<void(int row, int col)> tick)
+{
+    QObject::connect(g, &ui::Grid::tickRequested, g, tick);
+    QObject::connect(g, &QTableWidget::cellClicked, g, [tick](int row, int col) { tick(row + 1, col); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- records page
+
+RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    auto *outer = new QVBoxLayout(this);
+    m_frame = named<QGroupBox>(this, u"fraRekUp"_qs);
+    outer->addWidget(m_frame);
+    auto *v = new QVBoxLayout(m_frame);
+    auto *top = new QHBoxLayout;
+    m_setsGrid = grid(m_frame, u"flxRekStel"_qs, RecordSetGrid::kSlots * 3);
+    for (int s = 0; s < RecordSetGrid::kSlots; ++s) {
+        m_setsGrid->setColWidth(3 * s, 24);
+        m_setsGrid->setColWidth(3 * s + 1, 140);
+        m_setsGrid->setColHidden(3 * s + 2, true);
+    }
+    m_setsGrid->setMaximumHeight(150);
+    top->addWidget(m_setsGrid, 1);
+    m_setFrame = named<QGroupBox>(m_frame, u"Frame5"_qs);
+    auto *sf = new QVBoxLayout(m_setFrame);
+    for (int i = 0; i < 2; ++i) {
+        m_which[size_t(i)] = named<QRadioButton>(m_setFrame, u"otRStel%1"_qs.arg(i));
+        sf->addWidget(m_which[size_t(i)]);
+    }
+    m_which[0]->setChecked(true);
+    top->addWidget(m_setFrame);
+    v->addLayout(top);
+    m_new = grid(m_frame, u"flxRekNuut"_qs, 14);
+    m_new->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_new->setColHidden(8, true);
+    m_new->setColHidden(9, true);
+    v->addWidget(m_new, 1);
+    auto *buttons = new QHBoxLayout;
+    m_read = named<QPushButton>(m_frame, u"cmdRekLees"_qs);
+    m_mark = named<QPushButton>(m_frame, u"cmdRekMerk"_qs);
+    m_writeButton = named<QPushButton>(m_frame, u"cmdRekWysig"_qs);
+    buttons->addWidget(m_read);
+    buttons->addWidget(m_mark);
+    buttons->addWidget(m_writeButton);
+    buttons->addStretch();
+    v->addLayout(buttons);
+
+    tickOnClick(m_setsGrid, [this](int row, int col) {
+        m_setGrid.toggle(row, col);
+        showSets();
+    });
+    tickOnClick(m_new, [this](int row, int) {
+        if (row < 1 || row > int(m_rows.size()))
+            return;
+        m_rows[size_t(row - 1)].marked = !m_rows[size_t(row - 1)].marked;
+        m_new->setTextMatrix(row, 0, m_rows[size_t(row - 1)].cells().at(0));
+    });
+    m_which[0]->setProperty("activeOnly", true);
+    for (QRadioButton *r : m_which)
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                fillSets(true);
+        });
+    connect(m_read, &QPushButton::clicked, this, [this] { list(); });
+    connect(m_mark, &QPushButton::clicked, this, [this] { markAll(); });
+    connect(m_writeButton, &QPushButton::clicked, this, [this] { write(); });
+}
+
+QString RecordsPage::t(const char16_t *af, const char16_t *en) const
+{
+    return QString::fromUtf16(m_language == Language::English ? en : af);
+}
+
+void RecordsPage::fillSets(bool force)
+{
+    if (!m_session.data.hasMeeting())
+        return;
+    std::vector<RecordSet> sets;
+    try {
+        sets = readRecordSets(m_session.data.meeting());
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language, e);
+        return;
+    }
+    const auto same = [](const std::vector<RecordSet> &a, const std::vector<RecordSet> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RecordSet &x, const RecordSet &y) {
+            return x.Verw == y.Verw && x.Naam == y.Naam && x.active == y.active;
+        });
+    };
+    if (!force && m_setsRead && same(sets, m_sets))
+        return;
+    m_sets = std::move(sets);
+    m_setsRead = true;
+    m_setGrid.fill(m_sets, m_which[0]->isChecked());
+    showSets();
+}
+
+void RecordsPage::showSets()
+{
+    const ui::Grid::Batch batch(m_setsGrid);
+    m_setsGrid->setRows(m_setGrid.dataRows() + 1);
+    for (int r = 1; r <= m_setGrid.dataRows(); ++r)
+        for (int s = 0; s < RecordSetGrid::kSlots; ++s) {
+            const RecordSet *set = m_setGrid.at(r, s);
+            m_setsGrid->setTextMatrix(r, 3 * s, set ? (m_setGrid.marked(r, s) ? u"x"_qs : u" "_qs) : QString());
+            m_setsGrid->setTextMatrix(r, 3 * s + 1, set ? set->Naam : QString());
+            m_setsGrid->setTextMatrix(r, 3 * s + 2, set ? QString::number(set->Verw) : QString());
+        }
+}
+
+void RecordsPage::showRows()
+{
+    {
+        const ui::Grid::Batch batch(m_new);
+        m_new->setRows(int(m_rows.size()) + 1);
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            m_new->setRowTexts(int(i) + 1, m_rows[i].cells());
+    }
+    m_new->resizeColumnsToContents();
+}
+
+void RecordsPage::list()
+{
+    if (!m_session.data.hasMeeting())
+        return;
+    fillSets();
+    const RecordSet *set = m_setGrid.chosen();
+    if (!set) {
+        ui::inform(this, m_language, t(u"Merk eers 'n rekordstel.", u"Mark a record set first."));
+        return;
+    }
+    const ui::BusyCursor busy;
+    try {
+        m_rows = ListImprovedRecords(m_session, set->Verw);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language, e);
+        return;
+    }
+    m_setName = set->Naam;
+    retranslate(m_language);
+    showRows();
+    if (!m_rows.empty())
+        m_new->setCurrentDataRow(1, 0);
+}
+
+void RecordsPage::markAll()
+{
+    for (ImprovedRecord &r : m_rows)
+        r.marked = m_nextMarks;
+    m_nextMarks = !m_nextMarks;
+    retranslate(m_language);
+    showRows();
+}
+
+void RecordsPage::write()
+{
+    try {
+        WriteMarkedRecords(m_session.data.meeting(), m_rows);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language, e, t(u"Die rekords is nie opgedateer nie.", u"The records were not updated."));
+        return;
+    }
+    ui::inform(this, m_language, t(u"Rekords is opgedateer.", u"All marked records updated."));
+}
+
+void RecordsPage::retranslate(Language l)
+{
+    m_language = l;
+    m_frame->setTitle(t(u" Rekords verbeter", u"Records Improved/Equaled "));
+    m_setFrame->setTitle(t(u" Rekordstelle ", u"Record sets"));
+    m_which[0]->setText(t(u"Slegs aktiewe rekords.", u"Only active record sets"));
+    m_which[1]->setText(t(u"Alle beskikbare rekods.", u"All available record sets"));
+    QStringList setHeadings;
+    for (int s = 0; s < RecordSetGrid::kSlots; ++s)
+        setHeadings << QString() << t(u"Stel Naam", u"Set Name") << u"Nom"_qs;
+    m_setsGrid->setHeadings(setHeadings);
+    m_new->setHeadings({QString(), t(u"Ges", u"Gen"), t(u"Oud", u"Age"), t(u"Item", u"Event"),
+                        m_setName.isEmpty() ? t(u"Huidig", u"Current") : m_setName, t(u"Nuut", u"New"),
+                        t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Tabel", u"Table"), u"Verw"_qs,
+                        t(u"Datum", u"Date"), t(u"Span", u"Team"), t(u"Plek", u"Track"), t(u"Jaar", u"Year")});
+    m_new->resizeColumnsToContents();
+    m_read->setText(t(u"Kry Rekords", u"Get Rekords"));
+    m_mark->setText(m_nextMarks ? t(u"Merk almal", u"Select All") : t(u"Merk geen", u"Select None"));
+    m_writeButton->setText(t(u"Skryf nuwe rekords", u"Write new records"));
+    for (QPushButton *b : {m_read, m_mark, m_writeButton})
+        b->setToolTip(u"Wys rekords verbeter"_qs);
+}
+
+// ---------------------------------------------------------------- record holder panel
+
+RecordHolderFrame::RecordHolderFrame(QWidget *parent) : QGroupBox(parent)
+{
+    setObjectName(u"fraRekOp"_qs);
+    setAutoFillBackground(true);
+    auto *v = new QVBoxLayout(this);
+    m_sets = grid(this, u"flxHrek"_qs, 6);
+    m_sets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_sets->setColHidden(4, true);
+    m_sets->setColHidden(5, true);
+    m_sets->setMaximumHeight(130);
+    v->addWidget(m_sets);
+    m_dataCaption = new QLabel(this);
+    v->addWidget(m_dataCaption);
+    m_data = grid(this, u"flxNRek"_qs, 2);
+    m_data->horizontalHeader()->hide();
+    m_data->setRows(8);
+    m_data->verticalHeader()->setDefaultSectionSize(m_data->fontMetrics().height() + 4);
+    m_data->setFixedHeight(m_data->verticalHeader()->defaultSectionSize() * 7 + 2 * m_data->frameWidth() + 2);
+    v->addWidget(m_data);
+    auto *buttons = new QHBoxLayout;
+    m_save = named<QPushButton>(this, u"cmdRStoor"_qs);
+    m_cancel = named<QPushButton>(this, u"cmdREnd"_qs);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_cancel);
+    v->addLayout(buttons);
+    hide();
+
+    tickOnClick(m_sets, [this](int row, int) { toggle(row); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_panel.reset();
+        hide();
+    });
+}
+
+QString RecordHolderFrame::t(const char16_t *af, const char16_t *en) const
+{
+    return QString::fromUtf16(m_language == Language::English ? en : af);
+}
+
+void RecordHolderFrame::toggle(int row)
+{
+    if (!m_panel || row < 1 || row > int(m_panel->sets.size()))
+        return;
+    bool &mark = m_panel->sets[size_t(row - 1)].marked;
+    mark = !mark;
+    m_sets->setTextMatrix(row, 3, mark ? u"X"_qs : QString());
+}
+
+void RecordHolderFrame::open(const CaptureSession &session)
+{
+    try {
+        m_panel = StoreNewRecords(session);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language, e);
+        return;
+    }
+    if (!m_panel)
+        return;
+    {
+        const ui::Grid::Batch batch(m_sets);
+        m_sets->setRows(int(m_panel->sets.size()) + 1);
+        for (size_t i = 0; i < m_panel->sets.size(); ++i) {
+            const auto &s = m_panel->sets[i];
+            m_sets->setRowTexts(int(i) + 1, {s.Naam, s.Simb, s.current, QString(), QString::number(s.Verw), QString::number(i)});
+        }
+    }
+    retranslate(m_language);
+    for (int r = 0; r < 7; ++r)
+        m_data->setTextMatrix(r + 1, 1, m_panel->data.value(r));
+    m_sets->resizeColumnsToContents();
+    m_data->resizeColumnsToContents();
+    show();
+    raise();
+    m_sets->setFocus();
+}
+
+bool RecordHolderFrame::save(db::Database &meeting)
+{
+    if (m_panel) {
+        try {
+            SaveRecordHolder(meeting, *m_panel);
+        } catch (const db::Error &e) {
+            ui::showError(this, m_language, e, t(u"Die rekord is nie opgedateer nie.", u"The record was not updated."));
+            return false;
+        }
+    }
+    m_panel.reset();
+    hide();
+    return true;
+}
+
+void RecordHolderFrame::retranslate(Language l)
+{
+    m_language = l;
+    setTitle(t(u" Rekord opdatering ", u" Record update "));
+    m_sets->setHeadings({t(u"Stelnaam", u"Set name"), t(u"Simb", u"Abr"), t(u"Huidige", u"Current"), QString(),
+                         u"Verw"_qs, u"abs"_qs});
+    m_dataCaption->setText(t(u"Nuwe Data", u"New Data"));
+    const char16_t *af[] = {u"Rekord", u"Naam", u"Van", u"Span", u"Datum", u"Jaar", u"Baan"};
+    const char16_t *en[] = {u"Record", u"Name", u"Surname", u"Team", u"Date", u"Year", u"Track"};
+    for (int r = 0; r < 7; ++r)
+        m_data->setTextMatrix(r + 1, 0, t(af[r], en[r]));
+    m_save->setText(t(u"Opdateer", u"Update"));
+    m_save->setToolTip(t(u"Dateer rekord op", u"Save new record data"));
+    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_cancel->setToolTip(t(u"Kanseleer sonder opdatering", u"Cancel without saving"));
+}
+
+} // namespace dovrin::meeting

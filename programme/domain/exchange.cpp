@@ -1,0 +1,357 @@
+#include "exchange.h"
+
+#include "core/levels.h"
+#include "core/numbers.h"
+#include "db/database.h"
+#include "db/recordset.h"
+#include "points/performancetext.h"
+#include "sheets/writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <cmath>
+#include <filesystem>
+
+namespace dovrin::programme {
+
+QStringList exchangeHeadings()
+{
+    return {u"No"_qs,   u""_qs,      u"Time"_qs,    u"Gen"_qs,  u"Age"_qs,   u"Event"_qs, u"H/F"_qs, u"Place"_qs,
+            u"Record"_qs, u"Year"_qs, u"Name"_qs, u"Surname"_qs, u"Team"_qs, u"Table"_qs, u"Tpe"_qs};
+}
+
+namespace {
+
+QString hhmm(int hours, int minutes)
+{
+    return u"%1:%2"_qs.arg(hours, 2, 10, QChar(u'0')).arg(minutes, 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
+QString exchangeTimeText(const QString &cell)
+{
+    const QString text = cell.trimmed();
+    // "8:30", "8:30:00.00" (a time of day the reader wrote out), or a date and time.
+    static const QRegularExpression clock(u"^(?:\\d{2}/\\d{2}/\\d{4} )?(\\d{1,2}):(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?$"_qs);
+    // "45:00.00": a time of day below one hour as the reader writes it.
+    static const QRegularExpression minutes(u"^(\\d{1,2}):(\\d{2})\\.\\d+$"_qs);
+    if (const auto m = clock.match(text); m.hasMatch()) {
+        const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+        if (h < 24 && min < 60)
+            return hhmm(h, min);
+        return cell;
+    }
+    if (const auto m = minutes.match(text); m.hasMatch()) {
+        const int min = m.captured(1).toInt();
+        return min < 60 ? hhmm(0, min) : cell;
+    }
+    bool isNumber = false;
+    const double days = text.toDouble(&isNumber);
+    if (isNumber && std::isfinite(days) && days >= 0 && days < 1e6) {
+        const long long total = std::llround((days - std::floor(days)) * 24 * 60) % (24 * 60);
+        return hhmm(int(total / 60), int(total % 60));
+    }
+    return cell;
+}
+
+QString exchangeGender(const QString &cell, Language l)
+{
+    return genderWord(cell.startsWith(u'M'), l);
+}
+
+QString exchangeLevel(const QString &cell, Language l)
+{
+    for (Language list : {l, l == Language::Afrikaans ? Language::English : Language::Afrikaans}) {
+        const int code = int(levelNames(list).indexOf(cell));
+        if (code >= 0)
+            return levelName(code, l);
+    }
+    if (cell.startsWith(u'F'))
+        return levelName(LevelFinal, l);
+    if (cell.startsWith(u'S'))
+        return levelName(LevelSemiFinal, l);
+    return levelName(LevelQuarterFinal, l);
+}
+
+WorkbookRead ReadSpreadsheet(const QString &path, Language l)
+{
+    WorkbookRead result;
+    sheets::Reader reader;
+    if (!reader.open(path)) {
+        result.status = WorkbookRead::Status::Failed;
+        result.error = reader.errorCode();
+        result.detail = reader.error();
+        return result;
+    }
+    const auto cell = [&reader](int row, int col) { return reader.text(row, col); };
+    if (!(leadingNumber(cell(kFirstItemRow, 1)) > 0 && leadingNumber(cell(kFirstItemRow, 7)) > 0)) {
+        result.status = WorkbookRead::Status::NotItems;
+        return result;
+    }
+    for (int r = kFirstItemRow; r <= kLastItemRow; ++r) {
+        if (cell(r, 1).isEmpty())
+            break;
+        result.rows.push_back({cell(r, 1), cell(r, 2), exchangeTimeText(cell(r, 4)), exchangeGender(cell(r, 6), l),
+                               cell(r, 7), cell(r, 9), exchangeLevel(cell(r, 5), l), cell(r, 3), cell(r, 10),
+                               cell(r, 13), cell(r, 11), cell(r, 12), cell(r, 14), cell(r, 15) + u" "_qs, QString()});
+    }
+    result.status = WorkbookRead::Status::Read;
+    return result;
+}
+
+void FillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue)
+{
+    for (ExchangeRow &row : rows) {
+        const double number = leadingNumber(row[XTable]);
+        const EventDefinition *def = number == std::floor(number) && std::abs(number) < 2e9
+                                         ? catalogue.definition(int(number))
+                                         : nullptr;
+        row[XType] = def ? QString::number(def->Tipe) : QString();
+    }
+}
+
+ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue)
+{
+    ExchangeRows rows;
+    rows.reserve(programme.size());
+    for (const ProgrammeGridRow &p : programme) {
+        ExchangeRow row(kExchangeCols);
+        for (int c = XNo; c <= XPlace; ++c)
+            row[c] = p.value(c);
+        row[XTable] = p.value(ColTabVerw);
+        rows.push_back(std::move(row));
+    }
+    FillEventTypeColumn(rows, catalogue);
+    return rows;
+}
+
+ProgrammeRows WriteImportToProgramme(const ExchangeRows &rows)
+{
+    ProgrammeRows programme;
+    programme.reserve(rows.size());
+    for (const ExchangeRow &x : rows) {
+        ProgrammeGridRow row(kProgCols);
+        for (int c = ColNo; c <= ColWhere; ++c)
+            row[c] = x.value(c);
+        row[ColTabVerw] = x.value(XTable);
+        row[ColHE] = u"H"_qs;
+        row[ColWind] = u"0"_qs;
+        programme.push_back(std::move(row));
+    }
+    return programme;
+}
+
+QString exchangeRecordText(double rek, int kind)
+{
+    if (kind != 2)
+        return points::plainNumberText(rek);
+    points::PerformanceFormat f;
+    f.alwaysMinutes = true;
+    return points::formatPerformance(rek, f);
+}
+
+std::optional<double> readExchangePerformance(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(u':');
+    if (parts.size() > 3)
+        return std::nullopt;
+    double value = 0;
+    for (const QString &part : parts) {
+        QString p = part.trimmed();
+        p.replace(u',', u'.');
+        bool ok = false;
+        const double n = p.toDouble(&ok);
+        if (!ok || !std::isfinite(n) || n < 0)
+            return std::nullopt;
+        value = value * 60 + n;
+    }
+    return value;
+}
+
+namespace {
+
+/// The rowid of the first record of a set per event, in stored order.
+QHash<int, long long> firstRecords(db::Recordset &rs)
+{
+    QHash<int, long long> first;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int tnom = int(rs.integer(u"Tnom"_qs));
+        if (!first.contains(tnom))
+            first.insert(tnom, rs.rowId());
+    }
+    return first;
+}
+
+int wholeNumber(const QString &text, bool *ok)
+{
+    const double n = leadingNumber(text);
+    *ok = n == std::floor(n) && std::abs(n) < 2e9;
+    return *ok ? int(n) : 0;
+}
+
+} // namespace
+
+void ReadRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
+{
+    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+    const QHash<int, long long> first = firstRecords(rs);
+    for (ExchangeRow &row : rows) {
+        bool whole = false;
+        const int tnom = wholeNumber(row[XTable], &whole);
+        const auto found = first.constFind(tnom);
+        if (!whole || found == first.constEnd() || !rs.seekRowId(*found))
+            continue;
+        row[XName] = rs.text(u"Naam"_qs);
+        row[XSurname] = rs.text(u"Van"_qs);
+        row[XYear] = rs.text(u"Jaar"_qs);
+        row[XTeam] = rs.text(u"Plek"_qs);
+        row[XRecord] = exchangeRecordText(rs.number(u"Rek"_qs), leadingInt(row[XType]));
+    }
+}
+
+RecordsWrite WriteImportToRecords(db::Database &meeting, int verw, const ExchangeRows &rows)
+{
+    RecordsWrite result;
+    db::Transaction tx(meeting);
+    // Read inside the write, so the records found are the file's own.
+    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+    QHash<int, long long> first = firstRecords(rs);
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const ExchangeRow &row = rows[size_t(i)];
+        if (row[XRecord].isEmpty())
+            continue;
+        bool whole = false;
+        const int tnom = wholeNumber(row[XTable], &whole);
+        const std::optional<double> rek = readExchangePerformance(row[XRecord]);
+        if (!whole || tnom <= 0 || !rek || *rek <= 0) {
+            result.skipped.push_back(i + 1);
+            continue;
+        }
+        const auto found = first.constFind(tnom);
+        if (found != first.constEnd() && rs.seekRowId(*found)) {
+            rs.edit();
+        } else {
+            rs.addNew();
+            rs.setValue(u"Verw"_qs, verw);
+            rs.setValue(u"Tnom"_qs, tnom);
+        }
+        rs.setValue(u"Naam"_qs, row[XName]);
+        rs.setValue(u"Van"_qs, row[XSurname]);
+        rs.setValue(u"Jaar"_qs, row[XYear]);
+        rs.setValue(u"Plek"_qs, row[XTeam]);
+        rs.setValue(u"Rek"_qs, *rek);
+        rs.update();
+        if (found == first.constEnd())
+            first.insert(tnom, meeting.lastInsertRowId());
+        ++result.stored;
+    }
+    tx.commit();
+    return result;
+}
+
+QString normaliseExportName(const QString &typed)
+{
+    if (typed.isEmpty())
+        return u"Program.xlsx"_qs;
+    return typed.left(typed.indexOf(u'.') < 0 ? typed.size() : typed.indexOf(u'.')) + u".xlsx"_qs;
+}
+
+bool exportNameRefused(const QString &typed)
+{
+    return typed.contains(u'/') || typed.contains(u'\\') || typed.contains(u"..") || typed.contains(QChar(0));
+}
+
+std::optional<QString> exchangeItemKey(const QString &item, const QString &tableNumber)
+{
+    static const QRegularExpression whole(u"^\\s*\\+?(\\d+)\\s*$"_qs);
+    const auto m = whole.match(tableNumber);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString digits = m.captured(1);
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    return item + u" - "_qs + (u"0000"_qs + digits).right(4);
+}
+
+ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool replace)
+{
+    ExportResult result;
+    std::vector<QString> keys;
+    keys.reserve(rows.size());
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const auto key = exchangeItemKey(rows[size_t(i)][XEvent], rows[size_t(i)][XTable]);
+        if (!key) {
+            result.status = ExportResult::Status::NoEventNumber;
+            result.row = i + 1;
+            return result;
+        }
+        keys.push_back(*key);
+    }
+    if (!replace && QFileInfo::exists(path)) {
+        result.status = ExportResult::Status::Exists;
+        return result;
+    }
+    const QFileInfo target(path);
+    const QString temporary = target.absoluteDir().filePath(
+        u"."_qs + target.fileName() + u"."_qs + QUuid::createUuid().toString(QUuid::Id128) + u".tmp"_qs);
+    {
+        sheets::Writer w(temporary);
+        w.addSheet(u"Program"_qs);
+        w.setText(1, 1, u"Program"_qs, {.bold = true});
+        w.setText(2, 9, u"Afrikaans"_qs);
+        const QStringList titles = {u"No"_qs,     u"Sub"_qs,  u"Place"_qs,   u"Time"_qs, u"Level"_qs,
+                                    u"Gender"_qs, u"Age"_qs,  u"Item key"_qs, u"Event"_qs, u"Record"_qs,
+                                    u"Name"_qs,   u"Surname"_qs, u"Year"_qs, u"Team"_qs, u"Table"_qs};
+        for (int c = 0; c < titles.size(); ++c)
+            w.setText(5, c + 1, titles[c], {.bold = true});
+        const auto text = [&w](int r, int c, const QString &t) {
+            if (!t.isEmpty())
+                w.setText(r, c, t);
+        };
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const ExchangeRow &x = rows[size_t(i)];
+            const int r = i + kFirstItemRow;
+            w.setNumber(r, 1, leadingNumber(x[XNo]));
+            text(r, 2, x[XSub]);
+            text(r, 3, x[XPlace]);
+            text(r, 4, x[XTime]);
+            text(r, 5, x[XLevel]);
+            text(r, 6, x[XGender]);
+            w.setNumber(r, 7, leadingNumber(x[XAge]));
+            text(r, 8, keys[size_t(i)]);
+            text(r, 9, x[XEvent]);
+            text(r, 10, x[XRecord]);
+            text(r, 11, x[XName]);
+            text(r, 12, x[XSurname]);
+            text(r, 13, x[XYear]);
+            text(r, 14, x[XTeam]);
+            w.setNumber(r, 15, leadingNumber(x[XTable]));
+        }
+        for (auto [col, width] : {std::pair{5, 14.0}, {6, 9.0}, {8, 24.0}, {9, 20.0}, {11, 14.0}, {12, 14.0}})
+            w.setColumnWidth(col, width);
+        if (!w.save()) {
+            QFile::remove(temporary);
+            result.status = ExportResult::Status::WriteFailed;
+            result.detail = w.error();
+            return result;
+        }
+    }
+    // A rename within one folder replaces the old file whole, or leaves it.
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
+                            std::filesystem::path(target.absoluteFilePath().toStdU16String()), ec);
+    if (ec) {
+        QFile::remove(temporary);
+        result.status = ExportResult::Status::WriteFailed;
+        result.detail = QString::fromStdString(ec.message());
+    }
+    return result;
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "catalogue.h"
+#include "programmegrid.h"
+#include "sheets/reader.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace dovrin::db {
+class Database;
+}
+
+namespace dovrin::programme {
+
+/// The fifteen columns of the exchange grid flxBeide.
+enum ExchangeCol {
+    XNo = 0,
+    XSub,
+    XTime,
+    XGender,
+    XAge,
+    XEvent,
+    XLevel,
+    XPlace,
+    XRecord,
+    XYear,
+    XName,
+    XSurname,
+    XTeam,
+    XTable, ///< event-definition number
+    XType,  ///< kind of event of the definition
+    kExchangeCols
+};
+
+using ExchangeRow = QStringList;
+using ExchangeRows = std::vector<ExchangeRow>;
+
+/// The grid's headings, the same on both forms.
+QStringList exchangeHeadings();
+
+/// Items are read from this sheet row on, and at most up to the last row.
+constexpr int kFirstItemRow = 6;
+constexpr int kLastItemRow = 1000;
+
+/// What reading a workbook came to.
+struct WorkbookRead {
+    enum class Status {
+        Read,       ///< `rows` replaces the grid
+        NotItems,   ///< row 6 holds no item: the grid keeps its rows
+        Failed,     ///< the file could not be read: the grid keeps its rows
+    };
+    Status status = Status::Failed;
+    ExchangeRows rows;
+    sheets::Reader::Error error = sheets::Reader::Error::None;
+    QString detail; ///< the reader's English text, for a message's details
+};
+
+/// Reads the first worksheet of a workbook into rows (the kind column left to FillEventTypeColumn).
+/// Gender and level names are given in the form's language `l`.
+WorkbookRead ReadSpreadsheet(const QString &path, Language l);
+
+/// A cell's time as "hh:mm": times given as text ("8:30"), as a time the reader wrote out
+/// ("8:30:00.00", "45:00.00") or as a fraction of a day; other text unchanged.
+QString exchangeTimeText(const QString &cell);
+/// The gender word of a workbook cell in the form's language: a capital M first is male.
+QString exchangeGender(const QString &cell, Language l);
+/// The level name of a workbook cell in the form's language: a level name of either list gives its
+/// level; other texts go by their first letter (F final, S semi-final, else quarter-final).
+QString exchangeLevel(const QString &cell, Language l);
+
+/// Column 14 of every row: the kind of the event definition that column 13 names, empty for none.
+void FillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue);
+
+/// The programme grid's rows as exchange rows (columns 0 to 7 and the event-definition number).
+ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue);
+/// The exchange rows as programme grid rows, to be saved by the programme's own save.
+ProgrammeRows WriteImportToProgramme(const ExchangeRows &rows);
+
+/// The record text of the exchange grid: kind 2 as "m:ss.xx" or "h:mm:ss.xx", others plain.
+QString exchangeRecordText(double rek, int kind);
+/// A record text as a number: "h:m:s", "m:s" or plain seconds/metres; none when it does not read.
+std::optional<double> readExchangePerformance(const QString &text);
+
+/// Puts the set's record of each row's event into columns 8 to 12; rows without one stay as they are.
+void ReadRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows);
+
+struct RecordsWrite {
+    int stored = 0;
+    std::vector<int> skipped; ///< data rows (1-based) with a record text that was not stored
+};
+/// Stores the record of every row with a record text into set `verw`, replacing the set's record of
+/// the event or adding one; rows whose performance is no value above 0 or whose event number is not
+/// above 0 are skipped. One transaction; throws db::Error with nothing written on failure.
+RecordsWrite WriteImportToRecords(db::Database &meeting, int verw, const ExchangeRows &rows);
+
+/// The export name: the typed text before its first "." with ".xlsx", "Program.xlsx" when empty.
+QString normaliseExportName(const QString &typed);
+/// A typed name that is no plain file name (a separator, "..").
+bool exportNameRefused(const QString &typed);
+
+/// "100m - 0007": the item key of column H; none when the number is not a whole number.
+std::optional<QString> exchangeItemKey(const QString &item, const QString &tableNumber);
+
+struct ExportResult {
+    enum class Status { Written, NoEventNumber, Exists, WriteFailed };
+    Status status = Status::Written;
+    int row = 0;    ///< the data row without an event-definition number
+    QString detail; ///< what failed, for a message's details
+};
+/// Writes the rows as an exchange workbook at `path`, through a temporary file renamed into place so a
+/// failure leaves no partial file; an existing file is replaced only when `replace` is set.
+ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool replace);
+
+} // namespace dovrin::programme

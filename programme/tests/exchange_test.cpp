@@ -1,0 +1,404 @@
+#include "fixture.h"
+
+#include "core/levels.h"
+#include "db/error.h"
+#include "programme/domain/exchange.h"
+#include "programme/domain/programmesave.h"
+#include "sheets/reader.h"
+#include "sheets/writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace dovrin::programme::testing {
+namespace {
+
+using L = Language;
+using Status = WorkbookRead::Status;
+
+/// A workbook whose first sheet gets what `fill` writes.
+QString workbook(const QTemporaryDir &dir, const QString &name, const std::function<void(sheets::Writer &)> &fill)
+{
+    const QString path = dir.filePath(name);
+    sheets::Writer w(path);
+    w.addSheet(u"Blad1"_qs);
+    w.setText(1, 1, u"Heading"_qs);
+    fill(w);
+    EXPECT_TRUE(w.save()) << w.error().toStdString();
+    return path;
+}
+
+/// An item row as a person fills it: A no, B sub, C place, E level, F gender, G age, I item, O number.
+void itemRow(sheets::Writer &w, int row, double no, const QString &level, const QString &gender, double age,
+             double table)
+{
+    w.setNumber(row, 1, no);
+    w.setText(row, 3, u"A"_qs);
+    w.setNumber(row, 4, 8.5 / 24, u"hh:mm"_qs);
+    w.setText(row, 5, level);
+    w.setText(row, 6, gender);
+    w.setNumber(row, 7, age);
+    w.setText(row, 9, u"100m"_qs);
+    w.setNumber(row, 15, table);
+}
+
+ExchangeRow exchangeRow(std::initializer_list<std::pair<int, QString>> cells)
+{
+    ExchangeRow row(kExchangeCols);
+    for (const auto &[col, text] : cells)
+        row[col] = text;
+    return row;
+}
+
+TEST(ExchangeWords, GenderLevelAndTimeCells)
+{
+    struct Case {
+        QString cell;
+        L l;
+        QString gender, level;
+    };
+    const Case cases[] = {
+        {u"Manlik"_qs, L::Afrikaans, u"Manlik"_qs, u"Kwart-Finaal"_qs},
+        {u"Male"_qs, L::English, u"Male"_qs, u"Kwart-Finaal"_qs},
+        {u"man"_qs, L::English, u"Female"_qs, u"Kwart-Finaal"_qs},
+        {u""_qs, L::Afrikaans, u"Vroulik"_qs, u"Kwart-Finaal"_qs},
+        {u"Finaal TP"_qs, L::Afrikaans, u"Vroulik"_qs, u"Finaal TP"_qs},
+        {u"Finale"_qs, L::Afrikaans, u"Vroulik"_qs, u"Finaal"_qs},
+        {u"Semi"_qs, L::English, u"Female"_qs, u"Semi-Finaal"_qs},
+        // A level name of either list keeps its level, named as the form names it.
+        {u"Uitdun"_qs, L::English, u"Female"_qs, u"Heat"_qs},
+        {u"Heat"_qs, L::Afrikaans, u"Vroulik"_qs, u"Uitdun"_qs},
+        {u"B Competition"_qs, L::English, u"Female"_qs, u"B Competition"_qs},
+        {u"Tienkamp"_qs, L::Afrikaans, u"Vroulik"_qs, u"Tienkamp"_qs},
+        {u"finaal"_qs, L::Afrikaans, u"Vroulik"_qs, u"Kwart-Finaal"_qs},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(exchangeGender(c.cell, c.l), c.gender) << c.cell.toStdString();
+        EXPECT_EQ(exchangeLevel(c.cell, c.l), c.level) << c.cell.toStdString();
+    }
+    const std::pair<QString, QString> times[] = {
+        {u"8:30"_qs, u"08:30"_qs},       {u"08:30"_qs, u"08:30"_qs},        {u"8:30:00.00"_qs, u"08:30"_qs},
+        {u"45:00.00"_qs, u"00:45"_qs},   {u"0.3541666667"_qs, u"08:30"_qs}, {u"14:05:59"_qs, u"14:05"_qs},
+        {u"Later"_qs, u"Later"_qs},      {u""_qs, u""_qs},                  {u"25:00"_qs, u"25:00"_qs},
+    };
+    for (const auto &[cell, time] : times)
+        EXPECT_EQ(exchangeTimeText(cell), time) << cell.toStdString();
+}
+
+class ExchangeRead : public ProgrammeTest {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(ExchangeRead, ReadsItemRowsUntilAnEmptyA)
+{
+    const QString path = workbook(dir, u"items.xlsx"_qs, [](sheets::Writer &w) {
+        itemRow(w, 6, 1, u"Finaal"_qs, u"Manlik"_qs, 12, 1);
+        w.setText(6, 2, u"a"_qs);
+        w.setText(6, 10, u"4:05.30"_qs);
+        w.setText(6, 11, u"Jan"_qs);
+        w.setText(6, 12, u"Smit"_qs);
+        w.setNumber(6, 13, 2019);
+        w.setText(6, 14, u"Pretoria"_qs);
+        itemRow(w, 7, 2, u"Uitdun"_qs, u"Vroulik"_qs, 13, 99);
+        w.setText(7, 4, u"9:15"_qs);
+        itemRow(w, 9, 4, u"Finaal"_qs, u"Male"_qs, 12, 3); // after the empty A8: not read
+    });
+    WorkbookRead read = ReadSpreadsheet(path, L::English);
+    ASSERT_EQ(read.status, Status::Read);
+    ASSERT_EQ(read.rows.size(), 2u);
+    FillEventTypeColumn(read.rows, load().catalogue());
+    EXPECT_EQ(read.rows[0], (QStringList{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Finaal"_qs,
+                                         u"A"_qs, u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs,
+                                         u"1 "_qs, u"1"_qs}));
+    EXPECT_EQ(read.rows[1][XTime], u"09:15"_qs);
+    EXPECT_EQ(read.rows[1][XLevel], u"Heat"_qs);
+    EXPECT_EQ(read.rows[1][XGender], u"Female"_qs);
+    EXPECT_EQ(read.rows[1][XTable], u"99 "_qs);
+    EXPECT_EQ(read.rows[1][XType], QString()); // no definition 99
+}
+
+TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
+{
+    struct Case {
+        QString a6, g6;
+    };
+    const Case refused[] = {{u""_qs, u"12"_qs}, {u"0"_qs, u"12"_qs}, {u"x1"_qs, u"12"_qs}, {u"1"_qs, u""_qs},
+                            {u"1"_qs, u"-3"_qs}};
+    int n = 0;
+    for (const Case &c : refused) {
+        const QString path = workbook(dir, u"r%1.xlsx"_qs.arg(++n), [&c](sheets::Writer &w) {
+            w.setText(6, 1, c.a6);
+            w.setText(6, 7, c.g6);
+            w.setText(7, 1, u"2"_qs);
+        });
+        EXPECT_EQ(ReadSpreadsheet(path, L::Afrikaans).status, Status::NotItems) << c.a6.toStdString();
+    }
+    // One item when A7 is empty; at most 995 rows however far the items run.
+    const QString one = workbook(dir, u"one.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
+    EXPECT_EQ(ReadSpreadsheet(one, L::Afrikaans).rows.size(), 1u);
+    const QString many = workbook(dir, u"many.xlsx"_qs, [](sheets::Writer &w) {
+        for (int r = 6; r <= 1100; ++r)
+            itemRow(w, r, r - 5, u"F"_qs, u"M"_qs, 12, 1);
+    });
+    const WorkbookRead read = ReadSpreadsheet(many, L::Afrikaans);
+    ASSERT_EQ(read.rows.size(), 995u);
+    EXPECT_EQ(read.rows.back()[XNo], u"995"_qs);
+}
+
+TEST_F(ExchangeRead, DamagedAndHostileFilesFailWithoutRows)
+{
+    const auto file = [this](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name);
+    };
+    const QString good = workbook(dir, u"good.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
+    QFile g(good);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const QByteArray whole = g.readAll();
+    const QString paths[] = {
+        dir.filePath(u"missing.xlsx"_qs),
+        file(u"text.xls"_qs, "No,Sub\n1,a\n"),
+        file(u"empty.xlsx"_qs, {}),
+        file(u"cut.xlsx"_qs, whole.left(whole.size() / 2)),
+        file(u"zip.xlsx"_qs, QByteArray("PK\x03\x04", 4) + QByteArray(200, '\xff')),
+        file(u"ole.xls"_qs, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0')),
+    };
+    for (const QString &p : paths) {
+        const WorkbookRead read = ReadSpreadsheet(p, L::English);
+        EXPECT_EQ(read.status, Status::Failed) << p.toStdString();
+        EXPECT_TRUE(read.rows.empty());
+        EXPECT_FALSE(read.detail.isEmpty());
+    }
+}
+
+class ExchangeProgramme : public ProgrammeTest {};
+
+TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 1, LevelFinal, u"08:00"_qs, 1)
+        .item(2, 5, LevelHeat, u"08:30"_qs, 2)
+        .item(3, 0, LevelPentathlon, u"09:00"_qs, 3) // no event: copied all the same
+        .commit();
+    meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'E', Wind = 1.5 WHERE Nommer = 2"_qs);
+    const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
+    ExchangeRows rows = ReadProgrammeForExport(programme, m_data.catalogue());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (QStringList{u"2"_qs, u"a"_qs, u"08:30"_qs, u"Female"_qs, u"12"_qs, programme[1][ColItem],
+                                    u"Heat"_qs, programme[1][ColWhere], {}, {}, {}, {}, {}, u"5"_qs, u"2"_qs}));
+    EXPECT_EQ(rows[2][XType], QString());
+    EXPECT_TRUE(ReadProgrammeForExport({}, m_data.catalogue()).empty());
+
+    const ProgrammeRows written = WriteImportToProgramme(rows);
+    ASSERT_EQ(written.size(), 3u);
+    for (int c : {ColNo, ColSub, ColTime, ColGender, ColAge, ColItem, ColLevel, ColWhere, ColTabVerw})
+        EXPECT_EQ(written[1][c], programme[1][c]) << c;
+    EXPECT_EQ(written[1][ColHE], u"H"_qs);
+    EXPECT_EQ(written[1][ColWind], u"0"_qs);
+    for (int c : {ColRecord, ColInvoer, ColItem2, ColEng, ColDay})
+        EXPECT_EQ(written[1][c], QString()) << c;
+
+    // The save keeps every level and leaves out the row without an event; the empty day is stored
+    // as the save stores every empty day, as day 1.
+    const ProgrammeSaveCheck check = CheckProgramme(written, L::English);
+    ASSERT_TRUE(check.canSave());
+    WriteProgramme(meeting(), check.rows);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Punt"_qs,
+                                  u"Invoer"_qs, u"HE"_qs, u"Wind"_qs, u"Draws"_qs}),
+              (QStringList{u"1| |08:00|1|0|   ||H|0.0|1"_qs, u"2|a|08:30|5|4|B  ||H|0.0|1"_qs}));
+}
+
+TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(1, u"Skool"_qs, u"S"_qs)
+        .record(1, 2, 245.3, u"Jan"_qs)
+        .item(1, 2, LevelFinalOnTime, u"08:00"_qs, 1)
+        .item(2, 3, LevelB, u"10:15"_qs, 1)
+        .item(3, 4, LevelOctathlon, u"13:45"_qs, 1)
+        .commit();
+    for (L l : {L::Afrikaans, L::English}) {
+        ExchangeRows rows = ReadProgrammeForExport(LoadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
+        ReadRecordsForExport(meeting(), 1, rows);
+        EXPECT_EQ(rows[0][XRecord], u"4:05.30"_qs);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Program.xlsx"_qs);
+        ASSERT_EQ(ExportWorkbook(path, rows, false).status, ExportResult::Status::Written);
+        WorkbookRead read = ReadSpreadsheet(path, l);
+        ASSERT_EQ(read.status, Status::Read);
+        FillEventTypeColumn(read.rows, m_data.catalogue());
+        for (ExchangeRow &row : rows)
+            row[XTable] += u" "_qs; // the reading appends a blank to the number
+        EXPECT_EQ(read.rows, rows);
+        // Written to the programme and saved, the stored rows are those we started from (day 0 apart).
+        const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs});
+        const ProgrammeSaveCheck check = CheckProgramme(WriteImportToProgramme(read.rows), l);
+        ASSERT_TRUE(check.canSave());
+        WriteProgramme(meeting(), check.rows);
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs}), before);
+    }
+}
+
+class ExchangeRecords : public ProgrammeTest {};
+
+TEST(ExchangeRecordTexts, KindTwoInMinutesOthersPlainAndTheParser)
+{
+    const std::tuple<double, int, QString> texts[] = {
+        {245.3, 2, u"4:05.30"_qs}, {45.2, 2, u"0:45.20"_qs}, {3930, 2, u"1:05:30.00"_qs},
+        {119.999, 2, u"2:00.00"_qs}, {10.5, 1, u"10.5"_qs}, {6.07, 7, u"6.07"_qs}, {300, 0, u"300"_qs},
+    };
+    for (const auto &[rek, kind, text] : texts)
+        EXPECT_EQ(exchangeRecordText(rek, kind), text) << rek;
+    const std::pair<QString, std::optional<double>> parsed[] = {
+        {u"4:05.30"_qs, 245.3},     {u"1:05:30.00"_qs, 3930}, {u"10:02:03"_qs, 36123}, {u"12.34"_qs, 12.34},
+        {u"  12.34 "_qs, 12.34},    {u"0:45.20"_qs, 45.2},    {u"6,07"_qs, 6.07},      {u"0"_qs, 0},
+        {u"abc"_qs, std::nullopt},  {u"12abc"_qs, std::nullopt}, {u"4:"_qs, std::nullopt},
+        {u"1:2:3:4"_qs, std::nullopt}, {u"-5"_qs, std::nullopt}, {u""_qs, std::nullopt},
+    };
+    for (const auto &[text, value] : parsed) {
+        const auto got = readExchangePerformance(text);
+        ASSERT_EQ(got.has_value(), value.has_value()) << text.toStdString();
+        if (value) {
+            EXPECT_NEAR(*got, *value, 1e-9) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(ExchangeRecords, ReadFillsOnlyRowsWithARecordOfTheSet)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(1, u"Skool"_qs, u"S"_qs)
+        .recordSet(2, u"Streek"_qs, u"R"_qs)
+        .record(2, 2, 100, u"Ander"_qs)
+        .record(1, 2, 3930, u"Jan"_qs)
+        .record(1, 1, 12.5, u"Piet"_qs)
+        .record(1, 1, 11.0, u"Later"_qs) // the first of an event counts
+        .commit();
+    meeting().exec(u"UPDATE AtlD60 SET Van = 'Smit', Jaar = '2019', Plek = 'Tuks' WHERE Naam = 'Jan'"_qs);
+    ExchangeRows rows = {exchangeRow({{XTable, u"2 "_qs}, {XType, u"2"_qs}}),
+                         exchangeRow({{XTable, u"1"_qs}, {XType, u"1"_qs}}),
+                         exchangeRow({{XTable, u"3"_qs}, {XRecord, u"6.10"_qs}, {XName, u"Uit boek"_qs}})};
+    ReadRecordsForExport(meeting(), 1, rows);
+    EXPECT_EQ(rows[0], exchangeRow({{XTable, u"2 "_qs}, {XType, u"2"_qs}, {XRecord, u"1:05:30.00"_qs},
+                                    {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs}, {XYear, u"2019"_qs}, {XTeam, u"Tuks"_qs}}));
+    EXPECT_EQ(rows[1][XRecord], u"12.5"_qs);
+    EXPECT_EQ(rows[1][XName], u"Piet"_qs);
+    EXPECT_EQ(rows[2][XRecord], u"6.10"_qs); // no record of event 3: the row keeps its cells
+    EXPECT_EQ(rows[2][XName], u"Uit boek"_qs);
+}
+
+TEST_F(ExchangeRecords, WriteEditsOrAddsPerSetAndSkipsWhatCannotBeARecord)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(1, u"Skool"_qs, u"S"_qs)
+        .recordSet(2, u"Streek"_qs, u"R"_qs)
+        .record(1, 1, 12.5, u"Piet"_qs)
+        .record(1, 3, 5.5, u"Bly"_qs)
+        .record(2, 1, 11.0, u"Ander"_qs)
+        .commit();
+    meeting().exec(u"UPDATE AtlD60 SET Span = 'Span A', Datum = '01/02/2020', Opmerking = 'nota'"_qs);
+    const ExchangeRows rows = {
+        exchangeRow({{XTable, u"1 "_qs}, {XRecord, u"12.10"_qs}, {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs},
+                     {XYear, u"2024"_qs}, {XTeam, u"Tuks"_qs}}),
+        exchangeRow({{XTable, u"2"_qs}, {XRecord, u" 2:01.50 "_qs}, {XName, u"Eerste"_qs}}),
+        exchangeRow({{XTable, u"2"_qs}, {XRecord, u"2:00.00"_qs}, {XName, u"Tweede"_qs}}),
+        exchangeRow({{XTable, u"3"_qs}, {XRecord, u""_qs}, {XName, u"Nie"_qs}}), // empty: not touched
+        exchangeRow({{XTable, u"4"_qs}, {XRecord, u"0"_qs}}),
+        exchangeRow({{XTable, u"5"_qs}, {XRecord, u"vinnig"_qs}}),
+        exchangeRow({{XTable, u""_qs}, {XRecord, u"12.0"_qs}}),
+        exchangeRow({{XTable, u"0"_qs}, {XRecord, u"12.0"_qs}}),
+    };
+    const RecordsWrite w = WriteImportToRecords(meeting(), 1, rows);
+    EXPECT_EQ(w.stored, 3);
+    EXPECT_EQ(w.skipped, (std::vector<int>{5, 6, 7, 8}));
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Jaar"_qs, u"Plek"_qs,
+                                  u"Span"_qs, u"Datum"_qs, u"Opmerking"_qs}),
+              (QStringList{u"1|1|12.1|Jan|Smit|2024|Tuks|Span A|01/02/2020|nota"_qs,
+                           u"1|3|5.5|Bly||2020||Span A|01/02/2020|nota"_qs,
+                           u"2|1|11.0|Ander||2020||Span A|01/02/2020|nota"_qs,
+                           u"1|2|120.0|Tweede||||<null>|<null>|<null>"_qs}));
+}
+
+TEST_F(ExchangeRecords, AFailedWriteLeavesTheRecordsAsTheyWere)
+{
+    test::MeetingBuilder(meeting()).recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 1, 12.5, u"Piet"_qs).commit();
+    meeting().exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD60 BEGIN SELECT RAISE(ABORT, 'full'); END"_qs);
+    const ExchangeRows rows = {exchangeRow({{XTable, u"1"_qs}, {XRecord, u"10"_qs}}),
+                               exchangeRow({{XTable, u"2"_qs}, {XRecord, u"10"_qs}})};
+    EXPECT_THROW(WriteImportToRecords(meeting(), 1, rows), db::Error);
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs}), (QStringList{u"1|12.5"_qs}));
+}
+
+TEST(ExchangeExport, NamesAndItemKeys)
+{
+    const std::pair<QString, QString> names[] = {{u""_qs, u"Program.xlsx"_qs},    {u"Meet.2024.xls"_qs, u"Meet.xlsx"_qs},
+                                                 {u"Meet"_qs, u"Meet.xlsx"_qs},     {u".xls"_qs, u".xlsx"_qs},
+                                                 {u"Byeenkoms 1"_qs, u"Byeenkoms 1.xlsx"_qs}};
+    for (const auto &[typed, name] : names)
+        EXPECT_EQ(normaliseExportName(typed), name) << typed.toStdString();
+    for (const QString &bad : {u"../Meet"_qs, u"a/b"_qs, u"a\\b.xls"_qs, u".."_qs})
+        EXPECT_TRUE(exportNameRefused(bad)) << bad.toStdString();
+    EXPECT_FALSE(exportNameRefused(u"Meet.2024.xls"_qs));
+    EXPECT_EQ(exchangeItemKey(u"100m"_qs, u"7"_qs), u"100m - 0007"_qs);
+    EXPECT_EQ(exchangeItemKey(u"800m - B"_qs, u" 123 "_qs), u"800m - B - 0123"_qs);
+    EXPECT_EQ(exchangeItemKey(u"X"_qs, u"12345"_qs), u"X - 2345"_qs);
+    EXPECT_EQ(exchangeItemKey(u"X"_qs, u"007"_qs), u"X - 0007"_qs);
+    for (const QString &bad : {u""_qs, u"12a"_qs, u"1.5"_qs, u"-3"_qs})
+        EXPECT_FALSE(exchangeItemKey(u"X"_qs, bad)) << bad.toStdString();
+}
+
+TEST(ExchangeExport, CellsAndReplacing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Meet.xlsx"_qs);
+    const ExchangeRows rows = {
+        exchangeRow({{XNo, u"12a"_qs}, {XSub, u"b"_qs}, {XTime, u"08:30"_qs}, {XGender, u"Manlik"_qs},
+                     {XAge, u""_qs}, {XEvent, u"100m"_qs}, {XLevel, u"Finaal"_qs}, {XPlace, u"A"_qs},
+                     {XRecord, u"12.5"_qs}, {XYear, u"2019"_qs}, {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs},
+                     {XTeam, u"Tuks"_qs}, {XTable, u"7 "_qs}}),
+        exchangeRow({{XNo, u""_qs}, {XEvent, u"800m"_qs}, {XTable, u"123"_qs}}),
+    };
+    ASSERT_EQ(ExportWorkbook(path, rows, false).status, ExportResult::Status::Written);
+    sheets::Reader r;
+    ASSERT_TRUE(r.open(path));
+    EXPECT_EQ(r.text(u"I2"_qs), u"Afrikaans"_qs);
+    QStringList row6, row7;
+    for (int c = 1; c <= 15; ++c) {
+        row6 << r.text(6, c);
+        row7 << r.text(7, c);
+    }
+    EXPECT_EQ(row6, (QStringList{u"12"_qs, u"b"_qs, u"A"_qs, u"08:30"_qs, u"Finaal"_qs, u"Manlik"_qs, u"0"_qs,
+                                 u"100m - 0007"_qs, u"100m"_qs, u"12.5"_qs, u"Jan"_qs, u"Smit"_qs, u"2019"_qs,
+                                 u"Tuks"_qs, u"7"_qs}));
+    EXPECT_EQ(row7[0], u"0"_qs);
+    EXPECT_EQ(row7[7], u"800m - 0123"_qs);
+    EXPECT_EQ(r.text(8, 1), QString());
+
+    // An existing file stays until replacing is agreed; a row without a number writes nothing.
+    EXPECT_EQ(ExportWorkbook(path, {}, false).status, ExportResult::Status::Exists);
+    ASSERT_TRUE(r.open(path));
+    EXPECT_EQ(r.text(6, 9), u"100m"_qs);
+    const ExportResult bad = ExportWorkbook(path, {rows[0], exchangeRow({{XTable, u" "_qs}})}, true);
+    EXPECT_EQ(bad.status, ExportResult::Status::NoEventNumber);
+    EXPECT_EQ(bad.row, 2);
+    ASSERT_TRUE(r.open(path));
+    EXPECT_EQ(r.text(7, 8), u"800m - 0123"_qs);
+    ASSERT_EQ(ExportWorkbook(path, {}, true).status, ExportResult::Status::Written);
+    ASSERT_TRUE(r.open(path));
+    EXPECT_EQ(r.text(6, 1), QString());
+    EXPECT_EQ(r.text(u"I2"_qs), u"Afrikaans"_qs);
+    // A place that cannot be written (a file stands where the folder would be): a failure, and no
+    // file left behind.
+    const QString gone = dir.filePath(u"Meet.xlsx/Meet.xlsx"_qs);
+    EXPECT_EQ(ExportWorkbook(gone, rows, false).status, ExportResult::Status::WriteFailed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"Meet.xlsx"_qs}));
+}
+
+} // namespace
+} // namespace dovrin::programme::testing

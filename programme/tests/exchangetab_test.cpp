@@ -1,0 +1,225 @@
+#include "fixture.h"
+
+#include "core/levels.h"
+#include "programme/ui/exchangetab.h"
+#include "programme/ui/programmeform.h"
+#include "sheets/reader.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "ui/grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace dovrin;
+using namespace dovrin::programme;
+using namespace dovrin::programme::testing;
+
+namespace {
+
+using test::MessageAnswers;
+
+class ExchangePage : public ProgrammeTest {
+protected:
+    ExchangePage()
+    {
+        test::app();
+        test::MeetingBuilder(meeting())
+            .item(1, 2, LevelHeat, u"08:00"_qs, 1)
+            .item(2, 3, LevelFinal, u"09:30"_qs, 1)
+            .recordSet(1, u"Skool"_qs, u"S"_qs)
+            .recordSet(2, u"Oud"_qs, u"O"_qs, false)
+            .recordSet(3, u"Streek"_qs, u"R"_qs)
+            .record(1, 2, 245.3, u"Jan"_qs)
+            .commit();
+    }
+    void open(Language l)
+    {
+        form = std::make_unique<ProgrammeForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        tabs = find<QTabWidget>("tabVoor");
+        tabs->setCurrentIndex(4);
+        tab = form->exchangeTab();
+        grid = find<ui::Grid>("flxBeide");
+    }
+    template <class T> T *find(const char *name)
+    {
+        auto *w = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char *name) { find<QPushButton>(name)->click(); }
+    void clickFile(const QString &name)
+    {
+        auto *files = find<QListWidget>("filRug");
+        const auto found = files->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
+    }
+    QStringList column(int col) const
+    {
+        QStringList texts;
+        for (int r = 1; r < grid->rows(); ++r)
+            texts << grid->textMatrix(r, col);
+        return texts;
+    }
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+        if (!folder.isEmpty())
+            form->grab().save(QDir(folder).filePath(name));
+    }
+
+    std::unique_ptr<ProgrammeForm> form;
+    QTabWidget *tabs = nullptr;
+    ExchangeTab *tab = nullptr;
+    ui::Grid *grid = nullptr;
+};
+
+TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
+{
+    open(Language::English);
+    auto *sets = find<QComboBox>("cmbIRek");
+    EXPECT_EQ(sets->count(), 2); // the active sets only
+    EXPECT_EQ(sets->itemText(1), u"Streek - (R)"_qs);
+    EXPECT_EQ(sets->currentIndex(), -1);
+    {
+        MessageAnswers ok({QMessageBox::Ok, QMessageBox::Ok});
+        click("cmdRekLees");
+        click("cmdRekIn");
+        EXPECT_EQ(ok.texts, (QStringList{u"Geen rekordstel is gekies nie!"_qs, u"Geen rekordstel is gekies nie!"_qs}));
+    }
+    click("cmdProgLees");
+    EXPECT_EQ(column(XNo), (QStringList{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Finaal"_qs}));
+    sets->setCurrentIndex(0);
+    click("cmdRekLees");
+    EXPECT_EQ(column(XRecord), (QStringList{u"4:05.30"_qs, u""_qs}));
+    shot(u"exchange-en.png"_qs);
+
+    auto *name = find<QLineEdit>("txtUit");
+    name->setText(u"Meet.2024.xls"_qs);
+    click("cmdUitvoer");
+    EXPECT_EQ(name->text(), u"Meet.xlsx"_qs);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const QString path = QDir(tab->currentFolder()).filePath(u"Meet.xlsx"_qs);
+    ASSERT_TRUE(QFile::exists(path));
+
+    // Read back: the same rows, the gender and level in the form's words.
+    tabs->setCurrentIndex(4);
+    const ExchangeRows before = tab->rows();
+    {
+        QFile bad(QDir(tab->currentFolder()).filePath(u"bad.xls"_qs));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("not a workbook");
+    }
+    tab->showFolder(tab->currentFolder());
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        clickFile(u"bad.xls"_qs);
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"The workbook "_qs)) << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(tab->rows(), before); // a failed read leaves the grid
+    // Closing the page's own message activates the form: that leaves the folder; a later activation does not.
+    const QString browsed = tab->currentFolder();
+    QDir(browsed).mkdir(u"Werk"_qs);
+    tab->showFolder(QDir(browsed).filePath(u"Werk"_qs));
+    ASSERT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        tab->ReadSpreadsheet(u"missing.xlsx"_qs);
+        form->MainFormActivate();
+        EXPECT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
+    }
+    QApplication::processEvents();
+    form->MainFormActivate();
+    EXPECT_EQ(tab->currentFolder(), browsed);
+    clickFile(u"Meet.xlsx"_qs);
+    ASSERT_EQ(tab->rows().size(), 2u);
+    EXPECT_EQ(column(XTable), (QStringList{u"2 "_qs, u"3 "_qs}));
+    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Finaal"_qs}));
+    EXPECT_EQ(column(XGender), (QStringList{u"Male"_qs, u"Male"_qs}));
+    EXPECT_EQ(column(XRecord), (QStringList{u"4:05.30"_qs, u""_qs}));
+
+    // An existing file is replaced only when the user agrees.
+    QFile::remove(QDir(tab->currentFolder()).filePath(u"bad.xls"_qs));
+    const QDateTime written = QFileInfo(path).lastModified();
+    {
+        MessageAnswers no({QMessageBox::No});
+        click("cmdUitvoer");
+        EXPECT_EQ(no.texts.size(), 1);
+        EXPECT_EQ(tabs->currentIndex(), 4);
+    }
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click("cmdUitvoer");
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+    // Names with folders are refused.
+    tabs->setCurrentIndex(4);
+    name->setText(u"../Meet"_qs);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click("cmdUitvoer");
+        EXPECT_EQ(ok.texts.size(), 1);
+    }
+    EXPECT_EQ(QDir(tab->currentFolder()).entryList({u"*Meet*"_qs, u"*.tmp"_qs}, QDir::Files | QDir::Hidden),
+              QStringList{u"Meet.xlsx"_qs});
+}
+
+TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenSet)
+{
+    open(Language::Afrikaans);
+    click("cmdProgLees");
+    click("cmdInvoer");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(form->programmeChanged());
+    form->MainFormActivate(); // the return from the preview keeps the written rows
+    auto *prog = find<ui::Grid>("flxProg");
+    ASSERT_EQ(prog->rows(), 3);
+    EXPECT_EQ(prog->textMatrix(1, ColHE), u"H"_qs);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        EXPECT_TRUE(form->SaveProgramme());
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs}),
+              (QStringList{u"1|2|4|H"_qs, u"2|3|0|H"_qs}));
+
+    tabs->setCurrentIndex(4);
+    auto *sets = find<QComboBox>("cmbIRek");
+    sets->setCurrentIndex(0);
+    click("cmdRekLees");
+    sets->setCurrentIndex(1); // Streek
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click("cmdRekIn");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0], u"1 rekords is in die stel Streek - (R) gestoor."_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}),
+              (QStringList{u"1|2|245.3|Jan"_qs, u"3|2|245.3|Jan"_qs}));
+
+    // The language switch re-renders the gender and level cells; the page's mnemonics stay unique.
+    form->setLanguage(Language::English);
+    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Finaal"_qs}));
+    EXPECT_EQ(column(XGender), (QStringList{u"Male"_qs, u"Male"_qs}));
+    for (Language l : {Language::English, Language::Afrikaans}) {
+        form->setLanguage(l);
+        const QStringList problems = test::mnemonicProblems(form.get());
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_qs).toStdString();
+    }
+    shot(u"exchange-af.png"_qs);
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+#include "exchangetab.h"
+
+#include "db/error.h"
+#include "programme/domain/recordsets.h"
+#include "ui/documentopener.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/workbooklists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dovrin::programme {
+
+namespace {
+
+QPushButton *button(const char *name)
+{
+    auto *b = new QPushButton;
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+/// A failure the user reads in the form's language, with the reader's or writer's text as details.
+void warnWithDetails(QWidget *parent, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(), text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
+} // namespace
+
+ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
+    : QWidget(parent), m_data(data), m_host(std::move(host))
+{
+    m_frame = new QGroupBox;
+    m_frame->setObjectName(u"Frame3"_qs);
+    m_drives = new QComboBox;
+    m_drives->setObjectName(u"drvRug"_qs);
+    m_folderLabel = new QLabel;
+    m_folderLabel->setObjectName(u"lblRugGids"_qs);
+    m_folders = new QListWidget;
+    m_folders->setObjectName(u"dirRug"_qs);
+    m_files = new QListWidget;
+    m_files->setObjectName(u"filRug"_qs);
+    auto *driveLabel = new QLabel(u"Dri&ve:"_qs);
+    driveLabel->setBuddy(m_drives);
+    auto *foldersLabel = new QLabel(u"Fo&lder:"_qs);
+    foldersLabel->setBuddy(m_folders);
+    auto *filesLabel = new QLabel(u"Wor&kbooks:"_qs);
+    filesLabel->setBuddy(m_files);
+    auto *frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->addWidget(driveLabel);
+    frameLayout->addWidget(m_drives);
+    frameLayout->addWidget(foldersLabel);
+    frameLayout->addWidget(m_folderLabel);
+    frameLayout->addWidget(m_folders, 1);
+    frameLayout->addWidget(filesLabel);
+    frameLayout->addWidget(m_files, 1);
+    m_folderLabel->setWordWrap(true);
+
+    m_grid = new ui::Grid;
+    m_grid->setObjectName(u"flxBeide"_qs);
+    m_grid->setAccessibleName(u"Exchange grid"_qs);
+    m_grid->setCols(kExchangeCols);
+    m_grid->setHeadings(exchangeHeadings());
+    const int widths[kExchangeCols] = {40, 30, 50, 60, 40, 150, 90, 45, 70, 45, 80, 90, 90, 50, 40};
+    for (int c = 0; c < kExchangeCols; ++c)
+        m_grid->setColWidth(c, widths[c]);
+    m_grid->setColHidden(XTable, true);
+    m_grid->setColHidden(XType, true);
+    m_bar = new QProgressBar;
+    m_bar->setObjectName(u"pbarRead"_qs);
+    m_bar->hide();
+
+    m_edit = button("cmdEdit");
+    m_progRead = button("cmdProgLees");
+    m_progWrite = button("cmdInvoer");
+    m_recRead = button("cmdRekLees");
+    m_recWrite = button("cmdRekIn");
+    m_export = button("cmdUitvoer");
+    m_sets = new QComboBox;
+    m_sets->setObjectName(u"cmbIRek"_qs);
+    m_setLabel = new QLabel;
+    m_setLabel->setBuddy(m_sets);
+    m_exportName = new QLineEdit;
+    m_exportName->setObjectName(u"txtUit"_qs);
+    m_exportLabel = new QLabel;
+    m_exportLabel->setBuddy(m_exportName);
+
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_edit, 0, 0);
+    buttons->addWidget(m_progRead, 0, 1);
+    buttons->addWidget(m_progWrite, 0, 2);
+    buttons->addWidget(m_setLabel, 1, 0);
+    buttons->addWidget(m_sets, 1, 1, 1, 2);
+    buttons->addWidget(m_recRead, 2, 1);
+    buttons->addWidget(m_recWrite, 2, 2);
+    buttons->addWidget(m_exportLabel, 3, 0);
+    buttons->addWidget(m_exportName, 3, 1);
+    buttons->addWidget(m_export, 3, 2);
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_frame, 1);
+    left->addLayout(buttons);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_grid, 1);
+    right->addWidget(m_bar);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 3);
+
+    connect(m_drives, &QComboBox::activated, this, [this](int index) { driveChosen(index); });
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        showFolder(QDir(m_folder).absoluteFilePath(item->data(Qt::UserRole).toString()));
+    });
+    // One click reads the workbook; Enter on the list does the same (a double click is the click).
+    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ReadSpreadsheet(item->text()); });
+    connect(m_files, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            ReadSpreadsheet(item->text());
+    });
+    connect(m_edit, &QPushButton::clicked, this, [this] { OpenWorkbookInExcel(); });
+    connect(m_progRead, &QPushButton::clicked, this, [this] { ReadProgrammeForExport(); });
+    connect(m_progWrite, &QPushButton::clicked, this, [this] { WriteImportToProgramme(); });
+    connect(m_recRead, &QPushButton::clicked, this, [this] { ReadRecordsForExport(); });
+    connect(m_recWrite, &QPushButton::clicked, this, [this] { WriteImportToRecords(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { ExportWorkbook(); });
+    fillDrives();
+    retranslate();
+}
+
+ExchangeTab::OwnDialog::OwnDialog(ExchangeTab *t) : tab(t)
+{
+    ++tab->m_ownDialogs;
+}
+
+ExchangeTab::OwnDialog::~OwnDialog()
+{
+    // The activation that follows the box's closing arrives through the event loop.
+    QTimer::singleShot(0, tab, [t = tab] { --t->m_ownDialogs; });
+}
+
+QString ExchangeTab::t(const char16_t *af, const char16_t *en) const
+{
+    return BiText{af, en}.in(language());
+}
+
+void ExchangeTab::retranslate()
+{
+    // The page's texts are English on both forms; only the messages speak the form's language.
+    m_frame->setTitle(QString());
+    m_edit->setText(u"E&dit"_qs);
+    m_edit->setToolTip(u"Maak die sigblad oop in excel."_qs);
+    m_progRead->setText(u"Read &from Prorgam"_qs);
+    m_progRead->setToolTip(u"Get current program for export."_qs);
+    m_progWrite->setText(u"&Write to Program"_qs);
+    m_progWrite->setToolTip(u"Transfer data to the program. It must be saved"_qs);
+    m_recRead->setText(u"Read &Records"_qs);
+    m_recRead->setToolTip(u"Read corresponding records from the selected set."_qs);
+    m_recWrite->setText(u"Write Rec&ords"_qs);
+    m_recWrite->setToolTip(u"Save the rekords in the selected set."_qs);
+    m_setLabel->setText(u"Record &set:"_qs);
+    m_export->setText(u"Ex&port"_qs);
+    m_export->setToolTip(u"Stoor die huidige data in die uitvoer sigblad."_qs);
+    m_exportLabel->setText(u"Export da&ta:"_qs);
+    m_exportName->setToolTip(u"Name of the spreadsheet to be used for the uotput."_qs);
+    // Gender and level cells follow the form's language, as the programme grid's do.
+    const Language to = language();
+    for (ExchangeRow &row : m_rows) {
+        if (!row[XGender].isEmpty())
+            row[XGender] = genderWord(isMaleWord(row[XGender], Language::Afrikaans)
+                                          || isMaleWord(row[XGender], Language::English),
+                                      to);
+        if (!row[XLevel].isEmpty())
+            row[XLevel] = exchangeLevel(row[XLevel], to);
+    }
+    showRows();
+}
+
+void ExchangeTab::activate()
+{
+    if (m_ownDialogs > 0)
+        return;
+    showFolder(m_data.folderPaths().importFolder());
+    m_sets->clear();
+    m_setNumbers.clear();
+    if (!m_data.hasMeeting())
+        return;
+    try {
+        for (const RecordSetRow &set : FillRecordSetList(m_data.meeting())) {
+            if (!set.active())
+                continue;
+            m_sets->addItem(set.Naam + u" - ("_qs + set.Simb + u")"_qs);
+            m_setNumbers.push_back(set.Verw);
+        }
+    } catch (const db::Error &e) {
+        const OwnDialog own(this);
+        ui::showError(this, language(), e);
+    }
+    m_sets->setCurrentIndex(-1);
+}
+
+void ExchangeTab::fillDrives()
+{
+    ui::fillDriveList(m_drives);
+}
+
+void ExchangeTab::driveChosen(int index)
+{
+    showFolder(ui::driveFolder(m_drives, index, m_data.programFolder()));
+}
+
+void ExchangeTab::showFolder(const QString &folder)
+{
+    m_folder = ui::showWorkbookFolder(folder, m_data.programFolder(), m_drives, m_folders, m_files);
+    m_folderLabel->setText(QDir::toNativeSeparators(m_folder));
+}
+
+QString ExchangeTab::selectedFile() const
+{
+    const QListWidgetItem *item = m_files->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void ExchangeTab::showRows()
+{
+    ui::Grid::Batch batch(m_grid);
+    m_grid->clearRows();
+    m_grid->setRows(int(m_rows.size()) + 1);
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        m_grid->setRowTexts(r + 1, m_rows[size_t(r)]);
+}
+
+void ExchangeTab::ReadSpreadsheet(const QString &fileName)
+{
+    const QString path = QDir(m_folder).filePath(fileName);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WorkbookRead read = programme::ReadSpreadsheet(path, language());
+    QApplication::restoreOverrideCursor();
+    if (read.status == WorkbookRead::Status::Failed) {
+        const OwnDialog own(this);
+        warnWithDetails(this,
+                        t(u"Die werkboek %1 kon nie gelees word nie. Die rooster is soos dit was.",
+                          u"The workbook %1 could not be read. The grid is as it was.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        read.detail);
+        return;
+    }
+    if (read.status == WorkbookRead::Status::Read)
+        m_rows = std::move(read.rows);
+    FillEventTypeColumn(m_rows, m_data.catalogue());
+    showRows();
+}
+
+void ExchangeTab::OpenWorkbookInExcel()
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    const ui::WordProcessor sheetProgram = ui::findWordProcessor(paths.Excel, paths.SH);
+    if (sheetProgram.kind == ui::WordProcessor::Kind::Missing) {
+        const OwnDialog own(this);
+        ui::inform(this, language(), u"Your spreadsheet program is unavailable.  Use the Paths option to correct it."_qs);
+        return;
+    }
+    const QString file = selectedFile();
+    const QString path = file.isEmpty() ? m_folder : QDir(m_folder).filePath(file);
+    if (!ui::openDocument(sheetProgram, path)) {
+        const OwnDialog own(this);
+        ui::warn(this, language(),
+                 t(u"Die sigbladprogram kon nie begin word nie: ", u"The spreadsheet program could not be started: ")
+                     + QDir::toNativeSeparators(path));
+    }
+}
+
+void ExchangeTab::ReadProgrammeForExport()
+{
+    m_rows = programme::ReadProgrammeForExport(m_host.programmeRows(), m_data.catalogue());
+    showRows();
+}
+
+void ExchangeTab::WriteImportToProgramme()
+{
+    m_host.replaceProgramme(programme::WriteImportToProgramme(m_rows));
+}
+
+int ExchangeTab::chosenSet() const
+{
+    const int index = m_sets->currentIndex();
+    return index >= 0 && index < int(m_setNumbers.size()) ? index : -1;
+}
+
+void ExchangeTab::ReadRecordsForExport()
+{
+    const int set = chosenSet();
+    if (set < 0) {
+        const OwnDialog own(this);
+        ui::inform(this, language(), u"Geen rekordstel is gekies nie!"_qs);
+        return;
+    }
+    try {
+        programme::ReadRecordsForExport(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
+    } catch (const db::Error &e) {
+        const OwnDialog own(this);
+        ui::showError(this, language(), e);
+        return;
+    }
+    showRows();
+}
+
+void ExchangeTab::WriteImportToRecords()
+{
+    const int set = chosenSet();
+    if (set < 0) {
+        const OwnDialog own(this);
+        ui::inform(this, language(), u"Geen rekordstel is gekies nie!"_qs);
+        return;
+    }
+    RecordsWrite written;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        written = programme::WriteImportToRecords(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
+        QApplication::restoreOverrideCursor();
+    } catch (const db::Error &e) {
+        QApplication::restoreOverrideCursor();
+        const OwnDialog own(this);
+        ui::showError(this, language(), e,
+                      t(u"Die rekords kon nie in AtlD60 gestoor word nie.", u"The records could not be stored in AtlD60."));
+        return;
+    }
+    QString text = t(u"%1 rekords is in die stel %2 gestoor.", u"%1 records were stored in the set %2.")
+                       .arg(written.stored)
+                       .arg(m_sets->itemText(set));
+    if (!written.skipped.empty()) {
+        QStringList rows;
+        for (int r : written.skipped)
+            rows << QString::number(r);
+        text += u"\n"_qs
+                + t(u"Rye sonder 'n prestasie bo 0 of 'n itemnommer (oorgeslaan): ",
+                    u"Rows without a performance above 0 or an event number (skipped): ")
+                + rows.join(u", "_qs);
+    }
+    const OwnDialog own(this);
+    ui::inform(this, language(), text);
+}
+
+void ExchangeTab::ExportWorkbook()
+{
+    if (m_host.programmeRows().empty()) {
+        m_host.showCompilePage();
+        return;
+    }
+    const QString typed = m_exportName->text();
+    if (exportNameRefused(typed)) {
+        const OwnDialog own(this);
+        ui::warn(this, language(),
+                 t(u"Tik net 'n lêernaam, sonder gidse: %1", u"Type a file name only, without folders: %1").arg(typed));
+        return;
+    }
+    const QString name = normaliseExportName(typed);
+    m_exportName->setText(name);
+    const QString path = QDir(m_folder).filePath(name);
+    const bool exists = QFileInfo::exists(path);
+    const OwnDialog own(this);
+    if (exists
+        && !ui::askYesNo(this, language(),
+                         t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 exists already. Replace it?")
+                             .arg(QDir::toNativeSeparators(path)),
+                         {}, false))
+        return;
+    const ExportResult result = programme::ExportWorkbook(path, m_rows, exists);
+    switch (result.status) {
+    case ExportResult::Status::Written:
+        showFolder(m_folder);
+        m_host.showCompilePage();
+        return;
+    case ExportResult::Status::NoEventNumber:
+        ui::warn(this, language(),
+                 t(u"Ry %1 het geen itemnommer (Table) nie. Niks is geskryf nie.",
+                   u"Row %1 holds no event number (Table). Nothing was written.")
+                     .arg(result.row));
+        return;
+    case ExportResult::Status::Exists:
+        return;
+    case ExportResult::Status::WriteFailed:
+        warnWithDetails(this,
+                        t(u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie.",
+                          u"The workbook %1 could not be written. No file was made.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        result.detail);
+        return;
+    }
+}
+
+} // namespace dovrin::programme

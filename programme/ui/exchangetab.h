@@ -1,0 +1,96 @@
+#pragma once
+
+#include "programme/domain/exchange.h"
+#include "programme/domain/programmedata.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace dovrin::ui {
+class Grid;
+}
+
+namespace dovrin::programme {
+
+/// The page "Invoer/Uitvoer" of the programme program: the exchange grid flxBeide filled from a
+/// workbook, the programme or a record set, and written to the programme, a record set or a workbook.
+class ExchangeTab : public QWidget {
+    Q_OBJECT
+public:
+    /// What the page needs of its form.
+    struct Host {
+        std::function<Language()> language;
+        std::function<ProgrammeRows()> programmeRows;
+        /// Puts rows in place of the programme grid, kept as unsaved edits, and shows that page.
+        std::function<void(const ProgrammeRows &)> replaceProgramme;
+        std::function<void()> showCompilePage;
+    };
+    ExchangeTab(ProgrammeData &data, Host host, QWidget *parent = nullptr);
+
+    /// The form's activation: the lists back at the import folder, the record sets read afresh.
+    void activate();
+    void retranslate();
+
+    ExchangeRows rows() const { return m_rows; }
+    QString currentFolder() const { return m_folder; }
+    /// Shows `folder` in the folder and file lists.
+    void showFolder(const QString &folder);
+
+    // Commands, as the buttons run them (public for the form tests).
+    void ReadSpreadsheet(const QString &fileName);
+    void OpenWorkbookInExcel();
+    void ReadProgrammeForExport();
+    void WriteImportToProgramme();
+    void ReadRecordsForExport();
+    void WriteImportToRecords();
+    void ExportWorkbook();
+
+private:
+    Language language() const { return m_host.language(); }
+    QString t(const char16_t *af, const char16_t *en) const;
+    void showRows();
+    void fillDrives();
+    void driveChosen(int index);
+    int chosenSet() const;
+    QString selectedFile() const;
+
+    /// Marks the page's own message boxes, whose closing activates the form again: that activation
+    /// leaves the folder and the chosen set as the user had them.
+    struct OwnDialog {
+        explicit OwnDialog(ExchangeTab *tab);
+        ~OwnDialog();
+        ExchangeTab *tab;
+    };
+    int m_ownDialogs = 0; // open, or closed with their activation still to come
+
+    ProgrammeData &m_data;
+    Host m_host;
+    ExchangeRows m_rows;
+    QString m_folder; // SpreadsheetFolder while browsing: the file list's folder
+    std::vector<int> m_setNumbers; // cmbIRekR
+
+    QGroupBox *m_frame = nullptr; // Frame3
+    QComboBox *m_drives = nullptr; // drvRug
+    QLabel *m_folderLabel = nullptr;
+    QListWidget *m_folders = nullptr; // dirRug
+    QListWidget *m_files = nullptr;   // filRug
+    ui::Grid *m_grid = nullptr;       // flxBeide
+    QProgressBar *m_bar = nullptr;    // pbarRead
+    QPushButton *m_edit = nullptr, *m_progRead = nullptr, *m_progWrite = nullptr, *m_recRead = nullptr,
+                *m_recWrite = nullptr, *m_export = nullptr;
+    QLabel *m_setLabel = nullptr, *m_exportLabel = nullptr;
+    QComboBox *m_sets = nullptr; // cmbIRek
+    QLineEdit *m_exportName = nullptr; // txtUit
+};
+
+} // namespace dovrin::programme
