@@ -1,7 +1,7 @@
 #include "workbook.h"
 
 #include "core/numbers.h"
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ std::optional<TeamWorkbook> readTeamWorkbook(const WorkbookCells &cells)
         if (!row.boys && !row.girls)
             continue;
         row.age = cells.text(kRelaySheet, r, 3);
-        for (int c = kFirstEventColumn; c <= kLastRelayEventColumn; ++c)
+        for (int c = meet::kFirstEventColumn; c <= meet::kLastRelayEventColumn; ++c)
             row.cells << cells.text(kRelaySheet, r, c);
         book.relays.push_back(std::move(row));
     }
@@ -68,7 +68,7 @@ std::optional<TeamWorkbook> readTeamWorkbook(const WorkbookCells &cells)
             a.Naam = cells.text(sheet, r, 3);
             a.Van = cells.text(sheet, r, 4);
             a.ID = cells.text(sheet, r, 5);
-            for (int c = kFirstEventColumn; c <= kLastAthleteEventColumn; ++c)
+            for (int c = meet::kFirstEventColumn; c <= meet::kLastAthleteEventColumn; ++c)
                 a.events << cells.text(sheet, r, c);
             list.push_back(std::move(a));
         }
@@ -143,7 +143,7 @@ int tableType(const QString &sm, double age, int tableColumn)
 {
     if (tableColumn == 0 || age != std::floor(age))
         return 0;
-    const SheetEvents &table = sm == u"S"_qs ? SheetEventsBoys() : SheetEventsGirls();
+    const meet::SheetEvents &table = sm == u"S"_qs ? meet::SheetEventsBoys() : meet::SheetEventsGirls();
     const int row = table.rowForAge(int(age));
     return row < 0 ? 0 : table.at(row, tableColumn);
 }
@@ -153,12 +153,12 @@ int tableType(const QString &sm, double age, int tableColumn)
 std::vector<const EventDefinition *> WorkbookEvents::athleteCell(const QString &sm, double age, int sheetColumn) const
 {
     const double band = workbookAgeBand(age);
-    return lookUp(sm, band, tableType(sm, band, tableColumnOfAthleteSheet(sheetColumn)));
+    return lookUp(sm, band, tableType(sm, band, meet::tableColumnOfAthleteSheet(sheetColumn)));
 }
 
 std::vector<const EventDefinition *> WorkbookEvents::relayCell(const QString &sm, double age, int sheetColumn) const
 {
-    return lookUp(sm, age, tableType(sm, age, tableColumnOfRelaySheet(sheetColumn)));
+    return lookUp(sm, age, tableType(sm, age, meet::tableColumnOfRelaySheet(sheetColumn)));
 }
 
 int WorkbookEvents::entryLevel(int definition) const { return m_level.value(definition, 0); }

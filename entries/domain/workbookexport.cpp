@@ -1,7 +1,7 @@
 #include "workbookexport.h"
 
 #include "db/recordset.h"
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 #include "sheets/writer.h"
 #include "workbook.h"
 
@@ -54,16 +54,16 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
         a.Van = rs.text(u"Van"_qs);
         a.ID = rs.text(u"ID"_qs);
         const bool boy = rs.text(u"SM"_qs) == u"S"_qs;
-        const SheetEvents &table = boy ? SheetEventsBoys() : SheetEventsGirls();
+        const meet::SheetEvents &table = boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls();
         // The row the import reads the athlete's cells by, so that masters keep their entries too.
         const int row = table.rowForAge(int(workbookAgeBand(a.Oud)));
         for (const int tnom : eventsOf.value(1000LL * team + rs.integer(u"Nommer"_qs))) {
             const int type = typeOf.value(tnom, 0);
             if (row < 0 || type == 0)
                 continue;
-            for (int c = 1; c < SheetEvents::kCols; ++c)
+            for (int c = 1; c < meet::SheetEvents::kCols; ++c)
                 if (table.at(row, c) == type) {
-                    if (athleteSheetColumn(c) != 0)
+                    if (meet::athleteSheetColumn(c) != 0)
                         a.marks.insert(c);
                     break;
                 }
@@ -83,8 +83,8 @@ struct Texts {
 /// The event type a table column stands for at any age, 0 for none.
 int columnType(int c)
 {
-    for (const SheetEvents *t : {&SheetEventsBoys(), &SheetEventsGirls()})
-        for (int r = 1; r < SheetEvents::kRows; ++r)
+    for (const meet::SheetEvents *t : {&meet::SheetEventsBoys(), &meet::SheetEventsGirls()})
+        for (int r = 1; r < meet::SheetEvents::kRows; ++r)
             if (t->at(r, c) != 0)
                 return t->at(r, c);
     return 0;
@@ -115,9 +115,9 @@ void writeAthleteSheet(sheets::Writer &w, const QHash<int, const EventType *> &t
         w.setColumnWidth(c, widths[c - 1]);
         w.setText(2, c, heads[c - 1], bold);
     }
-    for (int col = kFirstEventColumn; col <= kLastAthleteEventColumn; ++col) {
+    for (int col = meet::kFirstEventColumn; col <= meet::kLastAthleteEventColumn; ++col) {
         w.setTextColumn(col, 9);
-        writeTypeHeadings(w, types, l, col, tableColumnOfAthleteSheet(col));
+        writeTypeHeadings(w, types, l, col, meet::tableColumnOfAthleteSheet(col));
     }
     if (!athletes)
         return;
@@ -128,7 +128,7 @@ void writeAthleteSheet(sheets::Writer &w, const QHash<int, const EventType *> &t
         w.setText(row, 4, a.Van);
         w.setText(row, 5, a.ID);
         for (const int c : a.marks)
-            w.setText(row, athleteSheetColumn(c), u"x"_qs);
+            w.setText(row, meet::athleteSheetColumn(c), u"x"_qs);
         ++row;
     }
 }
@@ -188,12 +188,12 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
     w.setText(2, 5, t(u"Dogters", u"Girls"), bold);
     for (int c = 4; c <= 5; ++c)
         w.setTextColumn(c, 8);
-    for (int col = kFirstEventColumn; col <= kLastRelayEventColumn; ++col) {
+    for (int col = meet::kFirstEventColumn; col <= meet::kLastRelayEventColumn; ++col) {
         w.setTextColumn(col, 10);
-        writeTypeHeadings(w, types, l, col, tableColumnOfRelaySheet(col));
+        writeTypeHeadings(w, types, l, col, meet::tableColumnOfRelaySheet(col));
     }
     for (int row = kFirstRelayRow; row <= kLastRelayRow; ++row)
-        w.setNumber(row, 3, SheetEventsBoys().at(row - kFirstRelayRow + 1, 0));
+        w.setNumber(row, 3, meet::SheetEventsBoys().at(row - kFirstRelayRow + 1, 0));
 
     writeAthleteSheet(w, types, l, true, team ? &team->boys : nullptr);
     writeAthleteSheet(w, types, l, false, team ? &team->girls : nullptr);

@@ -1,6 +1,6 @@
 #include "workbookfile.h"
 
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 #include "sheets/reader.h"
 
 #include <algorithm>
@@ -35,9 +35,9 @@ std::unique_ptr<WorkbookCells> readWorkbookFile(const QString &path, QString *er
         if (sheet == kTeamSheet)
             copy(sheet, 5, 15, 3, 3);
         else if (sheet == kRelaySheet)
-            copy(sheet, kFirstRelayRow, kLastRelayRow, 3, kLastRelayEventColumn);
+            copy(sheet, kFirstRelayRow, kLastRelayRow, 3, meet::kLastRelayEventColumn);
         else
-            copy(sheet, kFirstAthleteRow, kLastAthleteRow, 1, kLastAthleteEventColumn);
+            copy(sheet, kFirstAthleteRow, kLastAthleteRow, 1, meet::kLastAthleteEventColumn);
     }
     return cells;
 }

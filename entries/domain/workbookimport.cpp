@@ -2,7 +2,7 @@
 
 #include "db/recordset.h"
 #include "db/writes.h"
-#include "sheetevents.h"
+#include "meet/sheetevents.h"
 #include "teams.h"
 
 #include "core/numbers.h"
@@ -117,7 +117,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                 if (row.cells[i].isEmpty())
                     continue;
                 const BestPerformance pb = workbookBestPerformance(row.cells[i]);
-                for (const EventDefinition *def : events.relayCell(boys ? u"S"_qs : u"M"_qs, age, kFirstEventColumn + i)) {
+                for (const EventDefinition *def : events.relayCell(boys ? u"S"_qs : u"M"_qs, age, meet::kFirstEventColumn + i)) {
                     addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer, events.entryLevel(def->Nommer), {},
                                      &pb);
                     ++result.relays;
@@ -155,7 +155,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                 if (a.events[i].isEmpty())
                     continue;
                 const BestPerformance pb = workbookBestPerformance(a.events[i]);
-                for (const EventDefinition *def : events.athleteCell(sm, age, kFirstEventColumn + i)) {
+                for (const EventDefinition *def : events.athleteCell(sm, age, meet::kFirstEventColumn + i)) {
                     addFreshEntryRow(entries, EntryTable::Athletes, number, def->Nommer,
                                      events.entryLevel(def->Nommer), {}, &pb);
                     ++result.entries;

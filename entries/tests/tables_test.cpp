@@ -2,7 +2,7 @@
 
 #include "entries/domain/drawstore.h"
 #include "entries/domain/handicap.h"
-#include "entries/domain/sheetevents.h"
+#include "meet/sheetevents.h"
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -64,7 +64,7 @@ TEST_F(Handicap, NoTeamWithMoreThanFiveEntriesGivesOneToAll)
 
 TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
 {
-    const SheetEvents &boys = SheetEventsBoys(), &girls = SheetEventsGirls();
+    const meet::SheetEvents &boys = meet::SheetEventsBoys(), &girls = meet::SheetEventsGirls();
     EXPECT_EQ(boys.at(1, 0), 6);
     EXPECT_EQ(boys.at(20, 0), 25);
     EXPECT_EQ(boys.at(21, 0), 30);
@@ -74,7 +74,7 @@ TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
     EXPECT_EQ(boys.rowForAge(35), 22);
     EXPECT_EQ(boys.rowForAge(35, 20), -1); // the export looks at rows 1 to 20 only
 
-    const auto typeAt = [](const SheetEvents &t, int age, int col) { return t.at(t.rowForAge(age), col); };
+    const auto typeAt = [](const meet::SheetEvents &t, int age, int col) { return t.at(t.rowForAge(age), col); };
     for (int age : {6, 13, 25, 30, 90}) {
         for (int col : {48, 49, 50})
             EXPECT_EQ(typeAt(boys, age, col), 0);
@@ -84,7 +84,7 @@ TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
     }
     // Ranges: first and last age in, one outside.
     struct Range {
-        const SheetEvents *table;
+        const meet::SheetEvents *table;
         int col, type;
         std::vector<int> in, out;
     } ranges[] = {
@@ -116,8 +116,8 @@ TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
             EXPECT_EQ(typeAt(*r.table, age, r.col), 0) << "col " << r.col << " age " << age;
     }
     // The two tables differ only in columns 12, 26 to 30, 32, 35 and 41.
-    for (int row = 1; row < SheetEvents::kRows; ++row) {
-        for (int col = 0; col < SheetEvents::kCols; ++col) {
+    for (int row = 1; row < meet::SheetEvents::kRows; ++row) {
+        for (int col = 0; col < meet::SheetEvents::kCols; ++col) {
             const bool mayDiffer = col == 12 || (col >= 26 && col <= 30) || col == 32 || col == 35 || col == 41;
             if (!mayDiffer) {
                 EXPECT_EQ(boys.at(row, col), girls.at(row, col)) << row << "," << col;

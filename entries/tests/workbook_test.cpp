@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "entries/domain/sheetevents.h"
+#include "meet/sheetevents.h"
 #include "entries/domain/workbook.h"
 
 using namespace dovrin;
@@ -73,18 +73,18 @@ TEST(WorkbookFormat, OneColumnLayoutForReadersAndWriters)
 {
     const std::pair<int, int> cases[] = {{1, 6}, {47, 52}, {48, 0}, {53, 0}, {61, 0}, {62, 53}, {67, 58}, {0, 0}, {68, 0}};
     for (const auto &[table, sheet] : cases)
-        EXPECT_EQ(athleteSheetColumn(table), sheet) << table;
+        EXPECT_EQ(meet::athleteSheetColumn(table), sheet) << table;
     for (int w = 1; w <= 70; ++w) {
-        const int c = tableColumnOfAthleteSheet(w);
-        EXPECT_EQ(c == 0, w < kFirstEventColumn || w > kLastAthleteEventColumn) << w;
+        const int c = meet::tableColumnOfAthleteSheet(w);
+        EXPECT_EQ(c == 0, w < meet::kFirstEventColumn || w > meet::kLastAthleteEventColumn) << w;
         if (c != 0)
-            EXPECT_EQ(athleteSheetColumn(c), w);
+            EXPECT_EQ(meet::athleteSheetColumn(c), w);
     }
-    EXPECT_EQ(relaySheetColumn(54), 6);
-    EXPECT_EQ(relaySheetColumn(64), 16);
-    EXPECT_EQ(relaySheetColumn(65), 0);
-    EXPECT_EQ(tableColumnOfRelaySheet(16), 64);
-    EXPECT_EQ(tableColumnOfRelaySheet(17), 0);
+    EXPECT_EQ(meet::relaySheetColumn(54), 6);
+    EXPECT_EQ(meet::relaySheetColumn(64), 16);
+    EXPECT_EQ(meet::relaySheetColumn(65), 0);
+    EXPECT_EQ(meet::tableColumnOfRelaySheet(16), 64);
+    EXPECT_EQ(meet::tableColumnOfRelaySheet(17), 0);
 }
 
 TEST(WorkbookFormat, EventCellsEnterTheDefinitionsOfTheirColumnAgeAndSex)

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "entries/domain/sheetevents.h"
+#include "meet/sheetevents.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/domain/workbookimport.h"
@@ -81,7 +81,7 @@ TEST(WorkbookFile, XlsxAndXlsReadAlike)
     EXPECT_EQ(a->team.Tel, u"123456789"_qs);
     EXPECT_EQ(a->boys[0].events[0], u"12.5"_qs);
     // A best performance typed as a time keeps its value.
-    const QString time = a->boys[1].events[11 - kFirstEventColumn];
+    const QString time = a->boys[1].events[11 - meet::kFirstEventColumn];
     EXPECT_EQ(time, u"2:05.00"_qs);
     EXPECT_DOUBLE_EQ(workbookBestPerformance(time).PB2, 125);
     EXPECT_EQ(summaryOf(*b).boys, 2);

@@ -1,11 +1,13 @@
 // The utilities program on a generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows
 // with the shipped catalogue: the main form's activation (goal under 0.3 s), the test of all
 // fifteen checks beside a bare read of the tables they walk (goal within 5x), and the age
-// adjustment of every athlete on a copy (goal under 2 s).
+// adjustment of every athlete on a copy (goal under 2 s), and "Kies Span" with the default criteria
+// beside a bare read of AtlD37, AtlD30 and AtlD20 (goal under 0.5 s).
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/datatest.h"
+#include "utilities/domain/teamselect.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>
@@ -84,11 +86,42 @@ void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
     QFile::remove(copy);
 }
 
+void BM_SelectTeam(benchmark::State &state)
+{
+    SelectionCriteria criteria;
+    for (int age = data().settings().MinGrens; age <= data().settings().MaxGrens; ++age)
+        criteria.ages.insert(age);
+    for (auto _ : state) {
+        const MeetRows rows = readMeetRows(data().meeting());
+        benchmark::DoNotOptimize(selectNewTeam(rows, data().events(), criteria));
+    }
+}
+
+void BM_BareReadOfTheSelectionTables(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state)
+        for (const char *table : {"AtlD37", "AtlD30", "AtlD20"}) {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, (std::string("SELECT rowid, * FROM ") + table).c_str(), -1, &st, nullptr);
+            long long sum = 0;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    sum += sqlite3_column_bytes(st, c);
+            sqlite3_finalize(st);
+            benchmark::DoNotOptimize(sum);
+        }
+    sqlite3_close(db);
+}
+
 } // namespace
 
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReadOfTheCheckedTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadOfTheSelectionTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -76,6 +76,7 @@ void UtilityData::readFolders(db::Database &paths)
     // An empty folder in Paths falls back to the suite's own folder of that kind.
     m_importFolder = withClosingSeparator(p.importFolder());
     m_dataFolder = withClosingSeparator(p.dataFolder());
+    m_newTeamAbbrDefault = p.xNTeam;
 }
 
 bool UtilityData::OpenMeetData(const QString &programFolder)

@@ -83,6 +83,8 @@ public:
     /// Import and Data of Paths, each ending in a separator; the suite's folders when empty.
     const QString &ImportFolder() const { return m_importFolder; }
     const QString &DataFolder() const { return m_dataFolder; }
+    /// xNTeam of Paths as stored: the new team's list file when its abbreviation is too short.
+    const QString &NewTeamAbbrDefault() const { return m_newTeamAbbrDefault; }
     const UtilitySettings &settings() const { return m_settings; }
     const EventTables &events() const { return m_events; }
     const std::vector<RecordSetRow> &recordSets() const { return m_recordSets; }
@@ -96,6 +98,7 @@ private:
     QString m_activeDataPath;
     QString m_importFolder;
     QString m_dataFolder;
+    QString m_newTeamAbbrDefault;
     std::unique_ptr<db::Database> m_meeting;
     std::unique_ptr<db::Database> m_events10;
     std::unique_ptr<db::Database> m_events19;

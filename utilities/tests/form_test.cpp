@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -107,19 +108,37 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
 TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
 {
     auto form = open();
+    // Two buttons can be reached together unless they sit on different pages of one tab control.
+    auto pages = [](QWidget *w) {
+        QMap<QTabWidget *, QWidget *> chain;
+        for (QWidget *child = w; child->parentWidget(); child = child->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr);
+                tabs && tabs->indexOf(child) >= 0)
+                chain.insert(tabs, child);
+        return chain;
+    };
+    auto together = [](const QMap<QTabWidget *, QWidget *> &a, const QMap<QTabWidget *, QWidget *> &b) {
+        for (auto it = a.begin(); it != a.end(); ++it)
+            if (b.contains(it.key()) && b.value(it.key()) != it.value())
+                return false;
+        return true;
+    };
+    const auto buttons = form->findChildren<QPushButton *>();
     for (Language l : {Language::Afrikaans, Language::English}) {
         form->setLanguage(l);
-        QMap<QChar, QString> seen;
-        for (QPushButton *b : form->findChildren<QPushButton *>()) {
-            // The officials and history pages are checked page by page (below): hidden pages do not compete.
-            if (form->officialsPage()->isAncestorOf(b) || form->historyPage()->isAncestorOf(b))
+        for (int i = 0; i < buttons.size(); ++i) {
+            // The officials and history pages are checked page by page (below).
+            if (form->officialsPage()->isAncestorOf(buttons[i]) || form->historyPage()->isAncestorOf(buttons[i]))
                 continue;
-            const QString text = b->text();
+            const QString text = buttons[i]->text();
             const int amp = text.indexOf(u'&');
             ASSERT_GE(amp, 0) << text.toStdString();
-            const QChar key = text.at(amp + 1).toLower();
-            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
-            seen.insert(key, text);
+            for (int j = 0; j < i; ++j) {
+                const QString other = buttons[j]->text();
+                const int at = other.indexOf(u'&');
+                if (at >= 0 && other.at(at + 1).toLower() == text.at(amp + 1).toLower())
+                    EXPECT_FALSE(together(pages(buttons[i]), pages(buttons[j]))) << text.toStdString() << " and " << other.toStdString();
+            }
         }
     }
     form->show();

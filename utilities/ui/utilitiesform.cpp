@@ -66,7 +66,8 @@ void UtilitiesForm::build()
     m_officials = new OfficialsPage(m_data, lang, [this] { return preview(); });
     m_history = new HistoryPage(m_data, lang, [this] { return preview(); });
     m_tabs->addTab(m_officials, QString());
-    m_tabs->addTab(new QWidget, QString()); // team selection
+    m_teamSelect = new TeamSelectPage(lang);
+    m_tabs->addTab(m_teamSelect, QString());
     m_tabs->addTab(m_history, QString());
     m_tabs->addTab(new QWidget, QString()); // combine
     // Einde and closing ask for the edits of both pages that keep work.
@@ -245,6 +246,7 @@ void UtilitiesForm::retranslate()
         m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
     m_officials->retranslate();
     m_history->retranslate();
+    m_teamSelect->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 
@@ -323,6 +325,7 @@ bool UtilitiesForm::activate()
         m_officials->activate();
         m_history->activate();
         m_meet->setText(m_data.settings().caption());
+        m_teamSelect->activate(m_data);
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {
         m_meet->clear();

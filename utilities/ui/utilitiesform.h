@@ -7,6 +7,7 @@
 #include "utilities/domain/utilitydata.h"
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/officialspage.h"
+#include "utilities/ui/teamselectpage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ public:
     /// pointer row is missing; the pages are then disabled.
     bool activate();
     const UtilityData &data() const { return m_data; }
+    TeamSelectPage *teamSelectPage() const { return m_teamSelect; }
 
     void RunDataTests();
     void ShowTestErrors();
@@ -73,6 +75,7 @@ private:
     QLabel *m_meet = nullptr;
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
+    TeamSelectPage *m_teamSelect = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 

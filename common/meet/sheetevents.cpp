@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace dovrin::entries {
+namespace dovrin::meet {
 
 namespace {
 
@@ -107,4 +107,4 @@ const SheetEvents &SheetEventsGirls()
     return t;
 }
 
-} // namespace dovrin::entries
+} // namespace dovrin::meet

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace dovrin::entries {
+namespace dovrin::meet {
 
 /// Which event type each column of a team workbook stands for, by age: rows 1 to 20 are the ages
 /// 6 to 25, rows 21 to 33 the bands 30, 35 ... 90; column 0 holds the row's age, columns 1 to 67
@@ -38,4 +38,4 @@ constexpr int kFirstEventColumn = 6;
 constexpr int kLastAthleteEventColumn = 58;
 constexpr int kLastRelayEventColumn = 16;
 
-} // namespace dovrin::entries
+} // namespace dovrin::meet

@@ -1,0 +1,537 @@
+#include "teamselect.h"
+
+#include "core/numbers.h"
+#include "points/performancetext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::utilities {
+
+namespace {
+
+// Numbers held as text compare as numbers, other texts without regard to case.
+int compareText(const QString &a, const QString &b)
+{
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+    if (okA && okB)
+        return x < y ? -1 : (x > y ? 1 : 0);
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+template <typename T> int cmp(const T &a, const T &b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+QString num(double v) { return points::plainNumberText(v); }
+
+struct Candidate {
+    int athlete = 0; // running number in the source team
+    long long team = 0;
+    int event = 0;
+    QString caption;
+    int age = 0;
+    QString gender;
+    double pres = 0;
+    QString text;
+    int place = 0;
+    double points = 0;
+    int kind = 0;
+    int besk = 0;
+    QString rek;
+    int position = 0;
+};
+
+using List = std::vector<Candidate>;
+
+void removeIf(List &list, const std::function<bool(const Candidate &)> &drop)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), drop), list.end());
+}
+
+void byPointsDescending(List &list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Candidate &a, const Candidate &b) { return a.points > b.points; });
+}
+
+// Takes up to limit candidates that fit, from the top; a limit of 0 takes every one that fits.
+void choose(List &from, List &to, int limit, const std::function<bool(const Candidate &)> &fits)
+{
+    int taken = 0;
+    for (auto it = from.begin(); it != from.end();) {
+        if (limit > 0 && taken >= limit)
+            break;
+        if (fits(*it)) {
+            to.push_back(*it);
+            it = from.erase(it);
+            ++taken;
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool carries(const AgeCombination &c, int kind)
+{
+    switch (kindGroup(kind)) {
+    case KindGroup::Sprint: return c.carry[0];
+    case KindGroup::Middle: return kind == 2 && c.carry[1];
+    case KindGroup::Hurdles: return kind == 5 && c.carry[2];
+    case KindGroup::Field: return c.carry[3];
+    case KindGroup::Walk: return c.carry[4];
+    case KindGroup::None: return false;
+    }
+    return false;
+}
+
+QString caption(const EventDefinition &def, const EventType &type, bool english)
+{
+    return (english ? type.Bske : type.Bska) + u' ' + def.SM + u'-' + QString::number(def.Oud);
+}
+
+QString genderLetter(const EventDefinition &def, bool english)
+{
+    return def.SM == u"S"_qs ? u"M"_qs : (english ? u"F"_qs : u"V"_qs);
+}
+
+} // namespace
+
+const SelectionAthlete *MeetRows::athlete(long long team, long long running) const
+{
+    for (const auto &a : athletes)
+        if (a.Spanno == team && a.Nommer == running)
+            return &a;
+    return nullptr;
+}
+
+const SelectionTeam *MeetRows::team(long long number) const
+{
+    for (const auto &t : teams)
+        if (t.Nommer == number)
+            return &t;
+    return nullptr;
+}
+
+MeetRows readMeetRows(db::Database &meeting)
+{
+    MeetRows rows;
+    {
+        db::Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
+                         u"AtlD37"_qs);
+        while (st.step()) {
+            SelectionEntry e;
+            e.Nommer = st.int64(0);
+            e.Tnom = int(st.int64(1));
+            e.UVlak = int(st.int64(2));
+            e.Pres = st.value(3).toDouble();
+            e.Plek = int(st.int64(4));
+            e.Tpnt = st.value(5).toDouble();
+            e.RK = st.value(6).toString();
+            e.position = int(rows.entries.size());
+            rows.entries.push_back(e);
+        }
+    }
+    {
+        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
+                         u"AtlD30"_qs);
+        while (st.step()) {
+            SelectionAthlete a;
+            a.Spanno = st.int64(0);
+            a.Nommer = st.int64(1);
+            a.Naam = st.value(2).toString();
+            a.Van = st.value(3).toString();
+            a.ID = st.value(4).toString();
+            a.position = int(rows.athletes.size());
+            rows.athletes.push_back(a);
+        }
+    }
+    {
+        db::Statement st(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
+        while (st.step())
+            rows.teams.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString()});
+    }
+    return rows;
+}
+
+KindGroup kindGroup(int tipe)
+{
+    switch (tipe) {
+    case 1: return KindGroup::Sprint;
+    case 2: return KindGroup::Middle;
+    case 5:
+    case 6: return KindGroup::Hurdles;
+    case 7:
+    case 8: return KindGroup::Field;
+    case 9: return KindGroup::Walk;
+    default: return KindGroup::None;
+    }
+}
+
+QString selectionPerformanceText(double pres, int tipe)
+{
+    points::PerformanceFormat f;
+    f.plain = tipe == 7 || tipe == 8;
+    f.timeAboveLimits = true;
+    return points::formatPerformance(pres, f);
+}
+
+QStringList TeamRow::teamCells() const
+{
+    return {caption, gender, QString::number(age), QString::number(place), performance, QString::number(kind), Naam, Van,
+            QString::number(besk), QString::number(athlete), QString::number(event), abbreviation,
+            QString::number(athletePosition), abbreviation, ID};
+}
+
+QStringList TeamRow::nameCells() const
+{
+    return {gender, QString::number(age), Van, Naam, caption, performance, QString::number(place), QString::number(kind),
+            QString::number(besk), QString::number(athlete), QString::number(event), abbreviation,
+            QString::number(athletePosition), abbreviation, ID};
+}
+
+QStringList TeamRow::spanCells() const
+{
+    return {abbreviation, gender, QString::number(age), Van, Naam, caption, QString::number(place), performance,
+            QString::number(kind), QString::number(besk), QString::number(athlete), QString::number(event),
+            QString::number(athletePosition), abbreviation, ID};
+}
+
+void TeamSelection::sort()
+{
+    if (team.empty())
+        return;
+    auto byKeys = [](std::vector<TeamRow> &rows, auto less) { std::stable_sort(rows.begin(), rows.end(), less); };
+    byKeys(team, [](const TeamRow &a, const TeamRow &b) {
+        if (int c = compareText(a.caption, b.caption))
+            return c < 0;
+        if (int c = compareText(a.gender, b.gender))
+            return c < 0;
+        if (int c = cmp(a.age, b.age))
+            return c < 0;
+        return a.place < b.place;
+    });
+    byKeys(names, [](const TeamRow &a, const TeamRow &b) {
+        if (int c = compareText(a.gender, b.gender))
+            return c < 0;
+        if (int c = cmp(a.age, b.age))
+            return c < 0;
+        if (int c = compareText(a.Van, b.Van))
+            return c < 0;
+        return compareText(a.Naam, b.Naam) < 0;
+    });
+    // The gender key compares letters as numbers there, so it leaves one team's genders mixed.
+    byKeys(span, [](const TeamRow &a, const TeamRow &b) {
+        if (int c = compareText(a.abbreviation, b.abbreviation))
+            return c < 0;
+        if (int c = cmp(a.age, b.age))
+            return c < 0;
+        if (int c = compareText(a.Van, b.Van))
+            return c < 0;
+        return compareText(a.Naam, b.Naam) < 0;
+    });
+}
+
+TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, const SelectionCriteria &crit,
+                            const std::function<void(int, int)> &progress)
+{
+    List candidates, chosen;
+    const int count = int(rows.entries.size());
+
+    // Candidates: placed results of the finals.
+    for (const auto &e : rows.entries) {
+        if (progress)
+            progress(e.position, count);
+        if (e.Nommer <= 1000 || (e.UVlak != 0 && e.UVlak != 1) || e.Plek <= 0)
+            continue;
+        const EventDefinition *def = tables.definition(e.Tnom);
+        const EventType *type = def ? tables.type(def->Besk) : nullptr;
+        if (!type)
+            continue; // nothing to group, caption or sort it by
+        Candidate c;
+        c.team = e.Nommer / 1000;
+        c.athlete = int(e.Nommer - 1000 * c.team);
+        c.event = e.Tnom;
+        c.caption = caption(*def, *type, crit.english);
+        c.age = def->Oud;
+        c.gender = genderLetter(*def, crit.english);
+        c.pres = e.Pres;
+        c.text = selectionPerformanceText(e.Pres, def->Tipe);
+        c.place = e.Plek;
+        c.points = e.Tpnt;
+        c.kind = def->Tipe;
+        c.besk = def->Besk;
+        c.rek = e.RK;
+        c.position = e.position;
+        candidates.push_back(std::move(c));
+    }
+
+    // Age combination: a candidate moves once, by the first row that applies.
+    bool carried = false;
+    if (crit.combineAges) {
+        for (auto &c : candidates) {
+            if (crit.ages.contains(c.age))
+                continue;
+            for (const auto &k : crit.combinations) {
+                if (k.gender == c.gender && k.from == c.age && crit.ages.contains(k.to) && carries(k, c.kind)) {
+                    c.age = k.to;
+                    carried = true;
+                    break;
+                }
+            }
+        }
+    }
+    removeIf(candidates, [&](const Candidate &c) { return !crit.ages.contains(c.age); });
+
+    // Re-ranking after a combination: new places down each event, points held from rising.
+    if (carried) {
+        auto value = [](const Candidate &c) { return (c.kind == 7 || c.kind == 8) ? 200 - c.pres : c.pres; };
+        std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate &a, const Candidate &b) {
+            if (a.event != b.event)
+                return a.event < b.event;
+            return value(a) < value(b);
+        });
+        int number = 0;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const bool sameEvent = i > 0 && candidates[i - 1].event == candidates[i].event;
+            number = sameEvent ? number + 1 : 1;
+            candidates[i].place = number;
+            if (sameEvent && candidates[i].points > candidates[i - 1].points)
+                candidates[i].points = candidates[i - 1].points - 1;
+        }
+    }
+
+    if (crit.recordSet && crit.recordSymbol) {
+        const QString symbol = *crit.recordSymbol;
+        removeIf(candidates, [&](const Candidate &c) {
+            const bool carriesSymbol = !symbol.isEmpty() && c.rek.contains(symbol.at(0));
+            return !(carriesSymbol || (crit.winnerPasses && c.place == 1));
+        });
+    }
+
+    if (crit.byPoints) {
+        const QString girl = crit.girlLetter();
+        if (crit.teamSize) {
+            if (crit.male && crit.female) {
+                removeIf(candidates, [&](const Candidate &c) { return c.place > crit.worstPlace; });
+                if (crit.boys > 0 || crit.girls > 0) {
+                    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+                        if (int c = compareText(a.gender, b.gender))
+                            return c < 0;
+                        return a.points > b.points;
+                    });
+                    if (crit.boys > 0)
+                        choose(candidates, chosen, crit.boys, [](const Candidate &c) { return c.gender == u"M"_qs; });
+                    if (crit.girls > 0)
+                        choose(candidates, chosen, crit.girls, [&](const Candidate &c) { return c.gender == girl; });
+                    const int rest = crit.total - crit.boys - crit.girls;
+                    if (crit.total == 0 || rest > 0) {
+                        byPointsDescending(candidates);
+                        choose(candidates, chosen, crit.total == 0 ? 0 : rest, [](const Candidate &) { return true; });
+                    }
+                } else {
+                    byPointsDescending(candidates);
+                    choose(candidates, chosen, crit.total, [](const Candidate &) { return true; });
+                }
+            } else {
+                byPointsDescending(candidates);
+                const QString letter = crit.male ? u"M"_qs : girl;
+                choose(candidates, chosen, crit.total, [&](const Candidate &c) { return c.gender == letter; });
+            }
+            removeIf(chosen, [&](const Candidate &c) { return c.points < crit.minPoints; });
+        } else {
+            choose(candidates, chosen, 0, [&](const Candidate &c) { return c.points >= crit.minPoints; });
+        }
+    }
+
+    if (crit.byPlace) {
+        const int reserve = crit.reserve ? 1 : 0;
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+            if (a.event != b.event)
+                return a.event > b.event;
+            return a.place < b.place;
+        });
+        auto quota = [&](const Candidate &c) {
+            if (crit.relays && c.kind == 1 && leadingNumber(c.caption) <= 100)
+                return 4 + reserve;
+            switch (kindGroup(c.kind)) {
+            case KindGroup::Sprint: return reserve + crit.perEvent[0];
+            case KindGroup::Middle: return reserve + crit.perEvent[1];
+            case KindGroup::Hurdles: return reserve + crit.perEvent[2];
+            default: return reserve + (c.kind > 8 ? crit.perEvent[1] : crit.perEvent[3]);
+            }
+        };
+        choose(candidates, chosen, 0, [&](const Candidate &c) { return c.place <= quota(c); });
+    }
+
+    // Events per athlete: the best by table points stay, the others go to the best remaining
+    // entrant of that event and age.
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate &a, const Candidate &b) {
+        if (a.team != b.team)
+            return a.team < b.team;
+        if (a.athlete != b.athlete)
+            return a.athlete < b.athlete;
+        return a.points > b.points;
+    });
+    long long runTeam = 0;
+    int runAthlete = 0, runCount = 0;
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        if (i == 0 || chosen[i].team != runTeam || chosen[i].athlete != runAthlete) {
+            runTeam = chosen[i].team;
+            runAthlete = chosen[i].athlete;
+            runCount = 1;
+            continue;
+        }
+        if (++runCount <= crit.maxEvents)
+            continue;
+        auto it = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate &c) {
+            return c.event == chosen[i].event && c.age == chosen[i].age;
+        });
+        if (it != candidates.end()) {
+            chosen[i] = *it;
+            candidates.erase(it);
+        }
+    }
+
+    TeamSelection out;
+    QSet<long long> entryNumbers;
+    for (const auto &e : rows.entries)
+        entryNumbers.insert(e.Nommer);
+    for (const auto &c : chosen) {
+        TeamRow r;
+        const long long n = c.team * 1000 + c.athlete;
+        r.caption = c.caption;
+        r.gender = c.gender;
+        r.age = c.age;
+        r.place = c.place;
+        r.performance = c.text;
+        r.kind = c.kind;
+        r.besk = c.besk;
+        r.athlete = entryNumbers.contains(n) ? n : 0;
+        r.event = c.event;
+        if (const auto *a = rows.athlete(c.team, c.athlete)) {
+            r.Naam = a->Naam;
+            r.Van = a->Van;
+            r.ID = a->ID;
+            r.athletePosition = a->position;
+        } else {
+            r.Naam = u"XXX"_qs;
+            r.Van = u"XXXXXXX"_qs;
+            r.ID = u"XXX"_qs;
+        }
+        const auto *t = rows.team(c.team);
+        r.abbreviation = t ? t->Afkort : u"XX"_qs;
+        out.team.push_back(r);
+    }
+    out.names = out.team;
+    out.span = out.team;
+    out.sort();
+    QSet<int> seen;
+    for (const auto &r : out.team)
+        if (!seen.contains(r.event)) {
+            seen.insert(r.event);
+            out.events.push_back({r.caption, r.event});
+        }
+    return out;
+}
+
+void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool english)
+{
+    m_list.clear();
+    m_event = event;
+    m_english = english;
+    if (!event)
+        return;
+    QSet<long long> inTeam;
+    for (const auto &r : team.team)
+        if (r.event == *event)
+            inTeam.insert(r.athlete);
+    for (const auto &e : m_rows.entries) {
+        if ((e.UVlak != 0 && e.UVlak != 1) || e.Nommer <= 1000 || e.Tnom != *event)
+            continue;
+        const EventDefinition *def = m_tables.definition(e.Tnom);
+        const EventType *type = def ? m_tables.type(def->Besk) : nullptr;
+        if (!type)
+            continue;
+        const long long t = e.Nommer / 1000;
+        ChoiceRow c;
+        c.athlete = e.Nommer;
+        c.eventName = english ? type->Ite : type->Ita;
+        c.genderWord = def->SM == u"S"_qs ? (english ? u"Male"_qs : u"Manlik"_qs) : (english ? u"Female"_qs : u"Vroulik"_qs);
+        c.performance = selectionPerformanceText(e.Pres, def->Tipe);
+        c.place = std::max(0, e.Plek);
+        TeamRow &r = c.row;
+        r.caption = caption(*def, *type, english);
+        r.gender = genderLetter(*def, english);
+        r.age = def->Oud;
+        r.place = e.Plek;
+        r.performance = c.performance;
+        r.kind = def->Tipe;
+        r.besk = def->Besk;
+        r.athlete = e.Nommer;
+        r.event = e.Tnom;
+        if (const auto *a = m_rows.athlete(t, e.Nommer - 1000 * t)) {
+            r.Naam = a->Naam;
+            r.Van = a->Van;
+            r.ID = a->ID;
+            r.athletePosition = a->position;
+        } else {
+            r.Naam = u"XXX"_qs;
+            r.Van = u"XXXXXXX"_qs;
+            r.ID = u"XXX"_qs;
+        }
+        const auto *team_ = m_rows.team(t);
+        r.abbreviation = team_ ? team_->Afkort : u"XX"_qs;
+        c.Naam = r.Naam;
+        c.Van = r.Van;
+        c.Afkort = r.abbreviation;
+        c.chosen = inTeam.contains(e.Nommer);
+        m_list.push_back(std::move(c));
+    }
+    // Placed athletes by place, the unplaced last.
+    std::stable_sort(m_list.begin(), m_list.end(), [](const ChoiceRow &a, const ChoiceRow &b) {
+        return (a.place == 0 ? 99 : a.place) < (b.place == 0 ? 99 : b.place);
+    });
+}
+
+bool EventChoice::add(int row)
+{
+    if (row < 0 || row >= int(m_list.size()) || m_list[row].chosen)
+        return false;
+    auto &c = m_list[row];
+    c.chosen = true;
+    c.mark = c.mark == 0 ? 1 : 0;
+    return true;
+}
+
+bool EventChoice::remove(int row)
+{
+    if (row < 0 || row >= int(m_list.size()) || !m_list[row].chosen)
+        return false;
+    auto &c = m_list[row];
+    c.chosen = false;
+    c.mark = c.mark == 1 ? 0 : 2;
+    return true;
+}
+
+void EventChoice::save(TeamSelection &team)
+{
+    auto dropFirst = [](std::vector<TeamRow> &rows, long long athlete, int event) {
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const TeamRow &r) { return r.athlete == athlete && r.event == event; });
+        if (it != rows.end())
+            rows.erase(it);
+    };
+    for (const auto &c : m_list) {
+        if (c.mark == 2) {
+            dropFirst(team.team, c.row.athlete, c.row.event);
+            dropFirst(team.names, c.row.athlete, c.row.event);
+            dropFirst(team.span, c.row.athlete, c.row.event);
+        } else if (c.mark == 1) {
+            team.team.push_back(c.row);
+            team.names.push_back(c.row);
+            team.span.push_back(c.row);
+        }
+    }
+    team.sort();
+    list(m_event, team, m_english);
+}
+
+} // namespace dovrin::utilities

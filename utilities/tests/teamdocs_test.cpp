@@ -1,0 +1,125 @@
+#include "utilities/domain/teamdocs.h"
+
+#include "testing/doclines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(u", ").toStdString() << ']'; }
+QT_END_NAMESPACE
+
+namespace dovrin::utilities {
+namespace {
+
+TEST(TeamDocs, FileBases)
+{
+    const struct { const char16_t *typed, *fallback, *base; } cases[] = {
+        {u"ABCD", u"Nuwe", u"ABCD"},   {u"ABC", u"Nuwe", u"Nuwe"},       {u" AB ", u"Nuwe", u"AB"},
+        {u"ABC", u"", u"NewTeam"},      {u"../ab", u"Nuwe", u".ab"},      {u"a:b*c?/", u"Nuwe", u"abc"},
+        {u"  ..  ", u"", u"NewTeam"},   {u"ABC", u"..\\x", u".x"},        {u"A\tB\nC", u"", u"ABC"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(teamListFileBase(QString::fromUtf16(c.typed), QString::fromUtf16(c.fallback)), QString::fromUtf16(c.base))
+            << QString::fromUtf16(c.typed).toStdString();
+}
+
+class TeamDocsTest : public ::testing::Test {
+protected:
+    TeamDocsTest()
+    {
+        c.dataFolder = dir.path();
+        c.newTeamAbbrDefault = u"NuweSpan"_qs;
+        c.newName = u"Distrik"_qs;
+        c.newAbbreviation = u"DIST"_qs;
+        c.now = QDateTime(QDate(2024, 3, 15), QTime(9, 5));
+        rows.teams = {{1, u"ALF"_qs, u"Alfa Hoër"_qs}, {2, u"BRA"_qs, u"Bravo"_qs}, {3, u"ALF"_qs, u"Zulu"_qs}};
+    }
+    void add(const QString &team, const QString &van, const QString &event, int age = 13)
+    {
+        TeamRow r;
+        r.caption = event;
+        r.gender = u"M"_qs;
+        r.age = age;
+        r.place = 1;
+        r.performance = u"1:05.30"_qs;
+        r.Naam = u"Jan"_qs;
+        r.Van = van;
+        r.abbreviation = team;
+        r.athlete = 1000 + int(sel.team.size());
+        sel.team.push_back(r);
+        sel.names.push_back(r);
+        sel.span.push_back(r);
+    }
+    QTemporaryDir dir;
+    TeamDocContext c;
+    MeetRows rows;
+    TeamSelection sel;
+    docs::PrintControl vsp;
+};
+
+TEST_F(TeamDocsTest, TeamListInEitherOrder)
+{
+    add(u"BRA"_qs, u"Botha"_qs, u"100m S-13"_qs);
+    add(u"ALF"_qs, u"Smit"_qs, u"verspring S-13"_qs);
+    std::swap(sel.names[0], sel.names[1]);
+    EXPECT_TRUE(printTeamList(vsp, c, sel, 1).ok());
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"DIST.Doc"_qs)));
+    const QStringList lines = test::flowLines(*vsp.document());
+    EXPECT_EQ(lines, (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Distrik (DIST)"_qs,
+                                  u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs,
+                                  u"100m S-13|M|13|1|1:05.30|Jan|Botha|BRA"_qs,
+                                  u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs}));
+    c.language = Language::English;
+    c.newAbbreviation = u"DI"_qs;
+    printTeamList(vsp, c, sel, 2);
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"NuweSpan.Doc"_qs)));
+    const QStringList en = test::flowLines(*vsp.document());
+    EXPECT_EQ(en[1], u"List for team: Distrik (DI)"_qs);
+    EXPECT_EQ(en[3], u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs);
+}
+
+TEST_F(TeamDocsTest, NoticesPerSourceTeamWithContinuationPages)
+{
+    for (int i = 0; i < 27; ++i)
+        add(u"ALF"_qs, u"Van"_qs + QString::number(i + 10), u"100m S-13"_qs);
+    add(u"XX"_qs, u"Weg"_qs, u"100m S-13"_qs);
+    EXPECT_TRUE(printTeamNotices(vsp, c, sel, rows).ok());
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"Spanlys.doc"_qs)));
+    const QStringList lines = test::flowLines(*vsp.document());
+    const QString caption = u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs;
+    // First team: heading with the first name in name order, 26 rows, then a continuation with the 27th.
+    EXPECT_EQ(lines[1], u"Lys vir span: Alfa Hoër (ALF)"_qs);
+    EXPECT_EQ(lines[2], u"Atlete wat gekies is vir die Distrik (DIST) span"_qs);
+    EXPECT_EQ(lines[3], caption);
+    EXPECT_EQ(lines[4], u"M|13|Van10|Jan|100m S-13|1| 1:05.30"_qs) << "the performance begins with a blank";
+    EXPECT_EQ(lines[30], u"<page>"_qs);
+    EXPECT_EQ(lines[31], u"Lys vir span: Alfa Hoër (ALF) vervolg"_qs);
+    EXPECT_EQ(lines[32], caption);
+    EXPECT_EQ(lines[33], u"M|13|Van36|Jan|100m S-13|1| 1:05.30"_qs);
+    // An unknown team: its own page, an empty name.
+    EXPECT_EQ(lines[34], u"<page>"_qs);
+    EXPECT_EQ(lines[36], u"Lys vir span:  (XX)"_qs);
+
+    // Exactly 26: the continuation page holds the caption row alone.
+    sel = {};
+    for (int i = 0; i < 26; ++i)
+        add(u"BRA"_qs, u"V"_qs, u"100m S-13"_qs);
+    printTeamNotices(vsp, c, sel, rows);
+    const QStringList full = test::flowLines(*vsp.document());
+    EXPECT_EQ(full.mid(full.size() - 3), (QStringList{u"<page>"_qs, u"Lys vir span: Bravo (BRA) vervolg"_qs, caption}));
+}
+
+TEST_F(TeamDocsTest, NoChosenAthletes)
+{
+    printTeamNotices(vsp, c, sel, rows);
+    EXPECT_EQ(test::flowLines(*vsp.document()), QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs});
+    printTeamList(vsp, c, sel, 1);
+    EXPECT_EQ(test::flowLines(*vsp.document()).last(), u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs);
+}
+
+} // namespace
+} // namespace dovrin::utilities

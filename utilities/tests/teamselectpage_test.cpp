@@ -1,0 +1,207 @@
+#include "fixture.h"
+
+#include "testing/widgetapp.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include "docs/render.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+class Page : public UtilitiesTest {
+protected:
+    void SetUp() override { test::app(); }
+    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
+    {
+        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        EXPECT_TRUE(form->activate());
+        return form;
+    }
+    template <typename T> static T *find(QWidget *form, const QString &name) { return form->findChild<T *>(name); }
+    static QCheckBox *chk(QWidget *f, int i) { return find<QCheckBox>(f, u"chkSel"_qs + QString::number(i)); }
+    static ui::Grid *grid(QWidget *f, const char *name) { return find<ui::Grid>(f, QLatin1String(name)); }
+    static QPushButton *button(QWidget *f, const char *name) { return find<QPushButton>(f, QLatin1String(name)); }
+    static QStringList row(ui::Grid *g, int r)
+    {
+        QStringList out;
+        for (int c = 0; c < g->cols(); ++c)
+            out << g->textMatrix(r, c);
+        return out;
+    }
+    static QStringList shown(ui::Grid *g, int col)
+    {
+        QStringList out;
+        for (int r = 1; r < g->rows(); ++r)
+            if (!g->isRowHiddenAt(r))
+                out << g->textMatrix(r, col);
+        return out;
+    }
+};
+
+TEST_F(Page, CriteriaBoxesKeepTheModesOpposite)
+{
+    auto form = open();
+    QWidget *f = form.get();
+    auto *table = find<QLineEdit>(f, u"txtTable"_qs);
+    EXPECT_TRUE(chk(f, 8)->isHidden()) << "the reserve box starts hidden";
+    chk(f, 3)->click();
+    EXPECT_TRUE(chk(f, 2)->isChecked());
+    EXPECT_FALSE(table->isHidden());
+    EXPECT_TRUE(grid(f, "flxAtl")->isHidden());
+    EXPECT_TRUE(chk(f, 8)->isHidden());
+    chk(f, 3)->click();
+    EXPECT_FALSE(chk(f, 2)->isChecked());
+    EXPECT_TRUE(table->isHidden());
+    EXPECT_FALSE(chk(f, 8)->isHidden());
+    EXPECT_FALSE(chk(f, 8)->isChecked());
+
+    chk(f, 1)->click();
+    EXPECT_TRUE(chk(f, 9)->isChecked());
+    EXPECT_FALSE(find<QWidget>(f, u"cmbRecSet"_qs)->isHidden());
+    chk(f, 1)->click();
+    EXPECT_FALSE(chk(f, 9)->isChecked());
+    EXPECT_TRUE(chk(f, 9)->isHidden());
+
+    chk(f, 4)->click();
+    EXPECT_FALSE(find<QWidget>(f, u"fraSGrootte"_qs)->isHidden());
+}
+
+TEST_F(Page, CombinationsAndAgeMarks)
+{
+    auto form = open();
+    QWidget *f = form.get();
+    auto *ages = grid(f, "flxOud");
+    auto *comb = grid(f, "flxOKomb");
+    const int min = form->data().settings().MinGrens;
+    ASSERT_EQ(ages->rows(), 1 + form->data().settings().MaxGrens - min + 1);
+    button(f, "cmbKombi0")->click();
+    const QString nee = u"Nee"_qs;
+    EXPECT_EQ(row(comb, 1), (QStringList{u"M"_qs, {}, {}, nee, nee, nee, nee, nee}));
+    button(f, "cmbKombi1")->click();
+    EXPECT_EQ(comb->rows(), 2) << "the first combination stays";
+    form->activate();
+    EXPECT_EQ(comb->rows(), 1) << "the activation empties the combinations";
+
+    auto *page = form->teamSelectPage();
+    page->ToggleAgeInclusion(0); // header: nothing
+    page->ToggleAgeInclusion(12 - min + 1);
+    page->ToggleAgeInclusion(13 - min + 1);
+    page->ToggleAgeInclusion(14 - min + 1);
+    page->ToggleAgeInclusion(14 - min + 1); // twice: marked again
+    EXPECT_EQ(ages->textMatrix(12 - min + 1, 1), u" "_qs);
+    EXPECT_EQ(ages->textMatrix(14 - min + 1, 1), u"x"_qs);
+    button(f, "cmbKombi0")->click();
+    button(f, "cmbKombi0")->click();
+    EXPECT_EQ(row(comb, 1), (QStringList{u"M"_qs, u"13"_qs, u"14"_qs, nee, nee, nee, nee, nee}));
+    EXPECT_EQ(row(comb, 2), row(comb, 1));
+    const auto c = page->criteria();
+    EXPECT_FALSE(c.ages.contains(12));
+    EXPECT_TRUE(c.ages.contains(14));
+    ASSERT_EQ(c.combinations.size(), 2u);
+    EXPECT_EQ(c.combinations[0].from, 13);
+}
+
+TEST_F(Page, SelectThenChangeOneEvent)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+    for (int i = 1; i <= 5; ++i)
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+    // Five in the boys' 100m of 13 (a field quota of 3 for kind 0), one in the long jump.
+    for (int i = 1; i <= 5; ++i)
+        build().entry((1 + i % 2) * 1000 + i, event(13, false), 0, 12 + i / 10.0, i);
+    build().entry(2001, event(13, false, true), 0, 5.1, 1);
+    auto form = open();
+    QWidget *f = form.get();
+    auto *tabs = find<QTabWidget>(f, u"tabKies"_qs);
+    button(f, "cmdSelect")->click();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    auto *team = grid(f, "fgTeam");
+    ASSERT_EQ(team->rows(), 1 + 4);
+    EXPECT_EQ(row(team, 1).mid(0, 5), (QStringList{u"100m S-13"_qs, u"M"_qs, u"13"_qs, u"1"_qs, u"12.10"_qs}));
+
+    auto *items = grid(f, "flxItms");
+    ASSERT_EQ(items->rows(), 3);
+    items->setCurrentCell(0, 0);
+    auto *chosen = grid(f, "flxKies");
+    auto *available = grid(f, "flxBesk");
+    EXPECT_EQ(shown(chosen, 4), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+    EXPECT_EQ(shown(available, 4), (QStringList{u"4"_qs, u"5"_qs}));
+    available->setCurrentDataRow(4);
+    button(f, "cmdSAdd")->click();
+    chosen->setCurrentDataRow(1);
+    button(f, "cmdSSkraap")->click();
+    button(f, "cmdSSkraap")->click(); // its row is hidden now: nothing
+    EXPECT_EQ(shown(chosen, 4), (QStringList{u"2"_qs, u"3"_qs, u"4"_qs}));
+    button(f, "cmdSStoor")->click();
+    EXPECT_EQ(team->rows(), 1 + 4);
+    EXPECT_EQ(team->textMatrix(3, 3), u"4"_qs);
+    EXPECT_EQ(team->textMatrix(3, 0), u"100m S-13"_qs);
+    button(f, "cmdSStoor")->click();
+    EXPECT_EQ(team->rows(), 1 + 4) << "saving twice adds nothing";
+
+    auto *page = form->teamSelectPage();
+    button(f, "cmdPrint")->click();
+    ASSERT_TRUE(page->preview());
+    EXPECT_TRUE(QFile::exists(form->data().DataFolder() + u"NewTeam.Doc"_qs)) << "a blank abbreviation: the default name";
+    button(f, "cmdNotify")->click();
+    EXPECT_EQ(page->preview()->document()->pageCount(), 2) << "one page per source team";
+    page->preview()->hide();
+    button(f, "Command2")->click();
+    EXPECT_EQ(page->TeamGridOrder(), 2);
+    EXPECT_TRUE(team->isHidden());
+    EXPECT_FALSE(grid(f, "fgNames")->isHidden());
+}
+
+// Pictures of the page in both languages for looking at (DOVRIN_SHOTS=folder).
+TEST_F(Page, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+    for (int i = 1; i <= 6; ++i) {
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), i % 3 ? u"S"_qs : u"M"_qs, 13);
+        build().entry((1 + i % 2) * 1000 + i, event(13, i % 3 == 0), 0, 60 + i * 1.37, i);
+        build().entry((1 + i % 2) * 1000 + i, event(13, i % 3 == 0, true), 0, 4 + i / 10.0, 7 - i);
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->resize(1100, 760);
+        form->show();
+        const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+        auto *tabs = find<QTabWidget>(form.get(), u"tabNuts"_qs);
+        tabs->setCurrentIndex(2);
+        chk(form.get(), 4)->click();
+        chk(form.get(), 0)->click();
+        form->grab().save(folder + u"/select-criteria-"_qs + tag + u".png"_qs);
+        find<QLineEdit>(form.get(), u"txtNewName"_qs)->setText(u"Distrik"_qs);
+        find<QLineEdit>(form.get(), u"txtNewAbr"_qs)->setText(u"DIST"_qs);
+        button(form.get(), "cmdSelect")->click();
+        form->grab().save(folder + u"/select-team-"_qs + tag + u".png"_qs);
+        find<QTabWidget>(form.get(), u"tabKies"_qs)->setCurrentIndex(2);
+        grid(form.get(), "flxItms")->setCurrentCell(0, 0);
+        form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);
+        auto *page = form->teamSelectPage();
+        page->PrintTeamList();
+        page->preview()->resize(900, 700);
+        page->preview()->grab().save(folder + u"/select-list-"_qs + tag + u".png"_qs);
+        docs::writePdf(*page->preview()->document(), folder + u"/select-list-"_qs + tag + u".pdf"_qs);
+        page->PrintTeamNotices();
+        docs::writePdf(*page->preview()->document(), folder + u"/select-notices-"_qs + tag + u".pdf"_qs);
+        page->preview()->hide();
+    }
+}
+
+} // namespace

@@ -1,0 +1,676 @@
+#include "teamselectpage.h"
+
+#include "core/numbers.h"
+#include "docs/logo.h"
+#include "ui/preview/frmpp.h"
+#include "ui/busycursor.h"
+#include "utilities/domain/teamdocs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+namespace {
+constexpr int kNameMax = 20;
+constexpr int kAbbreviationMax = 6;
+// Hidden columns of the team grids: kind, event type, athlete, event, team, position, ID.
+constexpr int kTeamHidden[] = {5, 8, 9, 10, 11, 12, 14};
+constexpr int kNamesHidden[] = {8, 9, 10, 11, 12, 14};
+
+ui::Grid *grid(QWidget *parent, const char16_t *name, int cols)
+{
+    auto *g = new ui::Grid(parent);
+    g->setObjectName(QString::fromUtf16(name));
+    g->setCols(cols);
+    g->setRows(1);
+    return g;
+}
+} // namespace
+
+TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *parent)
+    : QWidget(parent), m_language(std::move(language))
+{
+    m_unsaved = std::make_unique<ui::UnsavedWork>(this, m_language);
+    auto *layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"tabKies"_qs);
+    layout->addWidget(m_tabs);
+    for (auto build : {&TeamSelectPage::buildCriteria, &TeamSelectPage::buildNewTeam, &TeamSelectPage::buildModify}) {
+        auto *page = new QWidget;
+        (this->*build)(page);
+        m_tabs->addTab(page, QString());
+    }
+    m_unsaved->setDirtyCheck([this] {
+        return m_choice && std::any_of(m_choice->rows().begin(), m_choice->rows().end(), [](const ChoiceRow &r) { return r.mark != 0; });
+    });
+    m_unsaved->setSave([this] {
+        SaveEventChoice();
+        return true;
+    });
+    m_unsaved->setSubject([this] {
+        const int r = m_items->currentDataRow();
+        return r >= 1 ? m_items->textMatrix(r, 0) : QString();
+    });
+    m_unsaved->guard(m_items);
+}
+
+void TeamSelectPage::buildCriteria(QWidget *page)
+{
+    auto *grid_ = new QGridLayout(page);
+    m_criteria = new QGroupBox(page);
+    m_criteria->setObjectName(u"Frame15"_qs);
+    auto *crit = new QGridLayout(m_criteria);
+    for (int i = 0; i < 10; ++i) {
+        m_chk[size_t(i)] = new QCheckBox(m_criteria);
+        m_chk[size_t(i)]->setObjectName(u"chkSel"_qs + QString::number(i));
+    }
+    m_chk[3]->setChecked(true);
+    m_chk[6]->setChecked(true);
+    m_chk[7]->setChecked(true);
+    m_chk[8]->setVisible(false);
+    m_chk[9]->setVisible(false);
+    int row = 0;
+    for (int i : {0, 1}) {
+        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+    }
+    m_recSetLabel = new QLabel(m_criteria);
+    m_recSet = new QComboBox(m_criteria);
+    m_recSet->setObjectName(u"cmbRecSet"_qs);
+    m_recSetLabel->setBuddy(m_recSet);
+    crit->addWidget(m_recSetLabel, row, 0);
+    crit->addWidget(m_recSet, row++, 1, 1, 2);
+    crit->addWidget(m_chk[9], row++, 0, 1, 3);
+    for (int i : {2, 3}) {
+        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+    }
+    m_tableLabel = new QLabel(m_criteria);
+    m_table = new QLineEdit(u"0"_qs, m_criteria);
+    m_table->setObjectName(u"txtTable"_qs);
+    m_tableLabel->setBuddy(m_table);
+    crit->addWidget(m_tableLabel, row, 0);
+    crit->addWidget(m_table, row++, 1);
+    m_perEvent = grid(m_criteria, u"flxAtl", 2);
+    m_perEvent->setRows(5);
+    const int perEvent[] = {2, 3, 2, 3};
+    for (int r = 1; r <= 4; ++r)
+        m_perEvent->setTextMatrix(r, 1, QString::number(perEvent[r - 1]));
+    m_perEvent->setColumnEditable(1, true);
+    m_perEvent->setMaximumHeight(150);
+    crit->addWidget(m_perEvent, row++, 0, 1, 3);
+    for (int i : {8, 4, 5, 6, 7})
+        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+    m_maxILabel = new QLabel(m_criteria);
+    m_maxI = new QLineEdit(u"3"_qs, m_criteria);
+    m_maxI->setObjectName(u"txtMaxI"_qs);
+    m_maxILabel->setBuddy(m_maxI);
+    crit->addWidget(m_maxILabel, row, 0);
+    crit->addWidget(m_maxI, row++, 1);
+    m_table->setVisible(false);
+    m_tableLabel->setVisible(false);
+    m_recSet->setVisible(false);
+    m_recSetLabel->setVisible(false);
+    grid_->addWidget(m_criteria, 0, 0, 3, 1);
+
+    auto *middle = new QVBoxLayout;
+    m_ages = grid(page, u"flxOud", 2);
+    m_ages->setSpaceTicks(true);
+    m_ages->setMaximumWidth(140);
+    connect(m_ages, &QTableWidget::cellClicked, this, [this](int r, int) { ToggleAgeInclusion(r + 1); });
+    connect(m_ages, &ui::Grid::tickRequested, this, [this](int r, int) { ToggleAgeInclusion(r); });
+    middle->addWidget(m_ages, 1);
+    grid_->addLayout(middle, 0, 1, 3, 1);
+
+    m_combine = new QGroupBox(page);
+    m_combine->setObjectName(u"fraKombi1"_qs);
+    auto *comb = new QVBoxLayout(m_combine);
+    m_combinations = grid(m_combine, u"flxOKomb", 8);
+    comb->addWidget(m_combinations);
+    auto *combButtons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        m_combineButtons[size_t(i)] = new QPushButton(m_combine);
+        m_combineButtons[size_t(i)]->setObjectName(u"cmbKombi"_qs + QString::number(i));
+        combButtons->addWidget(m_combineButtons[size_t(i)]);
+        connect(m_combineButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { EditAgeCombination(i); });
+    }
+    comb->addLayout(combButtons);
+    m_combine->setVisible(false);
+    grid_->addWidget(m_combine, 3, 0, 1, 3);
+
+    m_size = new QGroupBox(page);
+    m_size->setObjectName(u"fraSGrootte"_qs);
+    auto *size = new QGridLayout(m_size);
+    m_sizes = grid(m_size, u"flxSgroot", 2);
+    m_sizes->setRows(4);
+    m_sizes->setTextMatrix(1, 1, u"0"_qs);
+    m_sizes->setTextMatrix(2, 1, u"0"_qs);
+    m_sizes->setTextMatrix(3, 1, u"200"_qs);
+    m_sizes->setColumnEditable(1, true);
+    m_sizes->setMaximumHeight(130);
+    size->addWidget(m_sizes, 0, 0, 1, 2);
+    m_anyNumber = new QLabel(m_size);
+    size->addWidget(m_anyNumber, 1, 0, 1, 2);
+    m_maxItmLabel = new QLabel(m_size);
+    m_maxItm = new QLineEdit(u"6"_qs, m_size);
+    m_maxItm->setObjectName(u"txtMaxItm"_qs);
+    m_maxItmLabel->setBuddy(m_maxItm);
+    size->addWidget(m_maxItmLabel, 2, 0);
+    size->addWidget(m_maxItm, 2, 1);
+    m_size->setVisible(false);
+    grid_->addWidget(m_size, 0, 2);
+
+    m_newTeam = new QGroupBox(page);
+    m_newTeam->setObjectName(u"Frame3"_qs);
+    auto *nt = new QGridLayout(m_newTeam);
+    const char16_t *names[] = {u"txtNewName", u"txtNewAbr", u"txtMan", u"txtTel", u"txtFax", u"txtEPos"};
+    for (int i = 0; i < 6; ++i) {
+        m_newLabels[size_t(i)] = new QLabel(m_newTeam);
+        m_newEdits[size_t(i)] = new QLineEdit(u" "_qs, m_newTeam);
+        m_newEdits[size_t(i)]->setObjectName(QString::fromUtf16(names[i]));
+        m_newLabels[size_t(i)]->setBuddy(m_newEdits[size_t(i)]);
+        nt->addWidget(m_newLabels[size_t(i)], i, 0);
+        nt->addWidget(m_newEdits[size_t(i)], i, 1);
+    }
+    m_newEdits[0]->setMaxLength(kNameMax);
+    m_newEdits[1]->setMaxLength(kAbbreviationMax);
+    grid_->addWidget(m_newTeam, 1, 2);
+
+    m_identify = new QGroupBox(page);
+    m_identify->setObjectName(u"Frame11"_qs);
+    auto *id = new QVBoxLayout(m_identify);
+    for (int i = 0; i < 5; ++i) {
+        m_sid[size_t(i)] = new QRadioButton(m_identify);
+        m_sid[size_t(i)]->setObjectName(u"optSId"_qs + QString::number(i));
+        id->addWidget(m_sid[size_t(i)]);
+    }
+    m_sid[0]->setChecked(true);
+    grid_->addWidget(m_identify, 2, 2);
+
+    auto *bottom = new QHBoxLayout;
+    m_select = new QPushButton(page);
+    m_select->setObjectName(u"cmdSelect"_qs);
+    m_bar = new QProgressBar(page);
+    m_bar->setObjectName(u"pbarKies"_qs);
+    m_bar->setVisible(false);
+    bottom->addWidget(m_select);
+    bottom->addWidget(m_bar, 1);
+    grid_->addLayout(bottom, 4, 0, 1, 3);
+    grid_->setColumnStretch(0, 2);
+    grid_->setColumnStretch(2, 1);
+
+    for (int i = 0; i < 10; ++i)
+        connect(m_chk[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { ToggleCriteriaFrames(i, on); });
+    connect(m_select, &QPushButton::clicked, this, [this] { SelectNewTeam(); });
+}
+
+void TeamSelectPage::buildNewTeam(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    auto *stack = new QHBoxLayout;
+    m_fgTeam = grid(page, u"fgTeam", 15);
+    m_fgNames = grid(page, u"fgNames", 15);
+    for (int c : kTeamHidden)
+        m_fgTeam->setColHidden(c, true);
+    for (int c : kNamesHidden)
+        m_fgNames->setColHidden(c, true);
+    m_fgNames->setVisible(false);
+    stack->addWidget(m_fgTeam);
+    stack->addWidget(m_fgNames);
+    layout->addLayout(stack, 1);
+    auto *buttons = new QHBoxLayout;
+    m_byEvent = new QPushButton(page);
+    m_byEvent->setObjectName(u"Command1"_qs);
+    m_byName = new QPushButton(page);
+    m_byName->setObjectName(u"Command2"_qs);
+    buttons->addWidget(m_byEvent);
+    buttons->addWidget(m_byName);
+    buttons->addStretch();
+    m_print = new QPushButton(page);
+    m_print->setObjectName(u"cmdPrint"_qs);
+    m_notify = new QPushButton(page);
+    m_notify->setObjectName(u"cmdNotify"_qs);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_notify);
+    connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
+    connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
+    layout->addLayout(buttons);
+    connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
+    connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
+}
+
+void TeamSelectPage::buildModify(QWidget *page)
+{
+    auto *layout = new QHBoxLayout(page);
+    m_items = grid(page, u"flxItms", 2);
+    m_items->setColHidden(1, true);
+    m_items->setMaximumWidth(220);
+    layout->addWidget(m_items);
+    auto *right = new QVBoxLayout;
+    auto *lists = new QHBoxLayout;
+    m_chosenFrame = new QGroupBox(page);
+    m_availableFrame = new QGroupBox(page);
+    m_chosen = grid(m_chosenFrame, u"flxKies", 5);
+    m_available = grid(m_availableFrame, u"flxBesk", 5);
+    for (auto [frame, list] : {std::pair{m_chosenFrame, m_chosen}, std::pair{m_availableFrame, m_available}}) {
+        auto *l = new QVBoxLayout(frame);
+        l->addWidget(list);
+        lists->addWidget(frame);
+    }
+    right->addLayout(lists, 1);
+    auto *buttons = new QHBoxLayout;
+    m_remove = new QPushButton(page);
+    m_remove->setObjectName(u"cmdSSkraap"_qs);
+    m_add = new QPushButton(page);
+    m_add->setObjectName(u"cmdSAdd"_qs);
+    m_save = new QPushButton(page);
+    m_save->setObjectName(u"cmdSStoor"_qs);
+    buttons->addWidget(m_remove);
+    buttons->addWidget(m_add);
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    right->addLayout(buttons);
+    layout->addLayout(right, 1);
+    connect(m_items, &ui::Grid::currentRowChanged, this, [this] { ShowEventChoice(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { AddAthlete(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { RemoveAthlete(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveEventChoice(); });
+    auto *ctrlS = new QShortcut(QKeySequence::Save, page);
+    connect(ctrlS, &QShortcut::activated, this, [this] { SaveEventChoice(); });
+}
+
+void TeamSelectPage::retranslate()
+{
+    const bool en = lang() == Language::English;
+    m_tabs->setTabText(0, t(u"Kies Opsies", u"Selection Criteria"));
+    m_tabs->setTabText(1, t(u"Nuwe Span", u"New Team"));
+    m_tabs->setTabText(2, t(u"Wysig Data", u"Modify Data"));
+    m_criteria->setTitle(u" Kriteria "_qs);
+    const char16_t *chk[10][2] = {
+        {u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team."},
+        {u"Maak gebruik van 'n rekordstel as minimum vereistes", u"Use a record set to apply minimum requirements."},
+        {u"Gebruik prestasie as seleksie kreteria en nie plasings nie", u"Use performace (table scores) as criteria."},
+        {u"Gebruik 'n minimum aantal atlete per item as basis vir die span", u"Use a number of athletes per event as criteria."},
+        {u"Aantal atlete in die span deur byvoeging na vaste keuses.", u"Number of athletes in the team as criteria"},
+        {u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
+        {u"Manlik", u"Male"},
+        {u"Vroulik", u"Female"},
+        {u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event"},
+        {u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event"},
+    };
+    for (int i = 0; i < 10; ++i)
+        m_chk[size_t(i)]->setText(t(chk[i][0], chk[i][1]));
+    m_chk[0]->setToolTip(u"Kombineer ouderdomme in die nuwe span"_qs);
+    m_chk[8]->setToolTip(u"Sal 1 ekstra atleet per item kies en merk as reserwe"_qs);
+    m_chk[9]->setToolTip(u"Indien geen atleet kwalifiseer nie, kies net 1"_qs);
+    m_recSet->setToolTip(u"Kies die rekordstel (indien nodig) wat gebruik moet word"_qs);
+    m_recSetLabel->setText(t(u"Stel se naam", u"Set name"));
+    m_table->setToolTip(u"Slegs "_qs);
+    m_tableLabel->setText(t(u"Minimum tabelpunte", u"Minimum table score"));
+    m_perEvent->setHeadings({t(u"Items", u"Events"), u"Aantal"_qs});
+    const char16_t *groups[4][2] = {{u"Tot 400m", u"To 400m"}, {u"Middel", u"Midle"}, {u"Hekkies", u"Hurdles"}, {u"Veld", u"Field"}};
+    for (int r = 1; r <= 4; ++r)
+        m_perEvent->setTextMatrix(r, 0, t(groups[r - 1][0], groups[r - 1][1]));
+    m_maxI->setToolTip(u"Maksimum items per atleet"_qs);
+    m_maxILabel->setText(t(u"Maksimum  items / Atleet", u"Maximum events / athlete"));
+    m_ages->setHeadings({t(u"Oud", u"Age"), u"In"_qs});
+    m_combine->setTitle(t(u"Kombineer Ouderdomme", u" Combine age group criteria "));
+    m_combinations->setHeadings({t(u"Ges", u"Gen"), t(u"Oud 1", u"Age 1"), t(u"Oud 2", u"Age 2"), u"< 400m"_qs,
+                                 t(u"Middel", u"Midle"), t(u"Hekkies", u"Hurdles"), t(u"Veld", u"Field"),
+                                 t(u"Stap/Hin", u"Walk/SC")});
+    m_combinations->setColumnCombo(0, {u"M"_qs, en ? u"F"_qs : u"V"_qs});
+    m_combinations->setColumnEditable(1, true);
+    m_combinations->setColumnEditable(2, true);
+    for (int c = 3; c <= 7; ++c)
+        m_combinations->setColumnCombo(c, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
+    m_combineButtons[0]->setText(t(u"&Voeg by", u"&Add"));
+    m_combineButtons[0]->setToolTip(u"Defineer 'n nuwe kombinasie"_qs);
+    m_combineButtons[1]->setText(t(u"Skr&aap", u"&Delete"));
+    m_combineButtons[1]->setToolTip(u"Skraap 'n kombinasie"_qs);
+    m_size->setTitle(u" Span grootte "_qs);
+    m_sizes->setHeadings({t(u"Geslag", u"Gender"), t(u"Aantal", u"Number")});
+    const char16_t *sizes[3][2] = {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Totaal", u"Total"}};
+    for (int r = 1; r <= 3; ++r)
+        m_sizes->setTextMatrix(r, 0, t(sizes[r - 1][0], sizes[r - 1][1]));
+    m_anyNumber->setText(t(u"0 = enige aantal", u"0 = any number"));
+    m_maxItmLabel->setText(t(u"Maksimum /item", u"Maximum / event"));
+    m_newTeam->setTitle(t(u" Nuwe Span ", u"New team"));
+    const char16_t *labels[6][2] = {{u"Naam (Maks 20)", u"Name (max 20 chr)"}, {u"Afkorting (Maks 6)", u"Abbriviate (6)"},
+                                    {u"Bestuurder", u"Manager"},             {u"Telefoon", u"Phone"},
+                                    {u"Faks", u"Fax"},                       {u"E-Pos", u"E-Mail"}};
+    const char16_t *tips[6] = {u"Naam van die nuwe span", u"Afkorting van die nuwe span", u"(Opsioneel)", u"(Opsioneel)",
+                               u"(Opsioneel)", u"(Opsioneel)"};
+    for (int i = 0; i < 6; ++i) {
+        m_newLabels[size_t(i)]->setText(t(labels[i][0], labels[i][1]));
+        m_newEdits[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
+    }
+    m_identify->setTitle(t(u" Span Identifikasie ", u"Team identification"));
+    const char16_t *sid[5][3] = {
+        {u"Geen", u"None", u"Geen inligting tov huidige span"},
+        {u"Byeenkoms Nr", u"Meeting number", u"Gerieflik! Huidige span afkorting as atleet nommer"},
+        {u"Na Naam", u"After name", u"Huiduge afkorting in hakkies na die naam"},
+        {u"Na Van", u"After surname", u"Huiduge afkorting in hakkies na die van"},
+        {u"Na ID Nommer", u"After ID number", u"Huiduge afkorting in hakkies na die ID (Word nerens vertoon nie)"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        m_sid[size_t(i)]->setText(t(sid[i][0], sid[i][1]));
+        m_sid[size_t(i)]->setToolTip(QString::fromUtf16(sid[i][2]));
+    }
+    m_select->setText(t(u"&Kies Span", u"&Select team"));
+    m_select->setToolTip(u"Kies die span met die kriteria gestel"_qs);
+
+    m_fgTeam->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
+                           t(u"Prestasie", u"Performance"), u"Tipe"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
+                           u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(), t(u"Span", u"Team"), u"ID"_qs});
+    m_fgNames->setHeadings({t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Van", u"Surname"), t(u"Naam", u"Name"),
+                            t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), t(u"Plek", u"Place"),
+                            t(u"Tipe", u"Type"), u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(),
+                            t(u"Span", u"Team"), u"ID"_qs});
+    m_byEvent->setText(t(u"&Items", u"&Events"));
+    m_byEvent->setToolTip(u"Sorteer data in item orde"_qs);
+    m_byName->setText(t(u"Na&me", u"Na&mes"));
+    m_byName->setToolTip(u"Sorteer die data in alfabetiese orde"_qs);
+
+    m_print->setText(t(u"&Spanlys", u"&Team list"));
+    m_print->setToolTip(u"Druk die spanlys"_qs);
+    m_notify->setText(t(u"N&ota vir spanne", u"N&ote for teams"));
+    m_notify->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
+
+    m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
+    m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));
+    m_availableFrame->setTitle(t(u" Beskikbare Atlete ", u" Available athletes "));
+    const QStringList listHeads{t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"),
+                                t(u"Prestasie", u"Performance"), t(u"Plek", u"Place")};
+    m_chosen->setHeadings(listHeads);
+    m_available->setHeadings(listHeads);
+    m_remove->setText(t(u"S&kraap", u"&Delete"));
+    m_remove->setToolTip(u"Skraap 'n atleet wat gekies was"_qs);
+    m_add->setText(t(u"&Voeg by", u"&Add"));
+    m_add->setToolTip(u"Voeg 'n atleet by wat nie gekies was nie"_qs);
+    m_save->setText(t(u"&Stoor", u"&Save"));
+    m_save->setToolTip(u"Stoor die wysigings"_qs);
+}
+
+void TeamSelectPage::activate(const UtilityData &data)
+{
+    m_data = &data;
+    m_tabs->setCurrentIndex(0);
+    m_order = 1;
+    {
+        ui::Grid::Batch batch(m_ages);
+        m_ages->setRows(1);
+        for (int age = data.settings().MinGrens; age <= data.settings().MaxGrens; ++age)
+            m_ages->addRow({QString::number(age), u"x"_qs});
+    }
+    m_combinations->clearRows();
+    m_recSet->clear();
+    for (const auto &s : data.recordSets())
+        m_recSet->addItem(s.Naam);
+    m_recSet->setCurrentIndex(-1);
+}
+
+void TeamSelectPage::ToggleCriteriaFrames(int index, bool on)
+{
+    switch (index) {
+    case 0: m_combine->setVisible(on); break;
+    case 1:
+        m_recSet->setVisible(on);
+        m_recSetLabel->setVisible(on);
+        m_chk[9]->setVisible(on);
+        m_chk[9]->setChecked(on);
+        break;
+    case 2:
+        m_table->setVisible(on);
+        m_tableLabel->setVisible(on);
+        m_chk[3]->setChecked(!on);
+        m_perEvent->setVisible(!on);
+        m_chk[8]->setVisible(!on);
+        break;
+    case 3:
+        m_perEvent->setVisible(on);
+        m_table->setVisible(!on);
+        m_tableLabel->setVisible(!on);
+        m_chk[2]->setChecked(!on);
+        m_chk[8]->setVisible(on);
+        if (!on)
+            m_chk[8]->setChecked(false);
+        break;
+    case 4: m_size->setVisible(on); break;
+    default: break;
+    }
+}
+
+void TeamSelectPage::EditAgeCombination(int button)
+{
+    ui::Grid *g = m_combinations;
+    if (button == 0) {
+        QStringList cells;
+        if (g->rows() > 1) {
+            for (int c = 0; c < 8; ++c)
+                cells << g->textMatrix(g->rows() - 1, c);
+        } else {
+            QString from, to;
+            for (int r = 1; r < m_ages->rows(); ++r)
+                if (m_ages->textMatrix(r, 1) == u" "_qs) {
+                    from = m_ages->textMatrix(r, 0);
+                    to = QString::number(leadingInt(from) + 1);
+                }
+            cells << u"M"_qs << from << to;
+            for (int c = 3; c <= 7; ++c)
+                cells << t(u"Nee", u"No");
+        }
+        g->setCurrentDataRow(g->addRow(cells));
+    } else {
+        const int r = g->currentDataRow();
+        if (r >= 2)
+            g->removeRowAt(r);
+    }
+}
+
+void TeamSelectPage::ToggleAgeInclusion(int row)
+{
+    if (row < 1 || row >= m_ages->rows())
+        return;
+    m_ages->setTextMatrix(row, 1, m_ages->textMatrix(row, 1) == u"x"_qs ? u" "_qs : u"x"_qs);
+}
+
+SelectionCriteria TeamSelectPage::criteria() const
+{
+    SelectionCriteria c;
+    c.english = lang() == Language::English;
+    bool *flags[] = {&c.combineAges, &c.recordSet, &c.byPoints, &c.byPlace, &c.teamSize,
+                     &c.relays,      &c.male,      &c.female,   &c.reserve, &c.winnerPasses};
+    for (int i = 0; i < 10; ++i)
+        *flags[i] = m_chk[size_t(i)]->isChecked();
+    const int set = m_recSet->currentIndex();
+    if (m_data && set >= 0 && set < int(m_data->recordSets().size()))
+        c.recordSymbol = m_data->recordSets()[size_t(set)].Simb;
+    c.minPoints = leadingNumber(m_table->text());
+    for (int r = 1; r <= 4; ++r)
+        c.perEvent[size_t(r - 1)] = leadingInt(m_perEvent->textMatrix(r, 1));
+    c.maxEvents = leadingInt(m_maxI->text());
+    for (int r = 1; r < m_ages->rows(); ++r)
+        if (m_ages->textMatrix(r, 1) == u"x"_qs)
+            c.ages.insert(leadingInt(m_ages->textMatrix(r, 0)));
+    const QString yes = t(u"Ja", u"Yes");
+    for (int r = 1; r < m_combinations->rows(); ++r) {
+        AgeCombination k;
+        k.gender = m_combinations->textMatrix(r, 0);
+        k.from = leadingInt(m_combinations->textMatrix(r, 1));
+        k.to = leadingInt(m_combinations->textMatrix(r, 2));
+        for (int f = 0; f < 5; ++f)
+            k.carry[size_t(f)] = m_combinations->textMatrix(r, 3 + f) == yes;
+        c.combinations.push_back(k);
+    }
+    c.boys = leadingInt(m_sizes->textMatrix(1, 1));
+    c.girls = leadingInt(m_sizes->textMatrix(2, 1));
+    c.total = leadingInt(m_sizes->textMatrix(3, 1));
+    c.worstPlace = leadingInt(m_maxItm->text());
+    return c;
+}
+
+void TeamSelectPage::SelectNewTeam()
+{
+    if (!m_data || !m_data->isOpen() || !m_unsaved->resolve())
+        return;
+    ui::BusyCursor busy;
+    m_rows = readMeetRows(m_data->meeting());
+    m_bar->setVisible(true);
+    m_bar->setRange(0, std::max(1, int(m_rows.entries.size())));
+    // The bar moves in steps of a hundredth; painting every entry would cost more than the choice.
+    const int step = std::max(1, int(m_rows.entries.size()) / 100);
+    m_team = selectNewTeam(m_rows, m_data->events(), criteria(), [this, step](int done, int) {
+        if (done % step == 0)
+            m_bar->setValue(done);
+    });
+    m_bar->setValue(m_bar->maximum());
+    m_choice = std::make_unique<EventChoice>(m_rows, m_data->events());
+    m_order = 1;
+    showTeam();
+    {
+        ui::Grid::Batch batch(m_items);
+        m_items->clearRows();
+        for (const auto &e : m_team.events)
+            m_items->addRow({e.caption, QString::number(e.event)});
+    }
+    m_choice->list(std::nullopt, m_team, lang() == Language::English);
+    showChoice();
+    m_tabs->setCurrentIndex(1);
+}
+
+void TeamSelectPage::showTeam()
+{
+    auto fill = [](ui::Grid *g, const std::vector<TeamRow> &rows, QStringList (TeamRow::*cells)() const) {
+        ui::Grid::Batch batch(g);
+        g->clearRows();
+        g->setRows(int(rows.size()) + 1);
+        for (size_t i = 0; i < rows.size(); ++i)
+            g->setRowTexts(int(i) + 1, (rows[i].*cells)());
+        if (!rows.empty())
+            g->setCurrentDataRow(1);
+    };
+    fill(m_fgTeam, m_team.team, &TeamRow::teamCells);
+    fill(m_fgNames, m_team.names, &TeamRow::nameCells);
+    m_fgTeam->resizeColumnsToContents();
+    m_fgNames->resizeColumnsToContents();
+}
+
+void TeamSelectPage::setTeamGridOrder(int order)
+{
+    m_order = order;
+    m_fgTeam->setVisible(order == 1);
+    m_fgNames->setVisible(order == 2);
+    (order == 1 ? m_fgTeam : m_fgNames)->setFocus();
+}
+
+void TeamSelectPage::ShowEventChoice()
+{
+    if (!m_choice)
+        return;
+    const int r = m_items->currentDataRow();
+    std::optional<int> event;
+    if (r >= 1)
+        event = leadingInt(m_items->textMatrix(r, 1));
+    m_choice->list(event, m_team, lang() == Language::English);
+    showChoice();
+}
+
+void TeamSelectPage::showChoice()
+{
+    const std::vector<ChoiceRow> empty;
+    const auto &rows = m_choice ? m_choice->rows() : empty;
+    for (ui::Grid *g : {m_chosen, m_available}) {
+        ui::Grid::Batch batch(g);
+        g->clearRows();
+        g->setRows(int(rows.size()) + 1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto &c = rows[i];
+            g->setRowTexts(int(i) + 1, {c.Naam, c.Van, c.Afkort, c.performance, QString::number(c.place)});
+            g->setCellAlignment(int(i) + 1, 4, Qt::AlignCenter);
+            g->setRowHiddenAt(int(i) + 1, c.chosen != (g == m_chosen));
+        }
+        g->resizeColumnsToContents();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!g->isRowHiddenAt(int(i) + 1)) {
+                g->setCurrentDataRow(int(i) + 1);
+                break;
+            }
+    }
+}
+
+void TeamSelectPage::AddAthlete()
+{
+    if (!m_choice)
+        return;
+    const int r = m_available->currentDataRow();
+    if (r < 1 || m_available->isRowHiddenAt(r) || !m_choice->add(r - 1))
+        return;
+    m_available->setRowHiddenAt(r, true);
+    m_chosen->setRowHiddenAt(r, false);
+    m_chosen->setCurrentDataRow(r);
+}
+
+void TeamSelectPage::RemoveAthlete()
+{
+    if (!m_choice)
+        return;
+    const int r = m_chosen->currentDataRow();
+    if (r < 1 || m_chosen->isRowHiddenAt(r) || !m_choice->remove(r - 1))
+        return;
+    m_chosen->setRowHiddenAt(r, true);
+    m_available->setRowHiddenAt(r, false);
+    m_available->setCurrentDataRow(r);
+}
+
+void TeamSelectPage::SaveEventChoice()
+{
+    if (!m_choice || !m_choice->event())
+        return;
+    m_choice->save(m_team);
+    showTeam();
+    showChoice();
+    m_unsaved->clear();
+}
+
+} // namespace dovrin::utilities
+
+namespace dovrin::utilities {
+
+TeamDocContext TeamSelectPage::docContext() const
+{
+    TeamDocContext c;
+    c.language = lang();
+    if (m_data) {
+        c.dataFolder = m_data->DataFolder();
+        c.newTeamAbbrDefault = m_data->NewTeamAbbrDefault();
+        c.logoFile = docs::ownLogoFile(m_data->programFolder());
+    }
+    c.newName = m_newEdits[0]->text();
+    c.newAbbreviation = m_newEdits[1]->text();
+    c.now = QDateTime::currentDateTime();
+    return c;
+}
+
+ui::FrmPP &TeamSelectPage::previewForm()
+{
+    if (!m_preview)
+        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, m_language, window());
+    return *m_preview;
+}
+
+void TeamSelectPage::PrintTeamList()
+{
+    printTeamList(previewForm().printControl(), docContext(), m_team, m_order);
+    m_preview->showPreview();
+}
+
+void TeamSelectPage::PrintTeamNotices()
+{
+    printTeamNotices(previewForm().printControl(), docContext(), m_team, m_rows);
+    m_preview->showPreview();
+}
+
+} // namespace dovrin::utilities

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/language.h"
+#include "ui/grid.h"
+#include "ui/unsavedwork.h"
+#include "utilities/domain/teamdocs.h"
+#include "utilities/domain/teamselect.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <array>
+#include <memory>
+
+namespace dovrin::ui {
+class FrmPP;
+}
+
+namespace dovrin::utilities {
+
+/// The team-selection page: the criteria, the new team in event and name order, and the change of
+/// the choice event by event.
+class TeamSelectPage : public QWidget {
+    Q_OBJECT
+public:
+    TeamSelectPage(std::function<Language()> language, QWidget *parent = nullptr);
+
+    /// The main form's activation: the ages anew, no combinations, the record sets; the first tab.
+    void activate(const UtilityData &data);
+    void retranslate();
+
+    void SelectNewTeam();
+    void EditAgeCombination(int button);
+    void ToggleAgeInclusion(int row);
+    void ShowEventChoice();
+    void AddAthlete();
+    void RemoveAthlete();
+    void SaveEventChoice();
+    void setTeamGridOrder(int order);
+    void PrintTeamList();
+    void PrintTeamNotices();
+    ui::FrmPP *preview() const { return m_preview; }
+
+    int TeamGridOrder() const { return m_order; }
+    const TeamSelection &team() const { return m_team; }
+    SelectionCriteria criteria() const;
+    ui::UnsavedWork &unsaved() { return *m_unsaved; }
+
+private:
+    void buildCriteria(QWidget *page);
+    void buildNewTeam(QWidget *page);
+    void buildModify(QWidget *page);
+    void ToggleCriteriaFrames(int index, bool ticked);
+    void showTeam();
+    void showChoice();
+    TeamDocContext docContext() const;
+    ui::FrmPP &previewForm();
+    Language lang() const { return m_language(); }
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(lang(), af, en); }
+
+    std::function<Language()> m_language;
+    const UtilityData *m_data = nullptr;
+    MeetRows m_rows;
+    TeamSelection m_team;
+    std::unique_ptr<EventChoice> m_choice;
+    std::unique_ptr<ui::UnsavedWork> m_unsaved;
+    int m_order = 1;
+
+    QTabWidget *m_tabs = nullptr;
+    QGroupBox *m_criteria = nullptr;
+    std::array<QCheckBox *, 10> m_chk{};
+    QComboBox *m_recSet = nullptr;
+    QLabel *m_recSetLabel = nullptr;
+    QLineEdit *m_table = nullptr;
+    QLabel *m_tableLabel = nullptr;
+    ui::Grid *m_perEvent = nullptr;
+    QLineEdit *m_maxI = nullptr;
+    QLabel *m_maxILabel = nullptr;
+    ui::Grid *m_ages = nullptr;
+    QGroupBox *m_combine = nullptr;
+    ui::Grid *m_combinations = nullptr;
+    std::array<QPushButton *, 2> m_combineButtons{};
+    QGroupBox *m_size = nullptr;
+    ui::Grid *m_sizes = nullptr;
+    QLineEdit *m_maxItm = nullptr;
+    QLabel *m_anyNumber = nullptr;
+    QLabel *m_maxItmLabel = nullptr;
+    QGroupBox *m_newTeam = nullptr;
+    std::array<QLabel *, 6> m_newLabels{};
+    std::array<QLineEdit *, 6> m_newEdits{}; // name, abbreviation, manager, phone, fax, e-mail
+    QGroupBox *m_identify = nullptr;
+    std::array<QRadioButton *, 5> m_sid{};
+    QPushButton *m_select = nullptr;
+    QProgressBar *m_bar = nullptr;
+
+    ui::Grid *m_fgTeam = nullptr;
+    ui::Grid *m_fgNames = nullptr;
+    QPushButton *m_byEvent = nullptr;
+    QPushButton *m_byName = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_notify = nullptr;
+    ui::FrmPP *m_preview = nullptr;
+
+    ui::Grid *m_items = nullptr;
+    QGroupBox *m_chosenFrame = nullptr;
+    QGroupBox *m_availableFrame = nullptr;
+    ui::Grid *m_chosen = nullptr;
+    ui::Grid *m_available = nullptr;
+    QPushButton *m_remove = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_save = nullptr;
+};
+
+} // namespace dovrin::utilities
