@@ -28,6 +28,7 @@ namespace dovrin::meeting {
 
 class AttemptsPanel;
 class DrawPage;
+class HelpForm;
 class StandingsPage;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
@@ -41,6 +42,7 @@ public:
     ui::FrmPP *preview() const { return m_preview; }
     DrawPage *drawPage() { return m_drawPage; }
     StandingsPage *standingsPage() { return m_standingsPage; }
+    HelpForm *help() const { return m_help; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
@@ -54,6 +56,9 @@ private:
     void buildCapturePage(QWidget *page);
     void buildTimingPanel(QWidget *page);
     void buildAddPanel(QWidget *page);
+    void buildHelp();
+    /// `ToggleHelp`: a help button closes the help when it is open, else opens it at its page.
+    void toggleHelp(int topic);
 
     void showItemList();
     void showItem();
@@ -83,6 +88,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     DrawPage *m_drawPage = nullptr;
     StandingsPage *m_standingsPage = nullptr;
+    HelpForm *m_help = nullptr;
+    std::array<QPushButton *, 4> m_helpButtons{}; ///< cmdHelp 0, 1, 2 and 5
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;
@@ -95,6 +102,9 @@ private:
 
     // Capture page
     QLabel *m_itemHeading0 = nullptr, *m_athlete = nullptr;
+    ui::Grid *m_itemNumbers = nullptr; ///< flxLys2, the item list's copy
+    std::array<QRadioButton *, 2> m_itemOptions{}; ///< OptItems
+    QLineEdit *m_documentName = nullptr; ///< txtItm
     ui::Grid *m_available = nullptr, *m_entries = nullptr, *m_records = nullptr;
     QGroupBox *m_recordsFrame = nullptr;
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
