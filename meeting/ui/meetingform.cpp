@@ -187,13 +187,7 @@ void MeetingForm::buildItemListPage(QWidget *page)
     o->addWidget(m_resetFrame);
     l->addWidget(m_listOptions, 2, 1);
 
-    m_items->setRowGuard([this](int, int) { return settleUnsaved(); });
-    connect(m_items, &ui::Grid::currentRowChanged, this, [this](int row, int) {
-        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
-            return;
-        m_session.LoadItemForCapture(row);
-        showItem();
-    });
+    followItemRow(m_items);
     connect(m_nameOrder, &QPushButton::clicked, this, [this] {
         m_session.SwapNameOrder();
         showGrids();
@@ -398,13 +392,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
 
-    m_itemNumbers->setRowGuard([this](int, int) { return settleUnsaved(); });
-    connect(m_itemNumbers, &ui::Grid::currentRowChanged, this, [this](int row, int) {
-        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
-            return;
-        m_session.LoadItemForCapture(row);
-        showItem();
-    });
+    followItemRow(m_itemNumbers);
 
     connect(m_prev, &QPushButton::clicked, this, [this] {
         if (m_session.CurrentItemRow > 1)
@@ -628,6 +616,17 @@ void MeetingForm::buildAddPanel(QWidget *page)
     });
     connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+}
+
+void MeetingForm::followItemRow(ui::Grid *list)
+{
+    list->setRowGuard([this](int, int) { return settleUnsaved(); });
+    connect(list, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
+            return;
+        m_session.LoadItemForCapture(row);
+        showItem();
+    });
 }
 
 void MeetingForm::buildHelp()
