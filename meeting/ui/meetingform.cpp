@@ -474,6 +474,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_session.MoveAllAvailableToEntry();
         showGrids();
         m_entries->setCurrentDataRow(1, ePrestasie);
+        m_entries->setFocus(); // the times are typed next
     });
     connect(m_sameHeat, &QPushButton::clicked, this, [this] {
         m_session.SameHeat();
