@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace dovrin::docs {
 
@@ -17,16 +18,36 @@ namespace {
 // word fits. With `mayBreakWord`, a first word wider than the room is cut between characters.
 qsizetype fittingPrefix(const FontSpec &font, const QString &text, double room, bool mayBreakWord)
 {
-    if (textWidth(font, text) <= room)
-        return text.size();
-    qsizetype best = 0;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        if (text.at(i - 1) != u' ' || text.at(i) == u' ')
-            continue;
-        if (textWidth(font, text.left(i).trimmed()) > room)
-            break;
-        best = i;
+    // Candidates: each break after a run of blanks, then the whole text. Widths grow with the
+    // prefix, so the last that fits is found by doubling, then halving: a long cell of names
+    // measures a few short prefixes, not every prefix nor the whole rest at each line.
+    std::vector<qsizetype> breaks;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text.at(i - 1) == u' ' && text.at(i) != u' ')
+            breaks.push_back(i);
+    const std::size_t total = breaks.size() + 1;
+    const auto fits = [&](std::size_t c) {
+        return textWidth(font, c < breaks.size() ? text.left(breaks[c]).trimmed() : text) <= room;
+    };
+    std::ptrdiff_t good = -1;
+    std::size_t bound = 1;
+    while (bound <= total && fits(bound - 1)) {
+        good = std::ptrdiff_t(bound - 1);
+        bound *= 2;
     }
+    std::size_t lo = std::size_t(good + 1), hi = std::min(bound - 1, total);
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (fits(mid)) {
+            good = std::ptrdiff_t(mid);
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    if (good == std::ptrdiff_t(total - 1))
+        return text.size();
+    const qsizetype best = good >= 0 ? breaks[std::size_t(good)] : 0;
     if (best > 0 || !mayBreakWord)
         return best;
     qsizetype n = 1;
@@ -35,20 +56,22 @@ qsizetype fittingPrefix(const FontSpec &font, const QString &text, double room, 
     return n;
 }
 
-// The lines of a cell's text in its width: "\n" breaks, long lines wrap at blanks only.
+// The lines of a cell's text in its width: "\n" breaks, long lines wrap at blanks only. A tab
+// stands as four blanks, as in text(); the word-processor file keeps it a tab.
 QStringList wrapCell(const FontSpec &font, const QString &text, double width)
 {
     QStringList lines;
     QString t = text;
     t.remove(u'\r');
+    t.replace(u'\t', u"    "_qs);
     for (QString rest : t.split(u'\n')) {
+        qsizetype n = fittingPrefix(font, rest, width, false);
         // Blanks are kept where the text is not broken: "DATUM:  " stands off its neighbour.
-        if (textWidth(font, rest) <= width) {
+        if (n == rest.size()) {
             lines.append(rest);
             continue;
         }
         do {
-            qsizetype n = fittingPrefix(font, rest, width, false);
             if (n == 0) { // one word wider than the cell: it stands alone and overflows
                 n = rest.indexOf(u' ');
                 if (n < 0)
@@ -56,6 +79,8 @@ QStringList wrapCell(const FontSpec &font, const QString &text, double width)
             }
             lines.append(rest.left(n).trimmed());
             rest = rest.mid(n).trimmed();
+            if (!rest.isEmpty())
+                n = fittingPrefix(font, rest, width, false);
         } while (!rest.isEmpty());
     }
     return lines;

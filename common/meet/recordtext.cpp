@@ -1,5 +1,7 @@
 #include "recordtext.h"
 
+#include "points/performancetext.h"
+
 namespace dovrin::meet {
 
 bool isTimedRecordType(int tipe)
@@ -18,6 +20,22 @@ std::optional<double> readRecordText(const QString &text, int tipe)
     if (!p.ok() || p.empty)
         return std::nullopt;
     return p.value;
+}
+
+QString recordValueText(double value, int tipe)
+{
+    if (tipe < 1)
+        return {};
+    points::PerformanceFormat f;
+    if (tipe == 2 || tipe == 4 || tipe == 6) {
+        f.alwaysMinutes = true;
+        f.neverHours = true;
+    } else if (tipe >= 9) {
+        f.alwaysMinutes = true;
+    } else {
+        f.plain = true;
+    }
+    return points::formatPerformance(value, f);
 }
 
 } // namespace dovrin::meet

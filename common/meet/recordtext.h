@@ -20,4 +20,9 @@ points::Measure recordMeasure(int tipe);
 /// text, give no value, never 0 or its leading digits.
 std::optional<double> readRecordText(const QString &text, int tipe);
 
+/// A stored record as the programme documents print it, by the event type: types 1, 3 and 5 "#0.00";
+/// 2, 4 and 6 minutes and seconds ("0:58.30", "62:05.00"); 7 and 8 "##0.00"; 9 and above hours
+/// from one whole hour ("1:02:05.50"), else minutes. An unknown type (below 1) gives an empty text.
+QString recordValueText(double value, int tipe);
+
 } // namespace dovrin::meet

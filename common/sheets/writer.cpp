@@ -12,13 +12,13 @@ struct Writer::Impl {
     QByteArray path;
     lxw_workbook *book = nullptr;
     lxw_worksheet *sheet = nullptr;
-    QMap<int, lxw_format *> formats;
+    QMap<QString, lxw_format *> formats;
 
     lxw_format *format(const CellStyle &s)
     {
         if (!s.bold && !s.italic && s.colourIndex == 0)
             return nullptr;
-        const int key = (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.colourIndex << 2);
+        const QString key = QString::number((s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.colourIndex << 2));
         if (lxw_format *f = formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(book);
@@ -32,6 +32,17 @@ struct Writer::Impl {
         return f;
     }
 
+    lxw_format *format(const QString &numberFormat)
+    {
+        const QString key = u"#"_qs + numberFormat;
+        if (lxw_format *f = formats.value(key))
+            return f;
+        lxw_format *f = workbook_add_format(book);
+        format_set_num_format(f, numberFormat.toUtf8().constData());
+        formats.insert(key, f);
+        return f;
+    }
+
     static lxw_color_t paletteColour(int index)
     {
         // The first entries of the old 56-colour palette.
@@ -39,6 +50,8 @@ struct Writer::Impl {
                                               0xFFFF00, 0xFF00FF, 0x00FFFF};
         return index >= 1 && index <= 8 ? palette[index - 1] : 0x000000;
     }
+
+    lxw_format *textFormat = nullptr;
 };
 
 Writer::Writer(const QString &path) : m(std::make_unique<Impl>())
@@ -82,12 +95,34 @@ void Writer::setNumber(int row, int col, double value, const CellStyle &style)
     worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(style));
 }
 
+void Writer::setNumber(int row, int col, double value, const QString &numberFormat)
+{
+    if (!m->sheet)
+        addSheet();
+    if (!m->sheet || row < 1 || col < 1)
+        return;
+    worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(numberFormat));
+}
+
 void Writer::setColumnWidth(int col, double characters)
 {
     if (!m->sheet)
         addSheet();
     if (m->sheet && col >= 1)
         worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, nullptr);
+}
+
+void Writer::setTextColumn(int col, double characters)
+{
+    if (!m->sheet)
+        addSheet();
+    if (!m->sheet || col < 1)
+        return;
+    if (!m->textFormat) {
+        m->textFormat = workbook_add_format(m->book);
+        format_set_num_format(m->textFormat, "@");
+    }
+    worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->textFormat);
 }
 
 bool Writer::save()
@@ -102,6 +137,7 @@ bool Writer::save()
     m->book = nullptr;
     m->sheet = nullptr;
     m->formats.clear();
+    m->textFormat = nullptr;
     if (e != LXW_NO_ERROR) {
         m_error = QString::fromUtf8(lxw_strerror(e));
         return false;

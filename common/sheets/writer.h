@@ -26,7 +26,11 @@ public:
     void addSheet(const QString &name = {});
     void setText(int row, int col, const QString &text, const CellStyle &style = {});
     void setNumber(int row, int col, double value, const CellStyle &style = {});
+    /// A number shown through a format code of the spreadsheet programs ("mm:ss.00", "dd/mm/yyyy").
+    void setNumber(int row, int col, double value, const QString &numberFormat);
     void setColumnWidth(int col, double characters);
+    /// A column whose cells keep what is typed into them as text ("12.30", "1:05.2"), of that width.
+    void setTextColumn(int col, double characters);
 
     /// Writes the file, replacing one of that name. False with a reason in error() when it failed.
     bool save();

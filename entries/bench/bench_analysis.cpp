@@ -28,7 +28,7 @@ void BM_BareReadOfEntriesAthletesRelays(benchmark::State &state)
 void BM_CountEntriesPerItem(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto items = ReadItemList(data(), Language::Afrikaans);
+        const auto items = loadDrawItems(data(), Language::Afrikaans);
         benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(data().meeting()), {}));
     }
 }
@@ -36,7 +36,7 @@ void BM_CountEntriesPerItem(benchmark::State &state)
 void BM_FindShortRestPeriods(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto items = ReadItemList(data(), Language::Afrikaans);
+        const auto items = loadDrawItems(data(), Language::Afrikaans);
         benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(data().meeting()), 30));
     }
 }
@@ -52,7 +52,7 @@ void BM_FindEntryCountErrors(benchmark::State &state)
 void BM_FindUnavailableEntries(benchmark::State &state)
 {
     for (auto _ : state) {
-        const auto items = ReadItemList(data(), Language::Afrikaans);
+        const auto items = loadDrawItems(data(), Language::Afrikaans);
         benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(data().meeting()),
                                                         data().definitions(), data().types(),
                                                         Language::Afrikaans));

@@ -1,9 +1,10 @@
 // The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
-// storing every item in one batch (goal under 2 s), the draw summary of every item laid out (goal at
-// least 50 pages a second), each beside the bare SQLite read of the same rows.
+// storing every item in one batch (goal under 2 s), the draw summary and the officials' cards of every
+// item laid out (goal at least 50 pages a second), each beside the bare SQLite read of the same rows.
 #include "docs/printcontrol.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
+#include "entries/domain/officialcards.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
@@ -89,9 +90,41 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
     state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
 }
 
+/// Every item's cards (laid out, not saved) from its stored entrants, read once beforehand.
+void BM_OfficialCardsOfEveryItem(benchmark::State &state)
+{
+    std::vector<CardItem> items;
+    const EntrantNames names = loadEntrantNames(data().meeting());
+    const auto lanes = readLaneCounts(data().meeting());
+    for (const auto &item : markedItems()) {
+        CardItem c;
+        c.item = item;
+        c.entrants = loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, false,
+                                      Language::Afrikaans);
+        c.laneLines = c.positions = laneCountForItem(item.type, item.text, lanes);
+        c.heatCount = heatCount(int(c.entrants.size()), c.laneLines);
+        for (const DrawEntrant &e : c.entrants)
+            c.heatCount = std::max(c.heatCount, e.heat);
+        items.push_back(std::move(c));
+    }
+    CardMeeting meeting;
+    meeting.settings = data().settings();
+    meeting.sets = data().activeRecordSets();
+    meeting.records = loadRecordTable(data().meeting());
+    docs::PrintControl vsp;
+    int pages = 0;
+    for (auto _ : state) {
+        PrintOfficialCards(vsp, items, meeting, OfficialCardOptions{}, {});
+        pages += vsp.pageCount();
+    }
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+    state.counters["pages"] = double(vsp.pageCount());
+}
+
 } // namespace
 
 BENCHMARK(BM_DrawAndStoreEveryItem)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareReadOfTheDrawRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

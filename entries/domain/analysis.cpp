@@ -13,48 +13,6 @@
 
 namespace dovrin::entries {
 
-std::vector<ItemListRow> ReadItemList(const MeetData &data, Language l)
-{
-    std::vector<ItemListRow> items;
-    if (!data.hasMeeting())
-        return items;
-    QHash<int, int> defIndex;
-    for (int i = int(data.definitions().size()) - 1; i >= 0; --i)
-        defIndex.insert(data.definitions()[size_t(i)].Nommer, i);
-    db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
-        const auto d = defIndex.constFind(row.Tabverw);
-        if (d == defIndex.cend())
-            continue;
-        const meet::EventDefinition &def = data.definitions()[size_t(*d)];
-        const meet::EventType *type = data.typeOf(def);
-        const QString name = type ? (l == Language::English ? type->Ite : type->Ita) : QString();
-        items.push_back({QString::number(row.Nommer) + row.Sub, row.Tyd,
-                         genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud),
-                         (name.trimmed() + u' ' + def.Nota.trimmed()).trimmed(), QString::number(row.UFvlak),
-                         row.Tabverw, def.Tipe});
-    }
-    return items;
-}
-
-int LaneCountForItem(const meet::LaneCounts &l, int type, int distance)
-{
-    const auto band = [distance](const QVariant &to100, const QVariant &to200, const QVariant &to300,
-                                 const QVariant &above) {
-        const QVariant &v = distance <= 100 ? to100 : distance <= 200 ? to200 : distance <= 300 ? to300 : above;
-        return v.toInt();
-    };
-    switch (type) {
-    case 1: return band(l.B100, l.B200, l.B300, l.B400);
-    case 5: return band(l.H110, l.H200, l.H300, l.H400);
-    case 2: case 6: case 9: return int(l.Bmid);
-    case 3: case 4: return l.B400.toInt();
-    case 7: case 8: return int(l.Veld);
-    default: return 100;
-    }
-}
-
 const AnalysisData::Athlete *AnalysisData::athlete(long long entryNumber) const
 {
     const auto it = m_athleteIndex.constFind(entryNumber);
@@ -117,7 +75,7 @@ AnalysisData ReadAnalysisData(db::Database &meeting)
     return d;
 }
 
-std::vector<ItemCount> CountEntriesPerItem(const std::vector<ItemListRow> &items, const AnalysisData &data,
+std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                            const meet::LaneCounts &lanes)
 {
     struct Tally {
@@ -139,11 +97,11 @@ std::vector<ItemCount> CountEntriesPerItem(const std::vector<ItemListRow> &items
 
     std::vector<ItemCount> out;
     out.reserve(items.size());
-    for (const ItemListRow &it : items) {
-        const bool relay = it.Tipe == 3 || it.Tipe == 4;
-        const Tally t = (relay ? relays : single).value(it.Tabverw);
-        out.push_back({it.GO + u' ' + it.Item, it.Tyd, it.Vlak, t.count,
-                       LaneCountForItem(lanes, it.Tipe, leadingInt(it.Item)), t.heat, it.No});
+    for (const DrawProgrammeItem &it : items) {
+        const bool relay = it.type == 3 || it.type == 4;
+        const Tally t = (relay ? relays : single).value(it.event);
+        out.push_back({it.genderAge + u' ' + it.text, it.time, it.roundCode, t.count,
+                       laneCountForItem(it.type, it.text, lanes), t.heat, it.number});
     }
     return out;
 }
@@ -190,12 +148,12 @@ int compareText(const QString &a, const QString &b)
 
 } // namespace
 
-std::vector<RestRow> FindShortRestPeriods(const std::vector<ItemListRow> &items, const AnalysisData &data, int limit)
+std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit)
 {
     QHash<int, int> firstItem; // Tabverw -> first item-list row
     for (int i = 0; i < int(items.size()); ++i)
-        if (!firstItem.contains(items[size_t(i)].Tabverw))
-            firstItem.insert(items[size_t(i)].Tabverw, i);
+        if (!firstItem.contains(items[size_t(i)].event))
+            firstItem.insert(items[size_t(i)].event, i);
     // The entry rows of each athlete in file order, as a query per athlete would give them.
     QHash<long long, std::vector<int>> byAthlete;
     {
@@ -213,7 +171,7 @@ std::vector<RestRow> FindShortRestPeriods(const std::vector<ItemListRow> &items,
         const auto entries = byAthlete.constFind(a.SpanNo * 1000LL + a.Nommer);
         if (entries == byAthlete.cend() || entries->size() < 2)
             continue;
-        std::vector<const ItemListRow *> matched;
+        std::vector<const DrawProgrammeItem *> matched;
         for (int tnom : *entries)
             if (const auto it = firstItem.constFind(tnom); it != firstItem.cend())
                 matched.push_back(&items[size_t(*it)]);
@@ -224,10 +182,10 @@ std::vector<RestRow> FindShortRestPeriods(const std::vector<ItemListRow> &items,
         const QString abbreviation = team ? team->Afkort : QString();
         for (size_t r = 0; r < matched.size(); ++r)
             for (size_t s = r + 1; s < matched.size(); ++s) {
-                const int rest = std::abs(minutesOfTime(matched[r]->Tyd) - minutesOfTime(matched[s]->Tyd));
+                const int rest = std::abs(minutesOfTime(matched[r]->time) - minutesOfTime(matched[s]->time));
                 if (rest <= limit)
-                    rows.push_back({rest, name, abbreviation, matched[r]->Item, matched[r]->Tyd, matched[s]->Item,
-                                    matched[s]->Tyd, matched[r]->GO});
+                    rows.push_back({rest, name, abbreviation, matched[r]->text, matched[r]->time, matched[s]->text,
+                                    matched[s]->time, matched[r]->genderAge});
             }
     }
     std::stable_sort(rows.begin(), rows.end(), [](const RestRow &x, const RestRow &y) {
@@ -296,13 +254,13 @@ std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
     return rows;
 }
 
-std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<ItemListRow> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language)
 {
     QSet<int> onProgramme;
     for (const auto &it : items)
-        onProgramme.insert(it.Tabverw);
+        onProgramme.insert(it.event);
     std::vector<UnavailableEntry> rows;
     for (const auto &e : data.entries) {
         if (onProgramme.contains(e.Tnom) || e.Nommer <= 999)

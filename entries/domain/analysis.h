@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "draw.h"
 #include "db/database.h"
 #include "meet/events.h"
 #include "meet/meetsettings.h"
@@ -17,26 +18,6 @@ class PrintControl;
 }
 
 namespace dovrin::entries {
-
-/// One row of the draw page's item list, as the analysis pages read it.
-struct ItemListRow {
-    QString No;     ///< programme number and sub letter
-    QString Tyd;    ///< start time as shown
-    QString GO;     ///< gender-and-age text
-    QString Item;   ///< event name; its leading number is the distance
-    QString Vlak;   ///< short level text
-    int Tabverw = 0;
-    int Tipe = 0;
-};
-
-class MeetData;
-
-/// The item list as the draw page shows it: one row per programme item with a definition, in the
-/// order Nommer, Sub. The level is shown by its number.
-std::vector<ItemListRow> ReadItemList(const MeetData &data, Language language);
-
-/// Lanes per heat of an item of that event type and distance, from the meeting's lane counts.
-int LaneCountForItem(const meet::LaneCounts &lanes, int type, int distance);
 
 /// The rows of the meeting the analysis pages read, each table read once.
 struct AnalysisData {
@@ -81,8 +62,8 @@ struct ItemCount {
     QString Nom;
 };
 
-/// Entrants, lanes per heat and the largest drawn heat of every item, in item-list order.
-std::vector<ItemCount> CountEntriesPerItem(const std::vector<ItemListRow> &items, const AnalysisData &data,
+/// Entrants, lanes per heat and the largest drawn heat of every item of the draw tab's item list, in its order.
+std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                            const meet::LaneCounts &lanes);
 
 /// How a row of the entrants-per-item grid looks.
@@ -105,7 +86,7 @@ struct RestRow {
 int minutesOfTime(const QString &time);
 /// Every pair of an athlete's items at most `limit` minutes apart, by rest and then name (Z to A),
 /// repeats of one athlete, team and pair of items standing once.
-std::vector<RestRow> FindShortRestPeriods(const std::vector<ItemListRow> &items, const AnalysisData &data, int limit);
+std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit);
 
 /// One row of the entry-count error list: the texts of its cells, the count after the last name.
 using EntryCountRow = QStringList;
@@ -121,7 +102,7 @@ struct UnavailableEntry {
     int Tnom = 0;
     long long rowid = 0; ///< the entry row itself, so a deletion removes exactly it
 };
-std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<ItemListRow> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language);
 

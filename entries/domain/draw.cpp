@@ -34,14 +34,14 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         item.event = row.Tabverw;
         item.punt = rs.text(u"Punt"_qs);
         item.day = rs.isNull(u"Draws"_qs) ? 1 : int(rs.integer(u"Draws"_qs));
-        item.roundCode = drawRoundCode(row.UFvlak, l);
+        item.roundCode = itemListRoundCode(row.UFvlak, l);
         const auto it = firstDefinition.constFind(row.Tabverw);
         if (it != firstDefinition.constEnd()) {
             const EventDefinition &def = defs[*it];
             item.type = def.Tipe;
             item.gender = def.SM;
             item.age = def.Oud;
-            item.genderAge = genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud);
+            item.genderAge = itemListGenderAge(def.SM, def.Oud, l);
             if (const EventType *type = data.typeOf(def)) {
                 const QString name = l == Language::Afrikaans ? type->Ita : type->Ite;
                 item.text = (name.trimmed() + u' ' + def.Nota.trimmed()).trimmed();
@@ -68,6 +68,24 @@ QString drawRoundCode(int level, Language l)
     case 10: return af ? u"10K"_qs : u"Dec"_qs;
     default: return {};
     }
+}
+
+QString itemListGenderAge(const QString &gender, int age, Language l)
+{
+    const bool male = gender == u"S"_qs;
+    if (age == 25)
+        return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
+    const QString code = age < 19 ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
+                                  : (male ? u"M-"_qs : tr(l, u"V-", u"W-"));
+    return code + u' ' + QString::number(age);
+}
+
+QString itemListRoundCode(int level, Language l)
+{
+    // The English item list names the multi-event levels by their event count.
+    if (l == Language::English && (level == 5 || level == 7 || level == 8 || level == 10))
+        return QString::number(level) + u'M';
+    return drawRoundCode(level, l);
 }
 
 namespace {

@@ -28,7 +28,7 @@ struct DrawProgrammeItem {
     QString gender;
     int age = 0;
     QString shortName;
-    QString roundCode;
+    QString roundCode; ///< itemListRoundCode of the level
     QString punt;
     int day = 1;
     bool isField() const { return type == 7 || type == 8; }
@@ -38,6 +38,10 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l);
 
 /// The short code of a round level on the draw tab; empty for levels without one.
 QString drawRoundCode(int level, Language l);
+/// The gender-and-age text of the item list: "S- 13", "M- 19", "Mans" at 25 (English "B- 13", "M- 19", "Men").
+QString itemListGenderAge(const QString &gender, int age, Language l);
+/// The round code of the item list: the draw's, but "5M", "7M", "8M", "10M" for the English multi-event levels.
+QString itemListRoundCode(int level, Language l);
 
 /// Lanes per heat (places per group for field items) of an item by its kind and the distance its
 /// text begins with; 100 for kinds without a lane count of their own.

@@ -143,9 +143,12 @@ private:
 };
 
 /// The two logos and the date line that head the draw tab's sheets.
-void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, const QDateTime &now)
+void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, const QDateTime &now,
+                     bool ownLogo)
 {
-    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    if (ownLogo)
+        vsp.drawPicture(docs::ownLogoFile(programFolder),
+                        QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     vsp.text(u"\n\n"_qs);
     vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
@@ -181,14 +184,15 @@ QString summaryGenderAgeText(const QString &gender, int age, Language l)
 }
 
 void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
-                      const QString &exportFile, Language l, const QDateTime &now, double cardFontSize)
+                      const QString &exportFile, Language l, const QDateTime &now, double cardFontSize,
+                      bool ownLogo)
 {
     vsp.setExportFile(exportFile);
     vsp.startDocument();
     vsp.setLeftMargin(500);
     vsp.setRightMargin(0);
     vsp.setBottomMargin(0);
-    printLogoHeader(vsp, programFolder, l, now);
+    printLogoHeader(vsp, programFolder, l, now, ownLogo);
     Summary summary(vsp, l, cardFontSize);
     for (const DrawnItem &drawn : items)
         summary.item(drawn);
@@ -200,14 +204,14 @@ bool onWindGaugeSheet(const DrawProgrammeItem &item) { return item.type == 1 && 
 
 void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
-                         double cardFontSize)
+                         double cardFontSize, bool ownLogo)
 {
     vsp.setExportFile(exportFile);
     vsp.startDocument();
     vsp.setLeftMargin(1000);
     vsp.setRightMargin(0);
     vsp.setBottomMargin(500);
-    printLogoHeader(vsp, programFolder, l, now);
+    printLogoHeader(vsp, programFolder, l, now, ownLogo);
     vsp.setFontSize(14);
     vsp.setBold(true);
     vsp.text(tr(l, u"Windmeterkaart", u"Wind meter Sheet") + u"\n\n"_qs + meeting.Opm + u"\n\n"_qs + meeting.Plek +

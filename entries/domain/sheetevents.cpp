@@ -73,6 +73,28 @@ int SheetEvents::rowForAge(int age, int lastRow) const
     return -1;
 }
 
+int athleteSheetColumn(int c)
+{
+    if (c >= 1 && c <= 47)
+        return c + 5;
+    if (c >= 62 && c <= 67)
+        return c - 9;
+    return 0;
+}
+
+int tableColumnOfAthleteSheet(int w)
+{
+    if (w >= kFirstEventColumn && w <= 52)
+        return w - 5;
+    if (w >= 53 && w <= kLastAthleteEventColumn)
+        return w + 9;
+    return 0;
+}
+
+int relaySheetColumn(int c) { return c >= 54 && c <= 64 ? c - 48 : 0; }
+
+int tableColumnOfRelaySheet(int w) { return w >= kFirstEventColumn && w <= kLastRelayEventColumn ? w + 48 : 0; }
+
 const SheetEvents &SheetEventsBoys()
 {
     static const SheetEvents t = build(true);

@@ -23,4 +23,19 @@ const SheetEvents &SheetEventsBoys();
 /// The girls' and women's columns.
 const SheetEvents &SheetEventsGirls();
 
+/// The one column layout of the team workbook's athlete sheets, for every reader and writer: table
+/// columns 1..47 stand in sheet columns F..AZ (6..52) and 62..67 in BA..BF (53..58); columns 48..61
+/// have no place there. Sheet columns count from 1 (A). 0 when there is none.
+int athleteSheetColumn(int tableColumn);
+/// The table column an athlete-sheet column stands for; 0 outside F..BF.
+int tableColumnOfAthleteSheet(int sheetColumn);
+/// The relay sheet: table columns 54..64 in F..P (6..16); 0 when there is none.
+int relaySheetColumn(int tableColumn);
+int tableColumnOfRelaySheet(int sheetColumn);
+
+/// The first and last event column of the athlete sheets (F, BF) and of the relay sheet (F, P).
+constexpr int kFirstEventColumn = 6;
+constexpr int kLastAthleteEventColumn = 58;
+constexpr int kLastRelayEventColumn = 16;
+
 } // namespace dovrin::entries

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "entries/ui/analysistab.h"
+#include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -72,6 +73,27 @@ TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
     if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
         m_form->grab().save(u"/tmp/x/analysis-af-items.png"_qs);
         m_form->preview()->savePdf(u"/tmp/x/analysis-af-items.pdf"_qs);
+    }
+}
+
+TEST_F(AnalysisForm, CountsWalkTheDrawTabsItemList)
+{
+    // A multi-event row, and a row whose event has no definition: the draw tab lists both.
+    test::MeetingBuilder(meeting()).item(3, 4, 5, u"09:00"_qs).item(4, 77, 0, u"10:00"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        AnalysisTab &tab = open(l);
+        tab.CountEntriesPerItem();
+        auto *grid = find<ui::Grid>(u"flxAItems"_qs);
+        const ui::Grid *items = m_form->drawTab()->itemGrid();
+        ASSERT_EQ(grid->rows(), items->rows());
+        QStringList levels;
+        for (int r = 1; r < grid->rows(); ++r) {
+            EXPECT_EQ(grid->textMatrix(r, 6), items->textMatrix(r, 1)) << r;
+            levels << grid->textMatrix(r, 2);
+        }
+        EXPECT_EQ(levels, QStringList({u"Fin"_qs, u"Fin"_qs, l == Language::English ? u"5M"_qs : u"5K"_qs, u"Fin"_qs}));
+        EXPECT_EQ(grid->textMatrix(3, 3), u"2"_qs); // the multi-event row counts the event's entries too
+        EXPECT_EQ(grid->textMatrix(4, 3), u"0"_qs);
     }
 }
 

@@ -9,10 +9,18 @@ using namespace dovrin::entries::testing;
 
 namespace {
 
-ItemListRow item(const QString &no, int tabverw, int tipe, const QString &name, const QString &time = u"08:00"_qs,
-                 const QString &go = u"S-12"_qs, const QString &level = u"Fin"_qs)
+DrawProgrammeItem item(const QString &no, int tabverw, int tipe, const QString &name, const QString &time = u"08:00"_qs,
+                       const QString &go = u"S-12"_qs, const QString &level = u"Fin"_qs)
 {
-    return {no, time, go, name, level, tabverw, tipe};
+    DrawProgrammeItem i;
+    i.number = no;
+    i.time = time;
+    i.genderAge = go;
+    i.text = name;
+    i.roundCode = level;
+    i.event = tabverw;
+    i.type = tipe;
+    return i;
 }
 
 } // namespace
@@ -33,7 +41,7 @@ TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
     }
     meeting().exec(u"UPDATE AtlD37 SET Been = 4 WHERE Nommer = 1002 AND Tnom = 1"_qs);
     meeting().exec(u"UPDATE AtlD37 SET Been = NULL WHERE Nommer = 1003"_qs);
-    const std::vector<ItemListRow> items{item(u"1a"_qs, 1, 1, u"100m"_qs, u"08:00"_qs, u"S-12"_qs, u"Voor"_qs),
+    const std::vector<DrawProgrammeItem> items{item(u"1a"_qs, 1, 1, u"100m"_qs, u"08:00"_qs, u"S-12"_qs, u"Voor"_qs),
                                          item(u"1b"_qs, 1, 1, u"100m"_qs), item(u"2"_qs, 2, 7, u"Verspring"_qs),
                                          item(u"3"_qs, 3, 3, u"4x100m"_qs), item(u"4"_qs, 7, 1, u"200m"_qs)};
     meet::LaneCounts lanes;
@@ -59,20 +67,6 @@ TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
     EXPECT_EQ(counts[4].Atlete, 0);
     EXPECT_EQ(counts[4].Lopies, 0);
     EXPECT_EQ(counts[4].Bane, 6);
-}
-
-TEST(LaneRule, ChoosesTheLaneCountByKindAndDistance)
-{
-    meet::LaneCounts l;
-    l.B100 = 8; l.B200 = 7; l.B300 = 6; l.B400 = 5;
-    l.H110 = 4; l.H200 = 3; l.H300 = 2; l.H400 = 1;
-    l.Bmid = 15; l.Veld = 12;
-    const struct { int type, distance, lanes; } cases[] = {
-        {1, 100, 8}, {1, 101, 7}, {1, 200, 7}, {1, 300, 6}, {1, 1500, 5}, {5, 80, 4}, {5, 110, 3}, {5, 400, 1},
-        {2, 800, 15}, {6, 0, 15}, {9, 3000, 15}, {3, 400, 5}, {4, 100, 5}, {7, 0, 12}, {8, 0, 12}, {10, 100, 100},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(LaneCountForItem(l, c.type, c.distance), c.lanes) << c.type << ' ' << c.distance;
 }
 
 TEST(ThinItems, MarksFewEntrantsAndSwitchesViews)
@@ -128,7 +122,7 @@ TEST_F(Analysis, RestPeriodsPairAnAthletesItemsWithinTheLimit)
         b.entry(2001, 1, 1).entry(2001, 1, 2);
         b.entry(2002, 1).entry(2002, 4);
     }
-    const std::vector<ItemListRow> items{item(u"1"_qs, 1, 1, u"100m"_qs, u"8:00"_qs), item(u"2"_qs, 2, 7, u"Ver"_qs, u"08:30"_qs),
+    const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, 1, u"100m"_qs, u"8:00"_qs), item(u"2"_qs, 2, 7, u"Ver"_qs, u"08:30"_qs),
                                          item(u"3"_qs, 4, 1, u"200m"_qs, u"08:31"_qs), item(u"4"_qs, 5, 7, u"Hoog"_qs, u"12:00"_qs),
                                          item(u"5"_qs, 1, 1, u"100m F"_qs, u"09:00"_qs)};
     const auto rows = FindShortRestPeriods(items, read(), 30);
@@ -199,7 +193,7 @@ TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExact
         b.item(1, 1);
     }
     MeetData &d = load();
-    const std::vector<ItemListRow> items{item(u"1"_qs, 1, 1, u"100m"_qs)};
+    const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, 1, u"100m"_qs)};
     auto rows = FindUnavailableEntries(items, read(), d.definitions(), d.types(), Language::Afrikaans);
     QStringList got;
     for (const auto &r : rows)

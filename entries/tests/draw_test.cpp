@@ -79,6 +79,40 @@ TEST(DrawLanes, LaneCountByKindAndDistance)
     EXPECT_EQ(laneCountForItem(1, u"100m"_qs, meet::LaneCounts{}), 0);
 }
 
+TEST(DrawLanes, ItemListRoundCodesAndAgeTextsByLanguage)
+{
+    const struct {
+        int level;
+        Language language;
+        const char16_t *code;
+    } cases[] = {
+        {0, Language::English, u"Fin"}, {3, Language::English, u"Ht"}, {3, Language::Afrikaans, u"Udn"},
+        {5, Language::English, u"5M"},  {5, Language::Afrikaans, u"5K"}, {10, Language::English, u"10M"},
+        {8, Language::Afrikaans, u"8K"}, {6, Language::English, u""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(itemListRoundCode(c.level, c.language), QString::fromUtf16(c.code)) << c.level;
+    // The draw's own round code keeps the event names.
+    EXPECT_EQ(drawRoundCode(5, Language::English), u"Pen"_qs);
+
+    const struct {
+        const char16_t *gender;
+        int age;
+        Language language;
+        const char16_t *text;
+    } ages[] = {
+        {u"S", 13, Language::Afrikaans, u"S- 13"}, {u"S", 18, Language::English, u"B- 18"},
+        {u"S", 19, Language::Afrikaans, u"M- 19"}, {u"S", 25, Language::Afrikaans, u"Mans"},
+        {u"S", 25, Language::English, u"Men"},     {u"S", 30, Language::English, u"M- 30"},
+        {u"M", 12, Language::Afrikaans, u"D- 12"}, {u"M", 12, Language::English, u"G- 12"},
+        {u"M", 19, Language::Afrikaans, u"V- 19"}, {u"M", 25, Language::English, u"Women"},
+        {u"M", 40, Language::English, u"W- 40"},
+    };
+    for (const auto &c : ages)
+        EXPECT_EQ(itemListGenderAge(QString::fromUtf16(c.gender), c.age, c.language), QString::fromUtf16(c.text))
+            << c.age;
+}
+
 TEST(DrawRandom, HeatsAndLaneSetsByKind)
 {
     const struct {
@@ -361,34 +395,12 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
 
 #include "docs/printcontrol.h"
 #include "entries/domain/drawsummary.h"
+#include "testing/doclines.h"
 
 namespace dovrin::entries::testing {
 namespace {
 
-/// The document as written: paragraphs as text, table rows as "cell|cell".
-QStringList flowLines(const docs::Document &doc)
-{
-    QStringList out;
-    for (const docs::FlowBlock &block : doc.flow) {
-        if (const auto *p = std::get_if<docs::FlowParagraph>(&block)) {
-            QString text;
-            for (const auto &run : p->runs)
-                text += run.text;
-            if (!text.trimmed().isEmpty())
-                out << text.trimmed();
-        } else if (const auto *t = std::get_if<docs::FlowTable>(&block)) {
-            for (int r = 0; r < t->table.rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 0; c < t->table.columnCount(); ++c)
-                    cells << t->table.text(r, c);
-                out << cells.join(u'|');
-            }
-        } else if (std::holds_alternative<docs::FlowPageBreak>(block)) {
-            out << u"<page>"_qs;
-        }
-    }
-    return out;
-}
+using test::flowLines;
 
 DrawEntrant drawn(const QString &name, int heat, int lane, const QString &vest = u"7"_qs)
 {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -147,6 +148,62 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
         EXPECT_EQ(answers.texts.size(), 1);
     }
     EXPECT_EQ(tab->drawGrid()->textMatrix(1, 3), before);
+}
+
+TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
+{
+    DrawTab *tab = open(Language::English);
+    EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList());
+    m_form->setLanguage(Language::Afrikaans);
+    press(u"cmdLoot"_qs); // drawn on screen, not stored: the current item's cards show it
+    press(u"cmdVertoon"_qs);
+    auto doc = m_form->preview()->document();
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(doc->exported.path.endsWith(u"Draw.doc"_qs));
+    const QString cards = doc->dump();
+    EXPECT_TRUE(cards.contains(u"BAANLOTING"_qs));
+    EXPECT_TRUE(cards.contains(u"1 van  3"_qs));
+    EXPECT_EQ(doc->pageCount(), 3) << "ten entrants in heats of four";
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        m_form->grab().save(shots + u"/drawtab-cards.png"_qs);
+        docs::writePdf(*doc, shots + u"/cards.pdf"_qs);
+    }
+
+    // Blank cards of every marked item: one card each, and the draw list on screen is not cut.
+    press(u"cmdMerk"_qs);
+    tab->findChild<QCheckBox *>(u"chkBlanko"_qs)->setChecked(true);
+    press(u"cmdDruk"_qs);
+    doc = m_form->preview()->document();
+    EXPECT_EQ(doc->pageCount(), 3) << "the track card, the long jump card and its wind gauge card";
+    EXPECT_EQ(tab->drawGrid()->rows(), 11);
+    EXPECT_EQ(tab->currentItem(), 0) << "printing leaves the current item";
+
+    m_form->setLanguage(Language::English);
+    press(u"cmdTyd"_qs);
+    doc = m_form->preview()->document();
+    EXPECT_TRUE(doc->dump().contains(u"Timekeeper sheet"_qs));
+    EXPECT_FALSE(doc->dump().contains(u"Verspring"_qs));
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+        docs::writePdf(*doc, shots + u"/timekeeper.pdf"_qs);
+
+    // "Own logo" decides whether the owner's picture heads the cards and the sheets of the tab.
+    QImage own(40, 40, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(m_folder.path() + u"/Own.bmp"_qs, "BMP"));
+    const auto pictures = [this](const char *button) {
+        press(QString::fromLatin1(button));
+        int count = 0;
+        for (const docs::PageItem &item : m_form->preview()->document()->pages.front().items)
+            count += std::holds_alternative<docs::PictureItem>(item) ? 1 : 0;
+        return count;
+    };
+    for (const char *button : {"cmdVertoon", "cmdTyd", "cmdOpsom", "cmdWind"}) {
+        tab->findChild<QCheckBox *>(u"chkLogo"_qs)->setChecked(true);
+        EXPECT_EQ(pictures(button), 2) << button;
+        tab->findChild<QCheckBox *>(u"chkLogo"_qs)->setChecked(false);
+        EXPECT_EQ(pictures(button), 1) << button;
+    }
 }
 
 } // namespace

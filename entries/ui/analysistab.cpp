@@ -70,8 +70,11 @@ template <typename F> bool busy(QWidget *parent, Language l, F &&f)
 
 } // namespace
 
-AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language, ui::FrmPP *preview, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(preview)
+AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
+                         std::function<const std::vector<DrawProgrammeItem> &()> items, ui::FrmPP *preview,
+                         QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language)), m_itemList(std::move(items)),
+      m_preview(preview)
 {
     setObjectName(u"tabOntleding"_qs);
     m_pages = new QTabWidget(this);
@@ -210,6 +213,9 @@ void AnalysisTab::retranslate()
 
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Tyd", u"Time"), t(u"Vlak", u"Level"), t(u"Atlete", u"Athl's"),
                           t(u"Bane", u"Tracks"), t(u"Lopies", u"Heats"), u"Nom"_qs});
+    const bool english = m_language() == Language::English;
+    m_items->setColWidth(4, px(english ? 600 : 525));
+    m_items->setColWidth(5, px(english ? 525 : 615));
     m_read->setText(t(u"&Kry nuutste data", u"&Read Data"));
     m_read->setToolTip(t(u"Lees die data", u"Read the latest available data"));
     m_print->setText(t(u"&Vertoon lys", u"Dis&play list"));
@@ -264,13 +270,8 @@ void AnalysisTab::CountEntriesPerItem()
     if (!m_data.hasMeeting())
         return;
     const bool read = busy(this, m_language(), [this] {
-        meet::LaneCounts lanes;
-        db::Recordset rs(m_data.meeting(), db::Query(u"AtlD95"_qs));
-        rs.moveFirst();
-        if (!rs.eof())
-            lanes = meet::LoadLaneCounts(rs);
-        m_counts = entries::CountEntriesPerItem(ReadItemList(m_data, m_language()),
-                                                ReadAnalysisData(m_data.meeting()), lanes);
+        m_counts = entries::CountEntriesPerItem(m_itemList(), ReadAnalysisData(m_data.meeting()),
+                                                readLaneCounts(m_data.meeting()));
     });
     if (!read)
         return;
@@ -329,8 +330,8 @@ void AnalysisTab::FindShortRestPeriods()
     if (!m_data.hasMeeting())
         return;
     const bool read = busy(this, m_language(), [this] {
-        m_restRows = entries::FindShortRestPeriods(ReadItemList(m_data, m_language()),
-                                                   ReadAnalysisData(m_data.meeting()), leadingInt(m_limit->text()));
+        m_restRows = entries::FindShortRestPeriods(m_itemList(), ReadAnalysisData(m_data.meeting()),
+                                                   leadingInt(m_limit->text()));
     });
     if (!read)
         return;
@@ -368,15 +369,11 @@ void AnalysisTab::FindUnavailableEntries()
     if (!m_data.hasMeeting())
         return;
     AnalysisData rows;
-    std::vector<ItemListRow> items;
-    const bool read = busy(this, m_language(), [&] {
-        rows = ReadAnalysisData(m_data.meeting());
-        items = ReadItemList(m_data, m_language());
-    });
+    const bool read = busy(this, m_language(), [&] { rows = ReadAnalysisData(m_data.meeting()); });
     if (!read || rows.entries.empty())
         return;
     m_unavailableRows =
-        entries::FindUnavailableEntries(items, rows, m_data.definitions(), m_data.types(), m_language());
+        entries::FindUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
     showUnavailable();
     if (!m_unavailableRows.empty())
         m_unavailable->setCurrentDataRow(1, 0);

@@ -29,7 +29,10 @@ class MeetData;
 class AnalysisTab : public QWidget {
     Q_OBJECT
 public:
-    AnalysisTab(MeetData &data, std::function<Language()> language, ui::FrmPP *preview, QWidget *parent = nullptr);
+    /// `items`: the draw tab's item list, which the counts, rest periods and unavailable entries walk.
+    AnalysisTab(MeetData &data, std::function<Language()> language,
+                std::function<const std::vector<DrawProgrammeItem> &()> items, ui::FrmPP *preview,
+                QWidget *parent = nullptr);
     void retranslate();
 
     // Also driven by tests.
@@ -54,6 +57,7 @@ private:
 
     MeetData &m_data;
     std::function<Language()> m_language;
+    std::function<const std::vector<DrawProgrammeItem> &()> m_itemList;
     ui::FrmPP *m_preview;
     QTabWidget *m_pages = nullptr; // tabOntleed
 

@@ -1,6 +1,8 @@
 #include "drawtab.h"
 
+#include "cards/cardlayout.h"
 #include "core/numbers.h"
+#include "docs/logo.h"
 #include "entries/domain/drawcards.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/drawsummary.h"
@@ -12,6 +14,7 @@
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -119,6 +122,9 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     single->addWidget(m_sort, 1, 0);
     single->addWidget(m_remove, 1, 1);
     single->addWidget(m_reload, 2, 0, 1, 2);
+    m_showCard = button(u"cmdVertoon"_qs, m_singleFrame);
+    single->addWidget(m_showCard, 3, 0, 1, 2);
+    connect(m_showCard, &QPushButton::clicked, this, [this] { ShowItemCards(false); });
     connect(m_reload, &QPushButton::clicked, this, [this] {
         m_currentLevelCaption = !m_currentLevelCaption;
         retranslate();
@@ -139,6 +145,8 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_excelCards = button(u"cmdExcelLoot"_qs, m_allFrame);
     m_edit = button(u"cmdEdit"_qs, m_allFrame);
     m_wind = button(u"cmdWind"_qs, m_allFrame);
+    m_showCards = button(u"cmdDruk"_qs, m_allFrame);
+    connect(m_showCards, &QPushButton::clicked, this, [this] { ShowItemCards(true); });
     m_blankCards = new QCheckBox(m_allFrame);
     m_blankCards->setObjectName(u"chkBlkLeeg"_qs);
     m_blankCards->setChecked(true);
@@ -147,7 +155,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_progress->hide();
     auto *all = new QVBoxLayout(m_allFrame);
     for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
-                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_wind), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_showCards), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_wind), static_cast<QWidget *>(m_edit),
                        static_cast<QWidget *>(m_blankCards),
                        static_cast<QWidget *>(m_progress)})
         all->addWidget(w);
@@ -176,10 +184,79 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     options->addWidget(m_allFrame);
     options->addStretch(1);
 
+    // Card options: what every officials' card carries.
+    const auto check = [](const QString &name, bool on, QWidget *parent) {
+        auto *c = new QCheckBox(parent);
+        c->setObjectName(name);
+        c->setChecked(on);
+        return c;
+    };
+    m_generalFrame = new QGroupBox(this);
+    m_blank = check(u"chkBlanko"_qs, false, m_generalFrame);
+    m_logo = check(u"chkLogo"_qs, true, m_generalFrame);
+    auto *general = new QVBoxLayout(m_generalFrame);
+    general->addWidget(m_blank);
+    general->addWidget(m_logo);
+    m_cardFrame = new QGroupBox(this);
+    m_combine = check(u"chkKombi"_qs, false, m_cardFrame);
+    m_certify = check(u"chkOnder"_qs, true, m_cardFrame);
+    m_lapCounter = check(u"chkRondte"_qs, true, m_cardFrame);
+    m_resultArea = check(u"chkUitslag"_qs, true, m_cardFrame);
+    m_windCard = check(u"chkWind"_qs, true, m_cardFrame);
+    auto *cardBox = new QVBoxLayout(m_cardFrame);
+    for (QCheckBox *c : {m_combine, m_certify, m_lapCounter, m_resultArea, m_windCard})
+        cardBox->addWidget(c);
+    m_layoutFrame = new QGroupBox(this);
+    auto *layoutBox = new QVBoxLayout(m_layoutFrame);
+    for (int i = 0; i < 2; ++i) {
+        m_layouts[i] = new QRadioButton(m_layoutFrame);
+        m_layouts[i]->setObjectName(u"OptUitleg%1"_qs.arg(i));
+        layoutBox->addWidget(m_layouts[i]);
+    }
+    m_layouts[0]->setChecked(true);
+    m_fontSize = new QComboBox(this);
+    m_fontSize->setObjectName(u"cmbFomt"_qs);
+    m_fontSize->setEditable(true);
+    m_fontSize->addItems(cards::cardFontSizes());
+    m_fontSize->setCurrentIndex(8);
+    m_fontLabel = new QLabel(this);
+    m_fontLabel->setBuddy(m_fontSize);
+    auto *fontRow = new QHBoxLayout;
+    fontRow->addWidget(m_fontLabel);
+    fontRow->addWidget(m_fontSize);
+
+    m_timeFrame = new QGroupBox(this);
+    m_places = new QLineEdit(u"10"_qs, m_timeFrame);
+    m_places->setObjectName(u"txtPlekke"_qs);
+    m_lines = new QLineEdit(u"40"_qs, m_timeFrame);
+    m_lines->setObjectName(u"txtLyn"_qs);
+    m_placesLabel = new QLabel(m_timeFrame);
+    m_linesLabel = new QLabel(m_timeFrame);
+    m_timeSheet = button(u"cmdTyd"_qs, m_timeFrame);
+    m_timeSheetWide = button(u"cmdTydW"_qs, m_timeFrame);
+    auto *time = new QGridLayout(m_timeFrame);
+    time->addWidget(m_placesLabel, 0, 0);
+    time->addWidget(m_places, 0, 1);
+    time->addWidget(m_linesLabel, 1, 0);
+    time->addWidget(m_lines, 1, 1);
+    time->addWidget(m_timeSheet, 2, 0);
+    time->addWidget(m_timeSheetWide, 2, 1);
+    connect(m_timeSheet, &QPushButton::clicked, this, &DrawTab::PrintTimekeeperSheet);
+    connect(m_timeSheetWide, &QPushButton::clicked, this, &DrawTab::PrintTimekeeperSheet);
+
+    auto *cardOptions = new QVBoxLayout;
+    cardOptions->addWidget(m_generalFrame);
+    cardOptions->addWidget(m_cardFrame);
+    cardOptions->addWidget(m_layoutFrame);
+    cardOptions->addLayout(fontRow);
+    cardOptions->addWidget(m_timeFrame);
+    cardOptions->addStretch(1);
+
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_itemGrid, 3);
     layout->addWidget(m_drawGrid, 4);
     layout->addLayout(options, 0);
+    layout->addLayout(cardOptions, 0);
     retranslate();
 }
 
@@ -215,30 +292,73 @@ void DrawTab::retranslate()
     m_reload->setToolTip(t(u"Lees atlete ingeskryf vir die item", u"Select the athletes to be included in the list"));
     m_draw->setText(t(u"&Loot", u"&Draw"));
     m_draw->setToolTip(t(u"Loot die item volgens die opsies gekies", u"Draw the current event using the selected method"));
-    m_store->setText(t(u"S&toor", u"&Save"));
+    m_store->setText(t(u"St&oor", u"&Save"));
     m_store->setToolTip(t(u"Stoor die loting wat vetoon word", u"Save the displayed draw order"));
     m_sort->setText(t(u"&Sorteer", u"S&ort"));
     m_sort->setToolTip(t(u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"));
-    m_remove->setText(t(u"S&kraap", u"D&elete"));
+    m_remove->setText(t(u"Skraa&p", u"D&elete"));
     m_remove->setToolTip(t(u"Verwyder die atleet uit die lotingslys", u"Delete an athlete from the draw list"));
-    m_markField->setText(t(u"Merk &Veld Items", u"Mar&k Field Events"));
+    m_markField->setText(t(u"Merk Vel&d Items", u"Mar&k Field Events"));
     m_markField->setToolTip(t(u"Merk alle veld items", u"Mark all field events"));
-    m_markTrack->setText(t(u"Merk &Baan Items", u"Mark &Track Events"));
+    m_markTrack->setText(t(u"Merk &Baan Items", u"Mark T&rack Events"));
     m_markTrack->setToolTip(t(u"Merk alle baan items", u"Mark all track events"));
     m_markAll->setText(m_itemsMarkedAll ? t(u"&Merk geen items", u"&Unmark events")
                                         : t(u"&Merk alle items", u"&Mark all Events"));
     m_markAll->setToolTip(t(u"Merk/Verwyder merke vir alle items", u"Mark/Unmark all events"));
-    m_drawAll->setText(t(u"L&oot en Stoor items", u"Dr&aw and Save"));
+    m_drawAll->setText(t(u"Loot e&n Stoor items", u"Dr&aw and Save"));
     m_drawAll->setToolTip(t(u"Loot alle gemerkte items en stoor die resultate",
                             u"Draw all selected events and save the results"));
-    m_summary->setText(t(u"Vertoon o&psomming", u"Displa&y Summary"));
+    m_summary->setText(t(u"V&ertoon opsomming", u"Displa&y Summary"));
     m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
                             u"Display a summary of the draw results for the selected events"));
-    m_excelCards->setText(t(u"E&xcel kaarte", u"Excel S&heets"));
+    m_excelCards->setText(t(u"E&xcel kaarte", u"Ex&cel Sheets"));
     m_wind->setText(t(u"&Windkaart", u"&Wind Sheet"));
     m_edit->setText(t(u"&Redigeer", u"Ed&it"));
     m_edit->setToolTip(t(u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"));
     m_blankCards->setText(t(u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events"));
+    m_blankCards->setToolTip(t(u"Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
+                               u"Print blank sheets for events with no athletes"));
+    m_showCard->setText(t(u"&Vertoon", u"Dis&play"));
+    m_showCard->setToolTip(t(u"Vertoon die lotingskaart", u"Display the draw sheet"));
+    m_showCards->setText(t(u"Vertoon &Kaarte", u"Display S&heets"));
+    m_showCards->setToolTip(t(u"Vertoon die gemerkte kaarte", u"Display the selected draw sheets"));
+    // The English form has no frames around the options; its boxes stand alone.
+    const bool english = m_language() == Language::English;
+    m_generalFrame->setTitle(english ? QString() : u" Algemene opsies "_qs);
+    m_cardFrame->setTitle(english ? QString() : u" Kaart opsies "_qs);
+    m_timeFrame->setTitle(english ? QString() : u" Tydhouer Kaarte "_qs);
+    for (QGroupBox *frame : {m_generalFrame, m_cardFrame, m_timeFrame})
+        frame->setFlat(english);
+    m_blank->setText(t(u"Druk blanko kaarte", u"Print blank sheets"));
+    m_blank->setToolTip(t(u"Ignoreer atlete en druk kaarte vir die gemerkte items",
+                          u"Ignore athletes and print blank sheet for the selected events"));
+    m_logo->setText(t(u"Eie Logo", u"Own Lopgo"));
+    m_logo->setToolTip(t(u"Gebruik eie logo op die kaarte", u"Use your own logo on draw sheets"));
+    m_combine->setText(t(u"Kombineer lopies", u"Combine heats"));
+    m_combine->setToolTip(t(u"Kombineer 2 of 3 lopies op 'n enkele kaart", u"Combine 2 or 3 heat on 1 draw sheet"));
+    m_certify->setText(t(u"Sertifseer", u"Certify"));
+    m_certify->setToolTip(t(u"Voeg ASA sertifisering by (Nodig vir ASA rekord goedkeuring)",
+                            u"Add certification data (Required whe applying for SA records)"));
+    m_lapCounter->setText(t(u"Rondteteller", u"Lap counter"));
+    m_lapCounter->setToolTip(t(u"Druk rondeteteller kaarte vir middelafstande, stap, hindernis",
+                               u"Print lap counter sheets for middle distances, Walk"));
+    m_resultArea->setText(t(u"Uitslag area", u"Result area"));
+    m_resultArea->setToolTip(t(u"Druk uitslag area onder aan die kaarte", u"Add a result area to the draw sheet"));
+    m_windCard->setText(t(u"Windmeter", u"Wind meter"));
+    m_windCard->setToolTip(t(u"Druk windmeter kaarte vir veld items", u"Print wind sheets for field events"));
+    m_layoutFrame->setTitle(t(u" Uitleg ", u"  Layout "));
+    m_layouts[0]->setText(t(u"ASA Standaard", u"ASA Standard"));
+    m_layouts[1]->setText(t(u"Alternatief", u"Alternative"));
+    m_fontLabel->setText(u"Font"_qs);
+    m_placesLabel->setText(t(u"Plekke tydgehou", u"Places"));
+    m_places->setToolTip(t(u"Aantal plekke waarin tyd gehou word", u"Number of places that will be timed"));
+    m_linesLabel->setText(t(u"Lynne / bladsy", u"Lines"));
+    m_lines->setToolTip(t(u"Aantal items per bladsy", u"Number of events per page"));
+    m_timeSheet->setText(t(u"&Tydkaart", u"&Time Sheet"));
+    m_timeSheet->setToolTip(t(u"Druk tydhouerskaart vir baan items", u"Display a time sheet for track events"));
+    m_timeSheetWide->setText(u"Tyd W&yd"_qs);
+    m_timeSheetWide->setToolTip(u"Druk tydhouerskaart vir baan items"_qs);
+    m_timeSheetWide->setVisible(!english);
     // Texts of the items and round codes follow the language.
     if (m_data.hasMeeting() && !m_items.empty()) {
         std::vector<DrawProgrammeItem> items = loadDrawItems(m_data, m_language());
@@ -577,7 +697,8 @@ void DrawTab::PrintDrawSummary()
     if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
         return;
     entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
-                              m_language(), QDateTime::currentDateTime());
+                              m_language(), QDateTime::currentDateTime(), cards::cardFontSize(m_fontSize->currentText()),
+                              m_logo->isChecked());
     m_preview->showPreview();
 }
 
@@ -637,7 +758,113 @@ void DrawTab::PrintWindGaugeSheet()
     if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
         return;
     entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
-                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime());
+                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
+                                 cards::cardFontSize(m_fontSize->currentText()), m_logo->isChecked());
+    m_preview->showPreview();
+}
+
+QString DrawTab::ownLogo() const
+{
+    return m_logo->isChecked() ? docs::ownLogoFile(m_data.programFolder()) : QString();
+}
+
+bool DrawTab::cardMeeting(CardMeeting &out)
+{
+    try {
+        out.settings = m_data.settings();
+        out.sets = m_data.activeRecordSets();
+        out.records = loadRecordTable(m_data.meeting());
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return false;
+    }
+}
+
+bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out)
+{
+    const bool forced = m_forceLanes->isChecked();
+    const int typed = leadingInt(m_lanes->text());
+    try {
+        ui::BusyCursor cursor;
+        const EntrantNames names = loadEntrantNames(m_data.meeting());
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            const DrawProgrammeItem &item = m_items[size_t(i)];
+            if (!which(item))
+                continue;
+            CardItem c;
+            c.item = item;
+            const int own = laneCountForItem(item.type, item.text, m_laneCounts);
+            // The item on screen prints as the list shows it; the others as stored. Neither the list
+            // nor the current item changes.
+            if (i == m_currentItem) {
+                c.entrants = m_entrants;
+                c.heatCount = m_heatCount;
+                c.laneLines = typed;
+            } else {
+                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
+                                              m_allLevels->isChecked(), m_language());
+                c.heatCount = heatCount(int(c.entrants.size()), own);
+                c.laneLines = forced ? typed : own;
+            }
+            for (const DrawEntrant &e : c.entrants)
+                c.heatCount = std::max(c.heatCount, e.heat);
+            c.positions = forced ? typed : own;
+            c.marked = item.marked;
+            out.push_back(std::move(c));
+        }
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return false;
+    }
+}
+
+void DrawTab::ShowItemCards(bool allMarked)
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
+        return;
+    std::vector<CardItem> items;
+    const int current = m_currentItem;
+    const auto which = [&](const DrawProgrammeItem &item) {
+        return allMarked ? item.marked : &item == &m_items[size_t(current)];
+    };
+    CardMeeting meeting;
+    if (!cardMeeting(meeting) || !cardItems(which, items))
+        return;
+    if (!allMarked)
+        items.front().marked = false; // the current item keeps its heats with blank cards
+    OfficialCardOptions o;
+    o.language = m_language();
+    o.blank = m_blank->isChecked();
+    o.combine = m_combine->isChecked();
+    o.certify = m_certify->isChecked();
+    o.lapCounter = m_lapCounter->isChecked();
+    o.resultArea = m_resultArea->isChecked();
+    o.wind = m_windCard->isChecked();
+    o.namesFirst = m_layouts[1]->isChecked();
+    o.fontSize = cards::cardFontSize(m_fontSize->currentText());
+    o.ownLogo = ownLogo();
+    PrintOfficialCards(m_preview->printControl(), items, meeting, o, drawDocumentPath());
+    m_preview->showPreview();
+}
+
+void DrawTab::PrintTimekeeperSheet()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<CardItem> items;
+    CardMeeting meeting;
+    if (!cardMeeting(meeting) || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items))
+        return;
+    TimekeeperOptions o;
+    o.language = m_language();
+    o.places = m_places->text();
+    o.lines = m_lines->text();
+    o.fontSize = cards::cardFontSize(m_fontSize->currentText());
+    o.ownLogo = ownLogo();
+    entries::PrintTimekeeperSheet(m_preview->printControl(), items, meeting, o, drawDocumentPath(),
+                                  QDateTime::currentDateTime());
     m_preview->showPreview();
 }
 

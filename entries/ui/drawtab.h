@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
+#include "entries/domain/officialcards.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +43,8 @@ public:
     void setPreview(ui::FrmPP *preview) { m_preview = preview; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
+    /// The item list `flxILys` as loaded; the analysis tab walks it too.
+    const std::vector<DrawProgrammeItem> &items() const { return m_items; }
     ui::Grid *drawGrid() const { return m_drawGrid; }
     const std::vector<DrawEntrant> &entrants() const { return m_entrants; }
     int currentItem() const { return m_currentItem; }
@@ -57,6 +61,11 @@ public:
     void PrintDrawSummary();
     void WriteExcelDrawCards();
     void PrintWindGaugeSheet();
+    /// The officials' cards: of the current item as the draw list shows it (`allMarked` false), or
+    /// of every marked item as stored, the current one as shown.
+    void ShowItemCards(bool allMarked);
+    /// The hand timekeepers' sheet of every item that is not a field item.
+    void PrintTimekeeperSheet();
     /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
     void EditDrawDocument();
 
@@ -76,6 +85,10 @@ private:
     bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
                          std::vector<DrawnItem> &out);
     void tellKept(int kept);
+    /// Items with their entrants for the cards; the current item as the draw list holds it.
+    bool cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out);
+    bool cardMeeting(CardMeeting &out);
+    QString ownLogo() const;
 
     MeetData &m_data;
     std::function<Language()> m_language;
@@ -103,6 +116,15 @@ private:
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
                 *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr, *m_wind = nullptr;
     QCheckBox *m_blankCards = nullptr;
+    // Card options
+    QGroupBox *m_generalFrame = nullptr, *m_cardFrame = nullptr, *m_layoutFrame = nullptr, *m_timeFrame = nullptr;
+    QCheckBox *m_blank = nullptr, *m_logo = nullptr, *m_combine = nullptr, *m_certify = nullptr, *m_lapCounter = nullptr,
+              *m_resultArea = nullptr, *m_windCard = nullptr;
+    QRadioButton *m_layouts[2] = {};
+    QComboBox *m_fontSize = nullptr;
+    QLabel *m_fontLabel = nullptr, *m_placesLabel = nullptr, *m_linesLabel = nullptr;
+    QLineEdit *m_places = nullptr, *m_lines = nullptr;
+    QPushButton *m_showCard = nullptr, *m_showCards = nullptr, *m_timeSheet = nullptr, *m_timeSheetWide = nullptr;
     QProgressBar *m_progress = nullptr;
 };
 

@@ -1,9 +1,11 @@
 #include "entriesform.h"
 
 #include "entries/domain/eventtext.h"
+#include "entries/domain/workbookfile.h"
 #include "analysistab.h"
 #include "drawtab.h"
 #include "entrygrid.h"
+#include "importtab.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
@@ -71,8 +73,21 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 
     m_preview = new ui::FrmPP(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
-    m_analysis = new AnalysisTab(m_data, [this] { return language(); }, m_preview);
+    m_analysis = new AnalysisTab(
+        m_data, [this] { return language(); },
+        [this]() -> const std::vector<DrawProgrammeItem> & { return m_drawTab->items(); }, m_preview);
     m_tabs->addTab(m_analysis, QString());
+    m_importTab = new ImportTab(m_data, [this] { return language(); });
+    m_importTab->setTeamSource([this]() -> std::optional<ChosenTeam> {
+        const int r = m_teamsTeams->currentDataRow();
+        if (r < 1)
+            return std::nullopt;
+        return ChosenTeam{m_teamsTeams->textMatrix(r, 3).toInt(), m_teamsTeams->textMatrix(r, 0),
+                          m_teamsTeams->textMatrix(r, 1)};
+    });
+    m_importTab->setAfterImport([this] { RefreshTeamAthleteItems(); });
+    m_importTab->setOpener(readWorkbookFile);
+    m_tabs->addTab(m_importTab, QString());
 
     m_drawTab->setPreview(m_preview);
     setUpUnsavedWork();
@@ -101,6 +116,8 @@ void EntriesForm::MainFormLoad()
         RefreshTeamAthleteItems();
         m_drawTab->load();
     }
+    // Once, not at every activation: a message box closing must not move the user's browsing.
+    m_importTab->showFolder(m_data.folderPaths().importFolder());
     // Without the meeting file nothing here can be edited; say why instead of showing empty lists.
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
@@ -151,6 +168,10 @@ void EntriesForm::retranslate()
     }
     m_tabs->setTabText(m_tabs->indexOf(m_drawTab), t(u"Loting", u"Draw"));
     m_drawTab->retranslate();
+    if (m_importTab) {
+        m_tabs->setTabText(m_tabs->indexOf(m_importTab), t(u"Invoer", u"Import"));
+        m_importTab->retranslate();
+    }
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));

@@ -30,6 +30,7 @@ namespace dovrin::entries {
 class AnalysisTab;
 class DrawTab;
 class EntryGrid;
+class ImportTab;
 
 /// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
 /// handicap factors, and the athletes with their entries. Both languages' texts live here; the
@@ -45,6 +46,7 @@ public:
     long long currentAthleteNo() const { return m_currentAthleteNo; }
     ui::FrmPP *preview() const { return m_preview; }
     DrawTab *drawTab() const { return m_drawTab; }
+    ImportTab *importTab() const { return m_importTab; }
 
     /// Team details, team name, relay ticks or a new team not saved yet.
     bool teamDirty() const;
@@ -179,6 +181,7 @@ private:
     ui::FrmPP *m_preview = nullptr;
     AnalysisTab *m_analysis = nullptr;
     DrawTab *m_drawTab = nullptr; // Loting tab
+    ImportTab *m_importTab = nullptr; // Invoer tab
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)

@@ -49,6 +49,16 @@ QString levelCaption(int level, Language l)
     return level >= 0 && level < names.size() ? names[level] : names[0];
 }
 
+QString shownRecord(const RecordSetRow &set, int itemType, Language l)
+{
+    if (!set.record)
+        return tr(l, u"Geen", u"None");
+    if (std::fabs(*set.record - 0.01) < 1e-9)
+        return tr(l, u"Nuwe Item", u"New Event");
+    const bool plain = itemType == 1 || itemType == 3 || itemType == 5 || itemType == 7 || itemType == 8;
+    return storedPerformanceText(*set.record, plain);
+}
+
 QString itemName(const ItemDefinition &d, Language l)
 {
     return ((l == Language::Afrikaans ? d.Afr : d.Eng) + u' ' + d.Nota).trimmed();

@@ -51,6 +51,9 @@ QString levelCaption(int level, Language l);
 /// The item name of the item list: the event's name in the language, a blank and the note.
 QString itemName(const ItemDefinition &d, Language l);
 
+/// A set's record of the loaded item as shown: "Geen" when there is none, "Nuwe Item" for a new item.
+QString shownRecord(const RecordSetRow &set, int itemType, Language l);
+
 /// What a save, scratch or mark reports.
 struct WriteResult {
     enum class Status { Done, NothingLoaded, UnreadablePerformance, Refused, Failed, Conflicts };

@@ -8,6 +8,10 @@
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
+#include "docs/render.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -339,6 +343,20 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
+
+    // The draw sheet: the final's lane card and the semi-final's results, saved under the item's caption.
+    find<QPushButton>(f.get(), "cmdLDruk")->click();
+    ASSERT_TRUE(f->preview());
+    const auto sheet = f->preview()->document();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->exported.ok());
+    EXPECT_TRUE(QFileInfo(sheet->exported.path).fileName().endsWith(u".doc"_qs));
+    EXPECT_TRUE(QFile::exists(sheet->exported.path)) << sheet->exported.path.toStdString();
+    EXPECT_EQ(sheet->pageCount(), 2) << "the final's card and the results";
+    EXPECT_TRUE(sheet->dump().contains(u"BAANLOTING"_qs));
+    EXPECT_TRUE(sheet->dump().contains(u"Kwalifiseer"_qs));
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+        docs::writePdf(*sheet, shots + u"/drawsheet.pdf"_qs);
 
     {
         test::MessageAnswers answers;

@@ -100,6 +100,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(listPage, {});
     m_tabs->addTab(capturePage, {});
     m_drawPage = new DrawPage(m_session);
+    m_drawPage->setPreview([this] { return previewForm(); });
     m_standingsPage = new StandingsPage(m_session);
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
@@ -706,18 +707,9 @@ void MeetingForm::showRecords()
     const QSignalBlocker block(m_records);
     const ui::Grid::Batch batch(m_records);
     m_records->setRows(int(m_session.flxRekords.size()) + 1);
-    const int type = m_session.ItemType;
-    const bool plain = type == 1 || type == 3 || type == 5 || type == 7 || type == 8;
     for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
         const RecordSetRow &set = m_session.flxRekords[i];
-        QString shown;
-        if (!set.record)
-            shown = t(u"Geen", u"None");
-        else if (std::fabs(*set.record - 0.01) < 1e-9)
-            shown = t(u"Nuwe Item", u"New Event");
-        else
-            shown = storedPerformanceText(*set.record, plain);
-        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shown});
+        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shownRecord(set, m_session.ItemType, language())});
     }
     m_records->resizeColumnsToContents();
     m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
@@ -815,10 +807,16 @@ void MeetingForm::showAddPanel()
 
 bool MeetingForm::settleUnsaved() { return m_attemptsPanel->settle() && m_unsaved->resolve(); }
 
-void MeetingForm::printFullFieldResult(bool all)
+ui::FrmPP *MeetingForm::previewForm()
 {
     if (!m_preview)
         m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+    return m_preview;
+}
+
+void MeetingForm::printFullFieldResult(bool all)
+{
+    previewForm();
     std::vector<QStringList> rows;
     {
         const ui::BusyCursor busy;

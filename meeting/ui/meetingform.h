@@ -40,6 +40,8 @@ public:
 
     CaptureSession &session() { return m_session; }
     ui::FrmPP *preview() const { return m_preview; }
+    /// The preview form, made on first use.
+    ui::FrmPP *previewForm();
     DrawPage *drawPage() { return m_drawPage; }
     StandingsPage *standingsPage() { return m_standingsPage; }
     HelpForm *help() const { return m_help; }

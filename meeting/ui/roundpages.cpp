@@ -1,10 +1,15 @@
 #include "roundpages.h"
 
+#include "cards/cardlayout.h"
+#include "docs/logo.h"
+#include "meeting/domain/drawsheet.h"
 #include "ui/busycursor.h"
+#include "ui/preview/frmpp.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,6 +124,21 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     opts->addWidget(m_std, 0, 3, 3, 1);
     opts->addWidget(m_results, 0, 3, 3, 1);
     opts->addWidget(m_quotas, 0, 3, 3, 1);
+    // What the cards carry.
+    const auto check = [this](const QString &name, bool on) {
+        auto *c = named<QCheckBox>(m_options, name);
+        c->setChecked(on);
+        return c;
+    };
+    m_logo = check(u"chkLogo"_qs, true);
+    m_addResults = check(u"chkResult"_qs, true);
+    m_resultArea = check(u"chkUitslag"_qs, true);
+    m_certify = check(u"chkOnder"_qs, true);
+    m_lapCounter = check(u"chkRondte"_qs, false);
+    m_windCard = check(u"chkWind"_qs, false);
+    const QCheckBox *const boxes[] = {m_logo, m_addResults, m_resultArea, m_certify, m_lapCounter, m_windCard};
+    for (int i = 0; i < 6; ++i)
+        opts->addWidget(const_cast<QCheckBox *>(boxes[i]), i % 3, 4 + i / 3);
     v->addWidget(m_options);
 
     auto *buttons = new QHBoxLayout;
@@ -127,9 +147,19 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_move = named<QPushButton>(work, u"cmdLSkuif"_qs);
     m_sort = named<QPushButton>(work, u"cmdLSort"_qs);
     m_store = named<QPushButton>(work, u"cmdLStoor"_qs);
+    m_display = named<QPushButton>(work, u"cmdLDruk"_qs);
+    m_font = named<QComboBox>(work, u"cmbFont"_qs);
+    m_font->setEditable(true);
+    m_font->addItems(cards::cardFontSizes());
+    m_font->setCurrentIndex(8);
+    m_fontLabel = new QLabel(work);
+    m_fontLabel->setBuddy(m_font);
     for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(m_fontLabel);
+    buttons->addWidget(m_font);
+    buttons->addWidget(m_display);
     v->addLayout(buttons);
 
     auto *grids = new QGridLayout;
@@ -181,6 +211,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
         m_out->setCurrentDataRow(1, 0);
     });
     connect(m_store, &QPushButton::clicked, this, [this] { store(); });
+    connect(m_display, &QPushButton::clicked, this, [this] { PrintDrawSheet(); });
     showMethod();
     m_stack->setCurrentWidget(m_none);
 }
@@ -289,6 +320,26 @@ void DrawPage::store()
         ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
 }
 
+void DrawPage::PrintDrawSheet()
+{
+    ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
+    if (!preview || !m_session.currentItem())
+        return;
+    DrawSheetOptions o;
+    o.language = m_language;
+    o.ownLogo = m_logo->isChecked() ? docs::ownLogoFile(m_session.data.programFolder()) : QString();
+    o.fontSize = cards::cardFontSize(m_font->currentText());
+    o.results = m_addResults->isChecked();
+    o.resultArea = m_resultArea->isChecked();
+    o.certify = m_certify->isChecked();
+    o.lapCounter = m_lapCounter->isChecked();
+    o.wind = m_windCard->isChecked();
+    // The preview reports a document that could not be saved, and still shows it.
+    meeting::PrintDrawSheet(preview->printControl(), m_session, m_next, o,
+                            drawSheetPath(m_session.data.FolderPaths, m_heading->text(), m_language));
+    preview->showPreview();
+}
+
 void DrawPage::retranslate(Language l)
 {
     m_language = l;
@@ -326,6 +377,20 @@ void DrawPage::retranslate(Language l)
                        u"Averw"_qs, u"Tabel"_qs});
     m_out->setHeadings({u"Atleet"_qs, t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                         t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"), u"Averw"_qs, t(u"Tabel", u"Table")});
+    m_logo->setText(u"Logo"_qs);
+    m_logo->setToolTip(t(u"Gebruik eie logo op kaarte", u"Use own logo on the draw sheet"));
+    m_addResults->setText(t(u"Voeg uitslae by", u"Add results"));
+    m_resultArea->setText(t(u"Uitslag area", u"Result area"));
+    m_resultArea->setToolTip(t(u"Sluit uitslag area in", u"Include a result area"));
+    m_certify->setText(t(u"Sertifisering", u"Certification"));
+    m_certify->setToolTip(t(u"Voeg sertifisering by", u"Include certification"));
+    m_lapCounter->setText(t(u"Rondte teller kaart", u"Lap counter sheets"));
+    m_lapCounter->setToolTip(t(u"Druk rondeteller vir middelafstande", u"Print lap counter sheet for middle distances"));
+    m_windCard->setText(t(u"Windkaart", u"Wind Sheet"));
+    m_windCard->setToolTip(t(u"Druk windkaart vir veld items", u"Print wind sheet for field events"));
+    m_fontLabel->setText(u"Font"_qs);
+    m_display->setText(t(u"Vertoon", u"Display"));
+    m_display->setToolTip(t(u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"));
     m_read->setText(t(u"Lees Data", u"Read Data"));
     m_read->setToolTip(t(u"Lees die oorspronklike data van die uitslag", u"Read the current results"));
     m_place->setText(t(u"Plaas Atlete", u"Place Athletes"));

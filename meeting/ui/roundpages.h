@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,8 +19,9 @@ class QRadioButton;
 class QStackedLayout;
 
 namespace dovrin::ui {
+class FrmPP;
 class Grid;
-}
+} // namespace dovrin::ui
 
 namespace dovrin::meeting {
 
@@ -33,6 +36,10 @@ public:
     /// The item on the capture page changed: shows the draw or the panel that there is none.
     void itemLoaded(const QString &heading);
     void retranslate(Language l);
+    /// The preview form, made when first asked for.
+    void setPreview(std::function<ui::FrmPP *()> preview) { m_preview = std::move(preview); }
+    /// "Vertoon": the next round's cards and the round's results to the preview, saved as the item's document.
+    void PrintDrawSheet();
 
 private:
     QString t(const char16_t *af, const char16_t *en) const;
@@ -61,6 +68,13 @@ private:
     std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
     ui::Grid *m_in = nullptr, *m_out = nullptr;
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
+    // Card options
+    std::function<ui::FrmPP *()> m_preview;
+    QCheckBox *m_logo = nullptr, *m_addResults = nullptr, *m_resultArea = nullptr, *m_certify = nullptr,
+              *m_lapCounter = nullptr, *m_windCard = nullptr;
+    QComboBox *m_font = nullptr;
+    QLabel *m_fontLabel = nullptr;
+    QPushButton *m_display = nullptr;
 };
 
 /// "Puntestand / Rugsteun": the team standings.

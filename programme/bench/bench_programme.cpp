@@ -2,9 +2,11 @@
 // programme items), each beside the bare SQLite read of the same rows: the main form opening, the
 // generator reading the entries and building its item list and schedule, and saving the programme.
 #include "programme/domain/analysis.h"
+#include "programme/domain/gateprogramme.h"
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmesave.h"
+#include "programme/domain/standardprogramme.h"
 #include "programme/ui/programmeform.h"
 #include "db/database.h"
 #include "db/meetingfile.h"
@@ -161,8 +163,80 @@ void BM_RecordsReport(benchmark::State &state)
     state.counters["pages"] = vsp.pageCount();
 }
 
+/// The records of three active sets: the large meeting's set and two copies of it.
+ProgrammeRecords threeSets()
+{
+    static const bool made = [] {
+        db::Database &m = data().meeting();
+        if (m.scalar(u"SELECT COUNT(*) FROM AtlD61"_qs).toInt() < 3) {
+            for (int verw : {2, 3}) {
+                m.exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (?, ?, ?, 1)"_qs,
+                       {verw, u"Set %1"_qs.arg(verw), u"S%1"_qs.arg(verw)});
+                m.exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van, Span, Jaar, Datum, Plek) "
+                       "SELECT ?, Tnom, Rek, Naam, Van, Span, Jaar, Datum, Plek FROM AtlD60 WHERE Verw = 1"_qs,
+                       {verw});
+            }
+        }
+        return true;
+    }();
+    (void)made;
+    ProgrammeRecords r;
+    LoadRecordSetSymbols(data().meeting(), r.sets);
+    r.records = ReadRecords(data().meeting());
+    const Catalogue &catalogue = data().catalogue();
+    r.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
+    return r;
+}
+
+void BM_StandardProgrammeAllDataThreeSets(benchmark::State &state)
+{
+    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    threeSets();
+    test::TempProgramFolder out(false);
+    docs::PrintControl vsp;
+    for (auto _ : state) {
+        const ProgrammeRecords records = threeSets(); // the reads belong to the document
+        StandardProgrammeOptions o;
+        o.records = RecordsOption::AllData;
+        o.recordDate = RecordDate::Full;
+        PrintStandardProgramme(vsp, rows, data().settings(), out.path() + u"Program.doc"_qs, o, records,
+                               Language::English);
+    }
+    state.counters["sets"] = double(threeSets().sets.size());
+    state.counters["pages"] = vsp.pageCount();
+}
+
+void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
+{
+    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    test::TempProgramFolder out(false);
+    docs::PrintControl vsp;
+    for (auto _ : state) {
+        const GateData gate = ReadGateData(data().meeting());
+        ProgrammeRecords records;
+        const Catalogue &catalogue = data().catalogue();
+        records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
+        GateProgrammeOptions o;
+        o.drawOrder = true;
+        PrintGateProgramme(vsp, rows, gate, records, o, out.path() + u"Program.doc"_qs, Language::English);
+    }
+    state.counters["pages"] = vsp.pageCount();
+}
+
+void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
+{
+    for (auto _ : state) {
+        bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom");
+        bareRead("SELECT * FROM AtlD28 ORDER BY Nommer, Tnom");
+        bareRead("SELECT * FROM AtlD60 ORDER BY Tnom, Verw");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_StandardProgrammeAllDataThreeSets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GateProgrammeDrawOrderWithNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgrammeDocuments_BareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisRead_BareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisReport)->Unit(benchmark::kMillisecond);

@@ -128,11 +128,10 @@ void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
 
 namespace {
 
-void analysisPageHead(docs::PrintControl &vsp, const QString &ownLogo, Language l)
+void analysisPageHead(docs::PrintControl &vsp, const QImage &ownLogo, const QImage &suiteLogo)
 {
-    if (!ownLogo.isEmpty())
-        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    vsp.drawPicture(suiteLogo, QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
 }
 
 docs::Table headedTable(const QString &format, const QStringList &heading)
@@ -158,7 +157,10 @@ docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &
     vsp.setExportFile(joinPath(dataFolder, u"Analyze.doc"_qs));
     vsp.setOrientation(docs::Orientation::Portrait);
     vsp.startDocument();
-    analysisPageHead(vsp, ownLogo, l);
+    // Each picture read once, so the saved file holds it once.
+    const QImage own = ownLogo.isEmpty() ? QImage() : QImage(ownLogo);
+    const QImage suiteLogo = docs::suiteLogo(l);
+    analysisPageHead(vsp, own, suiteLogo);
     vsp.setFontSize(fontSize);
     vsp.text(u"\n"_qs);
     vsp.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.lblItms + u"\n"_qs);
@@ -179,7 +181,7 @@ docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &
             limit += 60;
             vsp.addTable(body);
             vsp.newPage();
-            analysisPageHead(vsp, ownLogo, l);
+            analysisPageHead(vsp, own, suiteLogo);
             vsp.text(u"\n\n\n"_qs);
             body = headedTable(format, heading);
         }

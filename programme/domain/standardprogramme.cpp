@@ -7,6 +7,7 @@
 #include "docs/table.h"
 #include "docs/units.h"
 #include "meet/meetsettings.h"
+#include "recordcells.h"
 
 namespace dovrin::programme {
 
@@ -22,12 +23,30 @@ QString programmeCaption(const QString &genderText, const QString &age, Language
     return (male ? tr(l, u"Mans - ", u"Men - ") : tr(l, u"Vroue - ", u"Women - ")) + a;
 }
 
+PageBudgets standardPageBudgets(RecordsOption records, int sets)
+{
+    const int n = sets;
+    switch (records) {
+    case RecordsOption::None: return {40, 40};
+    case RecordsOption::ValuesOnly: {
+        const int later = n == 1 ? 40 : n * 32;
+        return {later - 2 * n - 3, later};
+    }
+    case RecordsOption::AllData: {
+        const int later = n == 1 ? 29 : n * 22;
+        return {later - 3 * n - 3, later};
+    }
+    }
+    return {};
+}
+
 namespace {
 
 class StandardProgramme {
 public:
-    StandardProgramme(docs::PrintControl &vsp, const meet::MeetSettings &meet, const StandardProgrammeOptions &o, Language l)
-        : vsp(vsp), meet(meet), o(o), l(l)
+    StandardProgramme(docs::PrintControl &vsp, const meet::MeetSettings &meet, const StandardProgrammeOptions &o,
+                      const ProgrammeRecords &recs, Language l)
+        : vsp(vsp), meet(meet), o(o), recs(recs), l(l)
     {
     }
 
@@ -39,36 +58,92 @@ public:
                 rows.push_back(r);
         day = o.onlyDay ? *o.onlyDay : (rows.empty() ? 1 : int(leadingNumber(rows.front().value(ColDay))));
 
+        format = u"<1.4cm|<1.6cm|<3.0cm|<4.5cm|<1.6cm|<3.1cm"_qs;
+        heading = tr(l, u"It No|Tyd|Geslag|Item|Plek|vlak", u"It No|Time|Gender|Event|Place|Level");
+        double logoLeft = 12.0;
+        auto orientation = docs::Orientation::Portrait;
+        if (o.records == RecordsOption::ValuesOnly) {
+            format += u"|<3.0cm"_qs;
+            heading += tr(l, u"|Rekord", u"|Record");
+            columns = 7;
+        } else if (o.records == RecordsOption::AllData) {
+            format += u"|<3.0cm|<3.5cm|<1.8cm|<2.0cm"_qs;
+            heading += tr(l, u"|Rekord|Atleet|Span|Baan", u"|Record|Athlete|Team|Track");
+            columns = 10;
+            orientation = docs::Orientation::Landscape;
+            logoLeft = 22.0;
+            if (o.recordDate != RecordDate::None) {
+                format += u"|<2.5cm"_qs;
+                heading += tr(l, u"|Datum", u"|Date");
+                columns = 11;
+            }
+        }
+        const PageBudgets budgets = standardPageBudgets(o.records, int(recs.sets.size()));
+        int budget = budgets.first;
+        logo = docs::cm(logoLeft);
+
         vsp.setExportFile(path);
-        vsp.setOrientation(docs::Orientation::Portrait);
-        vsp.setLeftMargin(800);
+        vsp.setOrientation(orientation);
+        vsp.setLeftMargin(columns == 11 ? 300 : 800);
         vsp.setFontSize(o.fontSize);
         vsp.startDocument();
-        heading(Page::First);
+        pageHeading(Page::First);
         resetBody();
         int lines = 0;
+        // A full page is turned when the next event comes, so an event of a new day is never
+        // printed under the heading of the day before.
+        bool pageFull = false;
+        const auto turnFullPage = [&](int rowDay) {
+            vsp.newPage();
+            lines = 0;
+            resetBody();
+            budget = budgets.later;
+            const bool newDay = rowDay != day;
+            day = rowDay;
+            pageHeading(newDay ? Page::NewDay : Page::Full);
+            pageFull = false;
+        };
+        int row = 0;
         for (const ProgrammeGridRow &r : rows) {
+            if (o.progress)
+                o.progress(++row);
             const int rowDay = int(leadingNumber(r.value(ColDay)));
-            if (hasRow && rowDay != day) {
+            if (pageFull) {
+                turnFullPage(rowDay);
+            } else if (hasRow && rowDay != day) {
                 vsp.addTable(body);
                 vsp.newPage();
                 day = rowDay;
-                heading(Page::NewDay);
+                pageHeading(Page::NewDay);
                 lines = 0;
                 resetBody();
             }
             hasRow = true;
-            body.addRow({r.value(ColNo).trimmed() + r.value(ColSub).trimmed(), r.value(ColTime),
-                         programmeCaption(r.value(ColGender), r.value(ColAge), l), r.value(ColItem),
-                         r.value(ColWhere), r.value(ColLevel)});
-            if (++lines > kBudget) {
+            QStringList cells{r.value(ColNo).trimmed() + r.value(ColSub).trimmed(), r.value(ColTime),
+                              programmeCaption(r.value(ColGender), r.value(ColAge), l), r.value(ColItem),
+                              r.value(ColWhere), r.value(ColLevel)};
+            if (columns > 6) {
+                const int tnom = int(leadingNumber(r.value(ColTabVerw)));
+                const RecordCells rc = BuildRecordCells(recs.records, recs.sets, tnom, recs.typeOf(tnom),
+                                                        columns > 7, o.recordDate, l);
+                lines += rc.lines;
+                if (rc.shown()) {
+                    cells << RecordCells::printed(rc.value);
+                    if (columns > 7)
+                        cells << RecordCells::printed(rc.holder) << RecordCells::printed(rc.team)
+                              << RecordCells::printed(rc.venue);
+                    if (columns > 10)
+                        cells << RecordCells::printed(rc.date);
+                }
+            }
+            body.addRow(cells);
+            if (++lines > budget) {
                 vsp.addTable(body);
-                vsp.newPage();
-                lines = 0;
-                resetBody();
-                heading(Page::Full);
+                pageFull = true;
             }
         }
+        if (pageFull)
+            turnFullPage(day);
         vsp.addTable(body);
         const docs::ExportResult result = vsp.endDocument();
         vsp.setExportFile({});
@@ -77,12 +152,11 @@ public:
 
 private:
     enum class Page { First, NewDay, Full };
-    static constexpr int kBudget = 40;
 
     void resetBody()
     {
-        body = docs::Table(docs::Table::parseFormat(u"<1.4cm|<1.6cm|<3.0cm|<4.5cm|<1.6cm|<3.1cm"_qs));
-        body.addRow(tr(l, u"It No|Tyd|Geslag|Item|Plek|vlak", u"It No|Time|Gender|Event|Place|Level").split(u'|'));
+        body = docs::Table(docs::Table::parseFormat(format));
+        body.addRow(heading.split(u'|'));
         body.setHeaderRows(1);
         hasRow = false;
     }
@@ -96,11 +170,10 @@ private:
                  parseStoredDate(*dates[day - 1]).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
     }
 
-    void heading(Page page)
+    void pageHeading(Page page)
     {
-        if (!o.ownLogo.isEmpty())
-            vsp.drawPicture(o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        vsp.drawPicture(suiteLogo, QRectF(logo, docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         vsp.text(u"\n"_qs);
         vsp.text(tr(l, u"Byeenkoms: ", u"Meeting: ") + meet.Opm + u"  ("_qs + meet.Plek + u")\n"_qs);
         vsp.text(u"\n"_qs);
@@ -108,12 +181,25 @@ private:
             dayLine();
         else
             vsp.text(tr(l, u"Datum: ", u"Date: ") + parseStoredDate(meet.Datum).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
+        if (page != Page::Full && columns > 6) {
+            vsp.text(tr(l, u"Rekord simbole in gebruik:", u"Record symbols in use:") + u"\n"_qs);
+            for (const ActiveRecordSet &s : recs.sets)
+                vsp.text(s.symbol + u" - "_qs + s.name + u"\n"_qs);
+            vsp.text(u"\n"_qs);
+        }
     }
 
     docs::PrintControl &vsp;
     const meet::MeetSettings &meet;
     const StandardProgrammeOptions &o;
+    const ProgrammeRecords &recs;
     Language l;
+    QString format, heading;
+    int columns = 6;
+    double logo = 0;
+    // Each picture read once, so the saved file holds it once.
+    const QImage ownLogo = o.ownLogo.isEmpty() ? QImage() : QImage(o.ownLogo);
+    const QImage suiteLogo = docs::suiteLogo(l);
     docs::Table body;
     bool hasRow = false;
     int day = 1;
@@ -123,9 +209,12 @@ private:
 
 docs::ExportResult PrintStandardProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows,
                                           const meet::MeetSettings &meet, const QString &documentPath,
-                                          const StandardProgrammeOptions &options, Language l)
+                                          StandardProgrammeOptions &options, const ProgrammeRecords &records,
+                                          Language l)
 {
-    return StandardProgramme(vsp, meet, options, l).run(rows, documentPath);
+    if (records.sets.empty())
+        options.records = RecordsOption::None;
+    return StandardProgramme(vsp, meet, options, records, l).run(rows, documentPath);
 }
 
 } // namespace dovrin::programme

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/language.h"
+#include "documentdata.h"
 #include "programmegrid.h"
 
+#include <functional>
 #include <optional>
 
 namespace dovrin::meet {
@@ -22,12 +24,32 @@ struct StandardProgrammeOptions {
     double fontSize = 12;
     std::optional<int> onlyDay; ///< print only this day's events, under its day line
     QString ownLogo;            ///< empty: left out
+    RecordsOption records = RecordsOption::None;
+    RecordDate recordDate = RecordDate::None;
+    std::function<void(int)> progress; ///< told the grid row (from 1) being printed
 };
 
-/// The standard programme without records: one table per page under the page heading, a new page
-/// at every change of day and after 40 lines. Saved as `documentPath`.
+/// The records a programme document prints: the active sets, all records, and the event type of a
+/// definition number (0 when unknown).
+struct ProgrammeRecords {
+    std::vector<ActiveRecordSet> sets;
+    RecordIndex records;
+    std::function<int(int)> typeOf = [](int) { return 0; };
+};
+
+/// Page budgets in lines of the standard programme for a records option and `sets` active sets.
+struct PageBudgets {
+    int first = 40, later = 40;
+};
+PageBudgets standardPageBudgets(RecordsOption records, int sets);
+
+/// The standard programme: one table per page under the page heading, a new page at every change
+/// of day and when the page's lines pass its budget, with the records of the active sets when asked.
+/// Records cannot be shown without an active set: `options.records` then becomes None. Saved as
+/// `documentPath`.
 docs::ExportResult PrintStandardProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows,
                                           const meet::MeetSettings &meet, const QString &documentPath,
-                                          const StandardProgrammeOptions &options, Language l);
+                                          StandardProgrammeOptions &options, const ProgrammeRecords &records,
+                                          Language l);
 
 } // namespace dovrin::programme

@@ -280,6 +280,13 @@ TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
             find<QRadioButton>(*form, doc)->setChecked(true);
             check(doc);
         }
+        // The programme with every option frame shown at once.
+        find<QRadioButton>(*form, "optDPR0")->setChecked(true);
+        find<QRadioButton>(*form, "optPrt1")->setChecked(true);
+        find<QRadioButton>(*form, "optRec2")->setChecked(true);
+        find<QCheckBox>(*form, "chkPopt0")->setChecked(true);
+        find<QCheckBox>(*form, "chkDDae")->setChecked(false);
+        check("programme options");
         tabs->setCurrentIndex(2);
         check("analysis");
     }
@@ -334,6 +341,115 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     click(*form, "cmdPView");
     EXPECT_EQ(form->preview()->printControl().document()->pageText(0).count(u"Seuns - 12"_qs), 2);
     EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Program"_qs)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
+{
+    test::MeetingBuilder(meeting()).item(2, 4).item(1, 1).commit();
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(1);
+    const auto shown = [&](const char *name) { return find<QWidget>(*form, name)->isVisibleTo(form.get()); };
+    const auto choose = [&](const char *name) { find<QRadioButton>(*form, name)->setChecked(true); };
+    const auto tick = [&](const char *name, bool on) { find<QCheckBox>(*form, name)->setChecked(on); };
+
+    EXPECT_TRUE(shown("fraPAction"));
+    choose("optDPR1");
+    EXPECT_FALSE(shown("fraPAction"));
+    EXPECT_TRUE(shown("fraRAction"));
+    choose("optDPR2");
+    EXPECT_TRUE(shown("fraAnal"));
+    EXPECT_FALSE(shown("fraRAction"));
+    choose("optDPR0");
+
+    EXPECT_FALSE(shown("fraGate"));
+    choose("optPrt1");
+    EXPECT_TRUE(shown("fraGate"));
+    EXPECT_FALSE(shown("fraVoor"));
+    tick("chkPopt1", true);
+    EXPECT_TRUE(shown("fraVoor"));
+    tick("chkPopt1", false);
+    tick("chkPopt0", true);
+    EXPECT_TRUE(shown("fraVoor"));
+    tick("chkPopt0", false);
+    EXPECT_FALSE(shown("fraVoor"));
+    choose("optPrt0");
+    EXPECT_FALSE(shown("fraGate"));
+
+    choose("optRec2");
+    EXPECT_TRUE(shown("fraRDat"));
+    choose("optRDat2");
+    choose("optRec1");
+    EXPECT_FALSE(shown("fraRDat"));
+    EXPECT_TRUE(find<QRadioButton>(*form, "optRDat2")->isChecked()); // kept while hidden
+
+    // A meeting of two days offers the day list while "All days" is cleared.
+    EXPECT_TRUE(shown("fraDae"));
+    EXPECT_FALSE(shown("cmbDDae"));
+    tick("chkDDae", false);
+    EXPECT_TRUE(shown("cmbDDae"));
+    EXPECT_TRUE(shown("lblDDag"));
+    find<QComboBox>(*form, "cmbDDae")->setCurrentIndex(1);
+    form->DisplaySelectedDocument(); // only day 2, which has no events here
+    const QString page = form->preview()->printControl().document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"Dag:  2"_qs)) << page.toStdString();
+    EXPECT_FALSE(page.contains(u"Seuns"_qs));
+
+    // The print order and the display order are one choice.
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    EXPECT_EQ(grid->textMatrix(1, ColNo), u"1"_qs);
+    choose("optDisp12"); // gender, then age: "Manlik" first
+    EXPECT_TRUE(find<QRadioButton>(*form, "optDisp2")->isChecked());
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Manlik"_qs);
+    choose("optDisp0");
+    EXPECT_TRUE(find<QRadioButton>(*form, "optDisp10")->isChecked());
+
+    // Every activation begins again at the programme, all days ticked.
+    choose("optDPR1");
+    form->MainFormActivate();
+    EXPECT_TRUE(find<QRadioButton>(*form, "optDPR0")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
+}
+
+TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)
+{
+    long long jan = 0, piet = 0;
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Noord"_qs, u"NRD"_qs);
+        jan = b.athlete(1, 1, u"Jan"_qs, u"Bok"_qs, u"S"_qs, 12);
+        piet = b.athlete(1, 2, u"Piet"_qs, u"Pot"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(piet, 1).item(1, 1);
+        b.recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 1, 12.5, u"Sarel"_qs);
+    }
+    meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = 3 WHERE Nommer = ?"_qs, {jan});
+    meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = 2 WHERE Nommer = ?"_qs, {piet});
+    auto form = open();
+    const auto choose = [&](const char *name) { find<QRadioButton>(*form, name)->setChecked(true); };
+    const auto text = [&] { return form->preview()->printControl().document()->pageText(0); };
+
+    choose("optRec2");
+    choose("optRDat2");
+    form->DisplaySelectedDocument();
+    EXPECT_TRUE(text().contains(u"Rekord simbole in gebruik:\nS - Skool"_qs)) << text().toStdString();
+    EXPECT_TRUE(text().contains(u"S - 12.50 | Sarel"_qs)) << text().toStdString();
+
+    choose("optPrt1");
+    find<QCheckBox>(*form, "chkPopt1")->setChecked(true);
+    choose("optVol1");
+    form->DisplaySelectedDocument();
+    EXPECT_TRUE(text().contains(u"Rekord(s): Skool - 12.50"_qs)) << text().toStdString();
+    EXPECT_LT(text().indexOf(u"P Pot (NRD)"_qs), text().indexOf(u"J Bok (NRD)"_qs)); // lane 2 before lane 3
+    EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Program"_qs)));
+
+    // Without an active set the records option goes back to none.
+    meeting().exec(u"UPDATE AtlD61 SET Aktief = 0"_qs);
+    choose("optPrt0");
+    form->DisplaySelectedDocument();
+    EXPECT_TRUE(find<QRadioButton>(*form, "optRec0")->isChecked());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "meet/folderpaths.h"
 #include "docs/logo.h"
+#include "programme/domain/gateprogramme.h"
 #include "programme/domain/standardprogramme.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
@@ -11,6 +12,7 @@
 #include "ui/preview/frmpp.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,6 +38,41 @@ template <typename W> W *named(const char *name)
 // Field boxes of the records report: the same English captions on both forms.
 const char16_t *const kFieldCaptions[kRecordFields] = {u"Na&me", u"S&urname", u"Ge&nder", u"A&ge",    u"&Year",
                                                         u"&Date", u"Trac&k",   u"&Team",   u"Re&cord", u"E&vent"};
+
+/// Option buttons named `prefix` + index in a button group of their own, so that they exclude only
+/// each other, not the other options of their frame.
+std::vector<QRadioButton *> optionGroup(const char *prefix, int count, QBoxLayout *into, QObject *owner)
+{
+    auto *group = new QButtonGroup(owner);
+    std::vector<QRadioButton *> out;
+    for (int i = 0; i < count; ++i) {
+        auto *o = new QRadioButton;
+        o->setObjectName(QString::fromLatin1(prefix) + QString::number(i));
+        o->setChecked(i == 0);
+        group->addButton(o);
+        out.push_back(o);
+        into->addWidget(o);
+    }
+    return out;
+}
+
+/// Calls `chosen(index)` when an option of the group becomes checked, however that happened.
+template <typename F> void onChosen(const std::vector<QRadioButton *> &group, QObject *context, F chosen)
+{
+    for (int i = 0; i < int(group.size()); ++i)
+        QObject::connect(group[size_t(i)], &QRadioButton::toggled, context, [chosen, i](bool on) {
+            if (on)
+                chosen(i);
+        });
+}
+
+int checkedIndex(const std::vector<QRadioButton *> &group)
+{
+    for (int i = 0; i < int(group.size()); ++i)
+        if (group[size_t(i)]->isChecked())
+            return i;
+    return 0;
+}
 
 } // namespace
 
@@ -75,6 +112,81 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
         fieldLayout->addWidget(c, 1 + i % 5, i / 5);
     }
 
+    // The programme's options: kind, gate options, records, record date, days, print order.
+    m_programmeOptions = named<QGroupBox>("fraPAction");
+    auto *programmeLayout = new QGridLayout(m_programmeOptions);
+    auto *kinds = new QVBoxLayout;
+    m_printKinds = optionGroup("optPrt", 2, kinds, this);
+    onChosen(m_printKinds, this, [this](int i) { m_gate->setVisible(i == 1); });
+
+    m_gate = named<QGroupBox>("fraGate");
+    auto *gateLayout = new QVBoxLayout(m_gate);
+    m_alternativeLanguage = named<QCheckBox>("chkTaal");
+    gateLayout->addWidget(m_alternativeLanguage);
+    for (int i = 0; i < 2; ++i) {
+        auto *c = new QCheckBox;
+        c->setObjectName(u"chkPopt%1"_qs.arg(i));
+        connect(c, &QCheckBox::toggled, this, [this] { showNameForms(); });
+        m_nameBoxes.push_back(c);
+        gateLayout->addWidget(c);
+    }
+    m_nameForm = named<QGroupBox>("fraVoor");
+    m_nameForms = optionGroup("optVol", 2, new QHBoxLayout(m_nameForm), this);
+    gateLayout->addWidget(m_nameForm);
+    auto *placesRow = new QHBoxLayout;
+    m_placesLabel = new QLabel;
+    placesRow->addWidget(m_placesLabel);
+    m_places = optionGroup("optPlace", 3, placesRow, this);
+    placesRow->addStretch();
+    gateLayout->addLayout(placesRow);
+    m_gate->hide();
+    m_nameForm->hide();
+
+    auto *recordsColumn = new QVBoxLayout;
+    m_recordsLabel = new QLabel;
+    recordsColumn->addWidget(m_recordsLabel);
+    m_recordOptions = optionGroup("optRec", 3, recordsColumn, this);
+    onChosen(m_recordOptions, this, [this](int i) { m_recordDateFrame->setVisible(i == 2); });
+    m_recordDateFrame = named<QGroupBox>("fraRDat");
+    m_recordDates = optionGroup("optRDat", 3, new QHBoxLayout(m_recordDateFrame), this);
+    m_recordDateFrame->hide();
+    recordsColumn->addWidget(m_recordDateFrame);
+
+    m_days = named<QGroupBox>("fraDae");
+    auto *daysRow = new QHBoxLayout(m_days);
+    m_allDays = named<QCheckBox>("chkDDae");
+    m_allDays->setChecked(true);
+    connect(m_allDays, &QCheckBox::toggled, this, [this] { showDayChoice(); });
+    m_dayChoiceLabel = named<QLabel>("lblDDag");
+    m_dayChoice = named<QComboBox>("cmbDDae");
+    m_dayChoiceLabel->setBuddy(m_dayChoice);
+    daysRow->addWidget(m_allDays);
+    daysRow->addWidget(m_dayChoiceLabel);
+    daysRow->addWidget(m_dayChoice);
+    daysRow->addStretch();
+    showDayChoice();
+
+    // The print order is the Compile tab's display order: choosing either re-sorts the grid.
+    m_printOrder = named<QGroupBox>("Frame2");
+    m_printOrders = optionGroup("optDisp1", 4, new QVBoxLayout(m_printOrder), this);
+    for (size_t k = 0; k < m_printOrders.size() && k < m_orders.size(); ++k) {
+        m_printOrders[k]->setChecked(m_orders[k]->isChecked());
+        connect(m_printOrders[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                m_orders[k]->setChecked(true);
+        });
+        connect(m_orders[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                m_printOrders[k]->setChecked(true);
+        });
+    }
+
+    programmeLayout->addLayout(kinds, 0, 0);
+    programmeLayout->addWidget(m_gate, 1, 0);
+    programmeLayout->addLayout(recordsColumn, 0, 1, 2, 1);
+    programmeLayout->addWidget(m_days, 2, 0, 1, 2);
+    programmeLayout->addWidget(m_printOrder, 0, 2, 3, 1);
+
     m_analysisSteps = named<QLabel>("fraAnal");
     m_analysisSteps->setFrameShape(QFrame::Box);
     m_analysisSteps->setWordWrap(true);
@@ -109,6 +221,7 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
     left->addWidget(m_printBar);
     left->addStretch();
     auto *right = new QVBoxLayout;
+    right->addWidget(m_programmeOptions);
     right->addWidget(m_recordFields);
     right->addWidget(m_analysisSteps);
     right->addStretch();
@@ -171,6 +284,51 @@ void ProgrammeForm::retranslatePrintTabs()
     m_recordFieldsNote->setText(u"Mark the items to be included in the report."_qs);
     for (int i = 0; i < kRecordFields; ++i)
         m_fieldBoxes[size_t(i)]->setText(QString::fromUtf16(kFieldCaptions[i]));
+    m_programmeOptions->setTitle(t(u"Program", u"Program"));
+    const BiText kinds[] = {{u"Sta&ndaard program", u"Standard progra&m"}, {u"Volle &hek program", u"F&ull gate program"}};
+    const char16_t *const kindTips[] = {u"Druk die program soos hierbo vertoon word",
+                                        u"Druk die program as 'n pulikasie vir die byeenkoms"};
+    for (int i = 0; i < 2; ++i) {
+        m_printKinds[size_t(i)]->setText(kinds[i].in(language()));
+        m_printKinds[size_t(i)]->setToolTip(QString::fromUtf16(kindTips[i]));
+    }
+    m_gate->setTitle(QString());
+    m_alternativeLanguage->setText(t(u"Al&ternatiewe taal", u"Al&ternative Language"));
+    m_nameBoxes[0]->setText(t(u"Sl&uit name in", u"In&clude names"));
+    m_nameBoxes[1]->setText(t(u"Na&me in loting orde", u"Dra&w order names"));
+    m_nameBoxes[1]->setToolTip(u"Sorteer name in lotingsvolgorder"_qs);
+    m_nameForms[0]->setText(t(u"&Volle name", u"Full Name"));
+    m_nameForms[1]->setText(t(u"Voorletters", u"Initials"));
+    m_placesLabel->setText(u"No of Results"_qs);
+    const char16_t *const places[] = {u"&3", u"&6", u"&9"};
+    for (int i = 0; i < 3; ++i)
+        m_places[size_t(i)]->setText(QString::fromUtf16(places[i]));
+    m_recordsLabel->setText(t(u"Rekords ingesluit", u"Records included"));
+    const BiText recordOptions[] = {{u"&Geen", u"N&one"}, {u"Net &waardes", u"&Values only"}, {u"Alle &Data", u"All &Data"}};
+    const char16_t *const recordTips[] = {u"Moenie rekords op die drukstuk aantoon nie",
+                                          u"Vertoon slegs die prestasie waardes van rekords",
+                                          u"Vertoon die naam en prestasie van rekordhouers"};
+    for (int i = 0; i < 3; ++i) {
+        m_recordOptions[size_t(i)]->setText(recordOptions[i].in(language()));
+        m_recordOptions[size_t(i)]->setToolTip(QString::fromUtf16(recordTips[i]));
+    }
+    m_recordDateFrame->setTitle(t(u"Rekord data", u"Record Date"));
+    const BiText dates[] = {{u"Geen", u"None"}, {u"Vol", u"Full"}, {u"&Jaar", u"Year"}};
+    for (int i = 0; i < 3; ++i)
+        m_recordDates[size_t(i)]->setText(dates[i].in(language()));
+    m_days->setTitle(QString());
+    m_allDays->setText(t(u"A&lle dae", u"All Day&s"));
+    m_dayChoiceLabel->setText(t(u"Dag", u"Da&y"));
+    m_printOrder->setTitle(t(u"Druk orde", u"Print order "));
+    const BiText orders[] = {{u"Nommer", u"Num&ber"}, {u"Item", u"Eve&nt"}, {u"Geslag/Ouderdom", u"&Gender/Age"},
+                             {u"Ges/Oud/Item", u"Gen/Age/Event"}};
+    const char16_t *const orderTips[] = {u"Streng in nommer/sub volgorde", u"Sorteer volgens item",
+                                         u"Sorteer per geslag en dan ouderdom",
+                                         u"Sorteer as geslag dan ouderdom en dan item"};
+    for (int i = 0; i < 4; ++i) {
+        m_printOrders[size_t(i)]->setText(orders[i].in(language()));
+        m_printOrders[size_t(i)]->setToolTip(QString::fromUtf16(orderTips[i]));
+    }
     m_analysisSteps->setText(u"To print the analyzed results the following mus be done:\n"
                              "1.  Select the record set to be used and Display the set.\n"
                              "2.  The participating athletes should be entered (not required).\n"
@@ -199,8 +357,32 @@ void ProgrammeForm::retranslatePrintTabs()
 
 void ProgrammeForm::chooseDocument(int index)
 {
+    m_programmeOptions->setVisible(index == 0);
     m_recordFields->setVisible(index == 1);
     m_analysisSteps->setVisible(index == 2);
+}
+
+void ProgrammeForm::showDayChoice()
+{
+    m_dayChoice->setVisible(!m_allDays->isChecked());
+    m_dayChoiceLabel->setVisible(!m_allDays->isChecked());
+}
+
+void ProgrammeForm::showNameForms()
+{
+    m_nameForm->setVisible(m_nameBoxes[0]->isChecked() || m_nameBoxes[1]->isChecked());
+}
+
+void ProgrammeForm::resetPrintTab()
+{
+    m_documents[0]->setChecked(true);
+    m_font->setCurrentIndex(6); // 12 pt
+    m_dayChoice->clear();
+    m_dayChoice->addItems({u"1"_qs, u"2"_qs, u"3"_qs});
+    // "All days" again: a day list hidden while unticked would print one day with no sign of it.
+    m_allDays->setChecked(true);
+    showDayChoice();
+    m_days->setVisible(m_data.hasMeeting() && m_data.settings().Dae > 1);
 }
 
 void ProgrammeForm::endHalfDoneMove()
@@ -219,11 +401,50 @@ void ProgrammeForm::DisplaySelectedDocument()
     m_printBar->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_documents[0]->isChecked()) {
-        StandardProgrammeOptions options;
-        options.fontSize = fontSize;
-        options.ownLogo = docs::ownLogoFile(m_start.programFolder);
-        PrintStandardProgramme(m_preview->printControl(), gridRows(), m_data.settings(),
-                               m_data.folderPaths().documentPath(m_data.folderPaths().Prog), options, language());
+        const RecordsOption recordsOption = static_cast<RecordsOption>(checkedIndex(m_recordOptions));
+        const RecordDate recordDate = static_cast<RecordDate>(checkedIndex(m_recordDates));
+        const QString path = m_data.folderPaths().documentPath(m_data.folderPaths().Prog);
+        const Catalogue &catalogue = m_data.catalogue();
+        ProgrammeRecords records;
+        records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
+        const bool gate = m_printKinds[1]->isChecked();
+        const ProgrammeRows rows = gridRows();
+        m_printBar->setRange(0, int(rows.size()) + 1);
+        const auto progress = [this](int row) { m_printBar->setValue(row); };
+        GateData gateData;
+        const bool ok = guarded([&] {
+            LoadRecordSetSymbols(m_data.meeting(), records.sets);
+            if (recordsOption != RecordsOption::None)
+                records.records = ReadRecords(m_data.meeting());
+            if (gate)
+                gateData = ReadGateData(m_data.meeting());
+        });
+        if (ok && !gate) {
+            StandardProgrammeOptions options;
+            options.fontSize = fontSize;
+            options.ownLogo = docs::ownLogoFile(m_start.programFolder);
+            options.records = recordsOption;
+            options.recordDate = recordDate;
+            options.progress = progress;
+            if (m_data.settings().Dae > 1 && !m_allDays->isChecked())
+                options.onlyDay = m_dayChoice->currentIndex() + 1;
+            PrintStandardProgramme(m_preview->printControl(), rows, m_data.settings(), path, options, records,
+                                   language());
+            // Records cannot be shown without an active set: the tab says so too.
+            m_recordOptions[size_t(options.records)]->setChecked(true);
+        } else if (ok) {
+            GateProgrammeOptions options;
+            options.fontSize = fontSize;
+            options.records = recordsOption;
+            options.recordDate = recordDate;
+            options.includeNames = m_nameBoxes[0]->isChecked();
+            options.drawOrder = m_nameBoxes[1]->isChecked();
+            options.initials = m_nameForms[1]->isChecked();
+            options.alternativeLanguage = m_alternativeLanguage->isChecked();
+            options.places = 3 * (checkedIndex(m_places) + 1);
+            options.progress = progress;
+            PrintGateProgramme(m_preview->printControl(), rows, gateData, records, options, path, language());
+        }
     } else if (m_documents[1]->isChecked()) {
         RecordsReportFields fields;
         for (int i = 0; i < kRecordFields; ++i)

@@ -177,10 +177,11 @@ bool ProgrammeForm::askDropChanges()
 void ProgrammeForm::MainFormActivate()
 {
     m_owner->setText(m_start.owner);
-    m_font->setCurrentIndex(6); // 12 pt after every activation
+    if (m_data.hasMeeting())
+        m_data.LoadMeetSettings();
+    resetPrintTab();
     if (!m_data.hasMeeting())
         return;
-    m_data.LoadMeetSettings();
     const meet::MeetSettings &s = m_data.settings();
     m_meet->setText(s.caption());
     // Edits survive an activation: only an unchanged grid or list is read again.

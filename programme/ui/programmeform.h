@@ -128,6 +128,9 @@ private:
 
     // Print and Analyze tabs
     void chooseDocument(int index);
+    void resetPrintTab();
+    void showDayChoice();
+    void showNameForms();
     void endHalfDoneMove();
     void FillAnalysisGrid();
     void showAnalysis();
@@ -219,6 +222,25 @@ private:
     QLabel *m_recordFieldsNote = nullptr;
     std::vector<QCheckBox *> m_fieldBoxes;   // Check1
     QLabel *m_analysisSteps = nullptr;       // fraAnal
+    QGroupBox *m_programmeOptions = nullptr; // fraPAction
+    std::vector<QRadioButton *> m_printKinds;   // optPrt
+    QGroupBox *m_gate = nullptr;                // fraGate
+    QCheckBox *m_alternativeLanguage = nullptr; // chkTaal
+    std::vector<QCheckBox *> m_nameBoxes;       // chkPopt
+    QGroupBox *m_nameForm = nullptr;            // fraVoor
+    std::vector<QRadioButton *> m_nameForms;    // optVol
+    QLabel *m_placesLabel = nullptr;
+    std::vector<QRadioButton *> m_places;       // optPlace
+    QLabel *m_recordsLabel = nullptr;
+    std::vector<QRadioButton *> m_recordOptions; // optRec
+    QGroupBox *m_recordDateFrame = nullptr;      // fraRDat
+    std::vector<QRadioButton *> m_recordDates;   // optRDat
+    QGroupBox *m_days = nullptr;                 // fraDae
+    QCheckBox *m_allDays = nullptr;              // chkDDae
+    QComboBox *m_dayChoice = nullptr;            // cmbDDae
+    QLabel *m_dayChoiceLabel = nullptr;          // lblDDag
+    QGroupBox *m_printOrder = nullptr;           // Frame2
+    std::vector<QRadioButton *> m_printOrders;   // optDisp1
     QLabel *m_fontLabel = nullptr;
     QComboBox *m_font = nullptr;             // cmbFont
     QPushButton *m_view = nullptr, *m_edit = nullptr;

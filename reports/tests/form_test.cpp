@@ -2,6 +2,7 @@
 // the option handlers, the page buttons and a run of the participation analysis into the preview.
 #include "fixture.h"
 
+#include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 #include "reports/ui/reportsform.h"
 #include "ui/preview/frmpp.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <set>
@@ -396,4 +398,120 @@ TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
     EXPECT_TRUE(text.contains(u"Alle manlike atlete"_qs));
     EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
     preview.hide();
+}
+
+/// Three teams with points, for the team pages: Alfa has two boys, so best 1 keeps only Jan's 10.
+class TeamPagesTest : public FormTest {
+protected:
+    TeamPagesTest()
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.team(3, u"Charlie"_qs, u"CHA"_qs);
+        b.entry(b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13), 101, 0, 12.9, 3);
+        b.entry(b.athlete(3, 1, u"Sam"_qs, u"Nel"_qs, u"S"_qs, 13), 101, 0, 12.5, 2);
+        b.settings(u"Agp"_qs, 1);
+        b.commit();
+        m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = CASE Nommer WHEN 1001 THEN 10 WHEN 1002 THEN 6 WHEN 3001 THEN 8 ELSE 7 END"_qs);
+        m_meeting->exec(u"DELETE FROM AtlD14"_qs);
+        m_meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (12, 13)"_qs);
+    }
+    /// The options a user sets on pages 1, 2 and 4: two chosen teams, age groups with the best one
+    /// boy per team, and weights 5, 3, 1 for the first three places.
+    void setTeamOptions(ReportsForm *f)
+    {
+        box(f, u"chkSSpanne"_qs)->setChecked(false);
+        auto *teams = find<QListWidget>(f, u"lstTeams(0)"_qs);
+        for (int r = 0; r < teams->count(); ++r)
+            teams->item(r)->setCheckState(teams->item(r)->text() == u"Bravo"_qs ? Qt::Unchecked : Qt::Checked);
+        box(f, u"chkOud(0)"_qs)->setChecked(false);
+        box(f, u"chkOud(1)"_qs)->setChecked(true);
+        box(f, u"chkPres"_qs)->setChecked(false);
+        find<QLineEdit>(f, u"txtSPres"_qs)->setText(u"1"_qs);
+        for (int k = 0; k < 3; ++k)
+            find<QLineEdit>(f, u"txtPlek(%1)"_qs.arg(k))->setText(QString::number(5 - 2 * k));
+    }
+    QString press(ReportsForm *f, const char *button, int page)
+    {
+        find<QTabWidget>(f, u"tabVerslag"_qs)->setCurrentIndex(page + 1);
+        find<QPushButton>(f, QLatin1String(button) + u'(' + QString::number(page) + u')')->click();
+        const auto d = f->program().framePreview().document();
+        f->program().framePreview().hide();
+        return d ? d->dump() : QString();
+    }
+};
+
+TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
+{
+    struct Case {
+        Language language;
+        const char16_t *report, *standings, *medals, *accepted;
+    };
+    const Case cases[] = {
+        {Language::Afrikaans, u"Spanverslag ", u"Puntestand (Manlik)", u"Stand van medaljes", u"Instellings is aanvaar"},
+        {Language::English, u"Team report for ", u"Scores (Male)", u"Stand van medaljes", u"Settings was accepted"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.language));
+        auto form = open(c.language);
+        test::MessageAnswers answers; // none expected before "Stel"
+        setTeamOptions(form.get());
+        const QString report = QString::fromUtf16(c.report);
+
+        // Each "Vertoon" marks its page and runs at once, returning to the page.
+        QString text = press(form.get(), "cmdVertoon", 0);
+        EXPECT_EQ(text.count(report), 2);
+        EXPECT_TRUE(text.contains(report + u"Alfa (ALF)"_qs));
+        EXPECT_TRUE(text.contains(report + u"Charlie (CHA)"_qs));
+        EXPECT_FALSE(text.contains(u"Bravo"_qs));
+        EXPECT_EQ(find<QTabWidget>(form.get(), u"tabVerslag"_qs)->currentIndex(), 1);
+
+        text = press(form.get(), "cmdVertoon", 1);
+        const QString men = text.mid(text.indexOf(QString::fromUtf16(c.standings)));
+        // Best one boy per team: Alfa 10 (not 16), Charlie 8; the girls' section holds Bravo's 7.
+        EXPECT_TRUE(men.contains(u" 1 | Alfa | ALF | 10 |"_qs)) << men.toStdString();
+        EXPECT_TRUE(men.contains(u" 2 | Charlie | CHA | 8 |"_qs));
+
+        text = press(form.get(), "cmdVertoon", 3);
+        const QString medals = text.mid(text.indexOf(QString::fromUtf16(c.medals)));
+        // Alfa: one gold and one bronze, 5 + 1; Charlie one silver, 3. The total stands on the second line.
+        const auto rows = [&](const QString &pattern) { return QRegularExpression(pattern).match(medals).hasMatch(); };
+        EXPECT_TRUE(rows(u"Alfa \\| \\S+ \\| 1 \\| 0 \\| 1 \\| \nALF +\\(2\\) \\| \\S+ \\|  \\|  \\|  \\| 6\n"_qs))
+            << medals.toStdString();
+        EXPECT_TRUE(rows(u"Charlie \\| \\S+ \\| 0 \\| 1 \\| 0 \\| \nCHA +\\(1\\) \\| \\S+ \\|  \\|  \\|  \\| 3\n"_qs));
+
+        // A new activation clears the marks; "Stel" on the three pages, then page 0 runs them in one document.
+        form->activate();
+        setTeamOptions(form.get());
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
+        for (int page : {0, 1, 3})
+            press(form.get(), "cmdStel", page);
+        EXPECT_EQ(answers.texts, QStringList(3, QString::fromUtf16(c.accepted)));
+        for (int box : {0, 1, 3})
+            EXPECT_TRUE(this->box(form.get(), u"chkVerslag(%1)"_qs.arg(box))->isChecked()) << box;
+        find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(0);
+        find<QPushButton>(form.get(), u"cmdDisplay"_qs)->click();
+        text = form->program().framePreview().document()->dump();
+        form->program().framePreview().hide();
+        const qsizetype r = text.indexOf(report), s = text.indexOf(QString::fromUtf16(c.standings)),
+                        m = text.indexOf(QString::fromUtf16(c.medals));
+        EXPECT_TRUE(r >= 0 && r < s && s < m) << r << ' ' << s << ' ' << m;
+        EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
+    }
+}
+
+TEST_F(FormTest, TeamPageButtonsDoNothingWithoutEntries)
+{
+    m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+    auto form = open(Language::English);
+    test::MessageAnswers answers;
+    for (int page : {0, 1, 3}) {
+        find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(page + 1);
+        find<QPushButton>(form.get(), u"cmdStel(%1)"_qs.arg(page))->click();
+        find<QPushButton>(form.get(), u"cmdVertoon(%1)"_qs.arg(page))->click();
+        EXPECT_FALSE(box(form.get(), u"chkVerslag(%1)"_qs.arg(page))->isChecked()) << page;
+    }
+    for (int slot = 1; slot <= 17; ++slot)
+        EXPECT_FALSE(form->program().catalogue.flagged(slot)) << slot;
+    EXPECT_TRUE(answers.texts.isEmpty());
+    EXPECT_EQ(form->program().framePreview().document(), nullptr);
 }

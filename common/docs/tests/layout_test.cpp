@@ -267,3 +267,33 @@ TEST(Layout, ExportMakesAMissingFolderOrReportsIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Layout, LongCellsBreakEachLineAtTheLastBlankThatFits)
+{
+    QStringList words;
+    for (int i = 0; i < 300; ++i)
+        words << QStringLiteral("w%1").arg(i).repeated(1 + i % 4);
+    const QString text = words.join(u' ') + u"\tend"_qs;
+    PrintControl pc;
+    pc.startDocument();
+    Table t(Table::parseFormat(u"<6cm"_qs), 1);
+    t.setText(0, 0, text);
+    pc.addTable(t);
+    pc.endDocument();
+    QStringList lines;
+    for (int p = 0; p < pc.pageCount(); ++p)
+        for (const TextItem *item : texts(*pc.document(), p))
+            lines << item->text;
+    ASSERT_GT(lines.size(), 20);
+    const double room = cm(6) - 2 * PrintControl::CellPadX;
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(textWidth(pc.font(), lines[i]), room + 0.5) << i;
+        if (i + 1 < lines.size()) // the next line's first word would not have fitted
+            EXPECT_GT(textWidth(pc.font(), lines[i] + u" "_qs + lines[i + 1].section(u' ', 0, 0)), room) << i;
+    }
+    EXPECT_EQ(lines.join(u' '), QString(text).replace(u'\t', u"    "_qs)); // a tab measures as four blanks
+}
+
+} // namespace

@@ -38,4 +38,22 @@ TEST(RecordText, TimedTypes)
         EXPECT_FALSE(dovrin::meet::isTimedRecordType(t)) << t;
 }
 
+// The programme documents' record text: the event type decides the form.
+TEST(RecordText, ValueTextByType)
+{
+    struct V {
+        double value;
+        int tipe;
+        const char *text;
+    };
+    const V cases[] = {
+        {125.3, 2, "2:05.30"},   {118.5, 2, "1:58.50"},     {58.3, 4, "0:58.30"},   {3725, 6, "62:05.00"},
+        {10.5, 1, "10.50"},      {125.3, 3, "125.30"},      {7.3, 7, "7.30"},        {65.25, 8, "65.25"},
+        {3725.5, 9, "1:02:05.50"}, {3600, 9, "1:00:00.00"}, {725.5, 9, "12:05.50"}, {605, 9, "10:05.00"},
+        {59.999, 10, "1:00.00"}, {12.3, 11, "0:12.30"},     {12.3, 0, ""},           {12.3, -1, ""},
+    };
+    for (const V &c : cases)
+        EXPECT_EQ(dovrin::meet::recordValueText(c.value, c.tipe), QString::fromLatin1(c.text)) << c.value << " type " << c.tipe;
+}
+
 } // namespace

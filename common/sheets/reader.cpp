@@ -1,0 +1,617 @@
+#include "reader.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <freexl.h>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cmath>
+
+namespace dovrin::sheets {
+
+namespace {
+
+// Largest sheet either format allows; a cell beyond it marks a damaged or crafted file.
+constexpr int MaxRow = 1'048'576;
+constexpr int MaxColumn = 16'384;
+
+enum class Shown { Plain, Date, Time, DateTime };
+
+/// The local name of an element, so that "x:row" and "row" read alike.
+std::string_view localName(const pugi::xml_node &n)
+{
+    std::string_view name = n.name();
+    const auto colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node child(const pugi::xml_node &parent, std::string_view name)
+{
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && localName(c) == name)
+            return c;
+    return {};
+}
+
+/// Text of a string item: its own <t> or the <t> of its runs; phonetic hints are left out.
+QString itemText(const pugi::xml_node &item)
+{
+    QString text;
+    for (pugi::xml_node c = item.first_child(); c; c = c.next_sibling()) {
+        const auto name = localName(c);
+        if (name == "t")
+            text += QString::fromUtf8(c.child_value());
+        else if (name == "r")
+            if (pugi::xml_node t = child(c, "t"))
+                text += QString::fromUtf8(t.child_value());
+    }
+    return text;
+}
+
+/// How a number format shows a number: the first section's codes, outside quotes, escapes and colours.
+Shown shownBy(const QString &format)
+{
+    QString codes;
+    bool quoted = false;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i; // the next character is shown as it stands
+        } else if (c == u'[') {
+            const int close = format.indexOf(u']', i);
+            if (close < 0)
+                break;
+            const QString inside = format.mid(i + 1, close - i - 1).toLower();
+            if (!inside.isEmpty() && (inside.at(0) == u'h' || inside.at(0) == u'm' || inside.at(0) == u's'))
+                codes += inside; // elapsed [h], [mm], [ss]
+            i = close;
+        } else if (c == u';') {
+            break;
+        } else {
+            codes += c.toLower();
+        }
+    }
+    const bool date = codes.contains(u'y') || codes.contains(u'd');
+    const bool time = codes.contains(u'h') || codes.contains(u's');
+    if (date && time)
+        return Shown::DateTime;
+    if (date)
+        return Shown::Date;
+    if (time)
+        return Shown::Time;
+    if (codes.contains(u'm') && !codes.contains(u'0') && !codes.contains(u'#'))
+        return Shown::Date; // "mmm" alone is a month
+    return Shown::Plain;
+}
+
+Shown builtInShown(int id)
+{
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 58))
+        return Shown::Date;
+    if (id == 22)
+        return Shown::DateTime;
+    if ((id >= 18 && id <= 21) || id == 32 || id == 33 || (id >= 45 && id <= 47))
+        return Shown::Time;
+    return Shown::Plain;
+}
+
+/// A date serial as a date; invalid outside the years the spreadsheet programs show.
+QDate serialDate(double serial, bool date1904)
+{
+    if (!(serial >= 0 && serial < 2958466))
+        return {};
+    const auto days = qint64(std::floor(serial));
+    if (date1904)
+        return QDate(1904, 1, 1).addDays(days);
+    // The 1900 system counts a 29 February 1900 that never was.
+    return days < 60 ? QDate(1899, 12, 31).addDays(days) : QDate(1899, 12, 30).addDays(days);
+}
+
+QString dateTimeText(double serial, Shown shown, bool date1904)
+{
+    if (shown == Shown::Time)
+        return timeText(serial);
+    const QDate d = serialDate(serial, date1904);
+    if (!d.isValid())
+        return numberText(serial);
+    QString text = d.toString(u"dd/MM/yyyy"_qs);
+    const double fraction = serial - std::floor(serial);
+    if (shown == Shown::DateTime && fraction > 0) {
+        const qint64 seconds = std::llround(fraction * 86400.0);
+        text += QStringLiteral(" %1:%2:%3")
+                    .arg(seconds / 3600, 2, 10, QChar(u'0'))
+                    .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+                    .arg(seconds % 60, 2, 10, QChar(u'0'));
+    }
+    return text;
+}
+
+/// "YYYY-MM-DD" (and a time after it) as "DD/MM/YYYY" (and the time).
+QString isoDateText(const QString &iso)
+{
+    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+    if (!d.isValid())
+        return iso;
+    QString text = d.toString(u"dd/MM/yyyy"_qs);
+    const QString time = iso.mid(11, 8);
+    if (!time.isEmpty() && time != u"00:00:00")
+        text += u' ' + time;
+    return text;
+}
+
+} // namespace
+
+QString numberText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    // Fifteen significant digits, as the spreadsheet programs show a stored number.
+    const double shown = QString::number(value, 'g', 15).toDouble();
+    QString text = QString::number(shown, 'f', QLocale::FloatingPointShortest);
+    if (text == u"-0")
+        text = u"0"_qs;
+    return text;
+}
+
+QString timeText(double days)
+{
+    if (!std::isfinite(days))
+        return {};
+    qint64 hundredths = std::llround(std::fabs(days) * 8'640'000.0);
+    const QString sign = days < 0 && hundredths > 0 ? u"-"_qs : QString();
+    const qint64 h = hundredths / 360'000;
+    const qint64 m = hundredths / 6000 % 60;
+    const qint64 s = hundredths / 100 % 60;
+    hundredths %= 100;
+    const QString tail = QStringLiteral("%1.%2").arg(s, 2, 10, QChar(u'0')).arg(hundredths, 2, 10, QChar(u'0'));
+    if (h > 0)
+        return sign + QStringLiteral("%1:%2:").arg(h).arg(m, 2, 10, QChar(u'0')) + tail;
+    return sign + QStringLiteral("%1:").arg(m) + tail;
+}
+
+std::pair<int, int> cellPosition(const QString &name)
+{
+    qint64 col = 0;
+    int i = 0;
+    for (; i < name.size() && name.at(i).isLetter(); ++i) {
+        const char16_t c = name.at(i).toUpper().unicode();
+        if (c < u'A' || c > u'Z' || i >= 3)
+            return {0, 0};
+        col = col * 26 + (c - u'A' + 1);
+    }
+    if (i == 0 || i == name.size())
+        return {0, 0};
+    qint64 row = 0;
+    for (; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c < u'0' || c > u'9' || row > MaxRow)
+            return {0, 0};
+        row = row * 10 + (c - u'0');
+    }
+    if (row < 1 || row > MaxRow || col > MaxColumn)
+        return {0, 0};
+    return {int(row), int(col)};
+}
+
+struct Reader::Impl {
+    QString path;
+    bool xlsx = false;
+    // .xlsx
+    zip_t *zip = nullptr;
+    QStringList sheetParts;
+    QStringList sharedStrings;
+    QList<Shown> styles; // by the cell's style index
+    bool date1904 = false;
+    // .xls
+    const void *xls = nullptr;
+
+    ~Impl()
+    {
+        if (zip)
+            zip_discard(zip);
+        if (xls)
+            freexl_close(xls);
+    }
+
+    /// One part of the zip, whole; empty with `found` false when it is missing.
+    bool part(const QString &name, QByteArray &out, Reader &r)
+    {
+        QString entry = name;
+        while (entry.startsWith(u'/'))
+            entry.remove(0, 1);
+        const zip_int64_t index = zip_name_locate(zip, entry.toUtf8().constData(), ZIP_FL_NOCASE);
+        if (index < 0) {
+            out.clear();
+            return false;
+        }
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0)
+            return r.fail(Error::Damaged, QStringLiteral("The part %1 cannot be read").arg(entry));
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(MaxPartBytes))
+            return r.fail(Error::TooLarge, QStringLiteral("The part %1 is too large").arg(entry));
+        zip_file_t *f = zip_fopen_index(zip, zip_uint64_t(index), 0);
+        if (!f)
+            return r.fail(Error::Damaged, QStringLiteral("The part %1 cannot be opened").arg(entry));
+        out.clear();
+        char buffer[65536];
+        for (;;) {
+            const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
+            if (n < 0) {
+                zip_fclose(f);
+                return r.fail(Error::Damaged, QStringLiteral("The part %1 is damaged").arg(entry));
+            }
+            if (n == 0)
+                break;
+            // The stated size can lie; stop at the limit whatever it says.
+            if (out.size() + n > MaxPartBytes) {
+                zip_fclose(f);
+                return r.fail(Error::TooLarge, QStringLiteral("The part %1 is too large").arg(entry));
+            }
+            out.append(buffer, qsizetype(n));
+        }
+        zip_fclose(f);
+        return true;
+    }
+};
+
+Reader::Reader() = default;
+Reader::~Reader() = default;
+
+bool Reader::fail(Error e, const QString &text)
+{
+    if (m_error == Error::None) {
+        m_error = e;
+        m_errorText = text;
+    }
+    return false;
+}
+
+void Reader::put(int row, int col, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_cells.insert(key(row, col), text);
+    m_lastRow = std::max(m_lastRow, row);
+    m_lastColumn = std::max(m_lastColumn, col);
+}
+
+void Reader::close()
+{
+    m.reset();
+    m_sheets.clear();
+    m_cells.clear();
+    m_lastRow = m_lastColumn = 0;
+}
+
+QString Reader::text(const QString &cellName) const
+{
+    const auto [row, col] = cellPosition(cellName);
+    return row > 0 ? text(row, col) : QString();
+}
+
+bool Reader::open(const QString &path)
+{
+    close();
+    m_error = Error::None;
+    m_errorText.clear();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return fail(Error::CannotOpen, QStringLiteral("The file %1 cannot be opened").arg(path));
+    if (file.size() > MaxFileBytes)
+        return fail(Error::TooLarge, QStringLiteral("The file %1 is too large for a workbook").arg(path));
+    const QByteArray head = file.read(8);
+    file.close();
+    m = std::make_unique<Impl>();
+    m->path = path;
+    bool ok = false;
+    if (head.startsWith("PK\x03\x04"))
+        ok = openXlsx();
+    else if (head == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+        ok = openXls();
+    else
+        fail(Error::NotAWorkbook, QStringLiteral("The file %1 is not a workbook").arg(path));
+    ok = ok && selectSheet(1);
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool Reader::selectSheet(int position)
+{
+    if (!m)
+        return fail(Error::NoSuchSheet, QStringLiteral("No workbook is open"));
+    m_cells.clear();
+    m_lastRow = m_lastColumn = 0;
+    m_error = Error::None;
+    m_errorText.clear();
+    if (position < 1 || position > m_sheets.size())
+        return fail(Error::NoSuchSheet, QStringLiteral("The workbook %1 has no worksheet %2").arg(m->path).arg(position));
+    const bool ok = m->xlsx ? loadXlsxSheet(position) : loadXlsSheet(position);
+    if (!ok) {
+        m_cells.clear();
+        m_lastRow = m_lastColumn = 0;
+    }
+    return ok;
+}
+
+bool Reader::openXlsx()
+{
+    m->xlsx = true;
+    int code = 0;
+    m->zip = zip_open(QFile::encodeName(m->path).constData(), ZIP_RDONLY, &code);
+    if (!m->zip)
+        return fail(Error::Damaged, QStringLiteral("The workbook %1 is a damaged zip file").arg(m->path));
+
+    // Where the workbook part is: the package relations say, the usual place otherwise.
+    QString bookPart = u"xl/workbook.xml"_qs;
+    QByteArray data;
+    if (m->part(u"_rels/.rels"_qs, data, *this)) {
+        pugi::xml_document rels;
+        if (rels.load_buffer(data.constData(), size_t(data.size())))
+            for (pugi::xml_node r : child(rels, "Relationships").children())
+                if (QByteArray(r.attribute("Type").value()).endsWith("/officeDocument"))
+                    bookPart = QString::fromUtf8(r.attribute("Target").value());
+    }
+    if (m_error != Error::None)
+        return false;
+    while (bookPart.startsWith(u'/'))
+        bookPart.remove(0, 1);
+    if (!m->part(bookPart, data, *this))
+        return fail(Error::NotAWorkbook, QStringLiteral("The file %1 is a zip file without a workbook").arg(m->path));
+    const QString folder = bookPart.contains(u'/') ? bookPart.left(bookPart.lastIndexOf(u'/') + 1) : QString();
+    const auto resolve = [&](QString target) {
+        if (target.startsWith(u'/'))
+            return target.mid(1);
+        QString p = folder + target;
+        while (p.contains(u"/../"))
+            p.remove(QRegularExpression(u"[^/]*/\\.\\./"_qs));
+        return p;
+    };
+
+    pugi::xml_document book;
+    if (!book.load_buffer(data.constData(), size_t(data.size())))
+        return fail(Error::Damaged, QStringLiteral("The workbook part of %1 is damaged").arg(m->path));
+    const pugi::xml_node workbook = child(book, "workbook");
+    if (pugi::xml_node pr = child(workbook, "workbookPr")) {
+        const std::string_view d = pr.attribute("date1904").value();
+        m->date1904 = d == "1" || d == "true";
+    }
+
+    QHash<QString, QString> targets;
+    const QString relsPart = folder + u"_rels/"_qs + bookPart.mid(folder.size()) + u".rels"_qs;
+    if (m->part(relsPart, data, *this)) {
+        pugi::xml_document rels;
+        if (rels.load_buffer(data.constData(), size_t(data.size())))
+            for (pugi::xml_node r : child(rels, "Relationships").children())
+                targets.insert(QString::fromUtf8(r.attribute("Id").value()),
+                               resolve(QString::fromUtf8(r.attribute("Target").value())));
+    }
+    if (m_error != Error::None)
+        return false;
+    for (pugi::xml_node s = child(child(workbook, "sheets"), "sheet"); s; s = s.next_sibling()) {
+        if (localName(s) != "sheet")
+            continue;
+        QString id;
+        for (pugi::xml_attribute a : s.attributes()) {
+            const std::string_view n = a.name();
+            if (n == "id" || (n.size() > 3 && n.substr(n.size() - 3) == ":id"))
+                id = QString::fromUtf8(a.value());
+        }
+        m_sheets << QString::fromUtf8(s.attribute("name").value());
+        m->sheetParts << targets.value(id, QStringLiteral("%1worksheets/sheet%2.xml").arg(folder).arg(m_sheets.size()));
+    }
+    if (m_sheets.isEmpty())
+        return fail(Error::NotAWorkbook, QStringLiteral("The workbook %1 has no worksheet").arg(m->path));
+
+    // Shared strings and number formats are optional parts.
+    QString stringsPart = folder + u"sharedStrings.xml"_qs, stylesPart = folder + u"styles.xml"_qs;
+    if (m->part(stringsPart, data, *this)) {
+        pugi::xml_document sst;
+        if (!sst.load_buffer(data.constData(), size_t(data.size())))
+            return fail(Error::Damaged, QStringLiteral("The shared strings of %1 are damaged").arg(m->path));
+        for (pugi::xml_node si : child(sst, "sst").children())
+            if (localName(si) == "si")
+                m->sharedStrings << itemText(si);
+    }
+    if (m_error != Error::None)
+        return false;
+    if (m->part(stylesPart, data, *this)) {
+        pugi::xml_document st;
+        if (st.load_buffer(data.constData(), size_t(data.size()))) {
+            const pugi::xml_node sheet = child(st, "styleSheet");
+            QHash<int, Shown> custom;
+            for (pugi::xml_node f : child(sheet, "numFmts").children())
+                custom.insert(f.attribute("numFmtId").as_int(), shownBy(QString::fromUtf8(f.attribute("formatCode").value())));
+            for (pugi::xml_node xf : child(sheet, "cellXfs").children()) {
+                const int id = xf.attribute("numFmtId").as_int();
+                m->styles << custom.value(id, builtInShown(id));
+            }
+        }
+    }
+    return m_error == Error::None;
+}
+
+bool Reader::loadXlsxSheet(int position)
+{
+    QByteArray data;
+    const QString partName = m->sheetParts.value(position - 1);
+    if (!m->part(partName, data, *this))
+        return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 is missing").arg(position).arg(m->path));
+    pugi::xml_document doc;
+    if (!doc.load_buffer(data.constData(), size_t(data.size())))
+        return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 is damaged").arg(position).arg(m->path));
+    data.clear();
+    const pugi::xml_node sheetData = child(child(doc, "worksheet"), "sheetData");
+    qint64 cells = 0;
+    int row = 0;
+    for (pugi::xml_node r = sheetData.first_child(); r; r = r.next_sibling()) {
+        if (localName(r) != "row")
+            continue;
+        const pugi::xml_attribute rAttr = r.attribute("r");
+        row = rAttr ? rAttr.as_int() : row + 1;
+        if (row < 1 || row > MaxRow)
+            return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 has a row out of range").arg(position).arg(m->path));
+        int col = 0;
+        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+            if (localName(c) != "c")
+                continue;
+            if (++cells > MaxCells)
+                return fail(Error::TooLarge, QStringLiteral("Worksheet %1 of %2 has too many cells").arg(position).arg(m->path));
+            if (const pugi::xml_attribute ref = c.attribute("r")) {
+                const auto [cr, cc] = cellPosition(QString::fromUtf8(ref.value()));
+                if (cr != row || cc < 1)
+                    return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 has a cell out of place").arg(position).arg(m->path));
+                col = cc;
+            } else if (++col > MaxColumn) {
+                return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 has a cell out of range").arg(position).arg(m->path));
+            }
+            const std::string_view type = c.attribute("t").value();
+            const QString v = QString::fromUtf8(child(c, "v").child_value());
+            QString text;
+            if (type == "s") {
+                bool ok = false;
+                const int index = v.toInt(&ok);
+                if (!ok || index < 0 || index >= m->sharedStrings.size())
+                    return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 names a missing string").arg(position).arg(m->path));
+                text = m->sharedStrings.at(index);
+            } else if (type == "inlineStr") {
+                text = itemText(child(c, "is"));
+            } else if (type == "str" || type == "e") {
+                text = v;
+            } else if (type == "b") {
+                text = v.isEmpty() ? QString() : (v == u"0" ? u"FALSE"_qs : u"TRUE"_qs);
+            } else if (type == "d") {
+                text = isoDateText(v);
+            } else if (!v.isEmpty()) {
+                bool ok = false;
+                const double number = v.trimmed().toDouble(&ok);
+                const int style = c.attribute("s").as_int();
+                const Shown shown = style >= 0 && style < m->styles.size() ? m->styles.at(style) : Shown::Plain;
+                text = !ok ? v : shown == Shown::Plain ? numberText(number) : dateTimeText(number, shown, m->date1904);
+            }
+            put(row, col, text);
+        }
+    }
+    return true;
+}
+
+/// The cells that the sheet-size records of a legacy file state, found in its raw bytes. The library
+/// sets aside room for every stated cell before it reads one, so a crafted size is refused first.
+static qint64 statedXlsCells(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = f.readAll();
+    static const QByteArray biff8 = QByteArray::fromHex("00020e00");
+    qint64 total = 0;
+    for (qsizetype at = bytes.indexOf(biff8); at >= 0 && at + 18 <= bytes.size(); at = bytes.indexOf(biff8, at + 1)) {
+        const auto *b = reinterpret_cast<const uchar *>(bytes.constData() + at + 4);
+        const quint32 first = b[0] | b[1] << 8 | b[2] << 16 | quint32(b[3]) << 24;
+        const quint32 last = b[4] | b[5] << 8 | b[6] << 16 | quint32(b[7]) << 24;
+        const quint16 firstCol = quint16(b[8] | b[9] << 8), lastCol = quint16(b[10] | b[11] << 8);
+        if (last > first && lastCol > firstCol)
+            total += qint64(last) * lastCol;
+    }
+    return total;
+}
+
+bool Reader::openXls()
+{
+    const QByteArray path = QFile::encodeName(m->path);
+    if (statedXlsCells(m->path) > MaxCells)
+        return fail(Error::TooLarge, QStringLiteral("The workbook %1 has too many cells").arg(m->path));
+    // A first pass that reads no cells: the sheets' stated sizes decide whether the cells may be loaded.
+    const void *info = nullptr;
+    int rc = freexl_open_info(path.constData(), &info);
+    if (rc != FREEXL_OK) {
+        if (info)
+            freexl_close(info);
+        return fail(rc == FREEXL_CRAFTED_FILE || rc == FREEXL_INSUFFICIENT_MEMORY ? Error::TooLarge : Error::Damaged,
+                    QStringLiteral("The workbook %1 cannot be read (%2)").arg(m->path).arg(rc));
+    }
+    unsigned int count = 0;
+    freexl_get_info(info, FREEXL_BIFF_SHEET_COUNT, &count);
+    qint64 total = 0;
+    for (unsigned short i = 0; i < count; ++i) {
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_select_active_worksheet(info, i) == FREEXL_OK && freexl_worksheet_dimensions(info, &rows, &cols) == FREEXL_OK)
+            total += qint64(rows) * cols;
+    }
+    freexl_close(info);
+    if (total > MaxCells)
+        return fail(Error::TooLarge, QStringLiteral("The workbook %1 has too many cells").arg(m->path));
+    if (count == 0)
+        return fail(Error::NotAWorkbook, QStringLiteral("The workbook %1 has no worksheet").arg(m->path));
+
+    rc = freexl_open(path.constData(), &m->xls);
+    if (rc != FREEXL_OK)
+        return fail(Error::Damaged, QStringLiteral("The workbook %1 cannot be read (%2)").arg(m->path).arg(rc));
+    for (unsigned short i = 0; i < count; ++i) {
+        const char *name = nullptr;
+        freexl_get_worksheet_name(m->xls, i, &name);
+        m_sheets << (name ? QString::fromUtf8(name) : QString());
+    }
+    return true;
+}
+
+bool Reader::loadXlsSheet(int position)
+{
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    if (freexl_select_active_worksheet(m->xls, (unsigned short)(position - 1)) != FREEXL_OK
+        || freexl_worksheet_dimensions(m->xls, &rows, &cols) != FREEXL_OK)
+        return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 cannot be read").arg(position).arg(m->path));
+    if (qint64(rows) * cols > MaxCells)
+        return fail(Error::TooLarge, QStringLiteral("Worksheet %1 of %2 has too many cells").arg(position).arg(m->path));
+    for (unsigned int r = 0; r < rows; ++r) {
+        for (unsigned short c = 0; c < cols; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(m->xls, r, c, &v) != FREEXL_OK)
+                continue;
+            QString text;
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                text = QString::number(v.value.int_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                text = numberText(v.value.double_value);
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+                text = QString::fromUtf8(v.value.text_value);
+                break;
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+                text = isoDateText(QString::fromUtf8(v.value.text_value));
+                break;
+            case FREEXL_CELL_TIME: {
+                // The library gives whole seconds only, "HH:MM:SS".
+                const QStringList hms = QString::fromUtf8(v.value.text_value).split(u':');
+                if (hms.size() == 3)
+                    text = timeText((hms[0].toDouble() * 3600 + hms[1].toDouble() * 60 + hms[2].toDouble()) / 86400.0);
+                else
+                    text = QString::fromUtf8(v.value.text_value);
+                break;
+            }
+            default:
+                break;
+            }
+            put(int(r) + 1, int(c) + 1, text);
+        }
+    }
+    return true;
+}
+
+} // namespace dovrin::sheets

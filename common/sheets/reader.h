@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+
+namespace dovrin::sheets {
+
+/// Reads the cells of a workbook: .xlsx (Office Open XML) or legacy .xls (BIFF), told apart by the
+/// file's first bytes, never by its name. Worksheets are taken by position and cells by row and column,
+/// all counted from 1. A cell reads as the text a person typed: numbers with "." and the fewest digits
+/// ("12.5", "3", never "3.0" or "1e+05"), time-formatted cells as "m:ss.xx" or "h:mm:ss.xx",
+/// date-formatted cells as "DD/MM/YYYY", text as stored. The file is never written.
+class Reader {
+public:
+    enum class Error {
+        None,
+        CannotOpen,   ///< missing, unreadable
+        NotAWorkbook, ///< neither kind of workbook, or a zip without a workbook in it
+        Damaged,      ///< a workbook whose parts cannot be read
+        TooLarge,     ///< more cells or bytes than a card or team workbook can hold
+        NoSuchSheet,
+    };
+
+    /// Opens the workbook and reads its first worksheet. False with error() set when it fails; the
+    /// reader then holds no cells.
+    bool open(const QString &path);
+    /// Reads worksheet `position` (from 1) of the open workbook in place of the current one.
+    bool selectSheet(int position);
+
+    int sheetCount() const { return int(m_sheets.size()); }
+    QStringList sheetNames() const { return m_sheets; }
+    /// The cell's text; empty for an empty cell or one outside the sheet.
+    QString text(int row, int col) const { return m_cells.value(key(row, col)); }
+    /// The text of a cell by name, "A1", "AD5".
+    QString text(const QString &cellName) const;
+    /// The last row and column that hold a cell (0 for an empty sheet).
+    int lastRow() const { return m_lastRow; }
+    int lastColumn() const { return m_lastColumn; }
+
+    Error errorCode() const { return m_error; }
+    /// What failed, in English, for a message's details.
+    QString error() const { return m_errorText; }
+
+    /// Limits that keep a hostile file from taking the machine's memory.
+    static constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 MaxCells = 4'000'000;
+
+    Reader();
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+private:
+    struct Impl;
+    static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+    bool fail(Error e, const QString &text);
+    void put(int row, int col, const QString &text);
+    void close();
+    bool openXlsx();
+    bool openXls();
+    bool loadXlsxSheet(int position);
+    bool loadXlsSheet(int position);
+
+    std::unique_ptr<Impl> m;
+    QStringList m_sheets;
+    QHash<quint64, QString> m_cells;
+    int m_lastRow = 0;
+    int m_lastColumn = 0;
+    Error m_error = Error::None;
+    QString m_errorText;
+};
+
+/// A stored number as a person would have typed it: "." and the fewest digits, 15 significant at most.
+QString numberText(double value);
+/// A time held as a fraction of a day: "m:ss.xx", or "h:mm:ss.xx" from one hour.
+QString timeText(double days);
+/// Row and column (from 1) of a cell name such as "AD5"; {0, 0} when it is not one.
+std::pair<int, int> cellPosition(const QString &name);
+
+} // namespace dovrin::sheets

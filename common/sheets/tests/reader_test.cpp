@@ -1,0 +1,224 @@
+#include "sheets/reader.h"
+#include "sheets/writer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace dovrin::sheets {
+namespace {
+
+const QString CardXls = QStringLiteral(TEST_DATA_DIR "/card.xls");
+
+/// A card as the card writers lay it out, with the kinds of values officials type.
+QString writeCard(const QString &file)
+{
+    Writer w(file);
+    w.setNumber(1, 1, 2);
+    w.setNumber(2, 1, 17);
+    w.setText(5, 19, u"  Verspring  "_qs);
+    w.setNumber(7, 17, 12);
+    w.setText(13, 7, u"Jan Botha"_qs);
+    w.setText(13, 8, u"Hoërskool ; | Sentraal"_qs);
+    w.setNumber(13, 22, 5.43);
+    w.setNumber(13, 23, -0.4);
+    w.setNumber(14, 22, 0.1 + 0.2);
+    w.setNumber(15, 1, 1e20);
+    w.setNumber(20, 1, 65.37 / 86400, u"mm:ss.00"_qs);
+    w.setNumber(20, 2, 3725.5 / 86400, u"[h]:mm:ss.00"_qs);
+    w.setNumber(20, 3, 46095, u"dd/mm/yyyy"_qs);
+    w.setNumber(20, 4, 46095.5, u"\"Datum: \"d mmm yyyy hh:mm"_qs);
+    w.setNumber(20, 5, 7, CellStyle {true});
+    w.addSheet(u"Tweede"_qs);
+    w.setText(3, 2, u"tweede blad"_qs);
+    EXPECT_TRUE(w.save()) << w.error().toStdString();
+    return file;
+}
+
+/// A copy of a workbook with one part replaced (or added).
+QString withPart(const QString &from, const QString &to, const char *part, const QByteArray &content)
+{
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(from, to));
+    int code = 0;
+    zip_t *z = zip_open(QFile::encodeName(to).constData(), 0, &code);
+    EXPECT_NE(z, nullptr);
+    auto *copy = static_cast<char *>(malloc(size_t(content.size())));
+    memcpy(copy, content.constData(), size_t(content.size()));
+    zip_source_t *src = zip_source_buffer(z, copy, zip_uint64_t(content.size()), 1);
+    EXPECT_GE(zip_file_add(z, part, src, ZIP_FL_OVERWRITE), 0);
+    EXPECT_EQ(zip_close(z), 0);
+    return to;
+}
+
+TEST(SheetsReader, ReadsWhatTheWriterWrote)
+{
+    QTemporaryDir dir;
+    Reader r;
+    ASSERT_TRUE(r.open(writeCard(dir.filePath(u"Kaart.xlsx"_qs)))) << r.error().toStdString();
+    EXPECT_EQ(r.sheetCount(), 2);
+    EXPECT_EQ(r.text(1, 1), u"2"_qs);
+    EXPECT_EQ(r.text(u"A2"_qs), u"17"_qs);
+    EXPECT_EQ(r.text(u"S5"_qs), u"  Verspring  "_qs); // blanks kept: the caller trims what it must
+    EXPECT_EQ(r.text(u"H13"_qs), u"Hoërskool ; | Sentraal"_qs);
+    EXPECT_EQ(r.text(u"V13"_qs), u"5.43"_qs);
+    EXPECT_EQ(r.text(u"W13"_qs), u"-0.4"_qs);
+    EXPECT_EQ(r.text(u"V14"_qs), u"0.3"_qs);
+    EXPECT_EQ(r.text(u"A15"_qs), u"100000000000000000000"_qs);
+    EXPECT_EQ(r.text(u"A20"_qs), u"1:05.37"_qs);
+    EXPECT_EQ(r.text(u"B20"_qs), u"1:02:05.50"_qs);
+    EXPECT_EQ(r.text(u"C20"_qs), u"14/03/2026"_qs);
+    EXPECT_EQ(r.text(u"D20"_qs), u"14/03/2026 12:00:00"_qs);
+    EXPECT_EQ(r.text(u"E20"_qs), u"7"_qs); // a style without a number format leaves the number alone
+    EXPECT_EQ(r.text(u"B1"_qs), QString());
+    EXPECT_EQ(r.text(70000, 3), QString());
+    EXPECT_EQ(r.lastRow(), 20);
+    EXPECT_EQ(r.lastColumn(), 23);
+
+    ASSERT_TRUE(r.selectSheet(2));
+    EXPECT_EQ(r.sheetNames().value(1), u"Tweede"_qs);
+    EXPECT_EQ(r.text(u"B3"_qs), u"tweede blad"_qs);
+    EXPECT_EQ(r.text(u"A1"_qs), QString());
+    EXPECT_FALSE(r.selectSheet(3));
+    EXPECT_EQ(r.errorCode(), Reader::Error::NoSuchSheet);
+    EXPECT_TRUE(r.selectSheet(1));
+    EXPECT_EQ(r.text(u"A1"_qs), u"2"_qs);
+}
+
+TEST(SheetsReader, ReadsALegacyWorkbook)
+{
+    Reader r;
+    ASSERT_TRUE(r.open(CardXls)) << r.error().toStdString();
+    EXPECT_EQ(r.sheetNames(), (QStringList {u"Kaart"_qs, u"Tweede"_qs}));
+    EXPECT_EQ(r.text(u"A1"_qs), u"2"_qs);
+    EXPECT_EQ(r.text(u"A2"_qs), u"17"_qs);
+    EXPECT_EQ(r.text(u"S5"_qs), u"  Verspring  "_qs);
+    EXPECT_EQ(r.text(u"Q7"_qs), u"12"_qs);
+    EXPECT_EQ(r.text(u"K9"_qs), u"14"_qs);
+    EXPECT_EQ(r.text(u"A13"_qs), u"3001"_qs);
+    EXPECT_EQ(r.text(u"H13"_qs), u"Hoërskool Sentraal"_qs);
+    EXPECT_EQ(r.text(u"V13"_qs), u"5.43"_qs);
+    EXPECT_EQ(r.text(u"W13"_qs), u"-0.4"_qs);
+    EXPECT_EQ(r.text(u"X14"_qs), u"2"_qs);
+    EXPECT_EQ(r.text(u"X15"_qs), QString());
+    EXPECT_EQ(r.text(u"G17"_qs), u"Nuwe Atleet"_qs);
+    EXPECT_EQ(r.text(u"A20"_qs), u"1:05.00"_qs);
+    EXPECT_EQ(r.text(u"B20"_qs), u"14/03/2026"_qs);
+    EXPECT_EQ(r.text(u"C20"_qs), u"1234567"_qs);
+    EXPECT_EQ(r.text(u"D20"_qs), u"0.3"_qs);
+    ASSERT_TRUE(r.selectSheet(2));
+    EXPECT_EQ(r.text(u"B3"_qs), u"tweede blad"_qs);
+}
+
+TEST(SheetsReader, TheContentDecidesNotTheName)
+{
+    QTemporaryDir dir;
+    const QString xlsxNamedXls = dir.filePath(u"a.xls"_qs);
+    writeCard(xlsxNamedXls);
+    const QString xlsNamedXlsx = dir.filePath(u"b.xlsx"_qs);
+    ASSERT_TRUE(QFile::copy(CardXls, xlsNamedXlsx));
+    Reader r;
+    ASSERT_TRUE(r.open(xlsxNamedXls)) << r.error().toStdString();
+    EXPECT_EQ(r.text(u"A20"_qs), u"1:05.37"_qs);
+    ASSERT_TRUE(r.open(xlsNamedXlsx)) << r.error().toStdString();
+    EXPECT_EQ(r.text(u"A13"_qs), u"3001"_qs);
+}
+
+TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
+{
+    QTemporaryDir dir;
+    const QString good = writeCard(dir.filePath(u"good.xlsx"_qs));
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = goodFile.readAll();
+    QFile xlsFile(CardXls);
+    ASSERT_TRUE(xlsFile.open(QIODevice::ReadOnly));
+    QByteArray xlsBytes = xlsFile.readAll();
+
+    const auto file = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    // The sheet size a legacy file states: rows and columns patched up to the format's most.
+    QByteArray huge = xlsBytes;
+    const int dims = huge.indexOf(QByteArray::fromHex("00020e00"));
+    ASSERT_GT(dims, 0);
+    const QByteArray most = QByteArray::fromHex("0000000000000100" "0000" "0001");
+    huge.replace(dims + 4, most.size(), most);
+
+    const QByteArray sheetHead = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    const struct {
+        const char *what;
+        QString path;
+        Reader::Error error;
+    } cases[] = {
+        {"missing", dir.filePath(u"none.xlsx"_qs), Reader::Error::CannotOpen},
+        {"a folder", dir.path(), Reader::Error::CannotOpen},
+        {"empty", file("empty.xlsx", {}), Reader::Error::NotAWorkbook},
+        {"text", file("text.xls", "Naam;Span\nJan;Oos\n"), Reader::Error::NotAWorkbook},
+        {"a database", file("Kvd00.xls", "SQLite format 3\0"), Reader::Error::NotAWorkbook},
+        {"cut xlsx", file("cut.xlsx", goodBytes.left(goodBytes.size() / 2)), Reader::Error::Damaged},
+        {"cut xls", file("cut.xls", xlsBytes.left(1200)), Reader::Error::Damaged},
+        {"xls too large", file("huge.xls", huge), Reader::Error::TooLarge},
+        {"zip without workbook", withPart(good, dir.filePath(u"nobook.xlsx"_qs), "xl/workbook.xml", "<nothing/>"),
+         Reader::Error::NotAWorkbook},
+        {"row beyond the format", withPart(good, dir.filePath(u"rows.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                                           sheetHead + "<row r=\"2000000\"><c r=\"A2000000\"><v>1</v></c></row></sheetData></worksheet>"),
+         Reader::Error::Damaged},
+        {"column beyond the format", withPart(good, dir.filePath(u"cols.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                                              sheetHead + "<row r=\"1\"><c r=\"ZZZZ1\"><v>1</v></c></row></sheetData></worksheet>"),
+         Reader::Error::Damaged},
+        {"missing string", withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                                    sheetHead + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>99999</v></c></row></sheetData></worksheet>"),
+         Reader::Error::Damaged},
+        {"broken xml", withPart(good, dir.filePath(u"xml.xlsx"_qs), "xl/worksheets/sheet1.xml", sheetHead + "<row"),
+         Reader::Error::Damaged},
+    };
+    for (const auto &c : cases) {
+        Reader r;
+        EXPECT_FALSE(r.open(c.path)) << c.what;
+        EXPECT_EQ(r.errorCode(), c.error) << c.what << ": " << r.error().toStdString();
+        EXPECT_EQ(r.sheetCount(), 0) << c.what;
+        EXPECT_EQ(r.text(1, 1), QString()) << c.what;
+    }
+
+    // A failed open leaves nothing of the workbook read before.
+    Reader r;
+    ASSERT_TRUE(r.open(good));
+    EXPECT_FALSE(r.open(cases[3].path));
+    EXPECT_EQ(r.text(u"A1"_qs), QString());
+}
+
+TEST(SheetsReader, NumberTimeAndCellNameTexts)
+{
+    const struct {
+        double value;
+        const char16_t *text;
+    } numbers[] = {{5.0, u"5"},          {5.43, u"5.43"},        {-0.4, u"-0.4"}, {0.1 + 0.2, u"0.3"},
+                   {1e-7, u"0.0000001"}, {-0.0, u"0"},           {12.345678901234567, u"12.3456789012346"},
+                   {1e20, u"100000000000000000000"}};
+    for (const auto &n : numbers)
+        EXPECT_EQ(numberText(n.value), QString::fromUtf16(n.text)) << n.value;
+
+    const struct {
+        double seconds;
+        const char16_t *text;
+    } times[] = {{65.37, u"1:05.37"}, {9.5, u"0:09.50"}, {59.999, u"1:00.00"}, {3599.996, u"1:00:00.00"},
+                 {3725.5, u"1:02:05.50"}, {90000, u"25:00:00.00"}};
+    for (const auto &t : times)
+        EXPECT_EQ(timeText(t.seconds / 86400), QString::fromUtf16(t.text)) << t.seconds;
+
+    EXPECT_EQ(cellPosition(u"AD5"_qs), std::make_pair(5, 30));
+    EXPECT_EQ(cellPosition(u"a1"_qs), std::make_pair(1, 1));
+    EXPECT_EQ(cellPosition(u"XFD1048576"_qs), std::make_pair(1048576, 16384));
+    for (const char16_t *bad : {u"A0", u"XFE1", u"A1048577", u"1A", u"A", u"", u"AAAA1", u"A1B", u"A-1"})
+        EXPECT_EQ(cellPosition(QString::fromUtf16(bad)), std::make_pair(0, 0)) << QString::fromUtf16(bad).toStdString();
+}
+
+} // namespace
+} // namespace dovrin::sheets

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "docs/document.h"
+
+#include <QStringList>
+
+#include <variant>
+
+namespace dovrin::test {
+
+/// A document as written, for asserting on builders: paragraphs as their text, table rows as
+/// "cell|cell", and "<page>" where a page was started.
+inline QStringList flowLines(const docs::Document &doc)
+{
+    QStringList out;
+    for (const docs::FlowBlock &block : doc.flow) {
+        if (const auto *p = std::get_if<docs::FlowParagraph>(&block)) {
+            QString text;
+            for (const auto &run : p->runs)
+                text += run.text;
+            if (!text.trimmed().isEmpty())
+                out << text.trimmed();
+        } else if (const auto *t = std::get_if<docs::FlowTable>(&block)) {
+            for (int r = 0; r < t->table.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < t->table.columnCount(); ++c)
+                    cells << t->table.text(r, c);
+                out << cells.join(u'|');
+            }
+        } else if (std::holds_alternative<docs::FlowPageBreak>(block)) {
+            out << QStringLiteral("<page>");
+        }
+    }
+    return out;
+}
+
+} // namespace dovrin::test

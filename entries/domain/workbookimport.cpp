@@ -1,0 +1,173 @@
+#include "workbookimport.h"
+
+#include "db/recordset.h"
+#include "db/writes.h"
+#include "sheetevents.h"
+#include "teams.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace dovrin::entries {
+
+namespace {
+
+/// A recordset that holds no stored row, to add rows through without reading the table.
+db::Recordset appender(db::Database &meeting, const QString &table)
+{
+    db::Query q(table);
+    q.where.push_back({u"Nommer"_qs, -1, db::Condition::Op::Lt});
+    return db::Recordset(meeting, q);
+}
+
+/// Deletes the rows of `table` whose Nommer lies strictly between `low` and `high`.
+void removeBetween(db::Database &meeting, const QString &table, long long low, long long high)
+{
+    db::Query q(table);
+    q.where.push_back({u"Nommer"_qs, low, db::Condition::Op::Gt});
+    q.where.push_back({u"Nommer"_qs, high, db::Condition::Op::Lt});
+    db::Recordset rs(meeting, q);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rs.remove();
+}
+
+void removeWhere(db::Database &meeting, const QString &table, const QString &field, long long value)
+{
+    db::Recordset rs(meeting, db::Query(table).whereEq(field, value));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rs.remove();
+}
+
+/// The team row: matched by its abbreviation in name order, or added.
+std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
+{
+    const QString key = w.Afkort.trimmed();
+    std::optional<Team> match;
+    for (const Team &t : loadTeams(meeting))
+        if (t.Afkort.trimmed() == key) {
+            match = t;
+            break;
+        }
+    int number = 0;
+    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, match ? match->Nommer : -1));
+    if (match) {
+        number = match->Nommer;
+        if (!rs.seekRowId(match->rowId))
+            meeting.fail(u"AtlD20"_qs, u"The team row is no longer there"_qs);
+        rs.edit();
+    } else {
+        number = int(db::nextNumber(meeting, u"AtlD20"_qs, u"Nommer"_qs));
+        rs.addNew();
+        rs.setValue(u"Nommer"_qs, number);
+        rs.setValue(u"Vrgee"_qs, 1);
+    }
+    const std::pair<const char16_t *, const QString *> fields[] = {
+        {u"Naam", &w.Naam},   {u"Afkort", &w.Afkort}, {u"Bestuurder", &w.Bestuurder}, {u"Adres1", &w.Adres1},
+        {u"Adres2", &w.Adres2}, {u"Plek", &w.Plek},   {u"Pkode", &w.Pkode},           {u"Tel", &w.Tel},
+        {u"Fax", &w.Fax},     {u"Self", &w.Self},     {u"Epos", &w.Epos},
+    };
+    for (const auto &[field, value] : fields)
+        rs.setValue(QString::fromUtf16(field), *value);
+    rs.update();
+    return {number, !match};
+}
+
+} // namespace
+
+ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
+                                ImportMethod method, const ImportProgress &progress)
+{
+    const auto report = [&](int bar, int value, int maximum) {
+        if (progress)
+            progress(bar, value, maximum);
+    };
+    ImportResult result;
+    db::Transaction tx(meeting);
+    const auto [team, added] = writeTeam(meeting, book.team);
+    result.team = team;
+    result.teamAdded = added;
+    const long long base = 1000LL * team;
+
+    removeWhere(meeting, u"AtlD28"_qs, u"Nommer"_qs, team);
+    int running = 1;
+    if (method == ImportMethod::Replace) {
+        removeWhere(meeting, u"AtlD30"_qs, u"SpanNo"_qs, team);
+        // Also when the team has no athlete rows: entry rows left in its range would pass to the new
+        // athletes who take those numbers.
+        removeBetween(meeting, u"AtlD37"_qs, base, base + 1000);
+    } else {
+        running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
+    }
+
+    if (running - 1 + book.boys.size() + book.girls.size() > 999) {
+        result.status = ImportResult::Status::TooManyAthletes;
+        return result; // rolled back
+    }
+
+    db::Recordset relays = appender(meeting, u"AtlD28"_qs);
+    const int relayRows = kLastRelayRow - kFirstRelayRow + 1;
+    report(0, 0, relayRows);
+    for (const WorkbookRelayRow &row : book.relays) {
+        const double age = leadingNumber(row.age);
+        for (const bool boys : {true, false}) {
+            if (!(boys ? row.boys : row.girls))
+                continue;
+            for (int i = 0; i < row.cells.size(); ++i) {
+                if (row.cells[i].isEmpty())
+                    continue;
+                const BestPerformance pb = workbookBestPerformance(row.cells[i]);
+                for (const EventDefinition *def : events.relayCell(boys ? u"S"_qs : u"M"_qs, age, kFirstEventColumn + i)) {
+                    addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer, events.entryLevel(def->Nommer), {},
+                                     &pb);
+                    ++result.relays;
+                }
+            }
+        }
+        report(0, row.row - kFirstRelayRow + 1, relayRows);
+    }
+    report(0, relayRows, relayRows);
+
+    db::Recordset athletes = appender(meeting, u"AtlD30"_qs);
+    db::Recordset entries = appender(meeting, u"AtlD37"_qs);
+    for (const bool boys : {true, false}) {
+        const std::vector<WorkbookAthlete> &list = boys ? book.boys : book.girls;
+        const QString sm = boys ? u"S"_qs : u"M"_qs;
+        const int bar = boys ? 1 : 2;
+        report(bar, 0, int(list.size()));
+        for (size_t n = 0; n < list.size(); ++n) {
+            const WorkbookAthlete &a = list[n];
+            const double age = a.Oud();
+            athletes.addNew();
+            athletes.setValue(u"Nommer"_qs, running);
+            athletes.setValue(u"SpanNo"_qs, team);
+            athletes.setValue(u"Bnom"_qs, a.Bnom);
+            athletes.setValue(u"Naam"_qs, a.Naam);
+            athletes.setValue(u"Van"_qs, a.Van);
+            athletes.setValue(u"ID"_qs, a.ID);
+            athletes.setValue(u"SM"_qs, sm);
+            athletes.setValue(u"Oud"_qs, age == std::floor(age) ? QVariant(qlonglong(age)) : QVariant(age));
+            athletes.update();
+            ++result.athletes;
+            const long long number = base + running;
+            ++running;
+            for (int i = 0; i < a.events.size(); ++i) {
+                if (a.events[i].isEmpty())
+                    continue;
+                const BestPerformance pb = workbookBestPerformance(a.events[i]);
+                for (const EventDefinition *def : events.athleteCell(sm, age, kFirstEventColumn + i)) {
+                    addFreshEntryRow(entries, EntryTable::Athletes, number, def->Nommer,
+                                     events.entryLevel(def->Nommer), {}, &pb);
+                    ++result.entries;
+                }
+            }
+            if (n % 50 == 49)
+                report(bar, int(n + 1), int(list.size()));
+        }
+        report(bar, int(list.size()), int(list.size()));
+    }
+    tx.commit();
+    return result;
+}
+
+} // namespace dovrin::entries

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "db/database.h"
+#include "workbook.h"
+
+#include <functional>
+
+namespace dovrin::entries {
+
+/// Replace: the team's athletes and their entries go first. Add: they stay and the new ones follow.
+enum class ImportMethod { Add, Replace };
+
+/// What an import did.
+struct ImportResult {
+    /// TooManyAthletes: the team's running numbers would pass 999 and run into the next team's
+    /// athlete numbers; nothing was written.
+    enum class Status { Done, TooManyAthletes } status = Status::Done;
+    int team = 0;
+    bool teamAdded = false;
+    int athletes = 0;
+    int entries = 0;
+    int relays = 0;
+};
+
+/// Progress of an import: bar 0 the relay rows, 1 the boys, 2 the girls.
+using ImportProgress = std::function<void(int bar, int value, int maximum)>;
+
+/// Writes a workbook read whole beforehand into the meeting in one transaction: the team (matched by
+/// its abbreviation, exactly, or added with the next number and handicap factor 1), its relay entries
+/// (always rewritten), its athletes and their entries. A team cannot hold more than 999 athletes. Throws db::Error when a write fails; nothing
+/// of the import is then on file.
+ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
+                                ImportMethod method, const ImportProgress &progress = {});
+
+} // namespace dovrin::entries

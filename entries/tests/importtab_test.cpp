@@ -1,0 +1,251 @@
+#include "fixture.h"
+
+#include "entries/ui/entriesform.h"
+#include "entries/ui/importtab.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "ui/grid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+using namespace dovrin::entries::testing;
+
+namespace {
+
+class ImportTabTest : public EntriesTest {
+protected:
+    ImportTabTest()
+    {
+        test::app();
+        addSmallCatalogue(); // boys of 12: type 1 is definition 1 (column F), type 42 definition 3 (column V)
+        {
+            test::MeetingBuilder b(meeting());
+            b.team(1, u"Alfa"_qs, u"ALF"_qs).athlete(1, 1, u"Ou"_qs, u"Alfa"_qs, u"S"_qs, 12);
+            b.entry(1001, 1);
+        }
+        m_workbooks = m_folder.path() + u"/werk"_qs;
+        QDir().mkpath(m_workbooks);
+        for (const char16_t *name : {u"Noord.xlsx", u"Leeg.xls", u"nota.txt"}) {
+            QFile f(m_workbooks + u'/' + QString::fromUtf16(name));
+            f.open(QIODevice::WriteOnly);
+        }
+        m_book.set(2, 5, 3, u"Noord"_qs);
+        m_book.set(2, 6, 3, u"NRD"_qs);
+        for (int r = 3; r <= 5; ++r) {
+            m_book.set(4, r, 2, u"12"_qs);
+            m_book.set(4, r, 3, u"Seun%1"_qs.arg(r));
+            m_book.set(4, r, 6, u"x"_qs);
+        }
+        m_book.set(4, 5, 22, u"x"_qs);
+        m_book.set(5, 3, 2, u"12"_qs);
+        m_book.set(5, 3, 3, u"Dogter"_qs);
+    }
+
+    ImportTab *open(Language l)
+    {
+        m_form = std::make_unique<EntriesForm>(ui::ModuleStart{m_folder.path(), l, u"Skool"_qs});
+        m_form->show();
+        m_tab = m_form->importTab();
+        m_form->findChild<QTabWidget *>(u"tabVoor"_qs)->setCurrentWidget(m_tab);
+        m_tab->setOpener([this](const QString &path, QString *) -> std::unique_ptr<WorkbookCells> {
+            if (QFileInfo(path).fileName() != u"Noord.xlsx"_qs)
+                return nullptr;
+            return std::make_unique<MemoryWorkbook>(m_book);
+        });
+        m_tab->showFolder(m_workbooks);
+        return m_tab;
+    }
+    template <typename T = QWidget> T *child(const QString &name) { return m_tab->findChild<T *>(name); }
+    void pick(const QString &file)
+    {
+        auto *files = child<QListWidget>(u"filGids"_qs);
+        files->setCurrentItem(files->findItems(file, Qt::MatchExactly).value(0));
+    }
+    void press(const QString &name) { child<QPushButton>(name)->click(); }
+
+    QString m_workbooks;
+    MemoryWorkbook m_book;
+    std::unique_ptr<EntriesForm> m_form;
+    ImportTab *m_tab = nullptr;
+};
+
+} // namespace
+
+TEST_F(ImportTabTest, PickingAWorkbookShowsItsSummaryOrTheFormatMessage)
+{
+    open(Language::Afrikaans);
+    auto *files = child<QListWidget>(u"filGids"_qs);
+    ASSERT_EQ(files->count(), 2); // workbooks only
+    auto *summary = child<ui::Grid>(u"flxSpnImp"_qs);
+    EXPECT_FALSE(child<QPushButton>(u"cmdIn"_qs)->isEnabled());
+
+    pick(u"Noord.xlsx"_qs);
+    EXPECT_EQ(child<QLineEdit>(u"txtFileIO"_qs)->text(), u"Noord.xlsx"_qs);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_FALSE(child<QLabel>(u"lblSInfo"_qs)->isVisible());
+    EXPECT_EQ(summary->textMatrix(1, 0) + u'|' + summary->textMatrix(1, 1), u"Noord|NRD"_qs);
+    EXPECT_EQ(summary->textMatrix(2, 0) + u'|' + summary->textMatrix(2, 1), u"Atlete - Manlik| 3"_qs);
+    EXPECT_EQ(summary->textMatrix(3, 0) + u'|' + summary->textMatrix(3, 1), u"Atlete - Vroulik| 1"_qs);
+    EXPECT_TRUE(child<QPushButton>(u"cmdIn"_qs)->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(u"cmdInToets"_qs)->isEnabled());
+    for (Language l : {Language::English, Language::Afrikaans}) {
+        m_form->setLanguage(l);
+        EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l);
+    }
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(summary->textMatrix(3, 0), u"Athletes - Female"_qs);
+
+    pick(u"Leeg.xls"_qs);
+    EXPECT_FALSE(summary->isVisible());
+    EXPECT_TRUE(child<QLabel>(u"lblSInfo"_qs)->isVisible());
+    EXPECT_EQ(child<QLabel>(u"lblSInfo"_qs)->text(), u"Not the correct format or alternative language format."_qs);
+    EXPECT_FALSE(child<QPushButton>(u"cmdIn"_qs)->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(u"cmdInToets"_qs)->isEnabled());
+}
+
+TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
+{
+    open(Language::Afrikaans);
+    pick(u"Noord.xlsx"_qs);
+    // Two boys more since the summary: the import counts again.
+    m_book.set(4, 6, 2, u"12"_qs);
+    m_book.set(4, 7, 2, u"12"_qs);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0], u"Die span Noord (NRD) is bygevoeg.\nAtlete: 6, inskrywings: 4, aflosse: 0."_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Vrgee"_qs}), (QStringList{u"1|Alfa|1.0"_qs, u"2|Noord|1.0"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
+              (QStringList{u"1001|1"_qs, u"2001|1"_qs, u"2002|1"_qs, u"2003|1"_qs, u"2003|3"_qs}));
+    auto *teams = m_form->findChild<ui::Grid *>(u"flxSpan1"_qs);
+    if (teams)
+        EXPECT_EQ(teams->rows(), 3);
+
+    child<QRadioButton>(u"optImpOv0"_qs)->setChecked(true);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Die span Noord (NRD) is opgedateer."_qs)) << answers.texts[0].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 13);
+
+    child<QRadioButton>(u"optImpOv1"_qs)->setChecked(true);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}),
+              (QStringList{u"1|1"_qs, u"2|1"_qs, u"2|2"_qs, u"2|3"_qs, u"2|4"_qs, u"2|5"_qs, u"2|6"_qs}));
+
+    // A workbook that cannot be read at import time changes nothing and says so.
+    m_book = MemoryWorkbook(1);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"Niks is verander nie"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 7);
+}
+
+TEST_F(ImportTabTest, EntryTestListsMostEventsFirstUntilClosed)
+{
+    open(Language::English);
+    pick(u"Noord.xlsx"_qs);
+    press(u"cmdInToets"_qs);
+    auto *grid = child<ui::Grid>(u"flxInToets"_qs);
+    EXPECT_TRUE(child<QWidget>(u"fraToets"_qs)->isVisible());
+    EXPECT_FALSE(child<QWidget>(u"filGids"_qs)->isVisible());
+    ASSERT_EQ(grid->rows(), 5);
+    EXPECT_EQ(grid->textMatrix(0, 4), u"Events"_qs);
+    QStringList rows;
+    for (int r = 1; r < grid->rows(); ++r)
+        rows << grid->textMatrix(r, 0) + u' ' + grid->textMatrix(r, 1) + u' ' + grid->textMatrix(r, 2) + u' ' +
+                    grid->textMatrix(r, 4);
+    EXPECT_EQ(rows, (QStringList{u"B 12 Seun5 2"_qs, u"B 12 Seun3 1"_qs, u"B 12 Seun4 1"_qs, u"G 12 Dogter 0"_qs}));
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(grid->textMatrix(1, 0), u"S"_qs);
+    EXPECT_EQ(grid->textMatrix(4, 0), u"M"_qs);
+
+    press(u"cmdToetsEnd"_qs);
+    EXPECT_EQ(grid->rows(), 1);
+    EXPECT_FALSE(child<QWidget>(u"fraToets"_qs)->isVisible());
+    EXPECT_TRUE(child<QWidget>(u"filGids"_qs)->isVisible());
+}
+
+TEST_F(ImportTabTest, ExportNamesTheFileAndAsksBeforeReplacingOne)
+{
+    open(Language::Afrikaans);
+    auto *name = child<QLineEdit>(u"txtFileIO"_qs);
+    name->setText(u"../buite"_qs);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdUit"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"nie 'n geldige lêernaam nie"_qs));
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_folder.path() + u"/buite.xlsx"_qs));
+
+    name->setText(u"alfa.span"_qs);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdUit"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(name->text(), u"alfa.xlsx"_qs);
+    const QString path = m_workbooks + u"/alfa.xlsx"_qs;
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(child<QListWidget>(u"filGids"_qs)->findItems(u"alfa.xlsx"_qs, Qt::MatchExactly).isEmpty());
+
+    QFile::resize(path, 10);
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        press(u"cmdUit"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"bestaan reeds"_qs));
+    }
+    EXPECT_EQ(QFileInfo(path).size(), 10);
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        press(u"cmdUit"_qs);
+        EXPECT_EQ(answers.texts.size(), 2);
+    }
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+}
+
+TEST_F(ImportTabTest, EditWithAMissingSpreadsheetProgramSaysSo)
+{
+    auto paths = m_folder.open(u"Kvd07.mdb"_qs);
+    paths->exec(u"UPDATE Paths SET SH = 'sigblad', Excel = ? WHERE rowid = (SELECT MIN(rowid) FROM Paths)"_qs,
+                {m_folder.path() + u"/geen"_qs});
+    open(Language::English);
+    pick(u"Leeg.xls"_qs);
+    test::MessageAnswers answers;
+    press(u"cmdRedigeer"_qs);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0], u"Please set the path to your word/spreadsheet processor."_qs);
+}
+
+TEST_F(ImportTabTest, ADriveThatCannotBeReadShowsTheProgramFolder)
+{
+    open(Language::Afrikaans);
+    auto *drives = child<QComboBox>(u"drvGids"_qs);
+    drives->addItem(u"Z:"_qs, m_folder.path() + u"/geen-medium"_qs);
+    m_tab->DriveChanged(drives->count() - 1);
+    EXPECT_EQ(m_tab->folder(), QDir::cleanPath(QDir(m_folder.path()).absolutePath()));
+    EXPECT_FALSE(child<QListWidget>(u"dirGids"_qs)->findItems(u"[werk]"_qs, Qt::MatchExactly).isEmpty());
+}

@@ -1,0 +1,320 @@
+#include "fixture.h"
+
+#include "docs/printcontrol.h"
+#include "docs/render.h"
+#include "entries/domain/officialcards.h"
+#include "testing/doclines.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace dovrin::entries::testing {
+namespace {
+
+using test::flowLines;
+
+DrawEntrant entrant(const QString &name, int heat, int lane, int level = 0)
+{
+    DrawEntrant e;
+    e.name = name;
+    e.surname = u"V"_qs + name;
+    e.team = u"T"_qs;
+    e.vest = u"7"_qs;
+    e.heat = heat;
+    e.lane = lane;
+    e.level = level;
+    return e;
+}
+
+CardItem cardItem(const QString &text, int type, std::vector<DrawEntrant> entrants, int lanes = 8)
+{
+    CardItem c;
+    c.item.number = u"12"_qs;
+    c.item.time = u"09:30"_qs;
+    c.item.text = text;
+    c.item.type = type;
+    c.item.gender = u"S"_qs;
+    c.item.age = 14;
+    c.item.event = 40;
+    c.item.genderAge = u"S-14"_qs;
+    c.item.shortName = text;
+    c.entrants = std::move(entrants);
+    for (const DrawEntrant &e : c.entrants)
+        c.heatCount = std::max(c.heatCount, e.heat);
+    c.laneLines = lanes;
+    c.positions = lanes;
+    return c;
+}
+
+CardMeeting meeting()
+{
+    CardMeeting m;
+    m.settings.Opm = u"Interhoër"_qs;
+    m.settings.Plek = u"Tuks"_qs;
+    m.settings.Datum = QDate(2024, 3, 15);
+    m.sets = {{u"S"_qs, 1, u"Skool"_qs}, {u"P"_qs, 2, u"Provinsie"_qs}};
+    m.records.insert({1, 40}, 221.5);
+    return m;
+}
+
+QStringList print(const std::vector<CardItem> &items, OfficialCardOptions o = {}, const QString &shot = {})
+{
+    docs::PrintControl vsp;
+    PrintOfficialCards(vsp, items, meeting(), o, {});
+    // DOVRIN_SHOTS=folder keeps the cards as PDF to look at.
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty() && !shot.isEmpty())
+        docs::writePdf(*vsp.document(), shots + u'/' + shot + u".pdf"_qs);
+    return flowLines(*vsp.document());
+}
+
+/// The lines from the one starting with `from` up to (not with) the one starting with `to`.
+QStringList slice(const QStringList &lines, const QString &from, const QString &to, int skip = 0)
+{
+    int first = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(from) && skip-- == 0) {
+            first = i;
+            break;
+        }
+    if (first < 0)
+        return {};
+    int last = first + 1;
+    while (last < lines.size() && !lines[last].startsWith(to))
+        ++last;
+    return lines.mid(first, last - first);
+}
+
+TEST(OfficialCardTexts, RoundAndGenderAge)
+{
+    EXPECT_EQ(cardRoundText(4, Language::Afrikaans), u"Rondte  4"_qs);
+    EXPECT_EQ(cardRoundText(6, Language::English), u"Final"_qs);
+    EXPECT_EQ(cardRoundText(1, Language::English), u"Final, Time Placing"_qs);
+    const struct {
+        const char16_t *gender;
+        int age;
+        const char16_t *text;
+    } cases[] = {{u"S", 14, u"Seuns -  14"}, {u"S", 21, u"Mans -  21"}, {u"S", 25, u"Mans"},
+                 {u"M", 18, u"Dogters -  18"}, {u"M", 19, u"Vroue -  19"}, {u"M", 25, u"Vroue"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(cardGenderAgeText(QString::fromUtf16(c.gender), c.age, Language::Afrikaans), QString::fromUtf16(c.text));
+}
+
+TEST(OfficialCards, TrackCardHeadingLanesAndResultArea)
+{
+    CardItem item = cardItem(u"1500m"_qs, 2, {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5),
+                                               entrant(u"X"_qs, 2, 1), entrant(u"U"_qs, 0, 0)});
+    item.item.punt = u"3"_qs;
+    const QStringList lines = print({item});
+    const QStringList expected{
+        u"BAANLOTING"_qs,
+        u"Interhoër|||REKORDS|"_qs,
+        u"DATUM:|15/03/2024||Skool|3:41.50"_qs,
+        u"BAAN:|Tuks||Provinsie|Geen"_qs,
+        u"ITEM NO:|12|||"_qs,
+        u"ITEM:|1500m  (3)   Seuns -  14|||"_qs,
+        u"TYD:|09:30|||"_qs,
+        u"Finaal|1 van  2|||"_qs,
+        u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span"_qs,
+        u"1||||||||"_qs, u"2|7|||||A|VA|T"_qs, u"3|7|||||B|VB|T"_qs, u"4||||||||"_qs, u"5|7|||||C|VC|T"_qs,
+        u"6||||||||"_qs, u"7||||||||"_qs, u"8||||||||"_qs,
+        u"Uitslae"_qs,
+    };
+    // Table cells keep their blanks; the flow trims paragraph texts only.
+    QStringList got = slice(lines, u"BAANLOTING"_qs, u"Baan|Nom"_qs);
+    got << slice(lines, u"Baan|Nom"_qs, u"Baan|Nom"_qs).mid(0, 9) << u"Uitslae"_qs;
+    for (QString &l : got)
+        l = l.split(u'|').replaceInStrings(QRegularExpression(u"^\\s+|\\s+$"_qs), QString()).join(u'|');
+    EXPECT_EQ(got, expected);
+    const QStringList area = slice(lines, u"Uitslae"_qs, u"Die item"_qs);
+    ASSERT_GE(area.size(), 10);
+    EXPECT_EQ(area[2], u"|||||1|||"_qs) << "places in the place column";
+    EXPECT_EQ(area[9], u"|||||8|||"_qs);
+    EXPECT_TRUE(lines.contains(u"Baanbeoordeelaar||Tydhouer|"_qs));
+    // A 1500 m race gets its lap counter after each heat's card: three lap columns.
+    EXPECT_TRUE(lines.contains(u"Nom|Naam|Van|Span| 1| 2| 3"_qs));
+    EXPECT_EQ(lines.count(u"<page>"_qs), 3) << "heat 1, its lap counter, heat 2, its lap counter";
+}
+
+TEST(OfficialCards, AlternativeLayoutAndEnglishTexts)
+{
+    OfficialCardOptions o;
+    o.namesFirst = true;
+    o.language = Language::English;
+    o.certify = false;
+    o.lapCounter = false;
+    const QStringList lines = print({cardItem(u"100m"_qs, 1, {entrant(u"A"_qs, 1, 2)}, 2)}, o);
+    EXPECT_TRUE(lines.contains(u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place"_qs));
+    EXPECT_TRUE(lines.contains(u"A|VA|T|2|7||||"_qs));
+    EXPECT_TRUE(lines.contains(u"||||||||1"_qs)) << "the place column, not the performance column";
+    EXPECT_TRUE(lines.contains(u"LANE DRAW"_qs));
+    EXPECT_FALSE(lines.contains(u"Track Judge||Timekeeper|"_qs));
+}
+
+TEST(OfficialCards, CombinedHeatsAndTheirLapCounter)
+{
+    OfficialCardOptions o;
+    o.combine = true;
+    o.resultArea = false;
+    o.certify = false;
+    const QStringList lines =
+        print({cardItem(u"3000m"_qs, 2, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 1)}, o);
+    EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "one card and one lap counter";
+    EXPECT_EQ(lines.count(u"Lopie  2 van  3"_qs), 2);
+    EXPECT_EQ(lines.count(u"Lopie  3 van  3"_qs), 2);
+    // Every heat's runners on the lap counter, one table per heat.
+    for (const char16_t *name : {u"A", u"B", u"C"})
+        EXPECT_TRUE(lines.contains(u"7|"_qs + QString::fromUtf16(name) + u"|V"_qs + QString::fromUtf16(name) +
+                                   u"|T|||||||"_qs))
+            << QString::fromUtf16(name).toStdString();
+}
+
+TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
+{
+    std::vector<DrawEntrant> teams{entrant(u"Noord"_qs, 1, 2), entrant(u"Suid"_qs, 1, 3), entrant(u"Oos"_qs, 1, 5),
+                                   entrant(u"Wes"_qs, 1, 0)};
+    for (DrawEntrant &e : teams)
+        e.team = e.name.left(1), e.vest.clear();
+    OfficialCardOptions o;
+    o.certify = false;
+    const QStringList lines = print({cardItem(u"4x100m"_qs, 3, teams, 8)}, o, u"relaycard"_qs);
+    const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
+    const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
+                               u"1|||||||"_qs, u"2||||||Noord|N"_qs, u"3||||||Suid|S"_qs, u"4|||||||"_qs,
+                               u"5||||||Oos|O"_qs, u"6||||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
+    EXPECT_EQ(lanes, expected);
+    const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
+    ASSERT_EQ(area.size(), 11);
+    EXPECT_EQ(area[2], u"|||||1||"_qs);
+    EXPECT_EQ(area[10], u"|||||9||"_qs);
+}
+
+TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
+{
+    std::vector<DrawEntrant> athletes;
+    for (int p = 1; p <= 5; ++p)
+        athletes.push_back(entrant(u"A"_qs + QString::number(p), 1, 6 - p));
+    athletes.push_back(entrant(u"Z"_qs, 1, 0));
+    athletes.push_back(entrant(u"Late"_qs, 1, 14)); // beyond the twelve places: the table grows
+    OfficialCardOptions o;
+    o.certify = false;
+    const QStringList lines = print({cardItem(u"Verspring"_qs, 7, athletes, 12)}, o, u"fieldcards"_qs);
+    const QStringList table = slice(lines, u"|No.|1|2|3|Beste"_qs, u"Uitslae"_qs);
+    ASSERT_EQ(table.size(), 15);
+    EXPECT_EQ(table[1], u"1|7||||||||||A5|VA5|T"_qs);
+    EXPECT_EQ(table[5], u"5|7||||||||||A1|VA1|T"_qs);
+    EXPECT_EQ(table[6], u"|||||||||||||"_qs);
+    EXPECT_EQ(table[14], u"14|7||||||||||Late|VLate|T"_qs);
+    EXPECT_FALSE(lines.join(u'\n').contains(u"|Z|"_qs)) << "no order, no row";
+    EXPECT_TRUE(lines.contains(u"Nommer|Prestasie|Rek|Wind|Plk|Naam|Van|Span|Tabel"_qs));
+    EXPECT_TRUE(lines.contains(u"Windmeter kaart"_qs));
+    EXPECT_TRUE(lines.contains(u"|No.|1|2|3||4|5|6|||Naam|Van|Span"_qs));
+
+    // Shot put (type 8) has no wind card; "Paal" goes to the vertical jump card.
+    const QStringList shot = print({cardItem(u"Gewig"_qs, 8, athletes, 12)}, o);
+    EXPECT_FALSE(shot.contains(u"Windmeter kaart"_qs));
+    const QStringList pole = print({cardItem(u"Paalspring"_qs, 8, athletes, 12)}, o, u"polecard"_qs);
+    EXPECT_TRUE(pole.contains(u"DEELNAME VOLGORDE"_qs));
+    EXPECT_TRUE(pole.contains(u"5|7|"_qs + QString(27, u'|') + u"A1|VA1|T"_qs));
+}
+
+TEST(OfficialCards, FieldCardsOfThreeHeatsAlternateWithWindCards)
+{
+    OfficialCardOptions o;
+    o.language = Language::English;
+    const QStringList lines = print(
+        {cardItem(u"Long Jump"_qs, 7, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 4)}, o);
+    QStringList titles;
+    for (const QString &l : lines)
+        if (l == u"PARTICIPATION ORDER"_qs || l == u"ORDER OF DRAW"_qs || l == u"Windmeter"_qs)
+            titles << l;
+    EXPECT_EQ(titles, (QStringList{u"PARTICIPATION ORDER"_qs, u"Windmeter"_qs, u"ORDER OF DRAW"_qs, u"Windmeter"_qs,
+                                   u"ORDER OF DRAW"_qs, u"Windmeter"_qs}));
+    EXPECT_EQ(lines.count(u"<page>"_qs), 5);
+}
+
+TEST(OfficialCards, BlankCardsAndItemsWithoutEntrants)
+{
+    std::vector<DrawEntrant> many;
+    for (int i = 1; i <= 12; ++i)
+        many.push_back(entrant(u"A"_qs + QString::number(i), i <= 6 ? 1 : 2, i <= 6 ? i : i - 6));
+    CardItem drawn = cardItem(u"100m"_qs, 1, many, 8);
+    drawn.marked = true;
+    CardItem empty = cardItem(u"200m"_qs, 1, {}, 8);
+    empty.marked = true;
+    OfficialCardOptions o;
+    o.certify = false;
+    o.resultArea = false;
+    EXPECT_EQ(print({empty}, o).size(), 0) << "no heats, no card";
+
+    o.blank = true;
+    const QStringList lines = print({drawn, empty}, o);
+    EXPECT_EQ(lines.count(u"BAANLOTING"_qs), 2) << "one card per marked item";
+    EXPECT_TRUE(lines.contains(u"6|7|||||A6|VA6|T"_qs));
+    EXPECT_FALSE(lines.join(u'\n').contains(u"A7"_qs)) << "heat 2 is not on the one blank card";
+    EXPECT_EQ(lines.count(u"8||||||||"_qs), 2);
+
+    // The current item (not printed as a marked one) keeps its heats; only the first nine rows count.
+    drawn.marked = false;
+    const QStringList current = print({drawn}, o);
+    EXPECT_EQ(current.count(u"BAANLOTING"_qs), 2);
+    EXPECT_FALSE(current.join(u'\n').contains(u"A10"_qs));
+    EXPECT_TRUE(current.contains(u"3|7|||||A9|VA9|T"_qs));
+
+    o.blank = false;
+    o.combine = true;
+    EXPECT_EQ(print({empty}, o).count(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span"_qs), 1);
+}
+
+TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
+{
+    const auto head = [](const QString &places, bool records) {
+        CardMeeting m = meeting();
+        if (!records)
+            m.sets.clear();
+        TimekeeperOptions o;
+        o.places = places;
+        docs::PrintControl vsp;
+        PrintTimekeeperSheet(vsp, {cardItem(u"100m"_qs, 1, {})}, m, o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+        for (const QString &l : flowLines(*vsp.document()))
+            if (l.startsWith(u"Nom|"_qs))
+                return l;
+        return QString();
+    };
+    EXPECT_EQ(head(u"10"_qs, true), u"Nom|Tyd|Ges|Item|Rekord|Lopie| 1| 2| 3| 4| 5| 6| 7| 8| 9| 10"_qs);
+    EXPECT_EQ(head(u"8"_qs, false), u"Nom|Tyd|Ges|Item|Lopie|1. 1|1. 2|1. 3| 1| 2| 3| 4| 5| 6| 7| 8"_qs);
+    EXPECT_EQ(head(u"2"_qs, false), u"Nom|Tyd|Ges|Item|Lopie|1. 1|1. 2|1. 3| 1| 2| 3"_qs);
+    EXPECT_EQ(head(u"15"_qs, false).count(u'|'), 14);
+
+    std::vector<CardItem> items{
+        cardItem(u"100m"_qs, 1, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 3, 1), entrant(u"C"_qs, 5, 1, 2)}),
+        cardItem(u"Verspring"_qs, 7, {entrant(u"A"_qs, 1, 1)}),
+        cardItem(u"1500m"_qs, 2, {}),
+    };
+    items[2].item.event = 41;
+    items[2].item.number = u"14"_qs;
+    TimekeeperOptions o;
+    o.lines = u"4"_qs;
+    docs::PrintControl vsp;
+    PrintTimekeeperSheet(vsp, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+    const QStringList lines = flowLines(*vsp.document());
+    const QStringList rows = slice(lines, u"12|"_qs, u"<page>"_qs);
+    EXPECT_EQ(rows, (QStringList{u"12|09:30|S-14|100m|221.50|1||||||||||"_qs, u"|||||2||||||||||"_qs,
+                                 u"|||||3||||||||||"_qs}))
+        << "heats of the item's own round only";
+    EXPECT_TRUE(lines.contains(u"Tydkaart (Bladsy  2)"_qs));
+    EXPECT_TRUE(lines.contains(u"14|09:30|S-14|1500m||1||||||||||"_qs)) << "no record, one line without entrants";
+    EXPECT_FALSE(lines.join(u'\n').contains(u"Verspring"_qs));
+}
+
+TEST(TimekeeperSheet, RecordTexts)
+{
+    EXPECT_EQ(timekeeperRecordText(3725.5, 2), u"1:02:05.50"_qs);
+    EXPECT_EQ(timekeeperRecordText(3605, 2), u"1:00:05.00"_qs);
+    EXPECT_EQ(timekeeperRecordText(119.6, 2), u"01:59.60"_qs);
+    EXPECT_EQ(timekeeperRecordText(48.2, 2), u"48.20"_qs);
+    EXPECT_EQ(timekeeperRecordText(10.9, 1), u"10.90"_qs);
+}
+
+} // namespace
+} // namespace dovrin::entries::testing

@@ -1,0 +1,544 @@
+#include "importtab.h"
+
+#include "core/paths.h"
+#include "entries/domain/meetdata.h"
+#include "entries/domain/workbookexport.h"
+#include "entries/domain/workbookimport.h"
+#include "ui/documentopener.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+
+namespace dovrin::entries {
+
+namespace {
+
+QPushButton *button(const QString &name)
+{
+    auto *b = new QPushButton;
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel *label(const QString &name, QWidget *buddy = nullptr)
+{
+    auto *l = new QLabel;
+    l->setObjectName(name);
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+/// A warning whose engine or library text stays in the details.
+void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(), text, QMessageBox::Ok, parent);
+    box.setObjectName(u"messageBox"_qs);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    for (QAbstractButton *b : box.buttons())
+        if (box.buttonRole(b) == QMessageBox::ActionRole)
+            b->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
+    box.exec();
+}
+
+/// Drives are the file system's roots and the volumes mounted for removable media.
+QStringList drives()
+{
+    QStringList roots;
+    for (const QFileInfo &d : QDir::drives())
+        roots << QDir::cleanPath(d.absoluteFilePath());
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        const bool media = root.startsWith(u"/media/"_qs) || root.startsWith(u"/mnt/"_qs) ||
+                           root.startsWith(u"/run/media/"_qs) || root.size() <= 3; // "C:/"
+        if (v.isValid() && media && !roots.contains(root))
+            roots << root;
+    }
+    return roots;
+}
+
+} // namespace
+
+ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language))
+{
+    setObjectName(u"tabInvoer"_qs);
+
+    // The browser, with the entry test shown over it.
+    m_drives = new QComboBox;
+    m_drives->setObjectName(u"drvGids"_qs);
+    m_folders = new QListWidget;
+    m_folders->setObjectName(u"dirGids"_qs);
+    m_files = new QListWidget;
+    m_files->setObjectName(u"filGids"_qs);
+    m_driveLabel = label(u"lblDrive"_qs, m_drives);
+    m_folderLabel = label(u"lblDir"_qs, m_folders);
+    m_filesLabel = label(u"lblFiles"_qs, m_files);
+    m_path = label(u"lblPath"_qs);
+    m_path->setWordWrap(true);
+    auto *browser = new QWidget;
+    auto *bl = new QVBoxLayout(browser);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(m_driveLabel);
+    bl->addWidget(m_drives);
+    bl->addWidget(m_folderLabel);
+    bl->addWidget(m_folders, 1);
+    bl->addWidget(m_path);
+    bl->addWidget(m_filesLabel);
+    bl->addWidget(m_files, 1);
+
+    m_testFrame = new QFrame;
+    m_testFrame->setObjectName(u"fraToets"_qs);
+    m_testFrame->setFrameShape(QFrame::StyledPanel);
+    m_testCaption = label(u"lblToets"_qs);
+    m_testGrid = new ui::Grid;
+    m_testGrid->setObjectName(u"flxInToets"_qs);
+    m_testGrid->setCols(5);
+    m_testGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int testWidths[] = {60, 75, 120, 140, 60};
+    for (int c = 0; c < 5; ++c)
+        m_testGrid->setColWidth(c, testWidths[c]);
+    m_testEnd = button(u"cmdToetsEnd"_qs);
+    auto *tl = new QVBoxLayout(m_testFrame);
+    tl->addWidget(m_testCaption);
+    tl->addWidget(m_testGrid, 1);
+    tl->addWidget(m_testEnd, 0, Qt::AlignRight);
+
+    auto *left = new QWidget;
+    auto *stack = new QStackedLayout(left);
+    stack->addWidget(browser);
+    stack->addWidget(m_testFrame);
+
+    // The workbook picked, what it holds, and what can be done with it.
+    m_fileName = new QLineEdit;
+    m_fileName->setObjectName(u"txtFileIO"_qs);
+    m_fileNameLabel = label(u"lblFileIO"_qs, m_fileName);
+    m_summaryGrid = new ui::Grid;
+    m_summaryGrid->setObjectName(u"flxSpnImp"_qs);
+    m_summaryGrid->setCols(2);
+    m_summaryGrid->horizontalHeader()->hide();
+    m_summaryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summaryGrid->setColWidth(0, 220);
+    m_summaryGrid->setColWidth(1, 120);
+    m_summaryGrid->setFixedHeight(3 * m_summaryGrid->verticalHeader()->defaultSectionSize() + 6);
+    m_summaryGrid->hide();
+    m_formatInfo = label(u"lblSInfo"_qs);
+    m_formatInfo->setWordWrap(true);
+    m_formatInfo->setStyleSheet(u"color: #b00000; font-weight: bold"_qs);
+    m_formatInfo->hide();
+    m_replace = new QRadioButton;
+    m_replace->setObjectName(u"optImpOv1"_qs);
+    m_add = new QRadioButton;
+    m_add->setObjectName(u"optImpOv0"_qs);
+    m_replace->setChecked(true);
+    m_import = button(u"cmdIn"_qs);
+    m_test = button(u"cmdInToets"_qs);
+    m_edit = button(u"cmdRedigeer"_qs);
+    m_export = button(u"cmdUit"_qs);
+    m_import->setEnabled(false);
+    m_test->setEnabled(false);
+
+    m_progressFrame = new QFrame;
+    m_progressFrame->setObjectName(u"fraImport"_qs);
+    m_progressFrame->setFrameShape(QFrame::StyledPanel);
+    m_inOut = label(u"lblInUit"_qs);
+    m_workbookName = label(u"lblInv"_qs);
+    m_teamCaption = label(u"Label4"_qs);
+    m_team_ = label(u"lblSpan"_qs);
+    m_methodCaption = label(u"Label5"_qs);
+    m_method = label(u"lblMet"_qs);
+    m_progressCaption = label(u"Label6"_qs);
+    auto *pl = new QGridLayout(m_progressFrame);
+    pl->addWidget(m_inOut, 0, 0);
+    pl->addWidget(m_workbookName, 0, 1);
+    pl->addWidget(m_teamCaption, 1, 0);
+    pl->addWidget(m_team_, 1, 1);
+    pl->addWidget(m_methodCaption, 2, 0);
+    pl->addWidget(m_method, 2, 1);
+    pl->addWidget(m_progressCaption, 3, 0);
+    for (int i = 0; i < 3; ++i) {
+        m_barCaptions[i] = label(u"Label"_qs + QString::number(7 + i));
+        m_bars[i] = new QProgressBar;
+        m_bars[i]->setObjectName(u"pbarInv"_qs + QString::number(i));
+        pl->addWidget(m_barCaptions[i], 4 + i, 0);
+        pl->addWidget(m_bars[i], 4 + i, 1);
+    }
+    m_progressFrame->hide();
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_fileNameLabel);
+    right->addWidget(m_fileName);
+    right->addWidget(m_summaryGrid);
+    right->addWidget(m_formatInfo);
+    right->addWidget(m_replace);
+    right->addWidget(m_add);
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_import, 0, 0);
+    buttons->addWidget(m_test, 0, 1);
+    buttons->addWidget(m_edit, 1, 0);
+    buttons->addWidget(m_export, 1, 1);
+    right->addLayout(buttons);
+    right->addWidget(m_progressFrame);
+    right->addStretch(1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(left, 3);
+    layout->addLayout(right, 2);
+
+    connect(m_drives, &QComboBox::activated, this, &ImportTab::DriveChanged);
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        showFolder(QDir(m_folder).absoluteFilePath(item->data(Qt::UserRole).toString()));
+    });
+    // The current file drives the summary, whether it moved by mouse, keys or a screen reader.
+    connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            PreviewTeamWorkbook();
+    });
+    connect(m_import, &QPushButton::clicked, this, &ImportTab::ImportTeamWorkbook);
+    connect(m_test, &QPushButton::clicked, this, &ImportTab::TestWorkbookEntries);
+    connect(m_testEnd, &QPushButton::clicked, this, &ImportTab::CloseEntryTest);
+    connect(m_edit, &QPushButton::clicked, this, &ImportTab::OpenWorkbookInExcel);
+    connect(m_export, &QPushButton::clicked, this, &ImportTab::ExportTeamWorkbook);
+    m_stack = stack;
+    fillDrives();
+}
+
+void ImportTab::retranslate()
+{
+    m_driveLabel->setText(t(u"S&kyf:", u"Dri&ve:"));
+    m_folderLabel->setText(t(u"&Lêergids:", u"F&older:"));
+    m_filesLabel->setText(t(u"Lêer&s:", u"Fi&les:"));
+    m_fileNameLabel->setText(t(u"&Data naam in gebruik:", u"Data &name in use:"));
+    m_formatInfo->setText(t(u"Nie die korrekte Span sigblad formaat nie of die uitleg is gewysig!",
+                            u"Not the correct format or alternative language format."));
+    m_replace->setText(t(u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)"));
+    m_add->setText(t(u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)"));
+    // Both forms have always shown the Afrikaans tips of the method.
+    m_replace->setToolTip(u"Skraap bestaande dat en gebruik hierdie data"_qs);
+    m_add->setToolTip(u"Voeg by bestaande data (Mag dupliseer)"_qs);
+    m_import->setText(t(u"I&nvoer", u"&Import"));
+    m_import->setToolTip(t(u"Lees en stoor die data in die sigblad", u"Import the data from the selected spreadsheet"));
+    m_test->setText(t(u"&Toets", u"&Test"));
+    m_test->setToolTip(t(u"Toets die aantal items per atleet", u"Test the number of events per athlete"));
+    m_edit->setText(t(u"&Redigeer", u"&Edit"));
+    m_edit->setToolTip(t(u"Redigeer die sigblad met Excel", u"Edit the selected spreadsheet"));
+    m_export->setText(t(u"&Uitvoer", u"Ex&port"));
+    m_export->setToolTip(t(u"Stoor die data as 'n sigblad", u"Export the selected team to a spreadsheet"));
+    m_testCaption->setText(t(u" Toets inskrywings ", u" Events test "));
+    m_testEnd->setText(t(u"&Einde", u"&Close"));
+    m_testEnd->setToolTip(t(u"Sluit die toets area", u"Close the test area"));
+    m_testGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Ouderdom", u"Age"), t(u"Naam", u"Name"), t(u"Van", u"Surname"),
+                             t(u"Items", u"Events")});
+    m_testGrid->setAccessibleName(t(u"Toets inskrywings", u"Events test"));
+    m_summaryGrid->setAccessibleName(t(u"Opsomming van die sigblad", u"Summary of the workbook"));
+    m_inOut->setText(t(u"Data word ingevoer vanaf:", u"Data is Imported from:"));
+    m_teamCaption->setText(t(u"Span:", u"Team:"));
+    m_methodCaption->setText(t(u"Metode:", u"Method:"));
+    m_progressCaption->setText(t(u"Vordering:", u"Progress:"));
+    m_barCaptions[0]->setText(t(u"Aflosse:", u"Relays:"));
+    m_barCaptions[1]->setText(t(u"Manlike atlete:", u"Male athletes:"));
+    m_barCaptions[2]->setText(t(u"Vroulike atlete:", u"Female athletes:"));
+    if (m_summary)
+        fillSummary();
+    if (!m_testRows.empty()) {
+        const Language l = m_language();
+        for (int r = 1; r < m_testGrid->rows(); ++r) {
+            const QString s = m_testGrid->textMatrix(r, 0);
+            const bool male = s == u"S"_qs || s == u"B"_qs;
+            m_testGrid->setTextMatrix(r, 0, male ? dovrin::tr(l, u"S", u"B") : dovrin::tr(l, u"M", u"G"));
+        }
+    }
+}
+
+void ImportTab::fillDrives()
+{
+    m_drives->clear();
+    for (const QString &root : drives())
+        m_drives->addItem(QDir::toNativeSeparators(root), root);
+}
+
+void ImportTab::DriveChanged(int index)
+{
+    const QString root = m_drives->itemData(index).toString();
+    // A drive without a medium or one that cannot be read: the program's own folder instead.
+    if (root.isEmpty() || !QDir(root).exists() || !QFileInfo(root).isReadable())
+        showFolder(m_data.programFolder());
+    else
+        showFolder(root);
+}
+
+void ImportTab::showFolder(const QString &folder)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        dir = QDir(m_data.programFolder());
+    m_folder = QDir::cleanPath(dir.absolutePath());
+    m_path->setText(QDir::toNativeSeparators(m_folder));
+    for (int i = 0; i < m_drives->count(); ++i) {
+        const QString root = m_drives->itemData(i).toString();
+        if (m_folder.startsWith(root) && (m_drives->currentIndex() < 0 ||
+                                          root.size() > m_drives->itemData(m_drives->currentIndex()).toString().size() ||
+                                          !m_folder.startsWith(m_drives->itemData(m_drives->currentIndex()).toString())))
+            m_drives->setCurrentIndex(i);
+    }
+
+    m_folders->clear();
+    if (!dir.isRoot()) {
+        auto *up = new QListWidgetItem(u".."_qs, m_folders);
+        up->setData(Qt::UserRole, u".."_qs);
+    }
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto *item = new QListWidgetItem(QStringLiteral("[%1]").arg(sub), m_folders);
+        item->setData(Qt::UserRole, sub);
+    }
+
+    const QSignalBlocker quiet(m_files); // a new list picks nothing
+    m_files->clear();
+    m_files->addItems(dir.entryList({u"*.xls"_qs, u"*.xlsx"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_files->setCurrentRow(-1);
+}
+
+QString ImportTab::chosenPath() const
+{
+    const QListWidgetItem *item = m_files->currentItem();
+    return item ? joinPath(m_folder, item->text()) : QString();
+}
+
+void ImportTab::setAccepted(bool accepted)
+{
+    m_summaryGrid->setVisible(accepted);
+    m_formatInfo->setVisible(!accepted);
+    m_import->setEnabled(accepted);
+    m_test->setEnabled(accepted);
+    if (!accepted) {
+        m_summary.reset();
+        m_previewed.clear();
+    }
+}
+
+void ImportTab::fillSummary()
+{
+    const ui::Grid::Batch batch(m_summaryGrid);
+    m_summaryGrid->setRows(4);
+    m_summaryGrid->setRowTexts(1, {m_summary->name, m_summary->abbreviation});
+    m_summaryGrid->setRowTexts(2, {t(u"Atlete - Manlik", u"Athletes - Male"), u' ' + QString::number(m_summary->boys)});
+    m_summaryGrid->setRowTexts(3, {t(u"Atlete - Vroulik", u"Athletes - Female"), u' ' + QString::number(m_summary->girls)});
+}
+
+void ImportTab::PreviewTeamWorkbook()
+{
+    const QListWidgetItem *item = m_files->currentItem();
+    if (!item)
+        return;
+    m_fileName->setText(item->text());
+    m_workbookName->setText(item->text());
+    const QString path = chosenPath();
+    std::unique_ptr<WorkbookCells> cells;
+    if (m_opener) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        cells = m_opener(path, nullptr);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    const std::optional<TeamWorkbook> book = cells ? readTeamWorkbook(*cells) : std::nullopt;
+    if (!book) {
+        setAccepted(false);
+        return;
+    }
+    m_summary = summaryOf(*book);
+    m_previewed = path;
+    fillSummary();
+    setAccepted(true);
+}
+
+std::optional<TeamWorkbook> ImportTab::readChosen()
+{
+    QString error;
+    std::unique_ptr<WorkbookCells> cells;
+    if (m_opener) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        cells = m_opener(m_previewed, &error);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    std::optional<TeamWorkbook> book = cells ? readTeamWorkbook(*cells) : std::nullopt;
+    if (!book)
+        warnWithDetails(this, m_language(),
+                        t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Niks is verander nie.",
+                          u"The workbook %1 cannot be read as a team workbook. Nothing was changed.")
+                            .arg(QDir::toNativeSeparators(m_previewed)),
+                        error);
+    return book;
+}
+
+void ImportTab::ImportTeamWorkbook()
+{
+    if (m_previewed.isEmpty() || !m_data.hasMeeting())
+        return;
+    // Read whole, and counted afresh, before anything is written.
+    const std::optional<TeamWorkbook> book = readChosen();
+    if (!book)
+        return;
+    const bool replace = m_replace->isChecked();
+    m_workbookName->setText(QFileInfo(m_previewed).fileName());
+    m_team_->setText(book->team.Afkort);
+    m_method->setText(replace ? t(u"Data word oorskryf.", u"Data is replaced.") : t(u"Data word bygevoeg.", u"Data is added."));
+    for (QProgressBar *bar : m_bars) {
+        bar->setRange(0, 1);
+        bar->setValue(0);
+    }
+    m_progressFrame->show();
+    repaint();
+
+    ImportResult result;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const WorkbookEvents events(m_data.definitions(), m_data.programme());
+        result = entries::ImportTeamWorkbook(m_data.meeting(), events, *book,
+                                             replace ? ImportMethod::Replace : ImportMethod::Add,
+                                             [this](int bar, int value, int maximum) {
+                                                 m_bars[bar]->setRange(0, std::max(1, maximum));
+                                                 m_bars[bar]->setValue(value);
+                                                 m_bars[bar]->repaint();
+                                             });
+        QGuiApplication::restoreOverrideCursor();
+    } catch (const db::Error &e) {
+        QGuiApplication::restoreOverrideCursor();
+        m_progressFrame->hide();
+        ui::showError(this, m_language(), e,
+                      t(u"Die sigblad %1 is nie ingevoer nie.", u"The workbook %1 was not imported.")
+                          .arg(QFileInfo(m_previewed).fileName()));
+        return;
+    }
+    m_progressFrame->hide();
+    if (result.status == ImportResult::Status::TooManyAthletes) {
+        ui::warn(this, m_language(),
+                 t(u"Die span %1 sal meer as 999 atlete hê. Niks is ingevoer nie.",
+                   u"The team %1 would have more than 999 athletes. Nothing was imported.")
+                     .arg(book->team.Naam));
+        return;
+    }
+    if (m_afterImport)
+        m_afterImport();
+    const QString team = result.teamAdded ? t(u"Die span %1 (%2) is bygevoeg.", u"The team %1 (%2) was added.")
+                                          : t(u"Die span %1 (%2) is opgedateer.", u"The team %1 (%2) was updated.");
+    ui::inform(this, m_language(),
+               team.arg(book->team.Naam, book->team.Afkort) + u"\n"_qs +
+                   t(u"Atlete: %1, inskrywings: %2, aflosse: %3.", u"Athletes: %1, entries: %2, relays: %3.")
+                       .arg(result.athletes)
+                       .arg(result.entries)
+                       .arg(result.relays));
+}
+
+void ImportTab::TestWorkbookEntries()
+{
+    if (m_previewed.isEmpty())
+        return;
+    m_stack->setCurrentWidget(m_testFrame);
+    repaint();
+    const std::optional<TeamWorkbook> book = readChosen();
+    m_testRows = book ? entries::TestWorkbookEntries(*book, m_language()) : std::vector<EntryTestRow>{};
+    {
+        const ui::Grid::Batch batch(m_testGrid);
+        m_testGrid->setRows(int(m_testRows.size()) + 1);
+        for (size_t i = 0; i < m_testRows.size(); ++i) {
+            const EntryTestRow &r = m_testRows[i];
+            m_testGrid->setRowTexts(int(i) + 1, {r.sex, QString::number(r.age), r.Naam, r.Van, QString::number(r.events)});
+            for (const int c : {0, 1, 4})
+                m_testGrid->item(int(i), c)->setTextAlignment(Qt::AlignCenter);
+        }
+    }
+    if (!m_testRows.empty())
+        m_testGrid->setCurrentDataRow(1, 0);
+    m_testGrid->setFocus();
+}
+
+void ImportTab::CloseEntryTest()
+{
+    m_testGrid->setRows(1);
+    m_testRows.clear();
+    m_stack->setCurrentIndex(0);
+}
+
+void ImportTab::OpenWorkbookInExcel()
+{
+    const QString path = chosenPath();
+    if (path.isEmpty())
+        return;
+    const ui::WordProcessor program = ui::findWordProcessor(m_data.folderPaths().Excel, m_data.folderPaths().SH);
+    if (program.kind == ui::WordProcessor::Kind::Missing) {
+        ui::warn(this, m_language(),
+                 t(u"U Sigbladverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                   u"Please set the path to your word/spreadsheet processor."));
+        return;
+    }
+    if (!ui::openDocument(program, path))
+        ui::warn(this, m_language(),
+                 t(u"Die sigblad %1 kon nie oopgemaak word nie.", u"The workbook %1 could not be opened.")
+                     .arg(QDir::toNativeSeparators(path)));
+}
+
+void ImportTab::ExportTeamWorkbook()
+{
+    const std::optional<ChosenTeam> team = m_team ? m_team() : std::nullopt;
+    if (!team || !m_data.hasMeeting())
+        return;
+    const QString typed = m_fileName->text();
+    const QString name = normaliseWorkbookName(typed, m_language());
+    // The typed text names a file in the listed folder, nothing else.
+    if ((!typed.isEmpty() && !isSafeFileName(typed)) || !isSafeFileName(name) || name.startsWith(u'.')) {
+        ui::warn(this, m_language(),
+                 t(u"\"%1\" is nie 'n geldige lêernaam nie.", u"\"%1\" is not a valid file name.").arg(m_fileName->text()));
+        return;
+    }
+    m_fileName->setText(name);
+    const QString path = joinPath(m_folder, name);
+    if (QFileInfo::exists(path) &&
+        !ui::askYesNo(this, m_language(),
+                      t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 already exists. Replace it?")
+                          .arg(QDir::toNativeSeparators(path)),
+                      {}, false))
+        return;
+    QString error;
+    bool written = false;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const ExportTeam data = loadExportTeam(m_data.meeting(), m_data.definitions(), team->Nommer, team->Naam, team->Afkort);
+        written = writeTeamWorkbook(path, m_data.types(), m_language(), &data, &error);
+        QGuiApplication::restoreOverrideCursor();
+    } catch (const db::Error &e) {
+        QGuiApplication::restoreOverrideCursor();
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    if (!written) {
+        warnWithDetails(this, m_language(),
+                        t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        error);
+        return;
+    }
+    showFolder(m_folder);
+    ui::inform(this, m_language(),
+               t(u"Die span %1 is gestoor in %2.", u"The team %1 was saved in %2.").arg(team->Naam, QDir::toNativeSeparators(path)));
+}
+
+} // namespace dovrin::entries

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/language.h"
+#include "entries/domain/workbook.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedLayout;
+
+namespace dovrin::ui {
+class Grid;
+}
+
+namespace dovrin::entries {
+
+class MeetData;
+
+/// Reads a workbook file into cells; none with the reason (for a message's details) when it cannot.
+using WorkbookOpener = std::function<std::unique_ptr<WorkbookCells>(const QString &path, QString *error)>;
+
+/// The team chosen in the team grids, which the export writes.
+struct ChosenTeam {
+    int Nommer = 0;
+    QString Naam, Afkort;
+};
+
+/// The "Invoer" / "Import" tab: a browser of team workbooks with the summary of the one picked, its
+/// entry test, its import into the meeting, the export of a team and the spreadsheet program on it.
+class ImportTab : public QWidget {
+    Q_OBJECT
+public:
+    ImportTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
+    void retranslate();
+
+    void setOpener(WorkbookOpener opener) { m_opener = std::move(opener); }
+    void setTeamSource(std::function<std::optional<ChosenTeam>()> team) { m_team = std::move(team); }
+    /// Called after an import has written the meeting, to show the teams afresh.
+    void setAfterImport(std::function<void()> after) { m_afterImport = std::move(after); }
+
+    /// Points the lists at a folder (the import folder when the form loads).
+    void showFolder(const QString &folder);
+    QString folder() const { return m_folder; }
+
+    // Handlers, also driven by tests.
+    void DriveChanged(int index);
+    void PreviewTeamWorkbook();
+    void ImportTeamWorkbook();
+    void TestWorkbookEntries();
+    void CloseEntryTest();
+    void OpenWorkbookInExcel();
+    void ExportTeamWorkbook();
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
+    QString chosenPath() const;
+    void fillDrives();
+    void fillSummary();
+    void setAccepted(bool accepted);
+    /// The previewed workbook read whole again; a message when it cannot be read.
+    std::optional<TeamWorkbook> readChosen();
+
+    MeetData &m_data;
+    std::function<Language()> m_language;
+    WorkbookOpener m_opener;
+    std::function<std::optional<ChosenTeam>()> m_team;
+    std::function<void()> m_afterImport;
+    QString m_folder;
+    std::optional<WorkbookSummary> m_summary;
+    QString m_previewed; ///< the workbook the summary is of, which import and test read
+
+    QComboBox *m_drives = nullptr;     // drvGids
+    QListWidget *m_folders = nullptr;  // dirGids
+    QListWidget *m_files = nullptr;    // filGids
+    QLabel *m_driveLabel = nullptr, *m_folderLabel = nullptr, *m_filesLabel = nullptr, *m_path = nullptr;
+    QLineEdit *m_fileName = nullptr;   // txtFileIO
+    QLabel *m_fileNameLabel = nullptr;
+    ui::Grid *m_summaryGrid = nullptr; // flxSpnImp
+    QLabel *m_formatInfo = nullptr;    // lblSInfo
+    QRadioButton *m_replace = nullptr; // optImpOv(1)
+    QRadioButton *m_add = nullptr;     // optImpOv(0)
+    QPushButton *m_import = nullptr, *m_test = nullptr, *m_edit = nullptr, *m_export = nullptr;
+
+    QStackedLayout *m_stack = nullptr; // the browser, or the entry test over it
+    QFrame *m_testFrame = nullptr;  // fraToets
+    QLabel *m_testCaption = nullptr;
+    ui::Grid *m_testGrid = nullptr; // flxInToets
+    QPushButton *m_testEnd = nullptr;
+    std::vector<EntryTestRow> m_testRows;
+
+    QFrame *m_progressFrame = nullptr; // fraImport
+    QLabel *m_inOut = nullptr, *m_workbookName = nullptr, *m_teamCaption = nullptr, *m_team_ = nullptr,
+           *m_methodCaption = nullptr, *m_method = nullptr, *m_progressCaption = nullptr;
+    QLabel *m_barCaptions[3] = {};
+    QProgressBar *m_bars[3] = {}; // pbarInv(0..2)
+};
+
+} // namespace dovrin::entries

@@ -1,0 +1,338 @@
+#include "drawsheet.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "docs/logo.h"
+#include "docs/printcontrol.h"
+#include "docs/units.h"
+
+#include <algorithm>
+
+namespace dovrin::meeting {
+
+using cards::LaneField;
+using cards::OrderField;
+using cards::signedNumber;
+
+QString nextRoundText(int level, Language l)
+{
+    switch (level) {
+    case 3: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case 4: return tr(l, u"Uitdun", u"Heat");
+    case 5: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
+    case 7: return tr(l, u"5 Kamp", u"Pentathlon");
+    case 8: return tr(l, u"7 Kamp", u"Heptathlon");
+    case 9: return tr(l, u"8 Kamp", u"Octathlon");
+    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    default: return tr(l, u"Finaal", u"Final");
+    }
+}
+
+QString nextRoundGenderAgeText(const QString &gender, int age, Language l)
+{
+    const bool male = gender == u"S"_qs;
+    if (age < 19)
+        return (male ? tr(l, u"Seuns - ", u"Boys - ") : tr(l, u"Dogters - ", u"Girls - ")) + signedNumber(age);
+    if (age == 25)
+        return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
+    return (male ? tr(l, u"Mans - ", u"Men - ") : tr(l, u"Vroue - ", u"Women - ")) + signedNumber(age);
+}
+
+QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l)
+{
+    QString name = caption.trimmed();
+    for (QChar &c : name)
+        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = u'_';
+    // A name of dots alone would name the folder or its parent.
+    if (name.isEmpty() || std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; }))
+        name = tr(l, u"Loting", u"Draw");
+    return paths.documentPath(name);
+}
+
+namespace {
+
+constexpr double kPrinterMinimumMargin = docs::cm(0.5);
+
+class SheetPrinter {
+public:
+    SheetPrinter(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
+                 const DrawSheetOptions &options)
+        : m_vsp(vsp), m_s(session), m_next(next), m_o(options)
+    {
+        m_card.language = options.language;
+        m_card.wording = cards::Wording::NextRound;
+        m_card.resultArea = options.resultArea;
+        m_card.certify = options.certify;
+        m_card.fontSize = options.fontSize;
+        for (int r = 1; r < next.flxLUit.rows(); ++r)
+            m_entrants.push_back({next.flxLUit.text(r, dNaam), next.flxLUit.text(r, dVan),
+                                  next.flxLUit.text(r, dSpan), next.flxLUit.text(r, dBnom),
+                                  int(next.flxLUit.number(r, dLopie)), int(next.flxLUit.number(r, dBn))});
+    }
+
+    void cards()
+    {
+        const ItemListRow *item = m_s.currentItem();
+        if (!item)
+            return;
+        m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
+        const int type = m_next.CardItemType;
+        const QString name = itemText(*item);
+        enum { Track, Relay, Vertical, Field } card = Track;
+        if (type == 3 || type == 4)
+            card = Relay;
+        else if (type == 7)
+            card = name.left(4) == t(u"Hoog", u"High") ? Vertical : Field;
+        else if (type == 8)
+            card = name.left(4) == t(u"Paal", u"Pole") ? Vertical : Field;
+        if (card == Track || card == Relay)
+            m_title = t(u"BAANLOTING", u"LANE DRAW");
+        for (int heat = 1; heat <= m_next.NextHeatCount; ++heat) {
+            switch (card) {
+            case Track: laneCard(heat, false); break;
+            case Relay: laneCard(heat, true); break;
+            case Vertical: verticalJumpCard(heat); break;
+            case Field: fieldCard(heat); break;
+            }
+        }
+    }
+
+    void results()
+    {
+        const ItemListRow *item = m_s.currentItem();
+        m_vsp.newPage();
+        if (!m_o.ownLogo.isEmpty())
+            m_vsp.drawPicture(m_o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_vsp.drawPicture(docs::suiteLogo(m_o.language),
+                          QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        const MeetSettings &settings = m_s.data.settings;
+        m_vsp.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
+        QString itemText, group;
+        if (item && item->Tabel >= 0 && item->Tabel < int(m_s.flxTab.size())) {
+            const ItemDefinition &d = m_s.flxTab[size_t(item->Tabel)];
+            itemText = u"    "_qs + d.Eng + d.Nota;
+            const bool female = d.Ges == u"M"_qs;
+            if (d.Oud == 25)
+                group = female ? t(u"Senior Vroue", u"Senior Women") : t(u"Senior Mans", u"Senior Men");
+            else if (d.Oud < 21)
+                group = (female ? t(u"Dogters -", u"Girls -") : t(u"Seuns -", u"Boys -")) + signedNumber(d.Oud);
+            else
+                group = (female ? t(u"Vroue -", u"Women -") : t(u"Mans -", u"Men -")) + signedNumber(d.Oud);
+        }
+        m_vsp.text(u"\n"_qs + t(u"Item: ", u"Event: ") + (item ? item->number : QString()) + u"    ("_qs + group +
+                   u")   "_qs + itemText + u"\n\n"_qs);
+
+        const WorkGrid &in = m_next.flxLIn;
+        docs::Table table = docs::Table::fromFormat(
+            u"^1.1cm|^1.1cm|<5.0cm|^2.0cm|^3.0cm|^1.5cm|^2.5cm"_qs,
+            t(u"Lopie|Pos|Naam en (baan)|Span|Prestasie|TVW|Kwalifiseer",
+              u"Heat|Pos|Name and (lane)|Team|Performance|TVW|Qualify"));
+        table.setHeaderRows(1);
+        const size_t searched = std::min<size_t>({m_next.QualifierMarks.size(), size_t(std::max(0, in.rows() - 1)), 200});
+        for (int r = 1; r < in.rows(); ++r) {
+            QString mark = u" "_qs;
+            for (size_t j = 0; j < searched; ++j)
+                if (m_next.QualifierMarks[j].athlete == in.text(r, lAtleet)) {
+                    mark = m_next.QualifierMarks[j].mark;
+                    break;
+                }
+            table.addRow({in.text(r, lLp), in.text(r, lPlek), in.text(r, lAtleet), in.text(r, lSpan),
+                          in.text(r, lPrestasie), in.text(r, lTabel), mark});
+        }
+        m_vsp.addTable(table);
+        m_vsp.text(u"\n"_qs + t(u"  K - Kwalifiseer deur posisie;  k - Kwalifiseer deur volgende beste prestasie.",
+                                u"  Q - Qualify by position;  q - Qualify on next best performance.") +
+                   u'\n');
+    }
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return tr(m_o.language, af, en); }
+    bool english() const { return m_o.language == Language::English; }
+
+    QString itemText(const ItemListRow &row) const
+    {
+        return row.Tabel >= 0 && row.Tabel < int(m_s.flxTab.size()) ? itemName(m_s.flxTab[size_t(row.Tabel)], m_o.language)
+                                                                    : QString();
+    }
+
+    void heading(const QString &title, int heat)
+    {
+        const ItemListRow *item = m_s.currentItem();
+        const MeetSettings &settings = m_s.data.settings;
+        // The next round is the next row of the same event in the item list; without one the
+        // current row stands in and the date is left open.
+        const ItemListRow *later = nullptr;
+        for (size_t i = size_t(m_s.CurrentItemRow); i < m_s.items.size() && !later; ++i)
+            if (m_s.items[i].Tabel == item->Tabel)
+                later = &m_s.items[i];
+        const ItemListRow &round = later ? *later : *item;
+        cards::CardHeading h;
+        h.title = title;
+        h.meeting = settings.Opm;
+        if (later)
+            h.date = later->Draws == 2 ? settings.Datum2 : later->Draws == 3 ? settings.Datum3 : settings.Datum;
+        h.venue = settings.Plek;
+        h.itemNumber = round.number;
+        h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);
+        h.time = round.Tyd;
+        h.round = nextRoundText(m_s.CurrentItemLevel, m_o.language);
+        h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.NextHeatCount);
+        for (const RecordSetRow &set : m_s.flxRekords)
+            h.records.push_back({set.Naam, shownRecord(set, m_s.ItemType, m_o.language)});
+        if (m_s.ActiveRecordSetCount == 1)
+            h.records.push_back({round.Naam, round.Jaar});
+        h.ownLogo = m_o.ownLogo;
+        cards::printCardHeading(m_vsp, h, m_card);
+    }
+
+    void laneCard(int heat, bool relay)
+    {
+        if (heat > 1)
+            m_vsp.newPage();
+        heading(m_title, heat);
+        const cards::LaneLayout layout =
+            relay ? cards::LaneLayout{u">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<6.8cm|<2cm"_qs,
+                                      t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk", u"Track|No|Result|Rec|Wind|Place|Team|Abr"),
+                                      {LaneField::Lane, LaneField::Number, LaneField::Performance, LaneField::Record,
+                                       LaneField::Wind, LaneField::Place, LaneField::Name, LaneField::Team}}
+                  : cards::LaneLayout{u">1.4cm|<1.4cm|<3.4cm|<3.4cm|<2cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm"_qs,
+                                      t(u"Baan|Nom|Naam|Van|Span|Prestasie|Rek|Wind|Plek",
+                                        u"Track|No|Name|Surname|Team|Results|Rec|Wind|Place"),
+                                      {LaneField::Lane, LaneField::Number, LaneField::Name, LaneField::Surname,
+                                       LaneField::Team, LaneField::Performance, LaneField::Record, LaneField::Wind,
+                                       LaneField::Place}};
+        const auto lines = relay ? cards::runningLanes(m_entrants, heat, m_next.ItemLaneCount)
+                                 : cards::drawnLanes(m_entrants, heat);
+        table(cards::laneTable(layout, lines));
+        if (m_o.resultArea) {
+            m_vsp.text(t(u"Uitslae", u"Results") + u"\n\n"_qs);
+            table(cards::laneResultArea(layout, relay ? 9 : 8));
+        }
+        if (m_o.certify)
+            cards::printCertification(m_vsp, m_card);
+        const int type = m_next.CardItemType;
+        if (!relay && m_o.lapCounter && (type == 2 || type == 6 || type == 9))
+            lapCounter(heat);
+    }
+
+    void lapCounter(int heat)
+    {
+        const ItemListRow *item = m_s.currentItem();
+        const int laps = int(leadingNumber(itemText(*item)) / 400);
+        if (laps < 3)
+            return;
+        heading(u"Rondte teller"_qs, heat); // follows its lane card on the same page
+        m_vsp.addTable(cards::lapCounterTable(m_entrants, heat, laps, t(u"Nom|Naam|Van|Span", u"Nom|Name|Surname|Team")));
+        m_vsp.text(u"\n"_qs);
+    }
+
+    void table(const docs::Table &table)
+    {
+        m_vsp.setFontSize(m_o.fontSize);
+        m_vsp.addTable(table);
+        m_vsp.text(u"\n"_qs);
+    }
+
+    std::vector<cards::OrderColumn> resultColumns() const
+    {
+        return cards::orderColumns({1000, 1500, 2000, 1000, 1620, 900, 840, 750, 890},
+                                   {t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"),
+                                    t(u"Span", u"Team"), t(u"Prestasie", u"Result"), t(u"Rek", u"Rec"), u"Wind"_qs,
+                                    t(u"Plk", u"Plc"), t(u"Tabel", u"Table")},
+                                   {});
+    }
+
+    void verticalJumpCard(int heat)
+    {
+        if (heat > 1)
+            m_vsp.newPage();
+        heading(m_title, heat);
+        const double size = m_vsp.font().size;
+        m_vsp.setFontSize(10);
+        std::vector<double> w{400, 800, 1500, 1600, 950};
+        w.insert(w.end(), 27, 200);
+        const auto columns = cards::orderColumns(
+            w, {QString(), u"No."_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team")},
+            {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
+        m_vsp.addTable(cards::orderTable(columns, m_entrants, heat, m_next.ItemLaneCount, 6));
+        m_vsp.text(u"\n"_qs);
+        if (m_o.resultArea) {
+            m_vsp.text(english() ? u"Result\n\n"_qs : u"\n\nUitslag\n\n"_qs);
+            m_vsp.addTable(cards::placeResultArea(resultColumns(), 7, 4));
+            m_vsp.text(u"\n"_qs);
+        }
+        m_vsp.setFontSize(size);
+        if (m_o.certify)
+            cards::printCertification(m_vsp, m_card);
+    }
+
+    void fieldCard(int heat)
+    {
+        if (heat > 1)
+            m_vsp.newPage();
+        heading(m_title, heat);
+        const double size = m_vsp.font().size;
+        m_vsp.setFontSize(10);
+        const QString best = t(u"Beste", u"Best");
+        const auto attempts = cards::orderColumns(
+            {400, 700, 1500, 1600, 800, 600, 600, 600, 690, 600, 600, 600, 690, 600},
+            {QString(), u"No."_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), u"1"_qs, u"2"_qs,
+             u"3"_qs, best, u"4"_qs, u"5"_qs, u"6"_qs, best, t(u"Plk", u"Plc")},
+            {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
+        m_vsp.addTable(cards::orderTable(attempts, m_entrants, heat, m_next.ItemLaneCount));
+        m_vsp.text(u"\n"_qs);
+        if (m_o.resultArea) {
+            m_vsp.text(t(u"Uitslae", u"Result") + u"\n\n"_qs);
+            m_vsp.addTable(cards::placeResultArea(resultColumns(), 7, 4));
+            m_vsp.text(u"\n"_qs);
+        }
+        if (m_o.certify)
+            cards::printCertification(m_vsp, m_card);
+        if (m_o.wind && m_next.CardItemType == 7) {
+            m_vsp.newPage();
+            heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
+            const auto wind = cards::orderColumns(
+                {400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600, 1500, 1600, 800},
+                {QString(), u"No."_qs, u"1"_qs, u"2"_qs, u"3"_qs, QString(), u"4"_qs, u"5"_qs, u"6"_qs, QString(),
+                 QString(), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team")},
+                {OrderField::Position, OrderField::Number, OrderField::None, OrderField::None, OrderField::None,
+                 OrderField::None, OrderField::None, OrderField::None, OrderField::None, OrderField::None,
+                 OrderField::None, OrderField::Name, OrderField::Surname, OrderField::Team});
+            m_vsp.addTable(cards::orderTable(wind, m_entrants, heat, m_next.ItemLaneCount));
+            m_vsp.text(u"\n"_qs);
+        }
+        m_vsp.setFontSize(size);
+    }
+
+    docs::PrintControl &m_vsp;
+    const CaptureSession &m_s;
+    const NextRound &m_next;
+    const DrawSheetOptions &m_o;
+    cards::CardOptions m_card;
+    std::vector<cards::CardEntrant> m_entrants;
+    QString m_title;
+};
+
+} // namespace
+
+void PrintDrawSheet(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
+                    const DrawSheetOptions &options, const QString &exportFile)
+{
+    vsp.setExportFile(exportFile);
+    vsp.setLeftMargin(500);
+    // The right and bottom margins as small as printers allow; the top one keeps the cards' headings
+    // clear of the logos, which stand 3 cm tall at the top of the page.
+    vsp.setRightMargin(kPrinterMinimumMargin);
+    vsp.setBottomMargin(kPrinterMinimumMargin);
+    vsp.setTopMargin(docs::cm(2.54));
+    vsp.startDocument();
+    SheetPrinter printer(vsp, session, next, options);
+    printer.cards();
+    if (options.results)
+        printer.results();
+    vsp.endDocument();
+    vsp.setExportFile({});
+}
+
+} // namespace dovrin::meeting

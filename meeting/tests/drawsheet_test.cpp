@@ -1,0 +1,228 @@
+#include "fixture.h"
+
+#include "docs/printcontrol.h"
+#include "meeting/domain/drawsheet.h"
+#include "testing/doclines.h"
+
+namespace dovrin::meeting::testing {
+namespace {
+
+using test::flowLines;
+
+/// A semi-final of an item whose final stands later in the list, without a meeting file.
+class DrawSheetTest : public ::testing::Test {
+protected:
+    DrawSheetTest()
+    {
+        ItemDefinition d;
+        d.Afr = u"1500m"_qs, d.Eng = u"1500m"_qs, d.Tipe = 2, d.Ges = u"S"_qs, d.Oud = 14;
+        m_session.flxTab = {d};
+        ItemListRow semi;
+        semi.number = u"7"_qs, semi.Tyd = u"09:00"_qs, semi.Oud = 14, semi.UVlak = 2, semi.Tipe = 2, semi.Ges = u"S"_qs;
+        semi.Naam = u"Sipho"_qs, semi.Jaar = u"1999"_qs;
+        ItemListRow other = semi;
+        other.Tabel = 1, other.number = u"8"_qs;
+        ItemListRow final = semi;
+        final.number = u"21"_qs, final.Tyd = u"14:30"_qs, final.UVlak = 0, final.Draws = 2;
+        m_session.items = {semi, other, final};
+        m_session.CurrentItemRow = 1;
+        m_session.CurrentItemLevel = 3;
+        m_session.data.settings.Opm = u"Interhoër"_qs;
+        m_session.data.settings.Plek = u"Tuks"_qs;
+        m_session.data.settings.Datum = u"15/03/2024"_qs;
+        m_session.data.settings.Datum2 = u"16/03/2024"_qs;
+        RecordSetRow set;
+        set.Naam = u"Skool"_qs, set.record = 238.2;
+        m_session.ItemType = 2;
+        m_session.flxRekords = {set};
+        m_session.ActiveRecordSetCount = 1;
+        m_next.CardItemType = 2;
+        m_next.ItemLaneCount = 8;
+        m_next.NextHeatCount = 2;
+    }
+    void draw(const QString &name, int heat, int lane, const QString &team = u"ALF"_qs)
+    {
+        QStringList cells(kDrawCols, QString());
+        cells[dNaam] = name, cells[dVan] = u"V"_qs + name, cells[dSpan] = team, cells[dBnom] = u"9"_qs;
+        cells[dLopie] = QString::number(heat), cells[dBn] = QString::number(lane);
+        m_next.flxLUit.addRow(cells);
+    }
+    QStringList print(const DrawSheetOptions &o = {})
+    {
+        docs::PrintControl vsp;
+        PrintDrawSheet(vsp, m_session, m_next, o, {});
+        return flowLines(*vsp.document());
+    }
+    static DrawSheetOptions bare()
+    {
+        DrawSheetOptions o;
+        o.results = o.resultArea = o.certify = false;
+        return o;
+    }
+
+    CaptureSession m_session;
+    NextRound m_next{m_session};
+};
+
+TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
+{
+    draw(u"A"_qs, 1, 5);
+    draw(u"B"_qs, 1, 1);
+    draw(u"C"_qs, 1, 0);
+    draw(u"D"_qs, 2, 4);
+    DrawSheetOptions o;
+    o.results = false;
+    const QStringList lines = print(o);
+    const QStringList expected{
+        u"BAANLOTING"_qs,
+        u"Interhoër|||REKORDS|"_qs,
+        u"DATUM:  |16/03/2024||Skool|3:58.20"_qs,
+        u"BAAN:  |Tuks||Sipho|1999"_qs,
+        u"ITEM NO:  |21|||"_qs,
+        u"ITEM:  |1500m   Seuns -  14|||"_qs,
+        u"TYD:  |14:30|||"_qs,
+        u"Semi-Finaal  | 1 van  2|||"_qs,
+        u"Baan|Nom|Naam|Van|Span|Prestasie|Rek|Wind|Plek"_qs,
+        u"5|9|A|VA|ALF||||"_qs,
+        u"1|9|B|VB|ALF||||"_qs,
+        u"0|9|C|VC|ALF||||"_qs,
+        u"Uitslae"_qs,
+        u"Baan|Nom|Naam|Van|Span|Prestasie|Rek|Wind|Plek"_qs,
+    };
+    EXPECT_EQ(lines.mid(0, expected.size()), expected);
+    EXPECT_TRUE(lines.contains(u"||||||||8"_qs));
+    EXPECT_TRUE(lines.contains(u"Baanbeoordeelaar||Tydhouer|"_qs));
+    EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "heat 2 on a page of its own";
+    EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
+}
+
+TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
+{
+    m_session.items.pop_back();
+    m_session.ActiveRecordSetCount = 2;
+    m_session.flxRekords.push_back(m_session.flxRekords.front());
+    m_session.flxRekords.back().Naam = u"Provinsie"_qs;
+    m_next.NextHeatCount = 1;
+    const QStringList lines = print(bare());
+    EXPECT_TRUE(lines.contains(u"DATUM:  |||Skool|3:58.20"_qs)) << "no later round: no date";
+    EXPECT_TRUE(lines.contains(u"BAAN:  |Tuks||Provinsie|3:58.20"_qs)) << "two sets: no holder line";
+    EXPECT_TRUE(lines.contains(u"ITEM NO:  |7|||"_qs));
+
+    const struct {
+        int level;
+        const char16_t *af, *en;
+    } rounds[] = {{1, u"Finaal", u"Final"}, {2, u"Finaal", u"Final"}, {4, u"Uitdun", u"Heat"}, {5, u"Rondte", u"Round"},
+                  {6, u"Finaal", u"Final"}, {9, u"8 Kamp", u"Octathlon"}};
+    for (const auto &r : rounds) {
+        EXPECT_EQ(nextRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
+        EXPECT_EQ(nextRoundText(r.level, Language::English), QString::fromUtf16(r.en));
+    }
+    EXPECT_EQ(nextRoundGenderAgeText(u"S"_qs, 19, Language::Afrikaans), u"Mans -  19"_qs);
+    EXPECT_EQ(nextRoundGenderAgeText(u"S"_qs, 25, Language::English), u"Men"_qs);
+    EXPECT_EQ(nextRoundGenderAgeText(u"M"_qs, 18, Language::Afrikaans), u"Dogters -  18"_qs);
+}
+
+TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
+{
+    draw(u"A"_qs, 1, 1);
+    draw(u"B"_qs, 1, 0);
+    m_next.NextHeatCount = 1;
+    DrawSheetOptions o = bare();
+    o.lapCounter = true;
+    const QStringList lines = print(o);
+    EXPECT_TRUE(lines.contains(u"Rondte teller"_qs));
+    EXPECT_TRUE(lines.contains(u"Nom|Naam|Van|Span| 1| 2| 3"_qs));
+    EXPECT_TRUE(lines.contains(u"9|A|VA|ALF|||"_qs));
+    EXPECT_FALSE(lines.contains(u"9|B|VB|ALF|||"_qs)) << "no lane, no lap counting";
+    EXPECT_EQ(lines.count(u"<page>"_qs), 0);
+
+    m_session.flxTab[0].Afr = u"800m"_qs;
+    EXPECT_FALSE(print(o).contains(u"Rondte teller"_qs));
+}
+
+TEST_F(DrawSheetTest, RelayLanesAndPlaces)
+{
+    m_next.CardItemType = 3;
+    m_next.NextHeatCount = 1;
+    draw(u"Noord"_qs, 1, 3, u"N"_qs);
+    draw(u"Suid"_qs, 1, 0, u"S"_qs);
+    draw(u"Oos"_qs, 1, 6, u"O"_qs);
+    DrawSheetOptions o = bare();
+    o.resultArea = true;
+    o.language = Language::English;
+    const QStringList lines = print(o);
+    const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
+                               u"1|||||||"_qs, u"2|||||||"_qs, u"3|9|||||Noord|N"_qs, u"4|9|||||Suid|S"_qs,
+                               u"5|||||||"_qs, u"6|9|||||Oos|O"_qs, u"7|||||||"_qs, u"8|||||||"_qs, u"Results"_qs};
+    const qsizetype at = lines.indexOf(expected.front());
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at, expected.size()), expected);
+    EXPECT_TRUE(lines.contains(u"|||||1||"_qs));
+    EXPECT_TRUE(lines.contains(u"|||||9||"_qs)) << "places 1 to 9, never a place 0";
+    EXPECT_FALSE(lines.contains(u"|||||0||"_qs));
+}
+
+TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
+{
+    m_session.flxTab[0].Afr = u"Verspring"_qs;
+    m_next.CardItemType = 7;
+    m_next.NextHeatCount = 1;
+    m_next.ItemLaneCount = 4;
+    draw(u"A"_qs, 1, 2);
+    draw(u"B"_qs, 1, 2); // the later one on the same order is printed
+    draw(u"C"_qs, 1, 0);
+    draw(u"E"_qs, 1, 6); // an order above the places grows the table
+    DrawSheetOptions o = bare();
+    o.wind = true;
+    const QStringList lines = print(o);
+    const QStringList expected{u"|No.|Naam|Van|Span|1|2|3|Beste|4|5|6|Beste|Plk"_qs,
+                               u"|||||||||||||"_qs, u"2|9|B|VB|ALF|||||||||"_qs, u"|||||||||||||"_qs,
+                               u"|||||||||||||"_qs, u"|||||||||||||"_qs, u"6|9|E|VE|ALF|||||||||"_qs};
+    EXPECT_EQ(lines.mid(lines.indexOf(expected.front()), expected.size()), expected);
+    EXPECT_TRUE(lines.contains(u"Windmeter kaart"_qs));
+    EXPECT_TRUE(lines.contains(u"2|9||||||||||B|VB|ALF"_qs));
+    EXPECT_EQ(lines.count(u"<page>"_qs), 1);
+
+    m_next.CardItemType = 8;
+    EXPECT_FALSE(print(o).contains(u"Windmeter kaart"_qs)) << "no wind card for throws";
+
+    m_session.flxTab[0].Afr = u"Hoogspring"_qs;
+    m_next.CardItemType = 7;
+    o.resultArea = true;
+    const QStringList jump = print(o);
+    EXPECT_TRUE(jump.contains(u"2|9|B|VB|ALF"_qs + QString(27, u'|')));
+    EXPECT_TRUE(jump.contains(u"Nommer|Naam|Van|Span|Prestasie|Rek|Wind|Plk|Tabel"_qs));
+    EXPECT_TRUE(jump.contains(u"|||||||8|"_qs));
+    EXPECT_FALSE(jump.contains(u"Windmeter kaart"_qs));
+}
+
+TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
+{
+    m_next.NextHeatCount = 0; // not drawn: the results alone
+    for (const char *a : {"Anna (3)", "Ben (4)", "Anna (3)", "Carl (5)"}) {
+        QStringList cells(kRoundResultCols, QString());
+        cells[lAtleet] = QString::fromLatin1(a), cells[lLp] = u"1"_qs, cells[lPlek] = u"1"_qs;
+        m_next.flxLIn.addRow(cells);
+    }
+    m_next.QualifierMarks = {{u"k"_qs, u"Ben (4)"_qs}, {u"K"_qs, u"Anna (3)"_qs}};
+    const QStringList lines = print();
+    EXPECT_EQ(lines.front(), u"<page>"_qs);
+    EXPECT_TRUE(lines.contains(u"Item: 7    (Seuns - 14)       1500m"_qs));
+    EXPECT_TRUE(lines.contains(u"Lopie|Pos|Naam en (baan)|Span|Prestasie|TVW|Kwalifiseer"_qs));
+    EXPECT_EQ(lines.count(u"1|1|Anna (3)||||K"_qs), 2);
+    EXPECT_TRUE(lines.contains(u"1|1|Ben (4)||||k"_qs));
+    EXPECT_TRUE(lines.contains(u"1|1|Carl (5)|||| "_qs));
+    EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
+}
+
+TEST(DrawSheetPath, SafeNameInTheDataFolder)
+{
+    meet::FolderPaths paths;
+    paths.Data = u"/data/"_qs;
+    EXPECT_EQ(drawSheetPath(paths, u"  7 S/14: 100m  "_qs, Language::Afrikaans), u"/data/7 S_14_ 100m.doc"_qs);
+    EXPECT_EQ(drawSheetPath(paths, u"  "_qs, Language::English), u"/data/Draw.doc"_qs);
+    EXPECT_EQ(drawSheetPath(paths, u".."_qs, Language::Afrikaans), u"/data/Loting.doc"_qs);
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
