@@ -2,6 +2,8 @@
 
 #include "core/paths.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,17 @@ QString typeName(schema::Type t)
     return u"TEXT"_qs;
 }
 
+QString keyIndexName(const schema::Table &t) { return QLatin1String(t.name) + u"_key"_qs; }
+
+QString keyIndexSql(const schema::Table &t)
+{
+    QStringList key;
+    for (const char *f : t.key)
+        key << quoteName(QLatin1String(f));
+    return u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(keyIndexName(t)) + u" ON "_qs + quoteName(QLatin1String(t.name)) +
+           u" ("_qs + key.join(u", ") + u')';
+}
+
 void createTables(Database &db, const schema::FileDef &def)
 {
     for (const schema::Table &t : def.tables) {
@@ -27,13 +40,8 @@ void createTables(Database &db, const schema::FileDef &def)
         for (const schema::Field &f : t.fields)
             cols << quoteName(QLatin1String(f.name)) + u' ' + typeName(f.type);
         db.exec(u"CREATE TABLE "_qs + quoteName(QLatin1String(t.name)) + u" ("_qs + cols.join(u", ") + u')');
-        if (!t.key.empty()) {
-            QStringList key;
-            for (const char *f : t.key)
-                key << quoteName(QLatin1String(f));
-            db.exec(u"CREATE INDEX "_qs + quoteName(QLatin1String(t.name) + u"_key"_qs) + u" ON "_qs +
-                    quoteName(QLatin1String(t.name)) + u" ("_qs + key.join(u", ") + u')');
-        }
+        if (!t.key.empty())
+            db.exec(keyIndexSql(t));
     }
     db.forgetLayout();
     for (const schema::Row &row : def.defaultRows) {
@@ -122,6 +130,35 @@ QStringList missingLayout(const Database &db, const schema::FileDef &def)
                 missing << table + u'.' + QLatin1String(f.name);
     }
     return missing;
+}
+
+bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs)
+{
+    std::vector<const schema::Table *> missing;
+    for (const schema::Table &t : def.tables) {
+        if (t.key.empty() || !db.hasTable(QLatin1String(t.name)))
+            continue;
+        const QStringList cols = db.columns(QLatin1String(t.name));
+        if (!std::all_of(t.key.begin(), t.key.end(),
+                         [&](const char *f) { return cols.contains(QLatin1String(f), Qt::CaseInsensitive); }))
+            continue;
+        if (!db.scalar(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"_qs, {keyIndexName(t)}).isValid())
+            missing.push_back(&t);
+    }
+    if (missing.empty())
+        return true;
+    db.setBusyTimeout(waitMs);
+    try {
+        Transaction tx(db);
+        for (const schema::Table *t : missing)
+            db.exec(keyIndexSql(*t));
+        tx.commit();
+    } catch (const Error &) {
+        db.setBusyTimeout(kWriteWaitMs);
+        return false;
+    }
+    db.setBusyTimeout(kWriteWaitMs);
+    return true;
 }
 
 std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def)

@@ -18,6 +18,11 @@ QStringList ensureDataFiles(const QString &programFolder);
 /// What of `def` is missing in an open file: "Table" or "Table.Field" entries; empty when complete.
 QStringList missingLayout(const Database &db, const schema::FileDef &def);
 
+/// Adds the lookup indexes of `def` that an open file lacks (a file made before they were defined).
+/// An index changes no row and no stored order; a file another program is writing (waited on for
+/// `waitMs`) or that cannot be written keeps working without it. True when all are there.
+bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs = 250);
+
 /// Opens the existing file at `path` and checks its layout against `def`. Throws Error(NotMeetingData)
 /// naming what is missing.
 std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def);

@@ -48,13 +48,18 @@ Recordset::Recordset(Database &db, Query query) : m_db(&db), m_query(std::move(q
     if (m_table.isEmpty())
         throw Error(ErrorKind::TableMissing, db.path(), m_query.table, u"The table is missing: "_qs + m_query.table);
     m_fields = db.columns(m_table);
-    for (int i = 0; i < m_fields.size(); ++i)
+    for (int i = 0; i < m_fields.size(); ++i) {
         m_index.insert(m_fields[i].toLower(), i);
+        m_exact.insert(m_fields[i], i);
+    }
     load();
 }
 
 int Recordset::column(const QString &field) const
 {
+    // Code names fields as stored nearly always; only the rest pays for folding the case.
+    if (const auto exact = m_exact.constFind(field); exact != m_exact.constEnd())
+        return *exact;
     const auto it = m_index.constFind(field.toLower());
     if (it == m_index.constEnd())
         throw Error(ErrorKind::FieldMissing, m_db->path(), m_table, u"The field is missing: "_qs + m_table + u'.' + field);

@@ -112,6 +112,7 @@ private:
     QString m_table;
     QStringList m_fields;
     QHash<QString, int> m_index;
+    QHash<QString, int> m_exact; ///< the same by the stored spelling
     std::vector<long long> m_rowIds;
     std::vector<std::vector<QVariant>> m_rows;
     int m_pos = 0;

@@ -3,6 +3,7 @@
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
+#include "db/readtransaction.h"
 #include "db/recordset.h"
 #include "db/writes.h"
 #include "performance.h"
@@ -308,6 +309,7 @@ void CaptureSession::LoadItemForCapture(int row)
     recordUpdateAvailable = false;
     bool recordMark = false;
     db::Database &db = data.meeting();
+    const db::ReadTransaction view(db);
 
     QHash<int, CaptureSession::Team> teamByNumber;
     for (const Team &t : teams)
@@ -328,8 +330,12 @@ void CaptureSession::LoadItemForCapture(int row)
         q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs, isFieldItem())
             .orderedBy(u"Plek"_qs).orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
+        teamAthletes(0); // read again once here if another program changed the file, not per row
         const auto findAthlete = [&](int team, int running) -> const Athlete * {
-            for (const Athlete &a : teamAthletes(team))
+            const auto it = m_athletes.byTeam.constFind(team);
+            if (it == m_athletes.byTeam.cend())
+                return nullptr;
+            for (const Athlete &a : *it)
                 if (a.Nommer == running)
                     return &a;
             return nullptr;

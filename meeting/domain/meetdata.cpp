@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
 #include "meet/catalogue.h"
@@ -48,6 +49,8 @@ QString MeetData::OpenMeetData(const QString &programFolder)
                 missing << t;
         if (!missing.isEmpty())
             throw db::Error(db::ErrorKind::TableMissing, m_activeDataPath, missing.join(u", "), u"missing tables"_qs);
+        // Files made before the entry tables had their lookup index get it now, when it can be had.
+        db::ensureKeyIndexes(*meeting, schema::meetingFile());
         m_meeting = std::move(meeting);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);

@@ -56,41 +56,49 @@ void WorkGrid::setHidden(int row, bool hidden)
 
 int WorkGrid::visibleRows() const { return int(std::count(m_hidden.begin(), m_hidden.end(), false)); }
 
-namespace {
-
-// The grid's generic order: numbers before text, numbers by value, text without regard to case.
-int genericCompare(const QString &a, const QString &b)
-{
-    bool okA = false, okB = false;
-    const double x = a.trimmed().toDouble(&okA);
-    const double y = b.trimmed().toDouble(&okB);
-    if (okA && okB)
-        return x < y ? -1 : (x > y ? 1 : 0);
-    if (okA != okB)
-        return okA ? -1 : 1;
-    return QString::compare(a, b, Qt::CaseInsensitive);
-}
-
-} // namespace
-
 void WorkGrid::sort(const std::vector<GridSortKey> &keys)
 {
-    sortWith([&](const QStringList &ri, const QStringList &rj) {
-        for (const GridSortKey &k : keys) {
-            const QString a = k.col < ri.size() ? ri[k.col] : QString();
-            const QString b = k.col < rj.size() ? rj[k.col] : QString();
-            int c = 0;
-            if (k.kind == GridSortKey::Kind::Numeric) {
-                const double x = leadingNumber(a), y = leadingNumber(b);
-                c = x < y ? -1 : (x > y ? 1 : 0);
+    // Each cell is read once, not at every comparison: a grid of hundreds of rows is sorted at
+    // every item load.
+    struct Cell {
+        bool isNumber = false;
+        double number = 0;
+        QString text;
+    };
+    const size_t n = m_rows.size(), k = keys.size();
+    std::vector<Cell> cells(n * k);
+    for (size_t r = 0; r < n; ++r)
+        for (size_t i = 0; i < k; ++i) {
+            const int col = keys[i].col;
+            const QString text = col < m_rows[r].size() ? m_rows[r][col] : QString();
+            Cell &c = cells[r * k + i];
+            if (keys[i].kind == GridSortKey::Kind::Numeric) {
+                c.isNumber = true;
+                c.number = leadingNumber(text);
             } else {
-                c = genericCompare(a, b);
+                c.number = text.trimmed().toDouble(&c.isNumber);
+                c.text = text;
             }
+        }
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (size_t i = 0; i < k; ++i) {
+            const Cell &x = cells[size_t(a) * k + i], &y = cells[size_t(b) * k + i];
+            int c = 0;
+            // The grid's generic order: numbers before text, numbers by value, text without regard to case.
+            if (x.isNumber && y.isNumber)
+                c = x.number < y.number ? -1 : (x.number > y.number ? 1 : 0);
+            else if (x.isNumber != y.isNumber)
+                c = x.isNumber ? -1 : 1;
+            else
+                c = QString::compare(x.text, y.text, Qt::CaseInsensitive);
             if (c != 0)
-                return k.descending ? c > 0 : c < 0;
+                return keys[i].descending ? c > 0 : c < 0;
         }
         return false;
     });
+    reorder(order);
 }
 
 void WorkGrid::sortWith(const std::function<bool(const QStringList &, const QStringList &)> &less)
@@ -98,6 +106,11 @@ void WorkGrid::sortWith(const std::function<bool(const QStringList &, const QStr
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int i, int j) { return less(m_rows[i], m_rows[j]); });
+    reorder(order);
+}
+
+void WorkGrid::reorder(const std::vector<int> &order)
+{
     std::vector<QStringList> rows;
     std::vector<bool> hidden;
     rows.reserve(order.size());

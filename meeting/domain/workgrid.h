@@ -48,6 +48,7 @@ public:
     void sortWith(const std::function<bool(const QStringList &, const QStringList &)> &less);
 
 private:
+    void reorder(const std::vector<int> &order);
     int m_cols;
     QStringList m_headings;
     std::vector<QStringList> m_rows;

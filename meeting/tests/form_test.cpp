@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "meeting/ui/excelpanel.h"
+#include "meeting/ui/helpform.h"
 #include "meeting/ui/meetingform.h"
 #include "meeting/ui/roundpages.h"
 #include "docs/document.h"
@@ -8,6 +9,7 @@
 #include "docs/render.h"
 #include "db/meetingfile.h"
 #include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 #include "sheets/writer.h"
 #include "ui/grid.h"
@@ -291,30 +293,137 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
               (QStringList{u"1001|5.42|1"_qs, u"2001|5.05|2"_qs, u"2003|4.8|3"_qs}));
 }
 
-TEST_F(FormTest, MnemonicsAreUniqueInBothLanguages)
+TEST_F(FormTest, TheItemNumbersBesideTheCaptureGridsOpenAnItemAndAskAboutUnsavedResultsFirst)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = form(Language::English);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    auto *numbers = find<ui::Grid>(f.get(), "flxLys2");
+    ASSERT_EQ(numbers->rows(), 5);
+    EXPECT_EQ(numbers->textMatrix(0, 1), u"No"); // Afrikaans captions in both languages
+    EXPECT_FALSE(numbers->isColumnHidden(1));
+    EXPECT_TRUE(numbers->isColumnHidden(5));
+    EXPECT_TRUE(find<QRadioButton>(f.get(), "OptItems0")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(f.get(), "OptItems1")->isChecked());
+    auto *document = find<QLineEdit>(f.get(), "txtItm");
+    EXPECT_EQ(document->text(), f->session().itemDocumentName(Language::English));
+    EXPECT_TRUE(document->text().startsWith(u"1-B14-")) << document->text().toStdString();
+
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.5"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        numbers->setCurrentCell(2, 1); // as a click or an arrow key moves it
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 1);
+    EXPECT_EQ(numbers->currentDataRow(), 1);
+    {
+        test::MessageAnswers answers({QMessageBox::Discard});
+        numbers->setCurrentCell(2, 1);
+    }
+    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxILys")->currentDataRow(), 3);
+    EXPECT_EQ(document->text(), f->session().itemDocumentName(Language::English));
+    EXPECT_TRUE(document->text().startsWith(u"3-")) << document->text().toStdString();
+    // The list's own moves show in the copy.
+    find<QPushButton>(f.get(), "cmdVorige")->click();
+    EXPECT_EQ(numbers->currentDataRow(), 2);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|0.0"_qs}); // discarded
+}
+
+TEST_F(FormTest, TheHelpButtonsOpenAndCloseTheHelpAtTheirPageInAfrikaansOnly)
 {
     auto f = form(Language::Afrikaans);
+    f->show();
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    HelpForm *help = f->help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->objectName(), u"HelpA");
+    EXPECT_EQ(help->windowTitle(), u"Dovrin Sport - Help");
+    EXPECT_FALSE(help->isVisible());
+
+    tabs->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdHelp1")->click();
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->page(), 1);
+    EXPECT_EQ(help->subPage(), 0);
+    // "Meer ..." goes from the first general page to the second and back; "Algemeen" to the first.
+    find<QPushButton>(help, "cmdHlpInvoer5")->click();
+    EXPECT_EQ(help->subPage(), 5);
+    find<QPushButton>(help, "cmdHlpInvoer6")->click();
+    EXPECT_EQ(help->subPage(), 0);
+    find<QPushButton>(help, "cmdHlpInvoer4")->click();
+    EXPECT_EQ(help->subPage(), 4);
+    find<QPushButton>(help, "cmdHlpInvoer0")->click();
+    EXPECT_EQ(help->subPage(), 0);
+    shoot(help, u"help-af"_qs);
+
+    // Any help button closes the open help; the next press opens it at that button's page.
+    find<QPushButton>(help, "cmdHlpInvoer3")->click();
+    find<QPushButton>(f.get(), "cmdHelp1")->click();
+    EXPECT_FALSE(help->isVisible());
+    tabs->setCurrentIndex(3);
+    find<QPushButton>(f.get(), "cmdHelp5")->click();
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->page(), 5);
+    EXPECT_EQ(help->subPage(), 0); // every showing starts at the first general sub-page
+    tabs->setCurrentIndex(0); // changing the page closes it
+    EXPECT_FALSE(help->isVisible());
+    find<QPushButton>(f.get(), "cmdHelp0")->click();
+    EXPECT_EQ(help->page(), 0);
+
+    f->switchLanguage();
+    EXPECT_FALSE(help->isVisible());
+    for (const char *name : {"cmdHelp0", "cmdHelp1", "cmdHelp2", "cmdHelp5"})
+        EXPECT_FALSE(find<QPushButton>(f.get(), name)->isVisibleTo(f.get())) << name;
+}
+
+TEST_F(FormTest, EveryButtonHasAMnemonicUniqueOnItsPageAndPanelInBothLanguages)
+{
+    enter(1001, m_shot, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5"_qs);
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(4));
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    // Every letter of "Wysig"/"Modify", "Vertoon"/"Display" and "Excel Import" is taken on the capture page already.
+    QStringList full;
+    for (const char16_t *caption : {u"cmdRekords \"Wysig\"", u"cmdRekords \"Modify\"", u"cmdUitslag \"Vertoon\"", u"cmdUitslag \"Display\"",
+                                     u"cmdExcelInvoer \"Excel Import\""})
+        full << u"no mnemonic: "_qs + QString::fromUtf16(caption);
+    const auto check = [&](const char *where) {
+        QStringList problems = test::mnemonicProblems(f.get());
+        for (const QString &p : full)
+            problems.removeAll(p);
+        EXPECT_EQ(problems.join(u'\n').toStdString(), "") << where << " " << int(f->language()) << " tab " << tabs->currentIndex();
+    };
+    const auto click = [&](const char *name) { find<QPushButton>(f.get(), name)->click(); };
     for (Language l : {Language::Afrikaans, Language::English}) {
         f->setLanguage(l);
-        QMap<QChar, QString> seen;
-        QList<QWidget *> widgets;
-        for (QPushButton *b : f->findChildren<QPushButton *>())
-            widgets << b;
-        for (QLabel *b : f->findChildren<QLabel *>())
-            widgets << b;
-        for (QWidget *w : widgets) {
-            // The special results take the place of the result options, never beside them.
-            if (w->parent() && w->parent()->objectName() == u"fraSpesiaal")
-                continue;
-            const QString text = qobject_cast<QPushButton *>(w) ? static_cast<QPushButton *>(w)->text()
-                                                                : static_cast<QLabel *>(w)->text();
-            const qsizetype at = text.indexOf(u'&');
-            if (at < 0 || at + 1 >= text.size())
-                continue;
-            const QChar key = text[at + 1].toUpper();
-            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
-            seen.insert(key, text);
+        for (int tab = 0; tab < 2; ++tab) {
+            tabs->setCurrentIndex(tab);
+            check("page");
         }
+        click("cmdHerstel");
+        tabs->setCurrentIndex(0);
+        check("reset choice");
+        tabs->setCurrentIndex(1);
+        // The panels of the capture page, each over the page as it is then.
+        click("cmdHetNie");
+        check("special results");
+        click("cmdSpesKanseleer");
+        click("cmdETyd");
+        check("timing panel");
+        click("cmdEtydT");
+        click("cmdAdA");
+        check("add-athletes panel");
+        click("cmdAddS3");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+        find<ui::Grid>(f.get(), "flxInvoer")->setCurrentDataRow(1, 0);
+        click("cmdDet");
+        check("attempts panel");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(false);
     }
 }
 

@@ -101,13 +101,13 @@ void AttemptsPanel::retranslate(Language l)
         return QString::fromUtf16(l == Language::English ? en : af);
     };
     m_grid->setHeadings(FieldAttempts::headings(l));
-    m_save->setText(t(u"Stoor", u"Sa&ve"));
+    m_save->setText(t(u"Stoo&r", u"Sa&ve"));
     m_save->setToolTip(t(u"Stoor die data", u"Save detail results"));
-    m_print->setText(t(u"Vertoon", u"Displa&y"));
+    m_print->setText(t(u"V&ertoon", u"Displa&y"));
     m_print->setToolTip(t(u"Vertoon vir druk", u"Display for printing"));
     m_all->setText(t(u"Alle", u"All"));
-    m_single->setText(t(u"Enkel", u"Sin&gle"));
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_single->setText(t(u"Enkel", u"Single"));
+    m_cancel->setText(t(u"K&anseleer", u"Ca&ncel"));
     m_cancel->setToolTip(t(u"Sluit hierdie inligting", u"Cancel without saving"));
 }
 

@@ -3,6 +3,7 @@
 #include "attemptspanel.h"
 #include "recordspage.h"
 #include "excelpanel.h"
+#include "helpform.h"
 #include "roundpages.h"
 
 #include "core/numbers.h"
@@ -116,6 +117,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     top->addWidget(m_tabs);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
+    buildHelp();
     m_het[0]->setChecked(true);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
@@ -183,6 +185,8 @@ void MeetingForm::buildItemListPage(QWidget *page)
     o->addWidget(m_nameOrder);
     o->addWidget(m_complete);
     o->addWidget(m_reset);
+    m_helpButtons[0] = button(m_listOptions, "cmdHelp0");
+    o->addWidget(m_helpButtons[0]);
     m_resetFrame = new QFrame(m_listOptions);
     m_resetFrame->setObjectName(u"fraHerstel"_qs);
     auto *rf = new QHBoxLayout(m_resetFrame);
@@ -194,13 +198,7 @@ void MeetingForm::buildItemListPage(QWidget *page)
     o->addWidget(m_resetFrame);
     l->addWidget(m_listOptions, 2, 1);
 
-    m_items->setRowGuard([this](int, int) { return settleUnsaved(); });
-    connect(m_items, &ui::Grid::currentRowChanged, this, [this](int row, int) {
-        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
-            return;
-        m_session.LoadItemForCapture(row);
-        showItem();
-    });
+    followItemRow(m_items);
     connect(m_nameOrder, &QPushButton::clicked, this, [this] {
         m_session.SwapNameOrder();
         showGrids();
@@ -232,8 +230,23 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_itemHeading0->setFont(bold);
     m_athlete = new QLabel(page);
     m_athlete->setObjectName(u"lblHitem2"_qs);
-    l->addWidget(m_itemHeading0, 0, 0, 1, 2);
-    l->addWidget(m_athlete, 0, 2);
+    l->addWidget(m_itemHeading0, 0, 1, 1, 2);
+    l->addWidget(m_athlete, 0, 3);
+
+    // The item numbers beside the capture grids, so an official can pick the next item from here.
+    auto *left = new QVBoxLayout;
+    m_itemNumbers = grid(page, "flxLys2", 17);
+    for (int c = 0; c < 17; ++c)
+        m_itemNumbers->setColHidden(c, c != 1);
+    m_itemNumbers->setMaximumWidth(110);
+    m_itemNumbers->verticalHeader()->hide();
+    left->addWidget(m_itemNumbers, 1);
+    for (int i = 0; i < 2; ++i) {
+        m_itemOptions[i] = radio(page, u"OptItems%1"_qs.arg(i));
+        left->addWidget(m_itemOptions[i]);
+    }
+    m_itemOptions[0]->setChecked(true);
+    l->addLayout(left, 2, 0, 2, 1);
 
     auto *nav = new QHBoxLayout;
     m_prev = button(page, "cmdVorige");
@@ -268,7 +281,9 @@ void MeetingForm::buildCapturePage(QWidget *page)
     nav->addStretch();
     nav->addWidget(m_clockFrame);
     nav->addWidget(m_clockButton);
-    l->addLayout(nav, 1, 0, 1, 3);
+    m_helpButtons[1] = button(page, "cmdHelp1");
+    nav->addWidget(m_helpButtons[1]);
+    l->addLayout(nav, 1, 0, 1, 4);
 
     m_available = grid(page, "flxBesk", kAvailableCols);
     for (int c = bAnom; c <= bPB; ++c)
@@ -280,9 +295,9 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_entries->setColumnEditable(ePlek, true);
     m_entries->setColumnEditable(eWind, true);
     m_entries->setColumnEditable(eLp, true);
-    l->addWidget(m_available, 2, 0);
-    l->addWidget(m_entries, 2, 1);
-    l->setColumnStretch(1, 2);
+    l->addWidget(m_available, 2, 1);
+    l->addWidget(m_entries, 2, 2);
+    l->setColumnStretch(2, 2);
 
     auto *side = new QVBoxLayout;
     m_recordsFrame = new QGroupBox(page);
@@ -367,6 +382,9 @@ void MeetingForm::buildCapturePage(QWidget *page)
     const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order, m_showResult};
     for (int i = 0; i < opts.size(); ++i)
         ro->addWidget(opts[i], i / 2, i % 2);
+    m_documentName = new QLineEdit(m_resultOptions);
+    m_documentName->setObjectName(u"txtItm"_qs);
+    ro->addWidget(m_documentName, 4, 0, 1, 2);
     side->addWidget(m_resultOptions);
     m_specialFrame = new QGroupBox(page);
     m_specialFrame->setObjectName(u"fraSpesiaal"_qs);
@@ -395,22 +413,24 @@ void MeetingForm::buildCapturePage(QWidget *page)
     more->addWidget(m_excelImport, 2, 0);
     side->addLayout(more);
     side->addStretch();
-    l->addLayout(side, 2, 2);
+    l->addLayout(side, 2, 3);
 
     buildTimingPanel(page);
     buildAddPanel(page);
-    l->addWidget(m_timingPanel, 3, 1, 1, 2);
-    l->addWidget(m_addPanel, 3, 0, 1, 2);
+    l->addWidget(m_timingPanel, 3, 2, 1, 2);
+    l->addWidget(m_addPanel, 3, 1, 1, 2);
     m_attemptsPanel = new AttemptsPanel(m_session, page);
-    l->addWidget(m_attemptsPanel, 3, 0, 1, 3);
+    l->addWidget(m_attemptsPanel, 3, 1, 1, 3);
     m_excelPanel = new ExcelImportPanel(m_session, page);
-    l->addWidget(m_excelPanel, 3, 0, 1, 3);
+    l->addWidget(m_excelPanel, 3, 1, 1, 3);
     connect(m_excelImport, &QPushButton::clicked, this,
             [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
     connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, &MeetingForm::showGrids);
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
+
+    followItemRow(m_itemNumbers);
 
     connect(m_prev, &QPushButton::clicked, this, [this] {
         if (m_session.CurrentItemRow > 1)
@@ -493,6 +513,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_session.MoveAllAvailableToEntry();
         showGrids();
         m_entries->setCurrentDataRow(1, ePrestasie);
+        m_entries->setFocus(); // the times are typed next
     });
     connect(m_sameHeat, &QPushButton::clicked, this, [this] {
         m_session.SameHeat();
@@ -637,39 +658,92 @@ void MeetingForm::buildAddPanel(QWidget *page)
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
 }
 
+void MeetingForm::followItemRow(ui::Grid *list)
+{
+    list->setRowGuard([this](int, int) { return settleUnsaved(); });
+    connect(list, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
+            return;
+        m_session.LoadItemForCapture(row);
+        showItem();
+    });
+}
+
+void MeetingForm::buildHelp()
+{
+    m_help = new HelpForm(this);
+    // The draw and standings pages are built apart; their help buttons belong to this form.
+    m_helpButtons[2] = button(m_drawPage, "cmdHelp2");
+    if (auto *draw = m_drawPage->findChild<QWidget *>(u"fraLoot"_qs); draw && qobject_cast<QBoxLayout *>(draw->layout())) {
+        m_helpButtons[2]->setParent(draw);
+        static_cast<QBoxLayout *>(draw->layout())->insertWidget(0, m_helpButtons[2], 0, Qt::AlignRight);
+    }
+    m_helpButtons[3] = button(m_standingsPage, "cmdHelp5");
+    if (auto *box = qobject_cast<QBoxLayout *>(m_standingsPage->layout()))
+        box->insertWidget(0, m_helpButtons[3], 0, Qt::AlignRight);
+    const int topics[] = {0, 1, 2, 5};
+    for (int i = 0; i < 4; ++i) {
+        m_helpButtons[i]->setFixedWidth(32);
+        connect(m_helpButtons[i], &QPushButton::clicked, this, [this, topic = topics[i]] { toggleHelp(topic); });
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, m_help, &QWidget::hide);
+}
+
+void MeetingForm::toggleHelp(int topic)
+{
+    if (m_help->isVisible()) {
+        m_help->hide();
+        return;
+    }
+    m_help->setTopic(topic);
+    m_help->show();
+    m_help->raise();
+}
+
 // ---------------------------------------------------------------- showing
 
 void MeetingForm::showItemList()
 {
     m_filling = true;
-    const QSignalBlocker block(m_items);
-    m_items->setUpdatesEnabled(false);
-    m_items->setRows(int(m_session.items.size()) + 1);
-    int lastDay = 0;
-    for (int i = 0; i < int(m_session.items.size()); ++i) {
-        const ItemListRow &it = m_session.items[i];
-        const ItemDefinition &d = m_session.flxTab[it.Tabel];
-        lastDay = it.Draws;
-        m_items->setRowTexts(i + 1, {QString::number(it.Draws), it.number, it.Tyd, genderLetter(it.Ges, it.Oud, language()),
-                                     QString::number(it.Oud), itemName(d, language()), levelCaption(it.UVlak, language()),
-                                     it.Invoer, QString::number(it.Verw), QString::number(it.UVlak),
-                                     QString::number(it.Tipe), it.HE, QString::number(it.Tabel), QString::number(it.rowId),
-                                     it.Ges, it.Naam, it.Jaar});
-        for (int c = 5; c <= 7; ++c)
-            paint(m_items, i + 1, c, it.Invoer.isEmpty() ? QColor() : kFlood);
-        paint(m_items, i + 1, 1, i + 1 == m_session.CurrentItemRow ? kCurrent : QColor());
+    {
+        const QSignalBlocker block(m_items), block2(m_itemNumbers);
+        const ui::Grid::Batch batch(m_items), batch2(m_itemNumbers);
+        const int rows = int(m_session.items.size()) + 1;
+        m_items->setRows(rows);
+        m_itemNumbers->setRows(rows);
+        int lastDay = 0;
+        for (int i = 0; i < int(m_session.items.size()); ++i) {
+            const ItemListRow &it = m_session.items[i];
+            const ItemDefinition &d = m_session.flxTab[it.Tabel];
+            lastDay = it.Draws;
+            const QStringList texts{QString::number(it.Draws), it.number, it.Tyd, genderLetter(it.Ges, it.Oud, language()),
+                                    QString::number(it.Oud), itemName(d, language()), levelCaption(it.UVlak, language()),
+                                    it.Invoer, QString::number(it.Verw), QString::number(it.UVlak),
+                                    QString::number(it.Tipe), it.HE, QString::number(it.Tabel), QString::number(it.rowId),
+                                    it.Ges, it.Naam, it.Jaar};
+            m_items->setRowTexts(i + 1, texts);
+            m_itemNumbers->setRowTexts(i + 1, texts);
+            for (int c = 5; c <= 7; ++c)
+                paint(m_items, i + 1, c, it.Invoer.isEmpty() ? QColor() : kFlood);
+            const QColor current = i + 1 == m_session.CurrentItemRow ? kCurrent : QColor();
+            paint(m_items, i + 1, 1, current);
+            paint(m_itemNumbers, i + 1, 1, current);
+        }
+        m_items->setColHidden(0, lastDay <= 1);
+        if (m_session.CurrentItemRow >= 1) {
+            m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
+            m_itemNumbers->setCurrentDataRow(m_session.CurrentItemRow, 1);
+        }
     }
-    m_items->setColHidden(0, lastDay <= 1);
-    if (m_session.CurrentItemRow >= 1)
-        m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
-    m_items->setUpdatesEnabled(true);
     m_items->resizeColumnsToContents();
+    m_itemNumbers->resizeColumnsToContents();
     m_filling = false;
 }
 
 void MeetingForm::showRecords()
 {
     const QSignalBlocker block(m_records);
+    const ui::Grid::Batch batch(m_records);
     m_records->setRows(int(m_session.flxRekords.size()) + 1);
     for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
         const RecordSetRow &set = m_session.flxRekords[i];
@@ -692,6 +766,7 @@ void MeetingForm::showItem()
                             levelCaption(item->UVlak, language());
     m_itemHeading0->setText(heading);
     m_itemHeading1->setText(heading);
+    m_documentName->setText(m_session.itemDocumentName(language()));
     m_drawPage->itemLoaded(heading);
     const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
@@ -712,11 +787,12 @@ void MeetingForm::showItem()
     showRecords();
     showGrids();
     showAddPanel();
-    {
-        const QSignalBlocker block(m_items);
-        for (int r = 1; r < m_items->rows(); ++r)
-            paint(m_items, r, 1, r == m_session.CurrentItemRow ? kCurrent : QColor());
-        m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
+    for (ui::Grid *g : {m_items, m_itemNumbers}) {
+        const QSignalBlocker block(g);
+        const ui::Grid::Batch batch(g);
+        for (int r = 1; r < g->rows(); ++r)
+            paint(g, r, 1, r == m_session.CurrentItemRow ? kCurrent : QColor());
+        g->setCurrentDataRow(m_session.CurrentItemRow, 1);
     }
 }
 
@@ -736,6 +812,7 @@ void MeetingForm::showGrids()
 void MeetingForm::showTimingGrid()
 {
     const QSignalBlocker block(m_timingGrid);
+    const ui::Grid::Batch batch(m_timingGrid);
     const TimingFile &f = m_session.timingFile;
     m_timingGrid->setRows(int(f.rows.size()) + 1);
     for (int i = 0; i < int(f.rows.size()); ++i)
@@ -750,6 +827,7 @@ void MeetingForm::showAddPanel()
     m_filling = true;
     {
         const QSignalBlocker block(m_teams);
+        const ui::Grid::Batch batch(m_teams);
         m_teams->setRows(int(m_session.teams.size()) + 1);
         for (int i = 0; i < int(m_session.teams.size()); ++i)
             m_teams->setRowTexts(i + 1, {m_session.teams[i].Naam, m_session.teams[i].Afkort});
@@ -998,7 +1076,7 @@ void MeetingForm::retranslate()
     m_session.language = language();
     setObjectName(language() == Language::Afrikaans ? u"frmAfr4"_qs : u"frmEng4"_qs);
     setWindowTitle(t(u"Dovrin Sport - Tydens die Byeenkoms", u"Dovrin Sport - During the Meeting"));
-    m_language->setText(t(u"&Engels", u"A&frikaans"));
+    m_language->setText(t(u"En&gels", u"&Afrikaans"));
     m_exit->setText(t(u"E&inde", u"E&xit"));
     m_tabs->setTabText(0, t(u"Itemlys", u"Item List"));
     m_tabs->setTabText(1, t(u"Invoer", u"Capture"));
@@ -1026,25 +1104,40 @@ void MeetingForm::retranslate()
     m_available->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Nom", u"No"), u"Anom"_qs, u"Naam"_qs,
                               u"Van"_qs, u"Been"_qs, u"Baan"_qs, u"Averw"_qs, u"Uvlk"_qs, u"PB"_qs});
     m_listOptions->setTitle(t(u"Opsies", u"Options"));
+    // Help exists in Afrikaans only.
+    for (QPushButton *b : m_helpButtons) {
+        b->setText(u"&?"_qs);
+        b->setVisible(language() == Language::Afrikaans);
+    }
+    if (language() != Language::Afrikaans)
+        m_help->hide();
+    // The copy of the item list carries the Afrikaans captions in both languages.
+    m_itemNumbers->setHeadings({u"Dag"_qs, u"No"_qs, u"Tyd"_qs, u"Geslag"_qs, u"Oud"_qs, u"Item"_qs, u"Vlak"_qs, u"In"_qs,
+                                u"Verw"_qs, u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs,
+                                u"Naam"_qs, u"Jaar"_qs});
+    m_itemNumbers->setAccessibleName(t(u"Items", u"Events"));
+    m_itemOptions[0]->setText(t(u"Alle items", u"All events"));
+    m_itemOptions[1]->setText(t(u"Onvoltooide", u"Uncompleted"));
+    m_documentName->setAccessibleName(t(u"Dokumentnaam", u"Document name"));
     m_het[0]->setText(t(u"Elektronies", u"Electronic"));
     m_het[1]->setText(t(u"Hand - 1 desimaal", u"Hand - 1 decimal"));
     m_het[2]->setText(t(u"Hand - 2 desimale", u"Hand - 2 decimals"));
-    m_nameOrder->setText(t(u"Naam,&Van Orde", u"Name &Order"));
+    m_nameOrder->setText(t(u"&Naam,Van Orde", u"&Name Order"));
     m_nameOrder->setToolTip(t(u"Ruil Naam en Van volgorde om", u"Interchange the Name and Surname of athletes"));
-    m_complete->setText(t(u"V&oltooi", u"Se&t"));
+    m_complete->setText(t(u"V&oltooi", u"&Set"));
     m_complete->setToolTip(t(u"Merk item as afgehandel", u"Mark the event as completed"));
-    m_reset->setText(t(u"&Herstel", u"R&eset"));
+    m_reset->setText(t(u"&Herstel", u"&Reset"));
     m_reset->setToolTip(t(u"Verwyder voltooi merk", u"Remove the completed mark"));
-    m_resetThis->setText(t(u"Hierdie item", u"This event"));
-    m_resetAll->setText(t(u"Alle items", u"All events"));
+    m_resetThis->setText(t(u"Hi&erdie item", u"&This event"));
+    m_resetAll->setText(t(u"&Alle items", u"A&ll events"));
 
-    m_prev->setText(t(u"<--", u"<---"));
+    m_prev->setText(t(u"&<--", u"&<---"));
     m_prev->setToolTip(t(u"Vorige item", u"Previous event"));
-    m_next->setText(t(u"-->", u"--->"));
+    m_next->setText(t(u"--&>", u"---&>"));
     m_next->setToolTip(t(u"Volgende item", u"Next event"));
-    m_jump->setText(u"==>"_qs);
+    m_jump->setText(u"=&=>"_qs);
     m_jump->setToolTip(u"Volgende item"_qs);
-    m_clockButton->setText(t(u"&Klok", u"Cloc&k"));
+    m_clockButton->setText(t(u"K&lok", u"Cloc&k"));
     m_detail->setText(u"Detail"_qs);
     m_detail->setToolTip(t(u"Vertoon optioneel volle data van alle pogings vir veld items",
                            u"Display optional full results for field events"));
@@ -1052,14 +1145,14 @@ void MeetingForm::retranslate()
     m_logo->setToolTip(t(u"Gebruik eie logo", u"Use own logo"));
     m_showResult->setText(t(u"Vertoon", u"Display"));
     m_showResult->setToolTip(t(u"Vertoon uitslag vir drukwerk", u"Display the results"));
-    m_fullData->setText(t(u"Voldata", u"F&ull Data"));
+    m_fullData->setText(t(u"&Voldata", u"F&ull Data"));
     m_fullData->setToolTip(t(u"Volle data van alle pogings", u"Full data display"));
     m_attemptsPanel->retranslate(language());
     m_excelPanel->retranslate(language());
-    m_excelImport->setText(t(u"Excel Invoer", u"Excel Import"));
+    m_excelImport->setText(t(u"E&xcel Invoer", u"Excel Import"));
     m_excelImport->setToolTip(t(u"Lees uitslae van 'n Excel kaart in", u"Read the results of an Excel card"));
     m_recordsFrame->setTitle(t(u" Rekords ", u" Records "));
-    m_recordUpdate->setText(t(u"Opdateer", u"Update"));
+    m_recordUpdate->setText(t(u"Opda&teer", u"Upda&te"));
     m_recordUpdate->setToolTip(t(u"Stoor die nuwe rekord(s) vir toekomstige gebruik", u"Update the record data"));
     m_timingFrame->setTitle(QString());
     m_timing[0]->setText(t(u"Elektronies", u"Electronic"));
@@ -1068,7 +1161,7 @@ void MeetingForm::retranslate()
     m_timing[0]->setToolTip(u"Tydhouding was met eletroniese apparaat"_qs);
     m_timing[1]->setToolTip(u"Tydhouding was met hand horlosies"_qs);
     m_timing[2]->setToolTip(u"Tydhouding was met hand horlosies"_qs);
-    m_windLabel->setText(t(u"&Wind", u"W&ind"));
+    m_windLabel->setText(t(u"Wind", u"&Wind"));
     m_wind->setToolTip(t(u"Windmeter lesing", u"Wind meter reading"));
     m_heats[0]->setText(t(u"Almal", u"All"));
     for (int i = 1; i <= 10; ++i)
@@ -1080,13 +1173,13 @@ void MeetingForm::retranslate()
     m_place->setToolTip(t(u"Plaas atlete volgens prestasies", u"Place athletes and alocate scores"));
     m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(t(u"Stoor alle wysigings", u"Save the event data"));
-    m_scratch->setText(t(u"Sk&raap", u"&Delete"));
+    m_scratch->setText(t(u"S&kraap", u"De&lete"));
     m_scratch->setToolTip(t(u"Skraap huidige atleet", u"Remove the athlete from the result area"));
-    m_didNot->setText(t(u"Het &Nie..", u"Did &Not .."));
+    m_didNot->setText(t(u"&Het Nie..", u"D&id Not .."));
     m_didNot->setToolTip(t(u"Spesiale opsies", u"Set of special results"));
     m_rebuild->setText(t(u"Herbo&u", u"Re&build"));
     m_rebuild->setToolTip(t(u"Vertoon atlete van huidige vlak", u"Read athletes for this event on the current level"));
-    m_order->setText(t(u"Or&de", u"O&rder"));
+    m_order->setText(t(u"&Orde", u"O&rder"));
     m_order->setToolTip(t(u"Ruil Name en Vanne om", u"Interchange Name and Surname"));
     const char16_t *specialAf[] = {u"Nie aangemeld (DN&R)", u"Nie Begin nie (DN&S)", u"Nie voltooi nie (DN&F)",
                                    u"Geen uitslag (&NR)", u"Diskwalifiseer (D&Q)", u"&Kanseleer"};
@@ -1094,30 +1187,30 @@ void MeetingForm::retranslate()
                                    u"No result (&NR)", u"Disqualified (D&Q)", u"&Cancel"};
     for (int i = 0; i < 6; ++i)
         m_specials[i]->setText(t(specialAf[i], specialEn[i]));
-    m_readAll->setText(t(u"&Lees almal", u"Read &All"));
-    m_sameHeat->setText(t(u"Sel&fde Lopie", u"Sa&me Leg"));
-    m_electronic->setText(t(u"Elek&t. Tyd", u"E&lect. Time"));
+    m_readAll->setText(t(u"Lees al&mal", u"Rea&d All"));
+    m_sameHeat->setText(t(u"Self&de Lopie", u"Same Le&g"));
+    m_electronic->setText(t(u"Elekt. T&yd", u"Elect. Ti&me"));
     m_electronic->setToolTip(t(u"Kry tyd invoer vanaf Elektronies", u"Import data from Electronic timing"));
-    m_addAthletes->setText(t(u"Nuwe &atlete", u"Ne&w Athlete"));
+    m_addAthletes->setText(t(u"Nu&we atlete", u"New At&hlete"));
 
     m_timingPanel->setTitle(t(u" Tyd Invoer ", u" Time Capture "));
-    m_chooseFile->setText(t(u"Lêer...", u"File..."));
+    m_chooseFile->setText(t(u"Lê&er...", u"&File..."));
     m_timingLabels[0]->setText(u"Data:"_qs);
     m_timingLabels[1]->setText(u"Wind:"_qs);
     m_timingLabels[2]->setText(t(u"Datum/Tyd:", u"Date/Time:"));
     m_timingGrid->setHeadings({t(u"Plek", u"Place"), t(u"Baan", u"Lane"), t(u"Tyd", u"Time")});
-    m_readPlace->setText(t(u"Lees en Plaas", u"Read and Place"));
+    m_readPlace->setText(t(u"Lees en Pl&aas", u"Read a&nd Place"));
     const bool narrow = m_timingGrid && !m_timingGrid->isVisibleTo(m_timingPanel) && m_timingPanel->isVisible();
-    m_shrink->setText(narrow ? t(u"Vergroot", u"Enlarge") : t(u"Verklein", u"Reduce"));
-    m_closeTiming->setText(t(u"Einde", u"Exit / Close"));
+    m_shrink->setText(narrow ? t(u"Ve&rgroot", u"&Enlarge") : t(u"Ve&rklein", u"R&educe"));
+    m_closeTiming->setText(t(u"Ei&nde", u"Exit / Cl&ose"));
 
     m_addPanel->setTitle(QString());
     m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abriviate")});
     m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
-    m_addButtons[0]->setText(t(u"Nuwe Atleet", u"New Athlete"));
-    m_addButtons[1]->setText(t(u"Stoor", u"Save"));
-    m_addButtons[2]->setText(t(u"Voeg by", u"Add to Event"));
-    m_addButtons[3]->setText(t(u"Kanselleer", u"Cancel"));
+    m_addButtons[0]->setText(t(u"&Nuwe Atleet", u"&New Athlete"));
+    m_addButtons[1]->setText(t(u"Stoo&r", u"Sa&ve"));
+    m_addButtons[2]->setText(t(u"Vo&eg by", u"Add t&o Event"));
+    m_addButtons[3]->setText(t(u"K&anselleer", u"Canc&el"));
     if (m_open) {
         showItemList();
         showItem();

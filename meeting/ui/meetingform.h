@@ -31,6 +31,7 @@ class ExcelImportPanel;
 class DrawPage;
 class RecordHolderFrame;
 class RecordsPage;
+class HelpForm;
 class StandingsPage;
 
 /// The main form of the meeting program: the item list and the capture page. Everything it does
@@ -46,6 +47,7 @@ public:
     ui::FrmPP *previewForm();
     DrawPage *drawPage() { return m_drawPage; }
     StandingsPage *standingsPage() { return m_standingsPage; }
+    HelpForm *help() const { return m_help; }
     /// Shows the item at `row` after asking about unsaved results; false when the user cancelled.
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
@@ -59,6 +61,11 @@ private:
     void buildCapturePage(QWidget *page);
     void buildTimingPanel(QWidget *page);
     void buildAddPanel(QWidget *page);
+    void buildHelp();
+    /// The item list and its copy load the item of their current row, after asking about unsaved results.
+    void followItemRow(ui::Grid *list);
+    /// `ToggleHelp`: a help button closes the help when it is open, else opens it at its page.
+    void toggleHelp(int topic);
 
     void showItemList();
     void showItem();
@@ -93,6 +100,8 @@ private:
     RecordsPage *m_recordsPage = nullptr;
     RecordHolderFrame *m_recordHolder = nullptr;
     QPushButton *m_editRecords = nullptr;
+    HelpForm *m_help = nullptr;
+    std::array<QPushButton *, 4> m_helpButtons{}; ///< cmdHelp 0, 1, 2 and 5
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;
@@ -105,6 +114,9 @@ private:
 
     // Capture page
     QLabel *m_itemHeading0 = nullptr, *m_athlete = nullptr;
+    ui::Grid *m_itemNumbers = nullptr; ///< flxLys2, the item list's copy
+    std::array<QRadioButton *, 2> m_itemOptions{}; ///< OptItems
+    QLineEdit *m_documentName = nullptr; ///< txtItm
     ui::Grid *m_available = nullptr, *m_entries = nullptr, *m_records = nullptr;
     QGroupBox *m_recordsFrame = nullptr;
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;

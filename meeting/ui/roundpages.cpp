@@ -48,13 +48,14 @@ ui::Grid *grid(QWidget *parent, const QString &name, int cols)
 void fillGrid(ui::Grid *g, const WorkGrid &w)
 {
     const QSignalBlocker block(g);
-    g->setUpdatesEnabled(false);
-    g->setRows(w.rows());
-    for (int r = 1; r < w.rows(); ++r) {
-        g->setRowTexts(r, w.row(r));
-        g->setRowHiddenAt(r, w.hidden(r));
+    {
+        const ui::Grid::Batch batch(g);
+        g->setRows(w.rows());
+        for (int r = 1; r < w.rows(); ++r) {
+            g->setRowTexts(r, w.row(r));
+            g->setRowHiddenAt(r, w.hidden(r));
+        }
     }
-    g->setUpdatesEnabled(true);
     g->resizeColumnsToContents();
 }
 

@@ -136,8 +136,9 @@ FileDef makeMeetingFile()
                  {"GJaar", Type::Integer}, // year of birth
                  {"ID", Type::Text},
              }},
-            {"AtlD37", entryFields(true)},
-            {"AtlD28", entryFields(false)},
+            // Result capture reads an item's entry rows by Tnom many times a meeting.
+            {"AtlD37", entryFields(true), {"Tnom"}},
+            {"AtlD28", entryFields(false), {"Tnom"}},
             {"AtlD31", // field attempts
              {
                  {"Tnom", Type::Integer},

@@ -1,4 +1,6 @@
 #include "db/fields.h"
+#include "db/initialiser.h"
+#include "db/readtransaction.h"
 #include "db/writes.h"
 #include "testing/fixtures.h"
 
@@ -258,6 +260,52 @@ TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)
     EXPECT_FALSE(QFileInfo::exists(path + u"-journal"_qs));
     EXPECT_EQ(rows(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), QStringList{u"1|After"_qs});
     EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Piet"_qs});
+}
+
+TEST_F(TwoProgramsTest, AnOlderFileGetsItsLookupIndexWhenItCanAndWorksWithoutItWhenNot)
+{
+    const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}},
+                                            {"AtlD99", {{"Tnom", schema::Type::Integer}}, {"Tnom"}}}};
+    const auto hasIndex = [&](Database &db) {
+        return db.scalar(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'AtlD30_key'"_qs).isValid();
+    };
+    auto ours = connect();
+    auto other = connect();
+    {
+        // Another program writing: no wait beyond the short one, nothing changed, reads still work.
+        Transaction theirs(*other);
+        EXPECT_FALSE(ensureKeyIndexes(*ours, def, 20));
+        EXPECT_FALSE(hasIndex(*ours));
+        EXPECT_EQ(ours->scalar(u"SELECT Naam FROM AtlD30 WHERE SpanNo = 1"_qs).toString(), u"Piet");
+    }
+    ours->exec(u"INSERT INTO AtlD30 VALUES (2, 1, 'Anna', 'Smit', 11)"_qs);
+    EXPECT_TRUE(ensureKeyIndexes(*ours, def)); // the table it lacks (AtlD99) is passed over
+    EXPECT_TRUE(hasIndex(*other));
+    EXPECT_TRUE(ensureKeyIndexes(*other, def)); // there already: no write
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"1|Piet"_qs, u"2|Anna"_qs}));
+}
+
+TEST_F(TwoProgramsTest, AReadViewSharesOneLockAndNeverHidesAnotherProgramsCommitAfterIt)
+{
+    auto ours = connect();
+    auto other = connect(20);
+    {
+        const ReadTransaction view(*ours);
+        EXPECT_EQ(ours->scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt(), 1);
+        // While we read, another program cannot commit a change under us.
+        EXPECT_THROW(addTeam(*other, u"Alpha"_qs), Error);
+        EXPECT_EQ(ours->scalar(u"SELECT COUNT(*) FROM AtlD20"_qs).toInt(), 0);
+        const ReadTransaction nested(*ours); // inside another read: nothing more
+    }
+    addTeam(*other, u"Beta"_qs);
+    EXPECT_EQ(ours->scalar(u"SELECT COUNT(*) FROM AtlD20"_qs).toInt(), 1);
+    {
+        Transaction write(*ours);
+        const ReadTransaction inside(*ours); // inside a write: the write's view
+        ours->exec(u"INSERT INTO AtlD20 VALUES (3, 'Gamma')"_qs);
+        write.commit();
+    }
+    EXPECT_EQ(rows(u"AtlD20"_qs, {u"Naam"_qs}), (QStringList{u"Beta"_qs, u"Gamma"_qs}));
 }
 
 TEST(FieldTextTest, CutsOnWholeCharacters)
