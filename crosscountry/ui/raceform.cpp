@@ -147,7 +147,10 @@ QWidget *RaceForm::buildControlTab()
     fl->addWidget(lbl, 1, 0);
     fl->addWidget(m_txtGrp, 1, 1);
     fl->addWidget(save, 1, 2);
-    l->addWidget(frame, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(frame, 1);
+    row->addWidget(buildMaintenance(w));
+    l->addLayout(row, 1);
     return w;
 }
 
