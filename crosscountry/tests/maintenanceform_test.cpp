@@ -6,6 +6,7 @@
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,5 +167,39 @@ TEST_F(MaintenanceFormTest, MnemonicsStayUniqueWithTheBackupFrameOpen)
         auto form = open(l);
         form->clearRaceData(4);
         EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    }
+}
+
+TEST_F(MaintenanceFormTest, SortMovesWholeRowsSoSaveStillWritesEachAthletesOwnRecord)
+{
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    grid->item(0, 1)->setText(u"Zed"_qs);
+    grid->item(1, 1)->setText(u"Abe"_qs);
+    grid->setCurrentCell(1, 1);
+    form->sortAthletes();
+    EXPECT_EQ(grid->item(0, 1)->text(), u"Abe");
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    form->saveAthletes();
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Naam"_qs}), (QStringList{u"Zed"_qs, u"Abe"_qs}));
+}
+
+TEST_F(MaintenanceFormTest, GenderCellsOfferTheFormsTwoLetters)
+{
+    for (auto [l, letters] : {std::pair{Language::Afrikaans, QStringList{u"M"_qs, u"V"_qs}},
+                              std::pair{Language::English, QStringList{u"M"_qs, u"F"_qs}}}) {
+        auto form = open(l);
+        for (auto [grid, column] : {std::pair{form->athleteGrid(), 4}, std::pair{form->groupGrid(), 2}}) {
+            const QModelIndex index = grid->model()->index(0, column);
+            std::unique_ptr<QWidget> editor(grid->itemDelegateForIndex(index)->createEditor(grid->viewport(), {}, index));
+            auto *box = qobject_cast<QComboBox *>(editor.get());
+            ASSERT_TRUE(box);
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            EXPECT_EQ(items, letters);
+        }
     }
 }

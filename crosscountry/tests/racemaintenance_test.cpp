@@ -1,3 +1,4 @@
+#include "crosscountry/domain/athletesort.h"
 #include "crosscountry/domain/racemaintenance.h"
 #include "db/error.h"
 #include "testing/fixtures.h"
@@ -140,4 +141,29 @@ TEST_F(RaceMaintenanceTest, RefusedRestoreLeavesTheLiveFileAsItWas)
     }
     race = RaceFile::open(folder.path());
     EXPECT_EQ(count(u"ZAV02"_qs), 2);
+}
+
+TEST(AthleteSort, KeysByColumnNumbersByValueAndOtherColumnsUntouched)
+{
+    const QVector<QStringList> rows{
+        {u"10"_qs, u"Piet"_qs, u"Smit"_qs, u"12"_qs, u"M"_qs},
+        {u"9"_qs, u"Anna"_qs, u"Smit"_qs, u"11"_qs, u"V"_qs},
+        {u"100"_qs, u"Piet"_qs, u"Botha"_qs, u"11"_qs, u"M"_qs},
+        {u"x"_qs, u"Anna"_qs, u"Cloete"_qs, u"9"_qs, u"V"_qs},
+    };
+    const struct {
+        int column;
+        QVector<int> order;
+    } cases[] = {
+        {0, {1, 0, 2, 3}}, // 9 < 10 < 100 by value; text after numbers
+        {1, {1, 3, 0, 2}}, // name, then number
+        {2, {2, 3, 1, 0}}, // surname, then name
+        {3, {3, 2, 1, 0}}, // age, then surname
+        {4, {2, 0, 3, 1}}, // gender, then age
+        {5, {0, 1, 2, 3}},
+        {7, {0, 1, 2, 3}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(athleteSortOrder(rows, c.column), c.order) << c.column;
+    EXPECT_TRUE(athleteSortOrder({}, 0).isEmpty());
 }

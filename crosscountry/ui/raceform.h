@@ -63,6 +63,8 @@ public:
     void newAthlete();
     void deleteAthlete();
     void saveAthletes();
+    /// Orders the athlete rows by the current column; nothing is written.
+    void sortAthletes();
     void switchLanguage();
     /// The maintenance buttons: 1 results, 2 athletes, 3 teams, 8 duplicates; 0 and 4 open the backup frame.
     void clearRaceData(int index);
