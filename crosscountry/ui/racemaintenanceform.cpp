@@ -41,6 +41,7 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
     }
     column->addStretch();
     m_fraRug = new BackupFrame(m_lang, m_state->programFolder, holder);
+    m_fraRug->setMaximumWidth(420); // the group table keeps most of the tab
     connect(m_fraRug, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
     connect(m_fraRug, &BackupFrame::cancelled, m_frame2, &QWidget::show);
     stack->addWidget(m_frame2);
