@@ -35,7 +35,7 @@ QString driveFolder(const QComboBox *drives, int index, const QString &fallback)
 }
 
 QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
-                           QListWidget *files)
+                           QListWidget *files, const QStringList &patterns)
 {
     QDir dir(folder);
     if (!dir.exists())
@@ -63,7 +63,7 @@ QString showWorkbookFolder(const QString &folder, const QString &fallback, QComb
 
     const QSignalBlocker quiet(files); // a new list picks nothing
     files->clear();
-    files->addItems(dir.entryList({u"*.xls"_qs, u"*.xlsx"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files->addItems(dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
     files->setCurrentRow(-1);
     return shown;
 }

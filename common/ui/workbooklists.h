@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -16,9 +17,9 @@ void fillDriveList(QComboBox *drives);
 QString driveFolder(const QComboBox *drives, int index, const QString &fallback);
 
 /// Shows `folder` (`fallback` when it does not exist) in a workbook browser: ".." and "[name]" for its
-/// folders (the name as item data), its .xls and .xlsx files with none chosen, and the drive box on
-/// the drive that holds it. Returns the folder shown, cleaned and absolute.
+/// folders (the name as item data), its files matching `patterns` (.xls and .xlsx unless told) with none
+/// chosen, and the drive box on the drive that holds it. Returns the folder shown, cleaned and absolute.
 QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
-                           QListWidget *files);
+                           QListWidget *files, const QStringList &patterns = {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
 
 } // namespace dovrin::ui

@@ -31,6 +31,13 @@ public:
     double start(int slot) const { return isSlot(slot) ? m_start[slot] : 0; }
     double elapsed(int slot) const { return isSlot(slot) ? m_elapsed[slot] : 0; }
     bool running(int slot) const { return isSlot(slot) && m_running[slot]; }
+    /// Stops and clears every slot; the correction stays.
+    void stopAll()
+    {
+        m_start = {};
+        m_elapsed = {};
+        m_running = {};
+    }
     double correction() const { return m_correction; }
     void adjust(double seconds) { m_correction += seconds; }
 

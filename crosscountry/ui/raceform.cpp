@@ -1,5 +1,7 @@
 #include "raceform.h"
 
+#include "genderlist.h"
+
 #include "core/numbers.h"
 #include "db/error.h"
 #include "ui/messages.h"
@@ -133,6 +135,7 @@ QWidget *RaceForm::buildControlTab()
     m_grp = makeGrid(frame, {t(u"Min O", u"Min A"), t(u"Maks O", u"Max A"), t(u"Ges", u"Gen"), t(u"Punte", u"Points"), u"Nom"_qs,
                              t(u"Afstand", u"Distance")},
                      {4});
+    offerGenders(m_grp, 2, m_lang);
     auto *lbl = new QLabel(t(u"&Aantal groepe", u"N&umber of groups"), frame);
     m_txtGrp = new QLineEdit(frame);
     lbl->setBuddy(m_txtGrp);
@@ -147,7 +150,10 @@ QWidget *RaceForm::buildControlTab()
     fl->addWidget(lbl, 1, 0);
     fl->addWidget(m_txtGrp, 1, 1);
     fl->addWidget(save, 1, 2);
-    l->addWidget(frame, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(frame, 1);
+    row->addWidget(buildMaintenance(w));
+    l->addLayout(row, 1);
     return w;
 }
 
@@ -165,10 +171,13 @@ QWidget *RaceForm::buildAthletesTab()
     auto *addA = new QPushButton(t(u"N&uut", u"Ne&w"), w);
     auto *delA = new QPushButton(t(u"Skr&aap", u"De&lete"), w);
     auto *saveA = new QPushButton(t(u"Stoor &atlete", u"Save &athletes"), w);
+    auto *sortA = new QPushButton(t(u"So&rteer", u"&Sort"), w);
     connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
     connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
     connect(saveA, &QPushButton::clicked, this, &RaceForm::saveAthletes);
-    for (QPushButton *b : {addA, delA, saveA})
+    connect(sortA, &QPushButton::clicked, this, &RaceForm::sortAthletes);
+    offerGenders(m_atl, 4, m_lang);
+    for (QPushButton *b : {addA, delA, saveA, sortA})
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
     connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {

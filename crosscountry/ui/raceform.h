@@ -20,6 +20,8 @@ class QTimer;
 
 namespace dovrin::crosscountry {
 
+class BackupFrame;
+
 /// What both language forms share for the run: the files, the clocks and the capture counter.
 struct RaceState {
     QString programFolder;
@@ -61,7 +63,13 @@ public:
     void newAthlete();
     void deleteAthlete();
     void saveAthletes();
+    /// Orders the athlete rows by the current column; nothing is written.
+    void sortAthletes();
     void switchLanguage();
+    /// The maintenance buttons: 1 results, 2 athletes, 3 teams, 8 duplicates; 0 and 4 open the backup frame.
+    void clearRaceData(int index);
+    /// Continue in the backup frame: the backup or the restore it was opened for.
+    void backupRaceDatabase();
 
     QTabWidget *tabs() const { return m_tabs; }
     QTableWidget *headerGrid() const { return m_byeen; }
@@ -79,6 +87,8 @@ public:
     QLabel *savedLabel() const { return m_lblIn; }
     QLabel *inLabel() const { return m_lblRIn; }
     QLineEdit *printTo() const { return m_txtDrukTo; }
+    QWidget *maintenanceFrame() const { return m_frame2; }
+    BackupFrame *backupFrame() const { return m_fraRug; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -86,6 +96,8 @@ private:
     QWidget *buildControlTab();
     QWidget *buildAthletesTab();
     QWidget *buildTimeTab();
+    QWidget *buildMaintenance(QWidget *parent);
+    void emptyClearedGrids(int index);
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
     void listTeams();
@@ -109,6 +121,8 @@ private:
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
     QString m_word;
+    QWidget *m_frame2 = nullptr;
+    BackupFrame *m_fraRug = nullptr;
 };
 
 } // namespace dovrin::crosscountry

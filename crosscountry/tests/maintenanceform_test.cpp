@@ -1,0 +1,205 @@
+#include "crosscountry/domain/racemaintenance.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/raceform.h"
+#include "testing/fixtures.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+/// A race with a group, a team with two athletes, a captured place and a running clock.
+class MaintenanceFormTest : public ::testing::Test {
+protected:
+    MaintenanceFormTest()
+    {
+        test::app();
+        auto f = RaceFile::open(folder.path());
+        f->saveSetup(u"1/5"_qs, u"Skole Landloop"_qs, u"Bloem"_qs, 1, {{10, 11, u"V"_qs, 20, 1, {}}});
+        f->database().exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values ('Grey', 'GR', 3)"_qs);
+        f->database().exec(u"insert into ZAV03 (Nommer, Naam, Span, Klaar, Tyd) values (12, 'Jan', 3, '10:05:00', 300), "
+                           u"(12, 'Jan', 3, '10:05:00', 300)"_qs);
+        f->database().exec(u"insert into ZAV04 (Plek, Tyd, Secs) values (1, '00:05:00', 300)"_qs);
+        f->storeStart(0, 36000, {});
+        f->storeStart(1, 36000, u"10:00:00"_qs);
+    }
+    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        state->now = [] { return QTime(10, 1, 0); };
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        return form;
+    }
+    QStringList dump(const QString &table, const QStringList &fields) const
+    {
+        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
+    }
+    test::TempProgramFolder folder;
+    std::shared_ptr<RaceState> state;
+};
+
+} // namespace
+
+TEST_F(MaintenanceFormTest, NoChangesNothingAndYesClearsTheResultsAndTheirGrids)
+{
+    auto form = open(Language::English);
+    {
+        test::MessageAnswers no({QMessageBox::No, QMessageBox::No, QMessageBox::No});
+        for (int index : {1, 2, 3})
+            form->clearRaceData(index);
+        EXPECT_EQ(no.texts, (QStringList{u"Must all current results be removed?"_qs,
+                                         u"Must all athletes be deleted? (Team names will remain.)"_qs,
+                                         u"Must all teams and athletes be removed?"_qs}));
+        EXPECT_EQ(no.titles.value(0), form->windowTitle());
+    }
+    EXPECT_EQ(form->placeGrid()->rowCount(), 1);
+    EXPECT_EQ(form->athleteGrid()->rowCount(), 2);
+    EXPECT_EQ(form->masterClock()->text(), u"00:01:00");
+
+    test::MessageAnswers yes({QMessageBox::Yes});
+    form->clearRaceData(1);
+    EXPECT_EQ(form->placeGrid()->rowCount(), 0);
+    EXPECT_EQ(form->savedLabel()->text(), u"0");
+    EXPECT_EQ(form->masterClock()->text(), u"00:00:00");
+    EXPECT_EQ(form->groupGrid()->item(0, 2)->text(), u"F");
+    form->tickClocks();
+    EXPECT_EQ(form->masterClock()->text(), u"00:00:00"); // stopped
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Klaar"_qs, u"Tyd"_qs}), (QStringList{u"|0"_qs, u"|0"_qs}));
+    EXPECT_EQ(dump(u"ZAV05"_qs, {u"Groep"_qs}), QStringList{});
+    // A restart finds no old clock running.
+    auto again = open(Language::English);
+    EXPECT_EQ(again->masterClock()->text(), u"00:00:00");
+}
+
+TEST_F(MaintenanceFormTest, DuplicatesGoWithoutAQuestionAndTheAthleteGridFollows)
+{
+    auto form = open();
+    test::MessageAnswers answers({QMessageBox::Yes});
+    form->clearRaceData(8);
+    EXPECT_TRUE(answers.texts.isEmpty());
+    EXPECT_EQ(form->athleteGrid()->rowCount(), 1);
+    form->clearRaceData(3);
+    EXPECT_EQ(form->teamGrid()->rowCount(), 0);
+    EXPECT_EQ(form->athleteGrid()->rowCount(), 0);
+    EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs}), QStringList{});
+}
+
+TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceBack)
+{
+    auto form = open();
+    form->clearRaceData(0);
+    EXPECT_FALSE(form->maintenanceFrame()->isVisibleTo(form.get()));
+    EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole La.mdb");
+    {
+        test::MessageAnswers ok;
+        form->backupRaceDatabase();
+        EXPECT_EQ(ok.texts, QStringList{u"Rugsteun was suksesvol."_qs});
+    }
+    EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
+    ASSERT_TRUE(QFile::exists(folder.file(u"Skole La.mdb"_qs)));
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        form->clearRaceData(0);
+        form->backupRaceDatabase();
+        EXPECT_EQ(no.texts, QStringList{u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs});
+    }
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->clearRaceData(3);
+        form->clearRaceData(1);
+    }
+    // The restore keeps the typed name, reads the copy back and restarts its clocks.
+    form->clearRaceData(4);
+    EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole La.mdb");
+    {
+        test::MessageAnswers ok;
+        form->backupRaceDatabase();
+        EXPECT_EQ(ok.texts, QStringList{u"Terugplasing was suksesvol."_qs});
+    }
+    EXPECT_EQ(form->teamGrid()->rowCount(), 1);
+    EXPECT_EQ(form->placeGrid()->rowCount(), 1);
+    EXPECT_EQ(form->masterClock()->text(), u"00:01:00");
+}
+
+TEST_F(MaintenanceFormTest, AFailedRestoreSaysSoAndKeepsTheRace)
+{
+    auto form = open(Language::English);
+    test::writeFile(folder.file(u"stukkend.mdb"_qs), "not a database");
+    const QString names[] = {u""_qs, u"stukkend.mdb"_qs, u"Kvd13.mdb"_qs};
+    for (const QString &name : names) {
+        form->clearRaceData(4);
+        form->backupFrame()->nameBox()->setText(name);
+        test::MessageAnswers ok;
+        form->backupRaceDatabase();
+        ASSERT_EQ(ok.texts.size(), 1) << name.toStdString();
+        EXPECT_FALSE(ok.texts[0].contains(u"Data was restored."_qs));
+        EXPECT_EQ(form->teamGrid()->rowCount(), 1);
+        EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
+    }
+    // Cancel copies nothing and brings the buttons back.
+    form->clearRaceData(4);
+    for (QPushButton *b : form->backupFrame()->findChildren<QPushButton *>())
+        if (b->text() == u"C&ancel")
+            b->click();
+    EXPECT_EQ(form->backupFrame()->mode(), BackupFrame::Restore);
+    EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->backupFrame()->isVisibleTo(form.get()));
+}
+
+TEST_F(MaintenanceFormTest, MnemonicsStayUniqueWithTheBackupFrameOpen)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->clearRaceData(4);
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    }
+}
+
+TEST_F(MaintenanceFormTest, SortMovesWholeRowsSoSaveStillWritesEachAthletesOwnRecord)
+{
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    grid->item(0, 1)->setText(u"Zed"_qs);
+    grid->item(1, 1)->setText(u"Abe"_qs);
+    grid->setCurrentCell(1, 1);
+    form->sortAthletes();
+    EXPECT_EQ(grid->item(0, 1)->text(), u"Abe");
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    form->saveAthletes();
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Naam"_qs}), (QStringList{u"Zed"_qs, u"Abe"_qs}));
+}
+
+TEST_F(MaintenanceFormTest, GenderCellsOfferTheFormsTwoLetters)
+{
+    for (auto [l, letters] : {std::pair{Language::Afrikaans, QStringList{u"M"_qs, u"V"_qs}},
+                              std::pair{Language::English, QStringList{u"M"_qs, u"F"_qs}}}) {
+        auto form = open(l);
+        for (auto [grid, column] : {std::pair{form->athleteGrid(), 4}, std::pair{form->groupGrid(), 2}}) {
+            const QModelIndex index = grid->model()->index(0, column);
+            std::unique_ptr<QWidget> editor(grid->itemDelegateForIndex(index)->createEditor(grid->viewport(), {}, index));
+            auto *box = qobject_cast<QComboBox *>(editor.get());
+            ASSERT_TRUE(box);
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            EXPECT_EQ(items, letters);
+        }
+    }
+}

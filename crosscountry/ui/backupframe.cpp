@@ -1,0 +1,77 @@
+#include "backupframe.h"
+
+#include "core/paths.h"
+#include "ui/workbooklists.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace dovrin::crosscountry {
+
+BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidget *parent)
+    : QGroupBox(parent), m_lang(language), m_programFolder(programFolder)
+{
+    auto *l = new QGridLayout(this);
+    m_caption = new QLabel(this);
+    m_drives = new QComboBox(this);
+    m_folders = new QListWidget(this);
+    m_files = new QListWidget(this);
+    m_name = new QLineEdit(this);
+    auto *nameLabel = new QLabel(t(u"&Lêer", u"File &name"), this);
+    nameLabel->setBuddy(m_name);
+    auto *go = new QPushButton(t(u"&Gaan voort", u"&Continue"), this);
+    auto *cancel = new QPushButton(t(u"Ka&nseleer", u"C&ancel"), this);
+    l->addWidget(m_caption, 0, 0, 1, 2);
+    l->addWidget(m_drives, 1, 0, 1, 2);
+    l->addWidget(m_folders, 2, 0);
+    l->addWidget(m_files, 2, 1);
+    l->addWidget(nameLabel, 3, 0);
+    l->addWidget(m_name, 3, 1);
+    l->addWidget(go, 4, 0);
+    l->addWidget(cancel, 4, 1);
+
+    ui::fillDriveList(m_drives);
+    connect(m_drives, &QComboBox::activated, this,
+            [this](int index) { showFolder(ui::driveFolder(m_drives, index, m_programFolder)); });
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        showFolder(QDir(m_folder).filePath(item->data(Qt::UserRole).toString()));
+    });
+    connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
+        if (!name.isEmpty())
+            m_name->setText(name);
+    });
+    connect(go, &QPushButton::clicked, this, [this] {
+        hide();
+        emit continued();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        hide();
+        emit cancelled();
+    });
+    // The lists start at the program folder and keep the last choice for the run.
+    showFolder(m_programFolder);
+    hide();
+}
+
+void BackupFrame::showFolder(const QString &folder)
+{
+    m_folder = ui::showWorkbookFolder(folder, m_programFolder, m_drives, m_folders, m_files, {u"*.mdb"_qs});
+}
+
+void BackupFrame::openFor(Mode mode, const QString &suggestedName)
+{
+    m_mode = mode;
+    m_caption->setText(mode == Backup ? t(u"Rugsteun", u"Backup") : t(u"Terugplaas", u"Restore"));
+    if (mode == Backup)
+        m_name->setText(suggestedName);
+    showFolder(m_folder);
+    show();
+    raise();
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,181 @@
+// The maintenance column and the backup frame of the race form's control tab.
+#include "backupframe.h"
+#include "raceform.h"
+
+#include "core/paths.h"
+#include "crosscountry/domain/racemaintenance.h"
+#include "db/backuptarget.h"
+#include "db/error.h"
+#include "ui/messages.h"
+
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::crosscountry {
+
+QWidget *RaceForm::buildMaintenance(QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *stack = new QVBoxLayout(holder);
+    m_frame2 = new QWidget(holder);
+    auto *column = new QVBoxLayout(m_frame2);
+    const struct {
+        int index;
+        const char16_t *af, *en;
+    } buttons[] = {
+        {1, u"Verwyder &uitslae", u"Remove &results"},   {2, u"Verwyder at&lete", u"Remove Athlet&es"},
+        {3, u"Verwyder spa&nne", u"Remove tea&ms"},      {8, u"Skraap &duplikate", u"Delete dupl&icates"},
+        {0, u"Maak 'n &rugsteun", u"Make &backup"},      {4, u"&Terugplaas", u"Restore &data"},
+    };
+    for (const auto &b : buttons) {
+        auto *button = new QPushButton(t(b.af, b.en), m_frame2);
+        button->setMinimumSize(133, 33);
+        const int index = b.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { clearRaceData(index); });
+        column->addWidget(button);
+    }
+    column->addStretch();
+    m_fraRug = new BackupFrame(m_lang, m_state->programFolder, holder);
+    m_fraRug->setMaximumWidth(420); // the group table keeps most of the tab
+    connect(m_fraRug, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
+    connect(m_fraRug, &BackupFrame::cancelled, m_frame2, &QWidget::show);
+    stack->addWidget(m_frame2);
+    stack->addWidget(m_fraRug);
+    return holder;
+}
+
+void RaceForm::clearRaceData(int index)
+{
+    if (index == 0 || index == 4) {
+        m_frame2->hide();
+        m_fraRug->openFor(index == 0 ? BackupFrame::Backup : BackupFrame::Restore,
+                          suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
+        return;
+    }
+    const char16_t *af = nullptr, *en = nullptr;
+    std::function<void()> write;
+    RaceFile &file = *m_state->file;
+    switch (index) {
+    case 1:
+        af = u"Moet alle bestaande uitslae verwyder word?";
+        en = u"Must all current results be removed?";
+        write = [&] { removeResults(file); };
+        break;
+    case 2:
+        af = u"Moet alle atlete verwyder word? (Spanne word behou.)";
+        en = u"Must all athletes be deleted? (Team names will remain.)";
+        write = [&] { removeAthletes(file); };
+        break;
+    case 3:
+        af = u"Moet alle spanne en atlete verwyder word?";
+        en = u"Must all teams and athletes be removed?";
+        write = [&] { removeTeams(file); };
+        break;
+    case 8:
+        write = [&] { deleteDuplicates(file); };
+        break;
+    default:
+        return;
+    }
+    if (af && !ui::askYesNo(this, m_lang, t(af, en), windowTitle(), false))
+        return;
+    if (!guard(write))
+        return;
+    if (index == 1)
+        m_state->clocks.stopAll();
+    for (RaceForm *form : {this, m_twin})
+        if (form)
+            form->emptyClearedGrids(index);
+}
+
+void RaceForm::emptyClearedGrids(int index)
+{
+    switch (index) {
+    case 1:
+        m_tye->setRowCount(0);
+        m_state->savedUpTo = 0;
+        showCounters();
+        fillGroups(m_state->file->groups());
+        m_txtHor->setText(u"00:00:00"_qs);
+        break;
+    case 2:
+        m_atl->setRowCount(0);
+        break;
+    case 3:
+        m_atl->setRowCount(0);
+        m_span->setRowCount(0);
+        break;
+    case 8:
+        // The athletes of the current team, listed again without the deleted rows.
+        // (the load lists the first team's athletes without making its row current)
+        fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+        break;
+    }
+}
+
+void RaceForm::backupRaceDatabase()
+{
+    const QString name = m_fraRug->nameBox()->text().trimmed();
+    const QString folder = m_fraRug->folder();
+    const QString live = m_state->file->database().path();
+    const auto done = qScopeGuard([this] { m_frame2->show(); });
+
+    if (m_fraRug->mode() == BackupFrame::Restore) {
+        if (!isSafeFileName(name)) {
+            ui::warn(this, m_lang, t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
+            return;
+        }
+        m_state->file.reset();
+        bool restored = false;
+        try {
+            restoreRace(findInFolder(folder, name), live);
+            restored = true;
+        } catch (const db::Error &e) {
+            ui::showError(this, m_lang, e,
+                          t(u"Die data is nie teruggeplaas nie; die wedloop se data is soos dit was.",
+                            u"The data was not restored; the race data is as it was."));
+        }
+        // The race file was closed for the copy, so every tab is read again either way.
+        if (!guard([this] { load(); }))
+            return;
+        if (m_twin && !guard([this] { m_twin->load(); }))
+            return;
+        if (restored)
+            ui::inform(this, m_lang, t(u"Terugplasing was suksesvol.", u"Data was restored."), t(u"Suksesvol", u"Restore"));
+        return;
+    }
+
+    const db::BackupTarget target = db::checkBackupTarget(m_state->programFolder, folder, name, live);
+    switch (target.refusal) {
+    case db::BackupRefusal::None: break;
+    case db::BackupRefusal::BadName:
+        ui::warn(this, m_lang,
+                 t(u"Tik 'n naam vir die rugsteun sonder gidse of * en ? daarin.",
+                   u"Type a name for the backup without folders, * or ? in it."));
+        return;
+    case db::BackupRefusal::LiveFile:
+    case db::BackupRefusal::SuiteFile:
+        ui::warn(this, m_lang,
+                 t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
+                   u"The backup cannot be written over one of the program's own files. Choose another name.\n") +
+                     target.path);
+        return;
+    case db::BackupRefusal::FolderMissing:
+        ui::warn(this, m_lang, t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
+        return;
+    }
+    if (target.exists && !ui::askYesNo(this, m_lang,
+                                       t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
+                                         u"The backup exist. Must this be replaced?"),
+                                       t(u"Bestaande data", u"Existing data")))
+        return;
+    if (guard([&] { backupRace(*m_state->file, target.path); }))
+        ui::inform(this, m_lang, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+}
+
+} // namespace dovrin::crosscountry
