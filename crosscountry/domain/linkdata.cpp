@@ -107,6 +107,86 @@ bool addPlaceAfter(QVector<LinkPlaceRow> &places, int p)
     return true;
 }
 
+namespace {
+
+QString numberText(double v) { return QString::number(v, 'g', 15); }
+
+bool blank(const LinkAthleteRow &r)
+{
+    for (const QString *s : {&r.nommer, &r.naam, &r.van, &r.oud, &r.ges, &r.span, &r.tydIn, &r.tydGrp, &r.groep, &r.begin})
+        if (!s->trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+QVector<LinkPlaceRow> linkPlaceRows(const QVector<Place> &places)
+{
+    QVector<LinkPlaceRow> out;
+    out.reserve(places.size());
+    for (const Place &p : places)
+        out.append({numberText(p.plek), p.tyd, p.opm, p.nommer, numberText(p.secs)});
+    return out;
+}
+
+QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Language language)
+{
+    QVector<LinkAthleteRow> out;
+    out.reserve(athletes.size());
+    for (const Athlete &a : athletes) {
+        LinkAthleteRow r;
+        r.nommer = a.nommer;
+        r.naam = a.naam;
+        r.van = a.van;
+        r.oud = numberText(a.oud);
+        r.ges = shownGender(a.ges, language);
+        r.span = QString::number(a.span);
+        r.tydIn = a.klaar;
+        r.tydGrp = a.tyd;
+        r.groep = QString::number(a.groep);
+        r.begin = a.begin;
+        r.id = a.id;
+        out.append(r);
+    }
+    return out;
+}
+
+void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
+                  Language language)
+{
+    db::Database &db = race.database();
+    db::Transaction tx(db);
+    db.exec(u"delete from ZAV04"_qs);
+    for (int i = 0; i < places.size(); ++i) {
+        const LinkPlaceRow &p = places[i];
+        db.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Nommer, Secs) values (?, ?, ?, ?, ?)"_qs,
+                {i + 1, p.tyd, p.opm, p.nommer, leadingNumber(p.secs)});
+    }
+    QVector<long long> ids(athletes.size(), -1);
+    for (int i = 0; i < athletes.size(); ++i) {
+        const LinkAthleteRow &a = athletes[i];
+        if (a.id < 0 && blank(a))
+            continue;
+        const QString ges = language == Language::English ? (a.ges == u"F" ? u"V"_qs : u"M"_qs) : a.ges;
+        const QVariantList v{leadingNumber(a.nommer), a.naam, a.van, leadingNumber(a.oud), ges,
+                             leadingNumber(a.span), a.tydIn, a.tydGrp, leadingNumber(a.groep), a.begin};
+        if (a.id < 0) {
+            db.exec(u"insert into ZAV03 (Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin) "
+                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs, v);
+            ids[i] = db.lastInsertRowId();
+        } else {
+            db.exec(u"update ZAV03 set Nommer = ?, Naam = ?, Van = ?, Oud = ?, Ges = ?, Span = ?, Klaar = ?, Tyd = ?, "
+                    "Groep = ?, Begin = ? where rowid = ?"_qs, v + QVariantList{a.id});
+            ids[i] = a.id;
+        }
+    }
+    tx.commit();
+    // The rows learn their ids only once the write is in.
+    for (int i = 0; i < athletes.size(); ++i)
+        athletes[i].id = ids[i];
+}
+
 int compareCells(const QString &a, const QString &b)
 {
     bool an = false, bn = false;

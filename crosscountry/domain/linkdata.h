@@ -66,6 +66,16 @@ bool addPlaceAfter(QVector<LinkPlaceRow> &places, int p);
 /// Rows equal in every key keep their order.
 void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column);
 
+/// The grid rows of the stored places and athletes (Reread); the English form shows "F" for "V".
+QVector<LinkPlaceRow> linkPlaceRows(const QVector<Place> &places);
+QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Language language);
+
+/// Stores both grids in one write that rolls back whole: the places are rewritten numbered 1.. in grid order;
+/// listed athletes keep their records (by id), new rows are added and take their ids. An athlete row left
+/// wholly empty is not stored.
+void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
+                  Language language);
+
 /// Compares two cells: numbers by value before texts, texts as text.
 int compareCells(const QString &a, const QString &b);
 
