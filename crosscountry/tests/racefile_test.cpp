@@ -1,3 +1,4 @@
+#include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racefile.h"
 #include "db/error.h"
 #include "testing/fixtures.h"
@@ -109,4 +110,52 @@ TEST_F(RaceFileTest, TeamsNumberedInTheWriteAndDeletedWithTheirAthletes)
     EXPECT_EQ(race->teams().size(), 1);
     EXPECT_EQ(race->athletes().size(), 1);
     EXPECT_EQ(race->addTeam(u"Kovsies"_qs, u"KOV"_qs).nommer, 3);
+}
+
+TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
+{
+    QVector<Athlete> stored(2);
+    stored[0].nommer = u"1001"_qs;
+    stored[0].van = u"Botha"_qs;
+    stored[0].ges = u"V"_qs;
+    stored[1].nommer = u"1002"_qs;
+    stored[1].van = u"Venter"_qs;
+    stored[1].ges = u"M"_qs;
+    race->saveAthletes(stored);
+
+    QVector<LinkAthleteRow> athletes = linkAthleteRows(race->athletes(), Language::English);
+    ASSERT_EQ(athletes.size(), 2);
+    EXPECT_EQ(athletes[0].ges, u"F"_qs);
+    const long long botha = athletes[0].id;
+    athletes[0].tydIn = u"00:20:00"_qs;
+    athletes[0].tydGrp = u"00:19:00"_qs;
+    athletes[0].groep = u"2"_qs;
+    athletes.append(LinkAthleteRow{}); // New, left empty
+    LinkAthleteRow added;
+    added.nommer = u"2001"_qs;
+    added.van = u"Nel"_qs;
+    added.ges = u"F"_qs;
+    added.oud = u"12"_qs;
+    athletes.append(added);
+    // After an Add in the grid shows place 2 twice; the store numbers them 1..3.
+    const QVector<LinkPlaceRow> places{{u"1"_qs, u"00:20:00"_qs, u"a"_qs, u"1001"_qs, u"1200"_qs},
+                                       {u"2"_qs, u"00:21:00"_qs, {}, {}, {}},
+                                       {u"2"_qs, u"00:21:00"_qs, {}, {}, {}}};
+    saveLinkData(*race, places, athletes, Language::English);
+
+    EXPECT_EQ(athletes[0].id, botha);
+    EXPECT_EQ(athletes[2].id, -1);
+    EXPECT_GT(athletes[3].id, 0);
+    EXPECT_EQ(dump(u"ZAV04"_qs, {u"Plek"_qs, u"Tyd"_qs, u"Nommer"_qs, u"Secs"_qs}),
+              (QStringList{u"1|00:20:00|1001|1200.0"_qs, u"2|00:21:00||0.0"_qs, u"3|00:21:00||0.0"_qs}));
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Van"_qs, u"Ges"_qs, u"Klaar"_qs, u"Tyd"_qs, u"Groep"_qs}),
+              (QStringList{u"1001|Botha|V|00:20:00|00:19:00|2"_qs, u"1002|Venter|M|||0"_qs,
+                           u"2001|Nel|V|||0"_qs}));
+
+    // Reread gives the rows back as saved, the places in their new numbers.
+    const auto reread = linkPlaceRows(race->places());
+    ASSERT_EQ(reread.size(), 3);
+    EXPECT_EQ(reread[2].plek, u"3"_qs);
+    EXPECT_EQ(reread[0].secs, u"1200"_qs);
+    EXPECT_EQ(linkAthleteRows(race->athletes(), Language::English).size(), 3);
 }

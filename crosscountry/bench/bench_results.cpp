@@ -1,0 +1,86 @@
+// A link-tab click (group times over 2,000 athletes, goal under 10 ms) and the group ranking with the team
+// standings over 2,000 finishers, beside the bare read of the athletes table.
+#include "crosscountry/domain/linkdata.h"
+#include "crosscountry/domain/results.h"
+#include "testing/fixtures.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+constexpr int kAthletes = 2000;
+
+QVector<AgeGroup> benchGroups()
+{
+    QVector<AgeGroup> groups;
+    for (int g = 0; g < 20; ++g)
+        groups.push_back({double(8 + g / 2), double(8 + g / 2), g % 2 ? u"V"_qs : u"M"_qs, 50, g + 1, u"4km"_qs});
+    return groups;
+}
+
+QStringList benchStarts()
+{
+    QStringList starts{u"09:00:00"_qs};
+    for (int g = 1; g <= 20; ++g)
+        starts << u"09:%1:00"_qs.arg(g, 2, 10, QChar(u'0'));
+    return starts;
+}
+
+QVector<Athlete> benchAthletes()
+{
+    QVector<Athlete> athletes;
+    for (int a = 0; a < kAthletes; ++a) {
+        Athlete x;
+        x.nommer = QString::number(1000 + a);
+        x.naam = u"Name%1"_qs.arg(a);
+        x.van = u"Surname"_qs;
+        x.oud = 8 + a % 10;
+        x.ges = a % 2 ? u"V"_qs : u"M"_qs;
+        x.span = a % 100 + 1;
+        x.klaar = u"00:%1:%2"_qs.arg(20 + a % 30).arg(a % 60, 2, 10, QChar(u'0'));
+        athletes.push_back(x);
+    }
+    return athletes;
+}
+
+void BM_LinkTabGroupTimes(benchmark::State &state)
+{
+    const auto groups = benchGroups();
+    const auto starts = benchStarts();
+    auto rows = linkAthleteRows(benchAthletes(), Language::Afrikaans);
+    for (auto _ : state) {
+        deriveGroupTimes(rows, groups, starts, 32400, Language::Afrikaans);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_LinkTabGroupTimes)->Unit(benchmark::kMillisecond);
+
+void BM_GroupRankingAndStandings(benchmark::State &state)
+{
+    const auto groups = benchGroups();
+    const auto starts = benchStarts();
+    const auto athletes = benchAthletes();
+    for (auto _ : state) {
+        FinisherData d = readFinishers(athletes, groups, starts, 32400, Language::Afrikaans);
+        rankFinishers(d, Ranking::Group, groups);
+        for (Standing s : {Standing::ByGroup, Standing::ByGender, Standing::Total})
+            benchmark::DoNotOptimize(sumTeamPoints(d.rows, s));
+    }
+}
+BENCHMARK(BM_GroupRankingAndStandings)->Unit(benchmark::kMillisecond);
+
+void BM_BareAthleteRead(benchmark::State &state)
+{
+    test::TempProgramFolder folder;
+    auto race = RaceFile::open(folder.path());
+    auto athletes = benchAthletes();
+    race->saveAthletes(athletes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(race->athletes());
+}
+BENCHMARK(BM_BareAthleteRead)->Unit(benchmark::kMillisecond);
+
+} // namespace

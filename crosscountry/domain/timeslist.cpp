@@ -1,0 +1,66 @@
+#include "timeslist.h"
+
+#include "docs/table.h"
+
+#include <QDir>
+
+namespace dovrin::crosscountry {
+
+QString RaceTitle::text() const
+{
+    QStringList parts;
+    for (const QString &p : {naam, plek, datum})
+        if (!p.isEmpty())
+            parts << p;
+    return parts.join(u" - "_qs);
+}
+
+QString supplierLine(const QDate &today)
+{
+    return u"Dovrin Sport - "_qs + today.toString(u"yyyy-MM-dd"_qs);
+}
+
+namespace {
+
+// A number as the old number-to-text conversion wrote it: a blank stands for the sign of a positive number.
+QString signedText(double v) { return (v < 0 ? QString() : u" "_qs) + QString::number(v, 'g', 15); }
+
+} // namespace
+
+TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &places, TimesRange range,
+                          const RaceTitle &title, const QString &folder, const QDate &today, Language language,
+                          docs::ExportResult *exported)
+{
+    // A batch of one place is a list too.
+    if (range.to < range.from)
+        return range;
+    const bool afr = language == Language::Afrikaans;
+    vsp.setExportFile(QDir(folder).filePath(afr ? u"Tyd.doc"_qs : u"Time.doc"_qs));
+    vsp.startDocument();
+    vsp.text(u"\n"_qs);
+    const QString t = title.text();
+    if (!t.isEmpty())
+        vsp.paragraph(t + u"\n\n"_qs);
+    else
+        vsp.paragraph({});
+    vsp.paragraph((afr ? u"Tye reeds in: Vanaf"_qs : u"Times registered: From"_qs) + signedText(range.from)
+                  + (afr ? u" tot"_qs : u" to"_qs) + signedText(range.to) + u"\n\n"_qs);
+    QStringList rows;
+    for (double i = range.from; i <= range.to; i += 1) {
+        const long long r = static_cast<long long>(i);
+        // Rows outside the places are left out rather than read.
+        if (r < 1 || r > places.size())
+            continue;
+        rows << places[r - 1].plek + u'|' + places[r - 1].tyd;
+    }
+    vsp.addTable(docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));
+    vsp.paragraph({});
+    vsp.paragraph(supplierLine(today) + u"\n"_qs);
+    const docs::ExportResult result = vsp.endDocument();
+    vsp.setExportFile({});
+    if (exported)
+        *exported = result;
+    return {range.to + 1, double(places.size())};
+}
+
+} // namespace dovrin::crosscountry

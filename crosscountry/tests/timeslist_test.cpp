@@ -1,0 +1,61 @@
+#include "crosscountry/domain/timeslist.h"
+#include "testing/fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+QVector<LinkPlaceRow> places(int n)
+{
+    QVector<LinkPlaceRow> out;
+    for (int i = 1; i <= n; ++i)
+        out.append({QString::number(i), u"00:%1:00"_qs.arg(10 + i), {}, {}, {}});
+    return out;
+}
+
+} // namespace
+
+TEST(TimesList, TitleRangeLineRowsAndTheNextBatch)
+{
+    test::TempProgramFolder folder;
+    docs::PrintControl vsp;
+    docs::ExportResult exported;
+    const TimesRange next = printTimesList(vsp, places(40), {21, 23}, {u"1/5/2026"_qs, u"Landloop"_qs, u"Bloem"_qs},
+                                           folder.path(), QDate(2026, 5, 1), Language::Afrikaans, &exported);
+    const QString text = vsp.document()->pageText(0);
+    EXPECT_TRUE(text.contains(u"Landloop - Bloem - 1/5/2026"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf 21 tot 23"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Pos | Tyd\n21 | 00:31:00\n22 | 00:32:00\n23 | 00:33:00"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"00:34:00"_qs));
+    EXPECT_TRUE(exported.ok());
+    EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs))); // in the program folder
+    EXPECT_TRUE(vsp.exportFile().isEmpty());
+    EXPECT_EQ(next.from, 24);
+    EXPECT_EQ(next.to, 40);
+}
+
+TEST(TimesList, OnePlacePrintsAnEmptyOrReversedRangeDoesNothingAndRowsBeyondAreSkipped)
+{
+    test::TempProgramFolder folder;
+    docs::PrintControl vsp;
+    TimesRange next = printTimesList(vsp, places(5), {5, 5}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+    ASSERT_TRUE(vsp.document());
+    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Pos | Time\n5 | 00:15:00"_qs));
+    EXPECT_TRUE(QFile::exists(folder.file(u"Time.doc"_qs)));
+    EXPECT_EQ(next.from, 6);
+    EXPECT_EQ(next.to, 5);
+
+    docs::PrintControl idle;
+    next = printTimesList(idle, places(5), next, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+    EXPECT_FALSE(idle.document());
+    EXPECT_EQ(next.from, 6);
+
+    docs::PrintControl beyond;
+    printTimesList(beyond, places(2), {1, 9}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+    EXPECT_TRUE(beyond.document()->pageText(0).contains(u"Times registered: From 1 to 9"_qs));
+}
