@@ -8,23 +8,12 @@ using namespace dovrin::utilities::testing;
 
 namespace {
 
-/// The fixture's meeting is the main file; a second meeting file lives in a program folder of its own.
-class Combine : public UtilitiesTest {
+class Combine : public TwoMeetingsTest {
 protected:
-    Combine() : m_second(m_other.open(u"Kvd00.mdb"_qs)) {}
-
-    test::MeetingBuilder second() { return test::MeetingBuilder(*m_second); }
-    QStringList dumpSecond(const QString &table, const QStringList &fields) const
-    {
-        return test::dumpTable(m_other.file(u"Kvd00.mdb"_qs), table, fields);
-    }
     CombineSummary run(const CombineOptions &options = {})
     {
         return combineMeetings(meeting(), *m_second, mapTeams(meeting(), *m_second), load().events(), options);
     }
-
-    test::TempProgramFolder m_other;
-    std::unique_ptr<db::Database> m_second;
 };
 
 QStringList mapped(const std::vector<TeamMapRow> &rows)
