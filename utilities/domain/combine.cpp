@@ -151,6 +151,10 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                                const EventTables &events, const CombineOptions &options, const Progress &progress)
 {
     CombineSummary sum;
+    // Combining a file into itself would double every row it reads while it writes.
+    if (sameFile(main.path(), second.path()))
+        throw CombineError(db::Error(db::ErrorKind::Failed, second.path(), {}, u"The second file is the main file"_qs),
+                           CombineStep::Teams);
     db::Transaction tx(main);
 
     // Teams the main file lacks.

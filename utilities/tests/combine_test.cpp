@@ -170,6 +170,12 @@ TEST_F(Combine, AddsMissingItemsAndRunsTheCleanUpPasses)
     EXPECT_EQ(s.rowsRemoved, 3);
 }
 
+TEST_F(Combine, RefusesTheMainFileAsSecondFile)
+{
+    auto again = db::Database::open(m_folder.file(u"Kvd00.mdb"_qs));
+    EXPECT_THROW(combineMeetings(meeting(), *again, {}, load().events(), {}), CombineError);
+}
+
 TEST_F(Combine, AFailureLeavesTheMainFileAsItWas)
 {
     build().team(1, u"Een"_qs, u"E"_qs);
