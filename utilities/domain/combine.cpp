@@ -26,11 +26,8 @@ const QStringList kItemFields = {u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,       u"
 
 std::optional<long long> whole(const QVariant &v)
 {
-    if (!v.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<long long>((long long)std::floor(d)) : std::nullopt;
+    const auto d = storedNumber(v);
+    return d ? std::optional<long long>((long long)std::floor(*d)) : std::nullopt;
 }
 
 double numberOf(const QVariant &v)
@@ -88,6 +85,15 @@ bool namesAgree(const db::Recordset &mainAthlete, const db::Recordset &secondAth
 }
 
 } // namespace
+
+std::optional<double> storedNumber(const QVariant &v)
+{
+    if (!v.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
 
 bool sameFile(const QString &a, const QString &b)
 {

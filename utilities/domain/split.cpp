@@ -16,15 +16,6 @@ namespace dovrin::utilities {
 
 namespace {
 
-std::optional<double> numberIn(const QVariant &v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 void removeRow(db::Database &db, const QString &table, long long rowid)
 {
     db.exec(u"DELETE FROM "_qs + db::quoteName(db.tableName(table)) + u" WHERE rowid = ?"_qs, {rowid});
@@ -42,7 +33,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
     QHash<long long, long long> teamOf; // athlete number -> team
     QSet<long long> dropAthletes, dropEntriesOf;
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const auto team = numberIn(athletes.value(u"Spanno"_qs)), running = numberIn(athletes.value(u"Nommer"_qs));
+        const auto team = storedNumber(athletes.value(u"Spanno"_qs)), running = storedNumber(athletes.value(u"Nommer"_qs));
         if (!team || !listed.contains((long long)*team))
             continue;
         const long long t = (long long)*team;
@@ -60,7 +51,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
                 dropEntriesOf.insert(number);
             break;
         case SplitMethod::Age:
-            if (const auto age = numberIn(athletes.value(u"Oud"_qs)); age && ((*age < r.limit) == chosen))
+            if (const auto age = storedNumber(athletes.value(u"Oud"_qs)); age && ((*age < r.limit) == chosen))
                 dropEntriesOf.insert(number);
             break;
         default:
@@ -72,7 +63,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
         db::Recordset teams(db, db::Query(u"AtlD20"_qs));
         QSet<long long> gone;
         for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-            const auto n = numberIn(teams.value(u"Nommer"_qs));
+            const auto n = storedNumber(teams.value(u"Nommer"_qs));
             if (n && listed.contains((long long)*n) && r.marked.contains((long long)*n) == chosen
                 && !gone.contains((long long)*n)) {
                 gone.insert((long long)*n);
@@ -90,8 +81,8 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
     if (r.method == SplitMethod::Item) {
         db::Recordset items(db, db::Query(u"AtlD40"_qs));
         for (items.moveFirst(); !items.eof(); items.moveNext()) {
-            const auto n = numberIn(items.value(u"Nommer"_qs));
-            const auto e = numberIn(items.value(u"TabVerw"_qs)), l = numberIn(items.value(u"UFvlak"_qs));
+            const auto n = storedNumber(items.value(u"Nommer"_qs));
+            const auto e = storedNumber(items.value(u"TabVerw"_qs)), l = storedNumber(items.value(u"UFvlak"_qs));
             if (n && e && l && ((*n > r.limit) == chosen))
                 dropItems.insert({(long long)*e, (long long)*l});
         }
@@ -105,9 +96,9 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             progress(offset + (count ? done++ * (total / 2) / count : 0), total);
         bool drop = false;
         if (r.method == SplitMethod::Item) {
-            const auto e = numberIn(entries.value(u"Tnom"_qs)), l = numberIn(entries.value(u"UVlak"_qs));
+            const auto e = storedNumber(entries.value(u"Tnom"_qs)), l = storedNumber(entries.value(u"UVlak"_qs));
             drop = e && l && dropItems.contains({(long long)*e, (long long)*l});
-        } else if (const auto n = numberIn(entries.value(u"Nommer"_qs))) {
+        } else if (const auto n = storedNumber(entries.value(u"Nommer"_qs))) {
             drop = dropEntriesOf.contains((long long)*n);
         }
         if (drop) {
@@ -120,15 +111,15 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
         // Only programme rows without entries go; entry rows are never touched here.
         QHash<long long, int> entryCount, relayCount;
         for (entries.requery(), entries.moveFirst(); !entries.eof(); entries.moveNext())
-            if (const auto e = numberIn(entries.value(u"Tnom"_qs)))
+            if (const auto e = storedNumber(entries.value(u"Tnom"_qs)))
                 ++entryCount[(long long)*e];
         db::Recordset relays(db, db::Query(u"AtlD28"_qs));
         for (relays.moveFirst(); !relays.eof(); relays.moveNext())
-            if (const auto e = numberIn(relays.value(u"Tnom"_qs)))
+            if (const auto e = storedNumber(relays.value(u"Tnom"_qs)))
                 ++relayCount[(long long)*e];
         db::Recordset items(db, db::Query(u"AtlD40"_qs));
         for (items.moveFirst(); !items.eof(); items.moveNext()) {
-            const auto e = numberIn(items.value(u"TabVerw"_qs));
+            const auto e = storedNumber(items.value(u"TabVerw"_qs));
             const long long key = e ? (long long)*e : -1;
             const EventDefinition *d = e ? events.definition(key) : nullptr;
             const int n = (d && d->isRelay()) ? relayCount.value(key) : entryCount.value(key);
