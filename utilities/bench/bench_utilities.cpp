@@ -1,11 +1,14 @@
 // The utilities program on a generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows
 // with the shipped catalogue: the main form's activation (goal under 0.3 s), the test of all
 // fifteen checks beside a bare read of the tables they walk (goal within 5x), and the age
-// adjustment of every athlete on a copy (goal under 2 s), and "Kies Span" with the default criteria
-// beside a bare read of AtlD37, AtlD30 and AtlD20 (goal under 0.5 s).
+// adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
+// beside a bare read of AtlD37, AtlD30 and AtlD20 (goal under 0.5 s); combining the meeting into an
+// empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "utilities/domain/ageadjust.h"
+#include "utilities/domain/combine.h"
+#include "utilities/domain/split.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/teamselect.h"
 #include "utilities/ui/utilitiesform.h"
@@ -115,6 +118,54 @@ void BM_BareReadOfTheSelectionTables(benchmark::State &state)
     sqlite3_close(db);
 }
 
+/// Combines the large meeting into a fresh copy of `into`.
+void combineInto(benchmark::State &state, const QString &into)
+{
+    const QString main = data().programFolder() + u"bench-main.mdb"_qs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(main);
+        QFile::copy(into, main);
+        auto target = db::Database::open(main);
+        auto second = db::Database::open(data().ActiveDataPath());
+        state.ResumeTiming();
+        combineMeetings(*target, *second, mapTeams(*target, *second), data().events(), {});
+    }
+    QFile::remove(main);
+}
+
+void BM_CombineIntoAnEmptyMeeting(benchmark::State &state)
+{
+    static test::TempProgramFolder empty;
+    combineInto(state, empty.file(u"Kvd00.mdb"_qs));
+}
+
+void BM_CombineIntoACopyOfItself(benchmark::State &state)
+{
+    combineInto(state, data().ActiveDataPath());
+}
+
+void BM_SplitByTeams(benchmark::State &state)
+{
+    const QString chosen = data().programFolder() + u"bench-chosen.mdb"_qs;
+    const QString copy = data().programFolder() + u"bench-split.mdb"_qs;
+    SplitRequest r{chosen, copy, SplitMethod::Teams, {}, {}, 0, false};
+    for (int t = 1; t <= 60; ++t) {
+        r.teams.push_back(t);
+        if (t % 2)
+            r.marked.insert(t);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(chosen);
+        QFile::copy(data().ActiveDataPath(), chosen);
+        state.ResumeTiming();
+        splitMeeting(r, data().events());
+    }
+    QFile::remove(chosen);
+    QFile::remove(copy);
+}
+
 } // namespace
 
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
@@ -123,5 +174,9 @@ BENCHMARK(BM_BareReadOfTheCheckedTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectTeam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReadOfTheSelectionTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CombineIntoACopyOfItself)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SplitByTeams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

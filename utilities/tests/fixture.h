@@ -43,4 +43,16 @@ protected:
     UtilityData m_data;
 };
 
+/// The fixture's meeting beside a second meeting file in a program folder of its own.
+class TwoMeetingsTest : public UtilitiesTest {
+protected:
+    TwoMeetingsTest() : m_second(m_other.open(u"Kvd00.mdb"_qs)) {}
+
+    test::MeetingBuilder second() { return test::MeetingBuilder(*m_second); }
+    QString otherFile(const QString &name) const { return m_other.file(name); }
+
+    test::TempProgramFolder m_other;
+    std::unique_ptr<db::Database> m_second;
+};
+
 } // namespace dovrin::utilities::testing

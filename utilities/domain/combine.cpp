@@ -1,0 +1,397 @@
+#include "combine.h"
+
+#include "db/recordset.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace dovrin::utilities {
+
+namespace {
+
+const QStringList kTeamFields = {u"SM"_qs,  u"Kleure"_qs, u"Vrgee"_qs, u"Plek"_qs, u"Adres1"_qs,     u"Adres2"_qs,
+                                 u"Pkode"_qs, u"Tel"_qs,  u"Self"_qs,  u"Bestuurder"_qs, u"Epos"_qs, u"Fax"_qs};
+const QStringList kAthleteFields = {u"Bnom"_qs, u"Naam"_qs, u"SM"_qs,  u"Oud"_qs, u"Noud"_qs,
+                                    u"GJaar"_qs, u"Van"_qs, u"Span"_qs, u"ID"_qs};
+const QStringList kResultFields = {u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Been"_qs,
+                                   u"Baan"_qs, u"Wind"_qs, u"RK"_qs,  u"Tvw"_qs};
+const QStringList kItemFields = {u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,       u"Invoer"_qs, u"Punt"_qs,
+                                 u"Sub"_qs,     u"Nommer"_qs, u"Tyd"_qs,      u"Tracks"_qs, u"Athletes"_qs,
+                                 u"Places"_qs,  u"Times"_qs,  u"Draws"_qs};
+
+std::optional<long long> whole(const QVariant &v)
+{
+    const auto d = storedNumber(v);
+    return d ? std::optional<long long>((long long)std::floor(*d)) : std::nullopt;
+}
+
+double numberOf(const QVariant &v)
+{
+    return v.isValid() ? v.toString().trimmed().toDouble() : 0.0;
+}
+
+void copyFields(const db::Recordset &from, db::Recordset &to, const QStringList &fields)
+{
+    for (const QString &f : fields)
+        if (from.hasField(f) && to.hasField(f))
+            to.setValue(f, from.value(f));
+}
+
+/// The row of the six kinds of the selection table an event type falls into, or -1.
+int selectionKind(int tipe)
+{
+    switch (tipe) {
+    case 1: return 0;
+    case 2: return 1;
+    case 5: return 2;
+    case 6: return 3;
+    case 7:
+    case 8: return 4;
+    case 9: return 5;
+    default: return -1;
+    }
+}
+
+int tipeOf(const EventTables &events, const QVariant &tnom)
+{
+    const auto n = whole(tnom);
+    const EventDefinition *d = n ? events.definition(*n) : nullptr;
+    return d ? d->Tipe : 0;
+}
+
+template <typename F> auto step(CombineStep s, F &&f)
+{
+    try {
+        return f();
+    } catch (const CombineError &) {
+        throw;
+    } catch (const db::Error &e) {
+        throw CombineError(e, s);
+    }
+}
+
+bool namesAgree(const db::Recordset &mainAthlete, const db::Recordset &secondAthlete)
+{
+    const QString mainName = mainAthlete.text(u"Naam"_qs).trimmed(), mainSurname = mainAthlete.text(u"Van"_qs).trimmed();
+    if (mainName.isEmpty() && mainSurname.isEmpty())
+        return true;
+    return mainName.compare(secondAthlete.text(u"Naam"_qs).trimmed(), Qt::CaseInsensitive) == 0
+        && mainSurname.compare(secondAthlete.text(u"Van"_qs).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<double> storedNumber(const QVariant &v)
+{
+    if (!v.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second)
+{
+    std::vector<TeamMapRow> rows;
+    long long next = 1;
+    db::Recordset mainTeams(main, db::Query(u"AtlD20"_qs));
+    for (mainTeams.moveFirst(); !mainTeams.eof(); mainTeams.moveNext()) {
+        TeamMapRow r;
+        r.mainName = mainTeams.text(u"Naam"_qs);
+        r.mainAbbreviation = mainTeams.text(u"Afkort"_qs);
+        r.number = whole(mainTeams.value(u"Nommer"_qs)).value_or(0);
+        r.mainRowId = mainTeams.rowId();
+        next = std::max(next, r.number + 1);
+        rows.push_back(r);
+    }
+    const size_t mainCount = rows.size();
+    db::Recordset secondTeams(second, db::Query(u"AtlD20"_qs));
+    for (secondTeams.moveFirst(); !secondTeams.eof(); secondTeams.moveNext()) {
+        const QVariant abbreviation = secondTeams.value(u"Afkort"_qs);
+        TeamMapRow *partner = nullptr;
+        if (abbreviation.isValid())
+            for (size_t i = 0; i < mainCount && !partner; ++i)
+                if (rows[i].mainAbbreviation == abbreviation.toString())
+                    partner = &rows[i];
+        // A main team already paired takes no second partner: the later team is added instead.
+        if (partner && partner->secondRowId >= 0)
+            partner = nullptr;
+        if (!partner) {
+            rows.push_back({});
+            partner = &rows.back();
+            partner->number = next++;
+        }
+        partner->secondName = secondTeams.text(u"Naam"_qs);
+        partner->secondAbbreviation = abbreviation.toString();
+        partner->secondNumber = whole(secondTeams.value(u"Nommer"_qs));
+        partner->secondRowId = secondTeams.rowId();
+    }
+    return rows;
+}
+
+QString pbText(double p, int kind)
+{
+    if ((kind == 2 || kind == 6 || kind == 9) && p >= 60) {
+        const double rounded = std::round(p * 100) / 100;
+        const long long minutes = (long long)std::floor(rounded / 60);
+        const double seconds = rounded - 60.0 * double(minutes);
+        return QString::number(minutes) + u':' + QString::asprintf("%05.2f", seconds);
+    }
+    return QString::number(p, 'f', 2);
+}
+
+CombineSummary combineMeetings(db::Database &main, db::Database &second, const std::vector<TeamMapRow> &mapping,
+                               const EventTables &events, const CombineOptions &options, const Progress &progress)
+{
+    CombineSummary sum;
+    // Combining a file into itself would double every row it reads while it writes.
+    if (sameFile(main.path(), second.path()))
+        throw CombineError(db::Error(db::ErrorKind::Failed, second.path(), {}, u"The second file is the main file"_qs),
+                           CombineStep::Teams);
+    db::Transaction tx(main);
+
+    // Teams the main file lacks.
+    step(CombineStep::Teams, [&] {
+        db::Recordset from(second, db::Query(u"AtlD20"_qs));
+        db::Recordset to(main, db::Query(u"AtlD20"_qs));
+        for (const TeamMapRow &r : mapping) {
+            if (r.secondRowId < 0 || r.mainRowId >= 0 || !from.seekRowId(r.secondRowId))
+                continue;
+            to.addNew();
+            to.setValue(u"Nommer"_qs, r.number);
+            to.setValue(u"Naam"_qs, r.secondName);
+            to.setValue(u"Afkort"_qs, r.secondAbbreviation);
+            copyFields(from, to, kTeamFields);
+            to.update();
+            ++sum.teamsAdded;
+        }
+    });
+
+    QHash<long long, long long> teamFor; // second team number -> main team number
+    for (const TeamMapRow &r : mapping)
+        if (r.secondNumber && r.secondRowId >= 0 && !teamFor.contains(*r.secondNumber))
+            teamFor.insert(*r.secondNumber, r.number);
+
+    // Athletes with their entries, looked up in memory.
+    QHash<long long, long long> athleteFor; // old athlete number -> new
+    std::vector<std::pair<long long, QString>> partnerLinks; // main rowid, second file's Span
+    step(CombineStep::Athletes, [&] {
+        db::Recordset from(second, db::Query(u"AtlD30"_qs));
+        db::Recordset to(main, db::Query(u"AtlD30"_qs));
+        QHash<long long, long long> rowOf;   // athlete number -> main rowid
+        QHash<long long, long long> highest; // team -> highest running number
+        for (to.moveFirst(); !to.eof(); to.moveNext()) {
+            const auto team = whole(to.value(u"Spanno"_qs)), running = whole(to.value(u"Nommer"_qs));
+            if (!team || !running)
+                continue;
+            rowOf.insert(*team * 1000 + *running, to.rowId());
+            highest[*team] = std::max(highest.value(*team), *running);
+        }
+        const int total = from.recordCount();
+        int done = 0;
+        for (from.moveFirst(); !from.eof(); from.moveNext()) {
+            if (progress)
+                progress(done++, total);
+            const auto team = whole(from.value(u"Spanno"_qs)), running = whole(from.value(u"Nommer"_qs));
+            if (!team || !running || !teamFor.contains(*team))
+                continue;
+            const long long mapped = teamFor.value(*team);
+            long long number = mapped * 1000 + *running;
+            const auto found = rowOf.constFind(number);
+            if (found != rowOf.cend() && to.seekRowId(*found) && namesAgree(to, from)) {
+                to.edit();
+                ++sum.athletesUpdated;
+            } else {
+                long long free = *running;
+                if (found != rowOf.cend()) {
+                    free = highest.value(mapped) + 1;
+                    for (long long n = 1; free >= 1000 && n < 1000; ++n)
+                        if (!rowOf.contains(mapped * 1000 + n))
+                            free = n;
+                    if (free >= 1000)
+                        throw db::Error(db::ErrorKind::Failed, main.path(), u"AtlD30"_qs,
+                                        u"No free running number in team %1"_qs.arg(mapped));
+                }
+                number = mapped * 1000 + free;
+                to.addNew();
+                to.setValue(u"Nommer"_qs, free);
+                to.setValue(u"Spanno"_qs, mapped);
+                ++sum.athletesAdded;
+            }
+            copyFields(from, to, kAthleteFields);
+            to.update();
+            if (!rowOf.contains(number)) {
+                rowOf.insert(number, main.lastInsertRowId());
+                highest[mapped] = std::max(highest.value(mapped), number % 1000);
+            }
+            athleteFor.insert(*team * 1000 + *running, number);
+            const QString link = from.text(u"Span"_qs).trimmed();
+            if (!link.isEmpty())
+                partnerLinks.push_back({rowOf.value(number), link});
+        }
+        // A partner link follows its athlete, or goes when the partner stayed behind.
+        for (const auto &[rowid, link] : partnerLinks) {
+            const auto old = whole(link);
+            if (!old || link.size() <= 2 || !to.seekRowId(rowid))
+                continue;
+            to.edit();
+            to.setValue(u"Span"_qs, athleteFor.contains(*old) ? QString::number(athleteFor.value(*old)) : QString());
+            to.update();
+        }
+    });
+
+    step(CombineStep::Entries, [&] {
+        using Key = std::tuple<long long, long long, long long>;
+        std::map<Key, long long> mainRow;
+        db::Recordset to(main, db::Query(u"AtlD37"_qs));
+        const auto key = [](const db::Recordset &rs, long long number) -> std::optional<Key> {
+            const auto tnom = whole(rs.value(u"Tnom"_qs)), level = whole(rs.value(u"UVlak"_qs));
+            if (!tnom || !level)
+                return std::nullopt;
+            return Key{number, *tnom, *level};
+        };
+        for (to.moveFirst(); !to.eof(); to.moveNext())
+            if (const auto n = whole(to.value(u"Nommer"_qs)))
+                if (const auto k = key(to, *n))
+                    mainRow.emplace(*k, to.rowId());
+        db::Recordset from(second, db::Query(u"AtlD37"_qs));
+        for (from.moveFirst(); !from.eof(); from.moveNext()) {
+            const auto old = whole(from.value(u"Nommer"_qs));
+            if (!old || !athleteFor.contains(*old))
+                continue;
+            const long long number = athleteFor.value(*old);
+            const auto k = key(from, number);
+            const auto it = k ? mainRow.find(*k) : mainRow.end();
+            if (it != mainRow.end()) {
+                if (!options.replaceExisting || !to.seekRowId(it->second))
+                    continue;
+                to.edit();
+                copyFields(from, to, kResultFields);
+                to.update();
+                ++sum.entriesOverwritten;
+                continue;
+            }
+            to.addNew();
+            to.setValue(u"Nommer"_qs, number);
+            copyFields(from, to, {u"Tnom"_qs, u"UVlak"_qs});
+            copyFields(from, to, kResultFields);
+            to.update();
+            if (k)
+                mainRow.emplace(*k, main.lastInsertRowId());
+            ++sum.entriesAdded;
+        }
+    });
+
+    if (options.keepAsPB)
+        step(CombineStep::BestPerformances, [&] {
+            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+                const QVariant pres = rows.value(u"Pres"_qs);
+                const double p = numberOf(pres);
+                // Status codes and empty performances are no best performance.
+                const bool status = p < 0.55 && std::abs(p * 10 - std::round(p * 10)) < 1e-6;
+                if (!pres.isValid() || p <= 0 || status)
+                    continue;
+                rows.edit();
+                rows.setValue(u"PB2"_qs, p);
+                rows.setValue(u"PB1"_qs, pbText(p, tipeOf(events, rows.value(u"Tnom"_qs))));
+                rows.update();
+            }
+        });
+
+    if (options.addItems)
+        step(CombineStep::Items, [&] {
+            db::Recordset to(main, db::Query(u"AtlD40"_qs));
+            QSet<std::pair<long long, long long>> have;
+            for (to.moveFirst(); !to.eof(); to.moveNext()) {
+                const auto e = whole(to.value(u"TabVerw"_qs)), l = whole(to.value(u"UFvlak"_qs));
+                if (e && l)
+                    have.insert({*e, *l});
+            }
+            db::Recordset from(second, db::Query(u"AtlD40"_qs));
+            for (from.moveFirst(); !from.eof(); from.moveNext()) {
+                const auto e = whole(from.value(u"TabVerw"_qs)), l = whole(from.value(u"UFvlak"_qs));
+                if (e && l && have.contains({*e, *l}))
+                    continue;
+                to.addNew();
+                copyFields(from, to, kItemFields);
+                to.update();
+                if (e && l)
+                    have.insert({*e, *l});
+                ++sum.itemsAdded;
+            }
+        });
+
+    const auto removeRows = [&](const QString &table, const std::vector<long long> &rowids) {
+        for (long long id : rowids)
+            main.exec(u"DELETE FROM "_qs + db::quoteName(main.tableName(table)) + u" WHERE rowid = ?"_qs, {id});
+        sum.rowsRemoved += int(rowids.size());
+    };
+
+    if (options.selectByTable)
+        step(CombineStep::Selection, [&] {
+            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            std::vector<long long> gone;
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+                const bool kind = selectionKind(tipeOf(events, rows.value(u"Tnom"_qs))) >= 0;
+                const bool notFinal = whole(rows.value(u"UVlak"_qs)).value_or(0) > 1;
+                if ((kind && notFinal) || numberOf(rows.value(u"Plek"_qs)) == 0)
+                    gone.push_back(rows.rowId());
+            }
+            removeRows(u"AtlD37"_qs, gone);
+        });
+
+    if (options.removeResults)
+        step(CombineStep::Results, [&] {
+            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+                rows.edit();
+                for (const QString &f : kResultFields)
+                    if (rows.hasField(f))
+                        rows.setValue(f, f == u"RK"_qs ? QVariant(QString()) : QVariant(0));
+                rows.update();
+            }
+            // Stored marks go with the results, as the removal of all results does.
+            db::Recordset items(main, db::Query(u"AtlD40"_qs));
+            for (items.moveFirst(); !items.eof(); items.moveNext()) {
+                items.edit();
+                items.setValue(u"Invoer"_qs, u" "_qs);
+                items.update();
+            }
+        });
+
+    if (options.removeAthletesWithoutEntries)
+        step(CombineStep::Athletes2, [&] {
+            QSet<long long> entered;
+            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+                if (const auto n = whole(rows.value(u"Nommer"_qs)))
+                    entered.insert(*n);
+            db::Recordset athletes(main, db::Query(u"AtlD30"_qs));
+            std::vector<long long> gone;
+            for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
+                const auto team = whole(athletes.value(u"Spanno"_qs)), running = whole(athletes.value(u"Nommer"_qs));
+                if (!team || !running || !entered.contains(*team * 1000 + *running))
+                    gone.push_back(athletes.rowId());
+            }
+            removeRows(u"AtlD30"_qs, gone);
+        });
+
+    step(CombineStep::Results, [&] { tx.commit(); });
+    return sum;
+}
+
+} // namespace dovrin::utilities

@@ -1,0 +1,189 @@
+#include "split.h"
+
+#include "combine.h"
+#include "db/backuptarget.h"
+#include "db/filecopy.h"
+#include "db/recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
+
+namespace dovrin::utilities {
+
+namespace {
+
+void removeRow(db::Database &db, const QString &table, long long rowid)
+{
+    db.exec(u"DELETE FROM "_qs + db::quoteName(db.tableName(table)) + u" WHERE rowid = ?"_qs, {rowid});
+}
+
+/// Removes what does not belong to this file; `keepFirst` is true in the chosen file.
+int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventTables &events,
+              const Progress &progress, int offset, int total)
+{
+    int removed = 0;
+    db::Transaction tx(db);
+    const auto listed = QSet<long long>(r.teams.begin(), r.teams.end());
+
+    db::Recordset athletes(db, db::Query(u"AtlD30"_qs));
+    QHash<long long, long long> teamOf; // athlete number -> team
+    QSet<long long> dropAthletes, dropEntriesOf;
+    for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
+        const auto team = storedNumber(athletes.value(u"Spanno"_qs)), running = storedNumber(athletes.value(u"Nommer"_qs));
+        if (!team || !listed.contains((long long)*team))
+            continue;
+        const long long t = (long long)*team;
+        const long long number = running ? t * 1000 + (long long)*running : -1;
+        switch (r.method) {
+        case SplitMethod::Teams:
+            // The chosen file keeps the unmarked teams, the copy the marked ones.
+            if (r.marked.contains(t) == chosen) {
+                dropAthletes.insert(athletes.rowId());
+                dropEntriesOf.insert(number);
+            }
+            break;
+        case SplitMethod::Gender:
+            if (athletes.text(u"SM"_qs) == (chosen ? u"M"_qs : u"S"_qs))
+                dropEntriesOf.insert(number);
+            break;
+        case SplitMethod::Age:
+            if (const auto age = storedNumber(athletes.value(u"Oud"_qs)); age && ((*age < r.limit) == chosen))
+                dropEntriesOf.insert(number);
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (r.method == SplitMethod::Teams) {
+        db::Recordset teams(db, db::Query(u"AtlD20"_qs));
+        QSet<long long> gone;
+        for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
+            const auto n = storedNumber(teams.value(u"Nommer"_qs));
+            if (n && listed.contains((long long)*n) && r.marked.contains((long long)*n) == chosen
+                && !gone.contains((long long)*n)) {
+                gone.insert((long long)*n);
+                removeRow(db, u"AtlD20"_qs, teams.rowId());
+                ++removed;
+            }
+        }
+        for (long long id : dropAthletes)
+            removeRow(db, u"AtlD30"_qs, id);
+        removed += int(dropAthletes.size());
+    }
+
+    // Programme rows on the other side of the limit: their entries go, per event and level.
+    QSet<std::pair<long long, long long>> dropItems;
+    if (r.method == SplitMethod::Item) {
+        db::Recordset items(db, db::Query(u"AtlD40"_qs));
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            const auto n = storedNumber(items.value(u"Nommer"_qs));
+            const auto e = storedNumber(items.value(u"TabVerw"_qs)), l = storedNumber(items.value(u"UFvlak"_qs));
+            if (n && e && l && ((*n > r.limit) == chosen))
+                dropItems.insert({(long long)*e, (long long)*l});
+        }
+    }
+
+    db::Recordset entries(db, db::Query(u"AtlD37"_qs));
+    const int count = entries.recordCount();
+    int done = 0;
+    for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
+        if (progress)
+            progress(offset + (count ? done++ * (total / 2) / count : 0), total);
+        bool drop = false;
+        if (r.method == SplitMethod::Item) {
+            const auto e = storedNumber(entries.value(u"Tnom"_qs)), l = storedNumber(entries.value(u"UVlak"_qs));
+            drop = e && l && dropItems.contains({(long long)*e, (long long)*l});
+        } else if (const auto n = storedNumber(entries.value(u"Nommer"_qs))) {
+            drop = dropEntriesOf.contains((long long)*n);
+        }
+        if (drop) {
+            removeRow(db, u"AtlD37"_qs, entries.rowId());
+            ++removed;
+        }
+    }
+
+    if (r.removeEmptyItems) {
+        // Only programme rows without entries go; entry rows are never touched here.
+        QHash<long long, int> entryCount, relayCount;
+        for (entries.requery(), entries.moveFirst(); !entries.eof(); entries.moveNext())
+            if (const auto e = storedNumber(entries.value(u"Tnom"_qs)))
+                ++entryCount[(long long)*e];
+        db::Recordset relays(db, db::Query(u"AtlD28"_qs));
+        for (relays.moveFirst(); !relays.eof(); relays.moveNext())
+            if (const auto e = storedNumber(relays.value(u"Tnom"_qs)))
+                ++relayCount[(long long)*e];
+        db::Recordset items(db, db::Query(u"AtlD40"_qs));
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            const auto e = storedNumber(items.value(u"TabVerw"_qs));
+            const long long key = e ? (long long)*e : -1;
+            const EventDefinition *d = e ? events.definition(key) : nullptr;
+            const int n = (d && d->isRelay()) ? relayCount.value(key) : entryCount.value(key);
+            if (n == 0) {
+                removeRow(db, u"AtlD40"_qs, items.rowId());
+                ++removed;
+            }
+        }
+    }
+    tx.commit();
+    return removed;
+}
+
+} // namespace
+
+SplitNameProblem splitTargetPath(const QString &source, const QString &name, const QString &activeMeetingFile,
+                                 const QString &programFolder, QString &target)
+{
+    QString n = name.trimmed();
+    if (n.isEmpty())
+        return SplitNameProblem::Empty;
+    if (n.contains(u'/') || n.contains(u'\\') || n.contains(u"..") || n.contains(u':'))
+        return SplitNameProblem::NotAName;
+    if (!n.endsWith(u".mdb"_qs, Qt::CaseInsensitive))
+        n += u".mdb"_qs;
+    target = QFileInfo(source).absoluteDir().filePath(n);
+    if (sameFile(target, source))
+        return SplitNameProblem::ChosenFile;
+    if (!activeMeetingFile.isEmpty() && sameFile(target, activeMeetingFile))
+        return SplitNameProblem::ActiveFile;
+    if (db::isSuiteFile(target, programFolder))
+        return SplitNameProblem::SuiteFile;
+    const QFileInfo existing(target);
+    if (existing.exists() && !(existing.permissions() & QFile::WriteOwner))
+        return SplitNameProblem::ReadOnly;
+    return SplitNameProblem::None;
+}
+
+SplitSummary splitMeeting(const SplitRequest &r, const EventTables &events, const Progress &progress)
+{
+    SplitSummary sum;
+    try {
+        auto source = db::Database::open(r.source);
+        db::copyDatabase(*source, r.target);
+    } catch (const db::Error &e) {
+        throw SplitError(e, true);
+    }
+    if (r.method == SplitMethod::FullCopy)
+        return sum;
+    const int total = 200;
+    try {
+        {
+            auto copy = db::Database::open(r.target);
+            sum.targetRowsRemoved = splitPass(*copy, r, false, events, progress, 0, total);
+        }
+        auto source = db::Database::open(r.source);
+        sum.sourceRowsRemoved = splitPass(*source, r, true, events, progress, total / 2, total);
+    } catch (const db::Error &e) {
+        QFile::remove(r.target);
+        throw SplitError(e, false);
+    }
+    if (progress)
+        progress(total, total);
+    return sum;
+}
+
+} // namespace dovrin::utilities

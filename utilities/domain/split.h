@@ -1,0 +1,56 @@
+#pragma once
+
+#include "datatest.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "utilitydata.h"
+
+#include <QSet>
+#include <QString>
+
+#include <vector>
+
+namespace dovrin::utilities {
+
+enum class SplitMethod { FullCopy = 0, Teams = 1, Gender = 2, Age = 3, Item = 4 };
+
+/// Why a copy name is refused before anything is touched.
+enum class SplitNameProblem { None, Empty, NotAName, ChosenFile, ActiveFile, SuiteFile, ReadOnly };
+
+/// The path of the copy in the folder of `source`: ".mdb" is added when missing. Refuses a name that is
+/// empty, holds a separator or "..", or names the chosen file, the active meeting file or a suite
+/// file, and an existing copy that is read-only.
+SplitNameProblem splitTargetPath(const QString &source, const QString &name, const QString &activeMeetingFile,
+                                 const QString &programFolder, QString &target);
+
+struct SplitRequest {
+    QString source;
+    QString target; ///< from splitTargetPath
+    SplitMethod method = SplitMethod::FullCopy;
+    std::vector<long long> teams; ///< the teams listed when the file was chosen
+    QSet<long long> marked;      ///< the marked ones among them
+    double limit = 0;             ///< age limit, or the last item number of the chosen file
+    bool removeEmptyItems = false;
+};
+
+struct SplitSummary {
+    int sourceRowsRemoved = 0;
+    int targetRowsRemoved = 0;
+};
+
+/// A failure of a split: the chosen file is as it was and no copy is left.
+class SplitError : public db::Error {
+public:
+    SplitError(const db::Error &e, bool copying) : db::Error(e), m_copying(copying) {}
+    bool copying() const { return m_copying; }
+
+private:
+    bool m_copying;
+};
+
+/// Copies the chosen file to the target consistently, then removes from each file what belongs to
+/// the other; each file's pass is one transaction. The copy's pass runs first, so a failure in
+/// either pass leaves the chosen file untouched and the copy removed.
+SplitSummary splitMeeting(const SplitRequest &request, const EventTables &events, const Progress &progress = {});
+
+} // namespace dovrin::utilities

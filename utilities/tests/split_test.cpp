@@ -1,0 +1,159 @@
+#include "fixture.h"
+
+#include "utilities/domain/split.h"
+
+#include <QFile>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+/// The chosen file is the second meeting: two teams, a boy and a girl of 14 and 16 each, entries at
+/// two levels of one event and at one level of another, a relay and a programme.
+class Split : public TwoMeetingsTest {
+protected:
+    void SetUp() override
+    {
+        addType(3, u"Aflos"_qs, u"Relay"_qs);
+        addDefinition(400, 3, u"S"_qs, 14);
+        m_catalogue->exec(u"UPDATE AtlD10 SET Tipe = 3"_qs);
+        second().team(1, u"Een"_qs, u"E"_qs).team(2, u"Twee"_qs, u"T"_qs).team(3, u"Laat"_qs, u"L"_qs);
+        second().athlete(1, 1, u"Jan"_qs, u"A"_qs, u"S"_qs, 14);
+        second().athlete(1, 2, u"Sara"_qs, u"B"_qs, u"M"_qs, 16);
+        second().athlete(2, 1, u"Piet"_qs, u"C"_qs, u"S"_qs, 16);
+        second().athlete(2, 2, u"Anna"_qs, u"D"_qs, u"M"_qs, 14);
+        second().athlete(3, 1, u"Nuut"_qs, u"E"_qs, u"S"_qs, 14);
+        for (long long a : {1001, 1002, 2001, 2002, 3001})
+            second().entry(a, 100, 4).entry(a, 100, 0, 12.0, 1).entry(a, 200, 0);
+        second().relay(1, 400).item(5, 100, 4).item(12, 100, 0).item(8, 200, 0).item(20, 300, 0).item(21, 400, 0);
+        m_second.reset();
+        chosen = otherFile(u"Kvd00.mdb"_qs);
+        ASSERT_TRUE(QFile::copy(chosen, otherFile(u"Bron.mdb"_qs)));
+        ASSERT_EQ(splitTargetPath(chosen, u"Verdeel"_qs, m_folder.file(u"Kvd00.mdb"_qs), m_folder.path(), target),
+                  SplitNameProblem::None);
+    }
+    SplitSummary run(SplitMethod method, double limit = 0, bool items = false)
+    {
+        SplitRequest r{chosen, target, method, {1, 2}, {2}, limit, items};
+        return splitMeeting(r, load().events());
+    }
+    QStringList entries(const QString &file) const
+    {
+        return test::dumpTable(file, u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs});
+    }
+    static QStringList rows(std::initializer_list<long long> athletes, std::initializer_list<const char *> events)
+    {
+        QStringList out;
+        for (long long a : athletes)
+            for (const char *e : events)
+                out << QString::number(a) + u'|' + QString::fromLatin1(e);
+        return out;
+    }
+
+    QString chosen, target;
+};
+
+} // namespace
+
+TEST_F(Split, RefusesHostileNames)
+{
+    QString path;
+    const QString active = m_folder.file(u"Kvd00.mdb"_qs);
+    struct Case {
+        QString name;
+        SplitNameProblem problem;
+    } cases[] = {
+        {u"  "_qs, SplitNameProblem::Empty},         {u"../x.mdb"_qs, SplitNameProblem::NotAName},
+        {u"a/b.mdb"_qs, SplitNameProblem::NotAName}, {u"a\\b"_qs, SplitNameProblem::NotAName},
+        {u"Kvd00"_qs, SplitNameProblem::ChosenFile}, {u"Deel.MDB"_qs, SplitNameProblem::None},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(splitTargetPath(chosen, c.name, active, m_folder.path(), path), c.problem) << c.name.toStdString();
+    EXPECT_TRUE(path.endsWith(u"/Deel.MDB"_qs));
+    // A file of the program folder: the active meeting and the suite's own files.
+    const QString inProgram = m_folder.file(u"Kvd00.mdb"_qs);
+    EXPECT_EQ(splitTargetPath(m_folder.file(u"Kvd03.mdb"_qs), u"Kvd00.mdb"_qs, active, m_folder.path(), path),
+              SplitNameProblem::ActiveFile);
+    EXPECT_EQ(splitTargetPath(inProgram, u"Kvd11.mdb"_qs, active, m_folder.path(), path), SplitNameProblem::SuiteFile);
+    test::writeFile(otherFile(u"Vas.mdb"_qs), "x");
+    QFile::setPermissions(otherFile(u"Vas.mdb"_qs), QFile::ReadOwner);
+    EXPECT_EQ(splitTargetPath(chosen, u"Vas"_qs, active, m_folder.path(), path), SplitNameProblem::ReadOnly);
+}
+
+TEST_F(Split, FullCopyLeavesTheChosenFileAsItWas)
+{
+    const QStringList before = entries(chosen);
+    run(SplitMethod::FullCopy);
+    EXPECT_EQ(entries(chosen), before);
+    EXPECT_EQ(entries(target), before);
+}
+
+TEST_F(Split, ByTeamsMovesTheMarkedTeamsToTheCopy)
+{
+    run(SplitMethod::Teams);
+    const QStringList teamFields{u"Nommer"_qs};
+    // Team 3 was not listed: it stays whole in both files, as do relays and the programme.
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, teamFields), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(test::dumpTable(target, u"AtlD20"_qs, teamFields), (QStringList{u"2"_qs, u"3"_qs}));
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Sara"_qs, u"Nuut"_qs}));
+    EXPECT_EQ(test::dumpTable(target, u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Piet"_qs, u"Anna"_qs, u"Nuut"_qs}));
+    EXPECT_EQ(entries(chosen), rows({1001, 1002, 3001}, {"100|4", "100|0", "200|0"}));
+    EXPECT_EQ(entries(target), rows({2001, 2002, 3001}, {"100|4", "100|0", "200|0"}));
+    EXPECT_EQ(test::dumpTable(target, u"AtlD28"_qs, {u"Tnom"_qs}), QStringList{u"400"_qs});
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD40"_qs, {u"Nommer"_qs}).size(), 5);
+}
+
+TEST_F(Split, ByGenderAgeAndItemKeepEveryRowOnOneSide)
+{
+    struct Case {
+        SplitMethod method;
+        double limit;
+        QStringList chosenKeeps, copyKeeps;
+    } cases[] = {
+        // Team 3 is not listed: its entries stay in both files.
+        {SplitMethod::Gender, 0, rows({1001, 2001, 3001}, {"100|4", "100|0", "200|0"}),
+         rows({1002, 2002, 3001}, {"100|4", "100|0", "200|0"})},
+        {SplitMethod::Age, 16, rows({1002, 2001, 3001}, {"100|4", "100|0", "200|0"}),
+         rows({1001, 2002, 3001}, {"100|4", "100|0", "200|0"})},
+        // The heats (item 5) stay with the chosen file, the final (item 12) goes with the copy.
+        {SplitMethod::Item, 8, rows({1001, 1002, 2001, 2002, 3001}, {"100|4", "200|0"}),
+         rows({1001, 1002, 2001, 2002, 3001}, {"100|0"})},
+    };
+    for (const Case &c : cases) {
+        // A fresh chosen file for each method.
+        ASSERT_TRUE(QFile::remove(chosen) && QFile::copy(otherFile(u"Bron.mdb"_qs), chosen));
+        run(c.method, c.limit);
+        QStringList keeps = entries(chosen), copy = entries(target);
+        keeps.sort();
+        copy.sort();
+        QStringList want = c.chosenKeeps, wantCopy = c.copyKeeps;
+        want.sort();
+        wantCopy.sort();
+        EXPECT_EQ(keeps, want) << int(c.method);
+        EXPECT_EQ(copy, wantCopy) << int(c.method);
+        EXPECT_EQ(test::dumpTable(chosen, u"AtlD30"_qs, {u"Naam"_qs}).size(), 5);
+    }
+}
+
+TEST_F(Split, RemovesOnlyItemsWithoutEntries)
+{
+    run(SplitMethod::Item, 8, true);
+    // Item 20 has no entries anywhere; the relay item keeps its relay entry; no entry row is lost.
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD40"_qs, {u"Nommer"_qs}), (QStringList{u"5"_qs, u"12"_qs, u"8"_qs, u"21"_qs}));
+    EXPECT_EQ(entries(chosen).size() + entries(target).size(), 15);
+}
+
+TEST_F(Split, AFailureLeavesTheChosenFileAndNoCopy)
+{
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Nommer = 1002 "
+                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    }
+    const QStringList before = entries(chosen);
+    EXPECT_THROW(run(SplitMethod::Gender), SplitError);
+    EXPECT_EQ(entries(chosen), before);
+    EXPECT_FALSE(QFile::exists(target));
+}
