@@ -40,10 +40,7 @@ QString nextRoundGenderAgeText(const QString &gender, int age, Language l)
 
 QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l)
 {
-    QString name = caption.trimmed();
-    for (QChar &c : name)
-        if (QStringView(u"\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = u'_';
+    QString name = fileNameFrom(caption.trimmed());
     // A name of dots alone would name the folder or its parent.
     if (name.isEmpty() || std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; }))
         name = tr(l, u"Loting", u"Draw");
