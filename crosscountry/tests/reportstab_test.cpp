@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -88,9 +89,14 @@ TEST_F(ReportsTabTest, ReadAndRankEachWayWithThePointsShownOnTheControlTab)
     EXPECT_EQ(column(tab->medalGrid(), 4), u"2=2 1=2"_qs); // Eunice gold and silver, Grey gold and bronze
     EXPECT_EQ(column(tab->medalGrid(), 1), u"2=1 1=1"_qs);
 
-    // A read clears the places of the last ranking.
+    // A read clears the places of the last ranking; choosing the chosen kind again ranks again.
+    tab->rankingOption(Ranking::Total)->setChecked(true);
     tab->readFinishers();
     EXPECT_EQ(column(grid, 11), u"1001= 1002= 2001= 2002="_qs);
+    form->show();
+    form->tabs()->setCurrentIndex(4);
+    QTest::mouseClick(tab->rankingOption(Ranking::Total), Qt::LeftButton);
+    EXPECT_EQ(column(grid, 11), u"1002=1 2002=2 2001=3 1001=4"_qs);
 }
 
 TEST_F(ReportsTabTest, DisplayShowsThePreviewAndWritesTheDocumentInTheProgramFolder)
@@ -168,6 +174,9 @@ TEST_F(ReportsTabTest, TimesListPrintsTheRangeAndMovesOn)
     EXPECT_TRUE(doc->pageText(0).contains(u"Skole Landloop - 2026/05/04\nTye reeds in: Vanaf 3 tot 3\nPos | Tyd\n3 | "_qs))
         << doc->pageText(0).toStdString();
     EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs)));
+    EXPECT_EQ(std::count_if(doc->pages[0].items.begin(), doc->pages[0].items.end(),
+                            [](const docs::PageItem &i) { return std::holds_alternative<docs::PictureItem>(i); }),
+              1); // the logo
     EXPECT_EQ(form->printFrom()->text(), u"4");
     EXPECT_EQ(form->printTo()->text(), u"3");
     form->preview()->close();

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace dovrin::crosscountry {
 
 namespace {
@@ -72,8 +74,15 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     for (int i = 0; i < 4; ++i) {
         m_optVSpan[i] = new QRadioButton(captions[i], kinds);
         kl->addWidget(m_optVSpan[i]);
-        connect(m_optVSpan[i], &QRadioButton::toggled, this, [this](bool on) {
+        QRadioButton *b = m_optVSpan[i];
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
+                rankFinishers();
+        });
+        // Choosing the chosen kind again ranks again, as after a new read.
+        connect(b, &QRadioButton::pressed, this, [this, b] { m_pressedChecked = b->isChecked(); });
+        connect(b, &QRadioButton::clicked, this, [this] {
+            if (std::exchange(m_pressedChecked, false))
                 rankFinishers();
         });
     }

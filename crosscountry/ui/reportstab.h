@@ -58,6 +58,7 @@ private:
     QRadioButton *m_optVSpan[4] = {};
     QRadioButton *m_optVSlag[2] = {};
     QProgressBar *m_pbar = nullptr;
+    bool m_pressedChecked = false;
 };
 
 } // namespace dovrin::crosscountry
