@@ -175,8 +175,8 @@ docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &
     };
 
     vsp.setExportFile(QDir(context.folder).filePath(raceReportFileName(context.language)));
-    vsp.startDocument();
     setRaceMargins(vsp);
+    vsp.startDocument();
     r.pageHead(true);
 
     if (ranking == Ranking::Medals) {

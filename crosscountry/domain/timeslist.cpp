@@ -46,8 +46,8 @@ TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &
         return range;
     const bool afr = language == Language::Afrikaans;
     vsp.setExportFile(QDir(folder).filePath(afr ? u"Tyd.doc"_qs : u"Time.doc"_qs));
-    vsp.startDocument();
     setRaceMargins(vsp);
+    vsp.startDocument();
     drawRaceLogo(vsp, logo);
     vsp.text(u"\n"_qs);
     const QString t = title.text();

@@ -20,7 +20,8 @@ struct RaceTitle {
 /// The line that ends every document of the race program.
 QString supplierLine(const QDate &today);
 
-/// The margins of the race documents: 600 twips left, 720 the others.
+/// The margins of the race documents: 600 twips left, 720 the others; set before the document starts,
+/// so that its first page and its word-processor file have them too.
 void setRaceMargins(docs::PrintControl &vsp);
 
 /// The logo in its 3 cm box at the top of the page; a null picture draws nothing.

@@ -91,6 +91,8 @@ TEST(RaceReport, GenderGivesOnePagePerGenderWithItsHeadingLogoAndFile)
     EXPECT_TRUE(r.page(1).endsWith(u"Dovrin Sport - 2026-05-04"_qs));
     EXPECT_EQ(r.pictures(0), 1);
     EXPECT_EQ(r.pictures(1), 1);
+    EXPECT_EQ(r.vsp.document()->margins.left, 600); // the file's page too, not only the pages after the first
+    EXPECT_EQ(r.vsp.document()->margins.top, 720);
     EXPECT_TRUE(r.exported.ok());
     EXPECT_TRUE(QFile::exists(r.folder.file(u"Pad.doc"_qs))); // in the program folder
     EXPECT_TRUE(r.vsp.exportFile().isEmpty());
