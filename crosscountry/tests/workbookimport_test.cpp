@@ -1,6 +1,6 @@
 #include "crosscountry/domain/workbookimport.h"
 #include "db/error.h"
-#include "sheets/writer.h"
+#include "teamworkbookfixture.h"
 #include "testing/fixtures.h"
 
 #include <QFile>
@@ -23,32 +23,7 @@ QStringList rows(const TeamWorkbook &b)
     return out;
 }
 
-/// Writes a team workbook: `males` and `females` rows of number, age, name, surname from row 3.
-QString writeXlsx(const QString &path, const QString &naam, const QString &afkort, const QList<QStringList> &males,
-                  const QList<QStringList> &females, int sheets = 3)
-{
-    sheets::Writer w(path);
-    w.addSheet(u"Span"_qs);
-    if (!naam.isEmpty())
-        w.setText(5, 3, naam);
-    w.setText(6, 3, afkort);
-    for (int s = 2; s <= sheets; ++s) {
-        w.addSheet();
-        w.setText(1, 1, u"Nommer"_qs); // headings above row 3 are never read
-        const QList<QStringList> &list = s == 2 ? males : females;
-        for (int i = 0; i < list.size(); ++i)
-            for (int c = 0; c < list[i].size(); ++c) {
-                bool number = false;
-                const double v = list[i][c].toDouble(&number);
-                if (number)
-                    w.setNumber(3 + i, c + 1, v);
-                else if (!list[i][c].isEmpty())
-                    w.setText(3 + i, c + 1, list[i][c]);
-            }
-    }
-    EXPECT_TRUE(w.save()) << w.error().toStdString();
-    return path;
-}
+using test::writeTeamWorkbook;
 
 class WorkbookImportTest : public ::testing::Test {
 protected:
@@ -75,7 +50,7 @@ protected:
 
 TEST_F(WorkbookImportTest, XlsxGivesTheMalesThenTheFemalesUpToTheFirstEmptyAge)
 {
-    const QString path = writeXlsx(file(u"Grey.xlsx"_qs), u"Grey"_qs, u"GRY"_qs,
+    const QString path = writeTeamWorkbook(file(u"Grey.xlsx"_qs), u"Grey"_qs, u"GRY"_qs,
                                    {{u"101"_qs, u"12"_qs, u"Jan"_qs, u"Botha"_qs},
                                     {u"102"_qs, u"13"_qs, u"Piet"_qs, u"Nel"_qs},
                                     {u"103"_qs, u"12.5"_qs, u"Koos"_qs, u"Smit"_qs},
@@ -109,12 +84,12 @@ TEST_F(WorkbookImportTest, LegacyXlsReadsAlike)
 TEST_F(WorkbookImportTest, NoTeamNameMeansNoTeamAndNothingElseRead)
 {
     // Without C5 the athlete sheets are not even looked for.
-    const auto b = readTeamWorkbook(writeXlsx(file(u"Leeg.xlsx"_qs), {}, u"GRY"_qs, {}, {}, 1));
+    const auto b = readTeamWorkbook(writeTeamWorkbook(file(u"Leeg.xlsx"_qs), {}, u"GRY"_qs, {}, {}, 1));
     ASSERT_TRUE(b);
     EXPECT_FALSE(b->hasTeam);
     EXPECT_TRUE(b->athletes.isEmpty());
 
-    const auto teamOnly = readTeamWorkbook(writeXlsx(file(u"Span.xlsx"_qs), u"Grey"_qs, u"GRY"_qs, {}, {}));
+    const auto teamOnly = readTeamWorkbook(writeTeamWorkbook(file(u"Span.xlsx"_qs), u"Grey"_qs, u"GRY"_qs, {}, {}));
     ASSERT_TRUE(teamOnly);
     EXPECT_TRUE(teamOnly->hasTeam);
     EXPECT_EQ(teamOnly->males + teamOnly->females, 0);
@@ -132,7 +107,7 @@ TEST_F(WorkbookImportTest, FilesThatCannotBeReadGiveNoWorkbookAndAReason)
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
     cut.write(original.readAll().left(1500));
     cut.close();
-    const QString oneSheet = writeXlsx(file(u"one.xlsx"_qs), u"Grey"_qs, u"GRY"_qs, {}, {}, 1);
+    const QString oneSheet = writeTeamWorkbook(file(u"one.xlsx"_qs), u"Grey"_qs, u"GRY"_qs, {}, {}, 1);
 
     for (const QString &path : {file(u"missing.xlsx"_qs), file(u"notes.xlsx"_qs), file(u"cut.xls"_qs), oneSheet}) {
         QString error;
