@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace dovrin::crosscountry {
 
 namespace {
@@ -27,8 +29,9 @@ QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->setVisible(false);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The old widths, widened where this font's heading would not fit.
     for (int c = 0; c < twips.size(); ++c)
-        g->setColumnWidth(c, twips[c] / 15);
+        g->setColumnWidth(c, std::max(twips[c] / 15, g->horizontalHeader()->sectionSizeHint(c)));
     return g;
 }
 
