@@ -167,3 +167,14 @@ TEST_F(WorkbookImportTest, AFailedWriteLeavesTheRaceAsItWas)
     EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Nommer"_qs}), QStringList{u"Grey|1"_qs});
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Van"_qs}), QStringList{u"101|Ou"_qs});
 }
+
+TEST_F(WorkbookImportTest, ReadingStopsAfterRowOneThousand)
+{
+    QList<QStringList> males;
+    for (int r = 3; r <= 1001; ++r)
+        males.push_back({QString::number(r), u"12"_qs, u"N"_qs, u"V"_qs});
+    const auto b = readTeamWorkbook(writeTeamWorkbook(file(u"Groot.xlsx"_qs), u"Groot"_qs, u"GRT"_qs, males, {}));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->males, 998);
+    EXPECT_EQ(b->athletes.last().nommer, u"1000");
+}
