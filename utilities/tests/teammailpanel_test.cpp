@@ -3,8 +3,10 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "docs/render.h"
 #include "utilities/ui/utilitiesform.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -146,6 +148,44 @@ TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)
     form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(find<QPushButton>(form.get(), "cmdEPCancel")->text(), u"&Kanseleer"_qs);
     EXPECT_TRUE(find<QPlainTextEdit>(form.get(), "txtEPMes")->toPlainText().startsWith(u"Gaan die lys drngend na"_qs));
+}
+
+TEST_F(MailPanel, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    addSmallCatalogue();
+    for (int i = 1; i <= 6; ++i) {
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+        build().entry((1 + i % 2) * 1000 + i, event(13, false), 0, 12 + i * 0.37, i);
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->resize(1100, 760);
+        form->show();
+        const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+        find<QTabWidget>(form.get(), "tabNuts")->setCurrentIndex(2);
+        find<QLineEdit>(form.get(), "txtNewName")->setText(u"Distrik"_qs);
+        find<QLineEdit>(form.get(), "txtNewAbr")->setText(u"DIST"_qs);
+        find<QPushButton>(form.get(), "cmdSelect")->click();
+        find<QPushButton>(form.get(), "cmdEMteams")->click();
+        form->grab().save(folder + u"/mail-frame-"_qs + tag + u".png"_qs);
+        auto *page = form->teamSelectPage();
+        docs::PrintControl vsp;
+        TeamDocContext c;
+        c.language = l;
+        c.newName = u"Distrik"_qs;
+        c.newAbbreviation = u"DIST"_qs;
+        c.now = QDateTime::currentDateTime();
+        printTeamMailList(vsp, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
+        docs::writePdf(*vsp.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
+        page->mailPanel()->setListFolder(folder + u"/lists-"_qs + tag);
+        page->mailPanel()->setMailHandOff(office::MailHandOff([](const QString &, const QStringList &) { return true; }));
+        test::MessageAnswers answers;
+        answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/mail-sent-"_qs + tag + u".png"_qs); };
+        find<QPushButton>(form.get(), "cmdEPSend")->click();
+    }
 }
 
 } // namespace

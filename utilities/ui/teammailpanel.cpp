@@ -24,7 +24,7 @@ constexpr int kWidths[Columns] = {194, 72, 161, 108, 243, 19, 66}; // the frame'
 const char16_t *kMessageAf = u"Gaan die lys drngend na en e-pos wysigings/onttrekkings terug.";
 const char16_t *kMessageEn = u"Urgently check this list and reply if any changes or retractions";
 
-QString defaultMessage(Language l) { return QString::fromUtf16(l == Language::English ? kMessageEn : kMessageAf) + u"\r\n"_qs; }
+QString defaultMessage(Language l) { return QString::fromUtf16(l == Language::English ? kMessageEn : kMessageAf) + u"\n"_qs; }
 } // namespace
 
 TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<TeamDocContext()> context,
