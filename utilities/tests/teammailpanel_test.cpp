@@ -103,6 +103,22 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
     EXPECT_EQ(contacts()[2], u"Charlie|<null>|<null>|c@x.za"_qs);
 }
 
+TEST_F(MailPanel, AContactAnotherProgramChangedTooIsAskedAboutWithItsTeam)
+{
+    auto form = open();
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    auto *g = find<ui::Grid>(form.get(), "flxEpos");
+    g->setTextMatrix(2, 3, u"021"_qs);
+    exec(u"UPDATE AtlD20 SET Tel = '044' WHERE Nommer = 1"_qs);
+    test::MessageAnswers answers;
+    answers.press = u"overwrite"_qs;
+    find<QPushButton>(form.get(), "cmdEPSave")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"Bravo - Telefoon: op lêer \"044\", u s'n \"021\""_qs)) << answers.texts[0].toStdString();
+    EXPECT_EQ(contacts()[0], u"Bravo|Mnr Botha|021|b@x.za"_qs);
+    EXPECT_EQ(g->textMatrix(2, 3), u"021"_qs);
+}
+
 TEST_F(MailPanel, SendHandsEachMarkedTeamItsListAndSaysHowManyWentToTheMailProgram)
 {
     auto form = open();

@@ -168,7 +168,18 @@ bool TeamMailPanel::SaveTeamContacts()
     try {
         ContactsSave r = saveTeamContacts(meeting, m_shown, ours);
         if (!r.saved) {
-            const auto answer = ui::askConflicts(this, l, meeting.path(), u"AtlD20"_qs, r.conflicts);
+            // Several teams can be in the question: each field is named with its team.
+            std::vector<db::FieldConflict> named = r.conflicts;
+            for (size_t k = 0; k < named.size(); ++k)
+                named[k].field = QString::number(k);
+            const auto caption = [&](const QString &key) {
+                const db::FieldConflict &c = r.conflicts[key.toUInt()];
+                const int col = c.field.compare(u"Bestuurder"_qs, Qt::CaseInsensitive) == 0 ? Bestuurder
+                                : c.field.compare(u"Tel"_qs, Qt::CaseInsensitive) == 0      ? Tel
+                                                                                             : Epos;
+                return m_shown[size_t(r.conflictTeams[key.toUInt()])].Naam + u" - "_qs + m_grid->textMatrix(0, col);
+            };
+            const auto answer = ui::askConflicts(this, l, meeting.path(), u"AtlD20"_qs, named, caption);
             if (answer == ui::ConflictAnswer::Cancel)
                 return false;
             r = saveTeamContacts(meeting, m_shown, ours,
