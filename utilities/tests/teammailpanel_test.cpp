@@ -86,7 +86,10 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
     EXPECT_FALSE(find(form.get(), "fraEpos")->isHidden()) << "Cancel keeps the frame and the edits";
     EXPECT_EQ(contacts(), before);
 
+    g->setCurrentDataRow(2, 3);
     find<QPushButton>(form.get(), "cmdEPSave")->click();
+    EXPECT_EQ(g->currentDataRow(), 2) << "the saved team stays current";
+    EXPECT_EQ(g->currentColumn(), 3);
     EXPECT_EQ(contacts(), (QStringList{u"Bravo|Mnr Botha|021 555|b@x.za"_qs, u"Alfa|<null>|<null>|"_qs, u"Charlie|<null>|<null>|c@x.za"_qs}));
     {
         test::MessageAnswers answers({QMessageBox::Cancel});

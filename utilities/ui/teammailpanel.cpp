@@ -43,12 +43,13 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     for (int c : {Bestuurder, Tel, Epos})
         m_grid->setColumnEditable(c, true);
     m_grid->setSpaceTicks(true);
+    m_grid->setMinimumHeight(150);
     m_gridLabel->setBuddy(m_grid);
     m_messageLabel = new QLabel(this);
     m_message = new QPlainTextEdit(this);
     m_message->setObjectName(u"txtEPMes"_qs);
     m_message->setTabChangesFocus(true);
-    m_message->setMaximumHeight(80);
+    m_message->setMaximumHeight(60);
     m_message->setPlainText(defaultMessage(m_language()));
     m_messageLabel->setBuddy(m_message);
     m_send = new QPushButton(this);
@@ -192,8 +193,12 @@ bool TeamMailPanel::SaveTeamContacts()
         QHash<long long, bool> marks;
         for (int row = 1; row < m_grid->rows(); ++row)
             marks.insert(m_grid->rowKey(row), m_grid->textMatrix(row, Mark) == u"x"_qs);
+        const int row = m_grid->currentDataRow(), col = m_grid->currentColumn();
+        const qint64 key = row > 0 ? m_grid->rowKey(row) : 0;
         fill(readTeamContacts(meeting), marks);
         m_unsaved->clear();
+        if (const int again = m_grid->findRowByKey(key); again > 0)
+            m_grid->setCurrentDataRow(again, col);
         if (!gone.isEmpty())
             ui::warn(this, l,
                      t(u"Hierdie spanne is intussen deur 'n ander program geskrap; hulle kontakbesonderhede is nie gestoor nie:\n%1",
