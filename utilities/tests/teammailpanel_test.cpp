@@ -85,6 +85,11 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
     }
     EXPECT_FALSE(find(form.get(), "fraEpos")->isHidden()) << "Cancel keeps the frame and the edits";
     EXPECT_EQ(contacts(), before);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        EXPECT_FALSE(form->mayLeave()) << "Exit asks about the contacts too";
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
 
     g->setCurrentDataRow(2, 3);
     find<QPushButton>(form.get(), "cmdEPSave")->click();
