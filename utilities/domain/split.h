@@ -38,7 +38,8 @@ struct SplitSummary {
     int targetRowsRemoved = 0;
 };
 
-/// A failure of a split: the chosen file is as it was and no copy is left.
+/// A failure of a split: the chosen file is as it was, and so is an older file of the copy's name
+/// (none is made when there was none).
 class SplitError : public db::Error {
 public:
     SplitError(const db::Error &e, bool copying) : db::Error(e), m_copying(copying) {}
@@ -48,9 +49,9 @@ private:
     bool m_copying;
 };
 
-/// Copies the chosen file to the target consistently, then removes from each file what belongs to
-/// the other; each file's pass is one transaction. The copy's pass runs first, so a failure in
-/// either pass leaves the chosen file untouched and the copy removed.
+/// Copies the chosen file consistently, then removes from each file what belongs to the other; each
+/// file's pass is one transaction. The copy is worked on under a temporary name and replaces the
+/// target only once both passes have held; the chosen file's pass is committed last.
 SplitSummary splitMeeting(const SplitRequest &request, const EventTables &events, const Progress &progress = {});
 
 } // namespace dovrin::utilities
