@@ -157,6 +157,18 @@ SplitNameProblem splitTargetPath(const QString &source, const QString &name, con
     return SplitNameProblem::None;
 }
 
+std::vector<SplitTeam> readSplitTeams(const QString &path)
+{
+    auto db = db::Database::open(path);
+    db::Recordset teams(*db, db::Query(u"AtlD20"_qs));
+    std::vector<SplitTeam> out;
+    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
+        const auto n = storedNumber(teams.value(u"Nommer"_qs));
+        out.push_back({teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs), n ? (long long)*n : 0});
+    }
+    return out;
+}
+
 SplitSummary splitMeeting(const SplitRequest &r, const EventTables &events, const Progress &progress)
 {
     SplitSummary sum;

@@ -23,6 +23,17 @@ enum class SplitNameProblem { None, Empty, NotAName, ChosenFile, ActiveFile, Sui
 SplitNameProblem splitTargetPath(const QString &source, const QString &name, const QString &activeMeetingFile,
                                  const QString &programFolder, QString &target);
 
+/// A team of the chosen file as the page lists it.
+struct SplitTeam {
+    QString Naam;
+    QString Afkort;
+    long long Nommer = 0; ///< 0 when the stored number is empty
+};
+
+/// The teams of a meeting file in stored order. Throws db::Error when the file or its AtlD20 cannot
+/// be read; the file is opened without create and never written.
+std::vector<SplitTeam> readSplitTeams(const QString &path);
+
 struct SplitRequest {
     QString source;
     QString target; ///< from splitTargetPath

@@ -69,7 +69,12 @@ void UtilitiesForm::build()
     m_teamSelect = new TeamSelectPage(lang);
     m_tabs->addTab(m_teamSelect, QString());
     m_tabs->addTab(m_history, QString());
-    m_tabs->addTab(new QWidget, QString()); // combine
+    m_combine = new QTabWidget;
+    m_combine->setObjectName(u"tabKombi"_qs);
+    m_combine->addTab(new QWidget, QString());
+    m_split = new SplitPage(m_data, lang, m_start.programFolder);
+    m_combine->addTab(m_split, QString());
+    m_tabs->addTab(m_combine, QString());
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
     m_unsaved->setDirtyCheck([this] { return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty(); });
@@ -247,6 +252,9 @@ void UtilitiesForm::retranslate()
     m_officials->retranslate();
     m_history->retranslate();
     m_teamSelect->retranslate();
+    m_combine->setTabText(0, t(u"Kombineer", u"Combine"));
+    m_combine->setTabText(1, t(u"Verdeel", u"Split"));
+    m_split->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 
@@ -326,6 +334,7 @@ bool UtilitiesForm::activate()
         m_history->activate();
         m_meet->setText(m_data.settings().caption());
         m_teamSelect->activate(m_data);
+        m_split->activate();
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {
         m_meet->clear();

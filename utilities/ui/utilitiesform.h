@@ -7,6 +7,7 @@
 #include "utilities/domain/utilitydata.h"
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/officialspage.h"
+#include "utilities/ui/splitpage.h"
 #include "utilities/ui/teamselectpage.h"
 
 #include <QGroupBox>
@@ -42,6 +43,7 @@ public:
 
     OfficialsPage *officialsPage() const { return m_officials; }
     HistoryPage *historyPage() const { return m_history; }
+    SplitPage *splitPage() const { return m_split; }
     ui::FrmPP *preview();
 
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
@@ -76,6 +78,8 @@ private:
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
     TeamSelectPage *m_teamSelect = nullptr;
+    QTabWidget *m_combine = nullptr;
+    SplitPage *m_split = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 
