@@ -183,6 +183,7 @@ TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
     EXPECT_FALSE(find<QPushButton>("cmdDeel")->isEnabled());
     EXPECT_EQ(values(), (QStringList{QString(), QString(), QString()}));
     EXPECT_TRUE(page->chooser()->lists()->isVisibleTo(page));
+    EXPECT_EQ(page->chooser()->files()->currentItem(), nullptr) << "a click on the same file chooses it again";
     // Chosen again with the teams method still selected, the team list comes back.
     ASSERT_TRUE(choose());
     EXPECT_TRUE(find<QWidget>("fraVSpan")->isVisibleTo(page));

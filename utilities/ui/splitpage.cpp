@@ -313,6 +313,8 @@ void SplitPage::clearChoice()
     m_listed.clear();
     m_teamsInvalid = false;
     m_chooser->clearValues();
+    // No file stays current in the list, so a click on the same file chooses it afresh.
+    m_chooser->files()->setCurrentRow(-1);
     m_teams->clearRows();
     m_split->setEnabled(false);
     showTeamList(false);
