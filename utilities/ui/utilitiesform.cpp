@@ -69,7 +69,11 @@ void UtilitiesForm::build()
     m_teamSelect = new TeamSelectPage(lang);
     m_tabs->addTab(m_teamSelect, QString());
     m_tabs->addTab(m_history, QString());
-    m_tabs->addTab(new QWidget, QString()); // combine
+    m_combineTabs = new QTabWidget;
+    m_combineTabs->setObjectName(u"tabKombi"_qs);
+    m_combine = new CombinePage(m_data, lang);
+    m_combineTabs->addTab(m_combine, QString());
+    m_tabs->addTab(m_combineTabs, QString());
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
     m_unsaved->setDirtyCheck([this] { return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty(); });
@@ -247,6 +251,8 @@ void UtilitiesForm::retranslate()
     m_officials->retranslate();
     m_history->retranslate();
     m_teamSelect->retranslate();
+    m_combineTabs->setTabText(0, t(u"Kombineer", u"Combine"));
+    m_combine->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 
@@ -326,6 +332,7 @@ bool UtilitiesForm::activate()
         m_history->activate();
         m_meet->setText(m_data.settings().caption());
         m_teamSelect->activate(m_data);
+        m_combine->activate();
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {
         m_meet->clear();

@@ -5,6 +5,7 @@
 #include "ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
+#include "utilities/ui/combinepage.h"
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/officialspage.h"
 #include "utilities/ui/teamselectpage.h"
@@ -42,6 +43,7 @@ public:
 
     OfficialsPage *officialsPage() const { return m_officials; }
     HistoryPage *historyPage() const { return m_history; }
+    CombinePage *combinePage() const { return m_combine; }
     ui::FrmPP *preview();
 
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
@@ -76,6 +78,8 @@ private:
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
     TeamSelectPage *m_teamSelect = nullptr;
+    QTabWidget *m_combineTabs = nullptr;
+    CombinePage *m_combine = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 
