@@ -185,3 +185,78 @@ TEST_F(CombinePageTest, OptionsCountTableAndMnemonics)
     page->retranslate();
     EXPECT_EQ(test::mnemonicProblems(page.get()), QStringList());
 }
+
+#include "utilities/ui/utilitiesform.h"
+
+#include <QTabWidget>
+
+TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
+{
+    test::writeFile(otherFile(u"Stukkend.mdb"_qs), "no meeting here");
+    UtilitiesForm form(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
+    ASSERT_TRUE(form.activate());
+    TransferPage *transfer = form.transferPage();
+    CombinePage *combine = form.combinePage();
+    chooseIn(transfer->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    EXPECT_TRUE(transfer->chooser()->files()->findItems(u"notes.txt"_qs, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(transfer->chooser()->value(3), u"Kvd00.mdb"_qs);
+    EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(combine->mainChooser()->value(1), u"Tweede"_qs);
+
+    // An unreadable file keeps the previous main data set, and the page says which.
+    chooseIn(transfer->chooser(), m_other.path(), u"Stukkend.mdb"_qs);
+    EXPECT_EQ(transfer->chooser()->value(0), u"Ongeldig"_qs);
+    EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
+    EXPECT_TRUE(transfer->status()->text().endsWith(QDir::toNativeSeparators(otherFile(u"Kvd00.mdb"_qs)) + u"."_qs));
+
+    chooseIn(transfer->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    EXPECT_TRUE(transfer->status()->text().isEmpty());
+    ASSERT_TRUE(form.activate());
+    EXPECT_EQ(combine->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(transfer->chooser()->value(1), u"Tweede"_qs);
+
+    form.show();
+    auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
+    tabs->setCurrentWidget(transfer);
+    EXPECT_EQ(test::mnemonicProblems(&form), QStringList());
+    form.setLanguage(Language::English);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(transfer)), u"Tab 5"_qs);
+    EXPECT_FALSE(transfer->chooser()->isVisible());
+    EXPECT_TRUE(transfer->dataLabel()->isVisible());
+}
+
+// Pictures of the pages in both languages for looking at (DOVRIN_SHOTS=folder).
+TEST_F(CombinePageTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        UtilitiesForm form(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        ASSERT_TRUE(form.activate());
+        form.resize(1100, 760);
+        form.show();
+        const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+        auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
+        tabs->setCurrentWidget(form.findChild<QTabWidget *>(u"tabKombi"_qs));
+        CombinePage *page = form.combinePage();
+        option(page, "optSoek_1")->setChecked(true);
+        page->mainChooser()->showFolder(m_folder.path());
+        chooseIn(page->secondChooser(), m_other.path(), u"notes.txt"_qs);
+        option(page, "optAtlete_1")->setChecked(true);
+        form.grab().save(folder + u"/combine-choose-"_qs + tag + u".png"_qs);
+        option(page, "optSoek_0")->setChecked(true);
+        chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+        page->StartCombine();
+        form.grab().save(folder + u"/combine-mapping-"_qs + tag + u".png"_qs);
+        {
+            test::MessageAnswers answers({QMessageBox::No});
+            answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/combine-confirm-"_qs + tag + u".png"_qs); };
+            page->CombineDataSets();
+        }
+        page->cancelMapping();
+        tabs->setCurrentWidget(form.transferPage());
+        chooseIn(form.transferPage()->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
+        form.grab().save(folder + u"/transfer-"_qs + tag + u".png"_qs);
+    }
+}

@@ -88,6 +88,8 @@ void CombinePage::build()
     m_second->info()->setObjectName(u"flxS"_qs);
     f5->addWidget(m_second);
     choose->addWidget(m_frame5, 0, 1);
+    choose->setColumnStretch(0, 1);
+    choose->setColumnStretch(1, 1);
 
     // A radio button's group is every radio button below its parent: this pair gets its own.
     auto *existsGroup = new QWidget(m_choose);

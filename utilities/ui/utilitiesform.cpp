@@ -82,14 +82,9 @@ void UtilitiesForm::build()
                (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete());
     });
     setUnsavedWork(m_unsaved);
-    auto *transfer = new QWidget;
-    auto *transferLayout = new QVBoxLayout(transfer);
-    m_data_ = new QLabel(transfer);
-    m_data_->setObjectName(u"lblData"_qs);
-    m_data_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    transferLayout->addWidget(m_data_);
-    transferLayout->addStretch();
-    m_tabs->addTab(transfer, QString());
+    m_transfer = new TransferPage(m_combine, m_start.programFolder, lang);
+    m_data_ = m_transfer->dataLabel();
+    m_tabs->addTab(m_transfer, QString());
     layout->addWidget(m_tabs, 1);
 
     m_meet = new QLabel(this);
@@ -253,6 +248,7 @@ void UtilitiesForm::retranslate()
     m_teamSelect->retranslate();
     m_combineTabs->setTabText(0, t(u"Kombineer", u"Combine"));
     m_combine->retranslate();
+    m_transfer->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 

@@ -9,6 +9,7 @@
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/officialspage.h"
 #include "utilities/ui/teamselectpage.h"
+#include "utilities/ui/transferpage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +45,7 @@ public:
     OfficialsPage *officialsPage() const { return m_officials; }
     HistoryPage *historyPage() const { return m_history; }
     CombinePage *combinePage() const { return m_combine; }
+    TransferPage *transferPage() const { return m_transfer; }
     ui::FrmPP *preview();
 
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
@@ -80,6 +82,7 @@ private:
     TeamSelectPage *m_teamSelect = nullptr;
     QTabWidget *m_combineTabs = nullptr;
     CombinePage *m_combine = nullptr;
+    TransferPage *m_transfer = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 
