@@ -301,3 +301,21 @@ TEST_F(SplitPageTest, Screenshots)
         form->grab().save(folder + u"/split-age-"_qs + suffix + u".png"_qs);
     }
 }
+
+TEST_F(SplitPageTest, AMeetingWithoutTeamsCanStillBeCopied)
+{
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"DELETE FROM AtlD20"_qs);
+    }
+    open();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(page->teams()->rows(), 1) << "the header only";
+    ASSERT_TRUE(find<QPushButton>("cmdDeel")->isEnabled());
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    find<QPushButton>("cmdDeel")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"Die kopie is gemaak"_qs));
+    EXPECT_EQ(entries(copy), entries(chosen));
+    EXPECT_EQ(entries(copy).size(), 4);
+}
