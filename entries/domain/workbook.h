@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meet/teamworkbook.h"
+
 #include "core/language.h"
 #include "entryrows.h"
 #include "meetdata.h"
@@ -42,15 +44,14 @@ private:
     std::map<Key, QString> m_cells;
 };
 
-// The team workbook's sheets by position and its fixed rows.
-constexpr int kTeamSheet = 2;
-constexpr int kRelaySheet = 3;
-constexpr int kBoysSheet = 4;
-constexpr int kGirlsSheet = 5;
-constexpr int kFirstAthleteRow = 3;
-constexpr int kLastAthleteRow = 1000;
-constexpr int kFirstRelayRow = 3;
-constexpr int kLastRelayRow = 22;
+using meet::kBoysSheet;
+using meet::kFirstAthleteRow;
+using meet::kFirstRelayRow;
+using meet::kGirlsSheet;
+using meet::kLastAthleteRow;
+using meet::kLastRelayRow;
+using meet::kRelaySheet;
+using meet::kTeamSheet;
 
 /// The team's particulars of sheet 2, C5 to C15, as the import stores them.
 struct WorkbookTeam {
