@@ -3,8 +3,10 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "ui/preview/frmpp.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -321,4 +323,40 @@ TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
     }
     EXPECT_TRUE(state->file->athletes().isEmpty());
     EXPECT_EQ(grid->rowCount(), 0);
+}
+
+TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItStands)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Akker"_qs, u"AKK"_qs);
+        f->addTeam(u"Berg"_qs, u"BRG"_qs);
+        f->addTeam(u"Ceder"_qs, u"CED"_qs);
+        QVector<Athlete> rows{{-1, u"2"_qs, u"Ann"_qs, u"A2"_qs, 12, u"V"_qs, 1}, {-1, u"1"_qs, u"Bea"_qs, u"A1"_qs, 12, u"V"_qs, 1},
+                              {-1, u"99"_qs, u"Orphan"_qs, u"X"_qs, 12, u"M"_qs, 9}};
+        for (int i = 1; i <= 5; ++i)
+            rows.append({-1, QString::number(10 + i), u"C%1"_qs.arg(i), u"Cs"_qs, 13, u"M"_qs, 3});
+        f->saveAthletes(rows);
+    }
+    auto form = open(Language::English);
+    form->listAllTeamAthletes();
+    QTableWidget *g = form->athleteGrid();
+    ASSERT_EQ(g->rowCount(), 7); // 2 + 0 + 5; the athlete of no listed team is left out
+    EXPECT_EQ(cell(g, 0, 1), u"Bea");
+    EXPECT_EQ(cell(g, 1, 1), u"Ann");
+    EXPECT_EQ(cell(g, 0, 6), u"Akker");
+    EXPECT_EQ(cell(g, 0, 7), u"AKK");
+    EXPECT_EQ(cell(g, 6, 1), u"C5");
+    EXPECT_EQ(cell(g, 6, 7), u"CED");
+    EXPECT_EQ(form->teamGrid()->currentRow(), 2);
+    EXPECT_TRUE(g->item(0, 0)->data(Qt::UserRole).isValid()); // a Save still finds each record
+
+    form->printAthleteList();
+    ASSERT_TRUE(form->preview() && form->preview()->document());
+    const QString text = form->preview()->document()->pageText(0);
+    EXPECT_TRUE(text.contains(u"Gen | Age | Surname | Name | Team\nF | 12 | A1 | Bea | AKK\nF | 12 | A2 | Ann | AKK\nM | 13 | Cs | C1 | CED"_qs))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Orphan"_qs));
+    EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
+    form->preview()->close();
 }

@@ -2,9 +2,12 @@
 
 #include "genderlist.h"
 
+#include "crosscountry/domain/athletelist.h"
+
 #include "core/numbers.h"
 #include "db/error.h"
 #include "ui/messages.h"
+#include "ui/preview/frmpp.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -193,6 +196,14 @@ QWidget *RaceForm::buildAthletesTab()
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
     for (QPushButton *b : {add, del, save})
         buttons->addWidget(b);
+    if (m_lang == Language::English) {
+        auto *print = new QPushButton(u"&Print"_qs, w);
+        auto *all = new QPushButton(u"Select all"_qs, w);
+        connect(print, &QPushButton::clicked, this, &RaceForm::printAthleteList);
+        connect(all, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
+        buttons->addWidget(print);
+        buttons->addWidget(all);
+    }
     buttons->addStretch();
     l->addWidget(m_span, 1);
     l->addLayout(buttons);
@@ -483,6 +494,41 @@ void RaceForm::fillAthletesOfTeam(int row)
         m_atl->item(r, 0)->setData(Qt::UserRole, a.id);
     }
     m_atl->setUpdatesEnabled(true);
+}
+
+void RaceForm::listAllTeamAthletes()
+{
+    m_atl->setRowCount(0);
+    if (!m_state->file || m_span->rowCount() == 0)
+        return;
+    {
+        // Moving through the team list must not relist one team's athletes each time.
+        const QSignalBlocker block(m_span);
+        m_span->setCurrentCell(m_span->rowCount() - 1, m_span->currentColumn() < 0 ? 0 : m_span->currentColumn());
+    }
+    m_atl->setUpdatesEnabled(false);
+    for (int r = 0; r < m_span->rowCount(); ++r) {
+        const QStringList team{cell(m_span, r, 0), cell(m_span, r, 1)};
+        for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_span, r, 2)))) {
+            const int row = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang),
+                                                         QString::number(a.span)} + team);
+            m_atl->item(row, 0)->setData(Qt::UserRole, a.id);
+        }
+    }
+    m_atl->setUpdatesEnabled(true);
+}
+
+void RaceForm::printAthleteList()
+{
+    if (!m_pp)
+        m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return m_lang; }, this);
+    QVector<AthleteListRow> rows;
+    const int team = m_atl->columnCount() - 1;
+    for (int r = 0; r < m_atl->rowCount(); ++r)
+        rows.append({cell(m_atl, r, 4), cell(m_atl, r, 3), cell(m_atl, r, 2), cell(m_atl, r, 1),
+                     team >= 6 ? cell(m_atl, r, team) : QString()});
+    crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
+    m_pp->showPreview();
 }
 
 void RaceForm::showCounters()

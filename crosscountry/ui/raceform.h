@@ -18,9 +18,14 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 
+namespace dovrin::ui {
+class FrmPP;
+}
+
 namespace dovrin::crosscountry {
 
 class BackupFrame;
+
 
 /// What both language forms share for the run: the files, the clocks and the capture counter.
 struct RaceState {
@@ -63,6 +68,11 @@ public:
     void newAthlete();
     void deleteAthlete();
     void saveAthletes();
+    /// English form: the athletes of every listed team, team by team, each with its team's name and abbreviation.
+    void listAllTeamAthletes();
+    /// English form: prints the athlete grid as it stands and writes it to "List.doc".
+    void printAthleteList();
+    ui::FrmPP *preview() const { return m_pp; }
     /// Orders the athlete rows by the current column; nothing is written.
     void sortAthletes();
     void switchLanguage();
@@ -123,6 +133,7 @@ private:
     QString m_word;
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;
+    ui::FrmPP *m_pp = nullptr;
 };
 
 } // namespace dovrin::crosscountry

@@ -1,0 +1,36 @@
+#include "athletelist.h"
+
+#include "crosscountry/domain/timeslist.h"
+#include "docs/table.h"
+
+#include <QDir>
+
+namespace dovrin::crosscountry {
+
+void printAthleteList(docs::PrintControl &vsp, const QVector<AthleteListRow> &rows, const QString &folder,
+                      const QDate &today, docs::ExportResult *exported)
+{
+    vsp.setExportFile(QDir(folder).filePath(u"List.doc"_qs));
+    vsp.startDocument();
+    vsp.setLeftMargin(600);
+    vsp.paragraph({});
+    vsp.paragraph({});
+    docs::Table table = docs::Table::fromFormat(u"^1.2cm|^1.2cm|3.5cm|3.5cm|2.5cm"_qs,
+                                                u"Gen|Age|Surname|Name|Team"_qs);
+    // Cells go in one by one, so a "|" or ";" typed in a name stays in its cell instead of
+    // splitting the row.
+    for (AthleteListRow r : rows) {
+        while (r.size() < 5)
+            r << QString();
+        table.addRow(r.mid(0, 5));
+    }
+    vsp.addTable(table);
+    vsp.paragraph({});
+    vsp.paragraph(supplierLine(today) + u"\n"_qs);
+    const docs::ExportResult result = vsp.endDocument();
+    vsp.setExportFile({});
+    if (exported)
+        *exported = result;
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,38 @@
+#include "crosscountry/domain/athletelist.h"
+#include "testing/fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+TEST(AthleteList, RowsInGridOrderSeparatorsStayInTheirCellsAndTheFileIsWritten)
+{
+    test::TempProgramFolder folder;
+    docs::PrintControl vsp;
+    docs::ExportResult exported;
+    printAthleteList(vsp,
+                     {{u"F"_qs, u"12"_qs, u"Botha"_qs, u"Anna"_qs, u"GHS"_qs},
+                      {u"M"_qs, u"13"_qs, u"de Wet;Smit"_qs, u"Jan|Piet"_qs, u""_qs}},
+                     folder.path(), QDate(2026, 5, 1), &exported);
+    ASSERT_TRUE(vsp.document());
+    const QString text = vsp.document()->pageText(0);
+    EXPECT_TRUE(text.contains(u"Gen | Age | Surname | Name | Team\nF | 12 | Botha | Anna | GHS\n"
+                              "M | 13 | de Wet;Smit | Jan|Piet | \n"_qs))
+        << text.toStdString();
+    EXPECT_TRUE(exported.ok());
+    EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
+    EXPECT_TRUE(vsp.exportFile().isEmpty());
+}
+
+TEST(AthleteList, AnEmptyGridStillGivesTheHeaderAndTheFile)
+{
+    test::TempProgramFolder folder;
+    docs::PrintControl vsp;
+    printAthleteList(vsp, {}, folder.path(), QDate(2026, 5, 1));
+    ASSERT_TRUE(vsp.document());
+    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Gen | Age | Surname | Name | Team"_qs));
+    EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
+}
