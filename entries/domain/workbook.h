@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meet/sheetevents.h"
 #include "meet/teamworkbook.h"
 
 #include "core/language.h"
@@ -104,9 +105,7 @@ struct EntryTestRow {
 /// The boys then the girls, most events first; equal counts keep the sheet order.
 std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language language);
 
-/// The age row an athlete's cells are looked up in: the age up to 25, above it the whole part of
-/// age / 5 times 5 (27 gives 25, 34 gives 30).
-double workbookAgeBand(double age);
+using meet::workbookAgeBand;
 
 /// A best performance typed into an event cell: up to two characters none ("0", 0); otherwise the
 /// text and its seconds by the colons in it (none: the number; 1 or 4 and more: minutes and

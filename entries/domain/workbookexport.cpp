@@ -19,7 +19,9 @@ QString normaliseWorkbookName(const QString &typed, Language language)
 ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefinition> &definitions, int team,
                           const QString &name, const QString &abbreviation)
 {
-    ExportTeam out{name, abbreviation, {}, {}};
+    ExportTeam out;
+    out.Naam = name;
+    out.Afkort = abbreviation;
     QHash<int, int> typeOf; // definition -> event type, the first definition of a number
     for (const EventDefinition &d : definitions)
         if (!typeOf.contains(d.Nommer))

@@ -10,16 +10,15 @@ namespace dovrin::utilities {
 namespace {
 
 /// The table column of an event type at an age, 0 when the age has no row or the row no such type.
+/// Masters stand in the row of their band, where the import looks them up.
 int sheetTableColumn(const meet::SheetEvents &table, int age, int type)
 {
-    for (int r = 1; r <= 20; ++r) {
-        if (table.at(r, 0) != age)
-            continue;
-        for (int c = 1; c < meet::SheetEvents::kCols; ++c)
-            if (table.at(r, c) == type)
-                return c;
+    const int r = table.rowForAge(int(meet::workbookAgeBand(age)));
+    if (r < 0 || type == 0)
         return 0;
-    }
+    for (int c = 1; c < meet::SheetEvents::kCols; ++c)
+        if (table.at(r, c) == type)
+            return c;
     return 0;
 }
 
@@ -37,9 +36,13 @@ NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder
     team.Fax = boxes.Fax;
     const bool english = language == Language::English;
     QString base = boxes.Afkort.trimmed();
+    const QString defaultName = english ? u"New Team"_qs : u"Nuwe Span"_qs;
+    // The import refuses a workbook without a team name.
+    if (team.Naam.trimmed().isEmpty())
+        team.Naam = defaultName;
     if (base.size() <= 1) {
         if (boxes.Naam.size() < 3)
-            team.Naam = english ? u"New Team"_qs : u"Nuwe Span"_qs;
+            team.Naam = defaultName;
         if (boxes.Afkort.size() < 3)
             team.Afkort = english ? u"New"_qs : u"Nuut"_qs;
         base = team.Afkort.trimmed();
@@ -64,8 +67,6 @@ NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder
                 last = r.athletePosition;
         }
         const int c = sheetTableColumn(boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls(), r.age, r.besk);
-        if (c == 0)
-            continue;
         if (meet::athleteSheetColumn(c) == 0) {
             ++out.marksLeftOut;
             continue;

@@ -21,12 +21,13 @@ enum class SourceShown { None, Number, AfterName, AfterSurname, AfterID };
 struct NewTeamWorkbook {
     meet::ExportTeam team;
     QString fileBase;     ///< safe file name without extension
-    int marksLeftOut = 0; ///< relay columns, which the athlete sheets do not carry
+    int marksLeftOut = 0; ///< chosen events without a column on the athlete sheets (relays among them)
 };
 
 /// The new team as a team workbook. In name order the consecutive rows of one athlete share one
 /// sheet row; in event order every row gets a sheet row of its own. The mark is the performance
-/// text when `usePB`, else "x"; an age or event type without a column gives no mark.
+/// text when `usePB`, else "x"; an age or event type without a column gives no mark and is counted.
+/// A blank name becomes the default name, as the import needs one.
 NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder, const NewTeamBoxes &boxes,
                                 SourceShown shown, bool usePB, Language language);
 
