@@ -328,6 +328,7 @@ TEST_F(Page, Screenshots)
             answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/select-export-"_qs + tag + u".png"_qs); };
             button(form.get(), "cmdExport")->click();
         }
+        QFile::copy(QDir(form->data().ImportFolder()).filePath(u"DIST.xlsx"_qs), folder + u"/select-export-"_qs + tag + u".xlsx"_qs);
         find<QTabWidget>(form.get(), u"tabKies"_qs)->setCurrentIndex(2);
         grid(form.get(), "flxItms")->setCurrentCell(0, 0);
         form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);
