@@ -75,19 +75,6 @@ void warn(QWidget *parent, Language l, const QString &text, const QString &title
     run(parent, l, QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details)
-{
-    QMessageBox box(QMessageBox::Warning, suiteTitle(), text, QMessageBox::Ok, parent);
-    box.setObjectName(u"messageBox"_qs);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    nameButtons(box, l);
-    for (QAbstractButton *b : box.buttons())
-        if (box.buttonRole(b) == QMessageBox::ActionRole)
-            b->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
-    box.exec();
-}
-
 bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title, bool defaultYes)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,

@@ -17,8 +17,6 @@ namespace dovrin::ui {
 /// Message boxes with their button texts in the current language ("Ja"/"Nee", "Yes"/"No").
 void inform(QWidget *parent, Language l, const QString &text, const QString &title = {});
 void warn(QWidget *parent, Language l, const QString &text, const QString &title = {});
-/// A warning whose engine or library text stays in the details ("Besonderhede..."/"Show Details...").
-void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details);
 /// Yes/No question; true for yes. `defaultYes` picks the button that Enter presses.
 bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title = {}, bool defaultYes = true);
 /// Yes/No/Cancel: QMessageBox::Yes, No or Cancel.

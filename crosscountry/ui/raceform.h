@@ -25,6 +25,7 @@ class FrmPP;
 namespace dovrin::crosscountry {
 
 class BackupFrame;
+class TeamImportPanel;
 
 
 /// What both language forms share for the run: the files, the clocks and the capture counter.
@@ -99,6 +100,9 @@ public:
     QLineEdit *printTo() const { return m_txtDrukTo; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
+    /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
+    void showTeamImport();
+    TeamImportPanel *importPanel() const { return m_fraInvoer; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -133,6 +137,8 @@ private:
     QString m_word;
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;
+    QWidget *m_athleteSide = nullptr;
+    TeamImportPanel *m_fraInvoer = nullptr;
     ui::FrmPP *m_pp = nullptr;
 };
 
