@@ -707,7 +707,8 @@ void TeamSelectPage::ToggleHelp()
 
 void TeamSelectPage::ExportTeamSheet()
 {
-    if (!m_data)
+    // Without open data the import folder is not known.
+    if (!m_data || !m_data->isOpen() || m_data->ImportFolder().isEmpty())
         return;
     const Language l = lang();
     NewTeamBoxes boxes;
