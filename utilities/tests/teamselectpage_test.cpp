@@ -7,6 +7,7 @@
 #include "docs/render.h"
 #include "sheets/reader.h"
 #include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
@@ -203,6 +204,7 @@ TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
         find<QLineEdit>(f, QString::fromUtf16(b[0]))->setText(QString::fromUtf16(b[1]));
     find<QRadioButton>(f, u"optSId3"_qs)->setChecked(true);
     button(f, "cmdSelect")->click();
+    EXPECT_EQ(test::mnemonicProblems(find<QTabWidget>(f, u"tabKies"_qs)->widget(1)), QStringList());
     const QString path = QDir(form->data().ImportFolder()).filePath(u"DIST.xlsx"_qs);
     {
         test::MessageAnswers answers;
@@ -255,6 +257,7 @@ TEST_F(Page, ExportThatFailsSaysWhyAndLeavesNoSuccess)
     // A folder where the file should go: the save cannot replace it.
     const QString path = QDir(form->data().ImportFolder()).filePath(u"New.xlsx"_qs);
     ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(test::mnemonicProblems(find<QTabWidget>(f, u"tabKies"_qs)->widget(1)), QStringList());
     test::MessageAnswers answers({QMessageBox::Yes});
     button(f, "cmdExport")->click();
     ASSERT_EQ(answers.texts.size(), 2);

@@ -400,7 +400,7 @@ void TeamSelectPage::retranslate()
     m_print->setToolTip(u"Druk die spanlys"_qs);
     m_notify->setText(t(u"N&ota vir spanne", u"N&ote for teams"));
     m_notify->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
-    m_usePB->setText(t(u"Gebruik &PB in uitvoer", u"Use PB &in export"));
+    m_usePB->setText(t(u"&Gebruik PB in uitvoer", u"Use PB &in export"));
     m_export->setText(t(u"Sigblad &uitvoer", u"Ex&port Spread Sheet"));
     m_export->setToolTip(u"Stoor die span in Excel"_qs);
 
