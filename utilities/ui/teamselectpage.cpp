@@ -257,6 +257,15 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
     layout->addLayout(buttons);
+    m_emailTeams = new QPushButton(page);
+    m_emailTeams->setObjectName(u"cmdEMteams"_qs);
+    buttons->addWidget(m_emailTeams);
+    m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
+    layout->addWidget(m_mail, 1);
+    connect(m_emailTeams, &QPushButton::clicked, this, [this] {
+        if (m_data)
+            m_mail->ShowEmailTeams(*m_data);
+    });
     connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
     connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
 }
@@ -403,6 +412,9 @@ void TeamSelectPage::retranslate()
     m_usePB->setText(t(u"&Gebruik PB in uitvoer", u"Use PB &in export"));
     m_export->setText(t(u"Sigblad &uitvoer", u"Ex&port Spread Sheet"));
     m_export->setToolTip(u"Stoor die span in Excel"_qs);
+    m_emailTeams->setText(t(u"E-&Pos Nota vir spanne", u"E-M&ail note to teams"));
+    m_emailTeams->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
+    m_mail->retranslate();
 
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
     m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));

@@ -6,6 +6,7 @@
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamselect.h"
 #include "utilities/domain/utilitydata.h"
+#include "utilities/ui/teammailpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,7 @@ public:
     /// Writes the new team as a team workbook into the import folder and says where, or why not.
     void ExportTeamSheet();
     ui::FrmPP *preview() const { return m_preview; }
+    TeamMailPanel *mailPanel() const { return m_mail; }
 
     int TeamGridOrder() const { return m_order; }
     const TeamSelection &team() const { return m_team; }
@@ -119,6 +121,8 @@ private:
     QCheckBox *m_usePB = nullptr;
     QPushButton *m_export = nullptr;
     ui::FrmPP *m_preview = nullptr;
+    QPushButton *m_emailTeams = nullptr;
+    TeamMailPanel *m_mail = nullptr;
 
     ui::Grid *m_items = nullptr;
     QGroupBox *m_chosenFrame = nullptr;
