@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+
 namespace dovrin::meet {
 
 namespace {
@@ -72,6 +74,8 @@ int SheetEvents::rowForAge(int age, int lastRow) const
             return row;
     return -1;
 }
+
+double workbookAgeBand(double age) { return age <= 25 ? age : std::floor(age / 5) * 5; }
 
 int athleteSheetColumn(int c)
 {

@@ -23,6 +23,10 @@ const SheetEvents &SheetEventsBoys();
 /// The girls' and women's columns.
 const SheetEvents &SheetEventsGirls();
 
+/// The age row an athlete's cells are looked up in: the age up to 25, above it the whole part of
+/// age / 5 times 5 (27 gives 25, 34 gives 30).
+double workbookAgeBand(double age);
+
 /// The one column layout of the team workbook's athlete sheets, for every reader and writer: table
 /// columns 1..47 stand in sheet columns F..AZ (6..52) and 62..67 in BA..BF (53..58); columns 48..61
 /// have no place there. Sheet columns count from 1 (A). 0 when there is none.

@@ -93,8 +93,6 @@ std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language
     return rows;
 }
 
-double workbookAgeBand(double age) { return age <= 25 ? age : std::floor(age / 5) * 5; }
-
 BestPerformance workbookBestPerformance(const QString &cell)
 {
     if (cell.count(u':') >= 4) {

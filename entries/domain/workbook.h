@@ -1,5 +1,8 @@
 #pragma once
 
+#include "meet/sheetevents.h"
+#include "meet/teamworkbook.h"
+
 #include "core/language.h"
 #include "entryrows.h"
 #include "meetdata.h"
@@ -42,15 +45,14 @@ private:
     std::map<Key, QString> m_cells;
 };
 
-// The team workbook's sheets by position and its fixed rows.
-constexpr int kTeamSheet = 2;
-constexpr int kRelaySheet = 3;
-constexpr int kBoysSheet = 4;
-constexpr int kGirlsSheet = 5;
-constexpr int kFirstAthleteRow = 3;
-constexpr int kLastAthleteRow = 1000;
-constexpr int kFirstRelayRow = 3;
-constexpr int kLastRelayRow = 22;
+using meet::kBoysSheet;
+using meet::kFirstAthleteRow;
+using meet::kFirstRelayRow;
+using meet::kGirlsSheet;
+using meet::kLastAthleteRow;
+using meet::kLastRelayRow;
+using meet::kRelaySheet;
+using meet::kTeamSheet;
 
 /// The team's particulars of sheet 2, C5 to C15, as the import stores them.
 struct WorkbookTeam {
@@ -103,9 +105,7 @@ struct EntryTestRow {
 /// The boys then the girls, most events first; equal counts keep the sheet order.
 std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language language);
 
-/// The age row an athlete's cells are looked up in: the age up to 25, above it the whole part of
-/// age / 5 times 5 (27 gives 25, 34 gives 30).
-double workbookAgeBand(double age);
+using meet::workbookAgeBand;
 
 /// A best performance typed into an event cell: up to two characters none ("0", 0); otherwise the
 /// text and its seconds by the colons in it (none: the number; 1 or 4 and more: minutes and

@@ -64,11 +64,11 @@ TEST_F(WorkbookExportTeam, AthletesInSurnameOrderWithTheColumnsOfTheirEntries)
     EXPECT_EQ(team.boys[1].Naam, u"Oom"_qs);
     EXPECT_EQ(team.boys[2].Naam, u"Piet"_qs);
     // Type 4 stands in table column 4 (sheet column I), type 1 in column 1.
-    EXPECT_EQ(team.boys[2].marks, (std::set<int>{1, 4}));
+    EXPECT_EQ(team.boys[2].marks, (std::map<int, QString>{{1, u"x"_qs}, {4, u"x"_qs}}));
     EXPECT_TRUE(team.boys[0].marks.empty());
     // A man of 37 is marked in the row of 35, where the import reads him.
-    EXPECT_EQ(team.boys[1].marks, std::set<int>{4});
-    EXPECT_EQ(team.girls[0].marks, std::set<int>{1});
+    EXPECT_EQ(team.boys[1].marks, (std::map<int, QString>{{4, u"x"_qs}}));
+    EXPECT_EQ(team.girls[0].marks, (std::map<int, QString>{{1, u"x"_qs}}));
 }
 
 TEST_F(WorkbookExportTeam, WritesThroughATemporaryFile)

@@ -202,3 +202,42 @@ TEST_F(WorkbookRoundTrip, ExportThenImportIntoAnEmptyMeetingGivesTheSameAthletes
     EXPECT_EQ(result.team, 1);
     EXPECT_EQ(athletes(1), before);
 }
+
+// The other writer of team workbooks, the utilities program's new team: manager, phones, a number
+// in column A and best performances as marks reach the import; a relay column does not.
+TEST(WorkbookFile, ANewTeamsCellsReachTheImport)
+{
+    test::TempProgramFolder folder;
+    meet::ExportTeam team;
+    team.Naam = u"Distrik"_qs;
+    team.Afkort = u"DIST"_qs;
+    team.Bestuurder = u"Oom Piet"_qs;
+    team.Tel = u"012 345"_qs;
+    team.Fax = u"012 346"_qs;
+    meet::ExportAthlete a;
+    a.number = u"ALF"_qs;
+    a.Oud = 14;
+    a.Naam = u"Jan (ALF)"_qs;
+    a.Van = u"Botha"_qs;
+    a.marks = {{1, u"1:04.11"_qs}, {4, u"x"_qs}, {48, u"x"_qs}, {62, u"12.10"_qs}};
+    team.boys.push_back(a);
+    const QString path = folder.path() + u"/DIST.xlsx"_qs;
+    ASSERT_TRUE(meet::writeTeamWorkbook(path, {}, Language::Afrikaans, &team));
+
+    const auto cells = readWorkbookFile(path);
+    ASSERT_TRUE(cells);
+    const auto book = readTeamWorkbook(*cells);
+    ASSERT_TRUE(book);
+    EXPECT_EQ((QStringList{book->team.Naam, book->team.Afkort, book->team.Bestuurder, book->team.Tel, book->team.Fax}),
+              (QStringList{u"Distrik"_qs, u"DIST"_qs, u"Oom Piet"_qs, u"012 345"_qs, u"012 346"_qs}));
+    ASSERT_EQ(book->boys.size(), 1u);
+    const WorkbookAthlete &b = book->boys[0];
+    EXPECT_EQ((QStringList{b.Bnom, b.age, b.Naam, b.Van}), (QStringList{u"ALF"_qs, u"14"_qs, u"Jan (ALF)"_qs, u"Botha"_qs}));
+    QStringList filled;
+    for (int i = 0; i < b.events.size(); ++i)
+        if (!b.events[i].isEmpty())
+            filled << QString::number(meet::tableColumnOfAthleteSheet(meet::kFirstEventColumn + i)) + u'=' + b.events[i];
+    EXPECT_EQ(filled, (QStringList{u"1=1:04.11"_qs, u"4=x"_qs, u"62=12.10"_qs}));
+    EXPECT_DOUBLE_EQ(workbookBestPerformance(b.events[0]).PB2, 64.11);
+    EXPECT_TRUE(book->girls.empty());
+}

@@ -41,9 +41,12 @@ QString safeFileBase(const QString &typed, const QString &fallback)
     while (out.contains(u".."_qs))
         out.replace(u".."_qs, u"."_qs);
     out = out.trimmed();
-    // A name of dots alone, or ending in a dot or blank, is refused on some file systems.
+    // A name of dots alone, or ending in a dot or blank, is refused on some file systems; one
+    // starting with a dot is hidden from the file lists.
     while (out.endsWith(u'.') || out.endsWith(u' '))
         out.chop(1);
+    while (out.startsWith(u'.') || out.startsWith(u' '))
+        out.remove(0, 1);
     if (out.isEmpty())
         return fallback;
     return out;

@@ -9,7 +9,7 @@
 namespace dovrin::utilities {
 
 /// A file name made from typed text: no separators, "..", control characters or characters file
-/// systems refuse, blanks cut at both ends; `fallback` when nothing is left.
+/// systems refuse, blanks and dots cut at both ends; `fallback` when nothing is left.
 QString safeFileBase(const QString &typed, const QString &fallback);
 
 /// The team list's file base: the abbreviation when 4 or more characters were typed (blanks

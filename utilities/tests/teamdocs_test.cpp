@@ -19,8 +19,8 @@ TEST(TeamDocs, FileBases)
 {
     const struct { const char16_t *typed, *fallback, *base; } cases[] = {
         {u"ABCD", u"Nuwe", u"ABCD"},   {u"ABC", u"Nuwe", u"Nuwe"},       {u" AB ", u"Nuwe", u"AB"},
-        {u"ABC", u"", u"NewTeam"},      {u"../ab", u"Nuwe", u".ab"},      {u"a:b*c?/", u"Nuwe", u"abc"},
-        {u"  ..  ", u"", u"NewTeam"},   {u"ABC", u"..\\x", u".x"},        {u"A\tB\nC", u"", u"ABC"},
+        {u"ABC", u"", u"NewTeam"},      {u"../ab", u"Nuwe", u"ab"},      {u"a:b*c?/", u"Nuwe", u"abc"},
+        {u"  ..  ", u"", u"NewTeam"},   {u"ABC", u"..\\x", u"x"},        {u"A\tB\nC", u"", u"ABC"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(teamListFileBase(QString::fromUtf16(c.typed), QString::fromUtf16(c.fallback)), QString::fromUtf16(c.base))

@@ -1,12 +1,20 @@
 #include "fixture.h"
 
 #include "testing/widgetapp.h"
+#include "utilities/ui/helpform.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include "docs/render.h"
+#include "sheets/reader.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +171,134 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_FALSE(grid(f, "fgNames")->isHidden());
 }
 
+// A sheet's cells from row 3 on, one "|"-joined text per row up to the first empty age.
+QStringList athleteRows(sheets::Reader &r, int sheet, const QList<int> &cols)
+{
+    QStringList out;
+    EXPECT_TRUE(r.selectSheet(sheet));
+    for (int row = 3; !r.text(row, 2).isEmpty(); ++row) {
+        QStringList cells;
+        for (int c : cols)
+            cells << r.text(row, c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+    for (int i = 1; i <= 3; ++i)
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+    build().athlete(1, 4, u"Naam4"_qs, u"Van4"_qs, u"M"_qs, 13);
+    for (int i = 1; i <= 3; ++i)
+        build().entry((1 + i % 2) * 1000 + i, event(13, false), 0, 12 + i / 10.0, i);
+    build().entry(2001, event(13, false, true), 0, 5.1, 1);
+    build().entry(1004, event(13, true), 0, 13.5, 1);
+    auto form = open();
+    QWidget *f = form.get();
+    const char16_t *boxes[][2] = {{u"txtNewName", u"Distrik"}, {u"txtNewAbr", u"DIST"}, {u"txtMan", u"Oom Piet"},
+                                  {u"txtTel", u"012 345"},     {u"txtFax", u"012 346"}};
+    for (const auto &b : boxes)
+        find<QLineEdit>(f, QString::fromUtf16(b[0]))->setText(QString::fromUtf16(b[1]));
+    find<QRadioButton>(f, u"optSId3"_qs)->setChecked(true);
+    button(f, "cmdSelect")->click();
+    EXPECT_EQ(test::mnemonicProblems(find<QTabWidget>(f, u"tabKies"_qs)->widget(1)), QStringList());
+    const QString path = QDir(form->data().ImportFolder()).filePath(u"DIST.xlsx"_qs);
+    {
+        test::MessageAnswers answers;
+        button(f, "cmdExport")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(path))) << answers.texts[0].toStdString();
+    }
+    sheets::Reader r;
+    ASSERT_TRUE(r.open(path)) << r.error().toStdString();
+    ASSERT_TRUE(r.selectSheet(2));
+    EXPECT_EQ((QStringList{r.text(5, 3), r.text(6, 3), r.text(7, 3), r.text(12, 3), r.text(13, 3)}),
+              (QStringList{u"Distrik"_qs, u"DIST"_qs, u"Oom Piet"_qs, u"012 345"_qs, u"012 346"_qs}));
+    // Event order: a sheet row per chosen event; 100m in F, long jump in L.
+    const QList<int> cols{1, 2, 3, 4, 5, 6, 12};
+    EXPECT_EQ(athleteRows(r, 4, cols), (QStringList{u"|13|Naam1|Van1 (BRA)||x|"_qs, u"|13|Naam2|Van2 (ALF)||x|"_qs,
+                                                    u"|13|Naam3|Van3 (BRA)||x|"_qs, u"|13|Naam1|Van1 (BRA)|||x"_qs}));
+    EXPECT_EQ(athleteRows(r, 5, cols), QStringList{u"|13|Naam4|Van4 (ALF)||x|"_qs});
+
+    // Name order with the performances: one row for Naam1 with both marks; the file is replaced
+    // only after a yes.
+    button(f, "Command2")->click();
+    find<QCheckBox>(f, u"chkPB"_qs)->setChecked(true);
+    find<QLineEdit>(f, u"txtNewName"_qs)->setText(u"Streek"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        button(f, "cmdExport")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"bestaan reeds"_qs));
+    }
+    ASSERT_TRUE(r.open(path));
+    ASSERT_TRUE(r.selectSheet(2));
+    EXPECT_EQ(r.text(5, 3), u"Distrik"_qs) << "declined: the earlier file stays";
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        button(f, "cmdExport")->click();
+        EXPECT_EQ(answers.texts.size(), 2);
+    }
+    ASSERT_TRUE(r.open(path));
+    ASSERT_TRUE(r.selectSheet(2));
+    EXPECT_EQ(r.text(5, 3), u"Streek"_qs);
+    const QStringList boys = athleteRows(r, 4, {3, 6, 12});
+    EXPECT_EQ(boys.size(), 3);
+    EXPECT_TRUE(boys.contains(u"Naam1|12.10|5.10"_qs)) << boys.join(u"; "_qs).toStdString();
+}
+
+TEST_F(Page, ExportThatFailsSaysWhyAndLeavesNoSuccess)
+{
+    auto form = open(Language::English);
+    QWidget *f = form.get();
+    // A folder where the file should go: the save cannot replace it.
+    const QString path = QDir(form->data().ImportFolder()).filePath(u"New.xlsx"_qs);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(test::mnemonicProblems(find<QTabWidget>(f, u"tabKies"_qs)->widget(1)), QStringList());
+    test::MessageAnswers answers({QMessageBox::Yes});
+    button(f, "cmdExport")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"could not be saved"_qs)) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(answers.details[1].isEmpty()) << "the reason is in the details";
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
+{
+    EXPECT_TRUE(button(open(Language::English).get(), "cmdHelp5")->isHidden());
+    auto form = open();
+    form->show();
+    QPushButton *help = button(form.get(), "cmdHelp5");
+    ASSERT_FALSE(help->isHidden());
+    help->click();
+    FrmHelpA *window = form->teamSelectPage()->help();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), u"Dovrin Sport - Help"_qs);
+    EXPECT_TRUE(window->page()->isVisible());
+    EXPECT_EQ(window->page()->title(), u" Spankies "_qs);
+    QStringList lines;
+    for (int i = 0; i < 8; ++i)
+        lines << window->findChild<QLabel *>(u"txtHelp"_qs + QString::number(i))->text();
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{QString(), QString(), QString()}));
+    EXPECT_TRUE(lines[3].startsWith(u"Eers word die minimum Seuns/Dogters gekies"_qs));
+    EXPECT_TRUE(lines[7].startsWith(u"As minimum tabelpunte gebruik word"_qs));
+    EXPECT_EQ(window->HelpTopic(), 5);
+
+    window->findChild<QPushButton *>(u"cmdEnd"_qs)->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->page()->isHidden());
+    help->click();
+    EXPECT_EQ(form->teamSelectPage()->help(), window) << "made once, then shown again";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->page()->isVisible()) << "its page comes back";
+    window->hide();
+}
+
 // Pictures of the page in both languages for looking at (DOVRIN_SHOTS=folder).
 TEST_F(Page, Screenshots)
 {
@@ -190,6 +326,12 @@ TEST_F(Page, Screenshots)
         find<QLineEdit>(form.get(), u"txtNewAbr"_qs)->setText(u"DIST"_qs);
         button(form.get(), "cmdSelect")->click();
         form->grab().save(folder + u"/select-team-"_qs + tag + u".png"_qs);
+        {
+            test::MessageAnswers answers({QMessageBox::Yes});
+            answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/select-export-"_qs + tag + u".png"_qs); };
+            button(form.get(), "cmdExport")->click();
+        }
+        QFile::copy(QDir(form->data().ImportFolder()).filePath(u"DIST.xlsx"_qs), folder + u"/select-export-"_qs + tag + u".xlsx"_qs);
         find<QTabWidget>(form.get(), u"tabKies"_qs)->setCurrentIndex(2);
         grid(form.get(), "flxItms")->setCurrentCell(0, 0);
         form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);
@@ -201,6 +343,11 @@ TEST_F(Page, Screenshots)
         page->PrintTeamNotices();
         docs::writePdf(*page->preview()->document(), folder + u"/select-notices-"_qs + tag + u".pdf"_qs);
         page->preview()->hide();
+        if (l == Language::Afrikaans) {
+            page->ToggleHelp();
+            page->help()->grab().save(folder + u"/select-help-af.png"_qs);
+            page->help()->hide();
+        }
     }
 }
 

@@ -2,10 +2,17 @@
 
 #include "core/numbers.h"
 #include "docs/logo.h"
-#include "ui/preview/frmpp.h"
+#include "helpform.h"
+#include "meet/folderpaths.h"
 #include "ui/busycursor.h"
+#include "ui/detailswarning.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
 #include "utilities/domain/teamdocs.h"
+#include "utilities/domain/teamworkbook.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -198,6 +205,11 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_bar->setVisible(false);
     bottom->addWidget(m_select);
     bottom->addWidget(m_bar, 1);
+    m_helpButton = new QPushButton(page);
+    m_helpButton->setObjectName(u"cmdHelp5"_qs);
+    m_helpButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    bottom->addWidget(m_helpButton);
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { ToggleHelp(); });
     grid_->addLayout(bottom, 4, 0, 1, 3);
     grid_->setColumnStretch(0, 2);
     grid_->setColumnStretch(2, 1);
@@ -235,6 +247,13 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     m_notify->setObjectName(u"cmdNotify"_qs);
     buttons->addWidget(m_print);
     buttons->addWidget(m_notify);
+    m_usePB = new QCheckBox(page);
+    m_usePB->setObjectName(u"chkPB"_qs);
+    m_export = new QPushButton(page);
+    m_export->setObjectName(u"cmdExport"_qs);
+    buttons->addWidget(m_usePB);
+    buttons->addWidget(m_export);
+    connect(m_export, &QPushButton::clicked, this, [this] { ExportTeamSheet(); });
     connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
     layout->addLayout(buttons);
@@ -370,6 +389,9 @@ void TeamSelectPage::retranslate()
     }
     m_select->setText(t(u"&Kies Span", u"&Select team"));
     m_select->setToolTip(u"Kies die span met die kriteria gestel"_qs);
+    // The help exists in Afrikaans only.
+    m_helpButton->setText(u"&Help"_qs);
+    m_helpButton->setVisible(!en);
 
     m_fgTeam->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
                            t(u"Prestasie", u"Performance"), u"Tipe"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
@@ -387,6 +409,9 @@ void TeamSelectPage::retranslate()
     m_print->setToolTip(u"Druk die spanlys"_qs);
     m_notify->setText(t(u"N&ota vir spanne", u"N&ote for teams"));
     m_notify->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
+    m_usePB->setText(t(u"&Gebruik PB in uitvoer", u"Use PB &in export"));
+    m_export->setText(t(u"Sigblad &uitvoer", u"Ex&port Spread Sheet"));
+    m_export->setToolTip(u"Stoor die span in Excel"_qs);
     m_emailTeams->setText(t(u"E-&Pos Nota vir spanne", u"E-M&ail note to teams"));
     m_emailTeams->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
     m_mail->retranslate();
@@ -683,6 +708,64 @@ void TeamSelectPage::PrintTeamNotices()
 {
     printTeamNotices(previewForm().printControl(), docContext(), m_team, m_rows);
     m_preview->showPreview();
+}
+
+void TeamSelectPage::ToggleHelp()
+{
+    if (!m_help)
+        m_help = new FrmHelpA(window());
+    m_help->ToggleHelp(5);
+}
+
+void TeamSelectPage::ExportTeamSheet()
+{
+    // Without open data the import folder is not known.
+    if (!m_data || !m_data->isOpen() || m_data->ImportFolder().isEmpty())
+        return;
+    const Language l = lang();
+    NewTeamBoxes boxes;
+    boxes.Naam = m_newEdits[0]->text();
+    boxes.Afkort = m_newEdits[1]->text();
+    boxes.Bestuurder = m_newEdits[2]->text();
+    boxes.Tel = m_newEdits[3]->text();
+    boxes.Fax = m_newEdits[4]->text();
+    SourceShown shown = SourceShown::None;
+    for (int i = 0; i < int(m_sid.size()); ++i)
+        if (m_sid[size_t(i)]->isChecked())
+            shown = SourceShown(i);
+    const NewTeamWorkbook book = newTeamWorkbook(m_order == 1 ? m_team.team : m_team.names, m_order != 1, boxes, shown,
+                                                 m_usePB->isChecked(), l);
+    const QString folder = m_data->ImportFolder();
+    const QString path = QDir(folder).filePath(book.fileBase + u".xlsx"_qs);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path) &&
+        !ui::askYesNo(this, l, t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 already exists. Replace it?").arg(shownPath),
+                      {}, false))
+        return;
+    QString error;
+    bool written = false;
+    {
+        ui::BusyCursor busy;
+        if (!meet::ensureFolder(folder))
+            error = t(u"Die gids %1 kan nie gemaak word nie.", u"The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+        else
+            written = meet::writeTeamWorkbook(path, m_data->events().types(), l, &book.team, &error);
+    }
+    if (!written) {
+        ui::warnWithDetails(this, l, t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.").arg(shownPath),
+                            error);
+        return;
+    }
+    QString text = t(u"Die nuwe span is gestoor in %1.", u"The new team was saved in %1.").arg(shownPath);
+    if (book.marksLeftOut > 0)
+        text += u"\n\n"_qs +
+                (book.marksLeftOut == 1
+                     ? t(u"1 item is uitgelaat: die sigblad het nie 'n kolom daarvoor nie (aflosse, of 'n ouderdom buite die tabel).",
+                         u"1 event was left out: the workbook has no column for it (relays, or an age outside the table).")
+                     : t(u"%1 items is uitgelaat: die sigblad het nie kolomme daarvoor nie (aflosse, of ouderdomme buite die tabel).",
+                         u"%1 events were left out: the workbook has no columns for them (relays, or ages outside the table).")
+                           .arg(book.marksLeftOut));
+    ui::inform(this, l, text);
 }
 
 } // namespace dovrin::utilities

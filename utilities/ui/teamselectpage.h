@@ -27,6 +27,8 @@ class FrmPP;
 
 namespace dovrin::utilities {
 
+class FrmHelpA;
+
 /// The team-selection page: the criteria, the new team in event and name order, and the change of
 /// the choice event by event.
 class TeamSelectPage : public QWidget {
@@ -48,6 +50,11 @@ public:
     void setTeamGridOrder(int order);
     void PrintTeamList();
     void PrintTeamNotices();
+    /// The help button of the criteria (Afrikaans form only): the help window on its one page.
+    void ToggleHelp();
+    FrmHelpA *help() const { return m_help; }
+    /// Writes the new team as a team workbook into the import folder and says where, or why not.
+    void ExportTeamSheet();
     ui::FrmPP *preview() const { return m_preview; }
     TeamMailPanel *mailPanel() const { return m_mail; }
 
@@ -101,6 +108,8 @@ private:
     QGroupBox *m_identify = nullptr;
     std::array<QRadioButton *, 5> m_sid{};
     QPushButton *m_select = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    FrmHelpA *m_help = nullptr;
     QProgressBar *m_bar = nullptr;
 
     ui::Grid *m_fgTeam = nullptr;
@@ -109,6 +118,8 @@ private:
     QPushButton *m_byName = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_notify = nullptr;
+    QCheckBox *m_usePB = nullptr;
+    QPushButton *m_export = nullptr;
     ui::FrmPP *m_preview = nullptr;
     QPushButton *m_emailTeams = nullptr;
     TeamMailPanel *m_mail = nullptr;

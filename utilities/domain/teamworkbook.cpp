@@ -1,0 +1,79 @@
+#include "teamworkbook.h"
+
+#include "meet/sheetevents.h"
+#include "teamdocs.h"
+
+#include <optional>
+
+namespace dovrin::utilities {
+
+namespace {
+
+/// The table column of an event type at an age, 0 when the age has no row or the row no such type.
+/// Masters stand in the row of their band, where the import looks them up.
+int sheetTableColumn(const meet::SheetEvents &table, int age, int type)
+{
+    const int r = table.rowForAge(int(meet::workbookAgeBand(age)));
+    if (r < 0 || type == 0)
+        return 0;
+    for (int c = 1; c < meet::SheetEvents::kCols; ++c)
+        if (table.at(r, c) == type)
+            return c;
+    return 0;
+}
+
+} // namespace
+
+NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder, const NewTeamBoxes &boxes,
+                                SourceShown shown, bool usePB, Language language)
+{
+    NewTeamWorkbook out;
+    meet::ExportTeam &team = out.team;
+    team.Naam = boxes.Naam;
+    team.Afkort = boxes.Afkort;
+    team.Bestuurder = boxes.Bestuurder;
+    team.Tel = boxes.Tel;
+    team.Fax = boxes.Fax;
+    const bool english = language == Language::English;
+    QString base = boxes.Afkort.trimmed();
+    const QString defaultName = english ? u"New Team"_qs : u"Nuwe Span"_qs;
+    // The import refuses a workbook without a team name.
+    if (team.Naam.trimmed().isEmpty())
+        team.Naam = defaultName;
+    if (base.size() <= 1) {
+        if (boxes.Naam.size() < 3)
+            team.Naam = defaultName;
+        if (boxes.Afkort.size() < 3)
+            team.Afkort = english ? u"New"_qs : u"Nuut"_qs;
+        base = team.Afkort.trimmed();
+    }
+    out.fileBase = safeFileBase(base, english ? u"New"_qs : u"Nuut"_qs);
+
+    std::optional<int> lastKey[2]; // boys, girls
+    for (const TeamRow &r : rows) {
+        const bool boy = r.gender.startsWith(u'M');
+        std::vector<meet::ExportAthlete> &sheet = boy ? team.boys : team.girls;
+        std::optional<int> &last = lastKey[boy ? 0 : 1];
+        if (!nameOrder || !last || *last != r.athletePosition || sheet.empty()) {
+            const QString source = u" ("_qs + r.abbreviation + u")"_qs;
+            meet::ExportAthlete a;
+            a.number = shown == SourceShown::Number ? r.abbreviation : QString();
+            a.Oud = r.age;
+            a.Naam = r.Naam + (shown == SourceShown::AfterName ? source : QString());
+            a.Van = r.Van + (shown == SourceShown::AfterSurname ? source : QString());
+            a.ID = r.ID + (shown == SourceShown::AfterID ? source : QString());
+            sheet.push_back(std::move(a));
+            if (nameOrder)
+                last = r.athletePosition;
+        }
+        const int c = sheetTableColumn(boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls(), r.age, r.besk);
+        if (meet::athleteSheetColumn(c) == 0) {
+            ++out.marksLeftOut;
+            continue;
+        }
+        sheet.back().marks[c] = usePB ? r.performance : u"x"_qs;
+    }
+    return out;
+}
+
+} // namespace dovrin::utilities

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/language.h"
+#include "meet/teamworkbook.h"
+#include "teamselect.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace dovrin::utilities {
+
+/// The new team's boxes as typed.
+struct NewTeamBoxes {
+    QString Naam, Afkort, Bestuurder, Tel, Fax;
+};
+
+/// Where an athlete's source team shows in the workbook (optSId 0..4).
+enum class SourceShown { None, Number, AfterName, AfterSurname, AfterID };
+
+struct NewTeamWorkbook {
+    meet::ExportTeam team;
+    QString fileBase;     ///< safe file name without extension
+    int marksLeftOut = 0; ///< chosen events without a column on the athlete sheets (relays among them)
+};
+
+/// The new team as a team workbook. In name order the consecutive rows of one athlete share one
+/// sheet row; in event order every row gets a sheet row of its own. The mark is the performance
+/// text when `usePB`, else "x"; an age or event type without a column gives no mark and is counted.
+/// A blank name becomes the default name, as the import needs one.
+NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder, const NewTeamBoxes &boxes,
+                                SourceShown shown, bool usePB, Language language);
+
+} // namespace dovrin::utilities

@@ -1,0 +1,78 @@
+#include "helpform.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+namespace {
+constexpr int kTeamSelectTopic = 5;
+}
+
+FrmHelpA::FrmHelpA(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"frmHelpA"_qs);
+    setWindowTitle(u"Dovrin Sport - Help"_qs);
+    auto *layout = new QVBoxLayout(this);
+    m_fra5 = new QGroupBox(u" Spankies "_qs, this);
+    m_fra5->setObjectName(u"fra5"_qs);
+    auto *lines = new QVBoxLayout(m_fra5);
+    const char16_t *texts[] = {
+        u"",
+        u"",
+        u"",
+        u"Eers word die minimum Seuns/Dogters gekies en dan word die res gevul ongeag van geslag.",
+        u"As maksimum items per atleet toegepas word. dan word beste items vvolgens tabel toegepas.",
+        u"Sluit reserwe in sal 1 meer atleet kies as wat vir die item van toepassing is.",
+        u" Minstems 1 atleet per item sal rekordstel inligting ignoreer as geen atleet aan vereiste voldoen nie.",
+        u"As minimum tabelpunte gebruik word mag die span kleiner wees as wat aangevra is.",
+    };
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        auto *text = new QLabel(QString::fromUtf16(texts[i]), m_fra5);
+        text->setObjectName(u"txtHelp"_qs + QString::number(i));
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        lines->addWidget(text);
+    }
+    lines->addStretch();
+    layout->addWidget(m_fra5, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_end = new QPushButton(u"&Einde"_qs, this);
+    m_end->setObjectName(u"cmdEnd"_qs);
+    buttons->addWidget(m_end);
+    layout->addLayout(buttons);
+    connect(m_end, &QPushButton::clicked, this, &FrmHelpA::End);
+    resize(520, 360);
+}
+
+void FrmHelpA::ToggleHelp(int topic)
+{
+    show();
+    raise();
+    activateWindow();
+    m_topic = topic;
+}
+
+void FrmHelpA::End()
+{
+    if (m_topic == kTeamSelectTopic)
+        m_fra5->hide();
+    hide();
+}
+
+bool FrmHelpA::event(QEvent *e)
+{
+    // Its page comes back whenever the window is shown or made active again.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && m_topic == kTeamSelectTopic) {
+        m_fra5->show();
+        m_fra5->raise();
+    }
+    return QWidget::event(e);
+}
+
+} // namespace dovrin::utilities

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QPushButton;
+
+namespace dovrin::utilities {
+
+/// The program's help window, in Afrikaans only: one page, the rules of the team selection.
+class FrmHelpA : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmHelpA(QWidget *parent = nullptr);
+
+    /// Shows the window, then asks for `topic` at its next activation.
+    void ToggleHelp(int topic);
+    void End();
+
+    int HelpTopic() const { return m_topic; }
+    QGroupBox *page() const { return m_fra5; }
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    int m_topic = 0;
+    QGroupBox *m_fra5 = nullptr;
+    QPushButton *m_end = nullptr;
+};
+
+} // namespace dovrin::utilities
