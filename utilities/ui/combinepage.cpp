@@ -108,8 +108,11 @@ void CombinePage::build()
     exists->addStretch();
     m_kombineer = new QPushButton(m_choose);
     m_kombineer->setObjectName(u"cmdKombineer"_qs);
-    choose->addWidget(existsGroup, 1, 0);
-    choose->addWidget(m_kombineer, 1, 1, Qt::AlignRight);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(existsGroup);
+    bottom->addStretch();
+    bottom->addWidget(m_kombineer);
+    choose->addLayout(bottom, 1, 0, 1, 2);
     page->addWidget(m_choose, 1, 0);
 
     m_fraKombi = new QGroupBox(this);
