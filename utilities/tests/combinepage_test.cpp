@@ -92,6 +92,9 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"7001"_qs, u"8004"_qs}));
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
+    // The labels keep the last athlete carried.
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Hawks (HAW)"_qs);
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), u"Piet, Nel"_qs);
 }
 
 TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
