@@ -73,13 +73,19 @@ void UtilitiesForm::build()
     m_combineTabs->setObjectName(u"tabKombi"_qs);
     m_combine = new CombinePage(m_data, lang);
     m_combineTabs->addTab(m_combine, QString());
+    m_split = new SplitPage(m_data, lang, m_start.programFolder);
+    m_combineTabs->addTab(m_split, QString());
     m_tabs->addTab(m_combineTabs, QString());
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
-    m_unsaved->setDirtyCheck([this] { return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty(); });
+    m_unsaved->setDirtyCheck([this] {
+        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() ||
+               m_teamSelect->mailPanel()->unsaved().isDirty();
+    });
     m_unsaved->setSave([this] {
         return (!m_officials->unsaved().isDirty() || m_officials->SaveOfficials()) &&
-               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete());
+               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete()) &&
+               (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->SaveTeamContacts());
     });
     setUnsavedWork(m_unsaved);
     m_transfer = new TransferPage(m_combine, m_start.programFolder, lang);
@@ -247,7 +253,9 @@ void UtilitiesForm::retranslate()
     m_history->retranslate();
     m_teamSelect->retranslate();
     m_combineTabs->setTabText(0, t(u"Kombineer", u"Combine"));
+    m_combineTabs->setTabText(1, t(u"Verdeel", u"Split"));
     m_combine->retranslate();
+    m_split->retranslate();
     m_transfer->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
@@ -329,6 +337,7 @@ bool UtilitiesForm::activate()
         m_meet->setText(m_data.settings().caption());
         m_teamSelect->activate(m_data);
         m_combine->activate();
+        m_split->activate();
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {
         m_meet->clear();

@@ -8,6 +8,7 @@
 #include "utilities/ui/combinepage.h"
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/officialspage.h"
+#include "utilities/ui/splitpage.h"
 #include "utilities/ui/teamselectpage.h"
 #include "utilities/ui/transferpage.h"
 
@@ -46,6 +47,7 @@ public:
     HistoryPage *historyPage() const { return m_history; }
     CombinePage *combinePage() const { return m_combine; }
     TransferPage *transferPage() const { return m_transfer; }
+    SplitPage *splitPage() const { return m_split; }
     ui::FrmPP *preview();
 
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
@@ -83,6 +85,7 @@ private:
     QTabWidget *m_combineTabs = nullptr;
     CombinePage *m_combine = nullptr;
     TransferPage *m_transfer = nullptr;
+    SplitPage *m_split = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 
