@@ -154,7 +154,8 @@ QString pbText(double p, int kind)
 }
 
 CombineSummary combineMeetings(db::Database &main, db::Database &second, const std::vector<TeamMapRow> &mapping,
-                               const EventTables &events, const CombineOptions &options, const Progress &progress)
+                               const EventTables &events, const CombineOptions &options, const Progress &progress,
+                               const AthleteShown &shown)
 {
     CombineSummary sum;
     // Combining a file into itself would double every row it reads while it writes.
@@ -181,9 +182,12 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
     });
 
     QHash<long long, long long> teamFor; // second team number -> main team number
+    QHash<long long, const TeamMapRow *> rowFor;
     for (const TeamMapRow &r : mapping)
-        if (r.secondNumber && r.secondRowId >= 0 && !teamFor.contains(*r.secondNumber))
+        if (r.secondNumber && r.secondRowId >= 0 && !teamFor.contains(*r.secondNumber)) {
             teamFor.insert(*r.secondNumber, r.number);
+            rowFor.insert(*r.secondNumber, &r);
+        }
 
     // Athletes with their entries, looked up in memory.
     QHash<long long, long long> athleteFor; // old athlete number -> new
@@ -209,6 +213,10 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             if (!team || !running || !teamFor.contains(*team))
                 continue;
             const long long mapped = teamFor.value(*team);
+            if (shown) {
+                const TeamMapRow *r = rowFor.value(*team);
+                shown(r->secondName, r->secondAbbreviation, from.text(u"Naam"_qs), from.text(u"Van"_qs));
+            }
             long long number = mapped * 1000 + *running;
             const auto found = rowOf.constFind(number);
             if (found != rowOf.cend() && to.seekRowId(*found) && namesAgree(to, from)) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,11 +68,14 @@ private:
 /// minute, else seconds or metres with two decimals.
 QString pbText(double performance, int kind);
 
+/// The athlete being carried: its second team's name and abbreviation, its first name and surname.
+using AthleteShown = std::function<void(const QString &team, const QString &abbreviation, const QString &name, const QString &surname)>;
+
 /// Writes the second meeting file into the main one along the mapping, in one transaction on the
 /// main file: any failure throws CombineError and leaves the main file as it was. Relay entries and
 /// field attempts of the second file are not carried.
 CombineSummary combineMeetings(db::Database &main, db::Database &second, const std::vector<TeamMapRow> &mapping,
                                const EventTables &events, const CombineOptions &options,
-                               const Progress &progress = {});
+                               const Progress &progress = {}, const AthleteShown &shown = {});
 
 } // namespace dovrin::utilities

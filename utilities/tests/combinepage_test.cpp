@@ -73,6 +73,14 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     ASSERT_EQ(grid->rows(), 4);
     EXPECT_EQ(grid->textMatrix(2, 0) + grid->textMatrix(2, 3), u"LionsLions"_qs);
     EXPECT_EQ(grid->textMatrix(3, 2) + grid->textMatrix(3, 4), u"8HAW"_qs);
+    // "Kanseleer" gives the choosers back; "Kombineer" again reads the second file afresh.
+    button(page.get(), "cmdKans")->click();
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
+    second().team(5, u"Owls"_qs, u"OWL"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    ASSERT_EQ(grid->rows(), 5);
+    EXPECT_EQ(grid->textMatrix(4, 2) + grid->textMatrix(4, 4), u"9OWL"_qs);
 
     {
         // "Nee" writes nothing and keeps the mapping.
@@ -86,12 +94,15 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     test::MessageAnswers answers({QMessageBox::Yes});
     button(page.get(), "cmdKombi")->click();
     ASSERT_EQ(answers.texts.size(), 2);
-    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 1\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs)) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs)) << answers.texts[1].toStdString();
     EXPECT_TRUE(answers.texts[1].contains(u"Aflosinskrywings en veldpogings"_qs));
-    EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs, u"8|HAW"_qs}));
+    EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs, u"8|HAW"_qs, u"9|OWL"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"7001"_qs, u"8004"_qs}));
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
+    // The labels keep the last athlete carried.
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Hawks (HAW)"_qs);
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), u"Piet, Nel"_qs);
 }
 
 TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)

@@ -5,6 +5,7 @@
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,8 +109,11 @@ void CombinePage::build()
     exists->addStretch();
     m_kombineer = new QPushButton(m_choose);
     m_kombineer->setObjectName(u"cmdKombineer"_qs);
-    choose->addWidget(existsGroup, 1, 0);
-    choose->addWidget(m_kombineer, 1, 1, Qt::AlignRight);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(existsGroup);
+    bottom->addStretch();
+    bottom->addWidget(m_kombineer);
+    choose->addLayout(bottom, 1, 0, 1, 2);
     page->addWidget(m_choose, 1, 0);
 
     m_fraKombi = new QGroupBox(this);
@@ -343,18 +347,25 @@ void CombinePage::CombineDataSets()
     m_bar->setRange(0, 1);
     m_bar->setValue(0);
     m_bar->setVisible(true);
-    m_lblSpn->setText(t(u"Kombineer %1", u"Combining %1").arg(QFileInfo(secondPath).fileName()));
-    const auto progress = [this](int done, int total) {
+    // A repaint for each athlete would cost more than the combination itself: a few a second do.
+    QElapsedTimer painted;
+    painted.start();
+    const auto progress = [this, &painted](int done, int total) {
         m_bar->setMaximum(std::max(total, 1));
         m_bar->setValue(std::min(done, std::max(total, 1)));
-        m_lblAtl->setText(t(u"Atleet %1 van %2", u"Athlete %1 of %2").arg(done + 1).arg(total));
-        m_bar->repaint();
-        m_lblAtl->repaint();
+        if (painted.elapsed() >= 100) {
+            m_fraKombi->repaint();
+            painted.restart();
+        }
+    };
+    const auto shown = [this](const QString &team, const QString &abbreviation, const QString &name, const QString &surname) {
+        m_lblSpn->setText(team + u" ("_qs + abbreviation + u')');
+        m_lblAtl->setText(name + u", "_qs + surname);
     };
     std::optional<CombineSummary> summary;
     try {
         ui::BusyCursor busy;
-        summary = combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress);
+        summary = combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress, shown);
     } catch (const CombineError &e) {
         closeMapping();
         ui::showError(this, language(), e,
