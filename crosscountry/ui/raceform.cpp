@@ -1,11 +1,13 @@
 #include "raceform.h"
 
 #include "genderlist.h"
+#include "stickerpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
 
 #include "core/numbers.h"
 #include "db/error.h"
+#include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -194,7 +197,9 @@ QWidget *RaceForm::buildAthletesTab()
     connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
     connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
-    for (QPushButton *b : {add, del, save})
+    auto *stickers = new QPushButton(t(u"&Plakkers", u"Stic&kers"), w);
+    connect(stickers, &QPushButton::clicked, this, &RaceForm::showStickers);
+    for (QPushButton *b : {add, del, save, stickers})
         buttons->addWidget(b);
     if (m_lang == Language::English) {
         auto *print = new QPushButton(u"&Print"_qs, w);
@@ -209,7 +214,29 @@ QWidget *RaceForm::buildAthletesTab()
     l->addLayout(buttons);
     l->addWidget(m_atl, 2);
     l->addLayout(athleteButtons);
-    return w;
+
+    // The sticker panel stands in front of the tab while it is open.
+    m_athletesPages = new QStackedWidget(this);
+    m_athletesPages->addWidget(w);
+    StickerPanel::Hooks hooks;
+    hooks.preview = [this] {
+        if (!m_pp)
+            m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return m_lang; }, this);
+        return m_pp;
+    };
+    hooks.wordProcessor = [this] { return m_word; };
+    m_stickers = new StickerPanel(m_state, m_lang, std::move(hooks), m_athletesPages);
+    m_athletesPages->addWidget(m_stickers);
+    connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
+    return m_athletesPages;
+}
+
+void RaceForm::showStickers()
+{
+    if (!m_stickers->ShowStickerTeams())
+        return;
+    m_athletesPages->setCurrentWidget(m_stickers);
+    m_stickers->teamGrid()->setFocus();
 }
 
 QWidget *RaceForm::buildTimeTab()
@@ -336,6 +363,7 @@ void RaceForm::load()
     }
     tickClocks();
     m_timer->start();
+    m_stickers->LoadStickerLayout();
 }
 
 void RaceForm::fillGroups(const QVector<AgeGroup> &groups)

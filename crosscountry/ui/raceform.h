@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
@@ -25,6 +26,7 @@ class FrmPP;
 namespace dovrin::crosscountry {
 
 class BackupFrame;
+class StickerPanel;
 
 
 /// What both language forms share for the run: the files, the clocks and the capture counter.
@@ -99,6 +101,9 @@ public:
     QLineEdit *printTo() const { return m_txtDrukTo; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
+    /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
+    void showStickers();
+    StickerPanel *stickerPanel() const { return m_stickers; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -134,6 +139,8 @@ private:
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;
     ui::FrmPP *m_pp = nullptr;
+    QStackedWidget *m_athletesPages = nullptr;
+    StickerPanel *m_stickers = nullptr;
 };
 
 } // namespace dovrin::crosscountry
