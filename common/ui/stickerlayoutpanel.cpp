@@ -41,6 +41,25 @@ void StickerSketch::paintEvent(QPaintEvent *)
             p.drawRect(b.geometry);
 }
 
+Grid *newStickerAthleteGrid(QWidget *parent, const std::function<void(int row)> &toggle)
+{
+    enum { Name = 0, GenderAge = 1, Mark = 2, Number = 3, Position = 4 };
+    auto *g = new Grid(parent);
+    g->setObjectName(u"flxAplk"_qs);
+    g->setCols(5);
+    g->setColHidden(Number, true);
+    g->setColHidden(Position, true);
+    g->setColWidth(GenderAge, 60);
+    g->setColWidth(Mark, 24);
+    g->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setTabKeyNavigation(false);
+    g->setSpaceTicks(true);
+    QObject::connect(g, &QTableWidget::cellClicked, parent, [toggle](int row, int) { toggle(row + 1); });
+    QObject::connect(g, &Grid::tickRequested, parent, [toggle](int row, int) { toggle(row); });
+    return g;
+}
+
 namespace {
 constexpr int kValue = 2; // the grid's value column
 }

@@ -1,4 +1,5 @@
 #include "crosscountry/domain/stickers.h"
+#include "testing/stickerpages.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ Athlete athlete(long long id, const QString &nommer, const QString &naam, const 
     a.ges = ges;
     a.span = span;
     return a;
-}
-
-meet::LabelLayout layout(double n, double hoog, double onder)
-{
-    meet::LabelLayout l;
-    l.v = {n, 1, 6, 0.5, 0, hoog, onder, 24, 9};
-    return l;
 }
 
 } // namespace
@@ -67,7 +61,7 @@ TEST(RaceStickers, TestPageRowsAreHoogPlusOnderLinesAndAtLeastFour)
         {2, 10, 2, 12, 5},
     };
     for (const Case &c : cases) {
-        const meet::StickerPage rows = raceStickerTestRows(layout(c.n, c.hoog, c.onder));
+        const meet::StickerPage rows = raceStickerTestRows(test::stickerLayout(c.n, c.hoog, c.onder, 24));
         ASSERT_EQ(int(rows.size()), 3 * c.linesPerRow) << c.hoog << ' ' << c.onder;
         for (int r = 0; r < 3; ++r) {
             const auto &first = rows[size_t(r * c.linesPerRow)];

@@ -61,21 +61,9 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     m_teams->setAccessibleName(t(u"Spanne vir plakkers", u"Teams for stickers"));
     connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) { SelectStickerTeam(row); });
 
-    m_athletes = new ui::Grid(this);
-    m_athletes->setObjectName(u"flxAplk"_qs);
-    m_athletes->setCols(5);
+    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
     m_athletes->setHeadings({t(u"Atleet", u"Athlete"), t(u"G - O", u"G - A"), QString(), u"Atleet"_qs, u"Abs"_qs});
-    m_athletes->setColHidden(Number, true);
-    m_athletes->setColHidden(Position, true);
-    m_athletes->setColWidth(GenderAge, 60);
-    m_athletes->setColWidth(Mark, 24);
-    m_athletes->horizontalHeader()->setSectionResizeMode(AthleteName, QHeaderView::Stretch);
-    m_athletes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_athletes->setTabKeyNavigation(false);
-    m_athletes->setSpaceTicks(true);
     m_athletes->setAccessibleName(t(u"Atlete vir plakkers", u"Athletes for stickers"));
-    connect(m_athletes, &QTableWidget::cellClicked, this, [this](int row, int) { ToggleStickerMark(row + 1); });
-    connect(m_athletes, &ui::Grid::tickRequested, this, [this](int row, int) { ToggleStickerMark(row); });
 
     const auto button = [this](const QString &name, const QString &caption, const char16_t *tip) {
         auto *b = new QPushButton(caption, this);

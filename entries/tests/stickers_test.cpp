@@ -2,6 +2,7 @@
 
 #include "docs/printcontrol.h"
 #include "entries/domain/stickers.h"
+#include "testing/stickerpages.h"
 
 #include <QFile>
 
@@ -10,38 +11,6 @@ using namespace dovrin::entries;
 using namespace dovrin::entries::testing;
 
 namespace {
-
-meet::LabelLayout layout(double n, double hoog, double onder, double bladsy, double bo = 0)
-{
-    meet::LabelLayout l;
-    l.v = {n, 1, 6, 0.5, bo, hoog, onder, bladsy, 9};
-    return l;
-}
-
-std::vector<QStringList> stickers(int count, int lines = 2)
-{
-    std::vector<QStringList> out;
-    for (int i = 1; i <= count; ++i) {
-        QStringList s;
-        for (int l = 1; l <= lines; ++l)
-            s << u"A%1L%2"_qs.arg(i).arg(l);
-        out.push_back(s);
-    }
-    return out;
-}
-
-/// The sticker texts of a page's rows, blank gaps left out: "A1L1 A2L1" per row.
-QStringList texts(const meet::StickerPage &page)
-{
-    QStringList out;
-    for (const QStringList &row : page) {
-        QStringList cells;
-        for (int c = 2; c < row.size(); c += 2)
-            cells << row[c];
-        out << cells.join(u' ').trimmed();
-    }
-    return out;
-}
 
 class Stickers : public EntriesTest {
 protected:
@@ -92,13 +61,13 @@ TEST_F(Stickers, LinesCarryNameTeamAndOneLinePerEvent)
 
 TEST(StickerSheet, TestPageHasThreeRowsOfDummyStickers)
 {
-    meet::StickerPage rows = stickerTestRows(layout(3, 5, 1, 24, 2), Language::Afrikaans);
-    QStringList t = texts(rows);
+    meet::StickerPage rows = stickerTestRows(test::stickerLayout(3, 5, 1, 24, 2), Language::Afrikaans);
+    QStringList t = test::stickerTexts(rows);
     ASSERT_EQ(t.size(), 3 * (5 + 2));
     EXPECT_EQ(t.mid(0, 7), (QStringList{u"Naam Naam Naam"_qs, u"Span Span Span"_qs, u"Item Item Item"_qs,
                                         u"Item Item Item"_qs, u"Item Item Item"_qs, u""_qs, u""_qs}));
-    rows = stickerTestRows(layout(1, 5, 1, 24, 0), Language::English);
-    t = texts(rows);
+    rows = stickerTestRows(test::stickerLayout(1, 5, 1, 24, 0), Language::English);
+    t = test::stickerTexts(rows);
     ASSERT_EQ(t.size(), 15);
     EXPECT_EQ(t[5], u"Name"_qs); // the next row follows directly
     EXPECT_EQ(rows[0].size(), 3);
@@ -109,13 +78,13 @@ TEST_F(Stickers, SheetIsSavedAndTestPageWritesNoFile)
     const QString file = stickerDocumentPath(m_data.folderPaths());
     EXPECT_TRUE(file.endsWith(u"/Stick.doc"_qs)) << file.toStdString();
     docs::PrintControl vsp;
-    meet::PrintStickers(vsp, stickers(7), layout(3, 5, 1, 6), file);
+    meet::PrintStickers(vsp, test::numberedStickers(7), test::stickerLayout(3, 5, 1, 6), file);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(vsp.exportFile().isEmpty());
     EXPECT_EQ(vsp.pageCount(), 2);
     EXPECT_TRUE(vsp.document()->pageText(1).contains(u"A7L1"_qs));
     QFile::remove(file);
-    PrintStickerTestPage(vsp, layout(3, 5, 1, 6, 1), Language::English);
+    PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6, 1), Language::English);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Name"_qs));
 }

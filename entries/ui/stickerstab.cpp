@@ -34,19 +34,7 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
     auto *teamLayout = new QVBoxLayout(m_teamPlace);
     teamLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_athletes = new ui::Grid(this);
-    m_athletes->setObjectName(u"flxAplk"_qs);
-    m_athletes->setCols(5);
-    m_athletes->setColHidden(Number, true);
-    m_athletes->setColHidden(Position, true);
-    m_athletes->setColWidth(GenderAge, 60);
-    m_athletes->setColWidth(Mark, 24);
-    m_athletes->horizontalHeader()->setSectionResizeMode(AthleteName, QHeaderView::Stretch);
-    m_athletes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_athletes->setTabKeyNavigation(false);
-    m_athletes->setSpaceTicks(true);
-    connect(m_athletes, &QTableWidget::cellClicked, this, [this](int row, int) { ToggleStickerMark(row + 1); });
-    connect(m_athletes, &ui::Grid::tickRequested, this, [this](int row, int) { ToggleStickerMark(row); });
+    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
 
     m_layout = new ui::StickerLayoutPanel(m_language, this);
 

@@ -2,50 +2,16 @@
 
 #include "docs/units.h"
 
+#include "testing/stickerpages.h"
+
 #include <gtest/gtest.h>
 
 using namespace dovrin;
 using namespace dovrin::meet;
 
-namespace {
-
-LabelLayout layout(double n, double hoog, double onder, double bladsy, double bo = 0)
-{
-    LabelLayout l;
-    l.v = {n, 1, 6, 0.5, bo, hoog, onder, bladsy, 9};
-    return l;
-}
-
-std::vector<QStringList> stickers(int count, int lines = 2)
-{
-    std::vector<QStringList> out;
-    for (int i = 1; i <= count; ++i) {
-        QStringList s;
-        for (int l = 1; l <= lines; ++l)
-            s << u"A%1L%2"_qs.arg(i).arg(l);
-        out.push_back(s);
-    }
-    return out;
-}
-
-/// The sticker texts of a page's rows, blank gaps left out: "A1L1 A2L1" per row.
-QStringList texts(const StickerPage &page)
-{
-    QStringList out;
-    for (const QStringList &row : page) {
-        QStringList cells;
-        for (int c = 2; c < row.size(); c += 2)
-            cells << row[c];
-        out << cells.join(u' ').trimmed();
-    }
-    return out;
-}
-
-} // namespace
-
 TEST(StickerSheet, ColumnsAreTheLeftSpaceThenGapAndStickerPerColumn)
 {
-    const QList<docs::Column> columns = stickerColumns(layout(2, 5, 1, 24));
+    const QList<docs::Column> columns = stickerColumns(test::stickerLayout(2, 5, 1, 24));
     ASSERT_EQ(columns.size(), 5);
     const double widths[] = {docs::cm(1), docs::cm(0.5), docs::cm(6), docs::cm(0.5), docs::cm(6)};
     for (int i = 0; i < 5; ++i)
@@ -55,9 +21,9 @@ TEST(StickerSheet, ColumnsAreTheLeftSpaceThenGapAndStickerPerColumn)
 TEST(StickerSheet, RowsOfStickersAndPageBreaks)
 {
     // Three stickers two a row: the second row is unfinished and takes Hoog lines, its second sticker blank.
-    std::vector<StickerPage> pages = layStickers(stickers(3), layout(2, 5, 1, 24));
+    std::vector<StickerPage> pages = layStickers(test::numberedStickers(3), test::stickerLayout(2, 5, 1, 24));
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(texts(pages[0]), (QStringList{u"A1L1 A2L1"_qs, u"A1L2 A2L2"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
+    EXPECT_EQ(test::stickerTexts(pages[0]), (QStringList{u"A1L1 A2L1"_qs, u"A1L2 A2L2"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
                                             u"A3L1"_qs, u"A3L2"_qs, u""_qs, u""_qs, u""_qs}));
     EXPECT_EQ(pages[0][0].size(), 5);
 
@@ -74,26 +40,26 @@ TEST(StickerSheet, RowsOfStickersAndPageBreaks)
         {2, 4, 5, {2, 1}},        // an unfinished row after a full page goes on the next page
     };
     for (const Case &c : cases) {
-        const LabelLayout l = layout(c.n, 5, 1, c.bladsy);
-        pages = layStickers(stickers(c.count), l);
+        const LabelLayout l = test::stickerLayout(c.n, 5, 1, c.bladsy);
+        pages = layStickers(test::numberedStickers(c.count), l);
         ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << c.n << ' ' << c.bladsy << ' ' << c.count;
         for (size_t p = 0; p < pages.size(); ++p) {
             int firstLines = 0;
-            for (const QString &t : texts(pages[p]))
+            for (const QString &t : test::stickerTexts(pages[p]))
                 firstLines += t.contains(u"L1"_qs);
             EXPECT_EQ(firstLines, c.rowsPerPage[p]) << c.n << ' ' << c.bladsy << " page " << p;
         }
     }
     // The page-filling row keeps its lines in their own columns.
-    pages = layStickers(stickers(4), layout(2, 5, 1, 4));
-    EXPECT_EQ(texts(pages[0])[7], u"A3L1 A4L1"_qs);
+    pages = layStickers(test::numberedStickers(4), test::stickerLayout(2, 5, 1, 4));
+    EXPECT_EQ(test::stickerTexts(pages[0])[7], u"A3L1 A4L1"_qs);
 }
 
 TEST(StickerSheet, LinesBeyondTheStickerAreNotPrinted)
 {
-    const std::vector<StickerPage> pages = layStickers(stickers(1, 20), layout(1, 5, 2, 10));
+    const std::vector<StickerPage> pages = layStickers(test::numberedStickers(1, 20), test::stickerLayout(1, 5, 2, 10));
     // One a row: Hoog + Onder lines and the empty row; the athlete's further lines are dropped.
-    EXPECT_EQ(texts(pages[0]), (QStringList{u"A1L1"_qs, u"A1L2"_qs, u"A1L3"_qs, u"A1L4"_qs, u"A1L5"_qs, u"A1L6"_qs,
+    EXPECT_EQ(test::stickerTexts(pages[0]), (QStringList{u"A1L1"_qs, u"A1L2"_qs, u"A1L3"_qs, u"A1L4"_qs, u"A1L5"_qs, u"A1L6"_qs,
                                             u"A1L7"_qs, u""_qs}));
 }
 
