@@ -63,9 +63,14 @@ protected:
 
 TEST_F(StickerPanelTest, NoTeamNoPanel)
 {
-    auto form = open(Language::Afrikaans);
-    form->showStickers();
-    EXPECT_FALSE(form->stickerPanel()->isVisibleTo(form.get()));
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        // The Stickers button's letter is free on the Athletes tab.
+        const QString problems = test::mnemonicProblems(form.get()).join(u"; "_qs);
+        EXPECT_FALSE(problems.contains(u"cmdSpan4"_qs)) << problems.toStdString();
+        form->showStickers();
+        EXPECT_FALSE(form->stickerPanel()->isVisibleTo(form.get()));
+    }
 }
 
 TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)

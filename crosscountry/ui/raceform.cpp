@@ -198,6 +198,7 @@ QWidget *RaceForm::buildAthletesTab()
     connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
     auto *stickers = new QPushButton(t(u"&Plakkers", u"Stic&kers"), w);
+    stickers->setObjectName(u"cmdSpan4"_qs);
     connect(stickers, &QPushButton::clicked, this, &RaceForm::showStickers);
     for (QPushButton *b : {add, del, save, stickers})
         buttons->addWidget(b);
