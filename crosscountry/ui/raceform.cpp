@@ -2,6 +2,7 @@
 
 #include "genderlist.h"
 #include "stickerpanel.h"
+#include "teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
 
@@ -176,7 +177,7 @@ QWidget *RaceForm::buildAthletesTab()
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = new QPushButton(t(u"N&uut", u"Ne&w"), w);
     auto *delA = new QPushButton(t(u"Skr&aap", u"De&lete"), w);
-    auto *saveA = new QPushButton(t(u"Stoor &atlete", u"Save &athletes"), w);
+    auto *saveA = new QPushButton(t(u"Stoor a&tlete", u"Save &athletes"), w);
     auto *sortA = new QPushButton(t(u"So&rteer", u"&Sort"), w);
     connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
     connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
@@ -197,14 +198,16 @@ QWidget *RaceForm::buildAthletesTab()
     connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
     connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
+    auto *import = new QPushButton(t(u"In&voer", u"&Import"), w);
+    connect(import, &QPushButton::clicked, this, &RaceForm::showTeamImport);
     auto *stickers = new QPushButton(t(u"&Plakkers", u"Stic&kers"), w);
     stickers->setObjectName(u"cmdSpan4"_qs);
     connect(stickers, &QPushButton::clicked, this, &RaceForm::showStickers);
-    for (QPushButton *b : {add, del, save, stickers})
+    for (QPushButton *b : {add, del, save, import, stickers})
         buttons->addWidget(b);
     if (m_lang == Language::English) {
         auto *print = new QPushButton(u"&Print"_qs, w);
-        auto *all = new QPushButton(u"Select all"_qs, w);
+        auto *all = new QPushButton(u"S&elect all"_qs, w);
         connect(print, &QPushButton::clicked, this, &RaceForm::printAthleteList);
         connect(all, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
         buttons->addWidget(print);
@@ -213,8 +216,22 @@ QWidget *RaceForm::buildAthletesTab()
     buttons->addStretch();
     l->addWidget(m_span, 1);
     l->addLayout(buttons);
-    l->addWidget(m_atl, 2);
-    l->addLayout(athleteButtons);
+    m_athleteSide = new QWidget(w);
+    auto *side = new QHBoxLayout(m_athleteSide);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(m_atl, 1);
+    side->addLayout(athleteButtons);
+    l->addWidget(m_athleteSide, 2);
+    m_fraInvoer = new TeamImportPanel(m_state, m_lang, w);
+    l->addWidget(m_fraInvoer, 2);
+    connect(m_fraInvoer, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
+    // The athlete grid lists the team just imported.
+    connect(m_fraInvoer, &TeamImportPanel::imported, this, [this](int team) {
+        listTeams();
+        for (int r = 0; r < m_span->rowCount(); ++r)
+            if (leadingInt(cell(m_span, r, 2)) == team)
+                m_span->setCurrentCell(r, 0);
+    });
 
     // The sticker panel stands in front of the tab while it is open.
     m_athletesPages = new QStackedWidget(this);
@@ -558,6 +575,12 @@ void RaceForm::printAthleteList()
                      team >= 6 ? cell(m_atl, r, team) : QString()});
     crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
     m_pp->showPreview();
+}
+
+void RaceForm::showTeamImport()
+{
+    m_athleteSide->hide();
+    m_fraInvoer->open();
 }
 
 void RaceForm::showCounters()

@@ -27,6 +27,7 @@ namespace dovrin::crosscountry {
 
 class BackupFrame;
 class StickerPanel;
+class TeamImportPanel;
 
 
 /// What both language forms share for the run: the files, the clocks and the capture counter.
@@ -104,6 +105,9 @@ public:
     /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
     void showStickers();
     StickerPanel *stickerPanel() const { return m_stickers; }
+    /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
+    void showTeamImport();
+    TeamImportPanel *importPanel() const { return m_fraInvoer; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -138,6 +142,8 @@ private:
     QString m_word;
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;
+    QWidget *m_athleteSide = nullptr;
+    TeamImportPanel *m_fraInvoer = nullptr;
     ui::FrmPP *m_pp = nullptr;
     QStackedWidget *m_athletesPages = nullptr;
     StickerPanel *m_stickers = nullptr;
