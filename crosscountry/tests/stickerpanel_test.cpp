@@ -65,9 +65,9 @@ TEST_F(StickerPanelTest, NoTeamNoPanel)
 {
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
-        // The Stickers button's letter is free on the Athletes tab.
+        // The Stickers button takes a letter of its own on the Athletes tab.
         const QString problems = test::mnemonicProblems(form.get()).join(u"; "_qs);
-        EXPECT_FALSE(problems.contains(u"cmdSpan4"_qs)) << problems.toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
         form->showStickers();
         EXPECT_FALSE(form->stickerPanel()->isVisibleTo(form.get()));
     }
