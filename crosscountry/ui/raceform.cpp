@@ -2,13 +2,16 @@
 
 #include "genderlist.h"
 #include "stickerpanel.h"
+#include "reportstab.h"
 #include "teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
+#include "crosscountry/domain/timeslist.h"
 
 #include "core/numbers.h"
 #include "db/error.h"
 #include "ui/grid.h"
+#include "docs/logo.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -113,7 +116,8 @@ void RaceForm::build()
     m_tabs->addTab(buildAthletesTab(), t(u"Atlete", u"Athletes"));
     m_tabs->addTab(buildTimeTab(), t(u"Tyd Invoer", u"Time Capture"));
     m_tabs->addTab(new QWidget(this), t(u"Koppel", u"Link Data"));
-    m_tabs->addTab(new QWidget(this), t(u"Verslae", u"Reports"));
+    m_reports = new ReportsTab(m_state, this, m_lang);
+    m_tabs->addTab(m_reports, t(u"Verslae", u"Reports"));
     top->addLayout(bar);
     top->addWidget(m_tabs, 1);
     resize(900, 640);
@@ -237,11 +241,7 @@ QWidget *RaceForm::buildAthletesTab()
     m_athletesPages = new QStackedWidget(this);
     m_athletesPages->addWidget(w);
     StickerPanel::Hooks hooks;
-    hooks.preview = [this] {
-        if (!m_pp)
-            m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return m_lang; }, this);
-        return m_pp;
-    };
+    hooks.preview = [this] { return ensurePreview(); };
     hooks.wordProcessor = [this] { return m_word; };
     m_stickers = new StickerPanel(m_state, m_lang, std::move(hooks), m_athletesPages);
     m_athletesPages->addWidget(m_stickers);
@@ -310,6 +310,8 @@ QWidget *RaceForm::buildTimeTab()
     m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
     m_txtDrukTo = new QLineEdit(u"0"_qs, w);
     connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
+    auto *print = new QPushButton(t(u"&Druk", u"&Print"), w);
+    connect(print, &QPushButton::clicked, this, &RaceForm::printTimesList);
 
     l->addWidget(m_lblTime, 0, 0);
     l->addWidget(m_txtHor, 0, 1);
@@ -334,8 +336,13 @@ QWidget *RaceForm::buildTimeTab()
     cap->addWidget(m_lblIn, 5, 1);
     cap->addWidget(new QLabel(t(u"Reeds in:", u"Alraedy in:"), w), 6, 0);
     cap->addWidget(m_lblRIn, 6, 1);
-    cap->addWidget(m_txtDrukFrom, 7, 0);
-    cap->addWidget(m_txtDrukTo, 7, 1);
+    auto *range = new QHBoxLayout;
+    range->addWidget(new QLabel(t(u"Begin", u"Start"), w));
+    range->addWidget(m_txtDrukFrom);
+    range->addWidget(new QLabel(t(u"Tot", u"To"), w));
+    range->addWidget(m_txtDrukTo);
+    cap->addLayout(range, 7, 0, 1, 2);
+    cap->addWidget(print, 8, 0);
     l->addWidget(m_tye, 0, 5, 4, 1);
     l->addLayout(cap, 0, 6, 4, 1);
     return w;
@@ -564,10 +571,37 @@ void RaceForm::listAllTeamAthletes()
     m_atl->setUpdatesEnabled(true);
 }
 
-void RaceForm::printAthleteList()
+ui::FrmPP *RaceForm::ensurePreview()
 {
     if (!m_pp)
         m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return m_lang; }, this);
+    return m_pp;
+}
+
+void RaceForm::printTimesList()
+{
+    const TimesRange range{leadingNumber(m_txtDrukFrom->text()), m_printTo};
+    if (range.to < range.from)
+        return;
+    // The grid, not the file: places not saved yet are listed too.
+    QVector<LinkPlaceRow> places;
+    places.reserve(m_tye->rowCount());
+    for (int r = 0; r < m_tye->rowCount(); ++r)
+        places.append({cell(m_tye, r, 0), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, cell(m_tye, r, 3)});
+    const RaceTitle title{cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1)};
+    ui::FrmPP *pp = ensurePreview();
+    const QImage logo = m_lang == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
+    const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
+                                                         QDate::currentDate(), m_lang, logo);
+    m_printTo = next.to;
+    m_txtDrukFrom->setText(num(next.from));
+    m_txtDrukTo->setText(num(next.to));
+    pp->showPreview();
+}
+
+void RaceForm::printAthleteList()
+{
+    ensurePreview();
     QVector<AthleteListRow> rows;
     const int team = m_atl->columnCount() - 1;
     for (int r = 0; r < m_atl->rowCount(); ++r)

@@ -27,6 +27,7 @@ namespace dovrin::crosscountry {
 
 class BackupFrame;
 class StickerPanel;
+class ReportsTab;
 class TeamImportPanel;
 
 
@@ -76,6 +77,13 @@ public:
     /// English form: prints the athlete grid as it stands and writes it to "List.doc".
     void printAthleteList();
     ui::FrmPP *preview() const { return m_pp; }
+    /// The preview form, made at its first use.
+    ui::FrmPP *ensurePreview();
+    /// Prints the times list of the range in the two boxes and moves the range on to the places taken since.
+    void printTimesList();
+    /// The word processor of the race header.
+    QString wordProcessor() const { return m_word; }
+    ReportsTab *reportsTab() const { return m_reports; }
     /// Orders the athlete rows by the current column; nothing is written.
     void sortAthletes();
     void switchLanguage();
@@ -99,6 +107,7 @@ public:
     QLineEdit *stepText() const { return m_txtStel; }
     QLabel *savedLabel() const { return m_lblIn; }
     QLabel *inLabel() const { return m_lblRIn; }
+    QLineEdit *printFrom() const { return m_txtDrukFrom; }
     QLineEdit *printTo() const { return m_txtDrukTo; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
@@ -147,6 +156,7 @@ private:
     ui::FrmPP *m_pp = nullptr;
     QStackedWidget *m_athletesPages = nullptr;
     StickerPanel *m_stickers = nullptr;
+    ReportsTab *m_reports = nullptr;
 };
 
 } // namespace dovrin::crosscountry

@@ -1,5 +1,6 @@
 #include "stickerpanel.h"
 
+#include "racedocument.h"
 #include "raceform.h"
 
 #include "crosscountry/domain/stickers.h"
@@ -7,13 +8,11 @@
 #include "core/numbers.h"
 #include "db/error.h"
 #include "docs/printcontrol.h"
-#include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 #include "ui/stickerlayoutpanel.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -250,15 +249,7 @@ void StickerPanel::PrintStickers()
 
 void StickerPanel::EditStickerDocument()
 {
-    const QFileInfo word(m_hooks.wordProcessor().trimmed());
-    ui::WordProcessor wp = ui::findWordProcessor(word.path(), word.fileName());
-    // A program that is not there leaves the document to the desktop's opener.
-    if (wp.kind == ui::WordProcessor::Kind::Missing)
-        wp = {};
-    if (!ui::openDocument(wp, stickerDocumentPath(m_state->programFolder)))
-        ui::warn(this, m_lang,
-                 t(u"U Woordverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.",
-                   u"No wordprocessor available. Set the path to continue."));
+    editRaceDocument(this, m_lang, m_hooks.wordProcessor(), stickerDocumentPath(m_state->programFolder));
 }
 
 } // namespace dovrin::crosscountry

@@ -70,12 +70,16 @@ void UtilitiesForm::build()
     m_tabs->addTab(m_teamSelect, QString());
     m_tabs->addTab(m_history, QString());
     m_tabs->addTab(new QWidget, QString()); // combine
-    // Einde and closing ask for the edits of both pages that keep work.
+    // Einde and closing ask for the edits of the pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
-    m_unsaved->setDirtyCheck([this] { return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty(); });
+    m_unsaved->setDirtyCheck([this] {
+        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() ||
+               m_teamSelect->mailPanel()->unsaved().isDirty();
+    });
     m_unsaved->setSave([this] {
         return (!m_officials->unsaved().isDirty() || m_officials->SaveOfficials()) &&
-               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete());
+               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete()) &&
+               (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->SaveTeamContacts());
     });
     setUnsavedWork(m_unsaved);
     auto *transfer = new QWidget;
