@@ -2,12 +2,14 @@
 #include "crosscountry/ui/stickerpanel.h"
 #include "docs/printcontrol.h"
 #include "testing/fixtures.h"
+#include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 #include "ui/stickerlayoutpanel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -104,6 +106,13 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
     QTest::keyClick(athletes, Qt::Key_Space);
     EXPECT_EQ(athletes->textMatrix(2, 2), QString());
 
+    {
+        // Edit before any sheet was displayed: said so, naming the file in the program folder.
+        test::MessageAnswers ok({QMessageBox::Ok});
+        find<QPushButton>(*form, u"cmdWord"_qs)->click();
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(QDir::toNativeSeparators(folder.path() + u"Plak.doc"_qs))) << ok.texts[0].toStdString();
+    }
     find<QPushButton>(*form, u"cmdPDruk"_qs)->click();
     ASSERT_TRUE(form->preview());
     const QString sheet = form->preview()->printControl().document()->pageText(0);
