@@ -70,6 +70,8 @@ public:
     static std::unique_ptr<RaceFile> open(const QString &programFolder);
 
     db::Database &database() { return *m_race; }
+    /// Kvd10.mdb, whose Measure holds the sticker layout.
+    db::Database &labels() { return *m_labels; }
 
     RaceHeader header() const;
     QVector<AgeGroup> groups() const;

@@ -1,6 +1,7 @@
 #include "raceform.h"
 
 #include "genderlist.h"
+#include "stickerpanel.h"
 #include "reportstab.h"
 #include "teamimportpanel.h"
 
@@ -9,6 +10,7 @@
 
 #include "core/numbers.h"
 #include "db/error.h"
+#include "ui/grid.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -201,7 +204,10 @@ QWidget *RaceForm::buildAthletesTab()
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
     auto *import = new QPushButton(t(u"In&voer", u"&Import"), w);
     connect(import, &QPushButton::clicked, this, &RaceForm::showTeamImport);
-    for (QPushButton *b : {add, del, save, import})
+    auto *stickers = new QPushButton(t(u"&Plakkers", u"Stic&kers"), w);
+    stickers->setObjectName(u"cmdSpan4"_qs);
+    connect(stickers, &QPushButton::clicked, this, &RaceForm::showStickers);
+    for (QPushButton *b : {add, del, save, import, stickers})
         buttons->addWidget(b);
     if (m_lang == Language::English) {
         auto *print = new QPushButton(u"&Print"_qs, w);
@@ -230,7 +236,25 @@ QWidget *RaceForm::buildAthletesTab()
             if (leadingInt(cell(m_span, r, 2)) == team)
                 m_span->setCurrentCell(r, 0);
     });
-    return w;
+
+    // The sticker panel stands in front of the tab while it is open.
+    m_athletesPages = new QStackedWidget(this);
+    m_athletesPages->addWidget(w);
+    StickerPanel::Hooks hooks;
+    hooks.preview = [this] { return ensurePreview(); };
+    hooks.wordProcessor = [this] { return m_word; };
+    m_stickers = new StickerPanel(m_state, m_lang, std::move(hooks), m_athletesPages);
+    m_athletesPages->addWidget(m_stickers);
+    connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
+    return m_athletesPages;
+}
+
+void RaceForm::showStickers()
+{
+    if (!m_stickers->ShowStickerTeams())
+        return;
+    m_athletesPages->setCurrentWidget(m_stickers);
+    m_stickers->teamGrid()->setFocus();
 }
 
 QWidget *RaceForm::buildTimeTab()
@@ -364,6 +388,7 @@ void RaceForm::load()
     }
     tickClocks();
     m_timer->start();
+    m_stickers->LoadStickerLayout();
 }
 
 void RaceForm::fillGroups(const QVector<AgeGroup> &groups)

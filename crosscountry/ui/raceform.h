@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
@@ -25,6 +26,7 @@ class FrmPP;
 namespace dovrin::crosscountry {
 
 class BackupFrame;
+class StickerPanel;
 class ReportsTab;
 class TeamImportPanel;
 
@@ -109,6 +111,9 @@ public:
     QLineEdit *printTo() const { return m_txtDrukTo; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
+    /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
+    void showStickers();
+    StickerPanel *stickerPanel() const { return m_stickers; }
     /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
     void showTeamImport();
     TeamImportPanel *importPanel() const { return m_fraInvoer; }
@@ -149,6 +154,8 @@ private:
     QWidget *m_athleteSide = nullptr;
     TeamImportPanel *m_fraInvoer = nullptr;
     ui::FrmPP *m_pp = nullptr;
+    QStackedWidget *m_athletesPages = nullptr;
+    StickerPanel *m_stickers = nullptr;
     ReportsTab *m_reports = nullptr;
 };
 

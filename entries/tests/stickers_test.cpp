@@ -2,6 +2,7 @@
 
 #include "docs/printcontrol.h"
 #include "entries/domain/stickers.h"
+#include "testing/stickerpages.h"
 
 #include <QFile>
 
@@ -10,38 +11,6 @@ using namespace dovrin::entries;
 using namespace dovrin::entries::testing;
 
 namespace {
-
-meet::LabelLayout layout(double n, double hoog, double onder, double bladsy, double bo = 0)
-{
-    meet::LabelLayout l;
-    l.v = {n, 1, 6, 0.5, bo, hoog, onder, bladsy, 9};
-    return l;
-}
-
-std::vector<QStringList> stickers(int count, int lines = 2)
-{
-    std::vector<QStringList> out;
-    for (int i = 1; i <= count; ++i) {
-        QStringList s;
-        for (int l = 1; l <= lines; ++l)
-            s << u"A%1L%2"_qs.arg(i).arg(l);
-        out.push_back(s);
-    }
-    return out;
-}
-
-/// The sticker texts of a page's rows, blank gaps left out: "A1L1 A2L1" per row.
-QStringList texts(const StickerPage &page)
-{
-    QStringList out;
-    for (const QStringList &row : page) {
-        QStringList cells;
-        for (int c = 2; c < row.size(); c += 2)
-            cells << row[c];
-        out << cells.join(u' ').trimmed();
-    }
-    return out;
-}
 
 class Stickers : public EntriesTest {
 protected:
@@ -90,69 +59,15 @@ TEST_F(Stickers, LinesCarryNameTeamAndOneLinePerEvent)
               u"100m (W-19)"_qs);
 }
 
-TEST(StickerSheet, ColumnsAreTheLeftSpaceThenGapAndStickerPerColumn)
-{
-    const QList<docs::Column> columns = stickerColumns(layout(2, 5, 1, 24));
-    ASSERT_EQ(columns.size(), 5);
-    const double widths[] = {docs::cm(1), docs::cm(0.5), docs::cm(6), docs::cm(0.5), docs::cm(6)};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_NEAR(columns[i].width, widths[i], 1) << i;
-}
-
-TEST(StickerSheet, RowsOfStickersAndPageBreaks)
-{
-    // Three stickers two a row: the second row is unfinished and takes Hoog lines, its second sticker blank.
-    std::vector<StickerPage> pages = layStickers(stickers(3), layout(2, 5, 1, 24));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(texts(pages[0]), (QStringList{u"A1L1 A2L1"_qs, u"A1L2 A2L2"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
-                                            u"A3L1"_qs, u"A3L2"_qs, u""_qs, u""_qs, u""_qs}));
-    EXPECT_EQ(pages[0][0].size(), 5);
-
-    struct Case {
-        double n, bladsy;
-        int count;
-        std::vector<int> rowsPerPage; ///< rows of stickers on each page
-    };
-    const Case cases[] = {
-        {3, 6, 9, {2, 1}},        // two rows a page: the third starts a new page
-        {3, 20, 21, {6, 1}},      // 6.7 rows a page gives 6
-        {3, 2, 6, {0, 1, 1}},     // fewer stickers a page than a row: a break before every row
-        {2, 4, 4, {2}},           // the row that fills the page exactly is written like the others
-        {2, 4, 5, {2, 1}},        // an unfinished row after a full page goes on the next page
-    };
-    for (const Case &c : cases) {
-        const meet::LabelLayout l = layout(c.n, 5, 1, c.bladsy);
-        pages = layStickers(stickers(c.count), l);
-        ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << c.n << ' ' << c.bladsy << ' ' << c.count;
-        for (size_t p = 0; p < pages.size(); ++p) {
-            int firstLines = 0;
-            for (const QString &t : texts(pages[p]))
-                firstLines += t.contains(u"L1"_qs);
-            EXPECT_EQ(firstLines, c.rowsPerPage[p]) << c.n << ' ' << c.bladsy << " page " << p;
-        }
-    }
-    // The page-filling row keeps its lines in their own columns.
-    pages = layStickers(stickers(4), layout(2, 5, 1, 4));
-    EXPECT_EQ(texts(pages[0])[7], u"A3L1 A4L1"_qs);
-}
-
-TEST(StickerSheet, LinesBeyondTheStickerAreNotPrinted)
-{
-    const std::vector<StickerPage> pages = layStickers(stickers(1, 20), layout(1, 5, 2, 10));
-    // One a row: Hoog + Onder lines and the empty row; the athlete's further lines are dropped.
-    EXPECT_EQ(texts(pages[0]), (QStringList{u"A1L1"_qs, u"A1L2"_qs, u"A1L3"_qs, u"A1L4"_qs, u"A1L5"_qs, u"A1L6"_qs,
-                                            u"A1L7"_qs, u""_qs}));
-}
-
 TEST(StickerSheet, TestPageHasThreeRowsOfDummyStickers)
 {
-    StickerPage rows = stickerTestRows(layout(3, 5, 1, 24, 2), Language::Afrikaans);
-    QStringList t = texts(rows);
+    meet::StickerPage rows = stickerTestRows(test::stickerLayout(3, 5, 1, 24, 2), Language::Afrikaans);
+    QStringList t = test::stickerTexts(rows);
     ASSERT_EQ(t.size(), 3 * (5 + 2));
     EXPECT_EQ(t.mid(0, 7), (QStringList{u"Naam Naam Naam"_qs, u"Span Span Span"_qs, u"Item Item Item"_qs,
                                         u"Item Item Item"_qs, u"Item Item Item"_qs, u""_qs, u""_qs}));
-    rows = stickerTestRows(layout(1, 5, 1, 24, 0), Language::English);
-    t = texts(rows);
+    rows = stickerTestRows(test::stickerLayout(1, 5, 1, 24, 0), Language::English);
+    t = test::stickerTexts(rows);
     ASSERT_EQ(t.size(), 15);
     EXPECT_EQ(t[5], u"Name"_qs); // the next row follows directly
     EXPECT_EQ(rows[0].size(), 3);
@@ -163,36 +78,14 @@ TEST_F(Stickers, SheetIsSavedAndTestPageWritesNoFile)
     const QString file = stickerDocumentPath(m_data.folderPaths());
     EXPECT_TRUE(file.endsWith(u"/Stick.doc"_qs)) << file.toStdString();
     docs::PrintControl vsp;
-    PrintStickers(vsp, stickers(7), layout(3, 5, 1, 6), file);
+    meet::PrintStickers(vsp, test::numberedStickers(7), test::stickerLayout(3, 5, 1, 6), file);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(vsp.exportFile().isEmpty());
     EXPECT_EQ(vsp.pageCount(), 2);
     EXPECT_TRUE(vsp.document()->pageText(1).contains(u"A7L1"_qs));
     QFile::remove(file);
-    PrintStickerTestPage(vsp, layout(3, 5, 1, 6, 1), Language::English);
+    PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6, 1), Language::English);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Name"_qs));
 }
 
-TEST(StickerSheet, PreviewBoxesFollowTheLayoutOnItsScale)
-{
-    meet::LabelLayout l;
-    l.v = {2, 1, 6, 0.5, 0, 6, 1, 24, 9};
-    std::array<PreviewBox, 6> boxes = stickerPreviewBoxes(l);
-    EXPECT_EQ(boxes[0].geometry, QRect(200, 400, 1200, 450));
-    EXPECT_EQ(boxes[1].geometry, QRect(1500, 400, 1200, 450));
-    EXPECT_EQ(boxes[3].geometry.top(), 925);
-    EXPECT_EQ(boxes[4].geometry.topLeft(), QPoint(1500, 925));
-    const bool shown[] = {true, true, false, true, true, false};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(boxes[size_t(i)].visible, shown[i]) << i;
-    // Lines between rows of -2 move the second row up by 150 twips against 0.
-    l.v[meet::Onder] = -2;
-    EXPECT_EQ(stickerPreviewBoxes(l)[3].geometry.top(), 925 - 225);
-    l.v[meet::Onder] = 0;
-    EXPECT_EQ(stickerPreviewBoxes(l)[3].geometry.top(), 850);
-    l.v[meet::Aantal] = 1;
-    boxes = stickerPreviewBoxes(l);
-    EXPECT_TRUE(boxes[0].visible && boxes[3].visible);
-    EXPECT_FALSE(boxes[1].visible || boxes[2].visible || boxes[4].visible || boxes[5].visible);
-}

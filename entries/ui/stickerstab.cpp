@@ -9,51 +9,16 @@
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
+#include "ui/stickerlayoutpanel.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
-
-/// The schematic of six stickers on the layout's own scale.
-class StickerLayoutPreview : public QWidget {
-public:
-    explicit StickerLayoutPreview(QWidget *parent) : QWidget(parent)
-    {
-        setMinimumSize(273, 190);
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
-        setPalette(p);
-    }
-    void setBoxes(const std::array<PreviewBox, 6> &boxes)
-    {
-        m_boxes = boxes;
-        update();
-    }
-    const std::array<PreviewBox, 6> &boxes() const { return m_boxes; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.scale(width() / 4095.0, height() / 2850.0);
-        p.setPen(QPen(Qt::darkGreen, 15));
-        p.setBrush(QColor(0, 170, 0));
-        for (const PreviewBox &b : m_boxes)
-            if (b.visible)
-                p.drawRect(b.geometry);
-    }
-
-private:
-    std::array<PreviewBox, 6> m_boxes{};
-};
 
 namespace {
 
@@ -69,44 +34,9 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
     auto *teamLayout = new QVBoxLayout(m_teamPlace);
     teamLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_athletes = new ui::Grid(this);
-    m_athletes->setObjectName(u"flxAplk"_qs);
-    m_athletes->setCols(5);
-    m_athletes->setColHidden(Number, true);
-    m_athletes->setColHidden(Position, true);
-    m_athletes->setColWidth(GenderAge, 60);
-    m_athletes->setColWidth(Mark, 24);
-    m_athletes->horizontalHeader()->setSectionResizeMode(AthleteName, QHeaderView::Stretch);
-    m_athletes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_athletes->setTabKeyNavigation(false);
-    m_athletes->setSpaceTicks(true);
-    connect(m_athletes, &QTableWidget::cellClicked, this, [this](int row, int) { ToggleStickerMark(row + 1); });
-    connect(m_athletes, &ui::Grid::tickRequested, this, [this](int row, int) { ToggleStickerMark(row); });
+    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
 
-    m_layout = new ui::Grid(this);
-    m_layout->setObjectName(u"flxPlak"_qs);
-    m_layout->setCols(3);
-    m_layout->setRows(1 + meet::LayoutRowCount);
-    for (int c : {0, 1})
-        m_layout->setColumnEditable(c, false);
-    m_layout->setColumnEditable(kValue, true);
-    m_layout->setColWidth(1, 50);
-    m_layout->setColWidth(kValue, 60);
-    m_layout->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_layout->setTabKeyNavigation(false);
-    m_layout->setMinimumWidth(260);
-    // A typed value takes effect in the schematic when its cell is left.
-    connect(m_layout, &QTableWidget::currentCellChanged, this, [this](int, int, int previousRow, int) {
-        if (previousRow >= 0)
-            DrawStickerPreview();
-    });
-
-    m_previewBox = new QGroupBox(this);
-    m_previewBox->setObjectName(u"FraPlUitleg"_qs);
-    m_schematic = new StickerLayoutPreview(m_previewBox);
-    m_schematic->setObjectName(u"picS"_qs);
-    auto *previewLayout = new QVBoxLayout(m_previewBox);
-    previewLayout->addWidget(m_schematic);
+    m_layout = new ui::StickerLayoutPanel(m_language, this);
 
     m_withId = new QCheckBox(this);
     m_withId->setObjectName(u"chkID"_qs);
@@ -139,17 +69,12 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
     athletesColumn->addWidget(m_print);
     athletesColumn->addWidget(m_edit);
     athletesColumn->addWidget(m_progress);
-    auto *layoutColumn = new QVBoxLayout;
-    layoutColumn->addWidget(m_layout, 1);
-    auto *layoutButtons = new QHBoxLayout;
-    layoutButtons->addWidget(m_save);
-    layoutButtons->addWidget(m_test);
-    layoutColumn->addLayout(layoutButtons);
-    layoutColumn->addWidget(m_previewBox);
+    m_layout->addButton(m_save);
+    m_layout->addButton(m_test);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_teamPlace, 3);
     layout->addLayout(athletesColumn, 3);
-    layout->addLayout(layoutColumn, 3);
+    layout->addWidget(m_layout, 3);
     ui::BilingualForm::addSaveShortcut(this, m_save);
     retranslate();
 }
@@ -168,9 +93,7 @@ void StickersTab::retranslate()
     m_athletes->setAccessibleName(t(u"Atlete vir plakkers", u"Athletes for stickers"));
     for (int r = 1; r < m_athletes->rows() && r <= int(m_listed.size()); ++r)
         m_athletes->setTextMatrix(r, GenderAge, stickerGenderAge(m_listed[size_t(r - 1)], l));
-    m_layout->setHeadings({t(u"Uitleg", u"Layout"), QString(), t(u"Waarde", u"Value")});
-    m_layout->setAccessibleName(t(u"Plakker uitleg", u"Sticker structure"));
-    const char16_t *captions[meet::LayoutRowCount][4] = {
+    static constexpr ui::StickerLayoutPanel::Captions captions{{
         {u"Aantal/lyn", u"Number/line", u"", u""},
         {u"Spasie links", u"Space left", u"(cm)", u"(cm)"},
         {u"Wydte", u"Width", u"(cm)", u"(cm)"},
@@ -180,12 +103,9 @@ void StickersTab::retranslate()
         {u"Lyne tussen rye", u"Between rows", u"lyne", u"lines"},
         {u"Aantal/Bladsy", u"Number/Page", u"", u""},
         {u"Font grootte", u"Font Size", u"8-12", u"8-12"},
-    };
-    for (int r = 0; r < meet::LayoutRowCount; ++r) {
-        m_layout->setTextMatrix(r + 1, 0, QString::fromUtf16(captions[r][l == Language::Afrikaans ? 0 : 1]));
-        m_layout->setTextMatrix(r + 1, 1, QString::fromUtf16(captions[r][l == Language::Afrikaans ? 2 : 3]));
-    }
-    m_previewBox->setTitle(t(u" Plakker uitleg ", u" Sticker Structure "));
+    }};
+    m_layout->retranslate(captions, t(u" Plakker uitleg ", u" Sticker Structure "),
+                          t(u"Plakker uitleg", u"Sticker structure"));
     m_withId->setText(t(u"I&D Nommer", u"&ID Nommer"));
     m_withTimes->setText(t(u"Voeg item tye &by", u"&Add event times"));
     m_withTimes->setToolTip(t(u"Voeg tyd op die program by", u"Add the program time to the event"));
@@ -201,80 +121,19 @@ void StickersTab::retranslate()
     m_test->setToolTip(t(u"Toets die plakker instellings ", u"Test the settings above"));
 }
 
-meet::LayoutTexts StickersTab::layoutTexts() const
-{
-    meet::LayoutTexts texts;
-    for (int r = 0; r < meet::LayoutRowCount; ++r)
-        texts[size_t(r)] = m_layout->textMatrix(r + 1, kValue);
-    return texts;
-}
+ui::Grid *StickersTab::layoutGrid() const { return m_layout->grid(); }
 
-void StickersTab::setLayoutTexts(const meet::LayoutTexts &texts)
-{
-    for (int r = 0; r < meet::LayoutRowCount; ++r)
-        if (m_layout->textMatrix(r + 1, kValue) != texts[size_t(r)])
-            m_layout->setTextMatrix(r + 1, kValue, texts[size_t(r)]);
-}
+meet::LayoutTexts StickersTab::layoutTexts() const { return m_layout->texts(); }
 
-void StickersTab::load()
-{
-    db::Database *kvd10 = m_data.stickerLayoutFile();
-    if (kvd10) {
-        try {
-            m_stored = meet::readLabelLayout(*kvd10);
-        } catch (const db::Error &e) {
-            ui::showError(this, m_language(), e);
-        }
-    }
-    setLayoutTexts(m_stored.texts);
-    DrawStickerPreview();
-}
+void StickersTab::load() { m_layout->load(m_data.stickerLayoutFile()); }
 
-void StickersTab::DrawStickerPreview()
-{
-    const meet::LayoutTexts corrected = meet::correctLayout(layoutTexts());
-    setLayoutTexts(corrected);
-    m_schematic->setBoxes(stickerPreviewBoxes(meet::layoutValues(corrected)));
-}
+void StickersTab::DrawStickerPreview() { m_layout->layoutStickerGrid(); }
 
-bool StickersTab::layoutDirty() const
-{
-    if (!m_data.stickerLayoutFile())
-        return false;
-    return meet::layoutValues(meet::correctLayout(layoutTexts())).v !=
-           meet::layoutValues(meet::correctLayout(m_stored.texts)).v;
-}
+bool StickersTab::layoutDirty() const { return m_layout->dirty(); }
 
-void StickersTab::discardLayoutEdits()
-{
-    setLayoutTexts(m_stored.texts);
-    DrawStickerPreview();
-}
+void StickersTab::discardLayoutEdits() { m_layout->discardEdits(); }
 
-bool StickersTab::SaveStickerLayout()
-{
-    const Language l = m_language();
-    db::Database *kvd10 = m_data.stickerLayoutFile();
-    if (!kvd10)
-        return false;
-    // The corrections hold for what is stored too: a value out of range never reaches the file.
-    DrawStickerPreview();
-    const meet::LabelLayout layout = meet::layoutValues(layoutTexts());
-    try {
-        if (m_stored.rowId == 0) {
-            meet::addLabelLayout(*kvd10, layout);
-            m_stored = meet::readLabelLayout(*kvd10);
-        }
-        if (!ui::saveRowAsking(this, l, *kvd10, u"Measure"_qs, m_stored.rowId, m_stored.loaded,
-                               meet::layoutFields(layout)))
-            return false;
-        m_stored = meet::readLabelLayout(*kvd10);
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, l, e);
-        return false;
-    }
-}
+bool StickersTab::SaveStickerLayout() { return m_layout->save(m_data.stickerLayoutFile()); }
 
 void StickersTab::showTeam(int team)
 {
@@ -322,8 +181,7 @@ void StickersTab::PrintStickers()
     if (m_athletes->rows() < 2 || !m_preview || !m_data.hasMeeting())
         return;
     const Language l = m_language();
-    DrawStickerPreview();
-    const meet::LabelLayout layout = meet::layoutValues(layoutTexts());
+    const meet::LabelLayout layout = m_layout->layout();
     std::vector<QStringList> stickers;
     try {
         const StickerData data = readStickerData(m_data.meeting());
@@ -352,7 +210,7 @@ void StickersTab::PrintStickers()
         ui::showError(this, l, e);
         return;
     }
-    entries::PrintStickers(m_preview->printControl(), stickers, layout, stickerDocumentPath(m_data.folderPaths()));
+    meet::PrintStickers(m_preview->printControl(), stickers, layout, stickerDocumentPath(m_data.folderPaths()));
     m_progress->hide();
     m_preview->showPreview();
 }
@@ -368,8 +226,7 @@ void StickersTab::PrintStickerTestPage()
 {
     if (!m_preview)
         return;
-    DrawStickerPreview();
-    entries::PrintStickerTestPage(m_preview->printControl(), meet::layoutValues(layoutTexts()), m_language());
+    entries::PrintStickerTestPage(m_preview->printControl(), m_layout->layout(), m_language());
     m_preview->showPreview();
 }
 

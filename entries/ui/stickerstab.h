@@ -10,19 +10,18 @@
 #include <vector>
 
 class QCheckBox;
-class QGroupBox;
 class QProgressBar;
 class QPushButton;
 
 namespace dovrin::ui {
 class FrmPP;
 class Grid;
+class StickerLayoutPanel;
 } // namespace dovrin::ui
 
 namespace dovrin::entries {
 
 class MeetData;
-class StickerLayoutPreview;
 
 /// The Plakkers (Stickers) tab: a team's athletes marked for stickers, the sheet layout with its
 /// schematic, the sticker sheet and a test page.
@@ -41,7 +40,8 @@ public:
     void showTeam(int team);
 
     ui::Grid *athleteGrid() const { return m_athletes; }
-    ui::Grid *layoutGrid() const { return m_layout; }
+    ui::Grid *layoutGrid() const;
+    ui::StickerLayoutPanel *layoutPanel() const { return m_layout; }
     meet::LayoutTexts layoutTexts() const;
 
     /// Corrects the layout grid's values and redraws the schematic.
@@ -60,12 +60,10 @@ public:
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
-    void setLayoutTexts(const meet::LayoutTexts &texts);
 
     MeetData &m_data;
     std::function<Language()> m_language;
     ui::FrmPP *m_preview = nullptr;
-    meet::StoredLayout m_stored;
     int m_team = 0;                         ///< the team whose athletes the grid holds
     std::vector<StickerAthlete> m_listed;   ///< the athletes of the grid, by row
     bool m_marking = false;                 ///< "Merk Atlete" has marked them all
@@ -73,9 +71,7 @@ private:
     QWidget *m_teamPlace;
     ui::Grid *m_teams = nullptr; // flxSpan(2)
     ui::Grid *m_athletes;        // flxAplk
-    ui::Grid *m_layout;          // flxPlak
-    QGroupBox *m_previewBox;     // FraPlUitleg
-    StickerLayoutPreview *m_schematic;
+    ui::StickerLayoutPanel *m_layout; // flxPlak and FraPlUitleg
     QCheckBox *m_withId, *m_withTimes;
     QPushButton *m_save, *m_mark, *m_print, *m_edit, *m_test;
     QProgressBar *m_progress;

@@ -1,0 +1,171 @@
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/stickerpanel.h"
+#include "docs/printcontrol.h"
+#include "testing/fixtures.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "ui/grid.h"
+#include "ui/preview/frmpp.h"
+#include "ui/stickerlayoutpanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+/// Two teams, listed by name: Brandwag (number 2) with one athlete, Grey (number 1) with two.
+class StickerPanelTest : public ::testing::Test {
+protected:
+    StickerPanelTest() { test::app(); }
+    void addAthletes()
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Brandwag"_qs, u"BRW"_qs);
+        QVector<Athlete> rows(3);
+        const auto set = [&](int i, const char16_t *nommer, const char16_t *naam, const char16_t *van, double oud,
+                             const char16_t *ges, int span) {
+            rows[i].nommer = QString::fromUtf16(nommer);
+            rows[i].naam = QString::fromUtf16(naam);
+            rows[i].van = QString::fromUtf16(van);
+            rows[i].oud = oud;
+            rows[i].ges = QString::fromUtf16(ges);
+            rows[i].span = span;
+        };
+        set(0, u"5", u"Piet", u"Vos", 13, u"M", 2);
+        set(1, u"23", u"Jan", u"Smit", 12, u"M", 1);
+        set(2, u"24", u"Ann", u"Nel", 11, u"V", 1);
+        f->saveAthletes(rows);
+    }
+    std::unique_ptr<RaceForm> open(Language l)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        form->tabs()->setCurrentIndex(1);
+        return form;
+    }
+    template <typename T> T *find(RaceForm &form, const QString &name) { return form.findChild<T *>(name); }
+
+    test::TempProgramFolder folder;
+    std::shared_ptr<RaceState> state;
+};
+
+} // namespace
+
+TEST_F(StickerPanelTest, NoTeamNoPanel)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        // The Stickers button takes a letter of its own on the Athletes tab.
+        const QString problems = test::mnemonicProblems(form.get()).join(u"; "_qs);
+        EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+        form->showStickers();
+        EXPECT_FALSE(form->stickerPanel()->isVisibleTo(form.get()));
+    }
+}
+
+TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
+{
+    addAthletes();
+    auto form = open(Language::Afrikaans);
+    form->showStickers();
+    StickerPanel *panel = form->stickerPanel();
+    ASSERT_TRUE(panel->isVisibleTo(form.get()));
+    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+
+    ui::Grid *teams = panel->teamGrid(), *athletes = panel->athleteGrid();
+    ASSERT_EQ(teams->rows(), 3);
+    EXPECT_EQ(teams->textMatrix(1, 0), u"Brandwag"_qs);
+    ASSERT_EQ(athletes->rows(), 2); // the first team's athletes
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Piet Vos"_qs);
+
+    teams->setCurrentDataRow(2);
+    ASSERT_EQ(athletes->rows(), 3);
+    const QStringList jan{u"Jan Smit"_qs, u"S - 12"_qs, QString(), u"1023"_qs};
+    for (int c = 0; c < jan.size(); ++c)
+        EXPECT_EQ(athletes->textMatrix(1, c), jan[c]) << c;
+    EXPECT_EQ(athletes->textMatrix(2, 1), u"D - 11"_qs);
+
+    auto *mark = find<QPushButton>(*form, u"cmdPMerk"_qs);
+    mark->click();
+    EXPECT_EQ(mark->text(), u"Verwyder &Merke"_qs);
+    EXPECT_EQ(athletes->textMatrix(2, 2), u"x"_qs);
+    athletes->setFocus();
+    athletes->setCurrentDataRow(2, 0);
+    QTest::keyClick(athletes, Qt::Key_Space);
+    EXPECT_EQ(athletes->textMatrix(2, 2), QString());
+
+    {
+        // Edit before any sheet was displayed: said so, naming the file in the program folder.
+        test::MessageAnswers ok({QMessageBox::Ok});
+        find<QPushButton>(*form, u"cmdWord"_qs)->click();
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(QDir::toNativeSeparators(folder.path() + u"Plak.doc"_qs))) << ok.texts[0].toStdString();
+    }
+    find<QPushButton>(*form, u"cmdPDruk"_qs)->click();
+    ASSERT_TRUE(form->preview());
+    const QString sheet = form->preview()->printControl().document()->pageText(0);
+    for (const QString &line : {u"23 - Jan Smit"_qs, u"Grey (GRY)"_qs, u"M - 12"_qs})
+        EXPECT_TRUE(sheet.contains(line)) << line.toStdString() << " in " << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(u"Ann"_qs));
+    EXPECT_TRUE(QFile::exists(folder.path() + u"Plak.doc"_qs));
+
+    // Choosing another team lists it unmarked and the button marks again.
+    mark->click();
+    teams->setCurrentDataRow(1);
+    EXPECT_EQ(mark->text(), u"&Merk Atlete"_qs);
+    EXPECT_EQ(athletes->textMatrix(1, 2), QString());
+
+    find<QPushButton>(*form, u"PlakEinde"_qs)->click();
+    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+}
+
+TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)
+{
+    addAthletes();
+    auto form = open(Language::English);
+    form->showStickers();
+    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    ui::StickerLayoutPanel *layout = form->stickerPanel()->layoutPanel();
+    ui::Grid *grid = layout->grid();
+    EXPECT_EQ(grid->textMatrix(1, 0), u"Number/Line"_qs);
+    EXPECT_EQ(grid->textMatrix(1, 2), u"3"_qs); // as Measure holds it
+    EXPECT_EQ(grid->textMatrix(5, 0), u"Space on top"_qs);
+
+    // Each edit is corrected at once and the sketch follows.
+    grid->setTextMatrix(1, 2, u"0"_qs);
+    EXPECT_EQ(grid->textMatrix(1, 2), u"1"_qs);
+    const auto &boxes = layout->sketch()->boxes();
+    EXPECT_TRUE(boxes[0].visible && boxes[3].visible);
+    EXPECT_FALSE(boxes[1].visible || boxes[2].visible || boxes[4].visible || boxes[5].visible);
+    grid->setTextMatrix(6, 2, u"20"_qs);
+    EXPECT_EQ(grid->textMatrix(6, 2), u"15"_qs);
+    grid->setTextMatrix(7, 2, u"-3"_qs);
+    EXPECT_EQ(grid->textMatrix(7, 2), u"-3"_qs); // no lower limit between rows
+
+    find<QPushButton>(*form, u"cmdPsave"_qs)->click();
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Aantal"_qs, u"Hoog"_qs, u"Onder"_qs, u"Wydte"_qs}),
+              QStringList{u"1.0|15.0|-3.0|6.0"_qs});
+
+    // The test page: the Afrikaans sample words in the English form too, on the layout's columns.
+    find<QPushButton>(*form, u"cmdPToets"_qs)->click();
+    const QString page = form->preview()->printControl().document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"Naam"_qs) && page.contains(u"Geslag"_qs)) << page.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.path() + u"Plak.doc"_qs));
+
+    // The next start reads the saved layout.
+    auto again = open(Language::Afrikaans);
+    EXPECT_EQ(again->stickerPanel()->layoutPanel()->grid()->textMatrix(1, 2), u"1"_qs);
+    EXPECT_EQ(again->stickerPanel()->layoutPanel()->grid()->textMatrix(1, 0), u"Aantal/lyn"_qs);
+}

@@ -1,0 +1,255 @@
+#include "stickerpanel.h"
+
+#include "racedocument.h"
+#include "raceform.h"
+
+#include "crosscountry/domain/stickers.h"
+
+#include "core/numbers.h"
+#include "db/error.h"
+#include "docs/printcontrol.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+#include "ui/stickerlayoutpanel.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace dovrin::crosscountry {
+
+namespace {
+
+enum TeamColumn { TeamName = 0, TeamAbbreviation = 1, TeamMark = 2, TeamNumber = 3 };
+enum AthleteColumn { AthleteName = 0, GenderAge = 1, Mark = 2, Number = 3, Position = 4 };
+
+constexpr ui::StickerLayoutPanel::Captions kCaptions{{
+    {u"Aantal/lyn", u"Number/Line", u"", u""},
+    {u"Spasie links", u"Space left", u"(cm)", u"(cm)"},
+    {u"Wydte", u"Width", u"(cm)", u"(cm)"},
+    {u"Spasie regs", u"Space right", u"(cm)", u"(cm)"},
+    {u"Spasie bokant", u"Space on top", u"(cm)", u"(cm)"},
+    {u"Hoogte", u"Height", u"lyne", u"lines"},
+    {u"Lyne tussen rye", u"Lines between", u"lyne", u"lines"},
+    {u"Aantal/Bladsy", u"Number/Page", u"", u""},
+    {u"Font grootte", u"Font size", u"8-12", u"8-12"},
+}};
+
+} // namespace
+
+StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, Hooks hooks, QWidget *parent)
+    : QWidget(parent), m_state(std::move(state)), m_lang(language), m_hooks(std::move(hooks))
+{
+    setObjectName(u"fraPlak"_qs);
+
+    m_teams = new ui::Grid(this);
+    m_teams->setObjectName(u"flxSpan1"_qs);
+    m_teams->setCols(4);
+    m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), QString(), u"Nommer"_qs});
+    m_teams->setColHidden(TeamMark, true);
+    m_teams->setColHidden(TeamNumber, true);
+    m_teams->setColWidth(TeamAbbreviation, 50);
+    m_teams->horizontalHeader()->setSectionResizeMode(TeamName, QHeaderView::Stretch);
+    m_teams->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_teams->setTabKeyNavigation(false);
+    m_teams->setAccessibleName(t(u"Spanne vir plakkers", u"Teams for stickers"));
+    connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) { SelectStickerTeam(row); });
+
+    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
+    m_athletes->setHeadings({t(u"Atleet", u"Athlete"), t(u"G - O", u"G - A"), QString(), u"Atleet"_qs, u"Abs"_qs});
+    m_athletes->setAccessibleName(t(u"Atlete vir plakkers", u"Athletes for stickers"));
+
+    const auto button = [this](const QString &name, const QString &caption, const char16_t *tip) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setToolTip(QString::fromUtf16(tip)); // the same tip in both forms
+        return b;
+    };
+    m_mark = button(u"cmdPMerk"_qs, {}, u"Merk atlete");
+    m_print = button(u"cmdPDruk"_qs, t(u"&Vertoon", u"&Display"), u"Vertoon die drukstuk van die plakkers");
+    m_edit = button(u"cmdWord"_qs, t(u"&Redigeer", u"&Edit"), u"Maak die verslag oop met u Woordverwerker");
+    m_exit = button(u"PlakEinde"_qs, t(u"Ein&de", u"Ex&it"), u"Maak die verslag oop met u Woordverwerker");
+    m_save = button(u"cmdPsave"_qs, t(u"&Stoor Uitleg", u"&Save Layout"), u"Stoor die plakker instellings");
+    m_test = button(u"cmdPToets"_qs, t(u"&Toets Uitleg", u"&Test Layout"), u"Toets die plakker instellings ");
+    setMarking(false);
+    connect(m_mark, &QPushButton::clicked, this, &StickerPanel::MarkAllStickerAthletes);
+    connect(m_print, &QPushButton::clicked, this, &StickerPanel::PrintStickers);
+    connect(m_edit, &QPushButton::clicked, this, &StickerPanel::EditStickerDocument);
+    connect(m_exit, &QPushButton::clicked, this, &StickerPanel::closed);
+    connect(m_save, &QPushButton::clicked, this, &StickerPanel::SaveStickerLayout);
+    connect(m_test, &QPushButton::clicked, this, &StickerPanel::PrintStickerTest);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(u"pbarPlak"_qs);
+    m_progress->hide();
+
+    m_layout = new ui::StickerLayoutPanel([this] { return m_lang; }, this);
+    m_layout->retranslate(kCaptions, t(u" Plakker uitleg ", u" Sticker layout "), t(u"Plakker uitleg", u"Sticker layout"));
+    m_layout->addButton(m_save);
+    m_layout->addButton(m_test);
+
+    auto *athletesColumn = new QVBoxLayout;
+    athletesColumn->addWidget(m_athletes, 1);
+    for (QWidget *w : {static_cast<QWidget *>(m_mark), static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_edit),
+                       static_cast<QWidget *>(m_progress), static_cast<QWidget *>(m_exit)})
+        athletesColumn->addWidget(w);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_teams, 2);
+    layout->addLayout(athletesColumn, 3);
+    layout->addWidget(m_layout, 3);
+}
+
+void StickerPanel::setMarking(bool marking)
+{
+    m_marking = marking;
+    m_mark->setText(marking ? t(u"Verwyder &Merke", u"Remove &Marks") : t(u"&Merk Atlete", u"&Mark Athletes"));
+}
+
+void StickerPanel::LoadStickerLayout()
+{
+    m_layout->load(m_state->file ? &m_state->file->labels() : nullptr);
+    setMarking(false);
+}
+
+bool StickerPanel::SaveStickerLayout() { return m_state->file && m_layout->save(&m_state->file->labels()); }
+
+bool StickerPanel::ShowStickerTeams()
+{
+    if (!m_state->file)
+        return false;
+    QVector<Team> teams;
+    try {
+        teams = m_state->file->teams();
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return false;
+    }
+    if (teams.isEmpty())
+        return false;
+    {
+        // Listing makes the first team current without choosing it: its athletes follow below.
+        const QSignalBlocker quiet(m_teams);
+        ui::Grid::Batch batch(m_teams);
+        m_teams->setRows(1 + int(teams.size()));
+        for (int i = 0; i < teams.size(); ++i) {
+            m_teams->setRowTexts(i + 1, {teams[i].naam, teams[i].afkort, QString(), QString::number(teams[i].nommer)});
+            m_teams->setRowKey(i + 1, teams[i].id);
+        }
+        m_teams->setCurrentDataRow(1);
+    }
+    FillStickerAthletes();
+    return true;
+}
+
+void StickerPanel::SelectStickerTeam(int row)
+{
+    if (row < 1 || row >= m_teams->rows())
+        return;
+    m_teams->setTextMatrix(row, TeamMark, m_teams->textMatrix(row, TeamMark) == u"x" ? u" "_qs : u"x"_qs);
+    bool anyAthlete = false;
+    try {
+        anyAthlete = m_state->file && !m_state->file->athletes().isEmpty();
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return;
+    }
+    if (!anyAthlete)
+        return;
+    FillStickerAthletes();
+    setMarking(false);
+}
+
+void StickerPanel::FillStickerAthletes()
+{
+    const int row = m_teams->currentDataRow();
+    if (row < 1 || !m_state->file)
+        return;
+    Team team;
+    team.naam = m_teams->textMatrix(row, TeamName);
+    team.afkort = m_teams->textMatrix(row, TeamAbbreviation);
+    team.nommer = int(leadingNumber(m_teams->textMatrix(row, TeamNumber)));
+    QVector<StickerAthleteRow> rows;
+    try {
+        rows = stickerAthleteRows(m_state->file->athletes(), team.nommer);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return;
+    }
+    m_filledTeam = team;
+    ui::Grid::Batch batch(m_athletes);
+    m_athletes->setRows(1 + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const StickerAthleteRow &r = rows[i];
+        m_athletes->setRowTexts(i + 1, {r.name, r.genderAge, QString(), QString::number(r.number), QString::number(r.position)});
+        m_athletes->setRowKey(i + 1, r.id);
+    }
+}
+
+void StickerPanel::ToggleStickerMark(int row)
+{
+    if (row < 1 || row >= m_athletes->rows())
+        return;
+    m_athletes->setTextMatrix(row, Mark, m_athletes->textMatrix(row, Mark).isEmpty() ? u"x"_qs : QString());
+}
+
+void StickerPanel::MarkAllStickerAthletes()
+{
+    if (m_athletes->rows() < 2)
+        return;
+    const bool mark = !m_marking;
+    {
+        ui::Grid::Batch batch(m_athletes);
+        for (int r = 1; r < m_athletes->rows(); ++r)
+            m_athletes->setTextMatrix(r, Mark, mark ? u"x"_qs : QString());
+    }
+    setMarking(mark);
+}
+
+void StickerPanel::PrintStickerTest()
+{
+    ui::FrmPP *pp = m_hooks.preview();
+    const meet::LabelLayout layout = m_layout->layout();
+    meet::PrintStickerTestPage(pp->printControl(), layout, raceStickerTestRows(layout));
+    pp->showPreview();
+}
+
+void StickerPanel::PrintStickers()
+{
+    if (m_athletes->rows() < 2 || !m_state->file)
+        return;
+    const meet::LabelLayout layout = m_layout->layout();
+    QHash<long long, Athlete> now; // the athletes as stored now, by the rows the grid lists
+    try {
+        for (const Athlete &a : m_state->file->athletes())
+            now.insert(a.id, a);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return;
+    }
+    m_progress->setRange(0, m_athletes->rows() - 1);
+    m_progress->show();
+    std::vector<QStringList> stickers;
+    for (int r = 1; r < m_athletes->rows(); ++r) {
+        m_progress->setValue(r);
+        if (m_athletes->textMatrix(r, Mark).isEmpty())
+            continue;
+        const auto a = now.constFind(m_athletes->rowKey(r));
+        if (a != now.cend())
+            stickers.push_back(raceStickerLines(*a, m_filledTeam));
+    }
+    ui::FrmPP *pp = m_hooks.preview();
+    meet::PrintStickers(pp->printControl(), stickers, layout, stickerDocumentPath(m_state->programFolder));
+    m_progress->hide();
+    pp->showPreview();
+}
+
+void StickerPanel::EditStickerDocument()
+{
+    editRaceDocument(this, m_lang, m_hooks.wordProcessor(), stickerDocumentPath(m_state->programFolder));
+}
+
+} // namespace dovrin::crosscountry

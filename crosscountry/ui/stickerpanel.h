@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/language.h"
+#include "crosscountry/domain/racefile.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QProgressBar;
+class QPushButton;
+
+namespace dovrin::ui {
+class FrmPP;
+class Grid;
+class StickerLayoutPanel;
+} // namespace dovrin::ui
+
+namespace dovrin::crosscountry {
+
+struct RaceState;
+
+/// The sticker panel of the Athletes tab (fraPlak): the teams, their athletes marked for
+/// stickers, the sheet layout of Measure with its sketch, the sheet "Plak.doc" and a test page.
+class StickerPanel : public QWidget {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<ui::FrmPP *()> preview; ///< the preview form, made when first asked for
+        std::function<QString()> wordProcessor; ///< ZAV00.Word
+    };
+    StickerPanel(std::shared_ptr<RaceState> state, Language language, Hooks hooks, QWidget *parent = nullptr);
+
+    /// The end of the form's load: the layout from Measure, corrected and sketched.
+    void LoadStickerLayout();
+    /// Lists the teams and the first team's athletes; false (panel not to be shown) without teams.
+    bool ShowStickerTeams();
+    void SelectStickerTeam(int row);
+    void FillStickerAthletes();
+    void ToggleStickerMark(int row);
+    void MarkAllStickerAthletes();
+    bool SaveStickerLayout();
+    void PrintStickerTest();
+    void PrintStickers();
+    void EditStickerDocument();
+
+    ui::Grid *teamGrid() const { return m_teams; }
+    ui::Grid *athleteGrid() const { return m_athletes; }
+    ui::StickerLayoutPanel *layoutPanel() const { return m_layout; }
+
+signals:
+    /// Einde/Exit: the panel is to be put away.
+    void closed();
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
+    void setMarking(bool marking);
+
+    std::shared_ptr<RaceState> m_state;
+    Language m_lang;
+    Hooks m_hooks;
+    std::optional<Team> m_filledTeam; ///< the team the athlete grid was filled for
+    bool m_marking = false;
+
+    ui::Grid *m_teams;    // flxSpan(1)
+    ui::Grid *m_athletes; // flxAplk
+    ui::StickerLayoutPanel *m_layout;
+    QPushButton *m_mark, *m_print, *m_edit, *m_exit, *m_save, *m_test;
+    QProgressBar *m_progress;
+};
+
+} // namespace dovrin::crosscountry
