@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 namespace dovrin::crosscountry {
 
@@ -199,7 +200,7 @@ int compareCells(const QString &a, const QString &b)
     return QString::localeAwareCompare(a, b);
 }
 
-void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column)
+QVector<int> linkSortOrder(const QVector<LinkAthleteRow> &rows, int column)
 {
     using Key = QString LinkAthleteRow::*;
     QVector<Key> keys;
@@ -213,14 +214,29 @@ void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column)
         keys = {&LinkAthleteRow::span, &LinkAthleteRow::ges, &LinkAthleteRow::oud, &LinkAthleteRow::van,
                 &LinkAthleteRow::naam};
         break;
-    default: return;
+    default: return {};
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const LinkAthleteRow &l, const LinkAthleteRow &r) {
+    QVector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
         for (Key k : keys)
-            if (const int c = compareCells(l.*k, r.*k))
+            if (const int c = compareCells(rows[l].*k, rows[r].*k))
                 return c < 0;
         return false;
     });
+    return order;
+}
+
+void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column)
+{
+    const QVector<int> order = linkSortOrder(rows, column);
+    if (order.isEmpty())
+        return;
+    QVector<LinkAthleteRow> sorted;
+    sorted.reserve(rows.size());
+    for (int i : order)
+        sorted.append(rows[i]);
+    rows = std::move(sorted);
 }
 
 } // namespace dovrin::crosscountry

@@ -65,6 +65,8 @@ bool addPlaceAfter(QVector<LinkPlaceRow> &places, int p);
 /// Sorts the athlete rows by the keys of grid column `column`; columns without keys leave the rows as they are.
 /// Rows equal in every key keep their order.
 void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column);
+/// The same order as row indexes into `rows`, for a grid that moves whole rows; empty when the column has no keys.
+QVector<int> linkSortOrder(const QVector<LinkAthleteRow> &rows, int column);
 
 /// The grid rows of the stored places and athletes (Reread); the English form shows "F" for "V".
 QVector<LinkPlaceRow> linkPlaceRows(const QVector<Place> &places);

@@ -1,6 +1,7 @@
 #include "raceform.h"
 
 #include "genderlist.h"
+#include "linktab.h"
 
 #include "crosscountry/domain/athletelist.h"
 
@@ -108,7 +109,13 @@ void RaceForm::build()
     m_tabs->addTab(buildControlTab(), t(u"Beheer", u"Control"));
     m_tabs->addTab(buildAthletesTab(), t(u"Atlete", u"Athletes"));
     m_tabs->addTab(buildTimeTab(), t(u"Tyd Invoer", u"Time Capture"));
-    m_tabs->addTab(new QWidget(this), t(u"Koppel", u"Link Data"));
+    m_link = new LinkTab(m_state, m_lang, this);
+    m_link->setGroupStarts([this] { return groupStarts(); });
+    connect(m_link, &LinkTab::tablesChanged, this, [this] {
+        relistStoredPlaces();
+        fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+    });
+    m_tabs->addTab(m_link, t(u"Koppel", u"Link Data"));
     m_tabs->addTab(new QWidget(this), t(u"Verslae", u"Reports"));
     top->addLayout(bar);
     top->addWidget(m_tabs, 1);
@@ -334,8 +341,36 @@ void RaceForm::load()
         if (r.groep > 0 && r.groep <= m_loop->rowCount())
             setCell(m_loop, r.groep - 1, 1, r.begin);
     }
+    m_link->load(f.groups());
     tickClocks();
     m_timer->start();
+}
+
+QStringList RaceForm::groupStarts() const
+{
+    // Entry g belongs to the group with Nom g, as the clock grid's rows do.
+    QStringList starts{QString()};
+    for (int r = 0; r < m_loop->rowCount(); ++r)
+        starts << cell(m_loop, r, 1);
+    return starts;
+}
+
+void RaceForm::relistStoredPlaces()
+{
+    // Captured places not yet saved stay behind the stored ones, so the next capture Save still appends them.
+    QVector<Place> unsaved;
+    for (int r = m_state->savedUpTo; r < m_tye->rowCount(); ++r)
+        unsaved.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    m_tye->setUpdatesEnabled(false);
+    m_tye->setRowCount(0);
+    const QVector<Place> places = m_state->file->places();
+    for (const Place &p : places)
+        appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
+    m_state->savedUpTo = int(places.size());
+    for (const Place &p : unsaved)
+        appendRow(m_tye, {QString::number(m_tye->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
+    m_tye->setUpdatesEnabled(true);
+    showCounters();
 }
 
 void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
@@ -391,8 +426,10 @@ void RaceForm::deleteTeam()
                                                     : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
                       {}, false))
         return;
-    if (guard([&] { m_state->file->deleteTeam(team); }))
+    if (guard([&] { m_state->file->deleteTeam(team); })) {
         listTeams();
+        m_link->relistAthletes();
+    }
 }
 
 void RaceForm::saveTeams()
@@ -406,8 +443,10 @@ void RaceForm::saveTeams()
         team.nommer = leadingInt(cell(m_span, r, 2));
         rows.push_back(team);
     }
-    if (guard([&] { m_state->file->saveTeams(rows); }))
+    if (guard([&] { m_state->file->saveTeams(rows); })) {
         listTeams();
+        m_link->relistAthletes();
+    }
 }
 
 void RaceForm::newAthlete()

@@ -25,6 +25,7 @@ class FrmPP;
 namespace dovrin::crosscountry {
 
 class BackupFrame;
+class LinkTab;
 
 
 /// What both language forms share for the run: the files, the clocks and the capture counter.
@@ -99,6 +100,7 @@ public:
     QLineEdit *printTo() const { return m_txtDrukTo; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
+    LinkTab *linkTab() const { return m_link; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -108,6 +110,8 @@ private:
     QWidget *buildTimeTab();
     QWidget *buildMaintenance(QWidget *parent);
     void emptyClearedGrids(int index);
+    void relistStoredPlaces();
+    QStringList groupStarts() const;
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
     void listTeams();
@@ -134,6 +138,7 @@ private:
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;
     ui::FrmPP *m_pp = nullptr;
+    LinkTab *m_link = nullptr;
 };
 
 } // namespace dovrin::crosscountry
