@@ -423,3 +423,30 @@ TEST_F(LinkTabTest, MnemonicsAreUniqueOnTheTabInBothLanguages)
         }
     }
 }
+
+TEST_F(LinkTabTest, CapturedPlacesReachTheLinkGridSoItsSaveKeepsThem)
+{
+    auto form = open();
+    LinkTab &tab = *form->linkTab();
+    form->registerPlace();
+    form->savePlaces();
+    EXPECT_EQ(tab.placeGrid()->rows(), 7); // shown as stored
+    EXPECT_EQ(tab.placeGrid()->textMatrix(6, 1), u"00:40:00");
+
+    link(tab, 1, 1);
+    form->registerPlace();
+    form->savePlaces();
+    EXPECT_EQ(tab.placeGrid()->rows(), 8); // appended behind the unsaved link
+    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1001");
+    tab.linkPlaceToAthlete(LinkTab::Save);
+    EXPECT_EQ(rows(u"select count(*), max(Plek) from ZAV04"_qs), QStringList{u"7|7"_qs});
+
+    // Exit with unsaved links asks; Cancel keeps the program and the links.
+    link(tab, 2, 2);
+    test::MessageAnswers cancel({QMessageBox::Cancel});
+    for (QPushButton *b : form->findChildren<QPushButton *>())
+        if (b->text() == u"E&inde")
+            b->click();
+    EXPECT_EQ(cancel.texts.size(), 1);
+    EXPECT_TRUE(tab.hasUnsavedWork());
+}

@@ -195,6 +195,19 @@ void LinkTab::emptyPlaces()
     fillPlaces({});
 }
 
+void LinkTab::placesStored(const QVector<Place> &stored, int from)
+{
+    if (!hasUnsavedWork()) {
+        fillPlaces(linkPlaceRows(stored));
+        return;
+    }
+    const QVector<LinkPlaceRow> rows = linkPlaceRows(stored.mid(from));
+    Quiet quiet(m_quiet);
+    ui::Grid::Batch batch(m_tye2);
+    for (const LinkPlaceRow &p : rows)
+        m_tye2->addRow({p.plek, p.tyd, p.opm, p.nommer, p.secs});
+}
+
 void LinkTab::emptyAthletes()
 {
     fillAthletes({});

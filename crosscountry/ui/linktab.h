@@ -40,6 +40,9 @@ public:
     /// False when the user kept the grid.
     bool relistAthletes(bool ask = true);
     void emptyPlaces();
+    /// The time tab stored places from row `from` on: without unsaved link work the grid shows the stored
+    /// places; with it the new ones are appended, so that its Save cannot drop them.
+    void placesStored(const QVector<Place> &stored, int from);
     void emptyAthletes();
 
     /// The click of a button of the tab: its own work, then the group times, then Link or Sort.

@@ -103,7 +103,13 @@ void RaceForm::build()
     bar->addWidget(exit);
     connect(lang, &QPushButton::clicked, this, &RaceForm::switchLanguage);
     // Exit ends the run at once; captured places not yet saved are the user's to save first.
-    connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        // Links are typed work of a long while: never dropped without the question.
+        for (RaceForm *f : {this, m_twin})
+            if (f && !f->m_link->resolveUnsavedWork())
+                return;
+        QCoreApplication::quit();
+    });
 
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(buildControlTab(), t(u"Beheer", u"Control"));
@@ -714,8 +720,11 @@ void RaceForm::savePlaces()
     grid.reserve(m_tye->rowCount());
     for (int r = 0; r < m_tye->rowCount(); ++r)
         grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
-    if (guard([&] { m_state->file->savePlaces(grid, m_state->savedUpTo); }))
+    const int from = m_state->savedUpTo;
+    if (guard([&] { m_state->file->savePlaces(grid, from); })) {
         m_state->savedUpTo = int(grid.size());
+        m_link->placesStored(m_state->file->places(), from);
+    }
     showCounters();
 }
 
@@ -738,6 +747,7 @@ void RaceForm::deleteAllPlaces()
         return;
     m_tye->setRowCount(0);
     m_state->savedUpTo = 0;
+    m_link->placesStored({}, 0);
     showCounters();
 }
 
