@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace dovrin::crosscountry {
@@ -36,10 +37,19 @@ struct Quiet {
     int &n;
 };
 
+// The widths were set for a small 8-point font (about 80 twips a character): scaled to the grid's own.
 void setWidths(ui::Grid *g, const QList<int> &twips)
 {
+    const int perChar = g->fontMetrics().averageCharWidth();
     for (int c = 0; c < twips.size(); ++c)
-        g->setColWidth(c, twips[c] / kTwipsPerPixel);
+        g->setColWidth(c, twips[c] * perChar / 80 + 8);
+}
+
+void fitTimes(ui::Grid *g, const QList<int> &cols)
+{
+    const int w = g->fontMetrics().horizontalAdvance(u"00:00:00"_qs) + 14;
+    for (int c : cols)
+        g->setColWidth(c, std::max(g->columnWidth(c), w));
 }
 
 } // namespace
@@ -62,6 +72,7 @@ void LinkTab::build()
     m_tye2->setHeadings({t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"),
                          t(u"Nommer", u"Number"), u"Sekondes"_qs});
     setWidths(m_tye2, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
+    fitTimes(m_tye2, {PTyd});
     m_tye2->setColHidden(PSecs, true);
     for (int c = 0; c < PlaceCols; ++c)
         m_tye2->setColumnEditable(c, true);
@@ -73,6 +84,7 @@ void LinkTab::build()
                          t(u"Ges", u"Gen"), t(u"Span", u"Team"), t(u"Tyd in", u"Time in"), t(u"Tyd Grp", u"Time Grp"),
                          u"Groep"_qs, u"Begin"_qs});
     setWidths(m_atl2, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
+    fitTimes(m_atl2, {ATydIn, ATydGrp});
     m_atl2->setColHidden(AGroep, true);
     m_atl2->setColHidden(ABegin, true);
     for (int c = 0; c < AthleteCols; ++c)
