@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,12 +38,13 @@ struct Quiet {
     int &n;
 };
 
-// The widths were set for a small 8-point font (about 80 twips a character): scaled to the grid's own.
+// The widths were set for a small 8-point font: scaled to the grid's own, never narrower than the heading.
 void setWidths(ui::Grid *g, const QList<int> &twips)
 {
-    const int perChar = g->fontMetrics().averageCharWidth();
+    const QFontMetrics fm = g->fontMetrics();
+    const int perChar = fm.averageCharWidth();
     for (int c = 0; c < twips.size(); ++c)
-        g->setColWidth(c, twips[c] * perChar / 80 + 8);
+        g->setColWidth(c, std::max(twips[c] * perChar / 95 + 6, fm.horizontalAdvance(g->textMatrix(0, c)) + 16));
 }
 
 void fitTimes(ui::Grid *g, const QList<int> &cols)
@@ -74,6 +76,11 @@ void LinkTab::build()
     setWidths(m_tye2, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
     fitTimes(m_tye2, {PTyd});
     m_tye2->setColHidden(PSecs, true);
+    // The places take what their columns need; the athletes the rest.
+    int placesWidth = 2 * m_tye2->frameWidth() + m_tye2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < PSecs; ++c)
+        placesWidth += m_tye2->columnWidth(c);
+    m_tye2->setMaximumWidth(placesWidth);
     for (int c = 0; c < PlaceCols; ++c)
         m_tye2->setColumnEditable(c, true);
 
@@ -149,9 +156,9 @@ void LinkTab::build()
     athletes->addStretch();
 
     auto *row = new QHBoxLayout(this);
-    row->addLayout(places, 2);
+    row->addLayout(places);
     row->addLayout(middle);
-    row->addLayout(athletes, 4);
+    row->addLayout(athletes, 1);
 
     connect(m_tye2, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_tye2, m_markedPlace, r); });
     connect(m_atl2, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_atl2, m_markedAthlete, r); });
