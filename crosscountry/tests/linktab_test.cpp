@@ -450,3 +450,22 @@ TEST_F(LinkTabTest, CapturedPlacesReachTheLinkGridSoItsSaveKeepsThem)
     EXPECT_EQ(cancel.texts.size(), 1);
     EXPECT_TRUE(tab.hasUnsavedWork());
 }
+
+TEST_F(LinkTabTest, SaveRefreshesTheOtherLanguagesLinkGridsUnlessTheyHoldWork)
+{
+    auto form = open();
+    form->switchLanguage();
+    RaceForm *twin = form->twin();
+    ASSERT_NE(twin, nullptr);
+    LinkTab &tab = *form->linkTab();
+    link(tab, 1, 1);
+    tab.linkPlaceToAthlete(LinkTab::Save);
+    EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(1, 3), u"1001");
+    EXPECT_EQ(twin->linkTab()->athleteGrid()->textMatrix(1, 6), u"00:27:30");
+
+    link(*twin->linkTab(), 2, 2); // unsaved there: kept
+    link(tab, 3, 3);
+    tab.linkPlaceToAthlete(LinkTab::Save);
+    EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(2, 3), u"1002");
+    EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(3, 3), u"");
+}

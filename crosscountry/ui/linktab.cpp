@@ -209,6 +209,14 @@ bool LinkTab::relistAthletes(bool ask)
     return true;
 }
 
+void LinkTab::refreshIfClean()
+{
+    if (hasUnsavedWork() || !m_state->file)
+        return;
+    fillPlaces(linkPlaceRows(m_state->file->places()));
+    fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
+}
+
 void LinkTab::emptyPlaces()
 {
     fillPlaces({});

@@ -40,6 +40,8 @@ public:
     /// False when the user kept the grid.
     bool relistAthletes(bool ask = true);
     void emptyPlaces();
+    /// Both grids as stored, unless they hold unsaved work (the other language's form after a Save here).
+    void refreshIfClean();
     /// The time tab stored places from row `from` on: without unsaved link work the grid shows the stored
     /// places; with it the new ones are appended, so that its Save cannot drop them.
     void placesStored(const QVector<Place> &stored, int from);

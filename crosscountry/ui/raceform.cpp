@@ -120,6 +120,9 @@ void RaceForm::build()
     connect(m_link, &LinkTab::tablesChanged, this, [this] {
         relistStoredPlaces();
         fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+        // The other language's link grids must not store their older rows back over these.
+        if (m_twin)
+            m_twin->m_link->refreshIfClean();
     });
     m_tabs->addTab(m_link, t(u"Koppel", u"Link Data"));
     m_tabs->addTab(new QWidget(this), t(u"Verslae", u"Reports"));
