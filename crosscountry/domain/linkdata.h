@@ -2,6 +2,7 @@
 
 #include "crosscountry/domain/racefile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,8 +76,10 @@ QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Langua
 /// Stores both grids in one write that rolls back whole: the places are rewritten numbered 1.. in grid order;
 /// listed athletes keep their records (by id), new rows are added and take their ids. An athlete row left
 /// wholly empty is not stored.
+/// With `stored` (the listed rows as they were read, by id) only the fields that differ from it are written, so an
+/// athlete edited elsewhere since keeps what the grid did not change.
 void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
-                  Language language);
+                  Language language, const QHash<long long, LinkAthleteRow> *stored = nullptr);
 
 /// Compares two cells: numbers by value before texts, texts as text.
 int compareCells(const QString &a, const QString &b);

@@ -230,9 +230,10 @@ TEST_F(LinkTabTest, AddInDeleteNewAndSaveRenumberAndRefillTheOtherTabs)
     EXPECT_EQ(rows(u"select Plek, Tyd, Opm, Nommer from ZAV04 order by Plek"_qs),
               (QStringList{u"1|00:28:00|val|1002"_qs, u"2|00:28:00||"_qs, u"3|00:03:30||"_qs, u"4|00:30:00||"_qs,
                            u"5|00:31:00||"_qs}));
+    // Kok's row is untouched, so his record keeps its empty group.
     EXPECT_EQ(rows(u"select Nommer, Van, Oud, Ges, Klaar, Tyd, Groep, Begin from ZAV03 order by rowid"_qs),
               (QStringList{u"1001|Smit|10|M|||1|"_qs, u"1002|Botha|11|V|00:28:00|00:23:00|2|09:05:00"_qs,
-                           u"2001|Venter-Smit|12|V|||3|"_qs, u"2002|Kok|15|M|||0|"_qs, u"1003|Nel|12|V|||3|"_qs}));
+                           u"2001|Venter-Smit|12|V|||3|"_qs, u"2002|Kok|15|M||||"_qs, u"1003|Nel|12|V|||3|"_qs}));
     EXPECT_GT(a->rowKey(5), 0);
     EXPECT_EQ(a->rows(), 7);
     EXPECT_FALSE(tab.hasUnsavedWork());
@@ -468,4 +469,24 @@ TEST_F(LinkTabTest, SaveRefreshesTheOtherLanguagesLinkGridsUnlessTheyHoldWork)
     tab.linkPlaceToAthlete(LinkTab::Save);
     EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(2, 3), u"1002");
     EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(3, 3), u"");
+}
+
+TEST_F(LinkTabTest, SaveWritesOnlyTheFieldsTheGridChanged)
+{
+    auto form = open();
+    LinkTab &tab = *form->linkTab();
+    // Renamed on the athletes tab after the link grid was filled.
+    auto f = RaceFile::open(folder.path());
+    f->database().exec(u"update ZAV03 set Naam = 'Johannes' where Nommer = 1001"_qs);
+    f->database().exec(u"update ZAV03 set Van = 'Botha-Nel' where Nommer = 1002"_qs);
+    link(tab, 1, 1);
+    tab.athleteGrid()->setTextMatrix(2, 2, u"Bothma"_qs);
+    tab.linkPlaceToAthlete(LinkTab::Save);
+    EXPECT_EQ(rows(u"select Naam, Van, Klaar from ZAV03 where Nommer in (1001, 1002) order by Nommer"_qs),
+              (QStringList{u"Johannes|Smit|00:27:30"_qs, u"Anna|Bothma|"_qs}));
+    // Saved rows count as stored: a second Save writes the grid's later change only.
+    f->database().exec(u"update ZAV03 set Naam = 'Jan' where Nommer = 1001"_qs);
+    tab.athleteGrid()->setTextMatrix(1, 3, u"11"_qs);
+    tab.linkPlaceToAthlete(LinkTab::Save);
+    EXPECT_EQ(rows(u"select Naam, Oud from ZAV03 where Nommer = 1001"_qs), QStringList{u"Jan|11"_qs});
 }

@@ -262,8 +262,12 @@ void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)
     ui::Grid::Batch batch(m_atl2);
     m_atl2->clearRows();
     m_atl2->setRows(int(rows.size()) + 1);
-    for (int i = 0; i < rows.size(); ++i)
+    m_stored.clear();
+    for (int i = 0; i < rows.size(); ++i) {
         writeAthlete(i + 1, rows[i]);
+        if (rows[i].id > 0)
+            m_stored.insert(rows[i].id, rows[i]);
+    }
 }
 
 void LinkTab::writeAthlete(int row, const LinkAthleteRow &a)
@@ -461,7 +465,7 @@ bool LinkTab::save()
     deriveGroupTimes();
     QVector<LinkAthleteRow> athletes = athleteRows();
     try {
-        saveLinkData(*m_state->file, placeRows(), athletes, m_lang);
+        saveLinkData(*m_state->file, placeRows(), athletes, m_lang, &m_stored);
     } catch (const db::Error &e) {
         ui::showError(this, m_lang, e);
         return false;
@@ -470,8 +474,10 @@ bool LinkTab::save()
         Quiet quiet(m_quiet);
         ui::Grid::Batch batch(m_atl2);
         for (int i = 0; i < athletes.size(); ++i)
-            if (athletes[i].id > 0)
+            if (athletes[i].id > 0) {
                 m_atl2->setRowKey(i + 1, athletes[i].id);
+                m_stored.insert(athletes[i].id, athletes[i]);
+            }
     }
     m_work->clear();
     emit tablesChanged();

@@ -103,6 +103,8 @@ private:
     QGroupBox *m_fraFilter = nullptr;
     QComboBox *m_cmbFilter = nullptr, *m_cmbKSpan = nullptr, *m_cmbKNom = nullptr;
     ui::UnsavedWork *m_work = nullptr;
+    /// The listed athletes as the file held them when read or last saved, by record id.
+    QHash<long long, LinkAthleteRow> m_stored;
     int m_markedPlace = 0, m_markedAthlete = 0;
     bool m_filterOn = false;
     int m_quiet = 0;
