@@ -31,17 +31,6 @@ const QRegularExpression &temporaryName()
     return re;
 }
 
-QString temporaryBeside(const QString &target)
-{
-    const QFileInfo info(target);
-    for (;;) {
-        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
-                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
-
 std::filesystem::path fsPath(const QString &path)
 {
 #ifdef Q_OS_WIN
@@ -49,12 +38,6 @@ std::filesystem::path fsPath(const QString &path)
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
-}
-
-void removeTemporary(const QString &temp)
-{
-    QFile::remove(temp);
-    QFile::remove(temp + u"-journal"_qs);
 }
 
 // Copies every page of `source` into the file `temp`; returns an error text, empty on success.
@@ -91,6 +74,30 @@ QString backupInto(sqlite3 *source, const QString &temp)
 
 } // namespace
 
+QString temporaryBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    for (;;) {
+        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
+                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+void removeTemporary(const QString &temp)
+{
+    QFile::remove(temp);
+    QFile::remove(temp + u"-journal"_qs);
+}
+
+QString renameOver(const QString &from, const QString &to)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    return ec ? QString::fromStdString(ec.message()) : QString();
+}
+
 void copyDatabase(Database &source, const QString &target)
 {
     const QString temp = temporaryBeside(target);
@@ -104,11 +111,9 @@ void copyDatabase(Database &source, const QString &target)
     if (QFileInfo::exists(target))
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
 #endif
-    std::error_code ec;
-    std::filesystem::rename(fsPath(temp), fsPath(target), ec);
-    if (ec) {
+    if (const QString error = renameOver(temp, target); !error.isEmpty()) {
         removeTemporary(temp);
-        fail(target, QString::fromStdString(ec.message()));
+        fail(target, error);
     }
 }
 

@@ -14,6 +14,14 @@ class Database;
 /// Throws Error(Failed) naming the target.
 void copyDatabase(Database &source, const QString &target);
 
+/// A free name ".<target name>.<hex>.tmp" in the target's folder, of the kind removeStaleTemporaries
+/// clears when a step stopped half-way.
+QString temporaryBeside(const QString &target);
+/// Removes a temporary database file and its journal.
+void removeTemporary(const QString &temp);
+/// Renames `from` to `to`, replacing `to` in one step; the system's reason on failure, else empty.
+QString renameOver(const QString &from, const QString &to);
+
 /// Removes the temporary copies, and their journals, that a backup stopped half-way left in `folder`,
 /// when they were last written before `before` (so a backup running now keeps its own). Returns the
 /// names removed.

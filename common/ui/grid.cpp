@@ -153,6 +153,11 @@ void Grid::keyPressEvent(QKeyEvent *event)
 
 void Grid::keyPress(QKeyEvent *event)
 {
+    // Ctrl+Tab belongs to the tab widget around the grid, not to cell navigation.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     const QModelIndex cur = currentIndex();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (cur.isValid() && state() != EditingState && plain) {

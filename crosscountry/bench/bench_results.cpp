@@ -1,6 +1,8 @@
-// A link-tab click (group times over 2,000 athletes, goal under 10 ms) and the group ranking with the team
-// standings over 2,000 finishers, beside the bare read of the athletes table.
+// A link-tab click (group times over 2,000 athletes, goal under 10 ms), the group ranking with the team
+// standings over 2,000 finishers, and the group report with the point system laid out for 2,000 finishers
+// (goal under 2 s), beside the bare read of the athletes table.
 #include "crosscountry/domain/linkdata.h"
+#include "crosscountry/domain/racereport.h"
 #include "crosscountry/domain/results.h"
 #include "testing/fixtures.h"
 
@@ -71,6 +73,28 @@ void BM_GroupRankingAndStandings(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GroupRankingAndStandings)->Unit(benchmark::kMillisecond);
+
+void BM_GroupReportWithPointSystem(benchmark::State &state)
+{
+    test::TempProgramFolder folder;
+    const auto groups = benchGroups();
+    RaceReportContext c;
+    c.title = {u"2026/05/04"_qs, u"Skole Landloop"_qs, u"Bloem"_qs};
+    for (const AgeGroup &g : groups)
+        c.groupLabels << groupLabel(g, Language::Afrikaans);
+    c.groups = groups;
+    for (int t = 1; t <= 100; ++t)
+        c.teams.push_back({t, u"Team %1"_qs.arg(t), u"T%1"_qs.arg(t), t});
+    c.logo = QImage(120, 120, QImage::Format_RGB32);
+    c.folder = folder.path();
+    c.today = QDate(2026, 5, 4);
+    FinisherData d = readFinishers(benchAthletes(), groups, benchStarts(), 32400, Language::Afrikaans);
+    rankFinishers(d, Ranking::Group, groups);
+    docs::PrintControl vsp;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(printRaceReport(vsp, d, Ranking::Group, true, c));
+}
+BENCHMARK(BM_GroupReportWithPointSystem)->Unit(benchmark::kMillisecond);
 
 void BM_BareAthleteRead(benchmark::State &state)
 {

@@ -20,6 +20,16 @@ QString supplierLine(const QDate &today)
     return u"Dovrin Sport - "_qs + today.toString(u"yyyy-MM-dd"_qs);
 }
 
+void setRaceMargins(docs::PrintControl &vsp)
+{
+    vsp.setMargins({600, 720, 720, 720});
+}
+
+void drawRaceLogo(docs::PrintControl &vsp, const QImage &logo)
+{
+    vsp.drawPicture(logo, QRectF(docs::cm(10.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+}
+
 namespace {
 
 // A number as the old number-to-text conversion wrote it: a blank stands for the sign of a positive number.
@@ -29,14 +39,16 @@ QString signedText(double v) { return (v < 0 ? QString() : u" "_qs) + QString::n
 
 TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &places, TimesRange range,
                           const RaceTitle &title, const QString &folder, const QDate &today, Language language,
-                          docs::ExportResult *exported)
+                          const QImage &logo, docs::ExportResult *exported)
 {
     // A batch of one place is a list too.
     if (range.to < range.from)
         return range;
     const bool afr = language == Language::Afrikaans;
     vsp.setExportFile(QDir(folder).filePath(afr ? u"Tyd.doc"_qs : u"Time.doc"_qs));
+    setRaceMargins(vsp);
     vsp.startDocument();
+    drawRaceLogo(vsp, logo);
     vsp.text(u"\n"_qs);
     const QString t = title.text();
     if (!t.isEmpty())

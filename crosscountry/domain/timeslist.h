@@ -5,6 +5,7 @@
 #include "docs/printcontrol.h"
 
 #include <QDate>
+#include <QImage>
 #include <QString>
 #include <QVector>
 
@@ -19,15 +20,22 @@ struct RaceTitle {
 /// The line that ends every document of the race program.
 QString supplierLine(const QDate &today);
 
+/// The margins of the race documents: 600 twips left, 720 the others; set before the document starts,
+/// so that its first page and its word-processor file have them too.
+void setRaceMargins(docs::PrintControl &vsp);
+
+/// The logo in its 3 cm box at the top of the page; a null picture draws nothing.
+void drawRaceLogo(docs::PrintControl &vsp, const QImage &logo);
+
 struct TimesRange {
     double from = 1, to = 0;
 };
 
-/// Lays out the times list of places `from` to `to` (1-based rows of `places`), written to "Tyd.doc"
-/// ("Time.doc") in `folder`. Nothing happens when `to` lies before `from`. Returns the next range: the
+/// Lays out the times list of places `from` to `to` (1-based rows of `places`) under the logo (null: none),
+/// written to "Tyd.doc" ("Time.doc") in `folder`. Nothing happens when `to` lies before `from`. Returns the next range: the
 /// places taken after this list.
 TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &places, TimesRange range,
                           const RaceTitle &title, const QString &folder, const QDate &today, Language language,
-                          docs::ExportResult *exported = nullptr);
+                          const QImage &logo = {}, docs::ExportResult *exported = nullptr);
 
 } // namespace dovrin::crosscountry

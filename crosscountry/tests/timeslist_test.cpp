@@ -26,7 +26,7 @@ TEST(TimesList, TitleRangeLineRowsAndTheNextBatch)
     docs::PrintControl vsp;
     docs::ExportResult exported;
     const TimesRange next = printTimesList(vsp, places(40), {21, 23}, {u"1/5/2026"_qs, u"Landloop"_qs, u"Bloem"_qs},
-                                           folder.path(), QDate(2026, 5, 1), Language::Afrikaans, &exported);
+                                           folder.path(), QDate(2026, 5, 1), Language::Afrikaans, {}, &exported);
     const QString text = vsp.document()->pageText(0);
     EXPECT_TRUE(text.contains(u"Landloop - Bloem - 1/5/2026"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf 21 tot 23"_qs)) << text.toStdString();

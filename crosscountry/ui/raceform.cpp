@@ -2,11 +2,15 @@
 
 #include "genderlist.h"
 #include "linktab.h"
+#include "reportstab.h"
+#include "teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
+#include "crosscountry/domain/timeslist.h"
 
 #include "core/numbers.h"
 #include "db/error.h"
+#include "docs/logo.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -125,7 +129,8 @@ void RaceForm::build()
             m_twin->m_link->refreshIfClean();
     });
     m_tabs->addTab(m_link, t(u"Koppel", u"Link Data"));
-    m_tabs->addTab(new QWidget(this), t(u"Verslae", u"Reports"));
+    m_reports = new ReportsTab(m_state, this, m_lang);
+    m_tabs->addTab(m_reports, t(u"Verslae", u"Reports"));
     top->addLayout(bar);
     top->addWidget(m_tabs, 1);
     resize(900, 640);
@@ -189,7 +194,7 @@ QWidget *RaceForm::buildAthletesTab()
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = new QPushButton(t(u"N&uut", u"Ne&w"), w);
     auto *delA = new QPushButton(t(u"Skr&aap", u"De&lete"), w);
-    auto *saveA = new QPushButton(t(u"Stoor &atlete", u"Save &athletes"), w);
+    auto *saveA = new QPushButton(t(u"Stoor a&tlete", u"Save &athletes"), w);
     auto *sortA = new QPushButton(t(u"So&rteer", u"&Sort"), w);
     connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
     connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
@@ -210,11 +215,13 @@ QWidget *RaceForm::buildAthletesTab()
     connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
     connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
-    for (QPushButton *b : {add, del, save})
+    auto *import = new QPushButton(t(u"In&voer", u"&Import"), w);
+    connect(import, &QPushButton::clicked, this, &RaceForm::showTeamImport);
+    for (QPushButton *b : {add, del, save, import})
         buttons->addWidget(b);
     if (m_lang == Language::English) {
         auto *print = new QPushButton(u"&Print"_qs, w);
-        auto *all = new QPushButton(u"Select all"_qs, w);
+        auto *all = new QPushButton(u"S&elect all"_qs, w);
         connect(print, &QPushButton::clicked, this, &RaceForm::printAthleteList);
         connect(all, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
         buttons->addWidget(print);
@@ -223,8 +230,23 @@ QWidget *RaceForm::buildAthletesTab()
     buttons->addStretch();
     l->addWidget(m_span, 1);
     l->addLayout(buttons);
-    l->addWidget(m_atl, 2);
-    l->addLayout(athleteButtons);
+    m_athleteSide = new QWidget(w);
+    auto *side = new QHBoxLayout(m_athleteSide);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(m_atl, 1);
+    side->addLayout(athleteButtons);
+    l->addWidget(m_athleteSide, 2);
+    m_fraInvoer = new TeamImportPanel(m_state, m_lang, w);
+    l->addWidget(m_fraInvoer, 2);
+    connect(m_fraInvoer, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
+    // The athlete grid lists the team just imported.
+    connect(m_fraInvoer, &TeamImportPanel::imported, this, [this](int team) {
+        listTeams();
+        m_link->relistAthletes();
+        for (int r = 0; r < m_span->rowCount(); ++r)
+            if (leadingInt(cell(m_span, r, 2)) == team)
+                m_span->setCurrentCell(r, 0);
+    });
     return w;
 }
 
@@ -281,6 +303,8 @@ QWidget *RaceForm::buildTimeTab()
     m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
     m_txtDrukTo = new QLineEdit(u"0"_qs, w);
     connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
+    auto *print = new QPushButton(t(u"&Druk", u"&Print"), w);
+    connect(print, &QPushButton::clicked, this, &RaceForm::printTimesList);
 
     l->addWidget(m_lblTime, 0, 0);
     l->addWidget(m_txtHor, 0, 1);
@@ -305,8 +329,13 @@ QWidget *RaceForm::buildTimeTab()
     cap->addWidget(m_lblIn, 5, 1);
     cap->addWidget(new QLabel(t(u"Reeds in:", u"Alraedy in:"), w), 6, 0);
     cap->addWidget(m_lblRIn, 6, 1);
-    cap->addWidget(m_txtDrukFrom, 7, 0);
-    cap->addWidget(m_txtDrukTo, 7, 1);
+    auto *range = new QHBoxLayout;
+    range->addWidget(new QLabel(t(u"Begin", u"Start"), w));
+    range->addWidget(m_txtDrukFrom);
+    range->addWidget(new QLabel(t(u"Tot", u"To"), w));
+    range->addWidget(m_txtDrukTo);
+    cap->addLayout(range, 7, 0, 1, 2);
+    cap->addWidget(print, 8, 0);
     l->addWidget(m_tye, 0, 5, 4, 1);
     l->addLayout(cap, 0, 6, 4, 1);
     return w;
@@ -566,10 +595,37 @@ void RaceForm::listAllTeamAthletes()
     m_atl->setUpdatesEnabled(true);
 }
 
-void RaceForm::printAthleteList()
+ui::FrmPP *RaceForm::ensurePreview()
 {
     if (!m_pp)
         m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return m_lang; }, this);
+    return m_pp;
+}
+
+void RaceForm::printTimesList()
+{
+    const TimesRange range{leadingNumber(m_txtDrukFrom->text()), m_printTo};
+    if (range.to < range.from)
+        return;
+    // The grid, not the file: places not saved yet are listed too.
+    QVector<LinkPlaceRow> places;
+    places.reserve(m_tye->rowCount());
+    for (int r = 0; r < m_tye->rowCount(); ++r)
+        places.append({cell(m_tye, r, 0), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, cell(m_tye, r, 3)});
+    const RaceTitle title{cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1)};
+    ui::FrmPP *pp = ensurePreview();
+    const QImage logo = m_lang == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
+    const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
+                                                         QDate::currentDate(), m_lang, logo);
+    m_printTo = next.to;
+    m_txtDrukFrom->setText(num(next.from));
+    m_txtDrukTo->setText(num(next.to));
+    pp->showPreview();
+}
+
+void RaceForm::printAthleteList()
+{
+    ensurePreview();
     QVector<AthleteListRow> rows;
     const int team = m_atl->columnCount() - 1;
     for (int r = 0; r < m_atl->rowCount(); ++r)
@@ -577,6 +633,12 @@ void RaceForm::printAthleteList()
                      team >= 6 ? cell(m_atl, r, team) : QString()});
     crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
     m_pp->showPreview();
+}
+
+void RaceForm::showTeamImport()
+{
+    m_athleteSide->hide();
+    m_fraInvoer->open();
 }
 
 void RaceForm::showCounters()

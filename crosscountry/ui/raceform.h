@@ -26,6 +26,8 @@ namespace dovrin::crosscountry {
 
 class BackupFrame;
 class LinkTab;
+class ReportsTab;
+class TeamImportPanel;
 
 
 /// What both language forms share for the run: the files, the clocks and the capture counter.
@@ -74,6 +76,13 @@ public:
     /// English form: prints the athlete grid as it stands and writes it to "List.doc".
     void printAthleteList();
     ui::FrmPP *preview() const { return m_pp; }
+    /// The preview form, made at its first use.
+    ui::FrmPP *ensurePreview();
+    /// Prints the times list of the range in the two boxes and moves the range on to the places taken since.
+    void printTimesList();
+    /// The word processor of the race header.
+    QString wordProcessor() const { return m_word; }
+    ReportsTab *reportsTab() const { return m_reports; }
     /// Orders the athlete rows by the current column; nothing is written.
     void sortAthletes();
     void switchLanguage();
@@ -97,10 +106,14 @@ public:
     QLineEdit *stepText() const { return m_txtStel; }
     QLabel *savedLabel() const { return m_lblIn; }
     QLabel *inLabel() const { return m_lblRIn; }
+    QLineEdit *printFrom() const { return m_txtDrukFrom; }
     QLineEdit *printTo() const { return m_txtDrukTo; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
     LinkTab *linkTab() const { return m_link; }
+    /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
+    void showTeamImport();
+    TeamImportPanel *importPanel() const { return m_fraInvoer; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -137,8 +150,11 @@ private:
     QString m_word;
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;
+    QWidget *m_athleteSide = nullptr;
+    TeamImportPanel *m_fraInvoer = nullptr;
     ui::FrmPP *m_pp = nullptr;
     LinkTab *m_link = nullptr;
+    ReportsTab *m_reports = nullptr;
 };
 
 } // namespace dovrin::crosscountry

@@ -4,6 +4,7 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookimport.h"
+#include "ui/detailswarning.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -46,19 +47,6 @@ QLabel *label(const QString &name, QWidget *buddy = nullptr)
     if (buddy)
         l->setBuddy(buddy);
     return l;
-}
-
-/// A warning whose engine or library text stays in the details.
-void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details)
-{
-    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(), text, QMessageBox::Ok, parent);
-    box.setObjectName(u"messageBox"_qs);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    for (QAbstractButton *b : box.buttons())
-        if (box.buttonRole(b) == QMessageBox::ActionRole)
-            b->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
-    box.exec();
 }
 
 } // namespace
@@ -333,7 +321,7 @@ std::optional<TeamWorkbook> ImportTab::readChosen()
     }
     std::optional<TeamWorkbook> book = cells ? readTeamWorkbook(*cells) : std::nullopt;
     if (!book)
-        warnWithDetails(this, m_language(),
+        ui::warnWithDetails(this, m_language(),
                         t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Niks is verander nie.",
                           u"The workbook %1 cannot be read as a team workbook. Nothing was changed.")
                             .arg(QDir::toNativeSeparators(m_previewed)),
@@ -482,7 +470,7 @@ void ImportTab::ExportTeamWorkbook()
         return;
     }
     if (!written) {
-        warnWithDetails(this, m_language(),
+        ui::warnWithDetails(this, m_language(),
                         t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.")
                             .arg(QDir::toNativeSeparators(path)),
                         error);

@@ -9,29 +9,6 @@
 
 namespace dovrin::launcher {
 
-SummaryRead readMeetingSummaryOrFault(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {std::nullopt, info.dir().exists() ? SummaryFault::FileMissing : SummaryFault::FolderMissing};
-    try {
-        auto db = db::Database::open(path);
-        db::Recordset rs(*db, db::Query(u"AtlD00"_qs));
-        if (rs.eof())
-            return {std::nullopt, SummaryFault::NoSettings};
-        return {MeetingSummary{rs.text(u"Datum"_qs), rs.text(u"Opm"_qs), rs.text(u"Plek"_qs)}, SummaryFault::None};
-    } catch (const db::Error &e) {
-        switch (e.kind()) {
-        case db::ErrorKind::Locked: return {std::nullopt, SummaryFault::Locked};
-        case db::ErrorKind::FileMissing:
-        case db::ErrorKind::Failed: return {std::nullopt, SummaryFault::NotReadable};
-        default: return {std::nullopt, SummaryFault::NotMeetingData};
-        }
-    }
-}
-
-std::optional<MeetingSummary> readMeetingSummary(const QString &path) { return readMeetingSummaryOrFault(path).summary; }
-
 WorkArea workAreaOf(const QString &meetingFile, const QString &programFolder)
 {
     return sameFile(meetingFile, db::baseMeetingFile(programFolder)) ? WorkArea::Base : WorkArea::Temporary;

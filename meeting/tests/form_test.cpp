@@ -396,12 +396,14 @@ TEST_F(FormTest, EveryButtonHasAMnemonicUniqueOnItsPageAndPanelInBothLanguages)
         QStringList problems = test::mnemonicProblems(f.get());
         for (const QString &p : full)
             problems.removeAll(p);
+        // The backup folder's "..." is reached by its caption's key.
+        problems.removeAll(u"no mnemonic: drvRug \"...\""_qs);
         EXPECT_EQ(problems.join(u'\n').toStdString(), "") << where << " " << int(f->language()) << " tab " << tabs->currentIndex();
     };
     const auto click = [&](const char *name) { find<QPushButton>(f.get(), name)->click(); };
     for (Language l : {Language::Afrikaans, Language::English}) {
         f->setLanguage(l);
-        for (int tab = 0; tab < 2; ++tab) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             check("page");
         }
@@ -564,7 +566,7 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     EXPECT_EQ(improved->textMatrix(2, 3).left(4), u"100m");
     auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
     mark->click();
-    EXPECT_EQ(mark->text(), u"Merk geen");
+    EXPECT_EQ(mark->text(), u"&Merk geen");
     EXPECT_EQ(improved->textMatrix(2, 0), u"x");
     improved->setCurrentDataRow(2, 0);
     QTest::keyClick(improved, Qt::Key_Space); // the 100m stays as it is
@@ -581,7 +583,7 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     // The same page in English keeps its rows, marks and the set's name over column 4.
     f->switchLanguage();
     EXPECT_EQ(tabs->tabText(4), u"Record Update");
-    EXPECT_EQ(mark->text(), u"Select None");
+    EXPECT_EQ(mark->text(), u"&Select None");
     EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Meet");
     EXPECT_EQ(improved->model()->headerData(5, Qt::Horizontal).toString(), u"New");
     EXPECT_EQ(improved->textMatrix(1, 0), u"x");

@@ -209,9 +209,9 @@ void RecordsPage::retranslate(Language l)
                         t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Tabel", u"Table"), u"Verw"_qs,
                         t(u"Datum", u"Date"), t(u"Span", u"Team"), t(u"Plek", u"Track"), t(u"Jaar", u"Year")});
     m_new->resizeColumnsToContents();
-    m_read->setText(t(u"Kry Rekords", u"Get Rekords"));
-    m_mark->setText(m_nextMarks ? t(u"Merk almal", u"Select All") : t(u"Merk geen", u"Select None"));
-    m_writeButton->setText(t(u"Skryf nuwe rekords", u"Write new records"));
+    m_read->setText(t(u"&Kry Rekords", u"&Get Rekords"));
+    m_mark->setText(m_nextMarks ? t(u"&Merk almal", u"&Select All") : t(u"&Merk geen", u"&Select None"));
+    m_writeButton->setText(t(u"&Skryf nuwe rekords", u"&Write new records"));
     for (QPushButton *b : {m_read, m_mark, m_writeButton})
         b->setToolTip(u"Wys rekords verbeter"_qs);
 }

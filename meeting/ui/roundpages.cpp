@@ -505,9 +505,10 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     auto *fl = new QHBoxLayout;
     m_folder = named<QLineEdit>(m_backupFrame, u"dirRug"_qs);
     m_folder->setReadOnly(true);
-    m_folderCaption->setBuddy(m_folder);
     m_chooseFolder = named<QPushButton>(m_backupFrame, u"drvRug"_qs);
     m_chooseFolder->setText(u"..."_qs);
+    // The folder field is read-only, so the caption's key goes to the chooser.
+    m_folderCaption->setBuddy(m_chooseFolder);
     fl->addWidget(m_folder, 1);
     fl->addWidget(m_chooseFolder);
     b->addLayout(fl);
@@ -680,15 +681,15 @@ void StandingsPage::retranslate(Language l)
     if (first && l == Language::English)
         m_topCount->setText(u"10"_qs);
     m_asAt->setText(t(u"Puntestand soos bekend om", u"Scores as available at "));
-    m_compute->setText(t(u"Lees nuwe data", u"Read new data"));
+    m_compute->setText(t(u"&Lees nuwe data", u"&Read new data"));
     m_compute->setToolTip(t(u"Lees huidige uitslae", u"Read new results"));
-    m_print->setText(t(u"Vertoon huidge stand", u"Display current scores"));
+    m_print->setText(t(u"&Vertoon huidge stand", u"&Display current scores"));
     m_print->setToolTip(t(u"Vertoon vir drukwerk", u"Display results for printing"));
     m_backupFrame->setTitle(t(u" Rugsteun ", u" Backup "));
-    m_folderCaption->setText(t(u"Gids", u"Folder"));
+    m_folderCaption->setText(t(u"Gi&ds", u"&Folder"));
     m_chooseFolder->setToolTip(t(u"Kies die gids vir die rugsteun", u"Choose the folder of the backup"));
-    m_nameCaption->setText(t(u"Lêernaam", u"File name"));
-    m_backup->setText(t(u"Rugsteun", u"Backup"));
+    m_nameCaption->setText(t(u"Lêer&naam", u"File &name"));
+    m_backup->setText(t(u"&Rugsteun", u"&Backup"));
     m_grid->setHeadings({t(u"Span", u"Team"), t(u"Punte", u"Points"), t(u"Tabel", u"Table"), t(u"Atlete", u"Athlete"),
                          t(u"Items", u"Events"), t(u"Voltooi", u"Compl"), t(u"Gem Tab", u"Ave Tab"),
                          t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze")});

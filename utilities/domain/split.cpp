@@ -21,12 +21,12 @@ void removeRow(db::Database &db, const QString &table, long long rowid)
     db.exec(u"DELETE FROM "_qs + db::quoteName(db.tableName(table)) + u" WHERE rowid = ?"_qs, {rowid});
 }
 
-/// Removes what does not belong to this file; `keepFirst` is true in the chosen file.
+/// Removes what does not belong to this file, inside the caller's transaction; `chosen` is true in
+/// the chosen file.
 int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventTables &events,
               const Progress &progress, int offset, int total)
 {
     int removed = 0;
-    db::Transaction tx(db);
     const auto listed = QSet<long long>(r.teams.begin(), r.teams.end());
 
     db::Recordset athletes(db, db::Query(u"AtlD30"_qs));
@@ -129,7 +129,6 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             }
         }
     }
-    tx.commit();
     return removed;
 }
 
@@ -158,30 +157,80 @@ SplitNameProblem splitTargetPath(const QString &source, const QString &name, con
     return SplitNameProblem::None;
 }
 
+std::vector<SplitTeam> readSplitTeams(const QString &path)
+{
+    auto db = db::Database::open(path);
+    db::Recordset teams(*db, db::Query(u"AtlD20"_qs));
+    std::vector<SplitTeam> out;
+    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
+        const auto n = storedNumber(teams.value(u"Nommer"_qs));
+        out.push_back({teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs), n ? (long long)*n : 0});
+    }
+    return out;
+}
+
 SplitSummary splitMeeting(const SplitRequest &r, const EventTables &events, const Progress &progress)
 {
     SplitSummary sum;
+    // The copy is built beside the target and put in its place only when both passes have held, so
+    // a failure leaves an older file of that name as it was.
+    const QString temp = db::temporaryBeside(r.target);
     try {
         auto source = db::Database::open(r.source);
-        db::copyDatabase(*source, r.target);
+        db::copyDatabase(*source, temp);
     } catch (const db::Error &e) {
+        db::removeTemporary(temp);
         throw SplitError(e, true);
     }
-    if (r.method == SplitMethod::FullCopy)
-        return sum;
     const int total = 200;
+    std::unique_ptr<db::Database> source;
+    std::optional<db::Transaction> sourcePass;
+    bool copying = false;
     try {
-        {
-            auto copy = db::Database::open(r.target);
-            sum.targetRowsRemoved = splitPass(*copy, r, false, events, progress, 0, total);
+        if (r.method != SplitMethod::FullCopy) {
+            {
+                auto copy = db::Database::open(temp);
+                db::Transaction tx(*copy);
+                sum.targetRowsRemoved = splitPass(*copy, r, false, events, progress, 0, total);
+                tx.commit();
+            }
+            source = db::Database::open(r.source);
+            sourcePass.emplace(*source);
+            sum.sourceRowsRemoved = splitPass(*source, r, true, events, progress, total / 2, total);
         }
-        auto source = db::Database::open(r.source);
-        sum.sourceRowsRemoved = splitPass(*source, r, true, events, progress, total / 2, total);
+        copying = true;
+        // The older file steps aside until the chosen file's pass is on disk.
+        QString previous;
+        if (QFileInfo::exists(r.target)) {
+            previous = db::temporaryBeside(r.target);
+            if (const QString why = db::renameOver(r.target, previous); !why.isEmpty())
+                throw db::Error(db::ErrorKind::Failed, r.target, {}, why);
+        }
+        if (const QString why = db::renameOver(temp, r.target); !why.isEmpty()) {
+            if (!previous.isEmpty())
+                db::renameOver(previous, r.target);
+            throw db::Error(db::ErrorKind::Failed, r.target, {}, why);
+        }
+        if (sourcePass) {
+            try {
+                sourcePass->commit();
+            } catch (const db::Error &) {
+                sourcePass.reset();
+                QFile::remove(r.target);
+                if (!previous.isEmpty())
+                    db::renameOver(previous, r.target);
+                copying = false;
+                throw;
+            }
+        }
+        if (!previous.isEmpty())
+            QFile::remove(previous);
     } catch (const db::Error &e) {
-        QFile::remove(r.target);
-        throw SplitError(e, false);
+        sourcePass.reset();
+        db::removeTemporary(temp);
+        throw SplitError(e, copying);
     }
-    if (progress)
+    if (progress && r.method != SplitMethod::FullCopy)
         progress(total, total);
     return sum;
 }

@@ -23,6 +23,17 @@ enum class SplitNameProblem { None, Empty, NotAName, ChosenFile, ActiveFile, Sui
 SplitNameProblem splitTargetPath(const QString &source, const QString &name, const QString &activeMeetingFile,
                                  const QString &programFolder, QString &target);
 
+/// A team of the chosen file as the page lists it.
+struct SplitTeam {
+    QString Naam;
+    QString Afkort;
+    long long Nommer = 0; ///< 0 when the stored number is empty
+};
+
+/// The teams of a meeting file in stored order. Throws db::Error when the file or its AtlD20 cannot
+/// be read; the file is opened without create and never written.
+std::vector<SplitTeam> readSplitTeams(const QString &path);
+
 struct SplitRequest {
     QString source;
     QString target; ///< from splitTargetPath
@@ -38,7 +49,8 @@ struct SplitSummary {
     int targetRowsRemoved = 0;
 };
 
-/// A failure of a split: the chosen file is as it was and no copy is left.
+/// A failure of a split: the chosen file is as it was, and so is an older file of the copy's name
+/// (none is made when there was none).
 class SplitError : public db::Error {
 public:
     SplitError(const db::Error &e, bool copying) : db::Error(e), m_copying(copying) {}
@@ -48,9 +60,9 @@ private:
     bool m_copying;
 };
 
-/// Copies the chosen file to the target consistently, then removes from each file what belongs to
-/// the other; each file's pass is one transaction. The copy's pass runs first, so a failure in
-/// either pass leaves the chosen file untouched and the copy removed.
+/// Copies the chosen file consistently, then removes from each file what belongs to the other; each
+/// file's pass is one transaction. The copy is worked on under a temporary name and replaces the
+/// target only once both passes have held; the chosen file's pass is committed last.
 SplitSummary splitMeeting(const SplitRequest &request, const EventTables &events, const Progress &progress = {});
 
 } // namespace dovrin::utilities

@@ -2,7 +2,9 @@
 
 #include "utilities/domain/split.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace dovrin;
 using namespace dovrin::utilities;
@@ -145,15 +147,36 @@ TEST_F(Split, RemovesOnlyItemsWithoutEntries)
     EXPECT_EQ(entries(chosen).size() + entries(target).size(), 15);
 }
 
-TEST_F(Split, AFailureLeavesTheChosenFileAndNoCopy)
+TEST_F(Split, AFailureInEitherPassLeavesBothFilesAsTheyWere)
 {
-    {
-        auto db = db::Database::open(chosen);
-        db->exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Nommer = 1002 "
-                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    // 1001 goes in the copy's pass, 1002 in the chosen file's pass.
+    for (const long long refused : {1001, 1002}) {
+        SCOPED_TRACE(refused);
+        {
+            auto db = db::Database::open(chosen);
+            db->exec(u"DROP TRIGGER IF EXISTS stop"_qs);
+            db->exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Nommer = "_qs + QString::number(refused) +
+                     u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+        }
+        QFile::remove(target);
+        const QStringList before = entries(chosen);
+        EXPECT_THROW(run(SplitMethod::Gender), SplitError);
+        EXPECT_EQ(entries(chosen), before);
+        EXPECT_FALSE(QFile::exists(target));
+
+        // An older file of the copy's name survives the failure whole.
+        ASSERT_TRUE(QFile::copy(otherFile(u"Bron.mdb"_qs), target));
+        const QStringList older = entries(target);
+        EXPECT_THROW(run(SplitMethod::Gender), SplitError);
+        EXPECT_EQ(entries(target), older);
+        EXPECT_EQ(entries(chosen), before);
+        EXPECT_EQ(QDir(QFileInfo(target).path()).entryList({u".*.tmp*"_qs}, QDir::Files | QDir::Hidden), QStringList());
     }
-    const QStringList before = entries(chosen);
-    EXPECT_THROW(run(SplitMethod::Gender), SplitError);
-    EXPECT_EQ(entries(chosen), before);
-    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(Split, ReplacesAnOlderFileOfTheCopysName)
+{
+    test::writeFile(target, "not a meeting");
+    run(SplitMethod::Gender);
+    EXPECT_EQ(entries(target), rows({1002, 2002}, {"100|4", "100|0", "200|0"}) + rows({3001}, {"100|4", "100|0", "200|0"}));
 }

@@ -238,6 +238,15 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
     layout->addLayout(buttons);
+    m_emailTeams = new QPushButton(page);
+    m_emailTeams->setObjectName(u"cmdEMteams"_qs);
+    buttons->addWidget(m_emailTeams);
+    m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
+    layout->addWidget(m_mail, 1);
+    connect(m_emailTeams, &QPushButton::clicked, this, [this] {
+        if (m_data)
+            m_mail->ShowEmailTeams(*m_data);
+    });
     connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
     connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
 }
@@ -378,6 +387,9 @@ void TeamSelectPage::retranslate()
     m_print->setToolTip(u"Druk die spanlys"_qs);
     m_notify->setText(t(u"N&ota vir spanne", u"N&ote for teams"));
     m_notify->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
+    m_emailTeams->setText(t(u"E-&Pos Nota vir spanne", u"E-M&ail note to teams"));
+    m_emailTeams->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
+    m_mail->retranslate();
 
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
     m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));

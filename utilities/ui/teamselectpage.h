@@ -6,6 +6,7 @@
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamselect.h"
 #include "utilities/domain/utilitydata.h"
+#include "utilities/ui/teammailpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,7 @@ public:
     void PrintTeamList();
     void PrintTeamNotices();
     ui::FrmPP *preview() const { return m_preview; }
+    TeamMailPanel *mailPanel() const { return m_mail; }
 
     int TeamGridOrder() const { return m_order; }
     const TeamSelection &team() const { return m_team; }
@@ -108,6 +110,8 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_notify = nullptr;
     ui::FrmPP *m_preview = nullptr;
+    QPushButton *m_emailTeams = nullptr;
+    TeamMailPanel *m_mail = nullptr;
 
     ui::Grid *m_items = nullptr;
     QGroupBox *m_chosenFrame = nullptr;

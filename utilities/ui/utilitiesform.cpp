@@ -69,23 +69,28 @@ void UtilitiesForm::build()
     m_teamSelect = new TeamSelectPage(lang);
     m_tabs->addTab(m_teamSelect, QString());
     m_tabs->addTab(m_history, QString());
-    m_tabs->addTab(new QWidget, QString()); // combine
+    m_combineTabs = new QTabWidget;
+    m_combineTabs->setObjectName(u"tabKombi"_qs);
+    m_combine = new CombinePage(m_data, lang);
+    m_combineTabs->addTab(m_combine, QString());
+    m_split = new SplitPage(m_data, lang, m_start.programFolder);
+    m_combineTabs->addTab(m_split, QString());
+    m_tabs->addTab(m_combineTabs, QString());
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
-    m_unsaved->setDirtyCheck([this] { return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty(); });
+    m_unsaved->setDirtyCheck([this] {
+        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() ||
+               m_teamSelect->mailPanel()->unsaved().isDirty();
+    });
     m_unsaved->setSave([this] {
         return (!m_officials->unsaved().isDirty() || m_officials->SaveOfficials()) &&
-               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete());
+               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete()) &&
+               (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->SaveTeamContacts());
     });
     setUnsavedWork(m_unsaved);
-    auto *transfer = new QWidget;
-    auto *transferLayout = new QVBoxLayout(transfer);
-    m_data_ = new QLabel(transfer);
-    m_data_->setObjectName(u"lblData"_qs);
-    m_data_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    transferLayout->addWidget(m_data_);
-    transferLayout->addStretch();
-    m_tabs->addTab(transfer, QString());
+    m_transfer = new TransferPage(m_combine, m_start.programFolder, lang);
+    m_data_ = m_transfer->dataLabel();
+    m_tabs->addTab(m_transfer, QString());
     layout->addWidget(m_tabs, 1);
 
     m_meet = new QLabel(this);
@@ -247,6 +252,11 @@ void UtilitiesForm::retranslate()
     m_officials->retranslate();
     m_history->retranslate();
     m_teamSelect->retranslate();
+    m_combineTabs->setTabText(0, t(u"Kombineer", u"Combine"));
+    m_combineTabs->setTabText(1, t(u"Verdeel", u"Split"));
+    m_combine->retranslate();
+    m_split->retranslate();
+    m_transfer->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
 
@@ -326,6 +336,8 @@ bool UtilitiesForm::activate()
         m_history->activate();
         m_meet->setText(m_data.settings().caption());
         m_teamSelect->activate(m_data);
+        m_combine->activate();
+        m_split->activate();
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
     } else {
         m_meet->clear();

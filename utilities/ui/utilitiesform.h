@@ -5,9 +5,12 @@
 #include "ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
+#include "utilities/ui/combinepage.h"
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/officialspage.h"
+#include "utilities/ui/splitpage.h"
 #include "utilities/ui/teamselectpage.h"
+#include "utilities/ui/transferpage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +45,9 @@ public:
 
     OfficialsPage *officialsPage() const { return m_officials; }
     HistoryPage *historyPage() const { return m_history; }
+    CombinePage *combinePage() const { return m_combine; }
+    TransferPage *transferPage() const { return m_transfer; }
+    SplitPage *splitPage() const { return m_split; }
     ui::FrmPP *preview();
 
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
@@ -76,6 +82,10 @@ private:
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
     TeamSelectPage *m_teamSelect = nullptr;
+    QTabWidget *m_combineTabs = nullptr;
+    CombinePage *m_combine = nullptr;
+    TransferPage *m_transfer = nullptr;
+    SplitPage *m_split = nullptr;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 

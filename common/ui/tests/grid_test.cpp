@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,24 @@ TEST(Grid, OnlyEditableColumnsTakeEdits)
     g.addRow({u"a"_qs, u"10:00"_qs});
     EXPECT_FALSE(g.item(0, 0)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+}
+
+TEST(Grid, CtrlTabSwitchesTheSurroundingTabsWhilePlainTabStaysInTheGrid)
+{
+    app();
+    QTabWidget tabs;
+    auto *g = new Grid;
+    g->setCols(2);
+    g->addRow({u"a"_qs, u"b"_qs});
+    tabs.addTab(g, u"een"_qs);
+    tabs.addTab(new QLabel(u"twee"_qs), u"twee"_qs);
+    g->setCurrentCell(0, 0);
+    g->setTabKeyNavigation(true);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_EQ(g->currentColumn(), 1);
+    QTest::keyClick(g, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs.currentIndex(), 1);
 }
 
 TEST(BilingualForm, SwitchesTextsInPlaceKeepingEdits)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/language.h"
+#include "ui/documentopener.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace dovrin::ui {
+
+/// Opens a document a program saved before: a document not written yet, or one that could not be
+/// opened, is reported in the form's language.
+void openSavedDocument(QWidget *parent, Language language, const WordProcessor &wp, const QString &document);
+
+} // namespace dovrin::ui

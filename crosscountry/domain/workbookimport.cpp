@@ -1,0 +1,79 @@
+#include "workbookimport.h"
+
+#include "core/numbers.h"
+#include "sheets/reader.h"
+
+#include <algorithm>
+
+namespace dovrin::crosscountry {
+
+std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error)
+{
+    sheets::Reader reader;
+    const auto failed = [&]() -> std::optional<TeamWorkbook> {
+        if (error)
+            *error = reader.error();
+        return std::nullopt;
+    };
+    if (!reader.open(path))
+        return failed();
+    TeamWorkbook book;
+    book.naam = reader.text(5, 3);
+    if (book.naam.isEmpty())
+        return book;
+    book.hasTeam = true;
+    book.afkort = reader.text(6, 3);
+    for (int sheet : {kRaceMaleSheet, kRaceFemaleSheet}) {
+        if (!reader.selectSheet(sheet))
+            return failed();
+        const QString ges = sheet == kRaceMaleSheet ? u"M"_qs : u"V"_qs;
+        int count = 0;
+        const int last = std::min(kRaceLastAthleteRow, reader.lastRow());
+        // An empty age ends the sheet.
+        for (int r = kRaceFirstAthleteRow; r <= last && !reader.text(r, 2).isEmpty(); ++r, ++count)
+            book.athletes.push_back({reader.text(r, 1), ges, reader.text(r, 2), reader.text(r, 3), reader.text(r, 4)});
+        (sheet == kRaceMaleSheet ? book.males : book.females) = count;
+    }
+    return book;
+}
+
+TeamImport importTeamAthletes(RaceFile &file, const TeamWorkbook &book)
+{
+    db::Database &db = file.database();
+    db::Transaction tx(db);
+    TeamImport result;
+    bool found = false;
+    {
+        db::Statement s(db, u"select Afkort, Nommer from ZAV02 order by Naam, rowid"_qs, u"ZAV02"_qs);
+        while (s.step())
+            if (s.value(0).toString() == book.afkort) {
+                found = true;
+                result.team = s.value(1).toInt();
+            }
+    }
+    if (found) {
+        db.exec(u"delete from ZAV03 where Span = ?"_qs, {result.team});
+    } else {
+        result.team = db.scalar(u"select coalesce(max(Nommer), 0) + 1 from ZAV02"_qs).toInt();
+        db.exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values (?, ?, ?)"_qs, {book.naam, book.afkort, result.team});
+        result.added = true;
+    }
+    QVector<Athlete> rows;
+    rows.reserve(book.athletes.size());
+    for (const WorkbookAthlete &w : book.athletes) {
+        Athlete a;
+        a.nommer = w.nommer;
+        a.naam = w.naam;
+        a.van = w.van;
+        a.oud = leadingNumber(w.oud);
+        a.ges = w.ges;
+        a.span = result.team;
+        rows.push_back(a);
+    }
+    file.saveAthletes(rows);
+    tx.commit();
+    result.athletes = int(rows.size());
+    return result;
+}
+
+} // namespace dovrin::crosscountry

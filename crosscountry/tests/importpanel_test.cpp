@@ -1,0 +1,216 @@
+#include "crosscountry/ui/linktab.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/teamimportpanel.h"
+#include "teamworkbookfixture.h"
+#include "testing/fixtures.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "ui/grid.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+QStringList rowTexts(const QTableWidget *g, int r)
+{
+    QStringList out;
+    for (int c = 0; c < g->columnCount(); ++c)
+        out << (g->item(r, c) ? g->item(r, c)->text() : QString());
+    return out;
+}
+
+QStringList gridTexts(const QTableWidget *g, int columns)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << rowTexts(g, r).mid(0, columns).join(u'|');
+    return out;
+}
+
+class ImportPanelTest : public ::testing::Test {
+protected:
+    ImportPanelTest() { test::app(); }
+    std::unique_ptr<RaceForm> open(Language l)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        form->tabs()->setCurrentIndex(1);
+        form->showTeamImport();
+        return form;
+    }
+    /// Grey with three boys and two girls, the second girl without names.
+    QString grey(const QString &name = u"Grey.xlsx"_qs)
+    {
+        return test::writeTeamWorkbook(dir.filePath(name), u"Grey"_qs, u"GRY"_qs,
+                                       {{u"101"_qs, u"12"_qs, u"Jan"_qs, u"Botha"_qs},
+                                        {u"102"_qs, u"13"_qs, u"Piet"_qs, u"Nel"_qs},
+                                        {u"103"_qs, u"13"_qs, u"Koos"_qs, u"Smit"_qs}},
+                                       {{u"201"_qs, u"11"_qs, u"Anna"_qs, u"Nel"_qs}, {u"202"_qs, u"12"_qs}});
+    }
+    QStringList dump(const QString &table, const QStringList &fields) const
+    {
+        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
+    }
+    test::TempProgramFolder folder;
+    QTemporaryDir dir;
+    std::shared_ptr<RaceState> state;
+};
+
+} // namespace
+
+TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
+{
+    RaceFile::open(folder.path())->saveTeams({{-1, u"Akker"_qs, u"AKK"_qs, 3}});
+    auto form = open(Language::English);
+    TeamImportPanel *panel = form->importPanel();
+    EXPECT_TRUE(panel->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->athleteGrid()->isVisibleTo(form.get()));
+    EXPECT_FALSE(panel->importButton()->isEnabled());
+
+    panel->readWorkbook(grey());
+    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0), (QStringList{u"Grey.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"3"_qs, u"2"_qs}));
+    EXPECT_EQ(gridTexts(panel->previewGrid(), 5), (QStringList{u"101|M|12|Jan|Botha"_qs, u"102|M|13|Piet|Nel"_qs, u"103|M|13|Koos|Smit"_qs,
+                                                               u"201|F|11|Anna|Nel"_qs, u"202|F|12||"_qs}));
+    EXPECT_TRUE(panel->previewGrid()->isVisibleTo(form.get()));
+    ASSERT_TRUE(panel->importButton()->isEnabled());
+
+    panel->importButton()->click();
+    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->athleteGrid()->isVisibleTo(form.get()));
+    EXPECT_FALSE(panel->importButton()->isEnabled());
+    EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Nommer"_qs}), (QStringList{u"Akker|3"_qs, u"Grey|4"_qs}));
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Ges"_qs, u"Span"_qs}),
+              (QStringList{u"101|M|4"_qs, u"102|M|4"_qs, u"103|M|4"_qs, u"201|V|4"_qs, u"202|V|4"_qs}));
+    // The team list shows the new team as the current one, and the athlete grid its athletes.
+    EXPECT_EQ(gridTexts(form->teamGrid(), 2), (QStringList{u"Akker|AKK"_qs, u"Grey|GRY"_qs}));
+    EXPECT_EQ(form->teamGrid()->currentRow(), 1);
+    EXPECT_EQ(gridTexts(form->athleteGrid(), 6), (QStringList{u"101|Jan|Botha|12|M|4"_qs, u"102|Piet|Nel|13|M|4"_qs,
+                                                              u"103|Koos|Smit|13|M|4"_qs, u"201|Anna|Nel|11|F|4"_qs, u"202|||12|F|4"_qs}));
+    // The link tab lists every athlete again, the imported ones too.
+    EXPECT_EQ(form->linkTab()->athleteGrid()->rows(), 6);
+
+    // The rows carry their records: a change saved afterwards reaches the imported athlete.
+    form->athleteGrid()->item(4, 1)->setText(u"Sara"_qs);
+    form->saveAthletes();
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Naam"_qs}).last(), u"Sara");
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Naam"_qs}).size(), 5);
+}
+
+TEST_F(ImportPanelTest, AFailedReadClearsThePreviewDisablesImportAndSaysWhy)
+{
+    auto form = open(Language::Afrikaans);
+    TeamImportPanel *panel = form->importPanel();
+    panel->readWorkbook(grey());
+    ASSERT_TRUE(panel->importButton()->isEnabled());
+
+    QFile bad(dir.filePath(u"Stukkend.xls"_qs));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\xD0\xCF\x11\xE0 nie 'n werkboek nie");
+    bad.close();
+    test::MessageAnswers answers;
+    panel->readWorkbook(bad.fileName());
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"Die sigblad "_qs)) << answers.texts[0].toStdString();
+    EXPECT_TRUE(answers.texts[0].contains(u"Stukkend.xls"_qs));
+    EXPECT_FALSE(answers.details[0].isEmpty());
+    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0), (QStringList{u"Stukkend.xls"_qs, u"Geen"_qs, u"NVT"_qs, u"NVT"_qs, u"NVT"_qs}));
+    EXPECT_EQ(panel->previewGrid()->rowCount(), 0);
+    EXPECT_FALSE(panel->previewGrid()->isVisibleTo(form.get()));
+    EXPECT_FALSE(panel->importButton()->isEnabled());
+    EXPECT_FALSE(panel->importTeam());
+    EXPECT_TRUE(dump(u"ZAV02"_qs, {u"Naam"_qs}).isEmpty());
+}
+
+TEST_F(ImportPanelTest, WorkbooksWithoutATeamOrAthletesCannotBeImported)
+{
+    auto form = open(Language::English);
+    TeamImportPanel *panel = form->importPanel();
+    struct Case {
+        QString file, naam;
+        QStringList summary;
+    };
+    for (const Case &c : {Case{u"None.xlsx"_qs, {}, {u"None.xlsx"_qs, u"None"_qs, u"NA"_qs, u"NA"_qs, u"NA"_qs}},
+                          Case{u"Empty.xlsx"_qs, u"Grey"_qs, {u"Empty.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"0"_qs, u"0"_qs}}}) {
+        panel->readWorkbook(grey(u"Prev.xlsx"_qs));
+        test::writeTeamWorkbook(dir.filePath(c.file), c.naam, u"GRY"_qs, {}, {});
+        panel->readWorkbook(dir.filePath(c.file));
+        EXPECT_EQ(rowTexts(panel->summaryGrid(), 0), c.summary);
+        EXPECT_EQ(panel->previewGrid()->rowCount(), 0);
+        EXPECT_FALSE(panel->previewGrid()->isVisibleTo(form.get()));
+        EXPECT_FALSE(panel->importButton()->isEnabled());
+    }
+}
+
+TEST_F(ImportPanelTest, CancelKeepsThePreviewForTheNextShowing)
+{
+    auto form = open(Language::Afrikaans);
+    TeamImportPanel *panel = form->importPanel();
+    panel->readWorkbook(grey());
+    panel->findChild<QPushButton *>(u"cmdInKans"_qs)->click();
+    EXPECT_FALSE(panel->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->athleteGrid()->isVisibleTo(form.get()));
+    EXPECT_TRUE(dump(u"ZAV02"_qs, {u"Naam"_qs}).isEmpty());
+    form->showTeamImport();
+    EXPECT_EQ(panel->previewGrid()->rowCount(), 5);
+    EXPECT_EQ(rowTexts(panel->previewGrid(), 3)[1], u"V");
+    EXPECT_TRUE(panel->importButton()->isEnabled());
+}
+
+TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTeamsAthletes)
+{
+    auto form = open(Language::Afrikaans);
+    TeamImportPanel *panel = form->importPanel();
+    grey();
+    panel->showFolder(dir.path());
+    ASSERT_EQ(panel->fileList()->count(), 1);
+    panel->fileList()->setCurrentRow(0); // keys and screen readers move the current row as a click does
+    EXPECT_EQ(panel->previewGrid()->rowCount(), 5);
+    ASSERT_TRUE(panel->importTeam());
+
+    form->showTeamImport();
+    test::writeTeamWorkbook(dir.filePath(u"Grey2.xlsx"_qs), u"Grey Kollege"_qs, u"GRY"_qs, {{u"109"_qs, u"14"_qs, u"Nuwe"_qs, u"Seun"_qs}}, {});
+    panel->readWorkbook(dir.filePath(u"Grey2.xlsx"_qs));
+    ASSERT_TRUE(panel->importTeam());
+    EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Afkort"_qs, u"Nommer"_qs}), QStringList{u"Grey|GRY|1"_qs});
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Van"_qs}), QStringList{u"109|Seun"_qs});
+    EXPECT_EQ(gridTexts(form->athleteGrid(), 3), QStringList{u"109|Nuwe|Seun"_qs});
+}
+
+TEST_F(ImportPanelTest, AFailedImportSaysSoAndKeepsThePreview)
+{
+    auto form = open(Language::English);
+    TeamImportPanel *panel = form->importPanel();
+    panel->readWorkbook(grey());
+    state->file->database().exec(u"CREATE TRIGGER stop BEFORE INSERT ON ZAV03 WHEN new.Nommer = 201 BEGIN SELECT RAISE(ABORT, 'no'); END"_qs);
+    test::MessageAnswers answers;
+    EXPECT_FALSE(panel->importTeam());
+    EXPECT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(dump(u"ZAV02"_qs, {u"Naam"_qs}).isEmpty());
+    EXPECT_TRUE(dump(u"ZAV03"_qs, {u"Naam"_qs}).isEmpty());
+    EXPECT_TRUE(panel->isVisibleTo(form.get()));
+    EXPECT_TRUE(panel->importButton()->isEnabled());
+}
+
+TEST_F(ImportPanelTest, AthletesTabMnemonicsAreUniqueWithThePanelOpenAndClosed)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->importPanel()->readWorkbook(grey());
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+        form->importPanel()->findChild<QPushButton *>(u"cmdInKans"_qs)->click();
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    }
+}

@@ -1,0 +1,167 @@
+#include "crosscountry/domain/racereport.h"
+#include "testing/fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+QVector<AgeGroup> groups()
+{
+    return {AgeGroup{10, 12, u"M"_qs, 3, 1, u"2km"_qs}, AgeGroup{10, 12, u"V"_qs, 2, 2, u"1.5km"_qs}};
+}
+
+Athlete athlete(const char *nr, double oud, const char *ges, int span, const char *klaar, const char *naam = "N")
+{
+    Athlete a;
+    a.nommer = QString::fromLatin1(nr);
+    a.naam = QString::fromLatin1(naam);
+    a.van = u"V"_qs + a.nommer;
+    a.oud = oud;
+    a.ges = QString::fromLatin1(ges);
+    a.span = span;
+    a.klaar = QString::fromLatin1(klaar);
+    return a;
+}
+
+FinisherData race(Language l)
+{
+    const QVector<Athlete> athletes{
+        athlete("1001", 11, "M", 1, "00:10:00"), athlete("1002", 11, "M", 1, "00:09:00", "A|B;C"),
+        athlete("2001", 11, "M", 2, "00:09:30"), athlete("2002", 11, "V", 2, "00:09:00"),
+        athlete("2003", 11, "V", 5, "00:11:00"), // team 5 is not in the team list
+    };
+    return readFinishers(athletes, groups(), {u"00:00:00"_qs, u"00:00:00"_qs}, 0, l);
+}
+
+struct Report {
+    test::TempProgramFolder folder;
+    docs::PrintControl vsp;
+    docs::ExportResult exported;
+
+    void print(const FinisherData &d, std::optional<Ranking> ranking, bool points, Language l)
+    {
+        RaceReportContext c;
+        c.title = {u"2026/05/04"_qs, u"Skole Landloop"_qs, {}};
+        c.groupLabels = {u"M 10-12"_qs, u"V 10-12"_qs};
+        c.groups = groups();
+        c.teams = {Team{1, u"Grey"_qs, u"GR"_qs, 1}, Team{2, u"Eunice"_qs, u"EU"_qs, 2}};
+        if (l == Language::Afrikaans)
+            c.logo = QImage(30, 30, QImage::Format_RGB32);
+        c.folder = folder.path();
+        c.today = QDate(2026, 5, 4);
+        c.language = l;
+        exported = printRaceReport(vsp, d, ranking, points, c);
+    }
+    int pages() const { return vsp.document()->pageCount(); }
+    QString page(int i) const { return vsp.document()->pageText(i); }
+    int pictures(int i) const
+    {
+        int n = 0;
+        for (const docs::PageItem &item : vsp.document()->pages[i].items)
+            n += std::holds_alternative<docs::PictureItem>(item);
+        return n;
+    }
+};
+
+FinisherData ranked(Ranking r, Language l = Language::Afrikaans)
+{
+    FinisherData d = race(l);
+    rankFinishers(d, r, groups());
+    return d;
+}
+
+} // namespace
+
+TEST(RaceReport, GenderGivesOnePagePerGenderWithItsHeadingLogoAndFile)
+{
+    Report r;
+    r.print(ranked(Ranking::Gender), Ranking::Gender, false, Language::Afrikaans);
+    ASSERT_EQ(r.pages(), 2) << r.vsp.document()->dump().toStdString();
+    EXPECT_TRUE(r.page(0).contains(u"Skole Landloop - 2026/05/04\nGeslag, totale posisies: Manlik.\n"
+                                   u"Nom | Pos | Naam | Van | Ges-Oud | Span | Tyd | Groep | Totaal\n"
+                                   u"1002 | 1 | A|B;C | V1002 | M - 11 | GR | 00:09:00 | M 10-12"_qs))
+        << r.page(0).toStdString();
+    EXPECT_TRUE(r.page(1).contains(u"Geslag, totale posisies: Vroulik."_qs));
+    EXPECT_TRUE(r.page(1).contains(u"2003 | 2 | N | V2003 | V - 11 |  | 00:11:00"_qs)) << r.page(1).toStdString();
+    EXPECT_TRUE(r.page(1).endsWith(u"Dovrin Sport - 2026-05-04"_qs));
+    EXPECT_EQ(r.pictures(0), 1);
+    EXPECT_EQ(r.pictures(1), 1);
+    EXPECT_EQ(r.vsp.document()->margins.left, 600); // the file's page too, not only the pages after the first
+    EXPECT_EQ(r.vsp.document()->margins.top, 720);
+    EXPECT_TRUE(r.exported.ok());
+    EXPECT_TRUE(QFile::exists(r.folder.file(u"Pad.doc"_qs))); // in the program folder
+    EXPECT_TRUE(r.vsp.exportFile().isEmpty());
+}
+
+TEST(RaceReport, GroupPagesAndThePointSystemsThreeStandings)
+{
+    Report places;
+    places.print(ranked(Ranking::Group), Ranking::Group, false, Language::Afrikaans);
+    ASSERT_EQ(places.pages(), 2);
+    EXPECT_TRUE(places.page(0).contains(u"Groep posisies: Manlik - M 10-12 (2km).\n"
+                                        u"Nom | Pos | Naam | Van | Ges-Oud | Span | Tyd | Geslag | Totaal\n"_qs))
+        << places.page(0).toStdString();
+    EXPECT_TRUE(places.page(1).contains(u"Groep posisies: Vroulik - V 10-12 (1.5km)."_qs));
+
+    Report points;
+    points.print(ranked(Ranking::Group), Ranking::Group, true, Language::Afrikaans);
+    ASSERT_EQ(points.pages(), 5);
+    EXPECT_TRUE(points.page(0).contains(u"Ges-O | Span | Tyd | Geslag | Totaal | Punte\n1002 | 1 |"_qs));
+    EXPECT_TRUE(points.page(0).contains(u"| 00:09:00 |  |  | 3\n"_qs)) << points.page(0).toStdString();
+    EXPECT_TRUE(points.page(2).contains(u"Puntestand - Groepe.\nGroep | Geslag | Span | Punte\n"
+                                        u"M 10-12 | M | Grey | 4\nM 10-12 | M | Eunice | 2\nV 10-12 | V | Eunice | 2\n"
+                                        u"V 10-12 | V |  | 1"_qs))
+        << points.page(2).toStdString();
+    EXPECT_TRUE(points.page(3).contains(u"Puntestand - Geslagte.\nGeslag | Span | Punte\nM | Grey | 4"_qs));
+    EXPECT_TRUE(points.page(4).contains(u"Totale Puntestand.\nSpan | Punte\nGrey | 4\nEunice | 4\n | 1"_qs))
+        << points.page(4).toStdString();
+}
+
+TEST(RaceReport, EnglishTotalIsOneSectionWithoutLogo)
+{
+    Report r;
+    r.print(ranked(Ranking::Total, Language::English), Ranking::Total, false, Language::English);
+    ASSERT_EQ(r.pages(), 1);
+    EXPECT_EQ(r.pictures(0), 0);
+    EXPECT_TRUE(r.page(0).contains(u"Total positions.\nNum | Pos | Name | Surname | Gen-Age | Team | Time | Group\n"
+                                   u"1002 | 1 |"_qs));
+    EXPECT_TRUE(r.page(0).contains(u"2002 | 2 | N | V2002 | F - 11 | EU | 00:09:00"_qs)) << r.page(0).toStdString();
+    EXPECT_TRUE(QFile::exists(r.folder.file(u"Road.doc"_qs)));
+}
+
+TEST(RaceReport, MedalsListTeamNameAndAbbreviation)
+{
+    Report r;
+    r.print(ranked(Ranking::Medals), Ranking::Medals, false, Language::Afrikaans);
+    ASSERT_EQ(r.pages(), 1);
+    EXPECT_TRUE(r.page(0).contains(u"Stand van medaljes.\nSpan | Goud | Silwer | Brons | Totaal\n"
+                                   u"Eunice (EU) | 1 | 1 | 0 | 2\nGrey (GR) | 1 | 0 | 1 | 2\n () | 0 | 1 | 0 | 1"_qs))
+        << r.page(0).toStdString();
+}
+
+TEST(RaceReport, UnrankedNoOptionAndNoFinishers)
+{
+    // Read but not ranked: one section, every place 0.
+    Report unranked;
+    unranked.print(race(Language::Afrikaans), Ranking::Total, false, Language::Afrikaans);
+    ASSERT_EQ(unranked.pages(), 1);
+    EXPECT_EQ(unranked.page(0).count(u" | 0 | "_qs), 5);
+
+    Report none;
+    none.print(ranked(Ranking::Total), std::nullopt, false, Language::Afrikaans);
+    ASSERT_EQ(none.pages(), 1);
+    EXPECT_EQ(none.page(0), u"Skole Landloop - 2026/05/04\nDovrin Sport - 2026-05-04"_qs);
+
+    for (Ranking ranking : {Ranking::Gender, Ranking::Group, Ranking::Medals}) {
+        Report empty;
+        empty.print({}, ranking, true, Language::English);
+        EXPECT_TRUE(empty.page(0).contains(u"Skole Landloop - 2026/05/04\n"_qs));
+        EXPECT_TRUE(empty.page(0).contains(u"Dovrin Sport - 2026-05-04"_qs));
+        EXPECT_EQ(empty.pages(), ranking == Ranking::Group ? 4 : 1);
+    }
+}

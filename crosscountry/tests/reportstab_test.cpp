@@ -1,0 +1,201 @@
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/reportstab.h"
+#include "testing/fixtures.h"
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "ui/preview/frmpp.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::crosscountry;
+
+namespace {
+
+QString cell(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+QString column(const QTableWidget *g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        out << cell(g, r, 0) + u'=' + cell(g, r, c);
+    return out.join(u' ');
+}
+
+/// Two groups of 10 and 11 year olds, two teams, four finishers and one athlete still running.
+class ReportsTabTest : public ::testing::Test {
+protected:
+    ReportsTabTest()
+    {
+        test::app();
+        auto f = RaceFile::open(folder.path());
+        f->saveSetup(u"2026/05/04"_qs, u"Skole Landloop"_qs, {}, 2,
+                     {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs}});
+        f->addTeam(u"Grey"_qs, u"GR"_qs);
+        f->addTeam(u"Eunice"_qs, u"EU"_qs);
+        f->database().exec(u"insert into ZAV03 (Nommer, Naam, Van, Oud, Ges, Span, Klaar) values "
+                           "('1001', 'Jan', 'Smit', 10, 'M', 1, '00:12:00'), "
+                           "('1002', 'Piet', 'Kok', 11, 'M', 1, '00:10:00'), "
+                           "('2001', 'Sarel', 'Bos', 11, 'M', 2, '00:11:00'), "
+                           "('2002', 'Anna', 'Mol', 10, 'V', 2, '00:10:30'), "
+                           "('2003', 'Mia', 'Vis', 10, 'V', 2, '')"_qs);
+    }
+    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        return form;
+    }
+    test::TempProgramFolder folder;
+    std::shared_ptr<RaceState> state;
+};
+
+} // namespace
+
+TEST_F(ReportsTabTest, ReadAndRankEachWayWithThePointsShownOnTheControlTab)
+{
+    auto form = open();
+    ReportsTab *tab = form->reportsTab();
+    tab->readFinishers();
+    QTableWidget *grid = tab->finisherGrid();
+    ASSERT_EQ(grid->rowCount(), 4); // 2003 has not finished
+    EXPECT_EQ(column(grid, 7), u"1001=00:12:00 1002=00:10:00 2001=00:11:00 2002=00:10:30"_qs);
+    EXPECT_EQ(column(tab->medalGrid(), 1), u"1= 2="_qs);
+
+    tab->rankingOption(Ranking::Total)->setChecked(true);
+    EXPECT_EQ(column(grid, 11), u"1002=1 2002=2 2001=3 1001=4"_qs);
+    // The unsaved points of the group grid count.
+    form->groupGrid()->item(0, 3)->setText(u"3"_qs);
+    tab->rankingOption(Ranking::Group)->setChecked(true);
+    EXPECT_EQ(column(grid, 15), u"1002=3 2001=2 1001=1 2002=5"_qs);
+    EXPECT_EQ(column(grid, 11), u"1002=1 2001=3 1001=4 2002=2"_qs); // kept from the overall ranking
+    EXPECT_TRUE(grid->isVisibleTo(tab));
+
+    tab->rankingOption(Ranking::Medals)->setChecked(true);
+    EXPECT_FALSE(grid->isVisibleTo(tab));
+    EXPECT_TRUE(tab->medalGrid()->isVisibleTo(tab));
+    EXPECT_EQ(column(tab->medalGrid(), 4), u"2=2 1=2"_qs); // Eunice gold and silver, Grey gold and bronze
+    EXPECT_EQ(column(tab->medalGrid(), 1), u"2=1 1=1"_qs);
+
+    // A read clears the places of the last ranking; choosing the chosen kind again ranks again.
+    tab->rankingOption(Ranking::Total)->setChecked(true);
+    tab->readFinishers();
+    EXPECT_EQ(column(grid, 11), u"1001= 1002= 2001= 2002="_qs);
+    form->show();
+    form->tabs()->setCurrentIndex(4);
+    QTest::mouseClick(tab->rankingOption(Ranking::Total), Qt::LeftButton);
+    EXPECT_EQ(column(grid, 11), u"1002=1 2002=2 2001=3 1001=4"_qs);
+}
+
+TEST_F(ReportsTabTest, DisplayShowsThePreviewAndWritesTheDocumentInTheProgramFolder)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        ReportsTab *tab = form->reportsTab();
+        tab->readFinishers();
+        tab->rankingOption(Ranking::Group)->setChecked(true);
+        tab->pointSystemOption()->setChecked(true);
+        tab->printRaceReport();
+        ASSERT_TRUE(form->preview());
+        EXPECT_TRUE(form->preview()->isVisible());
+        EXPECT_FALSE(tab->progressBar()->isVisible());
+        const auto doc = form->preview()->document();
+        ASSERT_EQ(doc->pageCount(), 5); // two groups, three standings
+        const bool afr = l == Language::Afrikaans;
+        EXPECT_TRUE(doc->pageText(1).contains(afr ? u"Groep posisies: Vroulik -  10- 11 V (1.5km)."_qs
+                                                  : u"Group positions: Female -  10 -  11 (1.5km)."_qs))
+            << doc->pageText(1).toStdString();
+        EXPECT_TRUE(doc->pageText(4).contains(u"Eunice | 9\nGrey | 8"_qs)) << doc->pageText(4).toStdString();
+        EXPECT_TRUE(QFile::exists(folder.file(afr ? u"Pad.doc"_qs : u"Road.doc"_qs)));
+        EXPECT_EQ(tab->documentPath(), folder.file(afr ? u"Pad.doc"_qs : u"Road.doc"_qs));
+        form->preview()->close();
+    }
+}
+
+TEST_F(ReportsTabTest, EditSaysWhenThereIsNoDocumentAndStartsTheWordProcessorWithThePath)
+{
+    auto form = open(Language::English);
+    ReportsTab *tab = form->reportsTab();
+    {
+        test::MessageAnswers answers;
+        tab->editRaceReport();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"Road.doc"_qs));
+    }
+    tab->printRaceReport();
+    form->preview()->close();
+
+    // A word processor that writes down the argument it was given.
+    const QString seen = folder.file(u"seen.txt"_qs);
+    const QString program = folder.file(u"word processor.sh"_qs);
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.toUtf8() + "'\n"));
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+    state->file->database().exec(u"update ZAV00 set Word = ?"_qs, {program});
+    form = open(Language::English);
+    test::MessageAnswers answers;
+    form->reportsTab()->editRaceReport();
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(seen) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QFile f(seen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), folder.file(u"Road.doc"_qs));
+    EXPECT_TRUE(answers.texts.isEmpty());
+}
+
+TEST_F(ReportsTabTest, TimesListPrintsTheRangeAndMovesOn)
+{
+    auto form = open();
+    for (int i = 0; i < 3; ++i)
+        form->registerPlace();
+    form->printFrom()->setText(u"3"_qs);
+    form->printTo()->setText(u"3"_qs);
+    form->printTo()->textEdited(u"3"_qs);
+    form->printTimesList(); // a batch of one place
+    ASSERT_TRUE(form->preview());
+    const auto doc = form->preview()->document();
+    EXPECT_TRUE(doc->pageText(0).contains(u"Skole Landloop - 2026/05/04\nTye reeds in: Vanaf 3 tot 3\nPos | Tyd\n3 | "_qs))
+        << doc->pageText(0).toStdString();
+    EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs)));
+    EXPECT_EQ(std::count_if(doc->pages[0].items.begin(), doc->pages[0].items.end(),
+                            [](const docs::PageItem &i) { return std::holds_alternative<docs::PictureItem>(i); }),
+              1); // the logo
+    EXPECT_EQ(form->printFrom()->text(), u"4");
+    EXPECT_EQ(form->printTo()->text(), u"3");
+    form->preview()->close();
+    form->printTimesList();
+    EXPECT_FALSE(form->preview()->isVisible()); // nothing new since
+
+    form->registerPlace();
+    form->registerPlace();
+    form->printTimesList();
+    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Vanaf 4 tot 5"_qs));
+    EXPECT_EQ(form->printFrom()->text(), u"6");
+}
+
+TEST_F(ReportsTabTest, MnemonicsOfTheReportsTabAreUnique)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->tabs()->setCurrentIndex(4);
+        const QStringList problems = test::mnemonicProblems(form.get());
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_qs).toStdString();
+    }
+}

@@ -1,0 +1,235 @@
+#include "reportstab.h"
+
+#include "racedocument.h"
+#include "raceform.h"
+
+#include "crosscountry/domain/racereport.h"
+#include "docs/logo.h"
+#include "core/numbers.h"
+#include "ui/preview/frmpp.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace dovrin::crosscountry {
+
+namespace {
+
+QString text(const QTableWidget *g, int row, int col)
+{
+    const QTableWidgetItem *it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+QTableWidget *workGrid(QWidget *parent, const QStringList &headers)
+{
+    auto *g = new QTableWidget(0, int(headers.size()), parent);
+    g->setHorizontalHeaderLabels(headers);
+    g->verticalHeader()->setVisible(false);
+    // The grids show what was read and ranked; the report prints from the same rows.
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+void fillRows(QTableWidget *g, const QVector<QStringList> &rows)
+{
+    g->setUpdatesEnabled(false);
+    g->clearContents();
+    g->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            g->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    g->setUpdatesEnabled(true);
+    if (g->rowCount())
+        g->setCurrentCell(0, 0);
+}
+
+} // namespace
+
+ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Language language)
+    : QWidget(form), m_state(std::move(state)), m_form(form), m_lang(language)
+{
+    auto *read = new QPushButton(t(u"&Lees data", u"&Read Data"), this);
+    auto *display = new QPushButton(t(u"&Vertoon", u"&Display"), this);
+    auto *edit = new QPushButton(t(u"Re&digeer", u"&Edit"), this);
+    connect(read, &QPushButton::clicked, this, &ReportsTab::readFinishers);
+    connect(display, &QPushButton::clicked, this, &ReportsTab::printRaceReport);
+    connect(edit, &QPushButton::clicked, this, &ReportsTab::editRaceReport);
+
+    auto *kinds = new QGroupBox(this);
+    auto *kl = new QVBoxLayout(kinds);
+    const QString captions[4] = {t(u"&Totaal", u"&Total"), t(u"&Geslag", u"&Gender"), t(u"Gr&oep", u"Gr&oup"),
+                                 t(u"&Medalje stand", u"&Medals")};
+    for (int i = 0; i < 4; ++i) {
+        m_optVSpan[i] = new QRadioButton(captions[i], kinds);
+        kl->addWidget(m_optVSpan[i]);
+        QRadioButton *b = m_optVSpan[i];
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                rankFinishers();
+        });
+        // Choosing the chosen kind again ranks again, as after a new read.
+        connect(b, &QRadioButton::pressed, this, [this, b] { m_pressedChecked = b->isChecked(); });
+        connect(b, &QRadioButton::clicked, this, [this] {
+            if (std::exchange(m_pressedChecked, false))
+                rankFinishers();
+        });
+    }
+    auto *scoring = new QGroupBox(this);
+    auto *sl = new QVBoxLayout(scoring);
+    m_optVSlag[0] = new QRadioButton(t(u"&Slegs posisies", u"&Positions only"), scoring);
+    m_optVSlag[1] = new QRadioButton(t(u"&Puntestelsel", u"Point &system"), scoring);
+    m_optVSlag[0]->setChecked(true);
+    sl->addWidget(m_optVSlag[0]);
+    sl->addWidget(m_optVSlag[1]);
+
+    m_pbar = new QProgressBar(this);
+    m_pbar->setTextVisible(false);
+    m_pbar->hide();
+
+    m_atl4 = workGrid(this, {t(u"Nom", u"Num"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Oud", u"Age"),
+                             t(u"Ges", u"Gen"), t(u"Span", u"Team"), u"Tyd in"_qs, t(u"Tyd Grp", u"Time Grp"),
+                             t(u"Groep", u"Group"), t(u"Begin", u"Start"), u"GSek"_qs, u"Tot"_qs, t(u"Ges", u"Gen"),
+                             u"Grp"_qs, u"GsGp"_qs, t(u"Punte", u"Points")});
+    for (int c : {6, 10, 14})
+        m_atl4->setColumnHidden(c, true);
+    m_atl3 = workGrid(this, {t(u"Span", u"Team"), t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze"),
+                             t(u"Totaal", u"Total")});
+    m_atl3->hide();
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(read);
+    side->addWidget(kinds);
+    side->addWidget(scoring);
+    side->addWidget(display);
+    side->addWidget(edit);
+    side->addWidget(m_pbar);
+    side->addStretch();
+    auto *l = new QHBoxLayout(this);
+    l->addLayout(side);
+    l->addWidget(m_atl4, 1);
+    l->addWidget(m_atl3, 1);
+}
+
+std::optional<Ranking> ReportsTab::ranking() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_optVSpan[i]->isChecked())
+            return Ranking(i);
+    return std::nullopt;
+}
+
+QString ReportsTab::documentPath() const
+{
+    return QDir(m_state->programFolder).filePath(raceReportFileName(m_lang));
+}
+
+QVector<AgeGroup> ReportsTab::shownGroups() const
+{
+    // The points and distances as the Control tab shows them, saved or not.
+    const QTableWidget *g = m_form->groupGrid();
+    QVector<AgeGroup> groups;
+    for (int r = 0; r < g->rowCount(); ++r)
+        groups.append({leadingNumber(text(g, r, 0)), leadingNumber(text(g, r, 1)), storedGender(text(g, r, 2)),
+                       leadingNumber(text(g, r, 3)), leadingInt(text(g, r, 4)), text(g, r, 5)});
+    return groups;
+}
+
+void ReportsTab::readFinishers()
+{
+    if (!m_state->file)
+        return;
+    const QTableWidget *clocks = m_form->clockGrid();
+    QStringList starts;
+    for (int r = 0; r < clocks->rowCount(); ++r)
+        starts << text(clocks, r, 1);
+    m_data = crosscountry::readFinishers(m_state->file->athletes(), m_state->file->groups(), starts,
+                                         m_state->clocks.start(0), m_lang);
+    showFinishers();
+    showMedals();
+}
+
+void ReportsTab::rankFinishers()
+{
+    const std::optional<Ranking> r = ranking();
+    if (!r)
+        return;
+    crosscountry::rankFinishers(m_data, *r, shownGroups());
+    showFinishers();
+    if (*r == Ranking::Medals)
+        showMedals();
+    m_atl4->setVisible(*r != Ranking::Medals);
+    m_atl3->setVisible(*r == Ranking::Medals);
+}
+
+void ReportsTab::showFinishers()
+{
+    QVector<QStringList> rows;
+    rows.reserve(m_data.rows.size());
+    for (const Finisher &f : std::as_const(m_data.rows))
+        rows.append({f.nommer, f.naam, f.van, f.oud, f.ges, f.span, f.klaar, f.tyd, f.groep, f.begin, f.gsek, f.tot,
+                     f.gesPlace, f.grp, QString(), f.punte});
+    fillRows(m_atl4, rows);
+}
+
+void ReportsTab::showMedals()
+{
+    // Straight after a read the medal counts are not known yet.
+    const bool counted = ranking() == Ranking::Medals;
+    QVector<QStringList> rows;
+    for (const MedalRow &m : std::as_const(m_data.teams)) {
+        QStringList row{m.span};
+        if (counted)
+            row << QString::number(m.gold) << QString::number(m.silver) << QString::number(m.bronze)
+                << QString::number(m.total());
+        rows.append(row);
+    }
+    fillRows(m_atl3, rows);
+}
+
+void ReportsTab::printRaceReport()
+{
+    RaceReportContext c;
+    const QTableWidget *header = m_form->headerGrid();
+    c.title = {text(header, 0, 1), text(header, 1, 1), text(header, 2, 1)};
+    const QComboBox *labels = m_form->groupChoice();
+    for (int i = 0; i < labels->count(); ++i)
+        c.groupLabels << labels->itemText(i);
+    c.groups = shownGroups();
+    if (m_state->file)
+        c.teams = m_state->file->teams();
+    if (m_lang == Language::Afrikaans)
+        c.logo = docs::suiteLogo(Language::Afrikaans);
+    c.folder = m_state->programFolder;
+    c.today = QDate::currentDate();
+    c.language = m_lang;
+
+    m_pbar->setValue(0);
+    m_pbar->show();
+    ui::FrmPP *pp = m_form->ensurePreview();
+    crosscountry::printRaceReport(pp->printControl(), m_data, ranking(), m_optVSlag[1]->isChecked(), c,
+                                  [this](int done, int total) {
+                                      m_pbar->setMaximum(std::max(1, total));
+                                      m_pbar->setValue(done);
+                                  });
+    pp->showPreview();
+    m_pbar->hide();
+}
+
+void ReportsTab::editRaceReport()
+{
+    editRaceDocument(this, m_lang, m_form->wordProcessor(), documentPath());
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/language.h"
+#include "crosscountry/domain/results.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace dovrin::crosscountry {
+
+class RaceForm;
+struct RaceState;
+
+/// The Reports tab: reads the finishers, ranks them one of four ways and prints the race report.
+class ReportsTab : public QWidget {
+    Q_OBJECT
+public:
+    /// `form` gives the race header, the group and clock grids, the word processor and the preview.
+    ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Language language);
+
+    /// "Lees data": every athlete with a finish time, with the age group, its start and the race time.
+    void readFinishers();
+    /// Ranks the finishers for the chosen kind of result; nothing when none is chosen.
+    void rankFinishers();
+    /// "Vertoon": the report of the last ranking in the preview, written to "Pad.doc" ("Road.doc").
+    void printRaceReport();
+    /// "Redigeer": opens that document in the word processor.
+    void editRaceReport();
+
+    /// The chosen kind of result; none until one is chosen.
+    std::optional<Ranking> ranking() const;
+    QString documentPath() const;
+
+    QTableWidget *finisherGrid() const { return m_atl4; }
+    QTableWidget *medalGrid() const { return m_atl3; }
+    QRadioButton *rankingOption(Ranking r) const { return m_optVSpan[int(r)]; }
+    QRadioButton *pointSystemOption() const { return m_optVSlag[1]; }
+    QProgressBar *progressBar() const { return m_pbar; }
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
+    QVector<AgeGroup> shownGroups() const;
+    void showFinishers();
+    void showMedals();
+
+    std::shared_ptr<RaceState> m_state;
+    RaceForm *m_form;
+    Language m_lang;
+    FinisherData m_data;
+    QTableWidget *m_atl4 = nullptr, *m_atl3 = nullptr;
+    QRadioButton *m_optVSpan[4] = {};
+    QRadioButton *m_optVSlag[2] = {};
+    QProgressBar *m_pbar = nullptr;
+    bool m_pressedChecked = false;
+};
+
+} // namespace dovrin::crosscountry

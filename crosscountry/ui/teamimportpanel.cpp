@@ -1,0 +1,177 @@
+#include "teamimportpanel.h"
+
+#include "raceform.h"
+
+#include "db/error.h"
+#include "ui/busycursor.h"
+#include "ui/detailswarning.h"
+#include "ui/messages.h"
+#include "ui/workbooklists.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace dovrin::crosscountry {
+
+namespace {
+
+QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<int> &twips)
+{
+    auto *g = new QTableWidget(0, int(headers.size()), parent);
+    g->setHorizontalHeaderLabels(headers);
+    g->verticalHeader()->setVisible(false);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The old widths, widened where this font's heading would not fit.
+    for (int c = 0; c < twips.size(); ++c)
+        g->setColumnWidth(c, std::max(twips[c] / 15, g->horizontalHeader()->sectionSizeHint(c)));
+    return g;
+}
+
+void setRow(QTableWidget *g, int row, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        g->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+} // namespace
+
+TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language language, QWidget *parent)
+    : QGroupBox(parent), m_state(std::move(state)), m_lang(language)
+{
+    setObjectName(u"fraInvoer"_qs);
+    m_drives = new QComboBox(this);
+    m_folders = new QListWidget(this);
+    m_files = new QListWidget(this);
+    m_data = makeGrid(this, {t(u"Data Naam", u"Data Name"), t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Manlik", u"Male"),
+                             t(u"Vroulik", u"Female")},
+                      {1350, 1470, 735, 585, m_lang == Language::English ? 660 : 585});
+    m_data->setRowCount(1);
+    m_data->setFixedHeight(m_data->horizontalHeader()->sizeHint().height() + m_data->rowHeight(0) + 2 * m_data->frameWidth());
+    m_preview = makeGrid(this, {t(u"Nommer", u"Number"), t(u"Ges", u"Gen"), t(u"Oud", u"Age"), t(u"Naam", u"Name"), t(u"Van", u"Surname")},
+                         {690, m_lang == Language::English ? 390 : 405, 465, 1245, 1635});
+    m_preview->hide();
+    m_import = new QPushButton(t(u"Invoe&r", u"I&mport"), this);
+    m_import->setObjectName(u"cmdInvoer"_qs);
+    m_import->setEnabled(false);
+    auto *cancel = new QPushButton(t(u"K&anseleer", u"&Cancel"), this);
+    cancel->setObjectName(u"cmdInKans"_qs);
+
+    auto *l = new QGridLayout(this);
+    l->addWidget(m_drives, 0, 0, 1, 2);
+    l->addWidget(m_folders, 1, 0);
+    l->addWidget(m_files, 1, 1);
+    l->addWidget(m_data, 2, 0, 1, 2);
+    l->addWidget(m_preview, 3, 0, 1, 2);
+    l->addWidget(m_import, 4, 0);
+    l->addWidget(cancel, 4, 1);
+    l->setRowStretch(3, 1);
+
+    ui::fillDriveList(m_drives);
+    connect(m_drives, &QComboBox::activated, this,
+            [this](int index) { showFolder(ui::driveFolder(m_drives, index, m_state->programFolder)); });
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        showFolder(QDir(m_folder).filePath(item->data(Qt::UserRole).toString()));
+    });
+    // The current file is read, whether it moved by mouse, keys or a screen reader; Enter reads it again.
+    connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            readWorkbook(QDir(m_folder).filePath(m_files->item(row)->text()));
+    });
+    connect(m_files, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { readWorkbook(QDir(m_folder).filePath(item->text())); });
+    connect(m_import, &QPushButton::clicked, this, &TeamImportPanel::importTeam);
+    connect(cancel, &QPushButton::clicked, this, &TeamImportPanel::hidePanel);
+    showFolder(m_state->programFolder);
+    hide();
+}
+
+void TeamImportPanel::showFolder(const QString &folder)
+{
+    m_folder = ui::showWorkbookFolder(folder, m_state->programFolder, m_drives, m_folders, m_files);
+}
+
+void TeamImportPanel::open()
+{
+    show();
+    raise();
+    m_files->setFocus();
+}
+
+void TeamImportPanel::hidePanel()
+{
+    hide();
+    emit closed();
+}
+
+void TeamImportPanel::clearPreview(const QString &fileName)
+{
+    m_book.reset();
+    m_import->setEnabled(false);
+    m_preview->setRowCount(0);
+    m_preview->hide();
+    const QString none = t(u"NVT", u"NA");
+    setRow(m_data, 0, {fileName, t(u"Geen", u"None"), none, none, none});
+}
+
+void TeamImportPanel::readWorkbook(const QString &path)
+{
+    clearPreview(QFileInfo(path).fileName());
+    QString error;
+    std::optional<TeamWorkbook> book;
+    {
+        const ui::BusyCursor busy;
+        book = readTeamWorkbook(path, &error);
+    }
+    if (!book) {
+        ui::warnWithDetails(this, m_lang,
+                            t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Die voorskou is leeg gemaak.",
+                              u"The workbook %1 cannot be read as a team workbook. The preview was cleared.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            error);
+        return;
+    }
+    if (!book->hasTeam)
+        return;
+    setRow(m_data, 0, {QFileInfo(path).fileName(), book->naam, book->afkort, QString::number(book->males), QString::number(book->females)});
+    m_preview->setUpdatesEnabled(false);
+    m_preview->setRowCount(int(book->athletes.size()));
+    for (int r = 0; r < book->athletes.size(); ++r) {
+        const WorkbookAthlete &a = book->athletes[r];
+        setRow(m_preview, r, {a.nommer, shownGender(a.ges, m_lang), a.oud, a.naam, a.van});
+    }
+    m_preview->setUpdatesEnabled(true);
+    // A team without athletes cannot be imported.
+    if (book->athletes.isEmpty())
+        return;
+    m_preview->show();
+    m_book = std::move(book);
+    m_import->setEnabled(true);
+}
+
+bool TeamImportPanel::importTeam()
+{
+    if (!m_book || !m_state->file)
+        return false;
+    TeamImport done;
+    try {
+        done = importTeamAthletes(*m_state->file, *m_book);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return false;
+    }
+    m_book.reset();
+    m_import->setEnabled(false);
+    hidePanel();
+    emit imported(done.team);
+    return true;
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "db/writes.h"
+#include "office/mail.h"
+#include "utilities/domain/teamdocs.h"
+
+#include <QVariantHash>
+
+#include <vector>
+
+namespace dovrin::utilities {
+
+/// A team of the meeting with the contact data the e-mail frame shows and corrects.
+struct TeamContact {
+    long long rowId = 0;
+    long long Nommer = 0;
+    QString Naam, Afkort, Bestuurder, Tel, Epos; ///< as shown: a Null field is empty
+    QVariantHash stored;                         ///< the row as read, to tell our edits from another program's
+
+    /// Teams with an address start out marked; an address of blanks alone is none.
+    bool markedAtOpening() const { return !Epos.trimmed().isEmpty(); }
+};
+
+/// Every team, in name order.
+std::vector<TeamContact> readTeamContacts(db::Database &meeting);
+
+struct ContactsSave {
+    bool saved = false;                       ///< false: nothing was written (see conflicts)
+    std::vector<db::FieldConflict> conflicts; ///< fields another program changed too, under Report
+    std::vector<int> conflictTeams;           ///< their teams, by index in `shown`, one per conflict
+    std::vector<int> goneTeams;               ///< teams no longer in the file; the others are saved
+};
+
+/// Writes the manager, telephone and address that differ from what was shown, in one write that
+/// rolls back whole; the name and abbreviation are never written. `edited` holds the same teams
+/// as `shown`, in the same order.
+ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamContact> &shown,
+                              const std::vector<TeamContact> &edited, db::OnConflict onConflict = db::OnConflict::Report);
+
+/// A marked team of the frame, as its row stands.
+struct TeamMailRow {
+    QString Naam, Afkort, Epos;
+};
+
+/// What became of one team's mail.
+struct TeamMailOutcome {
+    enum class Kind {
+        HandedOver,     ///< its list went to the mail program for every usable address
+        NoAddress,      ///< no usable address: skipped
+        DocumentFailed, ///< its list could not be written: skipped
+        MailFailed,     ///< the mail program refused or could not be started for an address
+    };
+    Kind kind = Kind::HandedOver;
+    QString Naam, Afkort;
+    QStringList refused;           ///< addresses of the team not used (no "@", a line break, ...)
+    QString failedAddress;         ///< with MailFailed
+    office::MailResult mailResult; ///< with MailFailed
+    docs::ExportResult document;   ///< with DocumentFailed
+    int handedOver = 0;            ///< messages handed to the mail program for this team
+};
+
+struct TeamMailRun {
+    std::vector<TeamMailOutcome> teams;
+    int handedOver() const;
+};
+
+/// The list of one source team as its mail carries it: the notice of that team alone, in a file
+/// of its own.
+docs::ExportResult printTeamMailList(docs::PrintControl &vsp, const TeamDocContext &c, const QString &path,
+                                     const QString &teamName, const QString &abbreviation, const TeamSelection &team);
+
+/// The subject of every mail, in the form's language.
+QString teamMailSubject(Language l);
+
+/// Mails each marked team its list: the list is written into a folder of its own under `folder`,
+/// one message per usable address of the team is handed to the mail program. A team that fails
+/// does not stop the others.
+TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSelection &team, const TeamDocContext &c,
+                          const QString &message, const QString &folder, const office::MailHandOff &mail);
+
+/// The closing message: how many mails were handed over, and each team that got none, or not to
+/// every address, with the reason.
+QString teamMailSummary(Language l, const TeamMailRun &run);
+
+} // namespace dovrin::utilities

@@ -1,0 +1,262 @@
+#include "fixture.h"
+
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "utilities/ui/combinepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+class CombinePageTest : public TwoMeetingsTest {
+protected:
+    void SetUp() override
+    {
+        test::app();
+        build().settings(u"Opm"_qs, u"Hoof"_qs).team(3, u"Eagles"_qs, u"EAG"_qs).team(7, u"Lions"_qs, u"LIO"_qs);
+        build().athlete(7, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        second().settings(u"Opm"_qs, u"Tweede"_qs).team(1, u"Lions"_qs, u"LIO"_qs).team(2, u"Hawks"_qs, u"HAW"_qs);
+        second().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        second().athlete(2, 4, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 13);
+        second().entry(1001, event(12, false), 0, 12.5, 1);
+        second().entry(2004, event(13, false), 0, 12.9, 2);
+        test::writeFile(otherFile(u"notes.txt"_qs), "no meeting here");
+    }
+    std::unique_ptr<CombinePage> open(Language l = Language::Afrikaans)
+    {
+        m_language = l;
+        auto page = std::make_unique<CombinePage>(load(), [this] { return m_language; });
+        page->activate();
+        return page;
+    }
+    static void chooseIn(MeetingChooser *c, const QString &folder, const QString &name)
+    {
+        c->showFolder(folder);
+        ASSERT_TRUE(c->chooseFile(name));
+    }
+    static QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
+    static QRadioButton *option(QWidget *w, const char *name) { return w->findChild<QRadioButton *>(QLatin1String(name)); }
+    QStringList teams() const { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Afkort"_qs}); }
+
+    Language m_language = Language::Afrikaans;
+};
+
+} // namespace
+
+TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming)
+{
+    auto page = open();
+    EXPECT_EQ(page->mainChooser()->value(1), u"Hoof"_qs);
+    // Nothing happens before a second file is chosen, nor for a file that is no meeting.
+    button(page.get(), "cmdKombineer")->click();
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    chooseIn(page->secondChooser(), m_other.path(), u"notes.txt"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+
+    // A file of the active meeting's name in another folder is another file.
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_FALSE(button(page.get(), "cmdKombineer")->isEnabled());
+    ui::Grid *grid = page->mapping();
+    ASSERT_EQ(grid->rows(), 4);
+    EXPECT_EQ(grid->textMatrix(2, 0) + grid->textMatrix(2, 3), u"LionsLions"_qs);
+    EXPECT_EQ(grid->textMatrix(3, 2) + grid->textMatrix(3, 4), u"8HAW"_qs);
+
+    {
+        // "Nee" writes nothing and keeps the mapping.
+        test::MessageAnswers answers({QMessageBox::No});
+        button(page.get(), "cmdKombi")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs))));
+        EXPECT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+        EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs}));
+    }
+    test::MessageAnswers answers({QMessageBox::Yes});
+    button(page.get(), "cmdKombi")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 1\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs)) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(u"Aflosinskrywings en veldpogings"_qs));
+    EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs, u"8|HAW"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"7001"_qs, u"8004"_qs}));
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
+}
+
+TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
+{
+    QFile::copy(otherFile(u"Kvd00.mdb"_qs), otherFile(u"Ander.mdb"_qs));
+    auto page = open();
+    option(page.get(), "optSoek_1")->setChecked(true);
+    EXPECT_TRUE(page->mainChooser()->lists()->isVisibleTo(page.get()));
+    chooseIn(page->mainChooser(), m_other.path(), u"Ander.mdb"_qs);
+    EXPECT_EQ(page->mainDataSet(), otherFile(u"Ander.mdb"_qs));
+    EXPECT_EQ(page->mainChooser()->value(1), u"Tweede"_qs);
+
+    // A main choice that cannot be read stops "Kombineer".
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    chooseIn(page->mainChooser(), m_other.path(), u"notes.txt"_qs);
+    EXPECT_EQ(page->mainChooser()->value(0), u"Ongeldig"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+
+    // "Huidige data" is the active meeting file again; another file's choice leaves it when unreadable.
+    option(page.get(), "optSoek_0")->setChecked(true);
+    EXPECT_EQ(page->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(page->mainChooser()->value(1), u"Hoof"_qs);
+    EXPECT_FALSE(page->setMainDataSet(otherFile(u"notes.txt"_qs)));
+    EXPECT_EQ(page->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(page->mainChooser()->value(1), u"Hoof"_qs);
+    EXPECT_TRUE(page->setMainDataSet(otherFile(u"Ander.mdb"_qs)));
+    EXPECT_EQ(page->mainChooser()->value(1), u"Tweede"_qs);
+
+    // The same file as second data set is refused without a word.
+    chooseIn(page->secondChooser(), m_other.path(), u"Ander.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    page->activate();
+    EXPECT_EQ(page->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
+}
+
+TEST_F(CombinePageTest, AFailedStepIsNamedAndNothingIsWritten)
+{
+    auto page = open(Language::English);
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    m_second->exec(u"DROP TABLE AtlD37"_qs);
+    test::MessageAnswers answers({QMessageBox::Yes});
+    button(page.get(), "cmdKombi")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"\"Entries\""_qs)) << answers.texts[1].toStdString();
+    EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs}));
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
+
+    // A second file gone since it was chosen: said, and the page is back as it was.
+    m_second.reset();
+    QFile::remove(otherFile(u"Kvd00.mdb"_qs));
+    button(page.get(), "cmdKombineer")->click();
+    EXPECT_EQ(answers.texts.size(), 3);
+    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
+}
+
+TEST_F(CombinePageTest, OptionsCountTableAndMnemonics)
+{
+    auto page = open();
+    page->show();
+    auto *byTable = option(page.get(), "optAtlete_1");
+    auto *fraItems = page->findChild<QWidget *>(u"fraItems"_qs);
+    byTable->setChecked(true);
+    EXPECT_TRUE(fraItems->isVisible());
+    page->findChild<QLineEdit *>(u"txtAantal_2"_qs)->setText(u"5"_qs);
+    option(page.get(), "optAtlete_0")->setChecked(true);
+    EXPECT_FALSE(fraItems->isVisible());
+    EXPECT_EQ(page->findChild<QLineEdit *>(u"txtAantal_2"_qs)->text(), u"5"_qs);
+    option(page.get(), "optBestaan_1")->setChecked(true);
+    byTable->setChecked(true);
+    const CombineOptions o = page->options();
+    EXPECT_FALSE(o.replaceExisting);
+    EXPECT_TRUE(o.selectByTable);
+    EXPECT_TRUE(o.addItems);
+    EXPECT_FALSE(o.removeResults || o.removeAthletesWithoutEntries || o.keepAsPB);
+    EXPECT_EQ(test::mnemonicProblems(page.get()), QStringList());
+
+    m_language = Language::English;
+    page->retranslate();
+    EXPECT_FALSE(fraItems->isVisible()); // the English page has no count table
+    EXPECT_EQ(test::mnemonicProblems(page.get()), QStringList());
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    EXPECT_EQ(test::mnemonicProblems(page.get()), QStringList());
+    m_language = Language::Afrikaans;
+    page->retranslate();
+    EXPECT_EQ(test::mnemonicProblems(page.get()), QStringList());
+}
+
+#include "utilities/ui/utilitiesform.h"
+
+#include <QTabWidget>
+
+TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
+{
+    test::writeFile(otherFile(u"Stukkend.mdb"_qs), "no meeting here");
+    UtilitiesForm form(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
+    ASSERT_TRUE(form.activate());
+    TransferPage *transfer = form.transferPage();
+    CombinePage *combine = form.combinePage();
+    chooseIn(transfer->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    EXPECT_TRUE(transfer->chooser()->files()->findItems(u"notes.txt"_qs, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(transfer->chooser()->value(3), u"Kvd00.mdb"_qs);
+    EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(combine->mainChooser()->value(1), u"Tweede"_qs);
+
+    // An unreadable file keeps the previous main data set, and the page says which.
+    chooseIn(transfer->chooser(), m_other.path(), u"Stukkend.mdb"_qs);
+    EXPECT_EQ(transfer->chooser()->value(0), u"Ongeldig"_qs);
+    EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
+    EXPECT_TRUE(transfer->status()->text().endsWith(QDir::toNativeSeparators(otherFile(u"Kvd00.mdb"_qs)) + u"."_qs));
+
+    chooseIn(transfer->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    EXPECT_TRUE(transfer->status()->text().isEmpty());
+    ASSERT_TRUE(form.activate());
+    EXPECT_EQ(combine->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(transfer->chooser()->value(1), u"Tweede"_qs);
+
+    form.show();
+    auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
+    tabs->setCurrentWidget(transfer);
+    EXPECT_EQ(test::mnemonicProblems(&form), QStringList());
+    form.setLanguage(Language::English);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(transfer)), u"Tab 5"_qs);
+    EXPECT_FALSE(transfer->chooser()->isVisible());
+    EXPECT_TRUE(transfer->dataLabel()->isVisible());
+}
+
+// Pictures of the pages in both languages for looking at (DOVRIN_SHOTS=folder).
+TEST_F(CombinePageTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        UtilitiesForm form(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        ASSERT_TRUE(form.activate());
+        form.resize(1100, 760);
+        form.show();
+        const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+        auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
+        tabs->setCurrentWidget(form.findChild<QTabWidget *>(u"tabKombi"_qs));
+        CombinePage *page = form.combinePage();
+        option(page, "optSoek_1")->setChecked(true);
+        page->mainChooser()->showFolder(m_folder.path());
+        chooseIn(page->secondChooser(), m_other.path(), u"notes.txt"_qs);
+        option(page, "optAtlete_1")->setChecked(true);
+        form.grab().save(folder + u"/combine-choose-"_qs + tag + u".png"_qs);
+        option(page, "optSoek_0")->setChecked(true);
+        chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+        page->StartCombine();
+        form.grab().save(folder + u"/combine-mapping-"_qs + tag + u".png"_qs);
+        {
+            test::MessageAnswers answers({QMessageBox::No});
+            answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/combine-confirm-"_qs + tag + u".png"_qs); };
+            page->CombineDataSets();
+        }
+        page->cancelMapping();
+        tabs->setCurrentWidget(form.transferPage());
+        chooseIn(form.transferPage()->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
+        form.grab().save(folder + u"/transfer-"_qs + tag + u".png"_qs);
+    }
+}

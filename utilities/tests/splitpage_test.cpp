@@ -1,0 +1,321 @@
+#include "fixture.h"
+
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "utilities/ui/meetingchooser.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+/// The file to split is the second meeting: teams 1 and 2 with a boy and a girl each.
+class SplitPageTest : public TwoMeetingsTest {
+protected:
+    void SetUp() override
+    {
+        test::app();
+        second().team(1, u"Een"_qs, u"E"_qs).team(2, u"Twee"_qs, u"T"_qs);
+        second().athlete(1, 1, u"Jan"_qs, u"A"_qs, u"S"_qs, 14);
+        second().athlete(1, 2, u"Sara"_qs, u"B"_qs, u"M"_qs, 16);
+        second().athlete(2, 1, u"Piet"_qs, u"C"_qs, u"S"_qs, 16);
+        second().athlete(2, 2, u"Anna"_qs, u"D"_qs, u"M"_qs, 14);
+        for (long long a : {1001, 1002, 2001, 2002})
+            second().entry(a, 100, 0);
+        m_second.reset();
+        chosen = otherFile(u"Kvd00.mdb"_qs);
+        copy = otherFile(u"Verdeel.mdb"_qs);
+    }
+    void open(Language l = Language::Afrikaans)
+    {
+        form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        ASSERT_TRUE(form->activate());
+        page = form->splitPage();
+        page->chooser()->showFolder(m_other.path());
+    }
+    bool choose(const QString &name = u"Kvd00.mdb"_qs) { return page->chooser()->chooseFile(name); }
+    template <typename T> T *find(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+    QRadioButton *option(int i) const { return find<QRadioButton>(QString(u"optVMetode_%1"_qs).arg(i).toLatin1().constData()); }
+    QStringList teamRows() const
+    {
+        QStringList out;
+        for (int r = 1; r < page->teams()->rows(); ++r)
+            out << page->teams()->textMatrix(r, 1) + u'|' + page->teams()->textMatrix(r, 2) + u'|' + page->teams()->textMatrix(r, 3);
+        return out;
+    }
+    QStringList values() const
+    {
+        QStringList out;
+        for (int r = 0; r < 3; ++r)
+            out << page->chooser()->info()->item(r, 1)->text();
+        return out;
+    }
+    QStringList entries(const QString &file) const { return test::dumpTable(file, u"AtlD37"_qs, {u"Nommer"_qs}); }
+
+    std::unique_ptr<UtilitiesForm> form;
+    SplitPage *page = nullptr;
+    QString chosen, copy;
+};
+
+} // namespace
+
+TEST_F(SplitPageTest, ChoosingListsTheTeamsAndMarksToggle)
+{
+    open();
+    auto *split = find<QPushButton>("cmdDeel");
+    EXPECT_FALSE(split->isEnabled()) << "nothing chosen yet";
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(teamRows(), (QStringList{u"E||1"_qs, u"T||2"_qs}));
+    EXPECT_TRUE(split->isEnabled());
+
+    page->toggleMark(1);
+    page->toggleMark(1);
+    page->toggleMark(0); // the header row
+    page->teams()->setTextMatrix(2, 2, u"X"_qs);
+    page->toggleMark(2);
+    EXPECT_EQ(teamRows(), (QStringList{u"E||1"_qs, u"T|x|2"_qs}));
+    // Space ticks the current row as a click does.
+    page->teams()->setCurrentDataRow(1, 0);
+    emit page->teams()->tickRequested(1, 0);
+    EXPECT_EQ(teamRows(), (QStringList{u"E|x|1"_qs, u"T|x|2"_qs}));
+
+    // The same file again: its teams afresh, without marks.
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(teamRows(), (QStringList{u"E||1"_qs, u"T||2"_qs}));
+
+    // A file that is no meeting: "Ongeldig", the list stays, nothing to split.
+    page->toggleMark(1);
+    test::writeFile(otherFile(u"nota.txt"_qs), "not a database");
+    page->chooser()->showFolder(m_other.path());
+    ASSERT_TRUE(choose(u"nota.txt"_qs));
+    EXPECT_EQ(values(), (QStringList{u"Ongeldig"_qs, u"Ongeldig"_qs, u"Ongeldig"_qs}));
+    EXPECT_EQ(teamRows(), (QStringList{u"E|x|1"_qs, u"T||2"_qs}));
+    EXPECT_FALSE(split->isEnabled());
+    EXPECT_TRUE(page->chosenFile().isEmpty());
+
+    // Meeting settings without a team table is no meeting to split either.
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"ALTER TABLE AtlD20 RENAME TO Ander"_qs);
+    }
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(values(), (QStringList{u"Ongeldig"_qs, u"Ongeldig"_qs, u"Ongeldig"_qs}));
+    EXPECT_FALSE(split->isEnabled());
+}
+
+TEST_F(SplitPageTest, MethodsShowTheirFramesAndActivationPresets)
+{
+    open();
+    auto *teamFrame = find<QWidget>("fraVSpan");
+    auto *lists = page->chooser()->lists();
+    auto *age = find<QLineEdit>("txtVOud");
+    EXPECT_EQ(age->text(), u"15"_qs) << "the mean of the default limits 6 and 25";
+    EXPECT_EQ(find<QLineEdit>("txtNom")->text(), u"10"_qs);
+    EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), u"Verdeel.mdb"_qs);
+    ASSERT_TRUE(choose());
+    page->toggleMark(2);
+
+    option(1)->setChecked(true);
+    EXPECT_TRUE(teamFrame->isVisibleTo(page));
+    EXPECT_FALSE(lists->isVisibleTo(page));
+    EXPECT_TRUE(page->chooser()->info()->isVisibleTo(page));
+    option(2)->setChecked(true);
+    EXPECT_FALSE(teamFrame->isVisibleTo(page));
+    EXPECT_TRUE(lists->isVisibleTo(page));
+    EXPECT_EQ(teamRows(), (QStringList{u"E||1"_qs, u"T|x|2"_qs}));
+    EXPECT_EQ(page->method(), SplitMethod::Gender);
+
+    option(3)->setChecked(true);
+    age->setText(u"12"_qs);
+    EXPECT_TRUE(find<QWidget>("fraVOud")->isVisibleTo(page));
+    option(4)->setChecked(true);
+    EXPECT_FALSE(find<QWidget>("fraVOud")->isVisibleTo(page));
+    EXPECT_TRUE(find<QWidget>("fraVItem")->isVisibleTo(page));
+    option(3)->setChecked(true);
+    EXPECT_EQ(age->text(), u"12"_qs);
+
+    // The activation goes back to the full copy and shows it.
+    {
+        auto db = db::Database::open(m_folder.file(u"Kvd00.mdb"_qs));
+        db->exec(u"UPDATE AtlD00 SET MinGrens = 8, MaxGrens = 19"_qs);
+    }
+    ASSERT_TRUE(form->activate());
+    EXPECT_EQ(page->method(), SplitMethod::FullCopy);
+    EXPECT_FALSE(find<QWidget>("fraVOud")->isVisibleTo(page));
+    EXPECT_EQ(age->text(), u"13"_qs) << "the whole part of (8 + 19) / 2";
+}
+
+TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
+{
+    open();
+    ASSERT_TRUE(choose());
+    page->toggleMark(2);
+    option(1)->setChecked(true);
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    find<QPushButton>("cmdDeel")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[0].contains(u"Verdeel volgens spanne"_qs));
+    EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(chosen)));
+    EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(copy)));
+    EXPECT_TRUE(answers.texts[1].contains(u"5 rye"_qs)) << answers.texts[1].toStdString(); // a team, two athletes, two entries
+
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
+    EXPECT_EQ(test::dumpTable(copy, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
+    EXPECT_EQ(entries(copy), (QStringList{u"2001"_qs, u"2002"_qs}));
+
+    // A repeated split needs a fresh choice.
+    EXPECT_TRUE(page->chosenFile().isEmpty());
+    EXPECT_EQ(page->teams()->rows(), 1);
+    EXPECT_FALSE(find<QPushButton>("cmdDeel")->isEnabled());
+    EXPECT_EQ(values(), (QStringList{QString(), QString(), QString()}));
+    EXPECT_TRUE(page->chooser()->lists()->isVisibleTo(page));
+    EXPECT_EQ(page->chooser()->files()->currentItem(), nullptr) << "a click on the same file chooses it again";
+    // Chosen again with the teams method still selected, the team list comes back.
+    ASSERT_TRUE(choose());
+    EXPECT_TRUE(find<QWidget>("fraVSpan")->isVisibleTo(page));
+    EXPECT_EQ(teamRows(), QStringList{u"E||1"_qs});
+}
+
+TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
+{
+    open();
+    ASSERT_TRUE(choose());
+    option(2)->setChecked(true);
+    auto *name = find<QLineEdit>("txtStoor");
+    const QStringList before = entries(chosen);
+    struct Case {
+        QString name;
+        const char16_t *says;
+    } refused[] = {{u"Kvd00"_qs, u"gekose lêer self"}, {u"../Ander.mdb"_qs, u"nie 'n lêernaam nie"}, {u" "_qs, u"Tik die naam"}};
+    for (const Case &c : refused) {
+        name->setText(c.name);
+        test::MessageAnswers answers;
+        find<QPushButton>("cmdDeel")->click();
+        ASSERT_EQ(answers.texts.size(), 1) << c.name.toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(QString::fromUtf16(c.says))) << answers.texts[0].toStdString();
+    }
+
+    // An older file of the copy's name: the question says that a failure keeps it; No keeps it now.
+    name->setText(u"Ouer"_qs);
+    test::writeFile(otherFile(u"Ouer.mdb"_qs), "older");
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>("cmdDeel")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"bly die ou lêer soos dit is"_qs));
+    }
+    // The confirmation answered No.
+    name->setText(u"Nuut"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>("cmdDeel")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(entries(chosen), before);
+    EXPECT_FALSE(QFile::exists(otherFile(u"Nuut.mdb"_qs)));
+    QFile older(otherFile(u"Ouer.mdb"_qs));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("older"));
+    EXPECT_EQ(page->chosenFile(), chosen) << "nothing split, the choice stays";
+}
+
+TEST_F(SplitPageTest, AFailedSplitSaysSoAndKeepsTheChoice)
+{
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Nommer = 1002 "
+                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    }
+    open(Language::English);
+    ASSERT_TRUE(choose());
+    option(2)->setChecked(true);
+    EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), u"Split.mdb"_qs);
+    const QStringList before = entries(chosen);
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    find<QPushButton>("cmdDeel")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"The split failed"_qs)) << answers.texts[1].toStdString();
+    EXPECT_FALSE(answers.texts[1].contains(u".tmp"_qs)) << "names the file the user knows";
+    EXPECT_EQ(entries(chosen), before);
+    EXPECT_FALSE(QFile::exists(otherFile(u"Split.mdb"_qs)));
+    EXPECT_EQ(page->chosenFile(), chosen);
+    EXPECT_FALSE(find<QWidget>("pbarDeel")->isVisibleTo(page));
+}
+
+TEST_F(SplitPageTest, MnemonicsAreUniqueInBothLanguages)
+{
+    open();
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    tabs->setCurrentIndex(tabs->indexOf(form->findChild<QTabWidget *>(u"tabKombi"_qs)));
+    form->findChild<QTabWidget *>(u"tabKombi"_qs)->setCurrentWidget(page);
+    ASSERT_TRUE(find<QPushButton>("cmdDeel")->isVisibleTo(form.get()));
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        if (form->language() != l)
+            form->switchLanguage();
+        for (int m : {0, 3, 4}) {
+            option(m)->setChecked(true);
+            EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList()) << int(l) << " method " << m;
+        }
+        EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), l == Language::Afrikaans ? u"Verdeel.mdb"_qs : u"Split.mdb"_qs);
+    }
+}
+
+TEST_F(SplitPageTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"UPDATE AtlD00 SET Datum = '14/03/2026', Opm = 'Interhoër', Plek = 'Pretoria'"_qs);
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+        tabs->setCurrentIndex(tabs->indexOf(form->findChild<QTabWidget *>(u"tabKombi"_qs)));
+        form->findChild<QTabWidget *>(u"tabKombi"_qs)->setCurrentWidget(page);
+        form->show();
+        ASSERT_TRUE(choose());
+        page->toggleMark(2);
+        const QString suffix = l == Language::Afrikaans ? u"af"_qs : u"en"_qs;
+        form->grab().save(folder + u"/split-files-"_qs + suffix + u".png"_qs);
+        option(1)->setChecked(true);
+        QApplication::processEvents();
+        form->grab().save(folder + u"/split-teams-"_qs + suffix + u".png"_qs);
+        option(3)->setChecked(true);
+        QApplication::processEvents();
+        form->grab().save(folder + u"/split-age-"_qs + suffix + u".png"_qs);
+    }
+}
+
+TEST_F(SplitPageTest, AMeetingWithoutTeamsCanStillBeCopied)
+{
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"DELETE FROM AtlD20"_qs);
+    }
+    open();
+    ASSERT_TRUE(choose());
+    EXPECT_EQ(page->teams()->rows(), 1) << "the header only";
+    ASSERT_TRUE(find<QPushButton>("cmdDeel")->isEnabled());
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    find<QPushButton>("cmdDeel")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"Die kopie is gemaak"_qs));
+    EXPECT_EQ(entries(copy), entries(chosen));
+    EXPECT_EQ(entries(copy).size(), 4);
+}

@@ -1,0 +1,215 @@
+#include "fixture.h"
+
+#include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
+#include "testing/widgetapp.h"
+#include "docs/render.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dovrin;
+using namespace dovrin::utilities;
+using namespace dovrin::utilities::testing;
+
+namespace {
+
+class MailPanel : public UtilitiesTest {
+protected:
+    void SetUp() override
+    {
+        test::app();
+        build().team(1, u"Bravo"_qs, u"BRA"_qs).team(2, u"Alfa"_qs, u"ALF"_qs).team(3, u"Charlie"_qs, u"CHA"_qs).commit();
+        exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr Botha', Tel = '012', Epos = 'b@x.za' WHERE Nommer = 1"_qs);
+        exec(u"UPDATE AtlD20 SET Epos = '  ' WHERE Nommer = 2"_qs);
+        exec(u"UPDATE AtlD20 SET Epos = 'c@x.za' WHERE Nommer = 3"_qs);
+    }
+    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
+    {
+        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        EXPECT_TRUE(form->activate());
+        return form;
+    }
+    template <typename T = QWidget> static T *find(QWidget *form, const char *name)
+    {
+        return form->findChild<T *>(QLatin1String(name));
+    }
+    static QStringList column(ui::Grid *g, int col)
+    {
+        QStringList out;
+        for (int r = 1; r < g->rows(); ++r)
+            out << g->textMatrix(r, col);
+        return out;
+    }
+    QStringList contacts() const { return dump(u"AtlD20"_qs, {u"Naam"_qs, u"Bestuurder"_qs, u"Tel"_qs, u"Epos"_qs}); }
+};
+
+TEST_F(MailPanel, OpensWithTheTeamsMarkedByAddressAndMarksFollowClickAndSpace)
+{
+    auto form = open();
+    auto *panel = find(form.get(), "fraEpos");
+    EXPECT_TRUE(panel->isHidden());
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    EXPECT_FALSE(panel->isHidden());
+    auto *g = find<ui::Grid>(form.get(), "flxEpos");
+    EXPECT_EQ(column(g, 0), (QStringList{u"Alfa"_qs, u"Bravo"_qs, u"Charlie"_qs}));
+    EXPECT_EQ(column(g, 5), (QStringList{QString(), u"x"_qs, u"x"_qs})) << "blanks alone are no address";
+    EXPECT_EQ(column(g, 6), (QStringList{u"2"_qs, u"1"_qs, u"3"_qs}));
+
+    g->setCurrentDataRow(2, 4);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(g->textMatrix(2, 5), QString());
+    EXPECT_EQ(g->textMatrix(2, 4), u"b@x.za"_qs) << "Space opens no editor";
+    emit g->cellClicked(0, 5); // data row 1's mark
+    emit g->cellClicked(2, 2); // a typed cell: no mark change
+    EXPECT_EQ(column(g, 5), (QStringList{u"x"_qs, QString(), u"x"_qs}));
+}
+
+TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
+{
+    auto form = open(Language::English);
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    auto *g = find<ui::Grid>(form.get(), "flxEpos");
+    const QStringList before = contacts();
+    g->setTextMatrix(2, 3, u"021 555"_qs);
+    g->setTextMatrix(1, 4, QString());
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        find<QPushButton>(form.get(), "cmdEPCancel")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_FALSE(find(form.get(), "fraEpos")->isHidden()) << "Cancel keeps the frame and the edits";
+    EXPECT_EQ(contacts(), before);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        EXPECT_FALSE(form->mayLeave()) << "Exit asks about the contacts too";
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+
+    g->setCurrentDataRow(2, 3);
+    find<QPushButton>(form.get(), "cmdEPSave")->click();
+    EXPECT_EQ(g->currentDataRow(), 2) << "the saved team stays current";
+    EXPECT_EQ(g->currentColumn(), 3);
+    EXPECT_EQ(contacts(), (QStringList{u"Bravo|Mnr Botha|021 555|b@x.za"_qs, u"Alfa|<null>|<null>|"_qs, u"Charlie|<null>|<null>|c@x.za"_qs}));
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        EXPECT_TRUE(form->mayLeave());
+        EXPECT_TRUE(answers.texts.isEmpty()) << "nothing left unsaved";
+    }
+
+    g->setTextMatrix(3, 2, u"Me Cele"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Discard});
+        find<QPushButton>(form.get(), "cmdEPCancel")->click();
+    }
+    EXPECT_TRUE(find(form.get(), "fraEpos")->isHidden());
+    EXPECT_EQ(contacts()[2], u"Charlie|<null>|<null>|c@x.za"_qs);
+}
+
+TEST_F(MailPanel, AContactAnotherProgramChangedTooIsAskedAboutWithItsTeam)
+{
+    auto form = open();
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    auto *g = find<ui::Grid>(form.get(), "flxEpos");
+    g->setTextMatrix(2, 3, u"021"_qs);
+    exec(u"UPDATE AtlD20 SET Tel = '044' WHERE Nommer = 1"_qs);
+    test::MessageAnswers answers;
+    answers.press = u"overwrite"_qs;
+    find<QPushButton>(form.get(), "cmdEPSave")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"Bravo - Telefoon: op lêer \"044\", u s'n \"021\""_qs)) << answers.texts[0].toStdString();
+    EXPECT_EQ(contacts()[0], u"Bravo|Mnr Botha|021|b@x.za"_qs);
+    EXPECT_EQ(g->textMatrix(2, 3), u"021"_qs);
+}
+
+TEST_F(MailPanel, SendHandsEachMarkedTeamItsListAndSaysHowManyWentToTheMailProgram)
+{
+    auto form = open();
+    auto *page = form->teamSelectPage();
+    QTemporaryDir lists;
+    std::vector<QStringList> calls;
+    page->mailPanel()->setListFolder(lists.path());
+    page->mailPanel()->setMailHandOff(office::MailHandOff([&](const QString &, const QStringList &a) {
+        calls.push_back(a);
+        return true;
+    }));
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    auto *g = find<ui::Grid>(form.get(), "flxEpos");
+    emit g->cellClicked(0, 5); // Alfa, marked by hand with only blanks for an address
+    find<QPlainTextEdit>(form.get(), "txtEPMes")->setPlainText(u"Sien aangeheg."_qs);
+    test::MessageAnswers answers;
+    find<QPushButton>(form.get(), "cmdEPSend")->click();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].last(), u"b@x.za"_qs);
+    EXPECT_EQ(calls[1].last(), u"c@x.za"_qs);
+    EXPECT_EQ(calls[0][4], u"Sien aangeheg."_qs);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0],
+              u"2 e-posse is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\nAlfa (ALF): geen e-posadres nie"_qs);
+}
+
+TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)
+{
+    auto form = open();
+    form->show();
+    find<QTabWidget>(form.get(), "tabNuts")->setCurrentWidget(form->teamSelectPage());
+    find<QTabWidget>(form.get(), "tabKies")->setCurrentIndex(1);
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList()) << int(l);
+    }
+    auto *panel = find<QGroupBox>(form.get(), "fraEpos");
+    EXPECT_EQ(panel->title(), u" E-Mail notes to managers "_qs);
+    EXPECT_EQ(find<ui::Grid>(form.get(), "flxEpos")->horizontalHeaderItem(3)->text(), u"Phne"_qs);
+    EXPECT_EQ(find<QPlainTextEdit>(form.get(), "txtEPMes")->toPlainText().trimmed(),
+              u"Urgently check this list and reply if any changes or retractions"_qs);
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(find<QPushButton>(form.get(), "cmdEPCancel")->text(), u"&Kanseleer"_qs);
+    EXPECT_TRUE(find<QPlainTextEdit>(form.get(), "txtEPMes")->toPlainText().startsWith(u"Gaan die lys drngend na"_qs));
+}
+
+TEST_F(MailPanel, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
+    addSmallCatalogue();
+    for (int i = 1; i <= 6; ++i) {
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+        build().entry((1 + i % 2) * 1000 + i, event(13, false), 0, 12 + i * 0.37, i);
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->resize(1100, 760);
+        form->show();
+        const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+        find<QTabWidget>(form.get(), "tabNuts")->setCurrentIndex(2);
+        find<QLineEdit>(form.get(), "txtNewName")->setText(u"Distrik"_qs);
+        find<QLineEdit>(form.get(), "txtNewAbr")->setText(u"DIST"_qs);
+        find<QPushButton>(form.get(), "cmdSelect")->click();
+        find<QPushButton>(form.get(), "cmdEMteams")->click();
+        form->grab().save(folder + u"/mail-frame-"_qs + tag + u".png"_qs);
+        auto *page = form->teamSelectPage();
+        docs::PrintControl vsp;
+        TeamDocContext c;
+        c.language = l;
+        c.newName = u"Distrik"_qs;
+        c.newAbbreviation = u"DIST"_qs;
+        c.now = QDateTime::currentDateTime();
+        printTeamMailList(vsp, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
+        docs::writePdf(*vsp.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
+        page->mailPanel()->setListFolder(folder + u"/lists-"_qs + tag);
+        page->mailPanel()->setMailHandOff(office::MailHandOff([](const QString &, const QStringList &) { return true; }));
+        test::MessageAnswers answers;
+        answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/mail-sent-"_qs + tag + u".png"_qs); };
+        find<QPushButton>(form.get(), "cmdEPSend")->click();
+    }
+}
+
+} // namespace

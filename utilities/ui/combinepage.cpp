@@ -1,0 +1,406 @@
+#include "combinepage.h"
+
+#include "ui/busycursor.h"
+#include "ui/messages.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+namespace {
+
+QString stepText(CombineStep step, Language l)
+{
+    switch (step) {
+    case CombineStep::Teams: return tr(l, u"Spanne", u"Teams");
+    case CombineStep::Athletes: return tr(l, u"Atlete", u"Athletes");
+    case CombineStep::Entries: return tr(l, u"Inskrywings", u"Entries");
+    case CombineStep::BestPerformances: return tr(l, u"Beste prestasies", u"Best performances");
+    case CombineStep::Items: return tr(l, u"Programitems", u"Programme events");
+    case CombineStep::Selection: return tr(l, u"Seleksie volgens tabel", u"Selection according to table");
+    case CombineStep::Results: return tr(l, u"Verwyder uitslae", u"Removing results");
+    case CombineStep::Athletes2: return tr(l, u"Atlete sonder items", u"Athletes with no events");
+    }
+    return {};
+}
+
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+CombinePage::CombinePage(const UtilityData &data, std::function<Language()> language, QWidget *parent)
+    : QWidget(parent), m_data(data), m_language(std::move(language))
+{
+    build();
+    retranslate();
+}
+
+void CombinePage::build()
+{
+    auto *page = new QGridLayout(this);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(u"Label26"_qs);
+    m_heading->setWordWrap(true);
+    page->addWidget(m_heading, 0, 0, 1, 2);
+
+    // What the mapping frame covers while it is shown: the choosers, the existing-data option and
+    // "Kombineer". Hidden rather than only overlaid, so the keyboard cannot reach them either.
+    m_choose = new QWidget(this);
+    auto *choose = new QGridLayout(m_choose);
+    choose->setContentsMargins(0, 0, 0, 0);
+
+    m_frame1 = new QGroupBox(m_choose);
+    m_frame1->setObjectName(u"Frame1"_qs);
+    auto *f1 = new QVBoxLayout(m_frame1);
+    auto *sources = new QHBoxLayout;
+    m_current = new QRadioButton(m_frame1);
+    m_current->setObjectName(u"optSoek_0"_qs);
+    m_onDisk = new QRadioButton(m_frame1);
+    m_onDisk->setObjectName(u"optSoek_1"_qs);
+    sources->addWidget(m_current);
+    sources->addWidget(m_onDisk);
+    sources->addStretch();
+    f1->addLayout(sources);
+    m_currentPanel = new QWidget(m_frame1);
+    m_currentPanel->setObjectName(u"fraSoek_1"_qs);
+    auto *cp = new QVBoxLayout(m_currentPanel);
+    m_currentLabel = new QLabel(u"Current Data:"_qs, m_currentPanel);
+    m_currentLabel->setObjectName(u"Label18"_qs);
+    cp->addWidget(m_currentLabel);
+    cp->addStretch();
+    f1->addWidget(m_currentPanel, 1);
+    m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame1);
+    m_main->setObjectName(u"fraSoek_0"_qs);
+    m_main->info()->setObjectName(u"flxP"_qs);
+    f1->addWidget(m_main, 1);
+    m_main->lists()->setVisible(false);
+    choose->addWidget(m_frame1, 0, 0);
+
+    m_frame5 = new QGroupBox(m_choose);
+    m_frame5->setObjectName(u"Frame5"_qs);
+    auto *f5 = new QVBoxLayout(m_frame5);
+    m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame5);
+    m_second->info()->setObjectName(u"flxS"_qs);
+    f5->addWidget(m_second);
+    choose->addWidget(m_frame5, 0, 1);
+    choose->setColumnStretch(0, 1);
+    choose->setColumnStretch(1, 1);
+
+    // A radio button's group is every radio button below its parent: this pair gets its own.
+    auto *existsGroup = new QWidget(m_choose);
+    auto *exists = new QHBoxLayout(existsGroup);
+    exists->setContentsMargins(0, 0, 0, 0);
+    m_existsLabel = new QLabel(existsGroup);
+    m_existsLabel->setObjectName(u"Label28"_qs);
+    m_replace = new QRadioButton(existsGroup);
+    m_replace->setObjectName(u"optBestaan_0"_qs);
+    m_keep = new QRadioButton(existsGroup);
+    m_keep->setObjectName(u"optBestaan_1"_qs);
+    m_replace->setChecked(true);
+    exists->addWidget(m_existsLabel);
+    exists->addWidget(m_replace);
+    exists->addWidget(m_keep);
+    exists->addStretch();
+    m_kombineer = new QPushButton(m_choose);
+    m_kombineer->setObjectName(u"cmdKombineer"_qs);
+    choose->addWidget(existsGroup, 1, 0);
+    choose->addWidget(m_kombineer, 1, 1, Qt::AlignRight);
+    page->addWidget(m_choose, 1, 0);
+
+    m_fraKombi = new QGroupBox(this);
+    m_fraKombi->setObjectName(u"fraKombi"_qs);
+    auto *fk = new QGridLayout(m_fraKombi);
+    m_mapGrid = new ui::Grid(m_fraKombi);
+    m_mapGrid->setObjectName(u"flxH1"_qs);
+    m_mapGrid->setCols(8);
+    const int widths[] = {1425, 795, 540, 1485, 810, 645, 540, 480};
+    for (int c = 0; c < 8; ++c)
+        m_mapGrid->setColWidth(c, widths[c] * 128 / 1440);
+    for (int c : {2, 5, 6, 7})
+        m_mapGrid->setColHidden(c, true);
+    m_mapGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fk->addWidget(m_mapGrid, 0, 0, 1, 3);
+    m_lblSpn = new QLabel(m_fraKombi);
+    m_lblSpn->setObjectName(u"lblSpn"_qs);
+    m_lblAtl = new QLabel(m_fraKombi);
+    m_lblAtl->setObjectName(u"lblAtl"_qs);
+    m_bar = new QProgressBar(m_fraKombi);
+    m_bar->setObjectName(u"pbarKombi"_qs);
+    m_bar->setVisible(false);
+    fk->addWidget(m_lblSpn, 1, 0, 1, 3);
+    fk->addWidget(m_lblAtl, 2, 0, 1, 3);
+    fk->addWidget(m_bar, 3, 0, 1, 3);
+    m_go = new QPushButton(m_fraKombi);
+    m_go->setObjectName(u"cmdKombi"_qs);
+    m_cancel = new QPushButton(m_fraKombi);
+    m_cancel->setObjectName(u"cmdKans"_qs);
+    fk->setColumnStretch(0, 1);
+    fk->addWidget(m_go, 4, 1);
+    fk->addWidget(m_cancel, 4, 2);
+    page->addWidget(m_fraKombi, 1, 0);
+    m_fraKombi->setVisible(false);
+
+    // The options stay in view beside the mapping, so they can be set before and after "Kombineer".
+    auto *right = new QVBoxLayout;
+    m_fraOpsies = new QGroupBox(this);
+    m_fraOpsies->setObjectName(u"fraOpsies"_qs);
+    auto *fo = new QVBoxLayout(m_fraOpsies);
+    m_allData = new QRadioButton(m_fraOpsies);
+    m_allData->setObjectName(u"optAtlete_0"_qs);
+    m_byTable = new QRadioButton(m_fraOpsies);
+    m_byTable->setObjectName(u"optAtlete_1"_qs);
+    m_allData->setChecked(true);
+    m_items = new QCheckBox(m_fraOpsies);
+    m_items->setObjectName(u"chkItems"_qs);
+    m_items->setChecked(true);
+    m_removeResults = new QCheckBox(m_fraOpsies);
+    m_removeResults->setObjectName(u"ckkVerwyder"_qs);
+    m_dropAthletes = new QCheckBox(m_fraOpsies);
+    m_dropAthletes->setObjectName(u"chkBehou"_qs);
+    m_keepPB = new QCheckBox(m_fraOpsies);
+    m_keepPB->setObjectName(u"chkBP"_qs);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_allData, m_byTable, m_items, m_removeResults, m_dropAthletes, m_keepPB})
+        fo->addWidget(w);
+    right->addWidget(m_fraOpsies);
+
+    m_fraItems = new QGroupBox(this);
+    m_fraItems->setObjectName(u"fraItems"_qs);
+    auto *fi = new QGridLayout(m_fraItems);
+    m_countHeading = new QLabel(u"Item tiepe      behou aantal"_qs, m_fraItems);
+    m_countHeading->setObjectName(u"Label6"_qs);
+    fi->addWidget(m_countHeading, 0, 0, 1, 2);
+    const char16_t *kinds[6] = {u"Baan tot 400m", u"Verder as 400m", u"Hekkies", u"Hindernis", u"Veld items", u"Stap"};
+    for (int i = 0; i < 6; ++i) {
+        m_countLabels[size_t(i)] = new QLabel(QString::fromUtf16(kinds[i]), m_fraItems);
+        m_counts[size_t(i)] = new QLineEdit(u"3"_qs, m_fraItems);
+        m_counts[size_t(i)]->setObjectName(u"txtAantal_"_qs + QString::number(i));
+        m_counts[size_t(i)]->setMaximumWidth(48);
+        m_counts[size_t(i)]->setAccessibleName(QString::fromUtf16(kinds[i]));
+        m_countLabels[size_t(i)]->setBuddy(m_counts[size_t(i)]);
+        fi->addWidget(m_countLabels[size_t(i)], i + 1, 0);
+        fi->addWidget(m_counts[size_t(i)], i + 1, 1);
+    }
+    m_fraItems->setVisible(false);
+    right->addWidget(m_fraItems);
+    right->addStretch();
+    page->addLayout(right, 1, 1);
+    page->setColumnStretch(0, 1);
+    page->setRowStretch(1, 1);
+
+    m_current->setChecked(true);
+    connect(m_current, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            sourceChosen(true);
+    });
+    connect(m_onDisk, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            sourceChosen(false);
+    });
+    connect(m_main, &MeetingChooser::chosen, this, [this](const QString &path, bool valid) {
+        // A choice that cannot be read leaves no main data set: "Kombineer" waits for a valid one.
+        m_mainPath = valid ? path : QString();
+    });
+    connect(m_byTable, &QRadioButton::toggled, this, [this] { showItemsFrame(); });
+    connect(m_kombineer, &QPushButton::clicked, this, &CombinePage::StartCombine);
+    connect(m_go, &QPushButton::clicked, this, &CombinePage::CombineDataSets);
+    connect(m_cancel, &QPushButton::clicked, this, &CombinePage::cancelMapping);
+}
+
+void CombinePage::retranslate()
+{
+    m_heading->setText(t(u"Hierdie opsie word gebruik om die uitslae/data van twee byeenkomste te kombineer.",
+                         u"This option is used to combine the results/data of two meetings as a new single meeting"));
+    m_frame1->setTitle(t(u" Hoof datastel ", u" Main Data set "));
+    m_current->setText(t(u"&Huidige data", u"&Current data"));
+    m_onDisk->setText(t(u"Data in &stoor", u"Data on &disk"));
+    m_frame5->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
+    m_existsLabel->setText(t(u"Indien data reeds bestaan:", u"If the data exsist in both, use:"));
+    m_replace->setText(t(u"&Oorskryf dit met die tweede stel data", u"Replace by &second set"));
+    m_keep->setText(t(u"&Behou die data in die oorspronlike stel", u"&Keep the main data"));
+    m_kombineer->setText(t(u"Kombinee&r", u"Com&bine"));
+    m_fraOpsies->setTitle(t(u" Item/Atleet Opsies ", u" Event/Athlete data "));
+    m_allData->setText(t(u"Gebruik &alle data beskikbaar", u"&Use all available data"));
+    m_byTable->setText(t(u"Se&lekteer volgens tabel", u"Select according to &table"));
+    m_items->setText(t(u"&Indien nuwe items bestaan, voeg dit by.", u"&Add existing new events"));
+    m_removeResults->setText(t(u"&Verwyder uitslae na kombinasie", u"Re&move results on completion"));
+    m_dropAthletes->setText(t(u"S&kraap atleet name sonder items", u"De&lete athletes with no events"));
+    m_keepPB->setText(t(u"Hou &prestasies as PB vir loting", u"Keep results as &PB"));
+    m_fraKombi->setTitle(t(u" Kombinasie aksies ", u" Combination Actions "));
+    m_mapGrid->setHeadings({t(u"Hoof data", u"Main Data"), t(u"Afkort", u""), QString(), t(u"Inkomende data", u"Secondary Data"),
+                            t(u"Afkort", u""), QString(), QString(), QString()});
+    m_mapGrid->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_go->setText(t(u"&Gaan Voort", u"C&ontinue"));
+    m_cancel->setText(t(u"Kan&seleer", u"Ca&ncel"));
+    m_main->retranslate();
+    m_second->retranslate();
+    showItemsFrame();
+}
+
+void CombinePage::activate()
+{
+    setMainDataSet(m_data.ActiveDataPath());
+}
+
+bool CombinePage::setMainDataSet(const QString &path)
+{
+    const QString before = m_mainPath;
+    if (m_main->showMeeting(path)) {
+        m_mainPath = path;
+        return true;
+    }
+    // The grid shows the file the combination writes: back to the previous one when there is one.
+    if (!before.isEmpty())
+        m_main->showMeeting(before);
+    else
+        m_mainPath.clear();
+    return false;
+}
+
+void CombinePage::sourceChosen(bool current)
+{
+    m_currentPanel->setVisible(current);
+    m_main->lists()->setVisible(!current);
+    // "Huidige data" means the active meeting file: the combination must not write a file the
+    // user has stopped looking at.
+    if (current && m_data.isOpen())
+        setMainDataSet(m_data.ActiveDataPath());
+}
+
+void CombinePage::showItemsFrame()
+{
+    // The count table belongs to the Afrikaans page only; no pass reads its counts.
+    m_fraItems->setVisible(m_byTable->isChecked() && language() == Language::Afrikaans);
+}
+
+CombineOptions CombinePage::options() const
+{
+    CombineOptions o;
+    o.replaceExisting = m_replace->isChecked();
+    o.keepAsPB = m_keepPB->isChecked();
+    o.addItems = m_items->isChecked();
+    o.selectByTable = m_byTable->isChecked();
+    o.removeResults = m_removeResults->isChecked();
+    o.removeAthletesWithoutEntries = m_dropAthletes->isChecked();
+    return o;
+}
+
+void CombinePage::StartCombine()
+{
+    const QString second = m_second->chosenPath();
+    if (m_mainPath.isEmpty() || second.isEmpty())
+        return;
+    if (sameFile(m_mainPath, second))
+        return;
+    closeMapping();
+    try {
+        ui::BusyCursor busy;
+        m_mainDb = db::Database::open(m_mainPath);
+        m_secondDb = db::Database::open(second);
+        m_mapping = mapTeams(*m_mainDb, *m_secondDb);
+    } catch (const db::Error &e) {
+        closeMapping();
+        ui::showError(this, language(), e, t(u"Die spanne van die twee datastelle kan nie gelees word nie.",
+                                             u"The teams of the two data sets cannot be read."));
+        return;
+    }
+    {
+        ui::Grid::Batch batch(m_mapGrid);
+        m_mapGrid->setRows(int(m_mapping.size()) + 1);
+        int row = 1;
+        for (const TeamMapRow &r : m_mapping) {
+            m_mapGrid->setRowTexts(row++, {r.mainName, r.mainAbbreviation, QString::number(r.number), r.secondName,
+                                           r.secondAbbreviation, r.secondNumber ? QString::number(*r.secondNumber) : QString(),
+                                           QString::number(r.mainRowId), QString::number(r.secondRowId)});
+        }
+    }
+    m_lblSpn->clear();
+    m_lblAtl->clear();
+    m_bar->setVisible(false);
+    m_choose->setVisible(false);
+    m_fraKombi->setVisible(true);
+    m_kombineer->setEnabled(false);
+    m_go->setFocus();
+}
+
+void CombinePage::CombineDataSets()
+{
+    if (!m_mainDb || !m_secondDb)
+        return;
+    const QString mainPath = m_mainDb->path();
+    const QString secondPath = m_secondDb->path();
+    if (!ui::askYesNo(this, language(),
+                      t(u"Die data van %1 word gekombineer in\n%2\n\nHierdie lêer word verander. Gaan voort?",
+                        u"The data of %1 will be combined into\n%2\n\nThat file will be changed. Continue?")
+                          .arg(native(secondPath), native(mainPath)),
+                      {}, false))
+        return;
+
+    m_bar->setRange(0, 1);
+    m_bar->setValue(0);
+    m_bar->setVisible(true);
+    m_lblSpn->setText(t(u"Kombineer %1", u"Combining %1").arg(QFileInfo(secondPath).fileName()));
+    const auto progress = [this](int done, int total) {
+        m_bar->setMaximum(std::max(total, 1));
+        m_bar->setValue(std::min(done, std::max(total, 1)));
+        m_lblAtl->setText(t(u"Atleet %1 van %2", u"Athlete %1 of %2").arg(done + 1).arg(total));
+        m_bar->repaint();
+        m_lblAtl->repaint();
+    };
+    std::optional<CombineSummary> summary;
+    try {
+        ui::BusyCursor busy;
+        summary = combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress);
+    } catch (const CombineError &e) {
+        closeMapping();
+        ui::showError(this, language(), e,
+                      t(u"Die kombinasie het misluk by die stap \"%1\". Niks is in %2 verander nie.",
+                        u"The combination failed at the step \"%1\". Nothing was changed in %2.")
+                          .arg(stepText(e.step(), language()), native(mainPath)));
+        return;
+    } catch (const db::Error &e) {
+        closeMapping();
+        ui::showError(this, language(), e,
+                      t(u"Die kombinasie het misluk. Niks is in %1 verander nie.", u"The combination failed. Nothing was changed in %1.")
+                          .arg(native(mainPath)));
+        return;
+    }
+    closeMapping();
+    const CombineSummary &s = *summary;
+    ui::inform(this, language(),
+               t(u"Die kombinasie in %1 is voltooi.\n\n"
+                 u"Spanne bygevoeg: %2\nAtlete bygevoeg: %3\nAtlete opgedateer: %4\n"
+                 u"Inskrywings bygevoeg: %5\nInskrywings oorskryf: %6\nItems bygevoeg: %7\nRye verwyder: %8\n\n"
+                 u"Aflosinskrywings en veldpogings van die tweede datastel word nie oorgedra nie.",
+                 u"The combination into %1 is complete.\n\n"
+                 u"Teams added: %2\nAthletes added: %3\nAthletes updated: %4\n"
+                 u"Entries added: %5\nEntries overwritten: %6\nEvents added: %7\nRows removed: %8\n\n"
+                 u"Relay entries and field attempts of the second data set are not carried over.")
+                   .arg(native(mainPath))
+                   .arg(s.teamsAdded)
+                   .arg(s.athletesAdded)
+                   .arg(s.athletesUpdated)
+                   .arg(s.entriesAdded)
+                   .arg(s.entriesOverwritten)
+                   .arg(s.itemsAdded)
+                   .arg(s.rowsRemoved));
+    emit combined(mainPath);
+}
+
+void CombinePage::cancelMapping() { closeMapping(); }
+
+void CombinePage::closeMapping()
+{
+    m_secondDb.reset();
+    m_mainDb.reset();
+    m_bar->setVisible(false);
+    m_fraKombi->setVisible(false);
+    m_choose->setVisible(true);
+    m_kombineer->setEnabled(true);
+}
+
+} // namespace dovrin::utilities

@@ -1,0 +1,87 @@
+#include "transferpage.h"
+
+#include "utilities/ui/combinepage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::utilities {
+
+TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::function<Language()> language, QWidget *parent)
+    : QWidget(parent), m_combine(combine), m_language(std::move(language))
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    m_frame13 = new QGroupBox(this);
+    m_frame13->setObjectName(u"Frame13"_qs);
+    auto *f13 = new QVBoxLayout(m_frame13);
+    m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_frame13);
+    m_chooser->drives()->setObjectName(u"Drive1"_qs);
+    m_chooser->folders()->setObjectName(u"Dir1"_qs);
+    m_chooser->files()->setObjectName(u"File1"_qs);
+    m_chooser->info()->setObjectName(u"flxInlig"_qs);
+    f13->addWidget(m_chooser, 1);
+    m_status = new QLabel(m_frame13);
+    m_status->setObjectName(u"lblOordrag"_qs);
+    m_status->setWordWrap(true);
+    f13->addWidget(m_status);
+    row->addWidget(m_frame13, 2);
+
+    m_frame4 = new QGroupBox(this);
+    m_frame4->setObjectName(u"Frame4"_qs);
+    auto *f4 = new QVBoxLayout(m_frame4);
+    for (int i = 0; i < 4; ++i) {
+        m_methods[size_t(i)] = new QRadioButton(m_frame4);
+        m_methods[size_t(i)]->setObjectName(u"optMetode_"_qs + QString::number(i));
+        f4->addWidget(m_methods[size_t(i)]);
+    }
+    f4->addStretch();
+    row->addWidget(m_frame4, 1);
+    layout->addLayout(row, 1);
+
+    m_lblData = new QLabel(this);
+    m_lblData->setObjectName(u"lblData"_qs);
+    m_lblData->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblAksie = new QLabel(this);
+    m_lblAksie->setObjectName(u"lblAksie"_qs);
+    layout->addWidget(m_lblData);
+    layout->addWidget(m_lblAksie);
+
+    connect(m_chooser, &MeetingChooser::chosen, this, &TransferPage::chosen);
+}
+
+void TransferPage::retranslate()
+{
+    const bool afrikaans = language() == Language::Afrikaans;
+    m_frame13->setVisible(afrikaans);
+    m_frame4->setVisible(afrikaans);
+    m_frame13->setTitle(u"Data wat bygevoeg moet word se inligting."_qs);
+    m_frame4->setTitle(u"Oordrag metode"_qs);
+    const char16_t *methods[4] = {u"&Vervang bestaande en skraap alle vorige data", u"Voeg nuwe inligting &by en behou al die bestaande",
+                                  u"Be&hou die bestaande en voeg net nuwe data by",
+                                  u"&Dateer bestaande data op met die nuwe data sonder enige byvoegings,."};
+    for (int i = 0; i < 4; ++i)
+        m_methods[size_t(i)]->setText(QString::fromUtf16(methods[i]));
+    m_chooser->retranslate();
+}
+
+void TransferPage::chosen(const QString &path, bool valid)
+{
+    if (valid && m_combine->setMainDataSet(path)) {
+        m_status->clear();
+        return;
+    }
+    // The combination keeps writing the file it had: say which, so no one combines into a surprise.
+    const QString kept = m_combine->mainDataSet();
+    m_status->setText(kept.isEmpty()
+                          ? u"%1 kan nie as byeenkomsdata gelees word nie. Daar is geen hoofdatastel vir die kombinasie nie."_qs.arg(
+                                QDir::toNativeSeparators(path))
+                          : u"%1 kan nie as byeenkomsdata gelees word nie. Die hoofdatastel van die kombinasie bly %2."_qs.arg(
+                                QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
+}
+
+} // namespace dovrin::utilities
