@@ -317,21 +317,11 @@ void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 
 void Grid::sortRows(const std::vector<SortKey> &keys)
 {
-    const int n = rowCount();
-    const int c = columnCount();
-    const size_t rowsN = static_cast<size_t>(n), colsN = static_cast<size_t>(c);
-    std::vector<std::vector<QTableWidgetItem *>> taken(rowsN, std::vector<QTableWidgetItem *>(colsN));
-    std::vector<bool> hidden(rowsN);
-    for (int r = 0; r < n; ++r) {
-        hidden[size_t(r)] = isRowHidden(r);
-        for (int col = 0; col < c; ++col)
-            taken[size_t(r)][size_t(col)] = takeItem(r, col);
-    }
     auto text = [&](int r, int col) {
-        const QTableWidgetItem *it = taken[size_t(r)][size_t(col)];
+        const QTableWidgetItem *it = item(r, col);
         return it ? it->text() : QString();
     };
-    std::vector<int> order(rowsN);
+    std::vector<int> order(static_cast<size_t>(rowCount()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (const SortKey &k : keys) {
@@ -347,11 +337,28 @@ void Grid::sortRows(const std::vector<SortKey> &keys)
         }
         return false;
     });
+    reorderRows(order);
+}
+
+void Grid::reorderRows(const std::vector<int> &order)
+{
+    const int n = rowCount();
+    const int c = columnCount();
+    if (order.size() != static_cast<size_t>(n))
+        return;
+    const size_t rowsN = static_cast<size_t>(n), colsN = static_cast<size_t>(c);
+    std::vector<std::vector<QTableWidgetItem *>> taken(rowsN, std::vector<QTableWidgetItem *>(colsN));
+    std::vector<bool> hidden(rowsN);
     for (int r = 0; r < n; ++r) {
-        const int from = order[size_t(r)];
+        hidden[size_t(r)] = isRowHidden(r);
         for (int col = 0; col < c; ++col)
-            setItem(r, col, taken[size_t(from)][size_t(col)]);
-        setRowHidden(r, hidden[size_t(from)]);
+            taken[size_t(r)][size_t(col)] = takeItem(r, col);
+    }
+    for (int r = 0; r < n; ++r) {
+        const size_t from = static_cast<size_t>(order[size_t(r)]);
+        for (int col = 0; col < c; ++col)
+            setItem(r, col, taken[from][size_t(col)]);
+        setRowHidden(r, hidden[from]);
     }
 }
 

@@ -87,6 +87,9 @@ public:
 
     /// Stable sort of the data rows on several keys; row keys move with their rows.
     void sortRows(const std::vector<SortKey> &keys);
+    /// Puts the data rows in the given order (entry i: the 0-based row that becomes row i); keys and
+    /// hidden states move with their rows.
+    void reorderRows(const std::vector<int> &order);
 
     /// Makes a column's cells editable with a drop-down list; other columns stay read-only unless
     /// set editable.

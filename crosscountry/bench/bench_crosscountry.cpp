@@ -1,6 +1,8 @@
 // The race program's main form opening on a generated large race: 20 groups, 100 teams,
 // 5,000 athletes and 3,000 captured places (goal under 0.3 s).
+#include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
+#include "ui/grid.h"
 #include "testing/fixtures.h"
 
 #include <QApplication>
@@ -55,6 +57,27 @@ void BM_MainFormOpen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MainFormOpen)->Unit(benchmark::kMillisecond);
+
+// One click of the link tab on the large race: the group times of all 5,000 athlete rows read from the
+// grid, derived and written back (Sort on a column without keys does nothing else).
+void BM_LinkTabClick(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = qApp ? qApp : new QApplication(argc, argv);
+    (void)app;
+    auto s = std::make_shared<RaceState>();
+    s->programFolder = largeRace().path();
+    RaceForm form(s, Language::English);
+    form.load();
+    LinkTab &tab = *form.linkTab();
+    for (auto _ : state) {
+        tab.athleteGrid()->setCurrentCell(0, 7);
+        tab.linkPlaceToAthlete(LinkTab::Sort);
+    }
+}
+BENCHMARK(BM_LinkTabClick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

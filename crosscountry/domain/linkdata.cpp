@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 namespace dovrin::crosscountry {
 
@@ -153,8 +154,13 @@ QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Langua
 }
 
 void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
-                  Language language)
+                  Language language, const QHash<long long, LinkAthleteRow> *stored)
 {
+    static const QStringList fields{u"Nommer"_qs, u"Naam"_qs, u"Van"_qs,  u"Oud"_qs,   u"Ges"_qs,
+                                    u"Span"_qs,   u"Klaar"_qs, u"Tyd"_qs, u"Groep"_qs, u"Begin"_qs};
+    const auto cells = [](const LinkAthleteRow &a) {
+        return QStringList{a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin};
+    };
     db::Database &db = race.database();
     db::Transaction tx(db);
     db.exec(u"delete from ZAV04"_qs);
@@ -175,11 +181,22 @@ void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<L
             db.exec(u"insert into ZAV03 (Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin) "
                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs, v);
             ids[i] = db.lastInsertRowId();
-        } else {
-            db.exec(u"update ZAV03 set Nommer = ?, Naam = ?, Van = ?, Oud = ?, Ges = ?, Span = ?, Klaar = ?, Tyd = ?, "
-                    "Groep = ?, Begin = ? where rowid = ?"_qs, v + QVariantList{a.id});
-            ids[i] = a.id;
+            continue;
         }
+        ids[i] = a.id;
+        const auto was = stored ? stored->constFind(a.id) : QHash<long long, LinkAthleteRow>::const_iterator();
+        const bool known = stored && was != stored->cend();
+        const QStringList now = cells(a), before = known ? cells(*was) : QStringList();
+        QStringList set;
+        QVariantList values;
+        for (int f = 0; f < fields.size(); ++f)
+            if (!known || now[f] != before[f]) {
+                set << fields[f] + u" = ?"_qs;
+                values << v[f];
+            }
+        if (set.isEmpty())
+            continue;
+        db.exec(u"update ZAV03 set "_qs + set.join(u", "_qs) + u" where rowid = ?"_qs, values << a.id);
     }
     tx.commit();
     // The rows learn their ids only once the write is in.
@@ -199,7 +216,7 @@ int compareCells(const QString &a, const QString &b)
     return QString::localeAwareCompare(a, b);
 }
 
-void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column)
+QVector<int> linkSortOrder(const QVector<LinkAthleteRow> &rows, int column)
 {
     using Key = QString LinkAthleteRow::*;
     QVector<Key> keys;
@@ -213,14 +230,29 @@ void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column)
         keys = {&LinkAthleteRow::span, &LinkAthleteRow::ges, &LinkAthleteRow::oud, &LinkAthleteRow::van,
                 &LinkAthleteRow::naam};
         break;
-    default: return;
+    default: return {};
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const LinkAthleteRow &l, const LinkAthleteRow &r) {
+    QVector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
         for (Key k : keys)
-            if (const int c = compareCells(l.*k, r.*k))
+            if (const int c = compareCells(rows[l].*k, rows[r].*k))
                 return c < 0;
         return false;
     });
+    return order;
+}
+
+void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column)
+{
+    const QVector<int> order = linkSortOrder(rows, column);
+    if (order.isEmpty())
+        return;
+    QVector<LinkAthleteRow> sorted;
+    sorted.reserve(rows.size());
+    for (int i : order)
+        sorted.append(rows[i]);
+    rows = std::move(sorted);
 }
 
 } // namespace dovrin::crosscountry

@@ -2,6 +2,7 @@
 
 #include "crosscountry/domain/racefile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -65,6 +66,8 @@ bool addPlaceAfter(QVector<LinkPlaceRow> &places, int p);
 /// Sorts the athlete rows by the keys of grid column `column`; columns without keys leave the rows as they are.
 /// Rows equal in every key keep their order.
 void sortLinkAthletes(QVector<LinkAthleteRow> &rows, int column);
+/// The same order as row indexes into `rows`, for a grid that moves whole rows; empty when the column has no keys.
+QVector<int> linkSortOrder(const QVector<LinkAthleteRow> &rows, int column);
 
 /// The grid rows of the stored places and athletes (Reread); the English form shows "F" for "V".
 QVector<LinkPlaceRow> linkPlaceRows(const QVector<Place> &places);
@@ -73,8 +76,10 @@ QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Langua
 /// Stores both grids in one write that rolls back whole: the places are rewritten numbered 1.. in grid order;
 /// listed athletes keep their records (by id), new rows are added and take their ids. An athlete row left
 /// wholly empty is not stored.
+/// With `stored` (the listed rows as they were read, by id) only the fields that differ from it are written, so an
+/// athlete edited elsewhere since keeps what the grid did not change.
 void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
-                  Language language);
+                  Language language, const QHash<long long, LinkAthleteRow> *stored = nullptr);
 
 /// Compares two cells: numbers by value before texts, texts as text.
 int compareCells(const QString &a, const QString &b);

@@ -1,3 +1,4 @@
+#include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/teamimportpanel.h"
 #include "teamworkbookfixture.h"
@@ -5,6 +6,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "ui/grid.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -97,6 +99,8 @@ TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
     EXPECT_EQ(form->teamGrid()->currentRow(), 1);
     EXPECT_EQ(gridTexts(form->athleteGrid(), 6), (QStringList{u"101|Jan|Botha|12|M|4"_qs, u"102|Piet|Nel|13|M|4"_qs,
                                                               u"103|Koos|Smit|13|M|4"_qs, u"201|Anna|Nel|11|F|4"_qs, u"202|||12|F|4"_qs}));
+    // The link tab lists every athlete again, the imported ones too.
+    EXPECT_EQ(form->linkTab()->athleteGrid()->rows(), 6);
 
     // The rows carry their records: a change saved afterwards reaches the imported athlete.
     form->athleteGrid()->item(4, 1)->setText(u"Sara"_qs);

@@ -2,6 +2,7 @@
 
 #include "genderlist.h"
 #include "stickerpanel.h"
+#include "linktab.h"
 #include "reportstab.h"
 #include "teamimportpanel.h"
 
@@ -109,13 +110,28 @@ void RaceForm::build()
     bar->addWidget(exit);
     connect(lang, &QPushButton::clicked, this, &RaceForm::switchLanguage);
     // Exit ends the run at once; captured places not yet saved are the user's to save first.
-    connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        // Links are typed work of a long while: never dropped without the question.
+        for (RaceForm *f : {this, m_twin})
+            if (f && !f->m_link->resolveUnsavedWork())
+                return;
+        QCoreApplication::quit();
+    });
 
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(buildControlTab(), t(u"Beheer", u"Control"));
     m_tabs->addTab(buildAthletesTab(), t(u"Atlete", u"Athletes"));
     m_tabs->addTab(buildTimeTab(), t(u"Tyd Invoer", u"Time Capture"));
-    m_tabs->addTab(new QWidget(this), t(u"Koppel", u"Link Data"));
+    m_link = new LinkTab(m_state, m_lang, this);
+    m_link->setGroupStarts([this] { return groupStarts(); });
+    connect(m_link, &LinkTab::tablesChanged, this, [this] {
+        relistStoredPlaces();
+        fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+        // The other language's link grids must not store their older rows back over these.
+        if (m_twin)
+            m_twin->m_link->refreshIfClean();
+    });
+    m_tabs->addTab(m_link, t(u"Koppel", u"Link Data"));
     m_reports = new ReportsTab(m_state, this, m_lang);
     m_tabs->addTab(m_reports, t(u"Verslae", u"Reports"));
     top->addLayout(bar);
@@ -232,6 +248,7 @@ QWidget *RaceForm::buildAthletesTab()
     // The athlete grid lists the team just imported.
     connect(m_fraInvoer, &TeamImportPanel::imported, this, [this](int team) {
         listTeams();
+        m_link->relistAthletes();
         for (int r = 0; r < m_span->rowCount(); ++r)
             if (leadingInt(cell(m_span, r, 2)) == team)
                 m_span->setCurrentCell(r, 0);
@@ -386,9 +403,37 @@ void RaceForm::load()
         if (r.groep > 0 && r.groep <= m_loop->rowCount())
             setCell(m_loop, r.groep - 1, 1, r.begin);
     }
+    m_link->load(f.groups());
     tickClocks();
     m_timer->start();
     m_stickers->LoadStickerLayout();
+}
+
+QStringList RaceForm::groupStarts() const
+{
+    // Entry g belongs to the group with Nom g, as the clock grid's rows do.
+    QStringList starts{QString()};
+    for (int r = 0; r < m_loop->rowCount(); ++r)
+        starts << cell(m_loop, r, 1);
+    return starts;
+}
+
+void RaceForm::relistStoredPlaces()
+{
+    // Captured places not yet saved stay behind the stored ones, so the next capture Save still appends them.
+    QVector<Place> unsaved;
+    for (int r = m_state->savedUpTo; r < m_tye->rowCount(); ++r)
+        unsaved.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    m_tye->setUpdatesEnabled(false);
+    m_tye->setRowCount(0);
+    const QVector<Place> places = m_state->file->places();
+    for (const Place &p : places)
+        appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
+    m_state->savedUpTo = int(places.size());
+    for (const Place &p : unsaved)
+        appendRow(m_tye, {QString::number(m_tye->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
+    m_tye->setUpdatesEnabled(true);
+    showCounters();
 }
 
 void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
@@ -444,8 +489,10 @@ void RaceForm::deleteTeam()
                                                     : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
                       {}, false))
         return;
-    if (guard([&] { m_state->file->deleteTeam(team); }))
+    if (guard([&] { m_state->file->deleteTeam(team); })) {
         listTeams();
+        m_link->relistAthletes();
+    }
 }
 
 void RaceForm::saveTeams()
@@ -459,8 +506,10 @@ void RaceForm::saveTeams()
         team.nommer = leadingInt(cell(m_span, r, 2));
         rows.push_back(team);
     }
-    if (guard([&] { m_state->file->saveTeams(rows); }))
+    if (guard([&] { m_state->file->saveTeams(rows); })) {
         listTeams();
+        m_link->relistAthletes();
+    }
 }
 
 void RaceForm::newAthlete()
@@ -761,8 +810,11 @@ void RaceForm::savePlaces()
     grid.reserve(m_tye->rowCount());
     for (int r = 0; r < m_tye->rowCount(); ++r)
         grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
-    if (guard([&] { m_state->file->savePlaces(grid, m_state->savedUpTo); }))
+    const int from = m_state->savedUpTo;
+    if (guard([&] { m_state->file->savePlaces(grid, from); })) {
         m_state->savedUpTo = int(grid.size());
+        m_link->placesStored(m_state->file->places(), from);
+    }
     showCounters();
 }
 
@@ -785,6 +837,7 @@ void RaceForm::deleteAllPlaces()
         return;
     m_tye->setRowCount(0);
     m_state->savedUpTo = 0;
+    m_link->placesStored({}, 0);
     showCounters();
 }
 

@@ -27,6 +27,7 @@ namespace dovrin::crosscountry {
 
 class BackupFrame;
 class StickerPanel;
+class LinkTab;
 class ReportsTab;
 class TeamImportPanel;
 
@@ -114,6 +115,7 @@ public:
     /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
     void showStickers();
     StickerPanel *stickerPanel() const { return m_stickers; }
+    LinkTab *linkTab() const { return m_link; }
     /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
     void showTeamImport();
     TeamImportPanel *importPanel() const { return m_fraInvoer; }
@@ -126,6 +128,8 @@ private:
     QWidget *buildTimeTab();
     QWidget *buildMaintenance(QWidget *parent);
     void emptyClearedGrids(int index);
+    void relistStoredPlaces();
+    QStringList groupStarts() const;
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
     void listTeams();
@@ -156,6 +160,7 @@ private:
     ui::FrmPP *m_pp = nullptr;
     QStackedWidget *m_athletesPages = nullptr;
     StickerPanel *m_stickers = nullptr;
+    LinkTab *m_link = nullptr;
     ReportsTab *m_reports = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The maintenance column and the backup frame of the race form's control tab.
 #include "backupframe.h"
 #include "raceform.h"
+#include "linktab.h"
 
 #include "core/paths.h"
 #include "crosscountry/domain/racemaintenance.h"
@@ -102,13 +103,18 @@ void RaceForm::emptyClearedGrids(int index)
         showCounters();
         fillGroups(m_state->file->groups());
         m_txtHor->setText(u"00:00:00"_qs);
+        m_link->emptyPlaces();
+        // The athletes' finish cells were cleared in the file; the grid must not store them back.
+        m_link->relistAthletes(false);
         break;
     case 2:
         m_atl->setRowCount(0);
+        m_link->emptyAthletes();
         break;
     case 3:
         m_atl->setRowCount(0);
         m_span->setRowCount(0);
+        m_link->emptyAthletes();
         break;
     case 8:
         // The athletes of the current team, listed again without the deleted rows.

@@ -1,0 +1,538 @@
+#include "linktab.h"
+
+#include "raceform.h"
+
+#include "core/numbers.h"
+#include "db/error.h"
+#include "ui/bilingualform.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/unsavedwork.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace dovrin::crosscountry {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kAthletesHeight = 5115, kAthletesFilteredHeight = 4775;
+
+enum PlaceCol { PPlek, PTyd, POpm, PNommer, PSecs, PlaceCols };
+enum AthleteCol { ANommer, ANaam, AVan, AOud, AGes, ASpan, ATydIn, ATydGrp, AGroep, ABegin, AthleteCols };
+
+struct Quiet {
+    explicit Quiet(int &n) : n(n) { ++n; }
+    ~Quiet() { --n; }
+    int &n;
+};
+
+// The widths were set for a small 8-point font: scaled to the grid's own, never narrower than the heading.
+void setWidths(ui::Grid *g, const QList<int> &twips)
+{
+    const QFontMetrics fm = g->fontMetrics();
+    const int perChar = fm.averageCharWidth();
+    for (int c = 0; c < twips.size(); ++c)
+        g->setColWidth(c, std::max(twips[c] * perChar / 95 + 6, fm.horizontalAdvance(g->textMatrix(0, c)) + 16));
+}
+
+void fitTimes(ui::Grid *g, const QList<int> &cols)
+{
+    const int w = g->fontMetrics().horizontalAdvance(u"00:00:00"_qs) + 14;
+    for (int c : cols)
+        g->setColWidth(c, std::max(g->columnWidth(c), w));
+}
+
+} // namespace
+
+LinkTab::LinkTab(std::shared_ptr<RaceState> state, Language language, QWidget *parent)
+    : QWidget(parent), m_state(std::move(state)), m_lang(language)
+{
+    build();
+    m_work = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_work->setSave([this] { return save(); });
+    m_work->setSubject([this] { return t(u"Koppel", u"Link Data"); });
+}
+
+void LinkTab::build()
+{
+    const bool af = m_lang == Language::Afrikaans;
+    m_tye2 = new ui::Grid(this);
+    m_tye2->setObjectName(u"flxTye2"_qs);
+    m_tye2->setCols(PlaceCols);
+    m_tye2->setHeadings({t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"),
+                         t(u"Nommer", u"Number"), u"Sekondes"_qs});
+    setWidths(m_tye2, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
+    fitTimes(m_tye2, {PTyd});
+    m_tye2->setColHidden(PSecs, true);
+    // The places take what their columns need; the athletes the rest.
+    int placesWidth = 2 * m_tye2->frameWidth() + m_tye2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < PSecs; ++c)
+        placesWidth += m_tye2->columnWidth(c);
+    m_tye2->setMaximumWidth(placesWidth);
+    for (int c = 0; c < PlaceCols; ++c)
+        m_tye2->setColumnEditable(c, true);
+
+    m_atl2 = new ui::Grid(this);
+    m_atl2->setObjectName(u"flxAtl2"_qs);
+    m_atl2->setCols(AthleteCols);
+    m_atl2->setHeadings({t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Oud", u"Age"),
+                         t(u"Ges", u"Gen"), t(u"Span", u"Team"), t(u"Tyd in", u"Time in"), t(u"Tyd Grp", u"Time Grp"),
+                         u"Groep"_qs, u"Begin"_qs});
+    setWidths(m_atl2, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
+    fitTimes(m_atl2, {ATydIn, ATydGrp});
+    m_atl2->setColHidden(AGroep, true);
+    m_atl2->setColHidden(ABegin, true);
+    for (int c = 0; c < AthleteCols; ++c)
+        m_atl2->setColumnEditable(c, true);
+    m_atl2->setColumnCombo(AGes, {u"M"_qs, af ? u"V"_qs : u"F"_qs});
+    m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
+
+    const QStringList captions{t(u"&Voeg in", u"&Add in"),         t(u"&Skraap", u"&Delete"),
+                               t(u"&Filter Aan", u"Fi&lter On"),   t(u"&Nuut", u"&New"),
+                               t(u"S&toor", u"&Save"),             t(u"&Herlees", u"&Reread"),
+                               t(u"<--&Koppel-->", u"<--Lin&k-->"), t(u"S&orteer", u"S&ort")};
+    for (int i = 0; i < 8; ++i) {
+        m_kop[size_t(i)] = new QPushButton(captions[i], this);
+        m_kop[size_t(i)]->setObjectName(u"cmdKop"_qs + QString::number(i));
+        connect(m_kop[size_t(i)], &QPushButton::clicked, this, [this, i] { linkPlaceToAthlete(i); });
+    }
+    ui::BilingualForm::addSaveShortcut(this, m_kop[Save]);
+
+    m_fraFilter = new QGroupBox(u" Filter "_qs, this);
+    m_cmbFilter = new QComboBox(m_fraFilter);
+    auto *groupLabel = new QLabel(t(u"G&roep", u"&Group"), m_fraFilter);
+    groupLabel->setBuddy(m_cmbFilter);
+    auto *fl = new QHBoxLayout(m_fraFilter);
+    fl->addWidget(groupLabel);
+    fl->addWidget(m_cmbFilter, 1);
+    m_fraFilter->hide();
+
+    m_cmbKSpan = new QComboBox(this);
+    m_cmbKSpan->setMinimumContentsLength(24);
+    auto *teamLabel = new QLabel(t(u"Sp&an", u"&Team"), this);
+    teamLabel->setBuddy(m_cmbKSpan);
+    // The numbers belong to the names item by item; the user picks by name only.
+    m_cmbKNom = new QComboBox(this);
+    m_cmbKNom->hide();
+    m_cmbFilter->installEventFilter(this);
+    m_cmbKSpan->installEventFilter(this);
+
+    auto *places = new QVBoxLayout;
+    places->addWidget(m_tye2, 1);
+    auto *placeButtons = new QHBoxLayout;
+    placeButtons->addWidget(m_kop[AddIn]);
+    placeButtons->addWidget(m_kop[Delete]);
+    places->addLayout(placeButtons);
+
+    auto *middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(m_kop[Link]);
+    middle->addStretch();
+
+    auto *athletes = new QVBoxLayout;
+    athletes->addWidget(m_fraFilter);
+    athletes->addWidget(m_atl2);
+    auto *athleteButtons = new QHBoxLayout;
+    for (Button b : {New, Save, Reread, Sort, Filter})
+        athleteButtons->addWidget(m_kop[b]);
+    athletes->addLayout(athleteButtons);
+    auto *team = new QHBoxLayout;
+    team->addWidget(teamLabel);
+    team->addWidget(m_cmbKSpan, 1);
+    team->addWidget(m_cmbKNom);
+    athletes->addLayout(team);
+    athletes->addStretch();
+
+    auto *row = new QHBoxLayout(this);
+    row->addLayout(places);
+    row->addLayout(middle);
+    row->addLayout(athletes, 1);
+
+    connect(m_tye2, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_tye2, m_markedPlace, r); });
+    connect(m_atl2, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_atl2, m_markedAthlete, r); });
+    for (ui::Grid *g : {m_tye2, m_atl2})
+        connect(g, &QTableWidget::itemChanged, this, [this] {
+            if (!m_quiet)
+                m_work->setDirty();
+        });
+}
+
+void LinkTab::moveMark(ui::Grid *grid, int &marked, int row)
+{
+    Quiet quiet(m_quiet);
+    if (marked > 0 && marked < grid->rows())
+        if (QTableWidgetItem *it = grid->item(marked - 1, 0)) {
+            it->setBackground(QBrush());
+            it->setForeground(QBrush());
+        }
+    marked = row > 0 ? row : 0;
+    if (marked > 0) {
+        grid->setCellBackground(marked, 0, palette().color(QPalette::Highlight));
+        grid->item(marked - 1, 0)->setForeground(palette().color(QPalette::HighlightedText));
+    }
+}
+
+void LinkTab::load(const QVector<AgeGroup> &groups)
+{
+    m_kop[Filter]->setText(t(u"&Filter Aan", u"Fi&lter On"));
+    m_fraFilter->hide();
+    m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
+    m_filterOn = false;
+    m_markedPlace = m_markedAthlete = 0;
+    m_cmbFilter->clear();
+    for (const AgeGroup &g : groups)
+        m_cmbFilter->addItem(groupLabel(g, m_lang));
+    m_cmbFilter->setCurrentIndex(groups.isEmpty() ? -1 : 0);
+    RaceFile &f = *m_state->file;
+    fillPlaces(linkPlaceRows(f.places()));
+    fillAthletes(linkAthleteRows(f.athletes(), m_lang));
+    m_work->clear();
+}
+
+bool LinkTab::relistAthletes(bool ask)
+{
+    if (ask && !resolveUnsavedWork())
+        return false;
+    fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
+    return true;
+}
+
+void LinkTab::refreshIfClean()
+{
+    if (hasUnsavedWork() || !m_state->file)
+        return;
+    fillPlaces(linkPlaceRows(m_state->file->places()));
+    fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
+}
+
+void LinkTab::emptyPlaces()
+{
+    fillPlaces({});
+}
+
+void LinkTab::placesStored(const QVector<Place> &stored, int from)
+{
+    if (!hasUnsavedWork()) {
+        fillPlaces(linkPlaceRows(stored));
+        return;
+    }
+    const QVector<LinkPlaceRow> rows = linkPlaceRows(stored.mid(from));
+    Quiet quiet(m_quiet);
+    ui::Grid::Batch batch(m_tye2);
+    for (const LinkPlaceRow &p : rows)
+        m_tye2->addRow({p.plek, p.tyd, p.opm, p.nommer, p.secs});
+}
+
+void LinkTab::emptyAthletes()
+{
+    fillAthletes({});
+}
+
+bool LinkTab::hasUnsavedWork() const { return m_work->isDirty(); }
+
+bool LinkTab::resolveUnsavedWork() { return m_work->resolve(); }
+
+void LinkTab::fillPlaces(const QVector<LinkPlaceRow> &rows)
+{
+    Quiet quiet(m_quiet);
+    ui::Grid::Batch batch(m_tye2);
+    m_tye2->clearRows();
+    m_tye2->setRows(int(rows.size()) + 1);
+    for (int i = 0; i < rows.size(); ++i) {
+        const LinkPlaceRow &p = rows[i];
+        m_tye2->setRowTexts(i + 1, {p.plek, p.tyd, p.opm, p.nommer, p.secs});
+    }
+}
+
+void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)
+{
+    Quiet quiet(m_quiet);
+    ui::Grid::Batch batch(m_atl2);
+    m_atl2->clearRows();
+    m_atl2->setRows(int(rows.size()) + 1);
+    m_stored.clear();
+    for (int i = 0; i < rows.size(); ++i) {
+        writeAthlete(i + 1, rows[i]);
+        if (rows[i].id > 0)
+            m_stored.insert(rows[i].id, rows[i]);
+    }
+}
+
+void LinkTab::writeAthlete(int row, const LinkAthleteRow &a)
+{
+    m_atl2->setRowTexts(row, {a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin});
+    m_atl2->setRowKey(row, a.id);
+}
+
+QVector<LinkPlaceRow> LinkTab::placeRows() const
+{
+    QVector<LinkPlaceRow> out;
+    out.reserve(m_tye2->rows() - 1);
+    for (int r = 1; r < m_tye2->rows(); ++r)
+        out.append({m_tye2->textMatrix(r, PPlek), m_tye2->textMatrix(r, PTyd), m_tye2->textMatrix(r, POpm),
+                    m_tye2->textMatrix(r, PNommer), m_tye2->textMatrix(r, PSecs)});
+    return out;
+}
+
+QVector<LinkAthleteRow> LinkTab::athleteRows() const
+{
+    QVector<LinkAthleteRow> out;
+    out.reserve(m_atl2->rows() - 1);
+    for (int r = 1; r < m_atl2->rows(); ++r) {
+        LinkAthleteRow a;
+        a.nommer = m_atl2->textMatrix(r, ANommer);
+        a.naam = m_atl2->textMatrix(r, ANaam);
+        a.van = m_atl2->textMatrix(r, AVan);
+        a.oud = m_atl2->textMatrix(r, AOud);
+        a.ges = m_atl2->textMatrix(r, AGes);
+        a.span = m_atl2->textMatrix(r, ASpan);
+        a.tydIn = m_atl2->textMatrix(r, ATydIn);
+        a.tydGrp = m_atl2->textMatrix(r, ATydGrp);
+        a.groep = m_atl2->textMatrix(r, AGroep);
+        a.begin = m_atl2->textMatrix(r, ABegin);
+        const qint64 key = m_atl2->rowKey(r);
+        a.id = key > 0 ? key : -1;
+        out.append(a);
+    }
+    return out;
+}
+
+void LinkTab::linkPlaceToAthlete(int index)
+{
+    switch (index) {
+    case AddIn: addIn(); break;
+    case Delete: deletePlace(); break;
+    case Filter: switchFilter(); break;
+    case New: newAthlete(); break;
+    case Save: save(); break;
+    case Reread: reread(); break;
+    default: break;
+    }
+    deriveGroupTimes();
+    if (index == Link) {
+        link();
+        // The linked athlete shows his group time at once, not at the next click.
+        deriveGroupTimes();
+    } else if (index == Sort) {
+        sort();
+    }
+}
+
+void LinkTab::deriveGroupTimes()
+{
+    if (!m_state->file)
+        return;
+    QVector<LinkAthleteRow> rows = athleteRows();
+    const QVector<LinkAthleteRow> before = rows;
+    crosscountry::deriveGroupTimes(rows, m_state->file->groups(), m_starts ? m_starts() : QStringList(),
+                                   m_state->clocks.start(0), m_lang);
+    Quiet quiet(m_quiet);
+    ui::Grid::Batch batch(m_atl2);
+    for (int i = 0; i < rows.size(); ++i) {
+        const LinkAthleteRow &a = rows[i], &b = before[i];
+        if (a.tydGrp != b.tydGrp)
+            m_atl2->setTextMatrix(i + 1, ATydGrp, a.tydGrp);
+        if (a.groep != b.groep)
+            m_atl2->setTextMatrix(i + 1, AGroep, a.groep);
+        if (a.begin != b.begin)
+            m_atl2->setTextMatrix(i + 1, ABegin, a.begin);
+    }
+}
+
+void LinkTab::link()
+{
+    const int p = m_tye2->currentDataRow(), a = m_atl2->currentDataRow();
+    if (p < 1 || a < 1)
+        return;
+    QVector<LinkPlaceRow> places = placeRows();
+    QVector<LinkAthleteRow> athletes = athleteRows();
+    const QString title = window()->windowTitle();
+    LinkQuestions ask;
+    ask.athleteLinked = [&](int row) {
+        return ui::askYesNo(this, m_lang,
+                            t(u"Hierdie atleet is reeds gekoppel aan posisie ", u"This athlete is already linked to position ") +
+                                u' ' + QString::number(row) + t(u". Moet dit verander?", u". Must this be changed?"),
+                            title, false);
+    };
+    ask.placeTaken = [&](int, const QString &other) {
+        return ui::askYesNo(this, m_lang,
+                            t(u"Hierdie posisie is reeds gekoppel aan atleet ", u"This position is already linked to athlete ") +
+                                other + t(u". Moet dit verander?", u". Must this be changed?"),
+                            title, false);
+    };
+    const QVector<LinkPlaceRow> placesBefore = places;
+    const QVector<LinkAthleteRow> athletesBefore = athletes;
+    if (!linkPlace(places, athletes, p - 1, a - 1, ask))
+        return;
+    {
+        ui::Grid::Batch placeBatch(m_tye2);
+        ui::Grid::Batch athleteBatch(m_atl2);
+        for (int i = 0; i < places.size(); ++i)
+            if (places[i].nommer != placesBefore[i].nommer)
+                m_tye2->setTextMatrix(i + 1, PNommer, places[i].nommer);
+        for (int i = 0; i < athletes.size(); ++i) {
+            const LinkAthleteRow &x = athletes[i], &y = athletesBefore[i];
+            if (x.tydIn != y.tydIn || x.tydGrp != y.tydGrp || x.groep != y.groep || x.begin != y.begin)
+                writeAthlete(i + 1, x);
+        }
+    }
+    m_work->setDirty();
+}
+
+void LinkTab::addIn()
+{
+    const int p = m_tye2->currentDataRow();
+    if (p < 1)
+        return;
+    QVector<LinkPlaceRow> pair{placeRows().at(p - 1)};
+    addPlaceAfter(pair, 0);
+    const LinkPlaceRow &added = pair.at(1);
+    {
+        Quiet quiet(m_quiet);
+        m_tye2->insertRow(p);
+        m_tye2->setRowTexts(p + 1, {added.plek, added.tyd, added.opm, added.nommer, added.secs});
+    }
+    m_work->setDirty();
+}
+
+void LinkTab::deletePlace()
+{
+    const int p = m_tye2->currentDataRow();
+    if (p < 1)
+        return;
+    m_tye2->removeRowAt(p);
+    m_work->setDirty();
+}
+
+void LinkTab::newAthlete()
+{
+    int row;
+    {
+        Quiet quiet(m_quiet);
+        row = m_atl2->addRow({}, -1);
+    }
+    m_atl2->setCurrentDataRow(row, ANommer);
+    m_atl2->scrollToItem(m_atl2->item(row - 1, ANommer));
+}
+
+void LinkTab::switchFilter()
+{
+    m_filterOn = !m_filterOn;
+    m_kop[Filter]->setText(m_filterOn ? t(u"&Filter Af", u"Fi&lter Off") : t(u"&Filter Aan", u"Fi&lter On"));
+    m_fraFilter->setVisible(m_filterOn);
+    m_atl2->setFixedHeight((m_filterOn ? kAthletesFilteredHeight : kAthletesHeight) / kTwipsPerPixel);
+    applyGroupFilter();
+}
+
+void LinkTab::applyGroupFilter()
+{
+    const int g = m_cmbFilter->currentIndex() + 1;
+    ui::Grid::Batch batch(m_atl2);
+    for (int r = 1; r < m_atl2->rows(); ++r)
+        m_atl2->setRowHiddenAt(r, m_filterOn && leadingNumber(m_atl2->textMatrix(r, AGroep)) != g);
+}
+
+void LinkTab::fillTeamNumbers()
+{
+    const int a = m_atl2->currentDataRow();
+    const int k = m_cmbKSpan->currentIndex();
+    // Without a chosen team the cell keeps what it holds.
+    if (a < 1 || k < 0 || k >= m_cmbKNom->count())
+        return;
+    m_cmbKNom->setCurrentIndex(k);
+    const QString number = QString::number(leadingNumber(m_cmbKNom->currentText()), 'g', 15);
+    if (m_atl2->textMatrix(a, ASpan) != number)
+        m_atl2->setTextMatrix(a, ASpan, number); // a change by the user: counts as unsaved work
+}
+
+bool LinkTab::save()
+{
+    if (!m_state->file)
+        return false;
+    // The stored group times must be those of the links being stored.
+    deriveGroupTimes();
+    QVector<LinkAthleteRow> athletes = athleteRows();
+    try {
+        saveLinkData(*m_state->file, placeRows(), athletes, m_lang, &m_stored);
+    } catch (const db::Error &e) {
+        ui::showError(this, m_lang, e);
+        return false;
+    }
+    {
+        Quiet quiet(m_quiet);
+        ui::Grid::Batch batch(m_atl2);
+        for (int i = 0; i < athletes.size(); ++i)
+            if (athletes[i].id > 0) {
+                m_atl2->setRowKey(i + 1, athletes[i].id);
+                m_stored.insert(athletes[i].id, athletes[i]);
+            }
+    }
+    m_work->clear();
+    emit tablesChanged();
+    return true;
+}
+
+void LinkTab::reread()
+{
+    if (!m_state->file || !resolveUnsavedWork())
+        return;
+    m_cmbKSpan->clear();
+    m_cmbKNom->clear();
+    for (const Team &team : m_state->file->teams()) {
+        const QString number = QString::number(team.nommer);
+        m_cmbKSpan->addItem(number + u", "_qs + team.afkort + u" - "_qs + team.naam);
+        m_cmbKNom->addItem(number);
+    }
+    m_cmbKSpan->setCurrentIndex(-1);
+    fillPlaces(linkPlaceRows(m_state->file->places()));
+    fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
+    m_work->clear();
+    emit tablesChanged();
+}
+
+void LinkTab::sort()
+{
+    const int column = m_atl2->currentColumn();
+    const QVector<int> order = linkSortOrder(athleteRows(), column);
+    if (!order.isEmpty()) {
+        Quiet quiet(m_quiet);
+        ui::Grid::Batch batch(m_atl2);
+        m_atl2->reorderRows(std::vector<int>(order.begin(), order.end()));
+        // The mark belongs to a row number, not to the athlete that stood there.
+        for (int r = 0; r < m_atl2->rowCount(); ++r)
+            if (QTableWidgetItem *it = m_atl2->item(r, 0)) {
+                it->setBackground(QBrush());
+                it->setForeground(QBrush());
+            }
+        m_markedAthlete = 0;
+    }
+    if (m_atl2->rows() > 1) {
+        m_atl2->setCurrentDataRow(1, ANommer);
+        moveMark(m_atl2, m_markedAthlete, 1);
+    }
+}
+
+bool LinkTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == m_cmbKSpan)
+            fillTeamNumbers();
+        else if (watched == m_cmbFilter)
+            applyGroupFilter();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace dovrin::crosscountry

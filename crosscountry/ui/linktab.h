@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/language.h"
+#include "crosscountry/domain/linkdata.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+namespace dovrin::ui {
+class Grid;
+class UnsavedWork;
+} // namespace dovrin::ui
+
+namespace dovrin::crosscountry {
+
+struct RaceState;
+
+/// The Link Data tab: the captured places and all athletes side by side, each place linked to the athlete
+/// who took it, and both grids stored or read again together.
+class LinkTab : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { AddIn, Delete, Filter, New, Save, Reread, Link, Sort };
+
+    LinkTab(std::shared_ptr<RaceState> state, Language language, QWidget *parent = nullptr);
+
+    /// Entry g is the start time of day of the group with Nom g, as the clock grid shows it.
+    void setGroupStarts(std::function<QStringList()> starts) { m_starts = std::move(starts); }
+
+    /// Fills the group list and both grids from the race file; the filter is off and nothing is marked.
+    void load(const QVector<AgeGroup> &groups);
+    /// Lists every stored athlete again; unsaved link work is asked about first unless `ask` is false.
+    /// False when the user kept the grid.
+    bool relistAthletes(bool ask = true);
+    void emptyPlaces();
+    /// Both grids as stored, unless they hold unsaved work (the other language's form after a Save here).
+    void refreshIfClean();
+    /// The time tab stored places from row `from` on: without unsaved link work the grid shows the stored
+    /// places; with it the new ones are appended, so that its Save cannot drop them.
+    void placesStored(const QVector<Place> &stored, int from);
+    void emptyAthletes();
+
+    /// The click of a button of the tab: its own work, then the group times, then Link or Sort.
+    void linkPlaceToAthlete(int index);
+    /// Shows only the athletes of the group chosen in the filter list while the filter is on.
+    void applyGroupFilter();
+    /// Gives the current athlete row the number of the team chosen in the team list.
+    void fillTeamNumbers();
+
+    bool hasUnsavedWork() const;
+    /// Asks Save / Don't Save / Cancel when there is unsaved link work; false on Cancel.
+    bool resolveUnsavedWork();
+
+    ui::Grid *placeGrid() const { return m_tye2; }
+    ui::Grid *athleteGrid() const { return m_atl2; }
+    QPushButton *button(Button b) const { return m_kop[size_t(b)]; }
+    QComboBox *filterChoice() const { return m_cmbFilter; }
+    QGroupBox *filterFrame() const { return m_fraFilter; }
+    QComboBox *teamChoice() const { return m_cmbKSpan; }
+    QComboBox *teamNumbers() const { return m_cmbKNom; }
+    int markedPlaceRow() const { return m_markedPlace; }
+    int markedAthleteRow() const { return m_markedAthlete; }
+    bool groupFilterOn() const { return m_filterOn; }
+
+signals:
+    /// ZAV04 and ZAV03 were stored or read again: other tabs list them afresh.
+    void tablesChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
+    void build();
+    void fillPlaces(const QVector<LinkPlaceRow> &rows);
+    void fillAthletes(const QVector<LinkAthleteRow> &rows);
+    void writeAthlete(int row, const LinkAthleteRow &a);
+    QVector<LinkPlaceRow> placeRows() const;
+    QVector<LinkAthleteRow> athleteRows() const;
+    void deriveGroupTimes();
+    void link();
+    void addIn();
+    void deletePlace();
+    void newAthlete();
+    void switchFilter();
+    bool save();
+    void reread();
+    void sort();
+    void moveMark(ui::Grid *grid, int &marked, int row);
+
+    std::shared_ptr<RaceState> m_state;
+    Language m_lang;
+    std::function<QStringList()> m_starts;
+    ui::Grid *m_tye2 = nullptr, *m_atl2 = nullptr;
+    std::array<QPushButton *, 8> m_kop{};
+    QGroupBox *m_fraFilter = nullptr;
+    QComboBox *m_cmbFilter = nullptr, *m_cmbKSpan = nullptr, *m_cmbKNom = nullptr;
+    ui::UnsavedWork *m_work = nullptr;
+    /// The listed athletes as the file held them when read or last saved, by record id.
+    QHash<long long, LinkAthleteRow> m_stored;
+    int m_markedPlace = 0, m_markedAthlete = 0;
+    bool m_filterOn = false;
+    int m_quiet = 0;
+};
+
+} // namespace dovrin::crosscountry
