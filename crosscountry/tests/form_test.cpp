@@ -180,6 +180,38 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
     EXPECT_EQ(again->printTo()->text(), u"11");
 }
 
+TEST_F(RaceFormTest, ExitAndClosingAskAboutCapturedPlacesNotYetStored)
+{
+    auto form = open();
+    form->show();
+    form->registerPlace();
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        EXPECT_FALSE(form->close());
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Tyd Invoer"));
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(state->file->places().isEmpty());
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+    }
+    EXPECT_EQ(state->file->places().size(), 1);
+    {
+        test::MessageAnswers none; // all stored: nothing to ask
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+    form->registerPlace();
+    {
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(dontSave.texts.size(), 1);
+    }
+    EXPECT_EQ(state->file->places().size(), 1);
+}
+
 TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
 {
     auto form = open(Language::English);

@@ -14,8 +14,10 @@
 #include "ui/grid.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 #include "ui/preview/frmpp.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -109,13 +111,9 @@ void RaceForm::build()
     bar->addWidget(lang);
     bar->addWidget(exit);
     connect(lang, &QPushButton::clicked, this, &RaceForm::switchLanguage);
-    // Exit ends the run at once; captured places not yet saved are the user's to save first.
     connect(exit, &QPushButton::clicked, this, [this] {
-        // Links are typed work of a long while: never dropped without the question.
-        for (RaceForm *f : {this, m_twin})
-            if (f && !f->m_link->resolveUnsavedWork())
-                return;
-        QCoreApplication::quit();
+        if (mayEnd())
+            QCoreApplication::quit();
     });
 
     m_tabs = new QTabWidget(this);
@@ -303,6 +301,10 @@ QWidget *RaceForm::buildTimeTab()
 
     m_tye = makeGrid(w, {t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"), u"Secs"_qs}, {3});
     m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_placesWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_placesWork->setDirtyCheck([this] { return m_tye->rowCount() > m_state->savedUpTo; });
+    m_placesWork->setSave([this] { return savePlaces(); });
+    m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
     auto *reg = new QPushButton(t(u"&Registreer", u"&Register"), w);
     reg->setFont(bold(13.5));
     reg->setMinimumHeight(40);
@@ -312,7 +314,7 @@ QWidget *RaceForm::buildTimeTab()
     m_txtOpm = new QLineEdit(w);
     auto *save = new QPushButton(t(u"Stoor t&ye", u"Save &Data"), w);
     auto *delLast = new QPushButton(t(u"Skraap &Laaste", u"Delete &Last"), w);
-    auto *delAll = new QPushButton(t(u"Verwyder tye", u"Delete All"), w);
+    auto *delAll = new QPushButton(t(u"&Verwyder tye", u"Dele&te All"), w);
     connect(reg, &QPushButton::clicked, this, &RaceForm::registerPlace);
     connect(grpIn, &QPushButton::clicked, this, &RaceForm::groupIn);
     connect(rem, &QPushButton::clicked, this, &RaceForm::remark);
@@ -804,18 +806,39 @@ void RaceForm::remark()
     m_txtOpm->clear();
 }
 
-void RaceForm::savePlaces()
+bool RaceForm::mayEnd()
+{
+    // Captured finishes and links are results: never dropped without the question.
+    for (RaceForm *f : {this, m_twin})
+        if (f && (!f->m_placesWork->resolve() || !f->m_link->resolveUnsavedWork()))
+            return false;
+    return true;
+}
+
+void RaceForm::closeEvent(QCloseEvent *event)
+{
+    if (!mayEnd()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool RaceForm::savePlaces()
 {
     QVector<Place> grid;
     grid.reserve(m_tye->rowCount());
     for (int r = 0; r < m_tye->rowCount(); ++r)
         grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
     const int from = m_state->savedUpTo;
-    if (guard([&] { m_state->file->savePlaces(grid, from); })) {
+    const bool stored = guard([&] { m_state->file->savePlaces(grid, from); });
+    if (stored) {
         m_state->savedUpTo = int(grid.size());
         m_link->placesStored(m_state->file->places(), from);
     }
     showCounters();
+    return stored;
 }
 
 void RaceForm::deleteLastPlace()

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace dovrin::ui {
 class FrmPP;
+class UnsavedWork;
 }
 
 namespace dovrin::crosscountry {
@@ -53,6 +54,8 @@ public:
     void load();
     Language language() const { return m_lang; }
     RaceForm *twin() const { return m_twin; }
+    /// Einde/Exit and closing: asks about captured places and links not yet stored, on both forms.
+    bool mayEnd();
 
     // Operations of the buttons, reachable for tests.
     void tickClocks();
@@ -63,7 +66,8 @@ public:
     void registerPlace();
     void groupIn();
     void remark();
-    void savePlaces();
+    /// Stores the places captured since the last save; false when the write failed.
+    bool savePlaces();
     void deleteLastPlace();
     void deleteAllPlaces();
     void saveSetup();
@@ -162,6 +166,10 @@ private:
     StickerPanel *m_stickers = nullptr;
     LinkTab *m_link = nullptr;
     ReportsTab *m_reports = nullptr;
+    ui::UnsavedWork *m_placesWork = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace dovrin::crosscountry
