@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace dovrin::crosscountry {
 
 QString RaceTitle::text() const
@@ -58,11 +60,14 @@ TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &
     vsp.paragraph((afr ? u"Tye reeds in: Vanaf"_qs : u"Times registered: From"_qs) + signedText(range.from)
                   + (afr ? u" tot"_qs : u" to"_qs) + signedText(range.to) + u"\n\n"_qs);
     QStringList rows;
-    for (double i = range.from; i <= range.to; i += 1) {
+    // Rows outside the places are left out rather than read; the steps before place 1 and after the
+    // last place are skipped, so a typed range of any size lists at once.
+    double first = range.from;
+    if (first < 1)
+        first += std::ceil(1 - first);
+    const double end = double(places.size()) + 1; // steps from here on truncate past the last place
+    for (double i = first; i <= range.to && i < end; i += 1) {
         const long long r = static_cast<long long>(i);
-        // Rows outside the places are left out rather than read.
-        if (r < 1 || r > places.size())
-            continue;
         rows << places[r - 1].plek + u'|' + places[r - 1].tyd;
     }
     vsp.addTable(docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));

@@ -169,3 +169,29 @@ TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)
     EXPECT_EQ(again->stickerPanel()->layoutPanel()->grid()->textMatrix(1, 2), u"1"_qs);
     EXPECT_EQ(again->stickerPanel()->layoutPanel()->grid()->textMatrix(1, 0), u"Aantal/lyn"_qs);
 }
+
+TEST_F(StickerPanelTest, ExitAsksBeforeALayoutEditIsDropped)
+{
+    addAthletes();
+    auto form = open(Language::Afrikaans);
+    form->showStickers();
+    ui::Grid *grid = form->stickerPanel()->layoutPanel()->grid();
+    grid->setTextMatrix(6, 2, u"9"_qs);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        EXPECT_FALSE(form->mayEnd());
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Plakker uitleg"_qs)) << cancel.texts[0].toStdString();
+    }
+    EXPECT_EQ(grid->textMatrix(6, 2), u"9"_qs);
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+    }
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Hoog"_qs}), QStringList{u"9.0"_qs});
+    {
+        test::MessageAnswers none; // stored: nothing to ask
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+}

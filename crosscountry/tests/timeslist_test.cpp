@@ -59,3 +59,25 @@ TEST(TimesList, OnePlacePrintsAnEmptyOrReversedRangeDoesNothingAndRowsBeyondAreS
     printTimesList(beyond, places(2), {1, 9}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
     EXPECT_TRUE(beyond.document()->pageText(0).contains(u"Times registered: From 1 to 9"_qs));
 }
+
+TEST(TimesList, TypedRangeFarOutsideThePlacesListsOnlyThePlacesAtOnce)
+{
+    test::TempProgramFolder folder;
+    // Fractions keep their step; huge or negative bounds must not walk the empty steps one by one.
+    const struct {
+        TimesRange range;
+        const char16_t *rows, *absent;
+    } cases[] = {
+        {{-1e15, 1e15}, u"Pos | Time\n1 | 00:11:00\n2 | 00:12:00\n3 | 00:13:00", u"0 | "},
+        {{-2.5, 2}, u"Pos | Time\n1 | 00:11:00\n", u"2 | 00:12:00"},
+        {{1.5, 1e12}, u"Pos | Time\n1 | 00:11:00\n2 | 00:12:00\n3 | 00:13:00", u"4 | "},
+    };
+    for (const auto &c : cases) {
+        docs::PrintControl vsp;
+        printTimesList(vsp, places(3), c.range, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+        ASSERT_TRUE(vsp.document());
+        const QString text = vsp.document()->pageText(0);
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.rows))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf16(c.absent))) << text.toStdString();
+    }
+}

@@ -14,6 +14,7 @@
 #include "ui/grid.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
+#include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/preview/frmpp.h"
 
@@ -260,6 +261,11 @@ QWidget *RaceForm::buildAthletesTab()
     hooks.wordProcessor = [this] { return m_word; };
     m_stickers = new StickerPanel(m_state, m_lang, std::move(hooks), m_athletesPages);
     m_athletesPages->addWidget(m_stickers);
+    m_layoutWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutPanel()->dirty(); });
+    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
+    m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
     connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
     return m_athletesPages;
 }
@@ -810,7 +816,7 @@ bool RaceForm::mayEnd()
 {
     // Captured finishes and links are results: never dropped without the question.
     for (RaceForm *f : {this, m_twin})
-        if (f && (!f->m_placesWork->resolve() || !f->m_link->resolveUnsavedWork()))
+        if (f && (!f->m_placesWork->resolve() || !f->m_link->resolveUnsavedWork() || !f->m_layoutWork->resolve()))
             return false;
     return true;
 }

@@ -54,7 +54,7 @@ public:
     void load();
     Language language() const { return m_lang; }
     RaceForm *twin() const { return m_twin; }
-    /// Einde/Exit and closing: asks about captured places and links not yet stored, on both forms.
+    /// Einde/Exit and closing: asks about captured places, links and a sticker layout not yet stored, on both forms.
     bool mayEnd();
 
     // Operations of the buttons, reachable for tests.
@@ -167,6 +167,7 @@ private:
     LinkTab *m_link = nullptr;
     ReportsTab *m_reports = nullptr;
     ui::UnsavedWork *m_placesWork = nullptr;
+    ui::UnsavedWork *m_layoutWork = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
