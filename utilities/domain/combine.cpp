@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -166,6 +167,16 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     // Teams the main file lacks.
     step(CombineStep::Teams, [&] {
+        // Another program may have added or removed a team since the mapping was shown: its new
+        // numbers would then clash or its pairs point nowhere.
+        const std::vector<TeamMapRow> now = mapTeams(main, second);
+        const auto same = [](const TeamMapRow &a, const TeamMapRow &b) {
+            return a.number == b.number && a.mainRowId == b.mainRowId && a.secondRowId == b.secondRowId
+                && a.secondNumber == b.secondNumber;
+        };
+        if (!std::equal(now.begin(), now.end(), mapping.begin(), mapping.end(), same))
+            throw db::Error(db::ErrorKind::Failed, main.path(), u"AtlD20"_qs,
+                            u"The teams changed since the mapping was made"_qs);
         db::Recordset from(second, db::Query(u"AtlD20"_qs));
         db::Recordset to(main, db::Query(u"AtlD20"_qs));
         for (const TeamMapRow &r : mapping) {

@@ -192,3 +192,24 @@ TEST_F(Combine, AFailureLeavesTheMainFileAsItWas)
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Een"_qs});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{});
 }
+
+TEST_F(Combine, RefusesAMappingTheMainFileNoLongerFits)
+{
+    build().team(3, u"Leeus"_qs, u"LEE"_qs);
+    second().team(1, u"Arende"_qs, u"ARE"_qs);
+    second().athlete(1, 1, u"A"_qs, u"A"_qs, u"S"_qs, 14);
+    const auto rows = mapTeams(meeting(), *m_second); // Arende would become team 4
+    // Meanwhile another program adds team 4 to the main file.
+    build().team(4, u"Valke"_qs, u"VAL"_qs);
+    try {
+        combineMeetings(meeting(), *m_second, rows, load().events(), {});
+        FAIL() << "no error";
+    } catch (const CombineError &e) {
+        EXPECT_EQ(e.step(), CombineStep::Teams);
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"3|Leeus"_qs, u"4|Valke"_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{});
+    // A fresh mapping goes through.
+    EXPECT_EQ(combineMeetings(meeting(), *m_second, mapTeams(meeting(), *m_second), load().events(), {}).teamsAdded, 1);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"3"_qs, u"4"_qs, u"5"_qs}));
+}

@@ -140,6 +140,25 @@ TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
     EXPECT_EQ(page->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
 }
 
+TEST_F(CombinePageTest, TheSummaryNamesAFolderHoldingAPercentSignAsItIs)
+{
+    // A folder name such as "%3" must not take the place of a count, nor a count its place.
+    const QString folder = QDir::cleanPath(m_other.path() + u"/Uitslae %3"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(m_folder.file(u"Kvd00.mdb"_qs), folder + u"/Hoof.mdb"_qs));
+    auto page = open();
+    option(page.get(), "optSoek_1")->setChecked(true);
+    chooseIn(page->mainChooser(), folder, u"Hoof.mdb"_qs);
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    test::MessageAnswers answers({QMessageBox::Yes});
+    button(page.get(), "cmdKombi")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Hoof.mdb"_qs))) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 1\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs))
+        << answers.texts[1].toStdString();
+}
+
 TEST_F(CombinePageTest, AFailedStepIsNamedAndNothingIsWritten)
 {
     auto page = open(Language::English);

@@ -190,6 +190,22 @@ TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
     EXPECT_EQ(teamRows(), QStringList{u"E||1"_qs});
 }
 
+TEST_F(SplitPageTest, TheSummaryNamesAFolderHoldingAPercentSignAsItIs)
+{
+    const QString folder = QDir::cleanPath(m_other.path() + u"/Uitslae %2"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(chosen, folder + u"/Kvd00.mdb"_qs));
+    open();
+    page->chooser()->showFolder(folder);
+    ASSERT_TRUE(choose());
+    option(2)->setChecked(true);
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    find<QPushButton>("cmdDeel")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Kvd00.mdb"_qs))) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Verdeel.mdb"_qs))) << answers.texts[1].toStdString();
+}
+
 TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
 {
     open();

@@ -391,14 +391,10 @@ void CombinePage::CombineDataSets()
                  u"Teams added: %2\nAthletes added: %3\nAthletes updated: %4\n"
                  u"Entries added: %5\nEntries overwritten: %6\nEvents added: %7\nRows removed: %8\n\n"
                  u"Relay entries and field attempts of the second data set are not carried over.")
-                   .arg(native(mainPath))
-                   .arg(s.teamsAdded)
-                   .arg(s.athletesAdded)
-                   .arg(s.athletesUpdated)
-                   .arg(s.entriesAdded)
-                   .arg(s.entriesOverwritten)
-                   .arg(s.itemsAdded)
-                   .arg(s.rowsRemoved));
+                   .arg(native(mainPath), QString::number(s.teamsAdded), QString::number(s.athletesAdded),
+                        QString::number(s.athletesUpdated), QString::number(s.entriesAdded),
+                        QString::number(s.entriesOverwritten), QString::number(s.itemsAdded),
+                        QString::number(s.rowsRemoved)));
     emit combined(mainPath);
 }
 

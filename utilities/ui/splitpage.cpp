@@ -397,10 +397,8 @@ void SplitPage::SplitDataSet()
         ui::inform(this, l,
                    t(u"Die verdeling is klaar.\n\n%1\n%2 rye verwyder.\n\n%3\n%4 rye verwyder.",
                      u"The split is done.\n\n%1\n%2 rows removed.\n\n%3\n%4 rows removed.")
-                       .arg(source)
-                       .arg(summary.sourceRowsRemoved)
-                       .arg(copy)
-                       .arg(summary.targetRowsRemoved));
+                       .arg(source, QString::number(summary.sourceRowsRemoved), copy,
+                            QString::number(summary.targetRowsRemoved)));
 }
 
 } // namespace dovrin::utilities
