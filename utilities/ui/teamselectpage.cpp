@@ -354,6 +354,19 @@ void TeamSelectPage::retranslate()
     m_combinations->setColumnEditable(2, true);
     for (int c = 3; c <= 7; ++c)
         m_combinations->setColumnCombo(c, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
+    // The selection compares with the form's own words: rows typed before a language switch keep their meaning.
+    for (int r = 1; r < m_combinations->rows(); ++r) {
+        const QString g = m_combinations->textMatrix(r, 0);
+        if (g == u"V"_qs || g == u"F"_qs)
+            m_combinations->setTextMatrix(r, 0, en ? u"F"_qs : u"V"_qs);
+        for (int c = 3; c <= 7; ++c) {
+            const QString flag = m_combinations->textMatrix(r, c);
+            if (flag == u"Ja"_qs || flag == u"Yes"_qs)
+                m_combinations->setTextMatrix(r, c, t(u"Ja", u"Yes"));
+            else if (flag == u"Nee"_qs || flag == u"No"_qs)
+                m_combinations->setTextMatrix(r, c, t(u"Nee", u"No"));
+        }
+    }
     m_combineButtons[0]->setText(t(u"&Voeg by", u"&Add"));
     m_combineButtons[0]->setToolTip(u"Defineer 'n nuwe kombinasie"_qs);
     m_combineButtons[1]->setText(t(u"Skr&aap", u"&Delete"));
