@@ -333,6 +333,7 @@ TEST_F(Page, Screenshots)
         tabs->setCurrentIndex(2);
         chk(form.get(), 4)->click();
         chk(form.get(), 0)->click();
+        QCoreApplication::sendPostedEvents(); // lay the opened frames out before the picture
         form->grab().save(folder + u"/select-criteria-"_qs + tag + u".png"_qs);
         find<QLineEdit>(form.get(), u"txtNewName"_qs)->setText(u"Distrik"_qs);
         find<QLineEdit>(form.get(), u"txtNewAbr"_qs)->setText(u"DIST"_qs);
