@@ -392,6 +392,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
     }
 
     TeamSelection out;
+    out.english = crit.english;
     QSet<long long> entryNumbers;
     for (const auto &e : rows.entries)
         entryNumbers.insert(e.Nommer);
@@ -459,8 +460,8 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         c.performance = selectionPerformanceText(e.Pres, def->Tipe);
         c.place = std::max(0, e.Plek);
         TeamRow &r = c.row;
-        r.caption = caption(*def, *type, english);
-        r.gender = genderLetter(*def, english);
+        r.caption = caption(*def, *type, team.english);
+        r.gender = genderLetter(*def, team.english);
         r.age = def->Oud;
         r.place = e.Plek;
         r.performance = c.performance;

@@ -124,6 +124,9 @@ struct TeamSelection {
     std::vector<TeamRow> names; ///< name order
     std::vector<TeamRow> span;  ///< source-team order
     std::vector<TeamEvent> events;
+    /// The form's language at the selection: rows added later use its captions and gender letters,
+    /// so they sort with their event whatever the form shows meanwhile.
+    bool english = false;
 
     void sort();
 };

@@ -395,5 +395,23 @@ TEST_F(EventChoiceTest, SavingWritesTheMarksOnceAndRelists)
     EXPECT_EQ(team.events.size(), 2u);
 }
 
+TEST_F(EventChoiceTest, AnAddedRowKeepsTheLanguageOfTheSelection)
+{
+    const int jump = ev(kLong, 12, true);
+    entry(1002, jump, 1, 4.1);
+    entry(1003, jump, 2, 4.0);
+    entry(1004, jump, 3, 3.9);
+    team = select(); // on the Afrikaans form
+    choice.list(jump, team, true); // the form was switched to English since
+    EXPECT_EQ(choice.rows()[2].genderWord, u"Female"_qs);
+    ASSERT_TRUE(choice.add(2));
+    choice.save(team);
+    QStringList rowsOfJump;
+    for (const auto &r : team.names)
+        if (r.event == jump)
+            rowsOfJump << r.caption + u'/' + r.gender;
+    EXPECT_EQ(rowsOfJump, QStringList(3, u"verspring M-12/V"_qs));
+}
+
 } // namespace
 } // namespace dovrin::utilities

@@ -117,6 +117,18 @@ TEST_F(Page, CombinationsAndAgeMarks)
     EXPECT_TRUE(c.ages.contains(14));
     ASSERT_EQ(c.combinations.size(), 2u);
     EXPECT_EQ(c.combinations[0].from, 13);
+
+    // A language switch keeps what the rows mean.
+    comb->setTextMatrix(1, 0, u"V"_qs);
+    comb->setTextMatrix(1, 3, u"Ja"_qs);
+    form->switchLanguage();
+    EXPECT_EQ(row(comb, 1), (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
+    const auto en = page->criteria();
+    EXPECT_EQ(en.combinations[0].gender, en.girlLetter());
+    EXPECT_TRUE(en.combinations[0].carry[0]);
+    EXPECT_FALSE(en.combinations[1].carry[0]);
+    form->switchLanguage();
+    EXPECT_EQ(row(comb, 1), (QStringList{u"V"_qs, u"13"_qs, u"14"_qs, u"Ja"_qs, nee, nee, nee, nee}));
 }
 
 TEST_F(Page, SelectThenChangeOneEvent)
@@ -321,6 +333,7 @@ TEST_F(Page, Screenshots)
         tabs->setCurrentIndex(2);
         chk(form.get(), 4)->click();
         chk(form.get(), 0)->click();
+        QCoreApplication::sendPostedEvents(); // lay the opened frames out before the picture
         form->grab().save(folder + u"/select-criteria-"_qs + tag + u".png"_qs);
         find<QLineEdit>(form.get(), u"txtNewName"_qs)->setText(u"Distrik"_qs);
         find<QLineEdit>(form.get(), u"txtNewAbr"_qs)->setText(u"DIST"_qs);

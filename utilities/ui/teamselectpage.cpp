@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -50,7 +51,21 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
     for (auto build : {&TeamSelectPage::buildCriteria, &TeamSelectPage::buildNewTeam, &TeamSelectPage::buildModify}) {
         auto *page = new QWidget;
         (this->*build)(page);
-        m_tabs->addTab(page, QString());
+        if (build != &TeamSelectPage::buildCriteria) {
+            m_tabs->addTab(page, QString());
+            continue;
+        }
+        // The criteria outgrow a small window with every frame open: scroll rather than squeeze the boxes.
+        auto *tab = new QWidget;
+        auto *column = new QVBoxLayout(tab);
+        column->setContentsMargins({});
+        auto *scroll = new QScrollArea(tab);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        column->addWidget(scroll, 1);
+        column->addLayout(m_criteriaButtons);
+        m_tabs->addTab(tab, QString());
     }
     m_unsaved->setDirtyCheck([this] {
         return m_choice && std::any_of(m_choice->rows().begin(), m_choice->rows().end(), [](const ChoiceRow &r) { return r.mark != 0; });
@@ -157,7 +172,8 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_sizes->setTextMatrix(2, 1, u"0"_qs);
     m_sizes->setTextMatrix(3, 1, u"200"_qs);
     m_sizes->setColumnEditable(1, true);
-    m_sizes->setMaximumHeight(130);
+    // Header and the three rows, Total included, without scrolling.
+    m_sizes->setFixedHeight(4 * m_sizes->verticalHeader()->defaultSectionSize() + 2 * m_sizes->frameWidth() + 4);
     size->addWidget(m_sizes, 0, 0, 1, 2);
     m_anyNumber = new QLabel(m_size);
     size->addWidget(m_anyNumber, 1, 0, 1, 2);
@@ -210,7 +226,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_helpButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     bottom->addWidget(m_helpButton);
     connect(m_helpButton, &QPushButton::clicked, this, [this] { ToggleHelp(); });
-    grid_->addLayout(bottom, 4, 0, 1, 3);
+    m_criteriaButtons = bottom;
     grid_->setColumnStretch(0, 2);
     grid_->setColumnStretch(2, 1);
 
@@ -354,6 +370,19 @@ void TeamSelectPage::retranslate()
     m_combinations->setColumnEditable(2, true);
     for (int c = 3; c <= 7; ++c)
         m_combinations->setColumnCombo(c, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
+    // The selection compares with the form's own words: rows typed before a language switch keep their meaning.
+    for (int r = 1; r < m_combinations->rows(); ++r) {
+        const QString g = m_combinations->textMatrix(r, 0);
+        if (g == u"V"_qs || g == u"F"_qs)
+            m_combinations->setTextMatrix(r, 0, en ? u"F"_qs : u"V"_qs);
+        for (int c = 3; c <= 7; ++c) {
+            const QString flag = m_combinations->textMatrix(r, c);
+            if (flag == u"Ja"_qs || flag == u"Yes"_qs)
+                m_combinations->setTextMatrix(r, c, t(u"Ja", u"Yes"));
+            else if (flag == u"Nee"_qs || flag == u"No"_qs)
+                m_combinations->setTextMatrix(r, c, t(u"Nee", u"No"));
+        }
+    }
     m_combineButtons[0]->setText(t(u"&Voeg by", u"&Add"));
     m_combineButtons[0]->setToolTip(u"Defineer 'n nuwe kombinasie"_qs);
     m_combineButtons[1]->setText(t(u"Skr&aap", u"&Delete"));

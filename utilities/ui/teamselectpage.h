@@ -109,6 +109,7 @@ private:
     std::array<QRadioButton *, 5> m_sid{};
     QPushButton *m_select = nullptr;
     QPushButton *m_helpButton = nullptr;
+    QLayout *m_criteriaButtons = nullptr; ///< stays in view below the scrolled criteria
     FrmHelpA *m_help = nullptr;
     QProgressBar *m_bar = nullptr;
 
