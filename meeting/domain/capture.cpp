@@ -238,6 +238,24 @@ std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
 
 // ---------------------------------------------------------------- loading an item
 
+CaptureSession::LoadedEntry CaptureSession::loadedEntry(const db::Recordset &rs)
+{
+    LoadedEntry e{rs.rowId(), rs.fieldNames(), {}, {}};
+    e.row.reserve(size_t(e.fields.size()));
+    for (const QString &f : e.fields)
+        e.row.push_back(rs.value(f));
+    return e;
+}
+
+QVariantHash &CaptureSession::LoadedEntry::values()
+{
+    for (int i = 0; i < fields.size() && size_t(i) < row.size(); ++i)
+        byName.insert(fields[i], row[size_t(i)]);
+    fields.clear();
+    row.clear();
+    return byName;
+}
+
 const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int team)
 {
     db::Database &db = data.meeting();
@@ -352,7 +370,7 @@ void CaptureSession::LoadItemForCapture(int row)
             if (!a)
                 continue;
             if (!m_loadedEntries.contains(nommer))
-                m_loadedEntries.insert(nommer, {rs.rowId(), db::rowValues(rs)});
+                m_loadedEntries.insert(nommer, loadedEntry(rs));
             const Team team = teamOf(teamNo);
             const QString lane = numVar(rs.value(u"Baan"_qs));
             const QString text = athleteText(a->Naam, a->Van, lane);
@@ -386,7 +404,7 @@ void CaptureSession::LoadItemForCapture(int row)
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
             if (!m_loadedEntries.contains(nommer))
-                m_loadedEntries.insert(nommer, {rs.rowId(), db::rowValues(rs)});
+                m_loadedEntries.insert(nommer, loadedEntry(rs));
             const Team team = teamOf(int(nommer));
             const QString lane = numVar(rs.value(u"Baan"_qs));
             const double pres = rs.number(u"Pres"_qs);
@@ -637,11 +655,11 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             written.insert(nommer, ours);
 
             const auto at = position.constFind(nommer);
-            const auto loaded = m_loadedEntries.constFind(nommer);
-            if (at != position.cend() && loaded != m_loadedEntries.cend()) {
+            const auto loaded = m_loadedEntries.find(nommer);
+            if (at != position.cend() && loaded != m_loadedEntries.end()) {
                 // The entries program rewrites an athlete's rows, so the row is found by its key.
                 rs.setAbsolutePosition(*at);
-                const db::RowSave saved = db::saveChangedFields(db, table, rs.rowId(), loaded->values, ours, onConflict);
+                const db::RowSave saved = db::saveChangedFields(db, table, rs.rowId(), loaded->values(), ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -678,9 +696,9 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
     }
     // What is on file now is what the next save compares with.
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        LoadedEntry &e = m_loadedEntries[it.key()];
+        QVariantHash &values = m_loadedEntries[it.key()].values();
         for (auto f = it->cbegin(); f != it->cend(); ++f)
-            e.values.insert(f.key(), f.value());
+            values.insert(f.key(), f.value());
     }
     items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
@@ -714,10 +732,11 @@ WriteResult CaptureSession::ScratchEntry(int row)
         }
         tx.commit();
         if (const auto it = m_loadedEntries.find(nommer); it != m_loadedEntries.end()) {
+            QVariantHash &values = it->values();
             for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt", u"Wind"})
-                if (it->values.contains(QString::fromUtf16(f)))
-                    it->values.insert(QString::fromUtf16(f), 0);
-            it->values.insert(u"Rk"_qs, QString());
+                if (values.contains(QString::fromUtf16(f)))
+                    values.insert(QString::fromUtf16(f), 0);
+            values.insert(u"Rk"_qs, QString());
         }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};

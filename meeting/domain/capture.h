@@ -202,10 +202,15 @@ private:
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
     } m_athletes;
+    // Most loaded rows are never saved, so the by-name copy is made only when a save needs it.
     struct LoadedEntry {
         long long rowId = 0;
-        QVariantHash values;
+        QStringList fields;
+        std::vector<QVariant> row;
+        QVariantHash byName; ///< filled from fields and row by values()
+        QVariantHash &values();
     };
+    static LoadedEntry loadedEntry(const db::Recordset &rs);
     QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
     bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
     bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }

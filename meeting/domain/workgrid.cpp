@@ -76,7 +76,12 @@ void WorkGrid::sort(const std::vector<GridSortKey> &keys)
                 c.isNumber = true;
                 c.number = leadingNumber(text);
             } else {
-                c.number = text.trimmed().toDouble(&c.isNumber);
+                const QString t = text.trimmed();
+                // Names make up most sorted cells; parsing them as numbers is the costly part.
+                const QChar first = t.isEmpty() ? QChar() : t.front();
+                const bool mayBeNumber = !first.isLetter() || QStringView(u"iInN").contains(first);
+                if (mayBeNumber)
+                    c.number = t.toDouble(&c.isNumber);
                 c.text = text;
             }
         }

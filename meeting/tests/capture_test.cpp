@@ -309,6 +309,13 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs, u"Tvw"_qs}),
               (QStringList{u"0|0.0|0||700.0"_qs, u"4|12.0|1|M|700.0"_qs}));
     EXPECT_EQ(s.ScratchEntry(1).status, Status::NothingLoaded);
+
+    // The scratch is what the next save compares with: entering the athlete again is no conflict.
+    s.MoveAvailableToEntry(1);
+    s.flxInvoer.setText(1, ePrestasie, u"12.3"_qs);
+    s.EvaluatePerformance(1);
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs}), (QStringList{u"0|12.3"_qs, u"4|12.0"_qs}));
 }
 
 TEST_F(CaptureTest, CompletionMarks)
@@ -423,6 +430,19 @@ TEST_F(CaptureTest, RunningNumbersStopAt999)
     s.PickTeam(2);
     EXPECT_EQ(s.nextRunningNumber, 1000);
     EXPECT_FALSE(s.NewAthlete());
+}
+
+TEST(WorkGridSort, GenericOrderPutsNumbersFirstThenTextWithoutCase)
+{
+    WorkGrid g(1);
+    for (const char16_t *cell : {u"b", u"10", u"Ina", u"2", u"inf", u"Anna", u" 3 ", u"Nel", u"e5"})
+        g.addRow({QString::fromUtf16(cell)});
+    g.sort({{0, GridSortKey::Kind::Generic}});
+    QStringList order;
+    for (int r = 1; r < g.rows(); ++r)
+        order << g.text(r, 0);
+    EXPECT_EQ(order, (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs, u"Ina"_qs,
+                                  u"Nel"_qs}));
 }
 
 } // namespace
