@@ -87,8 +87,9 @@ public:
     /// Writes the start of a slot (begin is left alone for the master clock).
     void storeStart(int slot, double secs, const QString &begin);
 
-    /// Appends the places after `savedUpTo` and drops stored places beyond the grid.
-    void savePlaces(const QVector<Place> &grid, int savedUpTo);
+    /// Rewrites the places from `changedFrom` (the stored ones in place order, Nommer kept), appends the
+    /// rest and drops stored places beyond the grid. `changedFrom` below 0 means `savedUpTo`.
+    void savePlaces(const QVector<Place> &grid, int savedUpTo, int changedFrom = -1);
     void deleteAllPlaces();
 
     /// A new team takes the next number inside the write.

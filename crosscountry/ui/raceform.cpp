@@ -302,7 +302,9 @@ QWidget *RaceForm::buildTimeTab()
     m_tye = makeGrid(w, {t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"), u"Secs"_qs}, {3});
     m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_placesWork = new ui::UnsavedWork(this, [this] { return m_lang; });
-    m_placesWork->setDirtyCheck([this] { return m_tye->rowCount() > m_state->savedUpTo; });
+    m_placesWork->setDirtyCheck([this] {
+        return m_tye->rowCount() != m_state->savedUpTo || m_placesChangedFrom < m_tye->rowCount();
+    });
     m_placesWork->setSave([this] { return savePlaces(); });
     m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
     auto *reg = new QPushButton(t(u"&Registreer", u"&Register"), w);
@@ -392,6 +394,7 @@ void RaceForm::load()
     for (const Place &p : places)
         appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
     s.savedUpTo = int(places.size());
+    m_placesChangedFrom = kNoChange;
     m_printTo = s.savedUpTo;
     m_txtDrukFrom->setText(u"1"_qs);
     m_txtDrukTo->setText(num(m_printTo));
@@ -422,18 +425,21 @@ QStringList RaceForm::groupStarts() const
 
 void RaceForm::relistStoredPlaces()
 {
-    // Captured places not yet saved stay behind the stored ones, so the next capture Save still appends them.
-    QVector<Place> unsaved;
-    for (int r = m_state->savedUpTo; r < m_tye->rowCount(); ++r)
-        unsaved.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    // Rows changed or taken since the last capture Save stay as they are, so that Save still writes them.
+    const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_tye->rowCount()});
+    QVector<Place> kept;
+    for (int r = keepFrom; r < m_tye->rowCount(); ++r)
+        kept.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
     m_tye->setUpdatesEnabled(false);
     m_tye->setRowCount(0);
     const QVector<Place> places = m_state->file->places();
-    for (const Place &p : places)
-        appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
+    for (int r = 0; r < keepFrom && r < places.size(); ++r)
+        appendRow(m_tye, {num(places[r].plek), places[r].tyd, places[r].opm, num(places[r].secs)});
     m_state->savedUpTo = int(places.size());
-    for (const Place &p : unsaved)
+    for (const Place &p : kept)
         appendRow(m_tye, {QString::number(m_tye->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
+    if (m_placesChangedFrom != kNoChange)
+        m_placesChangedFrom = std::min(keepFrom, m_tye->rowCount());
     m_tye->setUpdatesEnabled(true);
     showCounters();
 }
@@ -732,7 +738,9 @@ void RaceForm::startAll()
     RaceClocks &c = m_state->clocks;
     const int last = std::min(leadingInt(m_txtGrp->text()), RaceClocks::kSlots - 1);
     for (int g = 0; g <= last; ++g) {
-        c.startIfNew(g, now);
+        // Stored as Start Group stores them, so a restart runs these clocks again.
+        if (c.startIfNew(g, now))
+            storeStart(g, now, g > 0 ? stamp : QString());
         if (g > 0 && g <= m_loop->rowCount()) {
             setCell(m_loop, g - 1, 1, stamp);
             setCell(m_loop, g - 1, 3, num(now));
@@ -803,6 +811,7 @@ void RaceForm::remark()
     if (m_tye->rowCount() == 0)
         return;
     setCell(m_tye, m_tye->rowCount() - 1, 2, m_txtOpm->text());
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount() - 1);
     m_txtOpm->clear();
 }
 
@@ -832,9 +841,11 @@ bool RaceForm::savePlaces()
     for (int r = 0; r < m_tye->rowCount(); ++r)
         grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
     const int from = m_state->savedUpTo;
-    const bool stored = guard([&] { m_state->file->savePlaces(grid, from); });
+    const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
+    const bool stored = guard([&] { m_state->file->savePlaces(grid, from, changedFrom); });
     if (stored) {
         m_state->savedUpTo = int(grid.size());
+        m_placesChangedFrom = kNoChange;
         m_link->placesStored(m_state->file->places(), from);
     }
     showCounters();
@@ -846,6 +857,7 @@ void RaceForm::deleteLastPlace()
     if (m_tye->rowCount() == 0)
         return;
     m_tye->removeRow(m_tye->rowCount() - 1);
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount());
     showCounters();
 }
 
@@ -860,6 +872,7 @@ void RaceForm::deleteAllPlaces()
         return;
     m_tye->setRowCount(0);
     m_state->savedUpTo = 0;
+    m_placesChangedFrom = kNoChange;
     m_link->placesStored({}, 0);
     showCounters();
 }
