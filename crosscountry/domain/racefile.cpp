@@ -90,7 +90,7 @@ RaceHeader RaceFile::header() const
         h.datum = text(s, 0);
         h.baan = text(s, 1);
         h.plek = text(s, 2);
-        h.groepe = int(number(s, 3));
+        h.groepe = number(s, 3);
         h.word = text(s, 4);
     }
     return h;
@@ -154,7 +154,7 @@ QVector<ClockStartRow> RaceFile::starts() const
                                   });
 }
 
-void RaceFile::saveSetup(const QString &datum, const QString &baan, const QString &plek, int groepe, const QVector<AgeGroup> &groups)
+void RaceFile::saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe, const QVector<AgeGroup> &groups)
 {
     db::Transaction tx(*m_race);
     m_race->exec(u"update ZAV00 set Datum = ?, Baan = ?, Plek = ?, Groepe = ? where rowid = (select min(rowid) from ZAV00)"_qs,

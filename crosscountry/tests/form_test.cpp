@@ -286,6 +286,35 @@ TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
     EXPECT_EQ(form->groupChoice()->count(), 2);
 }
 
+TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondTwenty)
+{
+    auto form = open();
+    const struct { const char *typed; int groups; double groepe; } cases[] = {
+        {"5", 3, 5}, {"2.5", 2, 2.5}, {"-1", 0, -1}, {"abc", 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        form->groupGrid()->setRowCount(3);
+        form->groupCount()->setText(QString::fromLatin1(c.typed)); // set, not typed: the table keeps 3 rows
+        test::MessageAnswers none;
+        form->saveSetup();
+        EXPECT_TRUE(none.texts.isEmpty());
+        EXPECT_EQ(state->file->groups().size(), c.groups);
+        EXPECT_EQ(state->file->header().groepe, c.groepe);
+        EXPECT_EQ(form->clockGrid()->rowCount(), c.groups);
+    }
+
+    emit form->groupCount()->textEdited(u"1.5"_qs);
+    EXPECT_EQ(form->groupGrid()->rowCount(), 1); // 2.5 rows round to 2: header and one group
+    form->groupCount()->setText(u"21"_qs);
+    emit form->groupCount()->textEdited(u"21"_qs);
+    test::MessageAnswers ok({QMessageBox::Ok});
+    form->saveSetup();
+    EXPECT_EQ(state->file->groups().size(), 21);
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Net die eerste 20 groepe"));
+    EXPECT_EQ(ok.titles[0], form->windowTitle());
+}
+
 TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
 {
     {

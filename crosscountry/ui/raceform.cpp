@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dovrin::crosscountry {
 
 namespace {
@@ -168,7 +171,8 @@ QWidget *RaceForm::buildControlTab()
     connect(save, &QPushButton::clicked, this, &RaceForm::saveSetup);
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int n = std::clamp(leadingInt(text), 0, 200);
+        // One row per group, the count rounded half to even as the header row plus groups is.
+        const int n = int(std::clamp(roundHalfEven(leadingNumber(text) + 1) - 1, 0LL, 200LL));
         m_grp->setRowCount(n);
     });
     fl->addWidget(m_grp, 0, 0, 1, 3);
@@ -495,7 +499,7 @@ void RaceForm::deleteTeam()
     if (!ui::askYesNo(this, m_lang,
                       m_lang == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
                                                     : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
-                      {}, false))
+                      windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteTeam(team); })) {
         listTeams();
@@ -551,7 +555,7 @@ void RaceForm::deleteAthlete()
     }
     const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
     if (!ui::askYesNo(this, m_lang, m_lang == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
-                      {}, false))
+                      windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteAthlete(id); }))
         fillAthletesOfTeam(m_span->currentRow());
@@ -866,7 +870,7 @@ void RaceForm::deleteAllPlaces()
     if (!ui::askYesNo(this, m_lang,
                       t(u"Is u seker dat all die bestaande tye geskraap moet word?",
                         u"Are you sure that all the current times must be deleted?"),
-                      {}, false))
+                      windowTitle(), false))
         return;
     if (!guard([&] { m_state->file->deleteAllPlaces(); }))
         return;
@@ -879,17 +883,23 @@ void RaceForm::deleteAllPlaces()
 
 void RaceForm::saveSetup()
 {
-    const int groepe = std::max(0, leadingInt(m_txtGrp->text()));
-    m_grp->setRowCount(groepe);
+    // Only the rows the table holds are stored: a count above them adds no invented groups.
+    const double reading = leadingNumber(m_txtGrp->text());
+    const int groepe = int(std::clamp(std::floor(reading), 0.0, double(m_grp->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)
         groups.push_back({leadingNumber(cell(m_grp, r, 0)), leadingNumber(cell(m_grp, r, 1)), storedGender(cell(m_grp, r, 2)),
                           leadingNumber(cell(m_grp, r, 3)), r + 1, cell(m_grp, r, 5)});
     if (!guard([&] {
-            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), groepe, groups);
+            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), reading, groups);
         }))
         return;
     fillGroups(m_state->file->groups());
+    if (groepe > RaceClocks::kSlots - 1)
+        ui::warn(this, m_lang,
+                 t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
+                   u"Only the first 20 groups have a clock: the other groups cannot be started."),
+                 windowTitle());
 }
 
 void RaceForm::switchLanguage()
