@@ -334,20 +334,36 @@ TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Piet");
 }
 
-TEST_F(RaceFormTest, LanguageSwitchReloadsTheTwinOnce)
+TEST_F(RaceFormTest, LanguageSwitchKeepsCapturedPlacesCorrectionAndPrintRange)
 {
     auto form = open(Language::Afrikaans);
+    form->show();
     at("10:00:00", *form);
+    form->startAll();
     form->adjustClock(1);
     form->registerPlace();
+    form->printFrom()->setText(u"1"_qs);
     form->switchLanguage();
     RaceForm *twin = form->twin();
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->language(), Language::English);
-    EXPECT_EQ(twin->placeGrid()->rowCount(), 0); // the unsaved place is not on the fresh form
-    EXPECT_EQ(state->clocks.correction(), 0);
+    EXPECT_EQ(state->clocks.correction(), 1);
+    ASSERT_EQ(twin->placeGrid()->rowCount(), 1);
+    EXPECT_EQ(twin->printTo()->text(), u"1");
+
+    at("10:01:00", *twin);
+    twin->registerPlace();
+    twin->savePlaces();
     twin->switchLanguage();
-    EXPECT_EQ(form->placeGrid()->rowCount(), 1);
+    EXPECT_EQ(form->placeGrid()->rowCount(), 2);
+    EXPECT_EQ(form->printTo()->text(), u"2");
+    {
+        test::MessageAnswers none; // all stored: neither form may ask, nor trim the stored places
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+    EXPECT_EQ(state->file->places().size(), 2);
+    form->hide();
 }
 
 TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)

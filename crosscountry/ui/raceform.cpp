@@ -448,6 +448,28 @@ void RaceForm::relistStoredPlaces()
     showCounters();
 }
 
+void RaceForm::takeCaptureFrom(const RaceForm &o)
+{
+    // Places, typed starts and the print range go along with a switch, so none is dropped or stored twice.
+    m_tye->setUpdatesEnabled(false);
+    m_tye->setRowCount(0);
+    for (int r = 0; r < o.m_tye->rowCount(); ++r)
+        appendRow(m_tye, {cell(o.m_tye, r, 0), cell(o.m_tye, r, 1), cell(o.m_tye, r, 2), cell(o.m_tye, r, 3)});
+    m_tye->setUpdatesEnabled(true);
+    m_placesChangedFrom = o.m_placesChangedFrom;
+    for (int r = 0; r < m_loop->rowCount() && r < o.m_loop->rowCount(); ++r) {
+        setCell(m_loop, r, 1, cell(o.m_loop, r, 1));
+        setCell(m_loop, r, 3, cell(o.m_loop, r, 3));
+    }
+    m_printTo = o.m_printTo;
+    m_txtDrukFrom->setText(o.m_txtDrukFrom->text());
+    m_txtDrukTo->setText(o.m_txtDrukTo->text());
+    m_txtStel->setText(o.m_txtStel->text());
+    m_txtAGrp->setText(o.m_txtAGrp->text());
+    m_txtOpm->setText(o.m_txtOpm->text());
+    showCounters();
+}
+
 void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
 {
     m_grp->setRowCount(0);
@@ -821,9 +843,13 @@ void RaceForm::remark()
 
 bool RaceForm::mayEnd()
 {
-    // Captured finishes and links are results: never dropped without the question.
+    // Captured finishes and links are results: never dropped without the question. The hidden form handed
+    // its captured places over at the last switch, so only the shown one holds them.
+    RaceForm *shown = m_twin && m_twin->isVisible() ? m_twin : this;
+    if (!shown->m_placesWork->resolve())
+        return false;
     for (RaceForm *f : {this, m_twin})
-        if (f && (!f->m_placesWork->resolve() || !f->m_link->resolveUnsavedWork()))
+        if (f && !f->m_link->resolveUnsavedWork())
             return false;
     return true;
 }
@@ -906,8 +932,11 @@ void RaceForm::switchLanguage()
 {
     if (!m_twin) {
         auto *other = new RaceForm(m_state, otherLanguage(m_lang));
-        // The first showing of the other form reads every table again, as a fresh start does.
-        if (!guard([&] { other->load(); })) {
+        // The first showing of the other form reads every table again; the clocks' correction is not stored.
+        const double correction = m_state->clocks.correction();
+        const bool loaded = guard([&] { other->load(); });
+        m_state->clocks.adjust(correction - m_state->clocks.correction());
+        if (!loaded) {
             delete other;
             return;
         }
@@ -915,6 +944,8 @@ void RaceForm::switchLanguage()
         m_ownsTwin = true;
         other->m_twin = this;
     }
+    m_twin->takeCaptureFrom(*this);
+    m_twin->tickClocks();
     m_twin->move(pos());
     hide();
     m_twin->show();

@@ -135,6 +135,7 @@ private:
     QWidget *buildMaintenance(QWidget *parent);
     void emptyClearedGrids(int index);
     void relistStoredPlaces();
+    void takeCaptureFrom(const RaceForm &other);
     QStringList groupStarts() const;
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
