@@ -2,14 +2,18 @@
 
 #include "core/numbers.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace dovrin::crosscountry {
 
 double clockTextSeconds(const QString &text)
 {
-    const auto field = [&](int from) { return leadingNumber(text.mid(from, 2)); };
-    return field(0) * 3600 + field(3) * 60 + field(6);
+    // Fields are split on ':' so a one-digit field ("7:30:15") is read as typed.
+    const QStringList f = text.split(u':');
+    const auto field = [&](int i) { return i < f.size() ? leadingNumber(f[i].left(2)) : 0.0; };
+    return field(0) * 3600 + field(1) * 60 + field(2);
 }
 
 QString elapsedClockText(double seconds)

@@ -6,6 +6,8 @@
 #include "db/meetingfile.h"
 #include "db/schema/schema.h"
 
+#include <algorithm>
+
 namespace dovrin::crosscountry {
 
 QString shownGender(const QString &stored, Language l)
@@ -88,7 +90,7 @@ RaceHeader RaceFile::header() const
         h.datum = text(s, 0);
         h.baan = text(s, 1);
         h.plek = text(s, 2);
-        h.groepe = int(number(s, 3));
+        h.groepe = number(s, 3);
         h.word = text(s, 4);
     }
     return h;
@@ -152,7 +154,7 @@ QVector<ClockStartRow> RaceFile::starts() const
                                   });
 }
 
-void RaceFile::saveSetup(const QString &datum, const QString &baan, const QString &plek, int groepe, const QVector<AgeGroup> &groups)
+void RaceFile::saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe, const QVector<AgeGroup> &groups)
 {
     db::Transaction tx(*m_race);
     m_race->exec(u"update ZAV00 set Datum = ?, Baan = ?, Plek = ?, Groepe = ? where rowid = (select min(rowid) from ZAV00)"_qs,
@@ -182,17 +184,24 @@ void RaceFile::storeStart(int slot, double secs, const QString &begin)
     tx.commit();
 }
 
-void RaceFile::savePlaces(const QVector<Place> &grid, int savedUpTo)
+void RaceFile::savePlaces(const QVector<Place> &grid, int savedUpTo, int changedFrom)
 {
     db::Transaction tx(*m_race);
     const int n = int(grid.size());
-    for (int i = savedUpTo; i < n; ++i) {
+    const int from = std::clamp(changedFrom < 0 ? savedUpTo : std::min(changedFrom, savedUpTo), 0, n);
+    // Grid row i is the i-th stored place in place order; the link's Nommer stays on it.
+    const QVector<long long> ids = readAll<long long>(*m_race, u"select rowid from ZAV04 order by Plek, rowid"_qs, u"ZAV04"_qs,
+                                                      [](const db::Statement &st, long long &id) { id = st.int64(0); });
+    for (int i = from; i < n; ++i) {
         const Place &p = grid[i];
-        m_race->exec(u"insert into ZAV04 (Plek, Tyd, Opm, Secs) values (?, ?, ?, ?)"_qs, {p.plek, p.tyd, p.opm, p.secs});
+        if (i < ids.size())
+            m_race->exec(u"update ZAV04 set Plek = ?, Tyd = ?, Opm = ?, Secs = ? where rowid = ?"_qs,
+                         {p.plek, p.tyd, p.opm, p.secs, ids[i]});
+        else
+            m_race->exec(u"insert into ZAV04 (Plek, Tyd, Opm, Secs) values (?, ?, ?, ?)"_qs, {p.plek, p.tyd, p.opm, p.secs});
     }
-    // Places taken back since the last save: the stored rows beyond the grid go, by place, not by position.
-    if (n < savedUpTo)
-        m_race->exec(u"delete from ZAV04 where Plek > ?"_qs, {n});
+    for (int i = n; i < ids.size(); ++i)
+        m_race->exec(u"delete from ZAV04 where rowid = ?"_qs, {ids[i]});
     tx.commit();
 }
 

@@ -20,7 +20,7 @@ QString storedGender(const QString &shown);
 
 struct RaceHeader {
     QString datum, baan, plek;
-    int groepe = 0;
+    double groepe = 0;
     QString word;
 };
 
@@ -82,13 +82,14 @@ public:
     QVector<ClockStartRow> starts() const;
 
     /// The header fields and the groups, rewritten whole in one write; groups are numbered 1.. by row.
-    void saveSetup(const QString &datum, const QString &baan, const QString &plek, int groepe, const QVector<AgeGroup> &groups);
+    void saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe, const QVector<AgeGroup> &groups);
 
     /// Writes the start of a slot (begin is left alone for the master clock).
     void storeStart(int slot, double secs, const QString &begin);
 
-    /// Appends the places after `savedUpTo` and drops stored places beyond the grid.
-    void savePlaces(const QVector<Place> &grid, int savedUpTo);
+    /// Rewrites the places from `changedFrom` (the stored ones in place order, Nommer kept), appends the
+    /// rest and drops stored places beyond the grid. `changedFrom` below 0 means `savedUpTo`.
+    void savePlaces(const QVector<Place> &grid, int savedUpTo, int changedFrom = -1);
     void deleteAllPlaces();
 
     /// A new team takes the next number inside the write.

@@ -3,6 +3,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "ui/unsavedwork.h"
 #include "ui/preview/frmpp.h"
 
 #include <QComboBox>
@@ -112,16 +113,27 @@ TEST_F(RaceFormTest, StartGroupRunsMasterAndGroupAndSurvivesARestart)
     EXPECT_TRUE(state->clocks.running(3));
 }
 
-TEST_F(RaceFormTest, StartAllStartsEveryGroupWithoutStoringIt)
+TEST_F(RaceFormTest, StartAllStartsAndStoresEveryGroupOnce)
 {
     auto form = open();
+    at("08:59:00", *form);
+    form->groupChoice()->setCurrentIndex(1);
+    form->startGroup(); // master and group 2 already run
     at("09:00:00", *form);
     form->startAll();
-    for (int g = 0; g <= 3; ++g)
+    EXPECT_EQ(state->clocks.start(0), 32340);
+    EXPECT_EQ(state->clocks.start(2), 32340);
+    for (int g : {1, 3})
         EXPECT_EQ(state->clocks.start(g), 32400) << g;
-    EXPECT_EQ(cell(form->clockGrid(), 2, 1), u"09:00:00");
+    EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"09:00:00");
+
     auto again = open();
-    EXPECT_FALSE(state->clocks.running(0));
+    for (int g = 0; g <= 3; ++g)
+        EXPECT_TRUE(state->clocks.running(g)) << g;
+    EXPECT_EQ(state->clocks.start(2), 32340);
+    EXPECT_EQ(cell(again->clockGrid(), 0, 1), u"09:00:00");
+    EXPECT_EQ(cell(again->clockGrid(), 1, 1), u"08:59:00");
+    EXPECT_EQ(state->file->starts().size(), 4);
 }
 
 TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
@@ -180,6 +192,52 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
     EXPECT_EQ(again->printTo()->text(), u"11");
 }
 
+TEST_F(RaceFormTest, SaveRewritesStoredPlacesFromTheLowestChangedRowAndKeepsTheirLinks)
+{
+    auto form = open();
+    at("10:00:00", *form);
+    form->startAll();
+    for (const char *t : {"10:01:00", "10:02:00", "10:03:00"}) {
+        at(t, *form);
+        form->registerPlace();
+    }
+    form->savePlaces();
+    state->file->database().exec(u"update ZAV04 set Nommer = 70 + Plek"_qs);
+
+    form->remarkText()->setText(u"fell"_qs);
+    form->remark(); // on the stored place 3
+    form->deleteLastPlace();
+    form->deleteLastPlace();
+    EXPECT_TRUE(form->placesWork()->isDirty());
+    at("10:05:00", *form);
+    form->registerPlace();
+    form->remarkText()->setText(u"late"_qs);
+    form->remark();
+    form->registerPlace();
+    form->savePlaces();
+
+    const QVector<Place> stored = state->file->places();
+    ASSERT_EQ(stored.size(), 3);
+    const struct { double plek; const char *tyd, *opm, *nommer; double secs; } want[] = {
+        {1, "00:01:00", "", "71", 60}, {2, "00:05:00", "late", "72", 300}, {3, "00:05:00", "", "73", 300}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[i].plek, want[i].plek);
+        EXPECT_EQ(stored[i].tyd, QString::fromLatin1(want[i].tyd));
+        EXPECT_EQ(stored[i].opm, QString::fromLatin1(want[i].opm));
+        EXPECT_EQ(stored[i].nommer, QString::fromLatin1(want[i].nommer));
+        EXPECT_EQ(stored[i].secs, want[i].secs);
+    }
+    EXPECT_FALSE(form->placesWork()->isDirty());
+
+    // A remark alone on a stored place is unsaved work and reaches the file.
+    form->remarkText()->setText(u"DNF"_qs);
+    form->remark();
+    EXPECT_TRUE(form->placesWork()->isDirty());
+    form->savePlaces();
+    EXPECT_EQ(state->file->places().back().opm, u"DNF");
+}
+
 TEST_F(RaceFormTest, ExitAndClosingAskAboutCapturedPlacesNotYetStored)
 {
     auto form = open();
@@ -228,6 +286,35 @@ TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
     EXPECT_EQ(form->groupChoice()->count(), 2);
 }
 
+TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondTwenty)
+{
+    auto form = open();
+    const struct { const char *typed; int groups; double groepe; } cases[] = {
+        {"5", 3, 5}, {"2.5", 2, 2.5}, {"-1", 0, -1}, {"abc", 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        form->groupGrid()->setRowCount(3);
+        form->groupCount()->setText(QString::fromLatin1(c.typed)); // set, not typed: the table keeps 3 rows
+        test::MessageAnswers none;
+        form->saveSetup();
+        EXPECT_TRUE(none.texts.isEmpty());
+        EXPECT_EQ(state->file->groups().size(), c.groups);
+        EXPECT_EQ(state->file->header().groepe, c.groepe);
+        EXPECT_EQ(form->clockGrid()->rowCount(), c.groups);
+    }
+
+    emit form->groupCount()->textEdited(u"1.5"_qs);
+    EXPECT_EQ(form->groupGrid()->rowCount(), 1); // 2.5 rows round to 2: header and one group
+    form->groupCount()->setText(u"21"_qs);
+    emit form->groupCount()->textEdited(u"21"_qs);
+    test::MessageAnswers ok({QMessageBox::Ok});
+    form->saveSetup();
+    EXPECT_EQ(state->file->groups().size(), 21);
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Net die eerste 20 groepe"));
+    EXPECT_EQ(ok.titles[0], form->windowTitle());
+}
+
 TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
 {
     {
@@ -247,20 +334,36 @@ TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Piet");
 }
 
-TEST_F(RaceFormTest, LanguageSwitchReloadsTheTwinOnce)
+TEST_F(RaceFormTest, LanguageSwitchKeepsCapturedPlacesCorrectionAndPrintRange)
 {
     auto form = open(Language::Afrikaans);
+    form->show();
     at("10:00:00", *form);
+    form->startAll();
     form->adjustClock(1);
     form->registerPlace();
+    form->printFrom()->setText(u"1"_qs);
     form->switchLanguage();
     RaceForm *twin = form->twin();
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->language(), Language::English);
-    EXPECT_EQ(twin->placeGrid()->rowCount(), 0); // the unsaved place is not on the fresh form
-    EXPECT_EQ(state->clocks.correction(), 0);
+    EXPECT_EQ(state->clocks.correction(), 1);
+    ASSERT_EQ(twin->placeGrid()->rowCount(), 1);
+    EXPECT_EQ(twin->printTo()->text(), u"1");
+
+    at("10:01:00", *twin);
+    twin->registerPlace();
+    twin->savePlaces();
     twin->switchLanguage();
-    EXPECT_EQ(form->placeGrid()->rowCount(), 1);
+    EXPECT_EQ(form->placeGrid()->rowCount(), 2);
+    EXPECT_EQ(form->printTo()->text(), u"2");
+    {
+        test::MessageAnswers none; // all stored: neither form may ask, nor trim the stored places
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+    EXPECT_EQ(state->file->places().size(), 2);
+    form->hide();
 }
 
 TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)

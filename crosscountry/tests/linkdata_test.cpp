@@ -44,7 +44,7 @@ TEST(DeriveGroupTimes, GroupDelayIsTakenOffTheMasterReading)
         athlete("102", "11", "V", "00:03:30"), // before the group's delay
         athlete("103", "11", "M", "00:10:00"), // groups 1 and 3 fit: 1 wins; empty start
         athlete("104", "11", "V", "1"),        // one character: no race time
-        athlete("105", "11", "V", "1:2"),      // three characters: a race time, read by its fields (1 h)
+        athlete("105", "11", "V", "1:2"),      // three characters: a race time, read by its fields (1 h 2 min)
         athlete("106", "15", "V", "00:20:00"), // group 7 has no clock row
         athlete("107", "30", "M", "00:20:00"), // no group
     };
@@ -54,7 +54,7 @@ TEST(DeriveGroupTimes, GroupDelayIsTakenOffTheMasterReading)
 
     const struct { const char *tydGrp, *groep, *begin; } want[] = {
         {"00:22:30", "2", "09:05:00"}, {"-00:01:30", "2", "09:05:00"}, {"09:10:00", "1", ""},
-        {"", "2", "09:05:00"},         {"00:55:00", "2", "09:05:00"}, {"09:20:00", "7", ""},
+        {"", "2", "09:05:00"},         {"00:57:00", "2", "09:05:00"}, {"09:20:00", "7", ""},
         {"kept", "9", ""},
     };
     for (int i = 0; i < rows.size(); ++i) {

@@ -4,12 +4,12 @@
 
 using namespace dovrin::crosscountry;
 
-TEST(ClockTexts, SecondsReadFromTheTwoDigitFields)
+TEST(ClockTexts, SecondsReadFromTheColonSeparatedFields)
 {
     const struct { const char *text; double secs; } cases[] = {
         {"10:15:30", 36930}, {"00:00:00", 0}, {"", 0}, {"xx:yy:zz", 0},
-        {"7:30:15", 7 * 3600 + 5}, // characters 4-5 are "0:" and 7-8 "5"
-        {"01:02", 3720},
+        {"7:30:15", 7 * 3600 + 30 * 60 + 15}, {"07:3:5", 7 * 3600 + 3 * 60 + 5},
+        {"01:02", 3720}, {"10:15:30 ", 36930},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(clockTextSeconds(QString::fromLatin1(c.text)), c.secs) << c.text;

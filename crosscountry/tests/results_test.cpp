@@ -70,7 +70,7 @@ TEST(ReadFinishers, FourCharacterFinishReadsByItsFields)
 {
     const FinisherData d = readFinishers({athlete("1", 11, "M", 1, "1:23")}, groups(), {}, 0, Language::Afrikaans);
     ASSERT_EQ(d.rows.size(), 1);
-    EXPECT_EQ(d.rows[0].gsek, u"3780"_qs);
+    EXPECT_EQ(d.rows[0].gsek, u"4980"_qs); // 1 h 23 min
 }
 
 TEST(ReadFinishers, EnglishFormShowsFAndMatchesAnyOtherGenderAsMen)

@@ -36,6 +36,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dovrin::crosscountry {
 
 namespace {
@@ -169,7 +172,8 @@ QWidget *RaceForm::buildControlTab()
     connect(save, &QPushButton::clicked, this, &RaceForm::saveSetup);
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int n = std::clamp(leadingInt(text), 0, 200);
+        // One row per group, the count rounded half to even as the header row plus groups is.
+        const int n = int(std::clamp(roundHalfEven(leadingNumber(text) + 1) - 1, 0LL, 200LL));
         m_grp->setRowCount(n);
     });
     fl->addWidget(m_grp, 0, 0, 1, 3);
@@ -308,7 +312,9 @@ QWidget *RaceForm::buildTimeTab()
     m_tye = makeGrid(w, {t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"), u"Secs"_qs}, {3});
     m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_placesWork = new ui::UnsavedWork(this, [this] { return m_lang; });
-    m_placesWork->setDirtyCheck([this] { return m_tye->rowCount() > m_state->savedUpTo; });
+    m_placesWork->setDirtyCheck([this] {
+        return m_tye->rowCount() != m_state->savedUpTo || m_placesChangedFrom < m_tye->rowCount();
+    });
     m_placesWork->setSave([this] { return savePlaces(); });
     m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
     auto *reg = new QPushButton(t(u"&Registreer", u"&Register"), w);
@@ -398,6 +404,7 @@ void RaceForm::load()
     for (const Place &p : places)
         appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
     s.savedUpTo = int(places.size());
+    m_placesChangedFrom = kNoChange;
     m_printTo = s.savedUpTo;
     m_txtDrukFrom->setText(u"1"_qs);
     m_txtDrukTo->setText(num(m_printTo));
@@ -428,19 +435,44 @@ QStringList RaceForm::groupStarts() const
 
 void RaceForm::relistStoredPlaces()
 {
-    // Captured places not yet saved stay behind the stored ones, so the next capture Save still appends them.
-    QVector<Place> unsaved;
-    for (int r = m_state->savedUpTo; r < m_tye->rowCount(); ++r)
-        unsaved.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    // Rows changed or taken since the last capture Save stay as they are, so that Save still writes them.
+    const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_tye->rowCount()});
+    QVector<Place> kept;
+    for (int r = keepFrom; r < m_tye->rowCount(); ++r)
+        kept.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
     m_tye->setUpdatesEnabled(false);
     m_tye->setRowCount(0);
     const QVector<Place> places = m_state->file->places();
-    for (const Place &p : places)
-        appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
+    for (int r = 0; r < keepFrom && r < places.size(); ++r)
+        appendRow(m_tye, {num(places[r].plek), places[r].tyd, places[r].opm, num(places[r].secs)});
     m_state->savedUpTo = int(places.size());
-    for (const Place &p : unsaved)
+    for (const Place &p : kept)
         appendRow(m_tye, {QString::number(m_tye->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
+    if (m_placesChangedFrom != kNoChange)
+        m_placesChangedFrom = std::min(keepFrom, m_tye->rowCount());
     m_tye->setUpdatesEnabled(true);
+    showCounters();
+}
+
+void RaceForm::takeCaptureFrom(const RaceForm &o)
+{
+    // Places, typed starts and the print range go along with a switch, so none is dropped or stored twice.
+    m_tye->setUpdatesEnabled(false);
+    m_tye->setRowCount(0);
+    for (int r = 0; r < o.m_tye->rowCount(); ++r)
+        appendRow(m_tye, {cell(o.m_tye, r, 0), cell(o.m_tye, r, 1), cell(o.m_tye, r, 2), cell(o.m_tye, r, 3)});
+    m_tye->setUpdatesEnabled(true);
+    m_placesChangedFrom = o.m_placesChangedFrom;
+    for (int r = 0; r < m_loop->rowCount() && r < o.m_loop->rowCount(); ++r) {
+        setCell(m_loop, r, 1, cell(o.m_loop, r, 1));
+        setCell(m_loop, r, 3, cell(o.m_loop, r, 3));
+    }
+    m_printTo = o.m_printTo;
+    m_txtDrukFrom->setText(o.m_txtDrukFrom->text());
+    m_txtDrukTo->setText(o.m_txtDrukTo->text());
+    m_txtStel->setText(o.m_txtStel->text());
+    m_txtAGrp->setText(o.m_txtAGrp->text());
+    m_txtOpm->setText(o.m_txtOpm->text());
     showCounters();
 }
 
@@ -495,7 +527,7 @@ void RaceForm::deleteTeam()
     if (!ui::askYesNo(this, m_lang,
                       m_lang == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
                                                     : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
-                      {}, false))
+                      windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteTeam(team); })) {
         listTeams();
@@ -551,7 +583,7 @@ void RaceForm::deleteAthlete()
     }
     const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
     if (!ui::askYesNo(this, m_lang, m_lang == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
-                      {}, false))
+                      windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteAthlete(id); }))
         fillAthletesOfTeam(m_span->currentRow());
@@ -738,7 +770,9 @@ void RaceForm::startAll()
     RaceClocks &c = m_state->clocks;
     const int last = std::min(leadingInt(m_txtGrp->text()), RaceClocks::kSlots - 1);
     for (int g = 0; g <= last; ++g) {
-        c.startIfNew(g, now);
+        // Stored as Start Group stores them, so a restart runs these clocks again.
+        if (c.startIfNew(g, now))
+            storeStart(g, now, g > 0 ? stamp : QString());
         if (g > 0 && g <= m_loop->rowCount()) {
             setCell(m_loop, g - 1, 1, stamp);
             setCell(m_loop, g - 1, 3, num(now));
@@ -809,14 +843,19 @@ void RaceForm::remark()
     if (m_tye->rowCount() == 0)
         return;
     setCell(m_tye, m_tye->rowCount() - 1, 2, m_txtOpm->text());
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount() - 1);
     m_txtOpm->clear();
 }
 
 bool RaceForm::mayEnd()
 {
-    // Captured finishes and links are results: never dropped without the question.
+    // Captured finishes and links are results: never dropped without the question. The hidden form handed
+    // its captured places over at the last switch, so only the shown one holds them.
+    RaceForm *shown = m_twin && m_twin->isVisible() ? m_twin : this;
+    if (!shown->m_placesWork->resolve())
+        return false;
     for (RaceForm *f : {this, m_twin})
-        if (f && (!f->m_placesWork->resolve() || !f->m_link->resolveUnsavedWork() || !f->m_layoutWork->resolve()))
+        if (f && (!f->m_link->resolveUnsavedWork() || !f->m_layoutWork->resolve()))
             return false;
     return true;
 }
@@ -838,9 +877,11 @@ bool RaceForm::savePlaces()
     for (int r = 0; r < m_tye->rowCount(); ++r)
         grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
     const int from = m_state->savedUpTo;
-    const bool stored = guard([&] { m_state->file->savePlaces(grid, from); });
+    const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
+    const bool stored = guard([&] { m_state->file->savePlaces(grid, from, changedFrom); });
     if (stored) {
         m_state->savedUpTo = int(grid.size());
+        m_placesChangedFrom = kNoChange;
         m_link->placesStored(m_state->file->places(), from);
     }
     showCounters();
@@ -852,6 +893,7 @@ void RaceForm::deleteLastPlace()
     if (m_tye->rowCount() == 0)
         return;
     m_tye->removeRow(m_tye->rowCount() - 1);
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount());
     showCounters();
 }
 
@@ -860,37 +902,47 @@ void RaceForm::deleteAllPlaces()
     if (!ui::askYesNo(this, m_lang,
                       t(u"Is u seker dat all die bestaande tye geskraap moet word?",
                         u"Are you sure that all the current times must be deleted?"),
-                      {}, false))
+                      windowTitle(), false))
         return;
     if (!guard([&] { m_state->file->deleteAllPlaces(); }))
         return;
     m_tye->setRowCount(0);
     m_state->savedUpTo = 0;
+    m_placesChangedFrom = kNoChange;
     m_link->placesStored({}, 0);
     showCounters();
 }
 
 void RaceForm::saveSetup()
 {
-    const int groepe = std::max(0, leadingInt(m_txtGrp->text()));
-    m_grp->setRowCount(groepe);
+    // Only the rows the table holds are stored: a count above them adds no invented groups.
+    const double reading = leadingNumber(m_txtGrp->text());
+    const int groepe = int(std::clamp(std::floor(reading), 0.0, double(m_grp->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)
         groups.push_back({leadingNumber(cell(m_grp, r, 0)), leadingNumber(cell(m_grp, r, 1)), storedGender(cell(m_grp, r, 2)),
                           leadingNumber(cell(m_grp, r, 3)), r + 1, cell(m_grp, r, 5)});
     if (!guard([&] {
-            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), groepe, groups);
+            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), reading, groups);
         }))
         return;
     fillGroups(m_state->file->groups());
+    if (groepe > RaceClocks::kSlots - 1)
+        ui::warn(this, m_lang,
+                 t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
+                   u"Only the first 20 groups have a clock: the other groups cannot be started."),
+                 windowTitle());
 }
 
 void RaceForm::switchLanguage()
 {
     if (!m_twin) {
         auto *other = new RaceForm(m_state, otherLanguage(m_lang));
-        // The first showing of the other form reads every table again, as a fresh start does.
-        if (!guard([&] { other->load(); })) {
+        // The first showing of the other form reads every table again; the clocks' correction is not stored.
+        const double correction = m_state->clocks.correction();
+        const bool loaded = guard([&] { other->load(); });
+        m_state->clocks.adjust(correction - m_state->clocks.correction());
+        if (!loaded) {
             delete other;
             return;
         }
@@ -898,6 +950,8 @@ void RaceForm::switchLanguage()
         m_ownsTwin = true;
         other->m_twin = this;
     }
+    m_twin->takeCaptureFrom(*this);
+    m_twin->tickClocks();
     m_twin->move(pos());
     hide();
     m_twin->show();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class QComboBox;
@@ -103,6 +104,7 @@ public:
     QLineEdit *groupCount() const { return m_txtGrp; }
     QTableWidget *clockGrid() const { return m_loop; }
     QTableWidget *placeGrid() const { return m_tye; }
+    ui::UnsavedWork *placesWork() const { return m_placesWork; }
     QTableWidget *teamGrid() const { return m_span; }
     QTableWidget *athleteGrid() const { return m_atl; }
     QComboBox *groupChoice() const { return m_cmbGroep; }
@@ -133,6 +135,7 @@ private:
     QWidget *buildMaintenance(QWidget *parent);
     void emptyClearedGrids(int index);
     void relistStoredPlaces();
+    void takeCaptureFrom(const RaceForm &other);
     QStringList groupStarts() const;
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
@@ -156,6 +159,9 @@ private:
     QLabel *m_lblTime = nullptr, *m_lblIn = nullptr, *m_lblRIn = nullptr;
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
+    // Lowest place row changed since the last Save (a remark, a place taken back); kNoChange when none.
+    static constexpr int kNoChange = std::numeric_limits<int>::max();
+    int m_placesChangedFrom = kNoChange;
     QString m_word;
     QWidget *m_frame2 = nullptr;
     BackupFrame *m_fraRug = nullptr;

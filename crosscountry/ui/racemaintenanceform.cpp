@@ -100,6 +100,7 @@ void RaceForm::emptyClearedGrids(int index)
     case 1:
         m_tye->setRowCount(0);
         m_state->savedUpTo = 0;
+        m_placesChangedFrom = kNoChange;
         showCounters();
         fillGroups(m_state->file->groups());
         m_txtHor->setText(u"00:00:00"_qs);
