@@ -422,6 +422,60 @@ TEST_F(RaceFormTest, MnemonicsAreUniqueInBothLanguages)
     }
 }
 
+TEST_F(RaceFormTest, TypedTeamAndAthleteCellsAreNotDroppedWithoutTheQuestion)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Oos"_qs, u"OOS"_qs);
+        QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1}};
+        f->saveAthletes(rows);
+    }
+    auto form = open();
+    QTableWidget *teams = form->teamGrid();
+    QTableWidget *athletes = form->athleteGrid();
+    ASSERT_EQ(athletes->rowCount(), 1);
+    athletes->item(0, 1)->setText(u"Johan"_qs);
+
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        teams->setCurrentCell(1, 0);
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Atlete"));
+    }
+    EXPECT_EQ(teams->currentRow(), 0);
+    EXPECT_EQ(cell(athletes, 0, 1), u"Johan");
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        teams->setCurrentCell(1, 0);
+    }
+    EXPECT_EQ(teams->currentRow(), 1);
+    EXPECT_EQ(athletes->rowCount(), 0);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"Johan");
+
+    teams->setCurrentCell(0, 0); // nothing typed since: no question
+    athletes->item(0, 1)->setText(u"Piet"_qs);
+    {
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        teams->setCurrentCell(1, 0);
+        EXPECT_EQ(dontSave.texts.size(), 1);
+    }
+    EXPECT_EQ(state->file->athletes()[0].naam, u"Johan");
+
+    teams->item(1, 0)->setText(u"Oos-Kaap"_qs);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        EXPECT_FALSE(form->mayEnd());
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Spanne"));
+    }
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+    }
+    EXPECT_EQ(state->file->teams()[1].naam, u"Oos-Kaap");
+}
+
 TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
 {
     RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);

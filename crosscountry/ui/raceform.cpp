@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -128,7 +129,8 @@ void RaceForm::build()
     m_link->setGroupStarts([this] { return groupStarts(); });
     connect(m_link, &LinkTab::tablesChanged, this, [this] {
         relistStoredPlaces();
-        fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+        if (!m_athletesWork->isDirty())
+            fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
         // The other language's link grids must not store their older rows back over these.
         if (m_twin)
             m_twin->m_link->refreshIfClean();
@@ -210,9 +212,31 @@ QWidget *RaceForm::buildAthletesTab()
     for (QPushButton *b : {addA, delA, saveA, sortA})
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
-    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous)
-            fillAthletesOfTeam(row);
+    // Typed team and athlete cells are never dropped without the question.
+    m_teamsWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_teamsWork->setSave([this] { return saveTeams(); });
+    m_teamsWork->setSubject([this] { return t(u"Spanne", u"Teams"); });
+    m_athletesWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_athletesWork->setSave([this] { return saveAthletes(); });
+    m_athletesWork->setSubject([this] { return t(u"Atlete", u"Athletes"); });
+    connect(m_span, &QTableWidget::cellChanged, this, [this] {
+        if (!m_filling)
+            m_teamsWork->setDirty();
+    });
+    connect(m_atl, &QTableWidget::cellChanged, this, [this] {
+        if (!m_filling)
+            m_athletesWork->setDirty();
+    });
+    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previous, int previousColumn) {
+        if (row == previous)
+            return;
+        if (!m_athletesWork->resolve()) {
+            const QSignalBlocker back(m_span);
+            m_span->setCurrentCell(previous, previousColumn);
+            return;
+        }
+        Q_UNUSED(column);
+        fillAthletesOfTeam(row);
     });
     auto *buttons = new QVBoxLayout;
     auto *add = new QPushButton(t(u"&Nuut", u"&New"), w);
@@ -492,11 +516,15 @@ void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
 void RaceForm::listTeams()
 {
     QSignalBlocker quiet(m_span);
+    m_teamsWork->clear();
     m_span->setRowCount(0);
     for (const Team &team : m_state->file->teams()) {
         const int r = appendRow(m_span, {team.naam, team.afkort, QString::number(team.nommer)});
         m_span->item(r, 0)->setData(Qt::UserRole, team.id);
     }
+    // The listed athletes are the current team's, so a move away from it is a move the guard sees.
+    if (m_span->rowCount())
+        m_span->setCurrentCell(0, 0);
     fillAthletesOfTeam(m_span->rowCount() ? 0 : -1);
 }
 
@@ -506,8 +534,13 @@ void RaceForm::newTeam()
     double n = 1;
     for (int r = 0; r < m_span->rowCount(); ++r)
         n = std::max(n, leadingNumber(cell(m_span, r, 2)) + 1);
-    const int r = appendRow(m_span, {{}, {}, num(n)});
-    m_span->item(r, 0)->setData(Qt::UserRole, -1LL);
+    int r;
+    {
+        const QSignalBlocker quiet(m_span);
+        r = appendRow(m_span, {{}, {}, num(n)});
+        m_span->item(r, 0)->setData(Qt::UserRole, -1LL);
+    }
+    m_teamsWork->setDirty();
     m_span->setCurrentCell(r, 0);
 }
 
@@ -524,6 +557,9 @@ void RaceForm::deleteTeam()
         m_span->removeRow(r);
         return;
     }
+    // Deleting relists both grids: other typed rows are stored or let go first.
+    if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
+        return;
     if (!ui::askYesNo(this, m_lang,
                       m_lang == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
                                                     : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
@@ -535,8 +571,11 @@ void RaceForm::deleteTeam()
     }
 }
 
-void RaceForm::saveTeams()
+bool RaceForm::saveTeams()
 {
+    // The relist after the save refills the athlete grid too.
+    if (!m_athletesWork->resolve())
+        return false;
     QVector<Team> rows;
     for (int r = 0; r < m_span->rowCount(); ++r) {
         Team team;
@@ -546,10 +585,11 @@ void RaceForm::saveTeams()
         team.nommer = leadingInt(cell(m_span, r, 2));
         rows.push_back(team);
     }
-    if (guard([&] { m_state->file->saveTeams(rows); })) {
-        listTeams();
-        m_link->relistAthletes();
-    }
+    if (!guard([&] { m_state->file->saveTeams(rows); }))
+        return false;
+    listTeams();
+    m_link->relistAthletes();
+    return true;
 }
 
 void RaceForm::newAthlete()
@@ -566,8 +606,11 @@ void RaceForm::newAthlete()
     } else {
         cells[5] = cell(m_span, std::max(0, m_span->currentRow()), 2);
     }
+    m_filling = true;
     const int r = appendRow(m_atl, cells);
     m_atl->item(r, 0)->setData(Qt::UserRole, -1LL);
+    m_filling = false;
+    m_athletesWork->setDirty();
     m_atl->setCurrentCell(r, 1);
 }
 
@@ -582,6 +625,9 @@ void RaceForm::deleteAthlete()
         return;
     }
     const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
+    // Deleting relists the grid: other typed rows are stored or let go first.
+    if (!m_athletesWork->resolve())
+        return;
     if (!ui::askYesNo(this, m_lang, m_lang == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
                       windowTitle(), false))
         return;
@@ -589,10 +635,10 @@ void RaceForm::deleteAthlete()
         fillAthletesOfTeam(m_span->currentRow());
 }
 
-void RaceForm::saveAthletes()
+bool RaceForm::saveAthletes()
 {
     if (m_span->rowCount() == 0)
-        return;
+        return true;
     QVector<Athlete> rows;
     QVector<int> gridRows;
     for (int r = 0; r < m_atl->rowCount(); ++r) {
@@ -612,16 +658,22 @@ void RaceForm::saveAthletes()
         gridRows.push_back(r);
     }
     if (!guard([&] { m_state->file->saveAthletes(rows); }))
-        return;
+        return false;
+    m_filling = true;
     for (int i = 0; i < rows.size(); ++i) {
         if (!m_atl->item(gridRows[i], 0))
             m_atl->setItem(gridRows[i], 0, new QTableWidgetItem);
         m_atl->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
     }
+    m_filling = false;
+    m_athletesWork->clear();
+    return true;
 }
 
 void RaceForm::fillAthletesOfTeam(int row)
 {
+    const QScopedValueRollback filling(m_filling, true);
+    m_athletesWork->clear();
     m_atl->setRowCount(0);
     if (!m_state->file)
         return;
@@ -640,6 +692,10 @@ void RaceForm::fillAthletesOfTeam(int row)
 
 void RaceForm::listAllTeamAthletes()
 {
+    if (!m_athletesWork->resolve())
+        return;
+    const QScopedValueRollback filling(m_filling, true);
+    m_athletesWork->clear();
     m_atl->setRowCount(0);
     if (!m_state->file || m_span->rowCount() == 0)
         return;
@@ -702,6 +758,9 @@ void RaceForm::printAthleteList()
 
 void RaceForm::showTeamImport()
 {
+    // The import relists the teams and their athletes.
+    if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
+        return;
     m_athleteSide->hide();
     m_fraInvoer->open();
 }
@@ -855,7 +914,8 @@ bool RaceForm::mayEnd()
     if (!shown->m_placesWork->resolve())
         return false;
     for (RaceForm *f : {this, m_twin})
-        if (f && (!f->m_link->resolveUnsavedWork() || !f->m_layoutWork->resolve()))
+        if (f && (!f->m_teamsWork->resolve() || !f->m_athletesWork->resolve() || !f->m_link->resolveUnsavedWork() ||
+                  !f->m_layoutWork->resolve()))
             return false;
     return true;
 }

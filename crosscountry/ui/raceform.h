@@ -74,10 +74,12 @@ public:
     void saveSetup();
     void newTeam();
     void deleteTeam();
-    void saveTeams();
+    /// Stores the team grid; false when the write failed.
+    bool saveTeams();
     void newAthlete();
     void deleteAthlete();
-    void saveAthletes();
+    /// Stores the athlete grid; false when the write failed.
+    bool saveAthletes();
     /// English form: the athletes of every listed team, team by team, each with its team's name and abbreviation.
     void listAllTeamAthletes();
     /// English form: prints the athlete grid as it stands and writes it to "List.doc".
@@ -174,6 +176,9 @@ private:
     ReportsTab *m_reports = nullptr;
     ui::UnsavedWork *m_placesWork = nullptr;
     ui::UnsavedWork *m_layoutWork = nullptr;
+    ui::UnsavedWork *m_teamsWork = nullptr;
+    ui::UnsavedWork *m_athletesWork = nullptr;
+    bool m_filling = false; ///< grids filled by code, not typed
 
 protected:
     void closeEvent(QCloseEvent *event) override;
