@@ -34,6 +34,17 @@ QString driveFolder(const QComboBox *drives, int index, const QString &fallback)
     return root;
 }
 
+void followFolderChoices(QObject *context, QComboBox *drives, QListWidget *folders, std::function<QString()> shown,
+                         const QString &fallback, std::function<void(const QString &)> show)
+{
+    fillDriveList(drives);
+    QObject::connect(drives, &QComboBox::activated, context,
+                     [drives, fallback, show](int index) { show(driveFolder(drives, index, fallback)); });
+    QObject::connect(folders, &QListWidget::itemActivated, context, [shown, show](QListWidgetItem *item) {
+        show(QDir(shown()).filePath(item->data(Qt::UserRole).toString()));
+    });
+}
+
 QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
                            QListWidget *files, const QStringList &patterns)
 {

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QListWidget;
+class QObject;
 
 namespace dovrin::ui {
 
@@ -15,6 +18,11 @@ void fillDriveList(QComboBox *drives);
 /// The folder a drive entry stands for; `fallback` (the program folder) for a drive without a medium
 /// or one that cannot be read.
 QString driveFolder(const QComboBox *drives, int index, const QString &fallback);
+
+/// Fills the drive box and makes a drive or folder chosen in it or in `folders` the folder shown, through
+/// `show`; `shown` gives the folder shown now, `fallback` stands for a drive that cannot be read.
+void followFolderChoices(QObject *context, QComboBox *drives, QListWidget *folders, std::function<QString()> shown,
+                         const QString &fallback, std::function<void(const QString &)> show);
 
 /// Shows `folder` (`fallback` when it does not exist) in a workbook browser: ".." and "[name]" for its
 /// folders (the name as item data), its files matching `patterns` (.xls and .xlsx unless told) with none

@@ -35,12 +35,8 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     l->addWidget(go, 4, 0);
     l->addWidget(cancel, 4, 1);
 
-    ui::fillDriveList(m_drives);
-    connect(m_drives, &QComboBox::activated, this,
-            [this](int index) { showFolder(ui::driveFolder(m_drives, index, m_programFolder)); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_folder).filePath(item->data(Qt::UserRole).toString()));
-    });
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, m_programFolder,
+                            [this](const QString &folder) { showFolder(folder); });
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())
             m_name->setText(name);

@@ -74,12 +74,8 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     l->addWidget(cancel, 4, 1);
     l->setRowStretch(3, 1);
 
-    ui::fillDriveList(m_drives);
-    connect(m_drives, &QComboBox::activated, this,
-            [this](int index) { showFolder(ui::driveFolder(m_drives, index, m_state->programFolder)); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_folder).filePath(item->data(Qt::UserRole).toString()));
-    });
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, m_state->programFolder,
+                            [this](const QString &folder) { showFolder(folder); });
     // The current file is read, whether it moved by mouse, keys or a screen reader; Enter reads it again.
     connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

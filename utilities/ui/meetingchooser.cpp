@@ -59,13 +59,9 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     m_info->setFixedHeight(m_info->verticalHeader()->length() + 2 * m_info->frameWidth());
     layout->addWidget(m_info);
 
-    ui::fillDriveList(m_drives);
     // A drive that cannot be read puts the folder list at the program folder, without a word.
-    connect(m_drives, &QComboBox::activated, this,
-            [this](int index) { showFolder(ui::driveFolder(m_drives, index, m_programFolder)); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_folder).filePath(item->data(Qt::UserRole).toString()));
-    });
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, m_programFolder,
+                            [this](const QString &folder) { showFolder(folder); });
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())
             fileActivated(name);
