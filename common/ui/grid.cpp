@@ -364,7 +364,16 @@ void Grid::reorderRows(const std::vector<int> &order)
 
 void Grid::setColumnCombo(int col, const QStringList &items)
 {
+    // Given again (other letters after a language switch), the column's old list goes.
+    QAbstractItemDelegate *old = itemDelegateForColumn(col);
     setItemDelegateForColumn(col, new ColumnDelegate(this, items, {}));
+    if (old && old->parent() == this) {
+        bool shared = false;
+        for (int c = 0; c < columnCount(); ++c)
+            shared = shared || itemDelegateForColumn(c) == old;
+        if (!shared)
+            old->deleteLater();
+    }
     if (size_t(col) >= m_editable.size())
         m_editable.resize(size_t(col) + 1, false);
     m_editable[size_t(col)] = true;

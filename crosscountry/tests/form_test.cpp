@@ -334,8 +334,14 @@ TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Piet");
 }
 
-TEST_F(RaceFormTest, LanguageSwitchKeepsCapturedPlacesCorrectionAndPrintRange)
+TEST_F(RaceFormTest, LanguageSwitchReappliesTextsInPlaceAndKeepsEveryGridAsItStands)
 {
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"V"_qs, 1}};
+        f->saveAthletes(rows);
+    }
     auto form = open(Language::Afrikaans);
     form->show();
     at("10:00:00", *form);
@@ -343,26 +349,63 @@ TEST_F(RaceFormTest, LanguageSwitchKeepsCapturedPlacesCorrectionAndPrintRange)
     form->adjustClock(1);
     form->registerPlace();
     form->printFrom()->setText(u"1"_qs);
-    form->switchLanguage();
-    RaceForm *twin = form->twin();
-    ASSERT_NE(twin, nullptr);
-    EXPECT_EQ(twin->language(), Language::English);
-    EXPECT_EQ(state->clocks.correction(), 1);
-    ASSERT_EQ(twin->placeGrid()->rowCount(), 1);
-    EXPECT_EQ(twin->printTo()->text(), u"1");
+    // Typed and not stored, on three tabs.
+    form->headerGrid()->item(1, 1)->setText(u"Nuwe naam"_qs);
+    form->groupGrid()->item(1, 0)->setText(u"14"_qs);
+    form->athleteGrid()->item(0, 1)->setText(u"Johan"_qs);
+    // A team stored behind the form: a switch reads nothing.
+    RaceFile::open(folder.path())->addTeam(u"Brandwag"_qs, u"BRW"_qs);
+    QTableWidget *places = form->placeGrid();
 
-    at("10:01:00", *twin);
-    twin->registerPlace();
-    twin->savePlaces();
-    twin->switchLanguage();
-    EXPECT_EQ(form->placeGrid()->rowCount(), 2);
-    EXPECT_EQ(form->printTo()->text(), u"2");
+    form->switchLanguage();
+    EXPECT_EQ(form->language(), Language::English);
+    EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Road Races");
+    EXPECT_EQ(form->tabs()->tabText(2), u"Time Capture");
+    EXPECT_EQ(cell(form->headerGrid(), 1, 0), u"Meeting");
+    EXPECT_EQ(form->placeGrid(), places);
+    EXPECT_EQ(places->rowCount(), 1);
+    EXPECT_EQ(form->printTo()->text(), u"1");
+    EXPECT_EQ(state->clocks.correction(), 1);
+    EXPECT_EQ(cell(form->headerGrid(), 1, 1), u"Nuwe naam");
+    EXPECT_EQ(cell(form->groupGrid(), 1, 0), u"14");
+    EXPECT_EQ(cell(form->groupGrid(), 1, 2), u"F");
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Johan");
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 4), u"F");
+    EXPECT_FALSE(form->athleteGrid()->isColumnHidden(6));
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 6), u"Grey");
+    EXPECT_EQ(form->teamGrid()->rowCount(), 1);
+    EXPECT_EQ(cell(form->clockGrid(), 1, 0), u" 10 -  11");
+    EXPECT_EQ(form->groupChoice()->itemText(1), u" 10 -  11");
+    EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"10:00:00");
+    for (ui::UnsavedWork *work : {form->placesWork(), form->setupWork()})
+        EXPECT_TRUE(work->isDirty());
+    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+
+    form->switchLanguage();
+    EXPECT_EQ(form->tabs()->tabText(2), u"Tyd Invoer");
+    EXPECT_EQ(cell(form->groupGrid(), 1, 2), u"V");
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 4), u"V");
+    EXPECT_TRUE(form->athleteGrid()->isColumnHidden(6));
+    EXPECT_EQ(form->groupChoice()->itemText(1), u" 10- 11 V");
     {
-        test::MessageAnswers none; // all stored: neither form may ask, nor trim the stored places
-        EXPECT_TRUE(form->mayEnd());
-        EXPECT_TRUE(none.texts.isEmpty());
+        // Every piece of typed or captured work is still asked about, once each.
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        EXPECT_FALSE(form->close());
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Tyd Invoer"));
     }
-    EXPECT_EQ(state->file->places().size(), 2);
+    {
+        test::MessageAnswers save({QMessageBox::Save, QMessageBox::Save, QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(save.texts.size(), 3);
+    }
+    EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"10:00:00"); // the stored setup keeps the running groups' starts
+    EXPECT_EQ(state->file->places().size(), 1);
+    EXPECT_EQ(state->file->header().baan, u"Nuwe naam");
+    EXPECT_EQ(state->file->groups()[1].min, 14);
+    EXPECT_EQ(state->file->groups()[1].ges, u"V");
+    EXPECT_EQ(state->file->athletesOfTeam(1).value(0).naam, u"Johan");
+    EXPECT_EQ(state->file->athletesOfTeam(1).value(0).ges, u"V");
     form->hide();
 }
 

@@ -86,6 +86,11 @@ TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
                                                                u"201|F|11|Anna|Nel"_qs, u"202|F|12||"_qs}));
     EXPECT_TRUE(panel->previewGrid()->isVisibleTo(form.get()));
     ASSERT_TRUE(panel->importButton()->isEnabled());
+    // The switch keeps the preview, in the other language's letters.
+    form->switchLanguage();
+    EXPECT_EQ(gridTexts(panel->previewGrid(), 5).value(3), u"201|V|11|Anna|Nel");
+    EXPECT_EQ(panel->importButton()->text(), u"Invoe&r");
+    form->switchLanguage();
 
     panel->importButton()->click();
     EXPECT_FALSE(panel->isVisibleTo(form.get()));

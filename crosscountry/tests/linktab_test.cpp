@@ -452,23 +452,22 @@ TEST_F(LinkTabTest, CapturedPlacesReachTheLinkGridSoItsSaveKeepsThem)
     EXPECT_TRUE(tab.hasUnsavedWork());
 }
 
-TEST_F(LinkTabTest, SaveRefreshesTheOtherLanguagesLinkGridsUnlessTheyHoldWork)
+TEST_F(LinkTabTest, LanguageSwitchKeepsUnsavedLinksAndWritesNoGenderItDidNotChange)
 {
     auto form = open();
-    form->switchLanguage();
-    RaceForm *twin = form->twin();
-    ASSERT_NE(twin, nullptr);
     LinkTab &tab = *form->linkTab();
-    link(tab, 1, 1);
+    link(tab, 1, 1); // unsaved
+    // Changed behind the grid: a Save that thought the shown letter changed would write it back.
+    RaceFile::open(folder.path())->database().exec(u"update ZAV03 set Ges = 'M' where Nommer = 1002"_qs);
+    form->switchLanguage();
+    EXPECT_TRUE(tab.hasUnsavedWork());
+    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1001");
+    EXPECT_EQ(tab.athleteGrid()->textMatrix(2, 4), u"F");
+    EXPECT_EQ(tab.filterChoice()->itemText(1), u" 10 -  11");
+    EXPECT_EQ(tab.button(LinkTab::Save)->text(), u"&Save");
     tab.linkPlaceToAthlete(LinkTab::Save);
-    EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(1, 3), u"1001");
-    EXPECT_EQ(twin->linkTab()->athleteGrid()->textMatrix(1, 6), u"00:27:30");
-
-    link(*twin->linkTab(), 2, 2); // unsaved there: kept
-    link(tab, 3, 3);
-    tab.linkPlaceToAthlete(LinkTab::Save);
-    EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(2, 3), u"1002");
-    EXPECT_EQ(twin->linkTab()->placeGrid()->textMatrix(3, 3), u"");
+    EXPECT_EQ(rows(u"select Ges, Klaar from ZAV03 where Nommer in (1001, 1002) order by Nommer"_qs),
+              (QStringList{u"M|00:27:30"_qs, u"M|"_qs}));
 }
 
 TEST_F(LinkTabTest, SaveWritesOnlyTheFieldsTheGridChanged)

@@ -1,3 +1,4 @@
+#include "crosscountry/domain/racereport.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/reportstab.h"
 #include "testing/fixtures.h"
@@ -97,6 +98,13 @@ TEST_F(ReportsTabTest, ReadAndRankEachWayWithThePointsShownOnTheControlTab)
     form->tabs()->setCurrentIndex(4);
     QTest::mouseClick(tab->rankingOption(Ranking::Total), Qt::LeftButton);
     EXPECT_EQ(column(grid, 11), u"1002=1 2002=2 2001=3 1001=4"_qs);
+
+    // A language switch keeps the ranking and shows the letters of the other language.
+    form->switchLanguage();
+    EXPECT_EQ(column(grid, 11), u"1002=1 2002=2 2001=3 1001=4"_qs);
+    EXPECT_EQ(column(grid, 4), u"1002=M 2002=F 2001=M 1001=M"_qs);
+    EXPECT_EQ(tab->rankingOption(Ranking::Total)->text(), u"&Total");
+    EXPECT_TRUE(tab->documentPath().endsWith(raceReportFileName(Language::English)));
 }
 
 TEST_F(ReportsTabTest, DisplayShowsThePreviewAndWritesTheDocumentInTheProgramFolder)

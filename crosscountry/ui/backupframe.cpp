@@ -14,7 +14,7 @@
 namespace dovrin::crosscountry {
 
 BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidget *parent)
-    : QGroupBox(parent), m_lang(language), m_programFolder(programFolder)
+    : QGroupBox(parent), m_lang(language), m_texts(language), m_programFolder(programFolder)
 {
     auto *l = new QGridLayout(this);
     m_caption = new QLabel(this);
@@ -22,10 +22,11 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     m_folders = new QListWidget(this);
     m_files = new QListWidget(this);
     m_name = new QLineEdit(this);
-    auto *nameLabel = new QLabel(t(u"&Lêer", u"File &name"), this);
+    auto *nameLabel = m_texts.text(new QLabel(this), {u"&Lêer", u"File &name"});
     nameLabel->setBuddy(m_name);
-    auto *go = new QPushButton(t(u"&Gaan voort", u"&Continue"), this);
-    auto *cancel = new QPushButton(t(u"Ka&nseleer", u"C&ancel"), this);
+    auto *go = m_texts.text(new QPushButton(this), {u"&Gaan voort", u"&Continue"});
+    auto *cancel = m_texts.text(new QPushButton(this), {u"Ka&nseleer", u"C&ancel"});
+    m_texts.add([this](Language) { showCaption(); });
     l->addWidget(m_caption, 0, 0, 1, 2);
     l->addWidget(m_drives, 1, 0, 1, 2);
     l->addWidget(m_folders, 2, 0);
@@ -59,10 +60,21 @@ void BackupFrame::showFolder(const QString &folder)
     m_folder = ui::showWorkbookFolder(folder, m_programFolder, m_drives, m_folders, m_files, {u"*.mdb"_qs});
 }
 
+void BackupFrame::showCaption()
+{
+    m_caption->setText(m_mode == Backup ? t(u"Rugsteun", u"Backup") : t(u"Terugplaas", u"Restore"));
+}
+
+void BackupFrame::setLanguage(Language language)
+{
+    m_lang = language;
+    m_texts.apply(language);
+}
+
 void BackupFrame::openFor(Mode mode, const QString &suggestedName)
 {
     m_mode = mode;
-    m_caption->setText(mode == Backup ? t(u"Rugsteun", u"Backup") : t(u"Terugplaas", u"Restore"));
+    showCaption();
     if (mode == Backup)
         m_name->setText(suggestedName);
     showFolder(m_folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "ui/formtexts.h"
 
 #include <QGroupBox>
 
@@ -27,6 +28,8 @@ public:
     QLineEdit *nameBox() const { return m_name; }
     QListWidget *fileList() const { return m_files; }
     void showFolder(const QString &folder);
+    /// Texts in `language`; the lists and the name typed stay.
+    void setLanguage(Language language);
 
 signals:
     void continued();
@@ -34,8 +37,10 @@ signals:
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
+    void showCaption();
 
     Language m_lang;
+    ui::FormTexts m_texts;
     QString m_programFolder, m_folder;
     Mode m_mode = Backup;
     QLabel *m_caption;

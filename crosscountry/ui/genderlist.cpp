@@ -10,11 +10,14 @@ namespace {
 
 class GenderDelegate : public QStyledItemDelegate {
 public:
-    GenderDelegate(QObject *parent, QStringList letters) : QStyledItemDelegate(parent), m_letters(std::move(letters)) {}
+    GenderDelegate(QObject *parent, std::function<Language()> language)
+        : QStyledItemDelegate(parent), m_language(std::move(language))
+    {
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *box = new QComboBox(parent);
-        box->addItems(m_letters);
+        box->addItems({u"M"_qs, m_language() == Language::English ? u"F"_qs : u"V"_qs});
         return box;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -28,15 +31,33 @@ public:
     }
 
 private:
-    QStringList m_letters;
+    std::function<Language()> m_language;
 };
 
 } // namespace
 
-void offerGenders(QTableWidget *grid, int column, Language language)
+void offerGenders(QTableWidget *grid, int column, std::function<Language()> language)
 {
-    const QStringList letters{u"M"_qs, language == Language::English ? u"F"_qs : u"V"_qs};
-    grid->setItemDelegateForColumn(column, new GenderDelegate(grid, letters));
+    grid->setItemDelegateForColumn(column, new GenderDelegate(grid, std::move(language)));
+}
+
+QString reshownGender(const QString &shown, Language to)
+{
+    if (to == Language::English && shown == u"V")
+        return u"F"_qs;
+    if (to == Language::Afrikaans && shown == u"F")
+        return u"V"_qs;
+    return shown;
+}
+
+void reshowGenders(QTableWidget *grid, int column, Language to)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (QTableWidgetItem *it = grid->item(r, column)) {
+            const QString shown = reshownGender(it->text(), to);
+            if (shown != it->text())
+                it->setText(shown);
+        }
 }
 
 } // namespace dovrin::crosscountry

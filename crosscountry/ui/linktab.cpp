@@ -1,5 +1,6 @@
 #include "linktab.h"
 
+#include "genderlist.h"
 #include "raceform.h"
 
 #include "core/numbers.h"
@@ -57,12 +58,46 @@ void fitTimes(ui::Grid *g, const QList<int> &cols)
 } // namespace
 
 LinkTab::LinkTab(std::shared_ptr<RaceState> state, Language language, QWidget *parent)
-    : QWidget(parent), m_state(std::move(state)), m_lang(language)
+    : QWidget(parent), m_state(std::move(state)), m_lang(language), m_texts(language)
 {
     build();
     m_work = new ui::UnsavedWork(this, [this] { return m_lang; });
     m_work->setSave([this] { return save(); });
     m_work->setSubject([this] { return t(u"Koppel", u"Link Data"); });
+}
+
+void LinkTab::fitPlaceColumns()
+{
+    const bool af = m_lang == Language::Afrikaans;
+    setWidths(m_tye2, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
+    fitTimes(m_tye2, {PTyd});
+    // The places take what their columns need; the athletes the rest.
+    int placesWidth = 2 * m_tye2->frameWidth() + m_tye2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int c = 0; c < PSecs; ++c)
+        placesWidth += m_tye2->columnWidth(c);
+    m_tye2->setMaximumWidth(placesWidth);
+}
+
+QString LinkTab::filterCaption() const
+{
+    return m_filterOn ? t(u"&Filter Af", u"Fi&lter Off") : t(u"&Filter Aan", u"Fi&lter On");
+}
+
+void LinkTab::setLanguage(Language language)
+{
+    m_lang = language;
+    m_texts.apply(language);
+    fitPlaceColumns();
+    m_atl2->setColumnCombo(AGes, {u"M"_qs, language == Language::Afrikaans ? u"V"_qs : u"F"_qs});
+    {
+        Quiet quiet(m_quiet);
+        reshowGenders(m_atl2, AGes, language);
+    }
+    // The stored rows are compared with the grid at Save: they show their letters as the grid does.
+    for (LinkAthleteRow &a : m_stored)
+        a.ges = reshownGender(a.ges, language);
+    for (int i = 0; i < m_groups.size() && i < m_cmbFilter->count(); ++i)
+        m_cmbFilter->setItemText(i, groupLabel(m_groups[i], language));
 }
 
 void LinkTab::build()
@@ -71,25 +106,19 @@ void LinkTab::build()
     m_tye2 = new ui::Grid(this);
     m_tye2->setObjectName(u"flxTye2"_qs);
     m_tye2->setCols(PlaceCols);
-    m_tye2->setHeadings({t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"),
-                         t(u"Nommer", u"Number"), u"Sekondes"_qs});
-    setWidths(m_tye2, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
-    fitTimes(m_tye2, {PTyd});
+    m_texts.headings(m_tye2, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"},
+                              {u"Nommer", u"Number"}, {u"Sekondes", u"Sekondes"}});
     m_tye2->setColHidden(PSecs, true);
-    // The places take what their columns need; the athletes the rest.
-    int placesWidth = 2 * m_tye2->frameWidth() + m_tye2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    for (int c = 0; c < PSecs; ++c)
-        placesWidth += m_tye2->columnWidth(c);
-    m_tye2->setMaximumWidth(placesWidth);
+    fitPlaceColumns();
     for (int c = 0; c < PlaceCols; ++c)
         m_tye2->setColumnEditable(c, true);
 
     m_atl2 = new ui::Grid(this);
     m_atl2->setObjectName(u"flxAtl2"_qs);
     m_atl2->setCols(AthleteCols);
-    m_atl2->setHeadings({t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Oud", u"Age"),
-                         t(u"Ges", u"Gen"), t(u"Span", u"Team"), t(u"Tyd in", u"Time in"), t(u"Tyd Grp", u"Time Grp"),
-                         u"Groep"_qs, u"Begin"_qs});
+    m_texts.headings(m_atl2, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
+                              {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
+                              {u"Groep", u"Groep"}, {u"Begin", u"Begin"}});
     setWidths(m_atl2, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
     fitTimes(m_atl2, {ATydIn, ATydGrp});
     m_atl2->setColHidden(AGroep, true);
@@ -99,20 +128,21 @@ void LinkTab::build()
     m_atl2->setColumnCombo(AGes, {u"M"_qs, af ? u"V"_qs : u"F"_qs});
     m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
 
-    const QStringList captions{t(u"&Voeg in", u"&Add in"),         t(u"&Skraap", u"&Delete"),
-                               t(u"&Filter Aan", u"Fi&lter On"),   t(u"&Nuut", u"&New"),
-                               t(u"S&toor", u"&Save"),             t(u"&Herlees", u"&Reread"),
-                               t(u"<--&Koppel-->", u"<--Lin&k-->"), t(u"S&orteer", u"S&ort")};
+    const BiText captions[8] = {{u"&Voeg in", u"&Add in"},         {u"&Skraap", u"&Delete"},
+                                {u"&Filter Aan", u"Fi&lter On"},   {u"&Nuut", u"&New"},
+                                {u"S&toor", u"&Save"},             {u"&Herlees", u"&Reread"},
+                                {u"<--&Koppel-->", u"<--Lin&k-->"}, {u"S&orteer", u"S&ort"}};
     for (int i = 0; i < 8; ++i) {
-        m_kop[size_t(i)] = new QPushButton(captions[i], this);
+        m_kop[size_t(i)] = i == Filter ? new QPushButton(this) : m_texts.text(new QPushButton(this), captions[i]);
         m_kop[size_t(i)]->setObjectName(u"cmdKop"_qs + QString::number(i));
         connect(m_kop[size_t(i)], &QPushButton::clicked, this, [this, i] { linkPlaceToAthlete(i); });
     }
+    m_texts.add([this](Language) { m_kop[Filter]->setText(filterCaption()); });
     ui::BilingualForm::addSaveShortcut(this, m_kop[Save]);
 
     m_fraFilter = new QGroupBox(u" Filter "_qs, this);
     m_cmbFilter = new QComboBox(m_fraFilter);
-    auto *groupLabel = new QLabel(t(u"G&roep", u"&Group"), m_fraFilter);
+    auto *groupLabel = m_texts.text(new QLabel(m_fraFilter), {u"G&roep", u"&Group"});
     groupLabel->setBuddy(m_cmbFilter);
     auto *fl = new QHBoxLayout(m_fraFilter);
     fl->addWidget(groupLabel);
@@ -121,7 +151,7 @@ void LinkTab::build()
 
     m_cmbKSpan = new QComboBox(this);
     m_cmbKSpan->setMinimumContentsLength(24);
-    auto *teamLabel = new QLabel(t(u"Sp&an", u"&Team"), this);
+    auto *teamLabel = m_texts.text(new QLabel(this), {u"Sp&an", u"&Team"});
     teamLabel->setBuddy(m_cmbKSpan);
     // The numbers belong to the names item by item; the user picks by name only.
     m_cmbKNom = new QComboBox(this);
@@ -186,12 +216,13 @@ void LinkTab::moveMark(ui::Grid *grid, int &marked, int row)
 
 void LinkTab::load(const QVector<AgeGroup> &groups)
 {
-    m_kop[Filter]->setText(t(u"&Filter Aan", u"Fi&lter On"));
+    m_filterOn = false;
+    m_kop[Filter]->setText(filterCaption());
     m_fraFilter->hide();
     m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
-    m_filterOn = false;
     m_markedPlace = m_markedAthlete = 0;
     m_cmbFilter->clear();
+    m_groups = groups;
     for (const AgeGroup &g : groups)
         m_cmbFilter->addItem(groupLabel(g, m_lang));
     m_cmbFilter->setCurrentIndex(groups.isEmpty() ? -1 : 0);
@@ -207,14 +238,6 @@ bool LinkTab::relistAthletes(bool ask)
         return false;
     fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
     return true;
-}
-
-void LinkTab::refreshIfClean()
-{
-    if (hasUnsavedWork() || !m_state->file)
-        return;
-    fillPlaces(linkPlaceRows(m_state->file->places()));
-    fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
 }
 
 void LinkTab::emptyPlaces()
@@ -430,7 +453,7 @@ void LinkTab::newAthlete()
 void LinkTab::switchFilter()
 {
     m_filterOn = !m_filterOn;
-    m_kop[Filter]->setText(m_filterOn ? t(u"&Filter Af", u"Fi&lter Off") : t(u"&Filter Aan", u"Fi&lter On"));
+    m_kop[Filter]->setText(filterCaption());
     m_fraFilter->setVisible(m_filterOn);
     m_atl2->setFixedHeight((m_filterOn ? kAthletesFilteredHeight : kAthletesHeight) / kTwipsPerPixel);
     applyGroupFilter();

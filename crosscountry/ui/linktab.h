@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "crosscountry/domain/linkdata.h"
+#include "ui/formtexts.h"
 
 #include <QWidget>
 
@@ -40,12 +41,12 @@ public:
     /// False when the user kept the grid.
     bool relistAthletes(bool ask = true);
     void emptyPlaces();
-    /// Both grids as stored, unless they hold unsaved work (the other language's form after a Save here).
-    void refreshIfClean();
     /// The time tab stored places from row `from` on: without unsaved link work the grid shows the stored
     /// places; with it the new ones are appended, so that its Save cannot drop them.
     void placesStored(const QVector<Place> &stored, int from);
     void emptyAthletes();
+    /// Texts, gender letters and group labels in `language`; the grids keep their rows and marks.
+    void setLanguage(Language language);
 
     /// The click of a button of the tab: its own work, then the group times, then Link or Sort.
     void linkPlaceToAthlete(int index);
@@ -79,6 +80,8 @@ protected:
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
     void build();
+    void fitPlaceColumns();
+    QString filterCaption() const;
     void fillPlaces(const QVector<LinkPlaceRow> &rows);
     void fillAthletes(const QVector<LinkAthleteRow> &rows);
     void writeAthlete(int row, const LinkAthleteRow &a);
@@ -97,6 +100,8 @@ private:
 
     std::shared_ptr<RaceState> m_state;
     Language m_lang;
+    ui::FormTexts m_texts;
+    QVector<AgeGroup> m_groups;
     std::function<QStringList()> m_starts;
     ui::Grid *m_tye2 = nullptr, *m_atl2 = nullptr;
     std::array<QPushButton *, 8> m_kop{};

@@ -1,5 +1,6 @@
 #include "raceform.h"
 
+#include "backupframe.h"
 #include "genderlist.h"
 #include "stickerpanel.h"
 #include "linktab.h"
@@ -90,19 +91,21 @@ QFont bold(double points)
 } // namespace
 
 RaceForm::RaceForm(std::shared_ptr<RaceState> state, Language language, QWidget *parent)
-    : QWidget(parent), m_state(std::move(state)), m_lang(language)
+    : ui::BilingualForm(language, parent), m_state(std::move(state)), m_texts(language)
 {
-    setWindowTitle(t(u"Dovrin Sport - Landloop", u"Dovrin Sport - Road Races"));
+    m_texts.windowTitle(this, {u"Dovrin Sport - Landloop", u"Dovrin Sport - Road Races"});
     build();
+    showLanguageParts();
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &RaceForm::tickClocks);
 }
 
-RaceForm::~RaceForm()
+RaceForm::~RaceForm() = default;
+
+QPushButton *RaceForm::button(QWidget *parent, const char16_t *af, const char16_t *en)
 {
-    if (m_ownsTwin)
-        delete m_twin;
+    return m_texts.text(new QPushButton(parent), {af, en});
 }
 
 void RaceForm::build()
@@ -110,8 +113,8 @@ void RaceForm::build()
     auto *top = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     m_lblOwn = new QLabel(this);
-    auto *lang = new QPushButton(t(u"&English", u"A&frikaans"), this);
-    auto *exit = new QPushButton(t(u"E&inde", u"E&xit"), this);
+    auto *lang = button(this, u"&English", u"A&frikaans");
+    auto *exit = button(this, u"E&inde", u"E&xit");
     bar->addWidget(m_lblOwn, 1);
     bar->addWidget(lang);
     bar->addWidget(exit);
@@ -122,25 +125,55 @@ void RaceForm::build()
     });
 
     m_tabs = new QTabWidget(this);
-    m_tabs->addTab(buildControlTab(), t(u"Beheer", u"Control"));
-    m_tabs->addTab(buildAthletesTab(), t(u"Atlete", u"Athletes"));
-    m_tabs->addTab(buildTimeTab(), t(u"Tyd Invoer", u"Time Capture"));
-    m_link = new LinkTab(m_state, m_lang, this);
+    const auto addTab = [this](QWidget *page, const char16_t *af, const char16_t *en) {
+        m_tabs->addTab(page, QString());
+        m_texts.tab(m_tabs, page, {af, en});
+    };
+    addTab(buildControlTab(), u"Beheer", u"Control");
+    addTab(buildAthletesTab(), u"Atlete", u"Athletes");
+    addTab(buildTimeTab(), u"Tyd Invoer", u"Time Capture");
+    m_link = new LinkTab(m_state, language(), this);
     m_link->setGroupStarts([this] { return groupStarts(); });
     connect(m_link, &LinkTab::tablesChanged, this, [this] {
         relistStoredPlaces();
         if (!m_athletesWork->isDirty())
             fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
-        // The other language's link grids must not store their older rows back over these.
-        if (m_twin)
-            m_twin->m_link->refreshIfClean();
     });
-    m_tabs->addTab(m_link, t(u"Koppel", u"Link Data"));
-    m_reports = new ReportsTab(m_state, this, m_lang);
-    m_tabs->addTab(m_reports, t(u"Verslae", u"Reports"));
+    addTab(m_link, u"Koppel", u"Link Data");
+    m_reports = new ReportsTab(m_state, this, language());
+    addTab(m_reports, u"Verslae", u"Reports");
     top->addLayout(bar);
     top->addWidget(m_tabs, 1);
     resize(900, 640);
+}
+
+void RaceForm::showLanguageParts()
+{
+    // The team columns and their two buttons belong to the English form only.
+    const bool english = language() == Language::English;
+    m_atl->setColumnHidden(6, !english);
+    m_atl->setColumnHidden(7, !english);
+    m_printAthletes->setVisible(english);
+    m_selectAll->setVisible(english);
+}
+
+void RaceForm::retranslate()
+{
+    // Texts and language-bound letters only: the grids keep their rows, typed or not.
+    const Language l = language();
+    m_texts.apply(l);
+    {
+        const QScopedValueRollback filling(m_filling, true);
+        reshowGenders(m_grp, 2, l);
+        reshowGenders(m_atl, 4, l);
+    }
+    relabelGroups();
+    showLanguageParts();
+    m_link->setLanguage(l);
+    m_reports->setLanguage(l);
+    m_stickers->setLanguage(l);
+    m_fraInvoer->setLanguage(l);
+    m_fraRug->setLanguage(l);
 }
 
 QWidget *RaceForm::buildControlTab()
@@ -150,30 +183,45 @@ QWidget *RaceForm::buildControlTab()
     m_byeen = makeGrid(w, {QString(), QString()});
     m_byeen->horizontalHeader()->setVisible(false);
     m_byeen->setRowCount(3);
-    const QStringList captions{t(u"Datum", u"Date"), t(u"Byeenkoms", u"Meeting"), t(u"Plek", u"Place")};
+    const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
     for (int r = 0; r < 3; ++r) {
-        auto *it = new QTableWidgetItem(captions[r]);
+        auto *it = new QTableWidgetItem;
         it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         m_byeen->setItem(r, 0, it);
         m_byeen->setItem(r, 1, new QTableWidgetItem);
     }
+    m_texts.add([this, captions](Language lang) {
+        const QScopedValueRollback filling(m_filling, true);
+        for (int r = 0; r < 3; ++r)
+            m_byeen->item(r, 0)->setText(captions[r].in(lang));
+    });
     m_byeen->horizontalHeader()->setStretchLastSection(true);
     m_byeen->setMaximumHeight(110);
     l->addWidget(m_byeen);
 
     auto *frame = new QGroupBox(w);
     auto *fl = new QGridLayout(frame);
-    m_grp = makeGrid(frame, {t(u"Min O", u"Min A"), t(u"Maks O", u"Max A"), t(u"Ges", u"Gen"), t(u"Punte", u"Points"), u"Nom"_qs,
-                             t(u"Afstand", u"Distance")},
-                     {4});
-    offerGenders(m_grp, 2, m_lang);
-    auto *lbl = new QLabel(t(u"&Aantal groepe", u"N&umber of groups"), frame);
+    m_grp = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
+    m_texts.headings(m_grp, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
+                             {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
+    offerGenders(m_grp, 2, [this] { return language(); });
+    auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_txtGrp = new QLineEdit(frame);
     lbl->setBuddy(m_txtGrp);
-    auto *save = new QPushButton(t(u"&Stoor", u"&Save"), frame);
+    auto *save = button(frame, u"&Stoor", u"&Save");
     connect(save, &QPushButton::clicked, this, &RaceForm::saveSetup);
+    // The header and the groups typed are not dropped without the question.
+    m_setupWork = new ui::UnsavedWork(this, [this] { return language(); });
+    m_setupWork->setSave([this] { return saveSetup(); });
+    m_setupWork->setSubject([this] { return t(u"Beheer", u"Control"); });
+    for (QTableWidget *g : {m_byeen, m_grp})
+        connect(g, &QTableWidget::cellChanged, this, [this] {
+            if (!m_filling)
+                m_setupWork->setDirty();
+        });
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_setupWork->setDirty();
         // One row per group, the count rounded half to even as the header row plus groups is.
         const int n = int(std::clamp(roundHalfEven(leadingNumber(text) + 1) - 1, 0LL, 200LL));
         m_grp->setRowCount(n);
@@ -193,30 +241,30 @@ QWidget *RaceForm::buildAthletesTab()
 {
     auto *w = new QWidget(this);
     auto *l = new QHBoxLayout(w);
-    m_span = makeGrid(w, {t(u"Span", u"Team"), t(u"Afkort", u"Abr"), u"Nommer"_qs}, {2});
-    QStringList athleteHeaders{t(u"Nommer", u"Number"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Ouderdom", u"Age"),
-                               t(u"Geslag", u"Gender"), u"Span"_qs};
-    if (m_lang == Language::English)
-        athleteHeaders << u"Team"_qs << u"Abr"_qs;
-    m_atl = makeGrid(w, athleteHeaders, {5});
+    m_span = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
+    m_texts.headings(m_span, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
+    // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
+    m_atl = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
+    m_texts.headings(m_atl, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
+                             {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
     auto *athleteButtons = new QVBoxLayout;
-    auto *addA = new QPushButton(t(u"N&uut", u"Ne&w"), w);
-    auto *delA = new QPushButton(t(u"Skr&aap", u"De&lete"), w);
-    auto *saveA = new QPushButton(t(u"Stoor a&tlete", u"Save &athletes"), w);
-    auto *sortA = new QPushButton(t(u"So&rteer", u"&Sort"), w);
+    auto *addA = button(w, u"N&uut", u"Ne&w");
+    auto *delA = button(w, u"Skr&aap", u"De&lete");
+    auto *saveA = button(w, u"Stoor a&tlete", u"Save &athletes");
+    auto *sortA = button(w, u"So&rteer", u"&Sort");
     connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
     connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
     connect(saveA, &QPushButton::clicked, this, &RaceForm::saveAthletes);
     connect(sortA, &QPushButton::clicked, this, &RaceForm::sortAthletes);
-    offerGenders(m_atl, 4, m_lang);
+    offerGenders(m_atl, 4, [this] { return language(); });
     for (QPushButton *b : {addA, delA, saveA, sortA})
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
     // Typed team and athlete cells are never dropped without the question.
-    m_teamsWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_teamsWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_teamsWork->setSave([this] { return saveTeams(); });
     m_teamsWork->setSubject([this] { return t(u"Spanne", u"Teams"); });
-    m_athletesWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_athletesWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_athletesWork->setSave([this] { return saveAthletes(); });
     m_athletesWork->setSubject([this] { return t(u"Atlete", u"Athletes"); });
     connect(m_span, &QTableWidget::cellChanged, this, [this] {
@@ -239,27 +287,23 @@ QWidget *RaceForm::buildAthletesTab()
         fillAthletesOfTeam(row);
     });
     auto *buttons = new QVBoxLayout;
-    auto *add = new QPushButton(t(u"&Nuut", u"&New"), w);
-    auto *del = new QPushButton(t(u"S&kraap", u"Dele&te"), w);
-    auto *save = new QPushButton(t(u"St&oor", u"Sa&ve"), w);
+    auto *add = button(w, u"&Nuut", u"&New");
+    auto *del = button(w, u"S&kraap", u"Dele&te");
+    auto *save = button(w, u"St&oor", u"Sa&ve");
     connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
     connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
     connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
-    auto *import = new QPushButton(t(u"In&voer", u"&Import"), w);
+    auto *import = button(w, u"In&voer", u"&Import");
     connect(import, &QPushButton::clicked, this, &RaceForm::showTeamImport);
-    auto *stickers = new QPushButton(t(u"&Plakkers", u"Stic&kers"), w);
+    auto *stickers = button(w, u"&Plakkers", u"Stic&kers");
     stickers->setObjectName(u"cmdSpan4"_qs);
     connect(stickers, &QPushButton::clicked, this, &RaceForm::showStickers);
-    for (QPushButton *b : {add, del, save, import, stickers})
+    m_printAthletes = new QPushButton(u"&Print"_qs, w);
+    m_selectAll = new QPushButton(u"S&elect all"_qs, w);
+    connect(m_printAthletes, &QPushButton::clicked, this, &RaceForm::printAthleteList);
+    connect(m_selectAll, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
+    for (QPushButton *b : {add, del, save, import, stickers, m_printAthletes, m_selectAll})
         buttons->addWidget(b);
-    if (m_lang == Language::English) {
-        auto *print = new QPushButton(u"&Print"_qs, w);
-        auto *all = new QPushButton(u"S&elect all"_qs, w);
-        connect(print, &QPushButton::clicked, this, &RaceForm::printAthleteList);
-        connect(all, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
-        buttons->addWidget(print);
-        buttons->addWidget(all);
-    }
     buttons->addStretch();
     l->addWidget(m_span, 1);
     l->addLayout(buttons);
@@ -269,7 +313,7 @@ QWidget *RaceForm::buildAthletesTab()
     side->addWidget(m_atl, 1);
     side->addLayout(athleteButtons);
     l->addWidget(m_athleteSide, 2);
-    m_fraInvoer = new TeamImportPanel(m_state, m_lang, w);
+    m_fraInvoer = new TeamImportPanel(m_state, language(), w);
     l->addWidget(m_fraInvoer, 2);
     connect(m_fraInvoer, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
     // The athlete grid lists the team just imported.
@@ -287,9 +331,9 @@ QWidget *RaceForm::buildAthletesTab()
     StickerPanel::Hooks hooks;
     hooks.preview = [this] { return ensurePreview(); };
     hooks.wordProcessor = [this] { return m_word; };
-    m_stickers = new StickerPanel(m_state, m_lang, std::move(hooks), m_athletesPages);
+    m_stickers = new StickerPanel(m_state, language(), std::move(hooks), m_athletesPages);
     m_athletesPages->addWidget(m_stickers);
-    m_layoutWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_layoutWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutPanel()->dirty(); });
     m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
@@ -323,34 +367,34 @@ QWidget *RaceForm::buildTimeTab()
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
     m_cmbGroep = new QComboBox(w);
-    auto *startGroup = new QPushButton(t(u"&Begin Groep", u"Start &Group"), w);
-    auto *startAll = new QPushButton(t(u"Begin Al&mal", u"Start &All"), w);
-    auto *set = new QPushButton(t(u"S&tel", u"S&et"), w);
+    auto *startGroup = button(w, u"&Begin Groep", u"Start &Group");
+    auto *startAll = button(w, u"Begin Al&mal", u"Start &All");
+    auto *set = button(w, u"S&tel", u"S&et");
     connect(startGroup, &QPushButton::clicked, this, &RaceForm::startGroup);
     connect(startAll, &QPushButton::clicked, this, &RaceForm::startAll);
     connect(set, &QPushButton::clicked, this, &RaceForm::setStartTimes);
-    m_loop = makeGrid(w, {t(u"Groep", u"Group"), t(u"Tyd Begin", u"Start Time"), t(u"Verstreke", u"Race Time"), u"Secs1"_qs,
-                          u"Secs2"_qs, u"Nom"_qs},
-                      {3, 4, 5});
+    m_loop = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
+    m_texts.headings(m_loop, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
 
-    m_tye = makeGrid(w, {t(u"Plek", u"Place"), t(u"Tyd in", u"Time in"), t(u"Opmerking", u"Remark"), u"Secs"_qs}, {3});
+    m_tye = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
+    m_texts.headings(m_tye, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
     m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_placesWork = new ui::UnsavedWork(this, [this] { return m_lang; });
+    m_placesWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_placesWork->setDirtyCheck([this] {
         return m_tye->rowCount() != m_state->savedUpTo || m_placesChangedFrom < m_tye->rowCount();
     });
     m_placesWork->setSave([this] { return savePlaces(); });
     m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
-    auto *reg = new QPushButton(t(u"&Registreer", u"&Register"), w);
+    auto *reg = button(w, u"&Registreer", u"&Register");
     reg->setFont(bold(13.5));
     reg->setMinimumHeight(40);
-    auto *grpIn = new QPushButton(t(u"&Groep in", u"Gr&oup In"), w);
+    auto *grpIn = button(w, u"&Groep in", u"Gr&oup In");
     m_txtAGrp = new QLineEdit(u"10"_qs, w);
-    auto *rem = new QPushButton(t(u"O&pmerking", u"Re&mark"), w);
+    auto *rem = button(w, u"O&pmerking", u"Re&mark");
     m_txtOpm = new QLineEdit(w);
-    auto *save = new QPushButton(t(u"Stoor t&ye", u"Save &Data"), w);
-    auto *delLast = new QPushButton(t(u"Skraap &Laaste", u"Delete &Last"), w);
-    auto *delAll = new QPushButton(t(u"&Verwyder tye", u"Dele&te All"), w);
+    auto *save = button(w, u"Stoor t&ye", u"Save &Data");
+    auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last");
+    auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All");
     connect(reg, &QPushButton::clicked, this, &RaceForm::registerPlace);
     connect(grpIn, &QPushButton::clicked, this, &RaceForm::groupIn);
     connect(rem, &QPushButton::clicked, this, &RaceForm::remark);
@@ -365,7 +409,7 @@ QWidget *RaceForm::buildTimeTab()
     m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
     m_txtDrukTo = new QLineEdit(u"0"_qs, w);
     connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
-    auto *print = new QPushButton(t(u"&Druk", u"&Print"), w);
+    auto *print = button(w, u"&Druk", u"&Print");
     connect(print, &QPushButton::clicked, this, &RaceForm::printTimesList);
 
     l->addWidget(m_lblTime, 0, 0);
@@ -387,14 +431,14 @@ QWidget *RaceForm::buildTimeTab()
     cap->addWidget(save, 3, 0);
     cap->addWidget(delLast, 3, 1);
     cap->addWidget(delAll, 4, 0);
-    cap->addWidget(new QLabel(t(u"Gestoor tot:", u"Saved up to:"), w), 5, 0);
+    cap->addWidget(m_texts.text(new QLabel(w), {u"Gestoor tot:", u"Saved up to:"}), 5, 0);
     cap->addWidget(m_lblIn, 5, 1);
-    cap->addWidget(new QLabel(t(u"Reeds in:", u"Alraedy in:"), w), 6, 0);
+    cap->addWidget(m_texts.text(new QLabel(w), {u"Reeds in:", u"Alraedy in:"}), 6, 0);
     cap->addWidget(m_lblRIn, 6, 1);
     auto *range = new QHBoxLayout;
-    range->addWidget(new QLabel(t(u"Begin", u"Start"), w));
+    range->addWidget(m_texts.text(new QLabel(w), {u"Begin", u"Start"}));
     range->addWidget(m_txtDrukFrom);
-    range->addWidget(new QLabel(t(u"Tot", u"To"), w));
+    range->addWidget(m_texts.text(new QLabel(w), {u"Tot", u"To"}));
     range->addWidget(m_txtDrukTo);
     cap->addLayout(range, 7, 0, 1, 2);
     cap->addWidget(print, 8, 0);
@@ -411,6 +455,7 @@ void RaceForm::load()
     s.clocks.reset();
     s.file = RaceFile::open(s.programFolder);
     RaceFile &f = *s.file;
+    const QScopedValueRollback filling(m_filling, true);
 
     const RaceHeader h = f.header();
     setCell(m_byeen, 0, 1, h.datum);
@@ -420,6 +465,7 @@ void RaceForm::load()
     m_word = h.word;
 
     fillGroups(f.groups());
+    m_setupWork->clear();
 
     listTeams();
 
@@ -478,38 +524,30 @@ void RaceForm::relistStoredPlaces()
     showCounters();
 }
 
-void RaceForm::takeCaptureFrom(const RaceForm &o)
-{
-    // Places, typed starts and the print range go along with a switch, so none is dropped or stored twice.
-    m_tye->setUpdatesEnabled(false);
-    m_tye->setRowCount(0);
-    for (int r = 0; r < o.m_tye->rowCount(); ++r)
-        appendRow(m_tye, {cell(o.m_tye, r, 0), cell(o.m_tye, r, 1), cell(o.m_tye, r, 2), cell(o.m_tye, r, 3)});
-    m_tye->setUpdatesEnabled(true);
-    m_placesChangedFrom = o.m_placesChangedFrom;
-    for (int r = 0; r < m_loop->rowCount() && r < o.m_loop->rowCount(); ++r) {
-        setCell(m_loop, r, 1, cell(o.m_loop, r, 1));
-        setCell(m_loop, r, 3, cell(o.m_loop, r, 3));
-    }
-    m_printTo = o.m_printTo;
-    m_txtDrukFrom->setText(o.m_txtDrukFrom->text());
-    m_txtDrukTo->setText(o.m_txtDrukTo->text());
-    m_txtStel->setText(o.m_txtStel->text());
-    m_txtAGrp->setText(o.m_txtAGrp->text());
-    m_txtOpm->setText(o.m_txtOpm->text());
-    showCounters();
-}
-
 void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
 {
+    const QScopedValueRollback filling(m_filling, true);
+    m_groups = groups;
     m_grp->setRowCount(0);
     m_loop->setRowCount(0);
     m_cmbGroep->clear();
     for (const AgeGroup &g : groups) {
-        appendRow(m_grp, {num(g.min), num(g.maks), shownGender(g.ges, m_lang), num(g.punte), QString::number(g.nom), g.afstand});
-        const QString label = groupLabel(g, m_lang);
+        appendRow(m_grp, {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
+        const QString label = groupLabel(g, language());
         m_cmbGroep->addItem(label);
         appendRow(m_loop, {label, {}, {}, {}, {}, QString::number(g.nom)});
+    }
+}
+
+void RaceForm::relabelGroups()
+{
+    // The labels name the groups as stored; the clocks' rows and the chosen group stay.
+    for (int i = 0; i < m_groups.size(); ++i) {
+        const QString label = groupLabel(m_groups[i], language());
+        if (i < m_cmbGroep->count())
+            m_cmbGroep->setItemText(i, label);
+        if (i < m_loop->rowCount())
+            setCell(m_loop, i, 0, label);
     }
 }
 
@@ -560,8 +598,8 @@ void RaceForm::deleteTeam()
     // Deleting relists both grids: other typed rows are stored or let go first.
     if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
         return;
-    if (!ui::askYesNo(this, m_lang,
-                      m_lang == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
+    if (!ui::askYesNo(this, language(),
+                      language() == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
                                                     : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
                       windowTitle(), false))
         return;
@@ -628,7 +666,7 @@ void RaceForm::deleteAthlete()
     // Deleting relists the grid: other typed rows are stored or let go first.
     if (!m_athletesWork->resolve())
         return;
-    if (!ui::askYesNo(this, m_lang, m_lang == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
+    if (!ui::askYesNo(this, language(), language() == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
                       windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteAthlete(id); }))
@@ -652,7 +690,7 @@ bool RaceForm::saveAthletes()
         a.naam = cell(m_atl, r, 1);
         a.oud = leadingNumber(cell(m_atl, r, 3));
         const QString g = cell(m_atl, r, 4);
-        a.ges = m_lang == Language::English ? (g == u"F" ? u"V"_qs : u"M"_qs) : g;
+        a.ges = language() == Language::English ? (g == u"F" ? u"V"_qs : u"M"_qs) : g;
         a.span = leadingInt(cell(m_atl, r, 5));
         rows.push_back(a);
         gridRows.push_back(r);
@@ -680,11 +718,11 @@ void RaceForm::fillAthletesOfTeam(int row)
     // Without a team the athletes of no team (Span 0) are listed.
     const int span = row >= 0 ? leadingInt(cell(m_span, row, 2)) : 0;
     QStringList team;
-    if (m_lang == Language::English && row >= 0)
+    if (row >= 0)
         team << cell(m_span, row, 0) << cell(m_span, row, 1);
     m_atl->setUpdatesEnabled(false);
     for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
-        const int r = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang), QString::number(a.span)} + team);
+        const int r = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)} + team);
         m_atl->item(r, 0)->setData(Qt::UserRole, a.id);
     }
     m_atl->setUpdatesEnabled(true);
@@ -708,7 +746,7 @@ void RaceForm::listAllTeamAthletes()
     for (int r = 0; r < m_span->rowCount(); ++r) {
         const QStringList team{cell(m_span, r, 0), cell(m_span, r, 1)};
         for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_span, r, 2)))) {
-            const int row = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, m_lang),
+            const int row = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
                                                          QString::number(a.span)} + team);
             m_atl->item(row, 0)->setData(Qt::UserRole, a.id);
         }
@@ -719,7 +757,7 @@ void RaceForm::listAllTeamAthletes()
 ui::FrmPP *RaceForm::ensurePreview()
 {
     if (!m_pp)
-        m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return m_lang; }, this);
+        m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return language(); }, this);
     return m_pp;
 }
 
@@ -735,9 +773,9 @@ void RaceForm::printTimesList()
         places.append({cell(m_tye, r, 0), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, cell(m_tye, r, 3)});
     const RaceTitle title{cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1)};
     ui::FrmPP *pp = ensurePreview();
-    const QImage logo = m_lang == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
+    const QImage logo = language() == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
     const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
-                                                         QDate::currentDate(), m_lang, logo);
+                                                         QDate::currentDate(), language(), logo);
     m_printTo = next.to;
     m_txtDrukFrom->setText(num(next.from));
     m_txtDrukTo->setText(num(next.to));
@@ -748,10 +786,8 @@ void RaceForm::printAthleteList()
 {
     ensurePreview();
     QVector<AthleteListRow> rows;
-    const int team = m_atl->columnCount() - 1;
     for (int r = 0; r < m_atl->rowCount(); ++r)
-        rows.append({cell(m_atl, r, 4), cell(m_atl, r, 3), cell(m_atl, r, 2), cell(m_atl, r, 1),
-                     team >= 6 ? cell(m_atl, r, team) : QString()});
+        rows.append({cell(m_atl, r, 4), cell(m_atl, r, 3), cell(m_atl, r, 2), cell(m_atl, r, 1), cell(m_atl, r, 7)});
     crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
     m_pp->showPreview();
 }
@@ -777,7 +813,7 @@ bool RaceForm::guard(const std::function<void()> &write)
         write();
         return true;
     } catch (const db::Error &e) {
-        ui::showError(this, m_lang, e);
+        ui::showError(this, language(), e);
         return false;
     }
 }
@@ -908,16 +944,11 @@ void RaceForm::remark()
 
 bool RaceForm::mayEnd()
 {
-    // Captured finishes and links are results: never dropped without the question. The hidden form handed
-    // its captured places over at the last switch, so only the shown one holds them.
-    RaceForm *shown = m_twin && m_twin->isVisible() ? m_twin : this;
-    if (!shown->m_placesWork->resolve())
-        return false;
-    for (RaceForm *f : {this, m_twin})
-        if (f && (!f->m_teamsWork->resolve() || !f->m_athletesWork->resolve() || !f->m_link->resolveUnsavedWork() ||
-                  !f->m_layoutWork->resolve()))
+    // Captured finishes and links are results: never dropped without the question, nor typed rows.
+    for (ui::UnsavedWork *work : {m_placesWork, m_setupWork, m_teamsWork, m_athletesWork, m_layoutWork})
+        if (!work->resolve())
             return false;
-    return true;
+    return m_link->resolveUnsavedWork();
 }
 
 void RaceForm::closeEvent(QCloseEvent *event)
@@ -959,7 +990,7 @@ void RaceForm::deleteLastPlace()
 
 void RaceForm::deleteAllPlaces()
 {
-    if (!ui::askYesNo(this, m_lang,
+    if (!ui::askYesNo(this, language(),
                       t(u"Is u seker dat all die bestaande tye geskraap moet word?",
                         u"Are you sure that all the current times must be deleted?"),
                       windowTitle(), false))
@@ -973,7 +1004,7 @@ void RaceForm::deleteAllPlaces()
     showCounters();
 }
 
-void RaceForm::saveSetup()
+bool RaceForm::saveSetup()
 {
     // Only the rows the table holds are stored: a count above them adds no invented groups.
     const double reading = leadingNumber(m_txtGrp->text());
@@ -985,36 +1016,19 @@ void RaceForm::saveSetup()
     if (!guard([&] {
             m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), reading, groups);
         }))
-        return;
+        return false;
+    // The groups' clocks run on: their start times stay on the rows.
+    const QStringList starts = groupStarts();
     fillGroups(m_state->file->groups());
+    m_setupWork->clear();
+    for (int r = 0; r < m_loop->rowCount() && r + 1 < starts.size(); ++r)
+        setCell(m_loop, r, 1, starts[r + 1]);
     if (groepe > RaceClocks::kSlots - 1)
-        ui::warn(this, m_lang,
+        ui::warn(this, language(),
                  t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
                    u"Only the first 20 groups have a clock: the other groups cannot be started."),
                  windowTitle());
-}
-
-void RaceForm::switchLanguage()
-{
-    if (!m_twin) {
-        auto *other = new RaceForm(m_state, otherLanguage(m_lang));
-        // The first showing of the other form reads every table again; the clocks' correction is not stored.
-        const double correction = m_state->clocks.correction();
-        const bool loaded = guard([&] { other->load(); });
-        m_state->clocks.adjust(correction - m_state->clocks.correction());
-        if (!loaded) {
-            delete other;
-            return;
-        }
-        m_twin = other;
-        m_ownsTwin = true;
-        other->m_twin = this;
-    }
-    m_twin->takeCaptureFrom(*this);
-    m_twin->tickClocks();
-    m_twin->move(pos());
-    hide();
-    m_twin->show();
+    return true;
 }
 
 } // namespace dovrin::crosscountry

@@ -3,15 +3,17 @@
 #include "core/language.h"
 #include "crosscountry/domain/raceclocks.h"
 #include "crosscountry/domain/racefile.h"
+#include "ui/bilingualform.h"
+#include "ui/formtexts.h"
 
 #include <QTime>
-#include <QWidget>
 
 #include <functional>
 #include <limits>
 #include <memory>
 
 class QComboBox;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +36,7 @@ class ReportsTab;
 class TeamImportPanel;
 
 
-/// What both language forms share for the run: the files, the clocks and the capture counter.
+/// What the form and its tabs share for the run: the files, the clocks and the capture counter.
 struct RaceState {
     QString programFolder;
     QString owner;
@@ -44,8 +46,8 @@ struct RaceState {
     std::function<QTime()> now = [] { return QTime::currentTime(); };
 };
 
-/// The main form of the race program, in one language; the language button shows its twin.
-class RaceForm : public QWidget {
+/// The main form of the race program. The language button re-applies its texts in place.
+class RaceForm : public ui::BilingualForm {
     Q_OBJECT
 public:
     RaceForm(std::shared_ptr<RaceState> state, Language language, QWidget *parent = nullptr);
@@ -53,9 +55,7 @@ public:
 
     /// Opens the files and fills every tab from them; throws db::Error when a file cannot be opened.
     void load();
-    Language language() const { return m_lang; }
-    RaceForm *twin() const { return m_twin; }
-    /// Einde/Exit and closing: asks about captured places, links and a sticker layout not yet stored, on both forms.
+    /// Einde/Exit and closing: asks about everything typed or captured and not yet stored.
     bool mayEnd();
 
     // Operations of the buttons, reachable for tests.
@@ -71,7 +71,8 @@ public:
     bool savePlaces();
     void deleteLastPlace();
     void deleteAllPlaces();
-    void saveSetup();
+    /// Stores the race header and the groups; false when the write failed.
+    bool saveSetup();
     void newTeam();
     void deleteTeam();
     /// Stores the team grid; false when the write failed.
@@ -94,7 +95,6 @@ public:
     ReportsTab *reportsTab() const { return m_reports; }
     /// Orders the athlete rows by the current column; nothing is written.
     void sortAthletes();
-    void switchLanguage();
     /// The maintenance buttons: 1 results, 2 athletes, 3 teams, 8 duplicates; 0 and 4 open the backup frame.
     void clearRaceData(int index);
     /// Continue in the backup frame: the backup or the restore it was opened for.
@@ -107,6 +107,7 @@ public:
     QTableWidget *clockGrid() const { return m_loop; }
     QTableWidget *placeGrid() const { return m_tye; }
     ui::UnsavedWork *placesWork() const { return m_placesWork; }
+    ui::UnsavedWork *setupWork() const { return m_setupWork; }
     QTableWidget *teamGrid() const { return m_span; }
     QTableWidget *athleteGrid() const { return m_atl; }
     QComboBox *groupChoice() const { return m_cmbGroep; }
@@ -128,8 +129,10 @@ public:
     void showTeamImport();
     TeamImportPanel *importPanel() const { return m_fraInvoer; }
 
+protected:
+    void retranslate() override;
+
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
     void build();
     QWidget *buildControlTab();
     QWidget *buildAthletesTab();
@@ -137,7 +140,6 @@ private:
     QWidget *buildMaintenance(QWidget *parent);
     void emptyClearedGrids(int index);
     void relistStoredPlaces();
-    void takeCaptureFrom(const RaceForm &other);
     QStringList groupStarts() const;
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
@@ -147,10 +149,15 @@ private:
     void storeStart(int slot, double secs, const QString &begin);
     bool guard(const std::function<void()> &write);
 
+    /// A button whose caption follows the language.
+    QPushButton *button(QWidget *parent, const char16_t *af, const char16_t *en);
+    void relabelGroups();
+    void showLanguageParts();
+
     std::shared_ptr<RaceState> m_state;
-    Language m_lang;
-    RaceForm *m_twin = nullptr;
-    bool m_ownsTwin = false;
+    ui::FormTexts m_texts;
+    QVector<AgeGroup> m_groups; ///< as last read, for the group labels of the current language
+    QPushButton *m_printAthletes = nullptr, *m_selectAll = nullptr;
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_lblOwn = nullptr;
@@ -178,6 +185,7 @@ private:
     ui::UnsavedWork *m_layoutWork = nullptr;
     ui::UnsavedWork *m_teamsWork = nullptr;
     ui::UnsavedWork *m_athletesWork = nullptr;
+    ui::UnsavedWork *m_setupWork = nullptr;
     bool m_filling = false; ///< grids filled by code, not typed
 
 protected:

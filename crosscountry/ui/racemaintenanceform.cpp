@@ -8,6 +8,7 @@
 #include "db/backuptarget.h"
 #include "db/error.h"
 #include "ui/messages.h"
+#include "ui/unsavedwork.h"
 
 #include <QLineEdit>
 #include <QLabel>
@@ -34,14 +35,14 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
         {0, u"Maak 'n &rugsteun", u"Make &backup"},      {4, u"&Terugplaas", u"Restore &data"},
     };
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(t(b.af, b.en), m_frame2);
+        auto *button = this->button(m_frame2, b.af, b.en);
         button->setMinimumSize(133, 33);
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { clearRaceData(index); });
         column->addWidget(button);
     }
     column->addStretch();
-    m_fraRug = new BackupFrame(m_lang, m_state->programFolder, holder);
+    m_fraRug = new BackupFrame(language(), m_state->programFolder, holder);
     m_fraRug->setMaximumWidth(420); // the group table keeps most of the tab
     connect(m_fraRug, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
     connect(m_fraRug, &BackupFrame::cancelled, m_frame2, &QWidget::show);
@@ -83,15 +84,13 @@ void RaceForm::clearRaceData(int index)
     default:
         return;
     }
-    if (af && !ui::askYesNo(this, m_lang, t(af, en), windowTitle(), false))
+    if (af && !ui::askYesNo(this, language(), t(af, en), windowTitle(), false))
         return;
     if (!guard(write))
         return;
     if (index == 1)
         m_state->clocks.stopAll();
-    for (RaceForm *form : {this, m_twin})
-        if (form)
-            form->emptyClearedGrids(index);
+    emptyClearedGrids(index);
 }
 
 void RaceForm::emptyClearedGrids(int index)
@@ -110,11 +109,14 @@ void RaceForm::emptyClearedGrids(int index)
         break;
     case 2:
         m_atl->setRowCount(0);
+        m_athletesWork->clear();
         m_link->emptyAthletes();
         break;
     case 3:
         m_atl->setRowCount(0);
         m_span->setRowCount(0);
+        m_athletesWork->clear();
+        m_teamsWork->clear();
         m_link->emptyAthletes();
         break;
     case 8:
@@ -134,7 +136,7 @@ void RaceForm::backupRaceDatabase()
 
     if (m_fraRug->mode() == BackupFrame::Restore) {
         if (!isSafeFileName(name)) {
-            ui::warn(this, m_lang, t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
+            ui::warn(this, language(), t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
             return;
         }
         m_state->file.reset();
@@ -143,17 +145,15 @@ void RaceForm::backupRaceDatabase()
             restoreRace(findInFolder(folder, name), live);
             restored = true;
         } catch (const db::Error &e) {
-            ui::showError(this, m_lang, e,
+            ui::showError(this, language(), e,
                           t(u"Die data is nie teruggeplaas nie; die wedloop se data is soos dit was.",
                             u"The data was not restored; the race data is as it was."));
         }
         // The race file was closed for the copy, so every tab is read again either way.
         if (!guard([this] { load(); }))
             return;
-        if (m_twin && !guard([this] { m_twin->load(); }))
-            return;
         if (restored)
-            ui::inform(this, m_lang, t(u"Terugplasing was suksesvol.", u"Data was restored."), t(u"Suksesvol", u"Restore"));
+            ui::inform(this, language(), t(u"Terugplasing was suksesvol.", u"Data was restored."), t(u"Suksesvol", u"Restore"));
         return;
     }
 
@@ -161,28 +161,28 @@ void RaceForm::backupRaceDatabase()
     switch (target.refusal) {
     case db::BackupRefusal::None: break;
     case db::BackupRefusal::BadName:
-        ui::warn(this, m_lang,
+        ui::warn(this, language(),
                  t(u"Tik 'n naam vir die rugsteun sonder gidse of * en ? daarin.",
                    u"Type a name for the backup without folders, * or ? in it."));
         return;
     case db::BackupRefusal::LiveFile:
     case db::BackupRefusal::SuiteFile:
-        ui::warn(this, m_lang,
+        ui::warn(this, language(),
                  t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
                    u"The backup cannot be written over one of the program's own files. Choose another name.\n") +
                      target.path);
         return;
     case db::BackupRefusal::FolderMissing:
-        ui::warn(this, m_lang, t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
+        ui::warn(this, language(), t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
         return;
     }
-    if (target.exists && !ui::askYesNo(this, m_lang,
+    if (target.exists && !ui::askYesNo(this, language(),
                                        t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
                                          u"The backup exist. Must this be replaced?"),
                                        t(u"Bestaande data", u"Existing data")))
         return;
     if (guard([&] { backupRace(*m_state->file, target.path); }))
-        ui::inform(this, m_lang, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+        ui::inform(this, language(), t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
 }
 
 } // namespace dovrin::crosscountry

@@ -1,5 +1,6 @@
 #include "reportstab.h"
 
+#include "genderlist.h"
 #include "racedocument.h"
 #include "raceform.h"
 
@@ -58,21 +59,21 @@ void fillRows(QTableWidget *g, const QVector<QStringList> &rows)
 } // namespace
 
 ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Language language)
-    : QWidget(form), m_state(std::move(state)), m_form(form), m_lang(language)
+    : QWidget(form), m_state(std::move(state)), m_form(form), m_lang(language), m_texts(language)
 {
-    auto *read = new QPushButton(t(u"&Lees data", u"&Read Data"), this);
-    auto *display = new QPushButton(t(u"&Vertoon", u"&Display"), this);
-    auto *edit = new QPushButton(t(u"Re&digeer", u"&Edit"), this);
+    auto *read = m_texts.text(new QPushButton(this), {u"&Lees data", u"&Read Data"});
+    auto *display = m_texts.text(new QPushButton(this), {u"&Vertoon", u"&Display"});
+    auto *edit = m_texts.text(new QPushButton(this), {u"Re&digeer", u"&Edit"});
     connect(read, &QPushButton::clicked, this, &ReportsTab::readFinishers);
     connect(display, &QPushButton::clicked, this, &ReportsTab::printRaceReport);
     connect(edit, &QPushButton::clicked, this, &ReportsTab::editRaceReport);
 
     auto *kinds = new QGroupBox(this);
     auto *kl = new QVBoxLayout(kinds);
-    const QString captions[4] = {t(u"&Totaal", u"&Total"), t(u"&Geslag", u"&Gender"), t(u"Gr&oep", u"Gr&oup"),
-                                 t(u"&Medalje stand", u"&Medals")};
+    const BiText captions[4] = {{u"&Totaal", u"&Total"}, {u"&Geslag", u"&Gender"}, {u"Gr&oep", u"Gr&oup"},
+                                {u"&Medalje stand", u"&Medals"}};
     for (int i = 0; i < 4; ++i) {
-        m_optVSpan[i] = new QRadioButton(captions[i], kinds);
+        m_optVSpan[i] = m_texts.text(new QRadioButton(kinds), captions[i]);
         kl->addWidget(m_optVSpan[i]);
         QRadioButton *b = m_optVSpan[i];
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
@@ -88,8 +89,8 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     }
     auto *scoring = new QGroupBox(this);
     auto *sl = new QVBoxLayout(scoring);
-    m_optVSlag[0] = new QRadioButton(t(u"&Slegs posisies", u"&Positions only"), scoring);
-    m_optVSlag[1] = new QRadioButton(t(u"&Puntestelsel", u"Point &system"), scoring);
+    m_optVSlag[0] = m_texts.text(new QRadioButton(scoring), {u"&Slegs posisies", u"&Positions only"});
+    m_optVSlag[1] = m_texts.text(new QRadioButton(scoring), {u"&Puntestelsel", u"Point &system"});
     m_optVSlag[0]->setChecked(true);
     sl->addWidget(m_optVSlag[0]);
     sl->addWidget(m_optVSlag[1]);
@@ -98,14 +99,16 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     m_pbar->setTextVisible(false);
     m_pbar->hide();
 
-    m_atl4 = workGrid(this, {t(u"Nom", u"Num"), t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Oud", u"Age"),
-                             t(u"Ges", u"Gen"), t(u"Span", u"Team"), u"Tyd in"_qs, t(u"Tyd Grp", u"Time Grp"),
-                             t(u"Groep", u"Group"), t(u"Begin", u"Start"), u"GSek"_qs, u"Tot"_qs, t(u"Ges", u"Gen"),
-                             u"Grp"_qs, u"GsGp"_qs, t(u"Punte", u"Points")});
+    m_atl4 = workGrid(this, QStringList(16, QString()));
+    m_texts.headings(m_atl4, {{u"Nom", u"Num"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
+                              {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Tyd in"}, {u"Tyd Grp", u"Time Grp"},
+                              {u"Groep", u"Group"}, {u"Begin", u"Start"}, {u"GSek", u"GSek"}, {u"Tot", u"Tot"},
+                              {u"Ges", u"Gen"}, {u"Grp", u"Grp"}, {u"GsGp", u"GsGp"}, {u"Punte", u"Points"}});
     for (int c : {6, 10, 14})
         m_atl4->setColumnHidden(c, true);
-    m_atl3 = workGrid(this, {t(u"Span", u"Team"), t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze"),
-                             t(u"Totaal", u"Total")});
+    m_atl3 = workGrid(this, QStringList(5, QString()));
+    m_texts.headings(m_atl3, {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"},
+                              {u"Totaal", u"Total"}});
     m_atl3->hide();
 
     auto *side = new QVBoxLayout;
@@ -128,6 +131,15 @@ std::optional<Ranking> ReportsTab::ranking() const
         if (m_optVSpan[i]->isChecked())
             return Ranking(i);
     return std::nullopt;
+}
+
+void ReportsTab::setLanguage(Language language)
+{
+    m_lang = language;
+    m_texts.apply(language);
+    for (Finisher &f : m_data.rows)
+        f.ges = reshownGender(f.ges, language);
+    showFinishers();
 }
 
 QString ReportsTab::documentPath() const

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "crosscountry/domain/results.h"
+#include "ui/formtexts.h"
 
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     /// The chosen kind of result; none until one is chosen.
     std::optional<Ranking> ranking() const;
     QString documentPath() const;
+    /// Texts and the finishers' gender letters in `language`; the rows read and ranked stay.
+    void setLanguage(Language language);
 
     QTableWidget *finisherGrid() const { return m_atl4; }
     QTableWidget *medalGrid() const { return m_atl3; }
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<RaceState> m_state;
     RaceForm *m_form;
     Language m_lang;
+    ui::FormTexts m_texts;
     FinisherData m_data;
     QTableWidget *m_atl4 = nullptr, *m_atl3 = nullptr;
     QRadioButton *m_optVSpan[4] = {};

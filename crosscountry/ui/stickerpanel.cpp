@@ -43,39 +43,41 @@ constexpr ui::StickerLayoutPanel::Captions kCaptions{{
 } // namespace
 
 StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, Hooks hooks, QWidget *parent)
-    : QWidget(parent), m_state(std::move(state)), m_lang(language), m_hooks(std::move(hooks))
+    : QWidget(parent), m_state(std::move(state)), m_lang(language), m_texts(language), m_hooks(std::move(hooks))
 {
     setObjectName(u"fraPlak"_qs);
 
     m_teams = new ui::Grid(this);
     m_teams->setObjectName(u"flxSpan1"_qs);
     m_teams->setCols(4);
-    m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), QString(), u"Nommer"_qs});
+    m_texts.headings(m_teams, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"", u""}, {u"Nommer", u"Nommer"}});
     m_teams->setColHidden(TeamMark, true);
     m_teams->setColHidden(TeamNumber, true);
     m_teams->setColWidth(TeamAbbreviation, 50);
     m_teams->horizontalHeader()->setSectionResizeMode(TeamName, QHeaderView::Stretch);
     m_teams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_teams->setTabKeyNavigation(false);
-    m_teams->setAccessibleName(t(u"Spanne vir plakkers", u"Teams for stickers"));
+    m_texts.accessibleName(m_teams, {u"Spanne vir plakkers", u"Teams for stickers"});
     connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) { SelectStickerTeam(row); });
 
     m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
-    m_athletes->setHeadings({t(u"Atleet", u"Athlete"), t(u"G - O", u"G - A"), QString(), u"Atleet"_qs, u"Abs"_qs});
-    m_athletes->setAccessibleName(t(u"Atlete vir plakkers", u"Athletes for stickers"));
+    m_texts.headings(m_athletes, {{u"Atleet", u"Athlete"}, {u"G - O", u"G - A"}, {u"", u""}, {u"Atleet", u"Atleet"}, {u"Abs", u"Abs"}});
+    m_texts.accessibleName(m_athletes, {u"Atlete vir plakkers", u"Athletes for stickers"});
 
-    const auto button = [this](const QString &name, const QString &caption, const char16_t *tip) {
-        auto *b = new QPushButton(caption, this);
+    const auto button = [this](const QString &name, BiText caption, const char16_t *tip) {
+        auto *b = m_texts.text(new QPushButton(this), std::move(caption));
         b->setObjectName(name);
         b->setToolTip(QString::fromUtf16(tip)); // the same tip in both forms
         return b;
     };
-    m_mark = button(u"cmdPMerk"_qs, {}, u"Merk atlete");
-    m_print = button(u"cmdPDruk"_qs, t(u"&Vertoon", u"&Display"), u"Vertoon die drukstuk van die plakkers");
-    m_edit = button(u"cmdWord"_qs, t(u"&Redigeer", u"&Edit"), u"Maak die verslag oop met u Woordverwerker");
-    m_exit = button(u"PlakEinde"_qs, t(u"Ein&de", u"Ex&it"), u"Maak die verslag oop met u Woordverwerker");
-    m_save = button(u"cmdPsave"_qs, t(u"&Stoor Uitleg", u"&Save Layout"), u"Stoor die plakker instellings");
-    m_test = button(u"cmdPToets"_qs, t(u"&Toets Uitleg", u"&Test Layout"), u"Toets die plakker instellings ");
+    m_mark = new QPushButton(this);
+    m_mark->setObjectName(u"cmdPMerk"_qs);
+    m_mark->setToolTip(u"Merk atlete"_qs);
+    m_print = button(u"cmdPDruk"_qs, {u"&Vertoon", u"&Display"}, u"Vertoon die drukstuk van die plakkers");
+    m_edit = button(u"cmdWord"_qs, {u"&Redigeer", u"&Edit"}, u"Maak die verslag oop met u Woordverwerker");
+    m_exit = button(u"PlakEinde"_qs, {u"Ein&de", u"Ex&it"}, u"Maak die verslag oop met u Woordverwerker");
+    m_save = button(u"cmdPsave"_qs, {u"&Stoor Uitleg", u"&Save Layout"}, u"Stoor die plakker instellings");
+    m_test = button(u"cmdPToets"_qs, {u"&Toets Uitleg", u"&Test Layout"}, u"Toets die plakker instellings ");
     setMarking(false);
     connect(m_mark, &QPushButton::clicked, this, &StickerPanel::MarkAllStickerAthletes);
     connect(m_print, &QPushButton::clicked, this, &StickerPanel::PrintStickers);
@@ -88,7 +90,10 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     m_progress->hide();
 
     m_layout = new ui::StickerLayoutPanel([this] { return m_lang; }, this);
-    m_layout->retranslate(kCaptions, t(u" Plakker uitleg ", u" Sticker layout "), t(u"Plakker uitleg", u"Sticker layout"));
+    m_texts.add([this](Language) {
+        m_layout->retranslate(kCaptions, t(u" Plakker uitleg ", u" Sticker layout "), t(u"Plakker uitleg", u"Sticker layout"));
+        setMarking(m_marking);
+    });
     m_layout->addButton(m_save);
     m_layout->addButton(m_test);
 
@@ -101,6 +106,12 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     layout->addWidget(m_teams, 2);
     layout->addLayout(athletesColumn, 3);
     layout->addWidget(m_layout, 3);
+}
+
+void StickerPanel::setLanguage(Language language)
+{
+    m_lang = language;
+    m_texts.apply(language);
 }
 
 void StickerPanel::setMarking(bool marking)

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "crosscountry/domain/racefile.h"
+#include "ui/formtexts.h"
 
 #include <QWidget>
 
@@ -45,6 +46,8 @@ public:
     void PrintStickerTest();
     void PrintStickers();
     void EditStickerDocument();
+    /// Texts in `language`; the lists, marks and the typed layout stay.
+    void setLanguage(Language language);
 
     ui::Grid *teamGrid() const { return m_teams; }
     ui::Grid *athleteGrid() const { return m_athletes; }
@@ -60,6 +63,7 @@ private:
 
     std::shared_ptr<RaceState> m_state;
     Language m_lang;
+    ui::FormTexts m_texts;
     Hooks m_hooks;
     std::optional<Team> m_filledTeam; ///< the team the athlete grid was filled for
     bool m_marking = false;

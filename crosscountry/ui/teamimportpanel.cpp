@@ -1,5 +1,6 @@
 #include "teamimportpanel.h"
 
+#include "genderlist.h"
 #include "raceform.h"
 
 #include "db/error.h"
@@ -23,16 +24,19 @@ namespace dovrin::crosscountry {
 
 namespace {
 
-QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<int> &twips)
+QTableWidget *makeGrid(QWidget *parent, int columns)
 {
-    auto *g = new QTableWidget(0, int(headers.size()), parent);
-    g->setHorizontalHeaderLabels(headers);
+    auto *g = new QTableWidget(0, columns, parent);
     g->verticalHeader()->setVisible(false);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+void fitWidths(QTableWidget *g, const QList<int> &twips)
+{
     // The old widths, widened where this font's heading would not fit.
     for (int c = 0; c < twips.size(); ++c)
         g->setColumnWidth(c, std::max(twips[c] / 15, g->horizontalHeader()->sectionSizeHint(c)));
-    return g;
 }
 
 void setRow(QTableWidget *g, int row, const QStringList &cells)
@@ -44,24 +48,28 @@ void setRow(QTableWidget *g, int row, const QStringList &cells)
 } // namespace
 
 TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language language, QWidget *parent)
-    : QGroupBox(parent), m_state(std::move(state)), m_lang(language)
+    : QGroupBox(parent), m_state(std::move(state)), m_lang(language), m_texts(language)
 {
     setObjectName(u"fraInvoer"_qs);
     m_drives = new QComboBox(this);
     m_folders = new QListWidget(this);
     m_files = new QListWidget(this);
-    m_data = makeGrid(this, {t(u"Data Naam", u"Data Name"), t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Manlik", u"Male"),
-                             t(u"Vroulik", u"Female")},
-                      {1350, 1470, 735, 585, m_lang == Language::English ? 660 : 585});
+    m_data = makeGrid(this, 5);
+    m_texts.headings(m_data, {{u"Data Naam", u"Data Name"}, {u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Manlik", u"Male"},
+                              {u"Vroulik", u"Female"}});
     m_data->setRowCount(1);
     m_data->setFixedHeight(m_data->horizontalHeader()->sizeHint().height() + m_data->rowHeight(0) + 2 * m_data->frameWidth());
-    m_preview = makeGrid(this, {t(u"Nommer", u"Number"), t(u"Ges", u"Gen"), t(u"Oud", u"Age"), t(u"Naam", u"Name"), t(u"Van", u"Surname")},
-                         {690, m_lang == Language::English ? 390 : 405, 465, 1245, 1635});
+    m_preview = makeGrid(this, 5);
+    m_texts.headings(m_preview, {{u"Nommer", u"Number"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}});
+    m_texts.add([this](Language l) {
+        fitWidths(m_data, {1350, 1470, 735, 585, l == Language::English ? 660 : 585});
+        fitWidths(m_preview, {690, l == Language::English ? 390 : 405, 465, 1245, 1635});
+    });
     m_preview->hide();
-    m_import = new QPushButton(t(u"Invoe&r", u"I&mport"), this);
+    m_import = m_texts.text(new QPushButton(this), {u"Invoe&r", u"I&mport"});
     m_import->setObjectName(u"cmdInvoer"_qs);
     m_import->setEnabled(false);
-    auto *cancel = new QPushButton(t(u"K&anseleer", u"&Cancel"), this);
+    auto *cancel = m_texts.text(new QPushButton(this), {u"K&anseleer", u"&Cancel"});
     cancel->setObjectName(u"cmdInKans"_qs);
 
     auto *l = new QGridLayout(this);
@@ -113,8 +121,18 @@ void TeamImportPanel::clearPreview(const QString &fileName)
     m_import->setEnabled(false);
     m_preview->setRowCount(0);
     m_preview->hide();
+    m_noTeam = true;
     const QString none = t(u"NVT", u"NA");
     setRow(m_data, 0, {fileName, t(u"Geen", u"None"), none, none, none});
+}
+
+void TeamImportPanel::setLanguage(Language language)
+{
+    m_lang = language;
+    m_texts.apply(language);
+    if (m_noTeam)
+        clearPreview(m_data->item(0, 0) ? m_data->item(0, 0)->text() : QString());
+    reshowGenders(m_preview, 1, language);
 }
 
 void TeamImportPanel::readWorkbook(const QString &path)
@@ -136,6 +154,7 @@ void TeamImportPanel::readWorkbook(const QString &path)
     }
     if (!book->hasTeam)
         return;
+    m_noTeam = false;
     setRow(m_data, 0, {QFileInfo(path).fileName(), book->naam, book->afkort, QString::number(book->males), QString::number(book->females)});
     m_preview->setUpdatesEnabled(false);
     m_preview->setRowCount(int(book->athletes.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "ui/formtexts.h"
 #include "crosscountry/domain/workbookimport.h"
 
 #include <QGroupBox>
@@ -31,6 +32,8 @@ public:
     void readWorkbook(const QString &path);
     /// Stores the previewed team and athletes; false when nothing was stored.
     bool importTeam();
+    /// Texts and the preview's gender letters in `language`; the lists and the preview stay.
+    void setLanguage(Language language);
 
     QTableWidget *summaryGrid() const { return m_data; }
     QTableWidget *previewGrid() const { return m_preview; }
@@ -50,6 +53,8 @@ private:
 
     std::shared_ptr<RaceState> m_state;
     Language m_lang;
+    ui::FormTexts m_texts;
+    bool m_noTeam = false; ///< the summary row says the file holds no team
     QString m_folder;
     std::optional<TeamWorkbook> m_book; ///< the workbook previewed, while it can be imported
     QComboBox *m_drives;
