@@ -79,6 +79,23 @@ void BM_LinkTabClick(benchmark::State &state)
 }
 BENCHMARK(BM_LinkTabClick)->Unit(benchmark::kMillisecond);
 
+// The language button on the large race: texts and the gender letters of 5,000 link rows, nothing read.
+void BM_LanguageSwitch(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = qApp ? qApp : new QApplication(argc, argv);
+    (void)app;
+    auto s = std::make_shared<RaceState>();
+    s->programFolder = largeRace().path();
+    RaceForm form(s, Language::English);
+    form.load();
+    for (auto _ : state)
+        form.switchLanguage();
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
