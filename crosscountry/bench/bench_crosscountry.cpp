@@ -41,13 +41,18 @@ const test::TempProgramFolder &largeRace()
     return *folder;
 }
 
-void BM_MainFormOpen(benchmark::State &state)
+void widgetApp()
 {
     static int argc = 1;
     static char name[] = "bench";
     static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
-    (void)app;
+    if (!qApp)
+        new QApplication(argc, argv); // lives until the process ends
+}
+
+void BM_MainFormOpen(benchmark::State &state)
+{
+    widgetApp();
     const QString folder = largeRace().path();
     for (auto _ : state) {
         auto s = std::make_shared<RaceState>();
@@ -62,11 +67,7 @@ BENCHMARK(BM_MainFormOpen)->Unit(benchmark::kMillisecond);
 // grid, derived and written back (Sort on a column without keys does nothing else).
 void BM_LinkTabClick(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = qApp ? qApp : new QApplication(argc, argv);
-    (void)app;
+    widgetApp();
     auto s = std::make_shared<RaceState>();
     s->programFolder = largeRace().path();
     RaceForm form(s, Language::English);
@@ -82,11 +83,7 @@ BENCHMARK(BM_LinkTabClick)->Unit(benchmark::kMillisecond);
 // The language button on the large race: texts and the gender letters of 5,000 link rows, nothing read.
 void BM_LanguageSwitch(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = qApp ? qApp : new QApplication(argc, argv);
-    (void)app;
+    widgetApp();
     auto s = std::make_shared<RaceState>();
     s->programFolder = largeRace().path();
     RaceForm form(s, Language::English);
