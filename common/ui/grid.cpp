@@ -393,4 +393,16 @@ void Grid::setColumnEditable(int col, bool editable, const QString &inputMask)
 
 bool Grid::isColumnEditable(int col) const { return size_t(col) < m_editable.size() && m_editable[size_t(col)]; }
 
+void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, int markColumn)
+{
+    grid->setSpaceTicks(true);
+    QObject::connect(grid, &Grid::tickRequested, grid, [tick, markColumn](int row, int col) {
+        tick(row, markColumn >= 0 ? markColumn : col);
+    });
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [tick, markColumn](int row, int col) {
+        if (markColumn < 0 || col == markColumn)
+            tick(row + 1, col);
+    });
+}
+
 } // namespace dovrin::ui

@@ -132,4 +132,9 @@ private:
     bool m_updatesWere = true;
 };
 
+/// A mark toggled by a mouse click on a data cell and by Space on the current row (Space ticks are
+/// switched on). `tick` gets the data row (from 1) and the column clicked or current. With `markColumn`
+/// only a click in that column ticks, and `tick` is always given that column.
+void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, int markColumn = -1);
+
 } // namespace dovrin::ui

@@ -54,9 +54,7 @@ Grid *newStickerAthleteGrid(QWidget *parent, const std::function<void(int row)> 
     g->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setTabKeyNavigation(false);
-    g->setSpaceTicks(true);
-    QObject::connect(g, &QTableWidget::cellClicked, parent, [toggle](int row, int) { toggle(row + 1); });
-    QObject::connect(g, &Grid::tickRequested, parent, [toggle](int row, int) { toggle(row); });
+    tickOnClick(g, [toggle](int row, int) { toggle(row); });
     return g;
 }
 

@@ -62,7 +62,6 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_itemGrid->setObjectName(u"flxILys"_qs);
     m_itemGrid->setCols(ItemColumns);
     m_itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_itemGrid->setSpaceTicks(true);
     m_itemGrid->setColWidth(ItemMark, 20);
     m_itemGrid->setColWidth(ItemNumber, 40);
     m_itemGrid->setColWidth(ItemTime, 45);
@@ -76,8 +75,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
         m_items[size_t(row - 1)].marked = !m_items[size_t(row - 1)].marked;
         m_itemGrid->setTextMatrix(row, ItemMark, m_items[size_t(row - 1)].marked ? u"x"_qs : QString());
     };
-    connect(m_itemGrid, &QTableWidget::cellClicked, this, [toggleMark](int r, int c) { toggleMark(r + 1, c); });
-    connect(m_itemGrid, &ui::Grid::tickRequested, this, [toggleMark](int r, int) { toggleMark(r, ItemMark); });
+    ui::tickOnClick(m_itemGrid, toggleMark, ItemMark);
 
     m_drawGrid = new ui::Grid(this);
     m_drawGrid->setObjectName(u"flxAtlete"_qs);

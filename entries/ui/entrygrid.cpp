@@ -49,9 +49,7 @@ EntryGrid::EntryGrid(EntryGridKind kind, QWidget *parent) : ui::Grid(parent), m_
     setLanguage(Language::Afrikaans);
 
     // Space ticks as a click does and never opens the best-performance cell.
-    setSpaceTicks(true);
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { toggleRow(row + 1); });
-    connect(this, &ui::Grid::tickRequested, this, [this](int row, int) { toggleRow(row); });
+    ui::tickOnClick(this, [this](int row, int) { toggleRow(row); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_rendering || item->column() != 0 || item->row() >= int(m_lines.size()))
             return;

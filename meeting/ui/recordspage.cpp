@@ -25,13 +25,6 @@ ui::Grid *grid(QWidget *parent, const QString &name, int cols)
     return g;
 }
 
-// A mouse click on a data cell acts as Space does.
-void tickOnClick(ui::Grid *g, std::function<void(int row, int col)> tick)
-{
-    QObject::connect(g, &ui::Grid::tickRequested, g, tick);
-    QObject::connect(g, &QTableWidget::cellClicked, g, [tick](int row, int col) { tick(row + 1, col); });
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- records page
@@ -75,11 +68,11 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     buttons->addStretch();
     v->addLayout(buttons);
 
-    tickOnClick(m_setsGrid, [this](int row, int col) {
+    ui::tickOnClick(m_setsGrid, [this](int row, int col) {
         m_setGrid.toggle(row, col);
         showSets();
     });
-    tickOnClick(m_new, [this](int row, int) {
+    ui::tickOnClick(m_new, [this](int row, int) {
         if (row < 1 || row > int(m_rows.size()))
             return;
         m_rows[size_t(row - 1)].marked = !m_rows[size_t(row - 1)].marked;
@@ -245,7 +238,7 @@ RecordHolderFrame::RecordHolderFrame(QWidget *parent) : QGroupBox(parent)
     v->addLayout(buttons);
     hide();
 
-    tickOnClick(m_sets, [this](int row, int) { toggle(row); });
+    ui::tickOnClick(m_sets, [this](int row, int) { toggle(row); });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         m_panel.reset();
         hide();

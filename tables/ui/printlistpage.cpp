@@ -40,9 +40,7 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
     : QWidget(parent), m_state(state), m_preview(preview), m_levelText(std::move(levelText))
 {
     m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { toggleRow(row + 1); });
-    m_grid->setSpaceTicks(true);
-    connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { toggleRow(row); });
+    ui::tickOnClick(m_grid, [this](int row, int) { toggleRow(row); });
 
     m_itemsFrame = frame(this, twips(4200, 0, 3000, 1200));
     makeOptions(m_optOff, m_itemsFrame, "optOff");

@@ -94,10 +94,8 @@ void TablePage::buildGrid()
 {
     m_grid = makeCatalogueGrid(this, u"flxItems"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705,
                                                     960, 960, 960, 960, 960, 960, 960, 960, 960, 960, 660, 960, 555});
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { clickRow(row + 1); });
     // Space marks the row as a click does; the calculator takes the frame of the current row, however it moved.
-    m_grid->setSpaceTicks(true);
-    connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { clickRow(row); });
+    ui::tickOnClick(m_grid, [this](int row, int) { clickRow(row); });
     connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int) { followRow(row); });
 }
 

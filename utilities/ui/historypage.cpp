@@ -84,7 +84,6 @@ void HistoryPage::buildAthletesPage(QWidget *page)
         m_athletes->setColumnEditable(c, true);
     m_athletes->setColHidden(kAthleteRef, true);
     m_athletes->setMinimumWidth(fullWidth(m_athletes));
-    m_athletes->setSpaceTicks(true);
     grid->addWidget(m_athletes, 0, 0, 3, 1);
 
     m_current = new QLabel(page);
@@ -161,11 +160,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
         if (!m_filling)
             ShowHistoryResults(row);
     });
-    connect(m_athletes, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (c == kAthleteMark)
-            toggle(m_athletes, r + 1, kAthleteMark);
-    });
-    connect(m_athletes, &ui::Grid::tickRequested, this, [this](int row, int) { toggle(m_athletes, row, kAthleteMark); });
+    ui::tickOnClick(m_athletes, [this](int row, int) { toggle(m_athletes, row, kAthleteMark); }, kAthleteMark);
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // Typing the names of the athlete shown is part of its save; marks are not.
         if (!m_filling && item->column() < kAthleteMark && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1)) {
@@ -220,7 +215,6 @@ void HistoryPage::buildImportPage(QWidget *page)
         m_meetAthletes->setColWidth(c, twips(aw[c]) + 20);
     m_meetAthletes->setColHidden(kImportNumber, true);
     m_meetAthletes->setMinimumWidth(fullWidth(m_meetAthletes));
-    m_meetAthletes->setSpaceTicks(true);
     m_meetItems = new ui::Grid(page);
     m_meetItems->setObjectName(u"flxBItems"_qs);
     m_meetItems->setCols(5);
@@ -253,11 +247,7 @@ void HistoryPage::buildImportPage(QWidget *page)
         if (!m_filling)
             ShowMeetingAthleteResults(row);
     });
-    connect(m_meetAthletes, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (c == kImportMark)
-            toggle(m_meetAthletes, r + 1, kImportMark);
-    });
-    connect(m_meetAthletes, &ui::Grid::tickRequested, this, [this](int row, int) { toggle(m_meetAthletes, row, kImportMark); });
+    ui::tickOnClick(m_meetAthletes, [this](int row, int) { toggle(m_meetAthletes, row, kImportMark); }, kImportMark);
 }
 
 void HistoryPage::retranslate()

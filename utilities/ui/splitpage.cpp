@@ -117,9 +117,7 @@ void SplitPage::build()
     m_teams->setStyleSheet(u"alternate-background-color: #e0ffe0"_qs);
     m_teams->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_teams->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_teams->setSpaceTicks(true);
-    connect(m_teams, &QTableWidget::cellClicked, this, [this](int r, int) { toggleMark(r + 1); });
-    connect(m_teams, &ui::Grid::tickRequested, this, [this](int r, int) { toggleMark(r); });
+    ui::tickOnClick(m_teams, [this](int r, int) { toggleMark(r); });
     teamLayout->addWidget(m_teams);
     m_teamFrame->setVisible(false);
     fileLayout->addWidget(m_teamFrame, 1);

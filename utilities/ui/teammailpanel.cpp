@@ -44,7 +44,6 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     m_grid->setColHidden(Nommer, true);
     for (int c : {Bestuurder, Tel, Epos})
         m_grid->setColumnEditable(c, true);
-    m_grid->setSpaceTicks(true);
     m_grid->setMinimumHeight(150);
     m_gridLabel->setBuddy(m_grid);
     m_messageLabel = new QLabel(this);
@@ -75,11 +74,7 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     layout->setColumnStretch(1, 1);
 
     // A mark is a click in its own column or Space anywhere on the row; the other cells are typed in.
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col == Mark)
-            ToggleMark(row + 1);
-    });
-    connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { ToggleMark(row); });
+    ui::tickOnClick(m_grid, [this](int row, int) { ToggleMark(row); }, Mark);
     m_unsaved->setDirtyCheck([this] {
         const auto now = edited();
         for (size_t i = 0; i < now.size(); ++i)

@@ -140,10 +140,8 @@ void TeamSelectPage::buildCriteria(QWidget *page)
 
     auto *middle = new QVBoxLayout;
     m_ages = grid(page, u"flxOud", 2);
-    m_ages->setSpaceTicks(true);
     m_ages->setMaximumWidth(140);
-    connect(m_ages, &QTableWidget::cellClicked, this, [this](int r, int) { ToggleAgeInclusion(r + 1); });
-    connect(m_ages, &ui::Grid::tickRequested, this, [this](int r, int) { ToggleAgeInclusion(r); });
+    ui::tickOnClick(m_ages, [this](int r, int) { ToggleAgeInclusion(r); });
     middle->addWidget(m_ages, 1);
     grid_->addLayout(middle, 0, 1, 3, 1);
 
