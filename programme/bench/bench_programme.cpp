@@ -12,6 +12,7 @@
 #include "db/database.h"
 #include "db/meetingfile.h"
 #include "docs/printcontrol.h"
+#include "testing/bareread.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
@@ -43,14 +44,9 @@ void bareRead(const char *sql)
     sqlite3 *db = nullptr;
     sqlite3_open_v2(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
                     nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     long long sum = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            sum += sqlite3_column_bytes(st, c);
+    test::readAll(db, sql, sum);
     benchmark::DoNotOptimize(sum);
-    sqlite3_finalize(st);
     sqlite3_close(db);
 }
 

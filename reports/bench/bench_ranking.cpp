@@ -1,7 +1,7 @@
 // The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
 // entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
 // Goal: each report under 300 ms.
-#include "bareread.h"
+#include "testing/bareread.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/megaeditor.h"
@@ -24,7 +24,7 @@ using namespace dovrin::reports;
 
 namespace {
 
-using dovrin::reports::bench::readAll;
+using dovrin::test::readAll;
 
 QString folder() { return test::largeMeetingFolder().path(); }
 

@@ -2,7 +2,7 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
-#include "bareread.h"
+#include "testing/bareread.h"
 #include "db/fields.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/mega.h"
@@ -29,7 +29,7 @@ using namespace dovrin::reports;
 
 namespace {
 
-using dovrin::reports::bench::readAll;
+using dovrin::test::readAll;
 
 QString folder() { return test::largeMeetingFolder().path(); }
 QString resultsFolder();

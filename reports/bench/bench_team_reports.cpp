@@ -2,7 +2,7 @@
 // every final placed and given points: the team points standings of both sexes for all ages
 // without analysis (goal under 0.5 s) and the team report of all 60 teams (goal under 1 s), each
 // beside a bare SQLite read of the rows it needs.
-#include "bareread.h"
+#include "testing/bareread.h"
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
@@ -19,7 +19,7 @@ using namespace dovrin::reports;
 
 namespace {
 
-using dovrin::reports::bench::readAll;
+using dovrin::test::readAll;
 
 QString folder()
 {

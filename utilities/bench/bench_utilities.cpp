@@ -4,6 +4,7 @@
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
+#include "testing/bareread.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "utilities/domain/ageadjust.h"
@@ -57,23 +58,21 @@ void BM_TestAllChecks(benchmark::State &state)
     }
 }
 
-void BM_BareReadOfTheCheckedTables(benchmark::State &state)
+/// Every row and field of `tables` read with the bare engine: the floor under the program's own reads.
+void bareRead(benchmark::State &state, std::initializer_list<const char *> tables)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     for (auto _ : state)
-        for (const char *table : {"AtlD20", "AtlD30", "AtlD37", "AtlD40"}) {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, (std::string("SELECT rowid, * FROM ") + table).c_str(), -1, &st, nullptr);
+        for (const char *table : tables) {
             long long sum = 0;
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    sum += sqlite3_column_bytes(st, c);
-            sqlite3_finalize(st);
+            test::readAll(db, (std::string("SELECT rowid, * FROM ") + table).c_str(), sum);
             benchmark::DoNotOptimize(sum);
         }
     sqlite3_close(db);
 }
+
+void BM_BareReadOfTheCheckedTables(benchmark::State &state) { bareRead(state, {"AtlD20", "AtlD30", "AtlD37", "AtlD40"}); }
 
 void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
 {
@@ -100,23 +99,7 @@ void BM_SelectTeam(benchmark::State &state)
     }
 }
 
-void BM_BareReadOfTheSelectionTables(benchmark::State &state)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state)
-        for (const char *table : {"AtlD37", "AtlD30", "AtlD20"}) {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, (std::string("SELECT rowid, * FROM ") + table).c_str(), -1, &st, nullptr);
-            long long sum = 0;
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    sum += sqlite3_column_bytes(st, c);
-            sqlite3_finalize(st);
-            benchmark::DoNotOptimize(sum);
-        }
-    sqlite3_close(db);
-}
+void BM_BareReadOfTheSelectionTables(benchmark::State &state) { bareRead(state, {"AtlD37", "AtlD30", "AtlD20"}); }
 
 /// Combines the large meeting into a fresh copy of `into`.
 void combineInto(benchmark::State &state, const QString &into)

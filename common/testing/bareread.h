@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace dovrin::reports::bench {
+namespace dovrin::test {
 
 /// Steps through every row of `sql` and touches each column, as the bare comparison read of a benchmark.
 inline void readAll(sqlite3 *db, const char *sql, long long &sink)
@@ -15,4 +15,4 @@ inline void readAll(sqlite3 *db, const char *sql, long long &sink)
     sqlite3_finalize(st);
 }
 
-} // namespace dovrin::reports::bench
+} // namespace dovrin::test
