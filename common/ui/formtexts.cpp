@@ -2,7 +2,6 @@
 
 #include "grid.h"
 
-#include <QGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -21,25 +20,6 @@ void FormTexts::add(std::function<void(Language)> set)
     m_sets.push_back(std::move(set));
 }
 
-QGroupBox *FormTexts::title(QGroupBox *box, BiText text)
-{
-    QPointer<QGroupBox> b(box);
-    add([b, text = std::move(text)](Language l) {
-        if (b)
-            b->setTitle(text.in(l));
-    });
-    return box;
-}
-
-void FormTexts::windowTitle(QWidget *window, BiText text)
-{
-    QPointer<QWidget> w(window);
-    add([w, text = std::move(text)](Language l) {
-        if (w)
-            w->setWindowTitle(text.in(l));
-    });
-}
-
 void FormTexts::tab(QTabWidget *tabs, QWidget *page, BiText text)
 {
     QPointer<QTabWidget> t(tabs);
@@ -47,15 +27,6 @@ void FormTexts::tab(QTabWidget *tabs, QWidget *page, BiText text)
     add([t, p, text = std::move(text)](Language l) {
         if (t && p)
             t->setTabText(t->indexOf(p), text.in(l));
-    });
-}
-
-void FormTexts::accessibleName(QWidget *widget, BiText text)
-{
-    QPointer<QWidget> w(widget);
-    add([w, text = std::move(text)](Language l) {
-        if (w)
-            w->setAccessibleName(text.in(l));
     });
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-class QGroupBox;
 class QTabWidget;
 class QTableWidget;
 
@@ -22,7 +21,6 @@ class FormTexts {
 public:
     explicit FormTexts(Language language) : m_language(language) {}
 
-    Language language() const { return m_language; }
     /// Sets every text in `language`.
     void apply(Language language);
 
@@ -32,23 +30,28 @@ public:
     template <class W>
     W *text(W *widget, BiText text)
     {
-        QPointer<W> w(widget);
-        add([w, text = std::move(text)](Language l) {
-            if (w)
-                w->setText(text.in(l));
-        });
+        bind(widget, &W::setText, std::move(text));
         return widget;
     }
-    QGroupBox *title(QGroupBox *box, BiText text);
-    void windowTitle(QWidget *window, BiText text);
+    void windowTitle(QWidget *window, BiText text) { bind(window, &QWidget::setWindowTitle, std::move(text)); }
+    void accessibleName(QWidget *widget, BiText text) { bind(widget, &QWidget::setAccessibleName, std::move(text)); }
     void tab(QTabWidget *tabs, QWidget *page, BiText text);
-    void accessibleName(QWidget *widget, BiText text);
     /// The column headings of a table.
     void headings(QTableWidget *grid, QList<BiText> headings);
     /// The fixed top row of a Grid.
     void headings(Grid *grid, QList<BiText> headings);
 
 private:
+    template <class W, class Setter>
+    void bind(W *widget, Setter set, BiText text)
+    {
+        QPointer<W> w(widget);
+        add([w, set, text = std::move(text)](Language l) {
+            if (w)
+                (w.data()->*set)(text.in(l));
+        });
+    }
+
     Language m_language;
     std::vector<std::function<void(Language)>> m_sets;
 };
