@@ -174,7 +174,7 @@ void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<L
         const LinkAthleteRow &a = athletes[i];
         if (a.id < 0 && blank(a))
             continue;
-        const QString ges = language == Language::English ? (a.ges == u"F" ? u"V"_qs : u"M"_qs) : a.ges;
+        const QString ges = storedGender(a.ges, language);
         const QVariantList v{leadingNumber(a.nommer), a.naam, a.van, leadingNumber(a.oud), ges,
                              leadingNumber(a.span), a.tydIn, a.tydGrp, leadingNumber(a.groep), a.begin};
         if (a.id < 0) {

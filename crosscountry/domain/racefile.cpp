@@ -22,6 +22,13 @@ QString storedGender(const QString &shown)
     return shown == u"F" ? u"V"_qs : shown;
 }
 
+QString storedGender(const QString &shown, Language l)
+{
+    if (l == Language::Afrikaans)
+        return shown;
+    return shown == u"F" ? u"V"_qs : u"M"_qs;
+}
+
 QString groupLabel(const AgeGroup &g, Language l)
 {
     // A signed number: a blank stands where a minus sign would.

@@ -17,6 +17,8 @@ inline Language raceLanguage(int taal) { return taal == 0 ? Language::English : 
 QString shownGender(const QString &stored, Language l);
 /// The stored letter of a shown one: "F" is stored as "V".
 QString storedGender(const QString &shown);
+/// What a form's grid stores for the letter it shows: the English form stores "V" for "F" and "M" for any other.
+QString storedGender(const QString &shown, Language l);
 
 struct RaceHeader {
     QString datum, baan, plek;

@@ -17,7 +17,7 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *box = new QComboBox(parent);
-        box->addItems({u"M"_qs, m_language() == Language::English ? u"F"_qs : u"V"_qs});
+        box->addItems(genderLetters(m_language()));
         return box;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -35,6 +35,11 @@ private:
 };
 
 } // namespace
+
+QStringList genderLetters(Language language)
+{
+    return {u"M"_qs, language == Language::English ? u"F"_qs : u"V"_qs};
+}
 
 void offerGenders(QTableWidget *grid, int column, std::function<Language()> language)
 {

@@ -2,11 +2,16 @@
 
 #include "core/language.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class QTableWidget;
 
 namespace dovrin::crosscountry {
+
+/// The two letters a form offers: "M" and "V" in Afrikaans, "M" and "F" in English.
+QStringList genderLetters(Language language);
 
 /// Makes the cells of a gender column edited through a drop-down list of the form's two letters:
 /// "M" and "V" in Afrikaans, "M" and "F" in English, as the form's language stands when a cell is edited.

@@ -88,7 +88,7 @@ void LinkTab::setLanguage(Language language)
     m_lang = language;
     m_texts.apply(language);
     fitPlaceColumns();
-    m_atl2->setColumnCombo(AGes, {u"M"_qs, language == Language::Afrikaans ? u"V"_qs : u"F"_qs});
+    m_atl2->setColumnCombo(AGes, genderLetters(language));
     {
         Quiet quiet(m_quiet);
         reshowGenders(m_atl2, AGes, language);
@@ -102,7 +102,6 @@ void LinkTab::setLanguage(Language language)
 
 void LinkTab::build()
 {
-    const bool af = m_lang == Language::Afrikaans;
     m_tye2 = new ui::Grid(this);
     m_tye2->setObjectName(u"flxTye2"_qs);
     m_tye2->setCols(PlaceCols);
@@ -125,7 +124,7 @@ void LinkTab::build()
     m_atl2->setColHidden(ABegin, true);
     for (int c = 0; c < AthleteCols; ++c)
         m_atl2->setColumnEditable(c, true);
-    m_atl2->setColumnCombo(AGes, {u"M"_qs, af ? u"V"_qs : u"F"_qs});
+    m_atl2->setColumnCombo(AGes, genderLetters(m_lang));
     m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
 
     const BiText captions[8] = {{u"&Voeg in", u"&Add in"},         {u"&Skraap", u"&Delete"},

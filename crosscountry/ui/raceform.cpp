@@ -689,8 +689,7 @@ bool RaceForm::saveAthletes()
         a.nommer = cell(m_atl, r, 0);
         a.naam = cell(m_atl, r, 1);
         a.oud = leadingNumber(cell(m_atl, r, 3));
-        const QString g = cell(m_atl, r, 4);
-        a.ges = language() == Language::English ? (g == u"F" ? u"V"_qs : u"M"_qs) : g;
+        a.ges = storedGender(cell(m_atl, r, 4), language());
         a.span = leadingInt(cell(m_atl, r, 5));
         rows.push_back(a);
         gridRows.push_back(r);
