@@ -138,11 +138,15 @@ QString describe(const db::Error &e, Language l)
 
 void showError(QWidget *parent, Language l, const db::Error &e, const QString &lead)
 {
-    QMessageBox box(QMessageBox::Warning, suiteTitle(), lead.isEmpty() ? describe(e, l) : lead + u"\n\n"_qs + describe(e, l),
-                    QMessageBox::Ok, parent);
+    warnWithDetails(parent, l, lead.isEmpty() ? describe(e, l) : lead + u"\n\n"_qs + describe(e, l), e.detail());
+}
+
+void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, suiteTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(u"messageBox"_qs);
-    if (!e.detail().isEmpty())
-        box.setDetailedText(e.detail());
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     nameButtons(box, l);
     // The details button is named by the style in the system's language: name it in the form's.
     for (QAbstractButton *b : box.buttons())

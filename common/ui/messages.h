@@ -29,6 +29,10 @@ QString describe(const db::Error &e, Language l);
 /// statement go into the box's details only. The caller then abandons the step or ends the program.
 void showError(QWidget *parent, Language l, const db::Error &e, const QString &lead = {});
 
+/// A warning in the form's language whose library text (a reader's reason, say) is shown only in
+/// the box's details, under "Besonderhede..." / "Show Details...".
+void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details);
+
 /// Why a typed performance was refused, naming the text and showing how to type one.
 QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error);
 

@@ -5,7 +5,6 @@
 
 #include "db/error.h"
 #include "ui/busycursor.h"
-#include "ui/detailswarning.h"
 #include "ui/messages.h"
 #include "ui/workbooklists.h"
 

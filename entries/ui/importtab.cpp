@@ -4,7 +4,6 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookimport.h"
-#include "ui/detailswarning.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"

@@ -5,7 +5,6 @@
 #include "helpform.h"
 #include "meet/folderpaths.h"
 #include "ui/busycursor.h"
-#include "ui/detailswarning.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 #include "utilities/domain/teamdocs.h"
