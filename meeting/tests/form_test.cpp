@@ -545,19 +545,25 @@ TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
     find<QPushButton>(f.get(), "cmdAdA")->click();
     find<ui::Grid>(f.get(), "flxNSpan")->setCurrentDataRow(2, 0); // Beta
     auto *list = find<ui::Grid>(f.get(), "flxNAtleet");
-    // Typing into a cell opens its editor with the first key; Tab and Enter close it.
-    const auto type = [list](const QString &text, Qt::Key closeWith) {
-        QTest::keyClick(list, text.at(0).toLatin1());
-        auto *editor = list->findChild<QLineEdit *>();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, closeWith);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
+    // Typing into a cell opens its editor with the first key; Tab goes on to the surname's editor
+    // and Enter closes it.
+    const auto editor = [list] {
+        QLineEdit *open = nullptr;
+        for (QLineEdit *e : list->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                open = e;
+        return open;
     };
     for (const auto &[name, surname] : {std::pair{u"Eva"_qs, u"Ernst"_qs}, std::pair{u"Fia"_qs, u"Fourie"_qs}}) {
         find<QPushButton>(f.get(), "cmdAddS0")->click();
-        type(name, Qt::Key_Tab);
-        type(surname, Qt::Key_Return);
+        QTest::keyClick(list, name.at(0).toLatin1());
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), name.mid(1));
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), surname);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // Enter commits the cell through the event loop
     }
     auto *save = find<QPushButton>(f.get(), "cmdAddS1");
     {
