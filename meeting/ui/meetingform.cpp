@@ -14,13 +14,14 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
+#include "ui/filedialogs.h"
+#include "ui/windowfit.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -239,6 +240,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_itemHeading0->setFont(bold);
     m_athlete = new QLabel(page);
     m_athlete->setObjectName(u"lblHitem2"_qs);
+    ui::showsData(m_athlete);
     l->addWidget(m_itemHeading0, 0, 1, 1, 2);
     l->addWidget(m_athlete, 0, 3);
 
@@ -306,15 +308,18 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_entries->setColumnEditable(eLp, true);
     l->addWidget(m_available, 2, 1);
     l->addWidget(m_entries, 2, 2);
-    l->setColumnStretch(2, 2);
+    // The entry grid gets most of the room: its columns up to Record and PB stay in view.
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(2, 3);
 
     auto *side = new QVBoxLayout;
+    side->setSpacing(2); // closer frames, so the page fits a laptop's height
     m_recordsFrame = new QGroupBox(page);
     m_recordsFrame->setObjectName(u"fraRekords"_qs);
     auto *rl = new QVBoxLayout(m_recordsFrame);
     m_records = grid(m_recordsFrame, "flxRekords", 3);
     m_records->horizontalHeader()->hide();
-    m_records->setMaximumHeight(130);
+    m_records->setMaximumHeight(100);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
     m_records->setColumnEditable(2, true);
     m_editRecords = button(m_recordsFrame, "cmdRekords");
@@ -1041,7 +1046,7 @@ void MeetingForm::chooseTimingFile()
 {
     const TimingFormat format = m_format[1]->isChecked() ? TimingFormat::Alge : TimingFormat::TimeTronix;
     const QString start = m_session.data.FolderPaths.timingFolder();
-    const QString path = QFileDialog::getOpenFileName(this, t(u"Tyd Invoer", u"Time Capture"), start,
+    const QString path = ui::chooseOpenFile(this, language(), t(u"Tyd Invoer", u"Time Capture"), start,
                                                       timingFilePattern(format) + u";;*"_qs);
     if (!path.isEmpty())
         takeTimingFile(path);
