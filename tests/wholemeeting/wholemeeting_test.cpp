@@ -1,0 +1,552 @@
+// One small meeting run through the programs' domain layers in the order of a meeting day. Every
+// step opens the meeting file afresh and reads only what the steps before it wrote there, so a value
+// one program writes in a form another does not expect shows here.
+#include "core/athlete.h"
+#include "core/levels.h"
+#include "db/database.h"
+#include "docs/printcontrol.h"
+#include "entries/domain/athletes.h"
+#include "entries/domain/draw.h"
+#include "entries/domain/entrylines.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/meetdata.h"
+#include "entries/domain/teams.h"
+#include "entries/domain/workbook.h"
+#include "entries/domain/workbookimport.h"
+#include "meet/sheetevents.h"
+#include "meeting/domain/attempts.h"
+#include "meeting/domain/capture.h"
+#include "meeting/domain/drawsheet.h"
+#include "meeting/domain/nextround.h"
+#include "meeting/domain/records.h"
+#include "meeting/domain/resultsheet.h"
+#include "meeting/domain/standings.h"
+#include "programme/domain/generator.h"
+#include "programme/domain/programmedata.h"
+#include "programme/domain/programmegrid.h"
+#include "programme/domain/programmesave.h"
+#include "programme/domain/records.h"
+#include "programme/domain/recordsets.h"
+#include "reports/domain/catalogue.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/reportdata.h"
+#include "reports/domain/reportrun.h"
+#include "testing/doclines.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+#include "utilities/domain/datatest.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <map>
+
+namespace dovrin {
+namespace {
+
+constexpr Language Af = Language::Afrikaans;
+
+/// A meeting of boys of 14 and girls of 16 from two teams: Alpha typed in on the entries screen,
+/// Beta imported from its workbook. The boys run 100m in two heats and a final and a 4x100m relay
+/// and long jump; the girls run a 100m final. Two record sets hold records the final breaks.
+class WholeMeeting : public ::testing::Test {
+protected:
+    WholeMeeting()
+    {
+        auto cat = m_folder.open(u"Kvd11.mdb"_qs);
+        const auto definition = [&](int type, const char *sm, int age) {
+            return cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = ? AND SM = ? AND Oud = ?"_qs,
+                               {QString::number(type), QString::fromLatin1(sm), age})
+                .toInt();
+        };
+        m_boys100 = definition(3, "S", 14);
+        m_girls100 = definition(3, "M", 16);
+        m_longJump = definition(42, "S", 14);
+        m_relay = definition(20, "S", 14); // the first relay the workbook's relay sheet carries
+    }
+
+    std::unique_ptr<db::Database> meeting() const { return m_folder.open(u"Kvd00.mdb"_qs); }
+    QStringList dump(const QString &table, const QStringList &fields) const
+    {
+        return test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
+    }
+    /// The stored rows of an event at a level as "athlete|heat|lane|place".
+    QStringList entriesAt(int event, int level) const
+    {
+        QStringList out;
+        for (const QString &row : dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Plek"_qs})) {
+            const QStringList f = row.split(u'|');
+            if (f[0].toInt() == event && f[1].toInt() == level)
+                out << f.mid(2).join(u'|');
+        }
+        out.sort();
+        return out;
+    }
+
+    // ------------------------------------------------------------ the steps of the day
+
+    /// The settings of the meeting (the setup program's part).
+    void settings()
+    {
+        auto db = meeting();
+        test::MeetingBuilder b(*db);
+        b.settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Tuks"_qs).settings(u"Datum"_qs, u"14/03/2025"_qs);
+        b.settings(u"MinGrens"_qs, 6).settings(u"MaxGrens"_qs, 25).settings(u"Aantplk"_qs, 3).settings(u"Geslag"_qs, 1);
+        b.settings(u"TabPnt"_qs, u"P"_qs).settings(u"ResFmt"_qs, 1);
+        b.commit();
+        db->exec(u"DELETE FROM AtlD15"_qs);
+        for (double p : {5.0, 3.0, 1.0})
+            db->exec(u"INSERT INTO AtlD15 (Punt) VALUES (?)"_qs, {p});
+        db->exec(u"UPDATE AtlD95 SET B100 = 6, B400 = 6, Veld = 8"_qs);
+    }
+
+    /// Two record sets with the boys' 100m and long jump records (the programme program).
+    void recordSets()
+    {
+        auto db = meeting();
+        const int school = programme::NewRecordSet(*db, Af);
+        const int province = programme::NewRecordSet(*db, Af);
+        m_sets = {school, province};
+        std::vector<programme::RecordSetRow> sets = programme::FillRecordSetList(*db);
+        ASSERT_EQ(sets.size(), 2u);
+        for (programme::RecordSetRow &s : sets) {
+            const bool first = s.Verw == school;
+            s.Naam = first ? u"Skool"_qs : u"Provinsie"_qs;
+            s.Simb = first ? u"S"_qs : u"P"_qs;
+            s.mark = u"A"_qs;
+        }
+        programme::SaveRecordSets(*db, sets, {});
+        auto cat = m_folder.open(u"Kvd11.mdb"_qs);
+        const std::map<int, std::map<int, QString>> records{
+            {school, {{m_boys100, u"12.20"_qs}, {m_longJump, u"5.10"_qs}}},
+            {province, {{m_boys100, u"11.80"_qs}, {m_longJump, u"6.50"_qs}}}};
+        for (const auto &[set, byEvent] : records) {
+            const auto shown = programme::ShowRecordSet(*db, *cat, set, 6, 25, u"14/03/2025"_qs);
+            auto rows = shown;
+            int typed = 0;
+            for (programme::RecordGridRow &r : rows)
+                if (const auto it = byEvent.find(r.Tnom); it != byEvent.end()) {
+                    r.recordText = it->second;
+                    r.Naam = set == school ? u"Oud"_qs : u"Ouer"_qs;
+                    ++typed;
+                }
+            ASSERT_EQ(typed, 2);
+            ASSERT_TRUE(programme::SaveSetRecords(*db, shown, rows).saved);
+        }
+    }
+
+    /// Alpha on the teams and athletes screens: four boys and two girls, and the boys' relay.
+    void typedTeam()
+    {
+        entries::MeetData data;
+        load(data);
+        db::Database &db = data.meeting();
+        entries::TeamInput team;
+        team.name = u"Alpha Hoër"_qs;
+        team.abbreviation = u"ALP"_qs;
+        team.handicap = u"1"_qs;
+        auto relays = entries::eligibleLines(data, entries::EntryGridKind::Relay, {}, Af);
+        for (entries::EntryLine &l : relays)
+            if (l.Tnom == m_relay)
+                entries::toggleLine(l);
+        const entries::TeamSave saved = entries::saveTeam(db, team, &relays);
+        ASSERT_EQ(saved.result, entries::TeamSaveResult::Saved);
+        m_alpha = saved.Nommer;
+
+        struct Typed {
+            const char16_t *name, *surname;
+            const char *sm;
+            int age;
+            bool longJump;
+        } athletes[] = {{u"Adam", u"Albertyn", "S", 14, true}, {u"Bert", u"Bosman", "S", 14, false},
+                        {u"Chris", u"Coetzee", "S", 14, true}, {u"Dawid", u"Dreyer", "S", 14, false},
+                        {u"Elna", u"Els", "M", 16, false},     {u"Fransie", u"Fourie", "M", 16, false}};
+        for (const Typed &t : athletes) {
+            entries::Athlete a;
+            a.Naam = QString::fromUtf16(t.name);
+            a.Van = QString::fromUtf16(t.surname);
+            a.SM = QString::fromLatin1(t.sm);
+            a.Oud = t.age;
+            a.SpanNo = m_alpha;
+            entries::AthleteRow row{entries::athleteCells(a, Af)};
+            row.cells[entries::ColRecord] = u"-1"_qs;
+            row.cells[entries::ColRunning] = QString::number(entries::nextRunningNumber(entries::loadTeamAthletes(db, m_alpha)));
+            auto lines = entries::eligibleLines(data, entries::EntryGridKind::Athlete, {a.SM, entries::entryAgeGroup(t.age), false}, Af);
+            for (entries::EntryLine &l : lines)
+                if (l.Tnom == (a.SM == u"S" ? m_boys100 : m_girls100) || (t.longJump && l.Tnom == m_longJump))
+                    entries::toggleLine(l);
+            ASSERT_EQ(entries::saveAthlete(db, row, &lines, Af).status, entries::SavedAthlete::Status::Saved);
+        }
+    }
+
+    /// Beta from its team workbook: four boys and two girls, and the boys' relay.
+    void importedTeam()
+    {
+        entries::MeetData data;
+        load(data);
+        const auto column = [](const meet::SheetEvents &sheet, int age, int type, bool relay) {
+            const int row = sheet.rowForAge(age);
+            for (int c = 1; c < meet::SheetEvents::kCols; ++c)
+                if (sheet.at(row, c) == type) {
+                    const int col = relay ? meet::relaySheetColumn(c) : meet::athleteSheetColumn(c);
+                    if (col > 0)
+                        return col;
+                }
+            return 0;
+        };
+        const int boys100 = column(meet::SheetEventsBoys(), 14, 3, false);
+        const int girls100 = column(meet::SheetEventsGirls(), 16, 3, false);
+        const int longJump = column(meet::SheetEventsBoys(), 14, 42, false);
+        const int relay = column(meet::SheetEventsBoys(), 14, 20, true);
+        ASSERT_GT(boys100 * girls100 * longJump * relay, 0);
+
+        entries::MemoryWorkbook w;
+        w.set(2, 5, 3, u"Beta Kollege"_qs);
+        w.set(2, 6, 3, u"BET"_qs);
+        const char16_t *boys[][2] = {{u"Gert", u"Grobler"}, {u"Hennie", u"Heyns"}, {u"Ivan", u"Immelman"}, {u"Jaco", u"Jordaan"}};
+        for (int i = 0; i < 4; ++i) {
+            const int row = entries::kFirstAthleteRow + i;
+            w.set(entries::kBoysSheet, row, 2, u"14"_qs);
+            w.set(entries::kBoysSheet, row, 3, QString::fromUtf16(boys[i][0]));
+            w.set(entries::kBoysSheet, row, 4, QString::fromUtf16(boys[i][1]));
+            w.set(entries::kBoysSheet, row, boys100, u"x"_qs);
+            if (i < 2)
+                w.set(entries::kBoysSheet, row, longJump, u"x"_qs);
+        }
+        const char16_t *girls[][2] = {{u"Karin", u"Kruger"}, {u"Lize", u"Louw"}};
+        for (int i = 0; i < 2; ++i) {
+            const int row = entries::kFirstAthleteRow + i;
+            w.set(entries::kGirlsSheet, row, 2, u"16"_qs);
+            w.set(entries::kGirlsSheet, row, 3, QString::fromUtf16(girls[i][0]));
+            w.set(entries::kGirlsSheet, row, 4, QString::fromUtf16(girls[i][1]));
+            w.set(entries::kGirlsSheet, row, girls100, u"x"_qs);
+        }
+        w.set(entries::kRelaySheet, entries::kFirstRelayRow, 3, u"14"_qs);
+        w.set(entries::kRelaySheet, entries::kFirstRelayRow, 4, u"x"_qs);
+        w.set(entries::kRelaySheet, entries::kFirstRelayRow, relay, u"x"_qs);
+
+        const auto book = entries::readTeamWorkbook(w);
+        ASSERT_TRUE(book);
+        const entries::WorkbookEvents events(data.definitions(), data.programme());
+        const entries::ImportResult r = entries::ImportTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
+        ASSERT_EQ(r.status, entries::ImportResult::Status::Done);
+        EXPECT_TRUE(r.teamAdded);
+        EXPECT_EQ(r.athletes, 6);
+        EXPECT_EQ(r.entries, 8);
+        EXPECT_EQ(r.relays, 1);
+        m_beta = r.team;
+    }
+
+    /// The generator makes a final of every event with entrants; then the boys' 100m becomes heats
+    /// with a final later in the day, and the relay is added by hand.
+    void programme()
+    {
+        programme::ProgrammeData pd;
+        pd.OpenMeetData(m_folder.path());
+        pd.LoadMeetSettings(QDate(2025, 3, 14));
+        programme::ItemList list = programme::ReadEntryItems(programme::readEntryEvents(pd.meeting()), pd.catalogue());
+        ASSERT_EQ(list.items.size(), 3u) << "the relay is not in the generator's list";
+        programme::ScheduleItems(list, u"09:00"_qs);
+        programme::TransferToProgramme(pd.meeting(), list);
+
+        programme::ProgrammeRows rows = programme::LoadProgrammeGrid(pd.meeting(), pd.catalogue(), Af);
+        ASSERT_EQ(rows.size(), 3u);
+        int highest = 0;
+        for (const programme::ProgrammeGridRow &r : rows)
+            highest = std::max(highest, r[programme::ColNo].toInt());
+        const auto item = [&](int event, int level, const QString &time) {
+            programme::ProgrammeItem i;
+            i.TabVerw = event;
+            i.UFvlak = level;
+            i.Nommer = ++highest;
+            i.Tyd = time;
+            return programme::BuildProgrammeGridRow(i, pd.catalogue(), Af);
+        };
+        for (programme::ProgrammeGridRow &r : rows)
+            if (r[programme::ColTabVerw].toInt() == m_boys100)
+                r[programme::ColLevel] = levelName(LevelHeat, Af);
+        rows.push_back(item(m_boys100, LevelFinal, u"12:00"_qs));
+        rows.push_back(item(m_relay, LevelFinal, u"12:30"_qs));
+        const programme::ProgrammeSaveCheck check = programme::CheckProgramme(rows, Af);
+        ASSERT_TRUE(check.canSave());
+        ASSERT_TRUE(check.withoutEvent.empty());
+        programme::WriteProgramme(pd.meeting(), check.rows);
+        m_boysFinal = QString::number(highest - 1);
+    }
+
+    /// "Merk alle items", "Loot en Stoor items" on the draw page of the entries program.
+    void drawAll()
+    {
+        entries::MeetData data;
+        load(data);
+        db::Database &db = data.meeting();
+        auto items = entries::loadDrawItems(data, Af);
+        entries::markAllItems(items, true);
+        unsigned seed = 7;
+        const entries::RandomSource random = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return double((seed >> 8) % 10000) / 10000.0;
+        };
+        const auto outcomes = entries::drawAndStoreMarkedItems(db, items, entries::readLaneCounts(db),
+                                                               entries::loadTeamOrder(db), {}, random);
+        for (const entries::BatchItemOutcome &o : outcomes)
+            EXPECT_EQ(o.result, entries::DrawResult::Drawn) << items[size_t(o.itemRow)].number.toStdString();
+    }
+
+    // ------------------------------------------------------------ capture
+
+    /// The meeting program opened afresh on the programme item of an event and level.
+    meeting::CaptureSession &capture(int event, int level)
+    {
+        m_session = std::make_unique<meeting::CaptureSession>();
+        EXPECT_TRUE(m_session->open(m_folder.path()));
+        int row = 0;
+        for (size_t i = 0; i < m_session->items.size(); ++i)
+            if (m_session->items[i].Verw == event && m_session->items[i].UVlak == level)
+                row = int(i) + 1;
+        EXPECT_GT(row, 0) << event << " " << level;
+        m_session->LoadItemForCapture(std::max(row, 1));
+        return *m_session;
+    }
+    /// Types every entrant's performance (by athlete or team number), places and saves, with "Almal".
+    void typeAndSave(meeting::CaptureSession &s, const std::map<long long, QString> &marks)
+    {
+        s.ChooseHeat(0);
+        s.MoveAllAvailableToEntry();
+        ASSERT_EQ(s.flxInvoer.dataRows(), int(marks.size()));
+        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+            const auto mark = marks.find(std::llround(s.flxInvoer.number(r, meeting::eAverw)));
+            ASSERT_NE(mark, marks.end()) << s.flxInvoer.text(r, meeting::eAtleet).toStdString();
+            s.flxInvoer.setText(r, meeting::ePrestasie, mark->second);
+            ASSERT_TRUE(s.EvaluatePerformance(r));
+        }
+        s.PlaceEntries();
+        ASSERT_TRUE(s.SaveItemResults().ok());
+    }
+    /// The stored place of every entrant of an event at a level, by athlete number.
+    std::map<long long, int> places(int event, int level) const
+    {
+        std::map<long long, int> out;
+        for (const QString &row : entriesAt(event, level)) {
+            const QStringList f = row.split(u'|');
+            out[f[0].toLongLong()] = f[3].toInt();
+        }
+        return out;
+    }
+
+    void load(entries::MeetData &data) const
+    {
+        data.OpenMeetData(m_folder.path());
+        data.LoadEventDefinitions();
+        data.LoadEventTypes();
+        data.LoadProgrammeItems();
+        data.LoadMeetSettings(QDate(2025, 3, 14));
+        ASSERT_TRUE(data.problems().empty());
+    }
+
+    test::TempProgramFolder m_folder;
+    std::unique_ptr<meeting::CaptureSession> m_session;
+    int m_boys100 = 0, m_girls100 = 0, m_longJump = 0, m_relay = 0;
+    int m_alpha = 0, m_beta = 0;
+    std::vector<int> m_sets;
+    QString m_boysFinal;
+};
+
+TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
+{
+    ASSERT_GT(m_boys100 * m_girls100 * m_longJump * m_relay, 0);
+    ASSERT_NO_FATAL_FAILURE(settings());
+    ASSERT_NO_FATAL_FAILURE(recordSets());
+    ASSERT_NO_FATAL_FAILURE(typedTeam());
+    ASSERT_NO_FATAL_FAILURE(importedTeam());
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
+              (QStringList{u"%1|%2"_qs.arg(m_alpha).arg(m_relay), u"%1|%2"_qs.arg(m_beta).arg(m_relay)}));
+    ASSERT_NO_FATAL_FAILURE(programme());
+    ASSERT_NO_FATAL_FAILURE(drawAll());
+
+    // The draw put the eight boys into two heats of the 100m.
+    const QStringList heats = entriesAt(m_boys100, LevelHeat);
+    ASSERT_EQ(heats.size(), 8) << dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs}).join(u"; ").toStdString();
+    EXPECT_EQ(heats.filter(QRegularExpression(u"^\\d+\\|1\\|"_qs)).size(), 4);
+    EXPECT_TRUE(entriesAt(m_boys100, LevelFinal).isEmpty());
+
+    // Heats, captured together: each athlete's time by number, so places run 1-8 across both heats.
+    std::map<long long, QString> heatTimes;
+    std::map<long long, int> heatOf;
+    for (const QString &row : heats) {
+        const QStringList f = row.split(u'|');
+        heatOf[f[0].toLongLong()] = f[1].toInt();
+    }
+    {
+        int i = 0;
+        for (const auto &[athlete, heat] : heatOf)
+            heatTimes[athlete] = QString::number(12.10 + 0.13 * i++, 'f', 2);
+    }
+    {
+        meeting::CaptureSession &s = capture(m_boys100, LevelHeat);
+        EXPECT_EQ(s.HeatCount, 2);
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(s, heatTimes));
+
+        // The next round from the heats: the first three of each heat, into the programme's final.
+        meeting::NextRound next(s);
+        ASSERT_TRUE(next.available());
+        ASSERT_TRUE(next.nextRoundItem());
+        EXPECT_EQ(next.nextRoundItem()->number, m_boysFinal);
+        next.ReadRoundResults();
+        EXPECT_EQ(next.txtLopies[2], u"3");
+        next.QualifyAndDraw();
+        ASSERT_TRUE(next.SaveNextRound().ok());
+
+        docs::PrintControl vsp;
+        meeting::DrawSheetOptions o;
+        o.results = o.resultArea = o.certify = false;
+        meeting::PrintDrawSheet(vsp, s, next, o, {});
+        const QStringList sheet = test::flowLines(*vsp.document());
+        EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
+        EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
+        EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6) << sheet.join(u"\n").toStdString();
+    }
+    const std::map<long long, int> heatPlaces = places(m_boys100, LevelHeat);
+    QStringList expectedFinalists;
+    for (int heat : {1, 2}) {
+        std::vector<std::pair<int, long long>> byPlace;
+        for (const auto &[athlete, place] : heatPlaces)
+            if (heatOf[athlete] == heat)
+                byPlace.push_back({place, athlete});
+        std::sort(byPlace.begin(), byPlace.end());
+        for (int i = 0; i < 3; ++i)
+            expectedFinalists << QString::number(byPlace[size_t(i)].second);
+    }
+    expectedFinalists.sort();
+    QStringList finalists;
+    for (const QString &row : entriesAt(m_boys100, LevelFinal))
+        finalists << row.section(u'|', 0, 0);
+    EXPECT_EQ(finalists, expectedFinalists);
+    EXPECT_TRUE(entriesAt(m_boys100, LevelQuarterFinal).isEmpty());
+
+    // The final: the fastest breaks both records.
+    {
+        meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
+        std::map<long long, QString> times;
+        int i = 0;
+        for (const QString &f : finalists)
+            times[f.toLongLong()] = QString::number(11.60 + 0.1 * i++, 'f', 2);
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(s, times));
+        EXPECT_EQ(s.flxInvoer.text(1, meeting::eRek), u"SP");
+
+        docs::PrintControl vsp;
+        meeting::FieldAttempts attempts(s);
+        meeting::ResultPrintOptions o;
+        o.ownLogo = false;
+        o.itemCaption = s.itemDocumentName(Af);
+        o.programFolder = m_folder.path();
+        EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
+        const QString sheet = test::flowLines(*vsp.document()).join(u'\n');
+        EXPECT_TRUE(sheet.contains(u"11.60"_qs)) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(u"Skool"_qs)) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(u"Provinsie"_qs)) << sheet.toStdString();
+    }
+
+    // The girls' 100m final and the relay, each a plain final.
+    {
+        std::map<long long, QString> times;
+        for (const QString &row : entriesAt(m_girls100, LevelFinal))
+            times[row.section(u'|', 0, 0).toLongLong()] = QString::number(13.00 + 0.25 * double(times.size()), 'f', 2);
+        ASSERT_EQ(times.size(), 4u);
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_girls100, LevelFinal), times));
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_relay, LevelFinal), {{m_alpha, u"1:41.20"_qs}, {m_beta, u"1:40.80"_qs}}));
+    }
+
+    // The long jump: each jumper's attempts, the best of them as the result.
+    {
+        meeting::CaptureSession &s = capture(m_longJump, LevelFinal);
+        s.MoveAllAvailableToEntry();
+        ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+        meeting::FieldAttempts attempts(s);
+        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+            const int n = r;
+            const QStringList marks{QString::number(4.50 + 0.2 * n, 'f', 2), u"X"_qs, QString::number(4.60 + 0.2 * n, 'f', 2)};
+            ASSERT_FALSE(attempts.LoadAttempts(r));
+            for (int a = 1; a <= 3; ++a)
+                attempts.flxDet.setText(a, meeting::dPres, marks[a - 1]);
+            ASSERT_TRUE(attempts.SaveAttempts().ok());
+            s.flxInvoer.setText(r, meeting::ePrestasie, marks[2]);
+            ASSERT_TRUE(s.EvaluatePerformance(r));
+        }
+        s.PlaceEntries();
+        ASSERT_TRUE(s.SaveItemResults().ok());
+        EXPECT_EQ(dump(u"AtlD31"_qs, {u"Poging"_qs}).size(), 4 * 6);
+    }
+
+    // Team standings on the meeting program: every final placed, nothing else counted.
+    {
+        auto db = meeting();
+        meeting::StandingsOptions o;
+        o.tablePoints = false;
+        const auto standings = meeting::ComputeTeamStandings(*db, o);
+        ASSERT_EQ(standings.size(), 2u);
+        double total = 0;
+        std::vector<QStringList> shown;
+        for (const meeting::StandingsRow &r : standings) {
+            total += r.pointsValue;
+            shown.push_back(r.cells());
+        }
+        // Place points 5, 3, 1 in each individual final; relay rows take no part on this page.
+        EXPECT_EQ(total, 3 * 9.0);
+        docs::PrintControl vsp;
+        meeting::PrintStandings(vsp, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
+        const QString paper = test::flowLines(*vsp.document()).join(u'\n');
+        EXPECT_TRUE(paper.contains(u"Alpha Hoër (ALP)"_qs)) << paper.toStdString();
+        EXPECT_TRUE(paper.contains(u"Beta Kollege (BET)"_qs)) << paper.toStdString();
+    }
+
+    // The records of both sets are updated with the final's winner.
+    {
+        meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
+        for (int verw : m_sets) {
+            auto improved = meeting::ListImprovedRecords(s, verw);
+            for (meeting::ImprovedRecord &r : improved)
+                r.marked = r.Tnom == m_boys100;
+            EXPECT_GT(meeting::WriteMarkedRecords(s.data.meeting(), improved), 0);
+        }
+        QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs}).filter(u"|%1|"_qs.arg(m_boys100));
+        EXPECT_EQ(records, (QStringList{u"%1|%2|11.6"_qs.arg(m_sets[0]).arg(m_boys100), u"%1|%2|11.6"_qs.arg(m_sets[1]).arg(m_boys100)}));
+    }
+
+    // The reports program runs the team standings into its document.
+    {
+        reports::ReportData data;
+        data.loadAll(m_folder.path(), QDate(2025, 3, 14));
+        reports::ReportCatalogue catalogue;
+        catalogue.reset(Af);
+        catalogue.mark(4);
+        reports::ReportOptions options = reports::startOptions(Af);
+        options.families[size_t(reports::familyOf(4))] = true;
+        reports::RunState state;
+        docs::PrintControl vsp;
+        reports::ReportContext ctx{data, options, state, vsp, Af, QImage(), {}};
+        const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
+        EXPECT_TRUE(run.failures.empty());
+        EXPECT_EQ(run.ran, std::vector<int>{4});
+        const QString report = test::flowLines(*vsp.document()).join(u'\n');
+        EXPECT_TRUE(report.contains(u"Alpha Hoër"_qs)) << report.toStdString();
+        EXPECT_TRUE(report.contains(u"Beta Kollege"_qs)) << report.toStdString();
+    }
+
+    // The data test of the utilities program finds nothing to repair.
+    {
+        utilities::UtilityData data;
+        ASSERT_TRUE(data.activate(m_folder.path(), QDate(2025, 3, 14)));
+        const utilities::DataTest test(data.meeting(), data.events());
+        for (int check = 1; check <= utilities::DataTest::kChecks; ++check) {
+            const utilities::CheckResult r = test.test(check);
+            EXPECT_NE(r.kind, utilities::CheckResult::Kind::Failed) << check;
+            EXPECT_EQ(r.total(), 0) << "check " << check << ": " << r.text(Af).toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace dovrin
