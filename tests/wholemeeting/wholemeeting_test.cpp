@@ -205,23 +205,24 @@ protected:
         entries::MemoryWorkbook w;
         w.set(2, 5, 3, u"Beta Kollege"_qs);
         w.set(2, 6, 3, u"BET"_qs);
-        const char16_t *boys[][2] = {{u"Gert", u"Grobler"}, {u"Hennie", u"Heyns"}, {u"Ivan", u"Immelman"}, {u"Jaco", u"Jordaan"}};
-        for (int i = 0; i < 4; ++i) {
-            const int row = entries::kFirstAthleteRow + i;
-            w.set(entries::kBoysSheet, row, 2, u"14"_qs);
-            w.set(entries::kBoysSheet, row, 3, QString::fromUtf16(boys[i][0]));
-            w.set(entries::kBoysSheet, row, 4, QString::fromUtf16(boys[i][1]));
-            w.set(entries::kBoysSheet, row, boys100, u"x"_qs);
-            if (i < 2)
-                w.set(entries::kBoysSheet, row, longJump, u"x"_qs);
-        }
-        const char16_t *girls[][2] = {{u"Karin", u"Kruger"}, {u"Lize", u"Louw"}};
-        for (int i = 0; i < 2; ++i) {
-            const int row = entries::kFirstAthleteRow + i;
-            w.set(entries::kGirlsSheet, row, 2, u"16"_qs);
-            w.set(entries::kGirlsSheet, row, 3, QString::fromUtf16(girls[i][0]));
-            w.set(entries::kGirlsSheet, row, 4, QString::fromUtf16(girls[i][1]));
-            w.set(entries::kGirlsSheet, row, girls100, u"x"_qs);
+        struct Row {
+            int sheet;
+            const char16_t *name, *surname;
+            std::vector<int> events;
+        } rows[] = {{entries::kBoysSheet, u"Gert", u"Grobler", {boys100, longJump}},
+                    {entries::kBoysSheet, u"Hennie", u"Heyns", {boys100, longJump}},
+                    {entries::kBoysSheet, u"Ivan", u"Immelman", {boys100}},
+                    {entries::kBoysSheet, u"Jaco", u"Jordaan", {boys100}},
+                    {entries::kGirlsSheet, u"Karin", u"Kruger", {girls100}},
+                    {entries::kGirlsSheet, u"Lize", u"Louw", {girls100}}};
+        std::map<int, int> next{{entries::kBoysSheet, entries::kFirstAthleteRow}, {entries::kGirlsSheet, entries::kFirstAthleteRow}};
+        for (const Row &r : rows) {
+            const int row = next[r.sheet]++;
+            w.set(r.sheet, row, 2, r.sheet == entries::kBoysSheet ? u"14"_qs : u"16"_qs);
+            w.set(r.sheet, row, 3, QString::fromUtf16(r.name));
+            w.set(r.sheet, row, 4, QString::fromUtf16(r.surname));
+            for (int col : r.events)
+                w.set(r.sheet, row, col, u"x"_qs);
         }
         w.set(entries::kRelaySheet, entries::kFirstRelayRow, 3, u"14"_qs);
         w.set(entries::kRelaySheet, entries::kFirstRelayRow, 4, u"x"_qs);
