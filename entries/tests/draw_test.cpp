@@ -300,11 +300,7 @@ protected:
     {
         addSmallCatalogue();
         test::MeetingBuilder b(meeting());
-        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
-        for (int i = 1; i <= 3; ++i) {
-            b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
-            b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
-        }
+        addTwoTeamsOfBoys(b, 3);
         // Event 1 (100m boys 12): heats (level 4) and final (level 0) on the programme.
         b.entry(1001, 1, 4).entry(1002, 1, 4).entry(1003, 1, 0).entry(2001, 1, 4).entry(2002, 1, 4, 12.5, 1);
         b.entry(2009, 1, 4); // no such athlete
@@ -399,11 +395,7 @@ protected:
     {
         addSmallCatalogue();
         test::MeetingBuilder b(meeting());
-        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
-        for (int i = 1; i <= 5; ++i) {
-            b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
-            b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
-        }
+        addTwoTeamsOfBoys(b, 5);
         for (long long a : {1001, 1002, 1003, 1004, 1005, 2001, 2003, 2004})
             b.entry(a, 1, 4);
         b.entry(2002, 1, 4, 12.5, 3); // its heat is run: heat 2, lane 7

@@ -32,12 +32,9 @@ protected:
         test::app();
         addSmallCatalogue();
         test::MeetingBuilder b(meeting());
-        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
-        for (int i = 1; i <= 5; ++i) {
-            b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
-            b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
+        addTwoTeamsOfBoys(b, 5);
+        for (int i = 1; i <= 5; ++i)
             b.entry(1000 + i, 1).entry(2000 + i, 1).entry(1000 + i, 2);
-        }
         b.entry(2005, 2, 0, 5.5, 1); // a long jump result already captured
         b.item(1, 1, 0, u"09:00"_qs).item(2, 2, 0, u"09:30"_qs);
         b.settings(u"Opm"_qs, u"Toets"_qs);
