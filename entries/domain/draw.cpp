@@ -425,7 +425,8 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
         else
             heat += step;
     };
-    for (int i = 0; i < n.N; ++i) {
+    // N counts the kept rows too; only the entrants in the list are placed here.
+    for (int i = 0; i < int(entrants.size()); ++i) {
         if (!hasBest(entrants[size_t(i)]))
             continue;
         int tries = 0;
