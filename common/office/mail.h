@@ -7,9 +7,9 @@
 
 namespace dovrin::office {
 
-/// One message for one recipient, as the desktop mail program is to show it.
+/// One message, to every one of its recipients at once, as the desktop mail program is to show it.
 struct MailMessage {
-    QString address;
+    QStringList addresses;
     QString subject;
     QString body;
     QStringList attachments; ///< paths of files to attach

@@ -10,6 +10,7 @@
 #include "points/coefficient.h"
 #include "points/performancetext.h"
 #include "points/tvwcalc.h"
+#include "meet/entryrow.h"
 
 #include <QHash>
 
@@ -1072,20 +1073,11 @@ AddResult CaptureSession::AddToEvent(std::optional<db::Error> *error)
         for (; !rs.eof() && !exists; rs.moveNext())
             exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == CurrentItemLevel;
         if (!exists) {
-            rs.addNew();
+            meet::addNewEntryRow(rs, true);
             rs.setValue(u"Nommer"_qs, nommer);
             rs.setValue(u"Tnom"_qs, CurrentItemRef);
-            rs.setValue(u"Pres"_qs, 0);
-            rs.setValue(u"Plek"_qs, 0);
-            rs.setValue(u"Pnt"_qs, 0);
-            rs.setValue(u"Tpnt"_qs, 0);
             rs.setValue(u"Been"_qs, heat);
-            rs.setValue(u"Baan"_qs, 0);
-            rs.setValue(u"Wind"_qs, 0);
             rs.setValue(u"Uvlak"_qs, CurrentItemLevel);
-            rs.setValue(u"Rk"_qs, QString());
-            rs.setValue(u"PB1"_qs, u"0"_qs);
-            rs.setValue(u"PB2"_qs, 0);
             rs.update();
         }
         tx.commit();

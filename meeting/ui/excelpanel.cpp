@@ -3,6 +3,7 @@
 #include "ui/busycursor.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/workbooklists.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -146,7 +147,8 @@ bool ExcelImportPanel::readCard(const QString &path)
         QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
                         dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
                            u"The file %1 cannot be read as an Excel card. Nothing was changed.")
-                            .arg(QDir::toNativeSeparators(path)),
+                                .arg(QDir::toNativeSeparators(path))
+                            + u"\n\n"_qs + ui::workbookProblem(error, m_language),
                         QMessageBox::Ok, this);
         box.setDetailedText(detail);
         box.exec();

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -113,6 +114,8 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     EXPECT_EQ(tabs->currentIndex(), 0);
     const QString path = QDir(tab->currentFolder()).filePath(u"Meet.xlsx"_qs);
     ASSERT_TRUE(QFile::exists(path));
+    // The export ends with a word on what it wrote, in the form's language.
+    EXPECT_EQ(find<QLabel>("lblStatus")->text(), u"Export: 2 rows written to %1."_qs.arg(QDir::toNativeSeparators(path)));
 
     // Read back: the same rows, the gender and level in the form's words.
     tabs->setCurrentIndex(4);
@@ -128,6 +131,7 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
         clickFile(u"bad.xls"_qs);
         ASSERT_EQ(ok.texts.size(), 1);
         EXPECT_TRUE(ok.texts[0].startsWith(u"The workbook "_qs)) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].endsWith(u"The file is not a workbook (.xlsx or .xls)."_qs)) << ok.texts[0].toStdString();
     }
     EXPECT_EQ(tab->rows(), before); // a failed read leaves the grid
     // Closing the page's own message activates the form: that leaves the folder; a later activation does not.

@@ -256,7 +256,8 @@ void ExchangeTab::ReadSpreadsheet(const QString &fileName)
         warnWithDetails(this,
                         t(u"Die werkboek %1 kon nie gelees word nie. Die rooster is soos dit was.",
                           u"The workbook %1 could not be read. The grid is as it was.")
-                            .arg(QDir::toNativeSeparators(path)),
+                                .arg(QDir::toNativeSeparators(path))
+                            + u"\n\n"_qs + ui::workbookProblem(read.error, language()),
                         read.detail);
         return;
     }
@@ -385,6 +386,12 @@ void ExchangeTab::ExportWorkbook()
     case ExportResult::Status::Written:
         showFolder(m_folder);
         m_host.showCompilePage();
+        if (m_host.showStatus) {
+            const QString file = QDir::toNativeSeparators(path);
+            const int rows = int(m_rows.size());
+            m_host.showStatus({u"Uitvoer: %1 rye in %2 geskryf."_qs.arg(rows).arg(file),
+                               u"Export: %1 rows written to %2."_qs.arg(rows).arg(file)});
+        }
         return;
     case ExportResult::Status::NoEventNumber:
         ui::warn(this, language(),

@@ -89,13 +89,20 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_exchange = new ExchangeTab(m_data,
                                  {[this] { return language(); }, [this] { return gridRows(); },
                                   [this](const ProgrammeRows &rows) { replaceProgrammeRows(rows); },
-                                  [this] { m_tabs->setCurrentIndex(0); }});
+                                  [this] { m_tabs->setCurrentIndex(0); },
+                                  [this](const BiText &done) {
+                                      m_statusText = done;
+                                      m_status->setText(done.in(language()));
+                                  }});
     (new QVBoxLayout(m_tabs->widget(4)))->addWidget(m_exchange);
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
     m_owner = new QLabel(this);
     m_owner->setObjectName(u"lblOwner"_qs);
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"lblStatus"_qs);
+    m_status->setWordWrap(true);
     for (QLabel *l : {m_meet, m_owner}) {
         QFont bold = l->font();
         bold.setBold(true);
@@ -116,6 +123,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     labels->addWidget(m_meet);
     labels->addWidget(m_owner);
     bottom->addLayout(labels, 1);
+    bottom->addWidget(m_status, 1);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
@@ -228,6 +236,7 @@ void ProgrammeForm::retranslate()
                            {u"Skep Program", u"Create Program"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, tabs[i].in(to));
+    m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_language->setToolTip(u"Change to the Afrikaans version"_qs);
     m_exit->setText(t(u"E&inde", u"E&xit"));

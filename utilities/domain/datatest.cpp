@@ -522,10 +522,12 @@ struct DataTestCache {
                 out.insert(*i.TabVerw);
         return out;
     }
+    /// The events that have entrants, individual or relay, with the number of entry rows of both.
     std::set<double> enteredEvents(int *rows)
     {
-        std::set<double> out;
-        *rows = int(entriesByKey().size());
+        int relayRows = 0;
+        std::set<double> out = eventsOf(db, u"AtlD28"_qs, &relayRows);
+        *rows = int(entriesByKey().size()) + relayRows;
         for (const Entry &e : entriesByKey())
             if (e.Tnom)
                 out.insert(*e.Tnom);
@@ -1010,12 +1012,8 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         table = u"AtlD40"_qs;
         int entries = 0;
         const auto &entered = cache().enteredEvents(&entries);
-        // An item whose event still has relay entries stays, or those entries lose their item.
-        const auto relays = eventsOf(m_db, u"AtlD28"_qs);
-        const auto &items = cache().items();
-        for (const Item *i : itemsWithoutEntries(items, entered, entries > 0))
-            if (!i->TabVerw || !relays.count(*i->TabVerw))
-                doomed.insert(i->rowid);
+        for (const Item *i : itemsWithoutEntries(cache().items(), entered, entries > 0))
+            doomed.insert(i->rowid);
         break;
     }
     case 10: {
