@@ -229,7 +229,6 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values)
 long long Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
 
 int Database::changes() const { return sqlite3_changes(m_db); }
-long long Database::totalChanges() const { return sqlite3_total_changes64(m_db); }
 
 // --- Statement
 

@@ -55,8 +55,6 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     long long lastInsertRowId() const;
     int changes() const;
-    /// Rows inserted, changed or deleted on this connection since it was opened.
-    long long totalChanges() const;
 
     /// Drops cached layouts after the code changed tables.
     void forgetLayout();

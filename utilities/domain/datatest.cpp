@@ -908,6 +908,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
         rs.edit();
         rs.setValue(u"Nommer"_qs, m.number);
         rs.update();
+        ++report.rows;
     }
     QHash<long long, std::vector<const Move *>> byOld;
     for (const Move &m : moves)
@@ -926,6 +927,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
                 entries.edit();
                 entries.setValue(u"Nommer"_qs, m->newEntry);
                 entries.update();
+                ++report.rows;
                 break;
             }
     }
@@ -1032,6 +1034,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
                 rs.edit();
                 rs.setValue(u"Aktief"_qs, 0);
                 rs.update();
+                ++report.rows;
             }
         }
         break;
@@ -1060,6 +1063,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
             rs.setValue(u"HE"_qs, u"E"_qs);
             rs.setValue(u"Wind"_qs, 0);
             rs.update();
+            ++report.rows;
             items.push_back({0, items[i].TabVerw, 0.0, number, QString::number(number), QString(), last.Tyd});
         }
         break;
@@ -1075,6 +1079,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
                 if (c.groupsLow)
                     rs.setValue(u"Agp"_qs, 1);
                 rs.update();
+                ++report.rows;
             }
         }
         break;
@@ -1085,8 +1090,10 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     default:
         return report;
     }
-    if (!table.isEmpty())
+    if (!table.isEmpty()) {
         deleteRows(m_db, table, doomed, progress);
+        report.rows += int(doomed.size());
+    }
     tx.commit();
     return report;
 }
@@ -1100,13 +1107,15 @@ void clearResultFields(db::Recordset &rs, bool wind)
     rs.setValue(u"Rk"_qs, u" "_qs);
 }
 
-void clearRelayResultsAndMarks(db::Database &meeting)
+int clearRelayResultsAndMarks(db::Database &meeting)
 {
+    int rows = 0;
     db::Recordset relays(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
     for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
         relays.edit();
         clearResultFields(relays, false);
         relays.update();
+        ++rows;
     }
     db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
     for (items.moveFirst(); !items.eof(); items.moveNext()) {
@@ -1114,11 +1123,13 @@ void clearRelayResultsAndMarks(db::Database &meeting)
         items.setValue(u"Invoer"_qs, u" "_qs);
         items.update();
     }
+    return rows;
 }
 
-void removeAllResults(db::Database &meeting, const Progress &progress)
+int removeAllResults(db::Database &meeting, const Progress &progress)
 {
     db::Transaction tx(meeting);
+    int rows = 0;
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
     int done = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -1127,9 +1138,11 @@ void removeAllResults(db::Database &meeting, const Progress &progress)
         rs.edit();
         clearResultFields(rs, true);
         rs.update();
+        ++rows;
     }
-    clearRelayResultsAndMarks(meeting);
+    rows += clearRelayResultsAndMarks(meeting);
     tx.commit();
+    return rows;
 }
 
 } // namespace dovrin::utilities

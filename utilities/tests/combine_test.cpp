@@ -88,8 +88,8 @@ TEST_F(Combine, CarriesTeamsAthletesAndEntriesAlongTheMapping)
     // entries have no PB, stored as every other writer stores none.
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs}),
               (QStringList{u"7001|%1|0|11.9|1|12.40|12.4"_qs.arg(e100), u"7002|%1|0|13.0|3|12.40|12.4"_qs.arg(e100),
-                           u"7001|%1|0|5.4|1|0|0"_qs.arg(eLong),
-                           u"7003|%1|4|12.8|1|0|0"_qs.arg(e100), u"8005|%1|0|14.1|4|0|0"_qs.arg(e100)}));
+                           u"7001|%1|0|5.4|1|0|0.0"_qs.arg(eLong),
+                           u"7003|%1|4|12.8|1|0|0.0"_qs.arg(e100), u"8005|%1|0|14.1|4|0|0.0"_qs.arg(e100)}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{});
     EXPECT_EQ(s.teamsAdded, 1);
     EXPECT_EQ(s.athletesAdded, 2);

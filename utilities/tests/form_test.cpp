@@ -2,6 +2,7 @@
 
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "ui/preview/frmpp.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>
@@ -220,12 +221,16 @@ TEST_F(Form, ReturningFromThePreviewOrHelpOpensTheDataAnew)
     form->show();
     QApplication::setActiveWindow(form.get());
     QLabel *meet = form->findChild<QLabel *>(u"lblMeet"_qs);
+    // Each step's window events are handled before the next, as a person's clicks are.
     const auto away = [&](QWidget *other) {
         if (other)
             other->show();
+        QApplication::processEvents();
         QApplication::setActiveWindow(other);
+        QApplication::processEvents();
         if (other)
             other->hide();
+        QApplication::processEvents();
         QApplication::setActiveWindow(form.get());
         QApplication::processEvents();
     };
@@ -250,7 +255,7 @@ TEST_F(Form, ReturningFromThePreviewOrHelpOpensTheDataAnew)
     exec(u"UPDATE AtlD00 SET Opm = 'Later'"_qs);
     away(nullptr);
     EXPECT_TRUE(meet->text().startsWith(u"Na die hulp"_qs)) << meet->text().toStdString();
-    button(form.get(), "cmdBNuut")->click();
+    button(form.get(), "cmdBSkoon")->click(); // the blank template, in the grids only
     ASSERT_TRUE(form->officialsPage()->unsaved().isDirty());
     const int rows = grid(form.get(), "flxBeam_0")->rows();
     away(form->preview());

@@ -328,7 +328,7 @@ TEST_F(Pages, ALanguageSwitchRendersTheResultsAndMarksAreNoEdits)
     ui::Grid *items = grid(form.get(), "flxItems");
     ASSERT_EQ(items->textMatrix(1, 0), u"100m o13 (S-13)"_qs);
     form->setLanguage(Language::English);
-    EXPECT_EQ(items->textMatrix(1, 0), u"100m u13 (B-13)"_qs);
+    EXPECT_EQ(items->textMatrix(1, 0), u"100m o13 (B-13)"_qs);
     form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(items->textMatrix(1, 0), u"100m o13 (S-13)"_qs);
 

@@ -544,9 +544,14 @@ void HistoryPage::JoinHistoryNames()
 void HistoryPage::markAll()
 {
     m_markToggle = !m_markToggle;
-    ui::Grid::Batch batch(m_athletes);
-    for (int r = 1; r < m_athletes->rows(); ++r)
-        m_athletes->setTextMatrix(r, kAthleteMark, m_markToggle ? kX : QString());
+    // Marks are no edits: the batch's closing notice must not read as a typed name.
+    ++m_filling;
+    {
+        ui::Grid::Batch batch(m_athletes);
+        for (int r = 1; r < m_athletes->rows(); ++r)
+            m_athletes->setTextMatrix(r, kAthleteMark, m_markToggle ? kX : QString());
+    }
+    --m_filling;
 }
 
 void HistoryPage::addResult()

@@ -501,8 +501,7 @@ void UtilitiesForm::RepairMarkedErrors()
     startPass(15);
     DataTest test(m_data.meeting(), m_data.events());
     QStringList failed, notRepaired;
-    const long long before = m_data.meeting().totalChanges();
-    int repaired = 0;
+    int repaired = 0, rows = 0;
     for (int n = 1; n <= DataTest::kRepairable; ++n) {
         const bool marked = !m_checks->textMatrix(n, kMarkCol).isEmpty();
         if (n <= 12 || marked) {
@@ -514,7 +513,9 @@ void UtilitiesForm::RepairMarkedErrors()
         if (!marked)
             continue;
         try {
-            notRepaired += test.repair(n, [this](int d, int t) { progress(d, t); }).notRepaired;
+            const RepairReport report = test.repair(n, [this](int d, int t) { progress(d, t); });
+            notRepaired += report.notRepaired;
+            rows += report.rows;
             m_checks->setTextMatrix(n, kMarkCol, QString());
             ++repaired;
         } catch (const db::Error &) {
@@ -525,7 +526,6 @@ void UtilitiesForm::RepairMarkedErrors()
     }
     writeTotal();
     endPass();
-    const long long rows = m_data.meeting().totalChanges() - before;
     const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
     showStatus({u"Herstel: %1 toetse herstel, %2 rye verander in %3."_qs.arg(repaired).arg(rows).arg(file),
                 u"Repair: %1 checks repaired, %2 rows changed in %3."_qs.arg(repaired).arg(rows).arg(file)});
@@ -553,9 +553,9 @@ void UtilitiesForm::RemoveAllResults()
                      t(u"Maak seker van rugsteun! Moet die uitslae verwyder word?", u"Ensure that a backup was made! Should the results be removed?"),
                      {}, false)) {
         startPass(1);
-        const long long before = m_data.meeting().totalChanges();
+        int rows = 0;
         try {
-            removeAllResults(m_data.meeting(), [this](int d, int t) { progress(d, t); });
+            rows = removeAllResults(m_data.meeting(), [this](int d, int t) { progress(d, t); });
         } catch (const db::Error &e) {
             endPass();
             m_warning->setVisible(false);
@@ -563,10 +563,9 @@ void UtilitiesForm::RemoveAllResults()
             return;
         }
         endPass();
-        const long long rows = m_data.meeting().totalChanges() - before;
         const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
-        showStatus({u"Alle uitslae verwyder: %1 rye skoongemaak in %2."_qs.arg(rows).arg(file),
-                    u"All results removed: %1 rows cleared in %2."_qs.arg(rows).arg(file)});
+        showStatus({u"Alle uitslae verwyder: %1 inskrywings skoongemaak in %2."_qs.arg(rows).arg(file),
+                    u"All results removed: %1 entries cleared in %2."_qs.arg(rows).arg(file)});
     }
     m_warning->setVisible(false);
 }
@@ -586,9 +585,9 @@ void UtilitiesForm::ApplyAgeAdjustment()
         map.push_back({m_ageMap->textMatrix(r, 0), m_ageMap->textMatrix(r, 1)});
     m_ageBar->setVisible(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const long long before = m_data.meeting().totalChanges();
+    AgeAdjustSummary sum;
     try {
-        utilities::ApplyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
+        sum = utilities::ApplyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
             m_ageBar->setMaximum(std::max(t, 1));
             m_ageBar->setValue(d);
         });
@@ -601,10 +600,19 @@ void UtilitiesForm::ApplyAgeAdjustment()
     QApplication::restoreOverrideCursor();
     m_ageBar->setVisible(false);
     m_ageFrame->setVisible(false);
-    const long long rows = m_data.meeting().totalChanges() - before;
     const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
-    showStatus({u"Ouderdomme aangepas: %1 rye verander in %2."_qs.arg(rows).arg(file),
-                u"Ages adjusted: %1 rows changed in %2."_qs.arg(rows).arg(file)});
+    showStatus({u"Ouderdomme aangepas: %1 atlete verskuif en %2 geskrap, %3 inskrywings verskuif en %4 geskrap in %5."_qs
+                    .arg(sum.athletesMoved)
+                    .arg(sum.athletesDeleted)
+                    .arg(sum.entriesMoved)
+                    .arg(sum.entriesDeleted)
+                    .arg(file),
+                u"Ages adjusted: %1 athletes moved and %2 deleted, %3 entries moved and %4 deleted in %5."_qs
+                    .arg(sum.athletesMoved)
+                    .arg(sum.athletesDeleted)
+                    .arg(sum.entriesMoved)
+                    .arg(sum.entriesDeleted)
+                    .arg(file)});
 }
 
 void UtilitiesForm::PrintDetails()
