@@ -1,12 +1,12 @@
 #include "excelpanel.h"
 
 #include "ui/busycursor.h"
+#include "ui/filedialogs.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/workbooklists.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,7 +79,7 @@ ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : Q
     QGroupBox::hide();
 
     connect(m_chooseFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, title(), m_folder);
+        const QString folder = ui::chooseFolder(this, m_language, title(), m_folder);
         if (!folder.isEmpty())
             setFolder(folder);
     });
