@@ -1,4 +1,4 @@
-// The workbook reader against a runaway workbook: 1,000,000 rows of three cells (13 MB packed), as a
+// The workbook reader against a runaway workbook: 1,000,000 rows of three cells, as a
 // pasted or generated sheet can be. Goal: refused as too large within a moment, the process's peak
 // memory a few times the file's size at most (the sheet is read as a stream and stopped at the
 // limits, never held whole).
