@@ -1,11 +1,14 @@
 #include "messages.h"
+#include "messagebox.h"
 
 #include "db/error.h"
 #include "db/schema/schema.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace dovrin::ui {
 
@@ -43,6 +46,28 @@ void nameButtons(QMessageBox &box, Language l)
             b->setText(dovrin::tr(l, n.af, n.en));
 }
 
+/// The message box names its details button anew each time the details open or close, in the system's
+/// language; while a box runs, this gives it the form's words instead.
+class DetailsButtonTexts : public QTranslator {
+public:
+    explicit DetailsButtonTexts(Language l) : m_language(l) { QCoreApplication::installTranslator(this); }
+    ~DetailsButtonTexts() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QMessageBox") != 0)
+            return {};
+        if (qstrcmp(source, "Show Details...") == 0)
+            return dovrin::tr(m_language, u"Besonderhede...", u"Show Details...");
+        if (qstrcmp(source, "Hide Details...") == 0)
+            return dovrin::tr(m_language, u"Versteek besonderhede...", u"Hide Details...");
+        return {};
+    }
+
+private:
+    Language m_language;
+};
+
 QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon icon, const QString &text,
                                 const QString &title, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
@@ -50,8 +75,7 @@ QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon i
     QMessageBox box(icon, title.isEmpty() ? suiteTitle() : title, text, buttons, parent);
     box.setObjectName(u"messageBox"_qs);
     box.setDefaultButton(defaultButton);
-    nameButtons(box, l);
-    return QMessageBox::StandardButton(box.exec());
+    return QMessageBox::StandardButton(execBox(box, l));
 }
 
 bool isReferenceFile(const QString &path)
@@ -103,7 +127,8 @@ QString describe(const db::Error &e, Language l)
                    : dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data.");
         break;
     case ErrorKind::TableMissing:
-        what = dovrin::tr(l, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file.");
+        what = e.table().contains(u',') ? dovrin::tr(l, u"Tabelle ontbreek in die lêer.", u"Tables are missing in the file.")
+                                        : dovrin::tr(l, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file.");
         break;
     case ErrorKind::FieldMissing:
         what = dovrin::tr(l, u"'n Veld ontbreek in die tabel.", u"A field is missing in the table.");
@@ -130,7 +155,8 @@ QString describe(const db::Error &e, Language l)
     }
     QString text = what + u"\n\n"_qs + dovrin::tr(l, u"Lêer: ", u"File: ") + e.file();
     if (!e.table().isEmpty())
-        text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
+        text += u"\n"_qs + (e.table().contains(u',') ? dovrin::tr(l, u"Tabelle: ", u"Tables: ") : dovrin::tr(l, u"Tabel: ", u"Table: ")) +
+                e.table();
     text += u"\n\n"_qs + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
                                     : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
     return text;
@@ -147,12 +173,17 @@ void warnWithDetails(QWidget *parent, Language l, const QString &text, const QSt
     box.setObjectName(u"messageBox"_qs);
     if (!details.isEmpty())
         box.setDetailedText(details);
+    execBox(box, l);
+}
+
+int execBox(QMessageBox &box, Language l)
+{
     nameButtons(box, l);
-    // The details button is named by the style in the system's language: name it in the form's.
-    for (QAbstractButton *b : box.buttons())
-        if (box.buttonRole(b) == QMessageBox::ActionRole)
-            b->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
-    box.exec();
+    const DetailsButtonTexts texts(l);
+    // Named already, when the details were set before the box runs.
+    if (auto *details = box.findChild<QAbstractButton *>(u"qt_msgbox_detailsbutton"_qs))
+        details->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
+    return box.exec();
 }
 
 } // namespace dovrin::ui
