@@ -5,10 +5,9 @@
 #include "db/schema/schema.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTranslator>
 
 namespace dovrin::ui {
 
@@ -45,28 +44,6 @@ void nameButtons(QMessageBox &box, Language l)
         if (QAbstractButton *b = box.button(n.button))
             b->setText(dovrin::tr(l, n.af, n.en));
 }
-
-/// The message box names its details button anew each time the details open or close, in the system's
-/// language; while a box runs, this gives it the form's words instead.
-class DetailsButtonTexts : public QTranslator {
-public:
-    explicit DetailsButtonTexts(Language l) : m_language(l) { QCoreApplication::installTranslator(this); }
-    ~DetailsButtonTexts() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "QMessageBox") != 0)
-            return {};
-        if (qstrcmp(source, "Show Details...") == 0)
-            return dovrin::tr(m_language, u"Besonderhede...", u"Show Details...");
-        if (qstrcmp(source, "Hide Details...") == 0)
-            return dovrin::tr(m_language, u"Versteek besonderhede...", u"Hide Details...");
-        return {};
-    }
-
-private:
-    Language m_language;
-};
 
 QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon icon, const QString &text,
                                 const QString &title, QMessageBox::StandardButtons buttons,
@@ -179,10 +156,22 @@ void warnWithDetails(QWidget *parent, Language l, const QString &text, const QSt
 int execBox(QMessageBox &box, Language l)
 {
     nameButtons(box, l);
-    const DetailsButtonTexts texts(l);
-    // Named already, when the details were set before the box runs.
-    if (auto *details = box.findChild<QAbstractButton *>(u"qt_msgbox_detailsbutton"_qs))
-        details->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
+    // The box names its details button in the system's language, and again at every press: name it
+    // in the form's language after the box has (the box handles its button row's clicks first).
+    auto *row = box.findChild<QDialogButtonBox *>();
+    for (QAbstractButton *b : box.buttons()) {
+        if (!row || box.buttonRole(b) != QMessageBox::ActionRole || b->text() != QMessageBox::tr("Show Details..."))
+            continue;
+        const QString show = dovrin::tr(l, u"Besonderhede...", u"Show Details...");
+        const QString hide = dovrin::tr(l, u"Versteek besonderhede...", u"Hide Details...");
+        b->setText(show);
+        QObject::connect(row, &QDialogButtonBox::clicked, b, [b, show, hide, open = false](QAbstractButton *pressed) mutable {
+            if (pressed != b)
+                return;
+            open = !open;
+            b->setText(open ? hide : show);
+        });
+    }
     return box.exec();
 }
 

@@ -224,9 +224,9 @@ protected:
                      {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs},
                       {12, 13, u"M"_qs, 5, 3, u"3km"_qs}});
         f->addTeam(u"Grey"_qs, u"GR"_qs);
-        QVector<Athlete> a{{-1, u"1001"_qs, u"Jan"_qs, u"Smit"_qs, 10, u"M"_qs, 1},
-                           {-1, u"1002"_qs, u"Anna"_qs, u"Mol"_qs, 11, u"V"_qs, 1},
-                           {-1, u"1003"_qs, u"Piet"_qs, u"Kok"_qs, 12, u"M"_qs, 1}};
+        QVector<Athlete> a{{-1, u"1001"_qs, u"Jan"_qs, u"Smit"_qs, 10, u"M"_qs, 1, {}, {}, 0, {}},
+                           {-1, u"1002"_qs, u"Anna"_qs, u"Mol"_qs, 11, u"V"_qs, 1, {}, {}, 0, {}},
+                           {-1, u"1003"_qs, u"Piet"_qs, u"Kok"_qs, 12, u"M"_qs, 1, {}, {}, 0, {}}};
         f->saveAthletes(a);
         f->savePlaces({{1, u"00:27:30"_qs, {}, {}, 1650}, {2, u"00:27:30"_qs, {}, {}, 1650}, {3, u"00:31:00"_qs, {}, {}, 1860}},
                       0);

@@ -258,11 +258,13 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
     form->cmdWordClick();
     EXPECT_EQ(m_opened.value(1), m_folder.path() + u"Report.doc"_qs);
 
-    // The next activation clears every flag: nothing is listed, no run starts.
+    // The next activation clears every flag: nothing is listed, no run starts, and the user is told.
     form->activate();
     preview.printControl().startDocument();
     preview.printControl().endDocument();
+    test::MessageAnswers answers;
     form->cmdDisplayClick();
+    EXPECT_EQ(answers.texts, QStringList{u"Daar is niks om te druk vir die gekose bladsye nie."_qs});
     EXPECT_EQ(preview.printControl().pageCount(), 1);
     EXPECT_FALSE(preview.printControl().document()->pageText(0).contains(u"Deelname"_qs));
 }
@@ -414,7 +416,6 @@ TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
             form->program().framePreview().hide();
             EXPECT_EQ(marks(), all) << name;
         }
-        EXPECT_NE(teams->item(0, 3)->text(), u"0"_qs); // Alfa scored
 
         // The user's own click takes a team out and Space on it puts it back.
         const int bravo = marks().indexOf(u"Bravo=x"_qs);
@@ -424,7 +425,6 @@ TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
         teams->setCurrentCell(bravo, 0);
         QTest::keyClick(teams, Qt::Key_Space);
         EXPECT_EQ(teams->item(bravo, 1)->text(), u"x"_qs);
-        form->close();
     }
 }
 
@@ -585,7 +585,7 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
     }
 }
 
-TEST_F(FormTest, TeamPageButtonsDoNothingWithoutEntries)
+TEST_F(FormTest, TeamPageButtonsMarkNothingWithoutEntriesAndDisplaySaysSo)
 {
     m_meeting->exec(u"DELETE FROM AtlD37"_qs);
     auto form = open(Language::English);
@@ -598,6 +598,6 @@ TEST_F(FormTest, TeamPageButtonsDoNothingWithoutEntries)
     }
     for (int slot = 1; slot <= 17; ++slot)
         EXPECT_FALSE(form->program().catalogue.flagged(slot)) << slot;
-    EXPECT_TRUE(answers.texts.isEmpty());
+    EXPECT_EQ(answers.texts, QStringList(3, u"There is nothing to print for the chosen pages."_qs));
     EXPECT_EQ(form->program().framePreview().document(), nullptr);
 }

@@ -46,7 +46,7 @@ TEST(MessageBoxes, EveryButtonSpeaksTheFormsLanguageTheDetailsButtonIncluded)
         const bool afr = l == Language::Afrikaans;
         QStringList detailsCaptions;
         {
-            test::MessageAnswers answers;
+            test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes});
             answers.seen = [&](QMessageBox *box) {
                 for (QAbstractButton *b : box->buttons())
                     if (box->buttonRole(b) == QMessageBox::ActionRole) {
