@@ -35,12 +35,30 @@ QString column(const QTableWidget *g, int c)
     return out.join(u' ');
 }
 
+/// A race file in a program folder of its own, and the race form on it.
+class RaceFixture : public ::testing::Test {
+protected:
+    RaceFixture() { test::app(); }
+    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        if (now.isValid())
+            state->now = [t = now] { return t; };
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        return form;
+    }
+    test::TempProgramFolder folder;
+    std::shared_ptr<RaceState> state;
+    QTime now; ///< the time of day the clocks see; invalid: the computer's
+};
+
 /// Two groups of 10 and 11 year olds, two teams, four finishers and one athlete still running.
-class ReportsTabTest : public ::testing::Test {
+class ReportsTabTest : public RaceFixture {
 protected:
     ReportsTabTest()
     {
-        test::app();
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"2026/05/04"_qs, u"Skole Landloop"_qs, {}, 2,
                      {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs}});
@@ -53,16 +71,6 @@ protected:
                            "('2002', 'Anna', 'Mol', 10, 'V', 2, '00:10:30'), "
                            "('2003', 'Mia', 'Vis', 10, 'V', 2, '')"_qs);
     }
-    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        return form;
-    }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace
@@ -214,11 +222,11 @@ namespace {
 
 /// Three groups started at three different times of day behind a master clock started at 09:00:00, one
 /// finisher in each; the group rows hold different start delays, so a start read from another group's row shows.
-class StaggeredStartTest : public ::testing::Test {
+class StaggeredStartTest : public RaceFixture {
 protected:
     StaggeredStartTest()
     {
-        test::app();
+        now = QTime(9, 45, 0);
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"2026/05/04"_qs, u"Skole Landloop"_qs, {}, 3,
                      {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs},
@@ -235,17 +243,6 @@ protected:
         f->storeStart(2, 32700, u"09:05:00"_qs);
         f->storeStart(3, 33030, u"09:10:30"_qs);
     }
-    std::unique_ptr<RaceForm> open(Language l)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        state->now = [] { return QTime(9, 45, 0); };
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        return form;
-    }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace

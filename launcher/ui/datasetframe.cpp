@@ -248,11 +248,12 @@ void DataSetFrame::checkChosenBackup()
     if (!m_formReady)
         return;
     // A name the activation would refuse (outside the folder, one of the suite's own files) is not opened
-    // at all; the rest are opened without the create flag, so a typed name never makes a file.
+    // at all, and its buttons say why when pressed; the rest are opened without the create flag, so a
+    // typed name never makes a file.
     const QString folder = chosenFolder();
     if (checkDataSetName(m_programFolder, folder, m_name->text()) != NameRefusal::None) {
-        m_activate->setEnabled(false);
-        m_restore->setEnabled(false);
+        m_activate->setEnabled(true);
+        m_restore->setEnabled(true);
         m_checkShown = CheckShown::Nothing;
         showCheck();
         return;

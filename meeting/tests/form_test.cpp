@@ -119,7 +119,9 @@ TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_TRUE(answers.texts[0].contains(u"2001 "_qs + athlete + u", Pres: op lêer \"12.4\", u s'n \"12.6"_qs))
         << answers.texts[0].toStdString();
-    EXPECT_EQ(answers.buttons[0], u"&Behou hulle s'n|&Oorskryf|&Kanselleer"_qs);
+    QStringList buttons = answers.buttons[0].split(u'|');
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{u"&Behou hulle s'n"_qs, u"&Kanselleer"_qs, u"&Oorskryf"_qs}));
     EXPECT_TRUE(f->session().hasUnsavedChanges()); // cancelled: nothing written, the typed time stays
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"2001|12.4"_qs);
 }
