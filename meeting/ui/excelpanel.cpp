@@ -144,14 +144,12 @@ bool ExcelImportPanel::readCard(const QString &path)
         error = ReadExcelCard(path, m_card, &detail);
     }
     if (error != sheets::Reader::Error::None) {
-        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                        dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
-                           u"The file %1 cannot be read as an Excel card. Nothing was changed.")
-                                .arg(QDir::toNativeSeparators(path))
-                            + u"\n\n"_qs + ui::workbookProblem(error, m_language),
-                        QMessageBox::Ok, this);
-        box.setDetailedText(detail);
-        box.exec();
+        ui::warnWithDetails(this, m_language,
+                            dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
+                                       u"The file %1 cannot be read as an Excel card. Nothing was changed.")
+                                    .arg(QDir::toNativeSeparators(path))
+                                + u"\n\n"_qs + ui::workbookProblem(error, m_language),
+                            detail);
         return false;
     }
     showCard();
