@@ -1,9 +1,12 @@
 // Every report with every option of its page ticked, on the large generated meeting: no table is
 // wider than its page and no number or time is wrapped.
+#include "docs/render.h"
 #include "docs/tablefit.h"
 #include "reports/domain/reportrun.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,13 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         EXPECT_GT(vsp.pageCount(), 10);
         const QStringList problems = docs::tableFitProblems(*vsp.document());
         EXPECT_TRUE(problems.isEmpty()) << problems.size() << " faults, the first: " << problems.value(0).toStdString();
+        // DOVRIN_SHOTS=folder keeps the reports as PDF and as the saved .doc, to look at.
+        if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+            const QString name = shots + u"/reports-"_qs + (l == Language::English ? u"en"_qs : u"af"_qs);
+            docs::writePdf(*vsp.document(), name + u".pdf"_qs);
+            QFile::remove(name + u".doc"_qs);
+            QFile::copy(run.exported.path, name + u".doc"_qs);
+        }
     }
 }
 
