@@ -310,6 +310,30 @@ void CaptureSession::refreshFromItem()
     ItemType = d ? d->Tipe : item->Tipe;
 }
 
+namespace {
+
+/// The stored row of each entrant at the round, by its number: the first in stored order, which is the
+/// row a save writes. An older file may hold two rows of one athlete in one item; the item shows one.
+QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
+{
+    QHash<long long, long long> first;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.integer(u"Uvlak"_qs) != level)
+            continue;
+        const long long id = rs.rowId();
+        const long long nommer = rs.integer(u"Nommer"_qs);
+        const auto it = first.find(nommer);
+        if (it == first.end())
+            first.insert(nommer, id);
+        else if (id < *it)
+            *it = id;
+    }
+    rs.moveFirst();
+    return first;
+}
+
+} // namespace
+
 void CaptureSession::LoadItemForCapture(int row)
 {
     if (items.empty())
@@ -372,10 +396,11 @@ void CaptureSession::LoadItemForCapture(int row)
                     return &a;
             return nullptr;
         };
+        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
-            if (nommer <= 1000 || rs.integer(u"Uvlak"_qs) != CurrentItemLevel)
+            if (nommer <= 1000 || shown.value(nommer) != rs.rowId())
                 continue;
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
@@ -412,9 +437,10 @@ void CaptureSession::LoadItemForCapture(int row)
         q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
             .orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
+        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
-            if (nommer <= 0 || rs.integer(u"Uvlak"_qs) != CurrentItemLevel)
+            if (nommer <= 0 || shown.value(nommer) != rs.rowId())
                 continue;
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
@@ -716,8 +742,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             result.status = WriteResult::Status::Conflicts;
             return result; // the transaction rolls back: nothing of this save is on file
         }
-        db::Recordset prog(db, "AtlD40");
-        if (!prog.seekRowId(item->rowId) || prog.integer(u"TabVerw"_qs) != item->Verw)
+        db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
+        if (!prog.seekRowId(item->rowId))
             throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
         prog.edit();
         prog.setValue(u"Invoer"_qs, u"X"_qs);

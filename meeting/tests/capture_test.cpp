@@ -280,6 +280,35 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
 }
 
+TEST_F(CaptureTest, AnItemHoldingTwoRowsOfOneAthleteShowsOneAndSavesWithoutConflict)
+{
+    // An older file may hold the same athlete twice in one round; the rows differ in lane.
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    enter(1001, m_100m, 1, 5);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxBesk.dataRows(), 2);
+    s.MoveAllAvailableToEntry();
+    const auto typeIn = [&](const char16_t *first, const char16_t *second) {
+        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+            s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(s.flxInvoer.text(r, eAverw) == u"1001" ? first : second));
+            ASSERT_TRUE(s.EvaluatePerformance(r));
+        }
+        s.PlaceEntries();
+    };
+    typeIn(u"12.0", u"12.5");
+    ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    const QStringList fields{u"Nommer"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs};
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.0|1"_qs, u"1002|4|12.5|2"_qs, u"1001|5|0.0|0"_qs}));
+
+    // Loaded again, the blank row would sort first; the row shown and saved is still the first stored.
+    s.LoadItemForCapture(1);
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    typeIn(u"12.8", u"12.5");
+    ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.8|2"_qs, u"1002|4|12.5|1"_qs, u"1001|5|0.0|0"_qs}));
+}
+
 TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
 {
     enter(1001, m_100m, 1, 3);

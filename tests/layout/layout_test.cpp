@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 
 using namespace dovrin;
@@ -47,6 +48,8 @@ struct Program {
     const char *name;
     std::function<QWidget *(const ui::ModuleStart &)> open;
 };
+
+void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
 
 /// Closes any box or dialog a form opens while the test walks it (a load's warning, a question).
 class ModalCloser : public QObject {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -150,6 +151,25 @@ TEST(WindowFit, ADataLabelNeverWidensItsWindow)
     label->setText(QString(3000, u'M'));
     settle();
     EXPECT_EQ(window.minimumSizeHint().width(), least);
+}
+
+TEST(WindowFit, AWindowOpenedFromAButtonLeavesTheButtonUncovered)
+{
+    WithRules rules;
+    QWidget form;
+    form.resize(700, 500);
+    auto *print = new QPushButton(u"&Druk"_qs, &form);
+    print->setGeometry(590, 300, 100, 30);
+    form.show();
+    settle();
+    QWidget preview(&form, Qt::Window);
+    preview.resize(500, 560);
+    fitToScreen(&preview, print);
+    preview.show();
+    settle();
+    const QRect button(print->mapToGlobal(QPoint()), print->size());
+    EXPECT_FALSE(preview.frameGeometry().intersects(button));
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(preview.frameGeometry()));
 }
 
 TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
