@@ -2,6 +2,7 @@
 // wider than its page and no number or time is wrapped.
 #include "docs/printcontrol.h"
 #include "docs/render.h"
+#include "docs/rtf.h"
 #include "docs/tablefit.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
@@ -25,9 +26,11 @@ void expectFits(const docs::PrintControl &vsp, const char *paper)
     ASSERT_TRUE(doc) << paper;
     const QStringList problems = docs::tableFitProblems(*doc);
     EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size() << " faults, the first: " << problems.value(0).toStdString();
-    // DOVRIN_SHOTS=folder keeps each paper as PDF to look at.
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+    // DOVRIN_SHOTS=folder keeps each paper as PDF and as .doc to look at.
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
         docs::writePdf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".pdf"_qs);
+        docs::writeRtf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".doc"_qs);
+    }
 }
 
 TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
