@@ -655,7 +655,16 @@ void CaptureSession::PlaceEntries()
 
 // ---------------------------------------------------------------- saving
 
-WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
+bool CaptureSession::hasShownResults() const
+{
+    for (int r = 1; r < flxInvoer.rows(); ++r)
+        if (!flxInvoer.hidden(r) && (flxInvoer.number(r, eVolWrde) > 0 || flxInvoer.number(r, ePlek) > 0 ||
+                                     !flxInvoer.text(r, ePrestasie).trimmed().isEmpty()))
+            return true;
+    return false;
+}
+
+WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool markEmpty)
 {
     const ItemListRow *item = currentItem();
     if (!item)
@@ -678,6 +687,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             return {WriteResult::Status::UnreadablePerformance, std::nullopt, r};
     }
 
+    // An item without a result is not done: it is marked only when the user says so.
+    const bool mark = markEmpty || hasShownResults();
     db::Database &db = data.meeting();
     const bool relay = isRelayItem();
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
@@ -742,12 +753,14 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             result.status = WriteResult::Status::Conflicts;
             return result; // the transaction rolls back: nothing of this save is on file
         }
-        db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
-        if (!prog.seekRowId(item->rowId))
-            throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
-        prog.edit();
-        prog.setValue(u"Invoer"_qs, u"X"_qs);
-        prog.update();
+        if (mark) {
+            db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
+            if (!prog.seekRowId(item->rowId))
+                throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
+            prog.edit();
+            prog.setValue(u"Invoer"_qs, u"X"_qs);
+            prog.update();
+        }
         tx.commit();
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
@@ -758,7 +771,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
         for (auto f = it->cbegin(); f != it->cend(); ++f)
             values.insert(f.key(), f.value());
     }
-    items[CurrentItemRow - 1].Invoer = u"X"_qs;
+    if (mark)
+        items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
     return {};
 }
@@ -1068,9 +1082,26 @@ bool CaptureSession::NewAthlete()
     return true;
 }
 
-WriteResult CaptureSession::StoreAthlete()
+std::vector<std::pair<int, WriteResult>> CaptureSession::StoreAthletes()
 {
-    const int r = currentAthleteRow;
+    std::vector<std::pair<int, WriteResult>> notStored;
+    for (int r = 1; r < flxNAtleet.rows(); ++r) {
+        if (r != currentAthleteRow && !newAthleteIsNew[size_t(r - 1)])
+            continue;
+        WriteResult result = StoreAthlete(r);
+        if (!result.ok())
+            notStored.emplace_back(r, std::move(result));
+    }
+    return notStored;
+}
+
+bool CaptureSession::hasUnstoredAthletes() const
+{
+    return std::find(newAthleteIsNew.begin(), newAthleteIsNew.end(), true) != newAthleteIsNew.end();
+}
+
+WriteResult CaptureSession::StoreAthlete(int r)
+{
     if (r < 1 || r >= flxNAtleet.rows() || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
         return {WriteResult::Status::NothingLoaded};
     const int team = teams[CurrentTeam - 1].Nommer;

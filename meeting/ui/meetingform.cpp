@@ -659,20 +659,42 @@ void MeetingForm::buildAddPanel(QWidget *page)
         m_addButtons[2]->setEnabled(false);
         m_addButtons[1]->setEnabled(true);
     });
-    connect(m_addButtons[1], &QPushButton::clicked, this, [this] {
-        const WriteResult r = m_session.StoreAthlete();
-        if (r.status == WriteResult::Status::Refused)
-            ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
-                                         u"The team already has 999 athletes: no number is left."));
-        reportWrite(r);
-        if (r.ok()) {
-            m_addButtons[1]->setEnabled(false);
-            m_addButtons[2]->setEnabled(true);
-            showAddPanel();
-        }
-    });
+    connect(m_addButtons[1], &QPushButton::clicked, this, &MeetingForm::storeNewAthletes);
     connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+}
+
+void MeetingForm::storeNewAthletes()
+{
+    const auto notStored = [this] {
+        ui::BusyCursor busy;
+        return m_session.StoreAthletes();
+    }();
+    showAddPanel();
+    if (!notStored.empty()) {
+        QStringList lines, details;
+        for (const auto &[row, r] : notStored) {
+            const QString name = (m_session.flxNAtleet.text(row, nNaam) + u' ' + m_session.flxNAtleet.text(row, nVan)).trimmed();
+            lines << u"%1: %2"_qs.arg(name.isEmpty() ? t(u"(geen naam)", u"(no name)") : name,
+                                      r.status == WriteResult::Status::Refused
+                                          ? t(u"die span het reeds 999 atlete", u"the team already has 999 athletes")
+                                          : t(u"die lêer het die skryf geweier", u"the file refused the write"));
+            if (r.error)
+                details << r.error->detail();
+        }
+        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
+                        t(u"Hierdie atlete is nie in %1 (AtlD30) gestoor nie:\n%2",
+                          u"These athletes were not stored in %1 (AtlD30):\n%2")
+                            .arg(m_session.data.ActiveDataPath(), lines.join(u'\n')),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(details.join(u'\n'));
+        box.exec();
+    }
+    // "Stoor" stays for what is still unstored; "Voeg by" enters only a stored athlete.
+    const int current = m_session.currentAthleteRow;
+    m_addButtons[1]->setEnabled(m_session.hasUnstoredAthletes());
+    m_addButtons[2]->setEnabled(current >= 1 && current <= int(m_session.newAthleteIsNew.size()) &&
+                                !m_session.newAthleteIsNew[size_t(current - 1)]);
 }
 
 void MeetingForm::followItemRow(ui::Grid *list)
@@ -965,11 +987,17 @@ void MeetingForm::entryEdited(int row, int col)
 
 void MeetingForm::save()
 {
-    if (!m_open)
+    if (!m_open || !m_session.currentItem())
         return;
-    WriteResult r = [this] {
+    const bool markEmpty =
+        !m_session.hasShownResults() &&
+        ui::askYesNo(this, language(),
+                     t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
+                       u"This event has no results yet. Mark it as completed all the same?"),
+                     {}, false);
+    WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
-        return m_session.SaveItemResults();
+        return m_session.SaveItemResults(db::OnConflict::Report, markEmpty);
     }();
     if (r.status == WriteResult::Status::Conflicts) {
         QStringList lines;
@@ -989,7 +1017,7 @@ void MeetingForm::save()
         if (box.clickedButton() != theirs && box.clickedButton() != ours)
             return;
         const bool keep = box.clickedButton() == theirs;
-        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (keep && r.ok()) {
             // Show what is on file now, their values included.
             m_session.LoadItemForCapture(m_session.CurrentItemRow);
