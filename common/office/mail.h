@@ -42,7 +42,7 @@ struct MailResult {
     QString file;
 
     bool ok() const { return status == Status::HandedOver; }
-    /// A number for the message box, the error number of the old mail controls' message.
+    /// A number for the message box, one per status.
     int code() const { return int(status); }
 };
 

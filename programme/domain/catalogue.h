@@ -13,7 +13,7 @@ using entries::EventDefinition;
 using entries::EventType;
 
 /// The event definitions (official first, then own) and event types of a run, with lookups by
-/// number that end on "none" where the original ends on its empty slot.
+/// number that end on "none" for a number the catalogue does not hold.
 class Catalogue {
 public:
     Catalogue() = default;
