@@ -23,9 +23,13 @@ namespace dovrin::ui {
 class Grid;
 }
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// Reads a workbook file into cells; none with the reason (for a message's details) when it cannot.
 using WorkbookOpener = std::function<std::unique_ptr<WorkbookCells>(const QString &path, QString *error)>;
