@@ -1,5 +1,7 @@
 set(DOVRIN_TEST_QT Qt6::Widgets Qt6::PrintSupport)
-set(DOVRIN_TEST_OPT -O0)
+# A unit of several test files includes them, so their fixtures in anonymous namespaces would be
+# reported as if they stood in headers.
+set(DOVRIN_TEST_OPT -O0 -Wno-subobject-linkage)
 option(DOVRIN_UNITY_TESTS "Compile the test files of a suite a few at a time" ON)
 
 # add_gtest_suite(name SOURCES ... LIBS ...)

@@ -224,8 +224,9 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     ASSERT_EQ(heat2.size(), 1u);
     EXPECT_EQ(heat2[0][6], u"Botha"_qs);
     for (int r = 1; r < s.flxInvoer.rows(); ++r)
-        if (!s.flxInvoer.hidden(r))
+        if (!s.flxInvoer.hidden(r)) {
             EXPECT_EQ(heat2[0][3], s.flxInvoer.text(r, eWind)); // each row its own wind
+        }
 
     docs::PrintControl vsp;
     PrintResultForm(vsp, s, options(Language::Afrikaans));
