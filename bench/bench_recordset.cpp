@@ -2,6 +2,7 @@
 // on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows and 400 programme items.
 #include "db/recordset.h"
 #include "testing/fixtures.h"
+#include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -29,53 +30,56 @@ const std::vector<Opening> &openings()
     return list;
 }
 
+double openThroughRecordsets(db::Database &db)
+{
+    double sum = 0;
+    for (const Opening &o : openings()) {
+        db::Query q(QLatin1String(o.table));
+        for (const char *f : o.order)
+            q.orderedBy(QLatin1String(f));
+        db::Recordset rs(db, q);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            sum += rs.number(u"Nommer"_qs);
+    }
+    return sum;
+}
+
+double openBare(sqlite3 *db)
+{
+    double sum = 0;
+    for (const Opening &o : openings()) {
+        std::string sql = std::string("SELECT rowid, * FROM ") + o.table + " ORDER BY ";
+        for (size_t i = 0; i < o.order.size(); ++i)
+            sql += std::string(i ? ", " : "") + o.order[i] + " COLLATE NOCASE";
+        sql += ", rowid";
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        const int cols = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            // Touch every column as the recordset does, so both read the same data.
+            for (int c = 1; c < cols; ++c)
+                if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sum += sqlite3_column_double(st, 1);
+        }
+        sqlite3_finalize(st);
+    }
+    return sum;
+}
+
+// Goal: within 1.5x of the bare read, timed in the same iterations.
 void BM_Recordset(benchmark::State &state)
 {
     auto db = test::largeMeetingFolder().open(u"Kvd00.mdb"_qs);
-    for (auto _ : state) {
-        double sum = 0;
-        for (const Opening &o : openings()) {
-            db::Query q(QLatin1String(o.table));
-            for (const char *f : o.order)
-                q.orderedBy(QLatin1String(f));
-            db::Recordset rs(*db, q);
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                sum += rs.number(u"Nommer"_qs);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-}
-
-void BM_BareSqlite(benchmark::State &state)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    for (auto _ : state) {
-        double sum = 0;
-        for (const Opening &o : openings()) {
-            std::string sql = std::string("SELECT rowid, * FROM ") + o.table + " ORDER BY ";
-            for (size_t i = 0; i < o.order.size(); ++i)
-                sql += std::string(i ? ", " : "") + o.order[i] + " COLLATE NOCASE";
-            sql += ", rowid";
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-            const int cols = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                // Touch every column as the recordset does, so both read the same data.
-                for (int c = 1; c < cols; ++c)
-                    if (sqlite3_column_type(st, c) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                sum += sqlite3_column_double(st, 1);
-            }
-            sqlite3_finalize(st);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    sqlite3_close(db);
+    sqlite3 *bare = nullptr;
+    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    test::FloorRatio ratio(state);
+    for (auto _ : state)
+        ratio.run([&] { benchmark::DoNotOptimize(openThroughRecordsets(*db)); }, [&] { benchmark::DoNotOptimize(openBare(bare)); });
+    sqlite3_close(bare);
 }
 
 } // namespace
 
-BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recordset)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

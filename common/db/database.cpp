@@ -1,10 +1,17 @@
 #include "database.h"
 
+#include "statementcache.h"
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
+#include <unordered_map>
 
 namespace dovrin::db {
 
@@ -38,6 +45,17 @@ ErrorKind kindOf(int rc)
     }
 }
 
+// A meeting's recordsets free and take back tens of megabytes again and again. Handing the freed top
+// of the heap back to the system each time makes the next read fault every page in again, which cost
+// more than the read itself; the memory is kept for the next one instead.
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    static const bool once = [] { return mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024) == 1; }();
+    (void)once;
+#endif
+}
+
 } // namespace
 
 void setBusyNotifier(std::function<void(bool waiting)> notifier) { busyNotifier() = std::move(notifier); }
@@ -53,6 +71,7 @@ Database::Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)
 
 Database::~Database()
 {
+    detail::dropStatements(m_db);
     if (m_db)
         sqlite3_close_v2(m_db);
 }
@@ -101,8 +120,10 @@ std::unique_ptr<Database> Database::create(const QString &path)
 
 sqlite3 *Database::openHandle(const QString &path, int flags, int &rc)
 {
+    keepFreedMemory();
     sqlite3 *raw = nullptr;
-    rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+    // A connection is used by one thread at a time, so the engine need not lock it for every call.
+    rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     return raw;
 }
 
@@ -151,6 +172,7 @@ void Database::reopen()
         sqlite3_close_v2(fresh);
         return;
     }
+    detail::dropStatements(m_db);
     sqlite3_close_v2(m_db);
     m_db = fresh;
     configure();
@@ -230,60 +252,143 @@ long long Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(m
 
 int Database::changes() const { return sqlite3_changes(m_db); }
 
+// --- Statement cache
+
+namespace detail {
+
+namespace {
+
+constexpr int kKeptStatements = 256;
+
+// Idle statements by connection and text: a statement run again (a row of an item's save, a row read
+// back, an item's load) is not compiled again.
+struct Kept {
+    std::mutex guard;
+    std::unordered_map<sqlite3 *, QHash<QString, sqlite3_stmt *>> idle;
+};
+
+Kept &kept()
+{
+    static Kept k;
+    return k;
+}
+
+} // namespace
+
+sqlite3_stmt *takeStatement(sqlite3 *connection, const QString &sql)
+{
+    {
+        Kept &k = kept();
+        const std::lock_guard lock(k.guard);
+        if (const auto c = k.idle.find(connection); c != k.idle.end())
+            if (const auto it = c->second.find(sql); it != c->second.end()) {
+                sqlite3_stmt *stmt = *it;
+                c->second.erase(it);
+                return stmt;
+            }
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v3(connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+void giveBack(sqlite3_stmt *stmt)
+{
+    if (!stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    const QString sql = QString::fromUtf8(sqlite3_sql(stmt));
+    Kept &k = kept();
+    const std::lock_guard lock(k.guard);
+    auto &idle = k.idle[sqlite3_db_handle(stmt)];
+    // One idle statement per text: a second one used at the same time is not kept.
+    if (idle.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    // Texts made from varying parts (a list of fields) could fill it without end: start afresh.
+    if (idle.size() >= kKeptStatements) {
+        for (sqlite3_stmt *old : std::as_const(idle))
+            sqlite3_finalize(old);
+        idle.clear();
+    }
+    idle.insert(sql, stmt);
+}
+
+sqlite3_stmt *keptStatement(sqlite3 *connection, const QString &sql)
+{
+    sqlite3_stmt *stmt = takeStatement(connection, sql);
+    giveBack(stmt);
+    return stmt;
+}
+
+void dropStatements(sqlite3 *connection)
+{
+    Kept &k = kept();
+    const std::lock_guard lock(k.guard);
+    const auto c = k.idle.find(connection);
+    if (c == k.idle.end())
+        return;
+    for (sqlite3_stmt *stmt : std::as_const(c->second))
+        sqlite3_finalize(stmt);
+    k.idle.erase(c);
+}
+
+int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    if (!value.isValid())
+        return sqlite3_bind_null(stmt, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+        return sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray b = value.toByteArray();
+        return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray t = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace detail
+
 // --- Statement
 
 Statement::Statement(const Database &db, const QString &sql, const QString &table) : m_db(db), m_table(table)
 {
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db.m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_stmt);
-        m_stmt = nullptr;
+    m_stmt = detail::takeStatement(db.m_db, sql);
+    if (!m_stmt)
         db.fail(table, sql);
-    }
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() { detail::giveBack(m_stmt); }
 
 void Statement::bind(int index, const QVariant &value)
 {
-    int rc = SQLITE_OK;
-    if (!value.isValid()) {
-        rc = sqlite3_bind_null(m_stmt, index);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
-            break;
-        case QMetaType::ULongLong:
-        case QMetaType::ULong:
-            rc = sqlite3_bind_int64(m_stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = value.toByteArray();
-            rc = sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QByteArray t = value.toString().toUtf8();
-            rc = sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-    }
-    if (rc != SQLITE_OK)
+    if (detail::bindValue(m_stmt, index, value) != SQLITE_OK)
         m_db.fail(m_table, u"bind"_qs);
 }
 

@@ -1,10 +1,54 @@
 #include "recordset.h"
 
+#include "statementcache.h"
+
+#include <QByteArrayView>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace dovrin::db {
 
 namespace {
+
+/// The texts of one read, each distinct one made a QString once: the cells that repeat a value (blank
+/// records, "0", a team's name) share one string instead of each holding its own copy.
+class TextPool {
+public:
+    const QString &text(const char *bytes, int size)
+    {
+        static const QString empty;
+        if (size <= 0)
+            return empty;
+        if (const auto it = m_index.constFind(QByteArrayView(bytes, size)); it != m_index.cend())
+            return *it;
+        const QString made = QString::fromUtf8(bytes, size);
+        return *m_index.insert(QByteArrayView(keep(bytes, size_t(size)), size), made);
+    }
+
+private:
+    // The engine's bytes last only until the next step, so the keys point at copies of their own.
+    const char *keep(const char *bytes, size_t size)
+    {
+        if (m_used + size > m_capacity) {
+            m_capacity = std::max<size_t>(size, 64 * 1024);
+            m_blocks.push_back(std::make_unique<char[]>(m_capacity));
+            m_used = 0;
+        }
+        char *at = m_blocks.back().get() + m_used;
+        std::copy(bytes, bytes + size, at);
+        m_used += size;
+        return at;
+    }
+
+    QHash<QByteArrayView, QString> m_index;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_used = 0;
+    size_t m_capacity = 0;
+};
 
 const char *opText(Condition::Op op)
 {
@@ -83,15 +127,34 @@ void Recordset::load()
 
     m_rows.clear();
     m_rowIds.clear();
+    // Stepped through Statement (waits, errors); the cells are read from the engine directly.
+    sqlite3_stmt *raw = detail::keptStatement(m_db->handle(), sql);
     Statement st(*m_db, sql, m_table);
     st.bindAll(values);
     const int n = int(m_fields.size());
+    TextPool texts;
     while (st.step()) {
-        m_rowIds.push_back(st.int64(0));
-        std::vector<QVariant> row;
-        row.reserve(n);
-        for (int c = 0; c < n; ++c)
-            row.push_back(st.value(c + 1));
+        m_rowIds.push_back(sqlite3_column_int64(raw, 0));
+        std::vector<QVariant> row(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(raw, c + 1)) {
+            case SQLITE_INTEGER:
+                row[size_t(c)] = QVariant(qlonglong(sqlite3_column_int64(raw, c + 1)));
+                break;
+            case SQLITE_FLOAT:
+                row[size_t(c)] = QVariant(sqlite3_column_double(raw, c + 1));
+                break;
+            case SQLITE_TEXT:
+                row[size_t(c)] = QVariant(texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, c + 1)),
+                                                     sqlite3_column_bytes(raw, c + 1)));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                row[size_t(c)] = st.value(c + 1);
+                break;
+            }
+        }
         m_rows.push_back(std::move(row));
     }
     m_pos = 0;

@@ -2,6 +2,8 @@
 
 #include "fields.h"
 
+#include <optional>
+
 namespace dovrin::db {
 
 namespace {
@@ -41,19 +43,99 @@ QVariantHash rowValues(const Recordset &rs)
     return row;
 }
 
+namespace {
+
+/// The column of `field` among the table's fields: the stored spelling first, as code nearly always
+/// names it, then without regard to case; throws Error(FieldMissing) when there is none.
+int columnOf(const Database &db, const QString &table, const QStringList &fields, const QString &field)
+{
+    for (int c = 0; c < fields.size(); ++c)
+        if (fields[c] == field)
+            return c;
+    for (int c = 0; c < fields.size(); ++c)
+        if (fields[c].compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    fieldName(db, table, fields, field); // throws
+    return -1;
+}
+
+/// The values of a field map by column; null where the map does not name the column.
+std::vector<const QVariant *> byColumn(const Database &db, const QString &table, const QStringList &fields,
+                                       const QVariantHash &values)
+{
+    std::vector<const QVariant *> out(size_t(fields.size()), nullptr);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        out[size_t(columnOf(db, table, fields, it.key()))] = &it.value();
+    return out;
+}
+
+/// Writes the changed columns with one statement that also checks that the file still holds the loaded
+/// values there; false (nothing written) when the row is gone or any of them differs, so that the caller
+/// sorts out which.
+bool writeIfUnchanged(Database &db, const QString &table, const QStringList &fields, long long rowId,
+                      const std::vector<int> &changed, const std::vector<const QVariant *> &was,
+                      const std::vector<const QVariant *> &now)
+{
+    QString sets, checks;
+    for (int c : changed) {
+        const QString name = quoteName(fields[c]);
+        sets += (sets.isEmpty() ? QString() : u", "_qs) + name + u" = ?"_qs;
+        // Binary: a change of case only is a change.
+        checks += u" AND "_qs + name + u" IS ? COLLATE BINARY"_qs;
+    }
+    Statement st(db, u"UPDATE "_qs + quoteName(table) + u" SET "_qs + sets + u" WHERE rowid = ?"_qs + checks, table);
+    int i = 1;
+    for (int c : changed)
+        st.bind(i++, *now[size_t(c)]);
+    st.bind(i++, rowId);
+    for (int c : changed)
+        st.bind(i++, *was[size_t(c)]);
+    st.step();
+    return db.changes() == 1;
+}
+
+} // namespace
+
 RowSave saveChangedFields(Database &db, const QString &table, long long rowId, const QVariantHash &loaded,
                           const QVariantHash &ours, OnConflict onConflict)
 {
     const QString stored = storedTable(db, table);
     const QStringList fields = db.columns(stored);
-    QHash<QString, QVariant> loadedByName, oursByName;
-    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
-        loadedByName.insert(fieldName(db, stored, fields, it.key()).toLower(), it.value());
-    for (auto it = ours.cbegin(); it != ours.cend(); ++it)
-        oursByName.insert(fieldName(db, stored, fields, it.key()).toLower(), it.value());
+    const std::vector<const QVariant *> was = byColumn(db, stored, fields, loaded);
+    const std::vector<const QVariant *> now = byColumn(db, stored, fields, ours);
+    std::vector<int> changed;
+    for (int c = 0; c < fields.size(); ++c)
+        if (was[size_t(c)] && now[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)]))
+            changed.push_back(c);
 
     RowSave result;
-    Transaction tx(db);
+    // Nearly always the file still holds what was loaded: one statement checks and writes. Inside a
+    // write a single statement needs no savepoint of its own; a failure undoes the whole write.
+    std::optional<Transaction> tx;
+    if (!db.inWrite())
+        tx.emplace(db);
+    if (changed.empty()) {
+        Statement exists(db, u"SELECT 1 FROM "_qs + quoteName(stored) + u" WHERE rowid = ?"_qs, stored);
+        exists.bind(1, rowId);
+        if (!exists.step())
+            result.status = RowSave::Status::RowGone;
+        exists.reset();
+        if (tx)
+            tx->commit();
+        return result;
+    }
+    if (writeIfUnchanged(db, stored, fields, rowId, changed, was, now)) {
+        for (int c : changed)
+            result.written << fields[c];
+        if (tx)
+            tx->commit();
+        return result;
+    }
+
+    // Another program changed the row: compare field by field.
+    std::optional<Transaction> nested;
+    if (!tx)
+        nested.emplace(db);
     Statement read(db, u"SELECT * FROM "_qs + quoteName(stored) + u" WHERE rowid = ?"_qs, stored);
     read.bind(1, rowId);
     if (!read.step()) {
@@ -62,20 +144,18 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
     }
     QStringList sets;
     QVariantList values;
-    for (int c = 0; c < fields.size(); ++c) {
-        const QString key = fields[c].toLower();
-        if (!loadedByName.contains(key) || !oursByName.contains(key))
+    for (int c : changed) {
+        const QVariant &before = *was[size_t(c)], &typed = *now[size_t(c)];
+        const QVariant onFile = read.value(c);
+        if (sameValue(onFile, typed))
             continue;
-        const QVariant was = loadedByName.value(key), now = oursByName.value(key), onFile = read.value(c);
-        if (sameValue(was, now) || sameValue(onFile, now))
-            continue;
-        if (!sameValue(onFile, was)) {
-            result.conflicts.push_back({fields[c], was, onFile, now});
+        if (!sameValue(onFile, before)) {
+            result.conflicts.push_back({fields[c], before, onFile, typed});
             if (onConflict != OnConflict::Overwrite)
                 continue;
         }
         sets << quoteName(fields[c]) + u" = ?"_qs;
-        values << now;
+        values << typed;
         result.written << fields[c];
     }
     read.reset();
@@ -88,7 +168,10 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
         values << rowId;
         db.exec(u"UPDATE "_qs + quoteName(stored) + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, values);
     }
-    tx.commit();
+    if (nested)
+        nested->commit();
+    if (tx)
+        tx->commit();
     return result;
 }
 

@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <mutex>
+
 namespace dovrin::docs {
 
-QImage suiteLogo(Language language)
+namespace {
+
+QImage drawSuiteLogo(Language language)
 {
     ensureFontSupport();
     const int size = 360;
@@ -45,6 +49,21 @@ QImage suiteLogo(Language language)
     p.drawText(QRectF(0, 295, size, 50), Qt::AlignCenter, tr(language, u"ATLETIEK", u"ATHLETICS"));
     p.end();
     return image;
+}
+
+} // namespace
+
+QImage suiteLogo(Language language)
+{
+    // Drawn once per language: a document of a thousand card headings shares one picture, which
+    // the .doc then holds once encoded.
+    static std::mutex guard;
+    static QImage drawn[2];
+    const std::lock_guard lock(guard);
+    QImage &logo = drawn[language == Language::Afrikaans ? 0 : 1];
+    if (logo.isNull())
+        logo = drawSuiteLogo(language);
+    return logo;
 }
 
 QString ownLogoFile(const QString &programFolder)

@@ -5,9 +5,12 @@
 #include "core/paths.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace dovrin::docs {
@@ -532,11 +535,32 @@ void PrintControl::drawPicture(const QImage &picture, const QRectF &box)
     addShape(PictureItem {fitted(picture.size(), box), picture});
 }
 
+namespace {
+
+// A picture file read once, not for every card heading that shows it: the copies share one image,
+// which the .doc then encodes once. Kept by path, size and time, so a replaced file is read afresh.
+QImage pictureFile(const QString &file)
+{
+    static std::mutex guard;
+    static QHash<QString, QImage> read;
+    const QFileInfo info(file);
+    const QString key = info.absoluteFilePath() + u'|' + QString::number(info.size()) + u'|'
+        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    const std::lock_guard lock(guard);
+    if (const auto it = read.constFind(key); it != read.cend())
+        return *it;
+    if (read.size() >= 16)
+        read.clear();
+    return *read.insert(key, QImage(file));
+}
+
+} // namespace
+
 void PrintControl::drawPicture(const QString &file, const QRectF &box)
 {
     if (file.trimmed().isEmpty() || !QFileInfo(file).isFile())
         return;
-    drawPicture(QImage(file), box);
+    drawPicture(pictureFile(file), box);
 }
 
 void PrintControl::drawLine(const QLineF &line, double penWidth)

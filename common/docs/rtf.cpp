@@ -12,6 +12,30 @@ namespace {
 
 int tw(double twips) { return int(std::lround(twips)); }
 
+QByteArray encoded(const QImage &image, const char *format, int quality)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return data;
+}
+
+/// The picture in the smallest of the forms both Word and LibreOffice read: a palette PNG, lossless,
+/// for a picture of few colours such as a logo (the last shades of its edges merged); a full-colour
+/// PNG or a JPEG for a photograph. Every page that shows the picture carries its own copy.
+std::pair<QByteArray, QByteArray> compactPicture(const QImage &image)
+{
+    if (image.hasAlphaChannel())
+        return {"pngblip", encoded(image, "PNG", 0)};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QByteArray palette = encoded(rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither), "PNG", 0);
+    const QByteArray jpeg = encoded(rgb, "JPEG", 85);
+    if (jpeg.size() < palette.size() / 2)
+        return {"jpegblip", jpeg};
+    return {"pngblip", palette};
+}
+
 const char *alignment(Align a) { return a == Align::Right ? "\\qr" : a == Align::Centre ? "\\qc" : "\\ql"; }
 
 class RtfWriter {
@@ -32,7 +56,8 @@ private:
     void shape(const PageItem &item);
     struct Picture {
         QSize pixels;
-        QByteArray hex; ///< PNG data in lines of 128 hex digits
+        QByteArray blip; ///< "pngblip" or "jpegblip"
+        QByteArray hex;  ///< the data in lines of 128 hex digits
     };
     /// A picture for a box of `size` twips, encoded once however often it is drawn.
     const Picture &picture(const QImage &image, const QSizeF &size);
@@ -295,13 +320,10 @@ const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &
     if (const auto found = m_pictures.constFind(key); found != m_pictures.cend())
         return *found;
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
     const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.save(&buffer, "PNG", 0); // 0: the strongest compression
-    const QByteArray digits = png.toHex();
-    Picture pic {scaled.size(), {}};
+    const auto [blip, data] = compactPicture(scaled);
+    const QByteArray digits = data.toHex();
+    Picture pic {scaled.size(), blip, {}};
     pic.hex.reserve(digits.size() + digits.size() / 128 + 1);
     for (qsizetype i = 0; i < digits.size(); i += 128) {
         if (i > 0)
@@ -323,7 +345,7 @@ void RtfWriter::shape(const PageItem &item)
         box = p->rect;
         const Picture &pic = picture(p->image, box.size());
         props += prop("shapeType", "75") + prop("fLine", "0");
-        props += prop("pib", "{\\pict\\pngblip\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
+        props += prop("pib", "{\\pict\\" + pic.blip + "\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
                                  + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
                                  + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + pic.hex + '}');
     } else if (const auto *l = std::get_if<LineItem>(&item)) {

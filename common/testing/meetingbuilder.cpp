@@ -2,7 +2,9 @@
 
 #include "core/athlete.h"
 #include "fixtures.h"
+#include "scaledmeeting.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace dovrin::test {
@@ -83,7 +85,10 @@ MeetingBuilder &MeetingBuilder::settings(const QString &field, const QVariant &v
     return *this;
 }
 
-void generateMeeting(db::Database &db, const LargeMeeting &size)
+namespace {
+
+// Events are numbered 1..events; an even count keeps each round's items and entries apart.
+void generate(db::Database &db, const LargeMeeting &size, int events)
 {
     static const QStringList names = {u"Piet"_qs, u"Anna"_qs, u"Sipho"_qs, u"Thandi"_qs, u"Johan"_qs, u"Lerato"_qs,
                                       u"Koos"_qs, u"Marie"_qs, u"Themba"_qs, u"Elsa"_qs};
@@ -100,14 +105,39 @@ void generateMeeting(db::Database &db, const LargeMeeting &size)
         numbers.push_back(b.athlete(team, running, names[i % names.size()], surnames[(i / 7) % surnames.size()],
                                     i % 2 ? u"S"_qs : u"M"_qs, 8 + i % 12));
     }
-    for (int e = 0; e < size.entries; ++e)
-        b.entry(numbers[size_t(e) % numbers.size()], 1 + (e * 7) % 60, (e / 3) % 2 ? 0 : 4);
+    // One row per athlete, event and round, as the programs write them.
+    QSet<qint64> taken;
+    for (int e = 0; e < size.entries; ++e) {
+        const long long athlete = numbers[size_t(e) % numbers.size()];
+        const int level = (e / 3) % 2 ? 0 : 4;
+        int event = 1 + (e * 7) % events;
+        // Two on: the event keeps the odd or even number that the items of its round have.
+        const auto key = [&] { return (athlete * 4096 + event) * 2 + level / 4; };
+        for (int tries = 0; tries < events / 2 && taken.contains(key()); ++tries)
+            event = 1 + (event + 1) % events;
+        taken.insert(key());
+        b.entry(athlete, event, level);
+    }
     for (int i = 1; i <= size.items; ++i)
-        b.item(i, 1 + i % 60, i % 2 ? 4 : 0, QStringLiteral("%1:%2").arg(8 + i / 40, 2, 10, QChar(u'0')).arg((i % 4) * 15, 2, 10, QChar(u'0')),
+        b.item(i, 1 + i % events, i % 2 ? 4 : 0, QStringLiteral("%1:%2").arg(8 + i / 40, 2, 10, QChar(u'0')).arg((i % 4) * 15, 2, 10, QChar(u'0')),
                1 + i / 200);
     b.recordSet(1, u"Skoolrekords"_qs, u"S"_qs);
     for (int r = 0; r < size.records; ++r)
-        b.record(1, 1 + r % 60, 10 + r % 50, names[r % names.size()]);
+        b.record(1, 1 + r % events, 10 + r % 50, names[r % names.size()]);
+}
+
+} // namespace
+
+void generateMeeting(db::Database &db, const LargeMeeting &size) { generate(db, size, 60); }
+
+void generateScaledMeeting(db::Database &db, int factor)
+{
+    LargeMeeting size;
+    size.teams *= factor;
+    size.athletes *= factor;
+    size.entries *= factor;
+    size.items *= factor;
+    generate(db, size, 60 * factor);
 }
 
 TempProgramFolder &largeMeetingFolder()

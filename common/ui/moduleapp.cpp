@@ -5,6 +5,7 @@
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "messages.h"
+#include "windowfit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,6 +30,7 @@ int runProgram(int argc, char **argv, const QString &name, const std::function<Q
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(u"Dovrin"_qs);
     applySuiteFont();
+    installLayoutRules();
     // Waiting for another program that holds the meeting file shows as a busy cursor.
     db::setBusyNotifier([](bool waiting) {
         if (waiting)

@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
+#include "ui/columnfit.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCloseEvent>
@@ -247,6 +248,7 @@ QWidget *RaceForm::buildAthletesTab()
     m_atl = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
     m_texts.headings(m_atl, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
                              {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
+    ui::setSampleRow(m_atl, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = button(w, u"N&uut", u"Ne&w");
     auto *delA = button(w, u"Skr&aap", u"De&lete");
@@ -378,6 +380,8 @@ QWidget *RaceForm::buildTimeTab()
 
     m_tye = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
     m_texts.headings(m_tye, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
+    ui::setSampleRow(m_loop, {u"10"_qs, u"10:00:00"_qs, u"01:23:45"_qs});
+    ui::setSampleRow(m_tye, {u"1000"_qs, u"01:23:45"_qs, u"DNF"_qs});
     m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_placesWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_placesWork->setDirtyCheck([this] {

@@ -13,6 +13,7 @@
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
+#include "ui/windowfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,6 +95,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     bold.setBold(true);
     m_counter->setFont(bold);
     m_name->setFont(bold);
+    ui::showsData(m_name);
 
     auto button = [page](const QString &name) {
         auto *b = new QPushButton(page);

@@ -151,12 +151,13 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_progress = new QProgressBar(m_allFrame);
     m_progress->setObjectName(u"pbarLoot"_qs);
     m_progress->hide();
-    auto *all = new QVBoxLayout(m_allFrame);
-    for (QWidget *w : {static_cast<QWidget *>(m_markField), static_cast<QWidget *>(m_markTrack),
-                       static_cast<QWidget *>(m_markAll), static_cast<QWidget *>(m_drawAll), static_cast<QWidget *>(m_showCards), static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_excelCards), static_cast<QWidget *>(m_wind), static_cast<QWidget *>(m_edit),
-                       static_cast<QWidget *>(m_blankCards),
-                       static_cast<QWidget *>(m_progress)})
-        all->addWidget(w);
+    // Two buttons a row, in their order, so the tab fits a laptop's height.
+    auto *all = new QGridLayout(m_allFrame);
+    int at = 0;
+    for (QWidget *w : {m_markField, m_markTrack, m_markAll, m_drawAll, m_showCards, m_summary, m_excelCards, m_wind, m_edit})
+        all->addWidget(w, at / 2, at % 2), ++at;
+    all->addWidget(m_blankCards, (at + 1) / 2, 0, 1, 2);
+    all->addWidget(m_progress, (at + 3) / 2, 0, 1, 2);
     connect(m_markField, &QPushButton::clicked, this, &DrawTab::MarkFieldItems);
     connect(m_markTrack, &QPushButton::clicked, this, &DrawTab::MarkTrackItems);
     connect(m_markAll, &QPushButton::clicked, this, &DrawTab::MarkAllItems);

@@ -14,6 +14,7 @@
 #include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
+#include "ui/windowfit.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -53,6 +54,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     bold.setBold(true);
     m_owner->setFont(bold);
     m_meet->setFont(bold);
+    ui::showsData(m_owner);
+    ui::showsData(m_meet);
     m_language = new QPushButton(this);
     m_language->setObjectName(u"cmdAE"_qs);
     m_exit = new QPushButton(this);

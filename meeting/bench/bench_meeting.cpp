@@ -12,11 +12,15 @@
 #include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
 #include "testing/fixtures.h"
+#include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
+#include "testing/scaledmeeting.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -254,6 +258,201 @@ void BM_EveryItemBareRead(benchmark::State &state)
             bareRead(bareDb(), item.Verw);
 }
 
+// ---- At the generated meeting's own sizes: its largest item, all its items, and the meeting 2x and 4x.
+
+// A session on a fresh copy of the generated meeting `factor` times as large.
+CaptureSession &scaledSession(int factor)
+{
+    static std::map<int, std::pair<test::TempProgramFolder *, CaptureSession *>> made;
+    auto &slot = made[factor];
+    if (!slot.first) {
+        slot.first = new test::TempProgramFolder;
+        auto db = slot.first->open(u"Kvd00.mdb"_qs);
+        test::generateScaledMeeting(*db, factor);
+        slot.second = new CaptureSession;
+        slot.second->open(slot.first->path());
+    }
+    return *slot.second;
+}
+
+sqlite3 *bareScaledDb(int factor)
+{
+    static std::map<int, sqlite3 *> open;
+    sqlite3 *&d = open[factor];
+    if (!d) {
+        // A copy of its own: the session would otherwise see another program's writes and read again.
+        const QString path = scaledSession(factor).data.meeting().path();
+        QFile::copy(path, path + u".bare"_qs);
+        sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(d, 2000);
+    }
+    return d;
+}
+
+// The list row of the item with the most entrants at its round.
+int largestItemRow(CaptureSession &s)
+{
+    sqlite3 *db = bareScaledDb(1);
+    int best = 1, most = -1;
+    for (int i = 0; i < int(s.items.size()); ++i) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, s.items[size_t(i)].Verw);
+        sqlite3_bind_int(st, 2, s.items[size_t(i)].UVlak);
+        sqlite3_step(st);
+        const int n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        if (n > most) {
+            most = n;
+            best = i + 1;
+        }
+    }
+    return best;
+}
+
+// Typing a result for every entrant, as an official does, different in each pass so that the places move.
+void captureItem(CaptureSession &s, int row, int pass)
+{
+    s.LoadItemForCapture(row);
+    s.MoveAllAvailableToEntry();
+    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+        s.flxInvoer.setText(r, ePrestasie, QString::number(11 + ((r * 37 + pass * 11) % 300) / 100.0, 'f', 2));
+        s.EvaluatePerformance(r);
+    }
+    s.PlaceEntries();
+}
+
+// What a short script does for one item on the same file: read its rows, place them by the typed
+// performance, write each row's result and mark the item, in one transaction.
+int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int pass, bool ownTransaction)
+{
+    if (ownTransaction)
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    struct Row {
+        long long rowId;
+        double pres;
+    };
+    std::vector<Row> rows;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rowid, * FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, item.Verw);
+    sqlite3_bind_int(st, 2, item.UVlak);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        const int r = int(rows.size()) + 1;
+        rows.push_back({sqlite3_column_int64(st, 0), 11 + ((r * 37 + pass * 11) % 300) / 100.0});
+    }
+    sqlite3_finalize(st);
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.pres < b.pres; });
+    sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Pres = ?, Plek = ?, Pnt = ?, Tpnt = ? WHERE rowid = ?", -1, &st, nullptr);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        sqlite3_bind_double(st, 1, rows[i].pres);
+        sqlite3_bind_int(st, 2, int(i) + 1);
+        sqlite3_bind_double(st, 3, i < 3 ? 5 - 2.0 * double(i) : 0);
+        sqlite3_bind_double(st, 4, 1000 - rows[i].pres * 10);
+        sqlite3_bind_int64(st, 5, rows[i].rowId);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ?", -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, item.rowId);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (ownTransaction)
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return int(rows.size());
+}
+
+// The generated meeting's largest item loaded, scored, placed and saved (one commit), beside a bare
+// program doing the same for it. Goal: under 5 ms, within 2x of the floor.
+void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
+{
+    CaptureSession &s = scaledSession(1);
+    const int row = largestItemRow(s);
+    const ItemListRow item = s.items[size_t(row - 1)];
+    int pass = 0, refused = 0;
+    test::FloorRatio ratio(state);
+    for (auto _ : state) {
+        ++pass;
+        ratio.run(
+            [&] {
+                captureItem(s, row, pass);
+                if (!s.SaveItemResults().ok())
+                    ++refused;
+            },
+            [&] { bareCaptureItem(bareScaledDb(1), item, pass, true); });
+    }
+    state.counters["entrants"] = s.flxInvoer.dataRows();
+    state.counters["refused"] = refused;
+}
+
+// Every item of the meeting captured and saved, beside the bare program placing all its rows. Arg 0:
+// each item's save commits, as the program saves; arg 1: all in one write, as the floor of the goal
+// does. Goal: under 0.3 s.
+void BM_EveryItemPlacedAndStored(benchmark::State &state)
+{
+    CaptureSession &s = scaledSession(1);
+    sqlite3 *bare = bareScaledDb(1);
+    const bool oneWrite = state.range(0) == 1;
+    int pass = 0, refused = 0;
+    test::FloorRatio ratio(state);
+    for (auto _ : state) {
+        ++pass;
+        ratio.run(
+            [&] {
+                std::optional<db::Transaction> tx;
+                if (oneWrite)
+                    tx.emplace(s.data.meeting());
+                for (int row = 1; row <= int(s.items.size()); ++row) {
+                    captureItem(s, row, pass);
+                    if (!s.SaveItemResults().ok())
+                        ++refused;
+                }
+                if (tx)
+                    tx->commit();
+            },
+            [&] {
+                if (oneWrite)
+                    sqlite3_exec(bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                for (const ItemListRow &item : s.items)
+                    bareCaptureItem(bare, item, pass, !oneWrite);
+                if (oneWrite)
+                    sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr);
+            });
+    }
+    state.counters["items"] = double(s.items.size());
+    state.counters["refused"] = refused;
+}
+
+// Every item loaded and placed in the meeting 1x, 2x and 4x as large (more teams, athletes, events
+// and items; fields of the same size). Goal: the time per item within 1.2x from 1x to 4x.
+void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
+{
+    const auto perItemMs = [](int factor) {
+        CaptureSession &s = scaledSession(factor);
+        const double t = test::FloorRatio::seconds([&] {
+            for (int row = 1; row <= int(s.items.size()); ++row) {
+                s.LoadItemForCapture(row);
+                s.PlaceEntries();
+            }
+        });
+        return t * 1e3 / double(s.items.size());
+    };
+    double at1 = 0, at2 = 0, at4 = 0;
+    for (auto _ : state) {
+        at1 += perItemMs(1);
+        at2 += perItemMs(2);
+        at4 += perItemMs(4);
+    }
+    const double n = double(state.iterations());
+    state.counters["ms_per_item_1x"] = at1 / n;
+    state.counters["ms_per_item_2x"] = at2 / n;
+    state.counters["ms_per_item_4x"] = at4 / n;
+    state.counters["ratio_4x_1x"] = at4 / at1;
+}
+
 sqlite3 *bareResultsDb()
 {
     static sqlite3 *db = [] {
@@ -318,6 +517,9 @@ BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryItemPlacedAndStored)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EveryItemPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);
@@ -330,6 +532,8 @@ int main(int argc, char **argv)
     (void)app;
     session(); // the generated meetings are made before any timing starts
     resultsSession();
+    for (int factor : {1, 2, 4})
+        bareScaledDb(factor);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,6 +22,8 @@ namespace {
 
 QString num(double v) { return points::plainNumberText(v); }
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
+// An entry row without a place shows none, as placing leaves it.
+QString placeText(double plek) { return plek > 0 ? num(plek) : QString(); }
 
 } // namespace
 
@@ -50,8 +52,8 @@ QString levelCaption(int level, Language l)
 
 QString shownRecord(const RecordSetRow &set, int itemType, Language l)
 {
-    if (!set.shown.isEmpty()) // as typed with "Wysig", until the item is loaded again
-        return set.shown;
+    if (!set.typed.isEmpty())
+        return set.typed;
     if (!set.record)
         return tr(l, u"Geen", u"None");
     if (std::fabs(*set.record - 0.01) < 1e-9)
@@ -215,6 +217,17 @@ const ItemDefinition *CaptureSession::currentDefinition() const
     return item && item->Tabel >= 0 && item->Tabel < int(flxTab.size()) ? &flxTab[item->Tabel] : nullptr;
 }
 
+std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
+{
+    const ItemDefinition *d = currentDefinition();
+    const int tipe = d ? d->Tipe : ItemType;
+    std::vector<ItemRecord> records;
+    records.reserve(flxRekords.size());
+    for (const RecordSetRow &set : flxRekords)
+        records.push_back({set.Naam, set.Simb, shownRecord(set, tipe, l)});
+    return records;
+}
+
 QString CaptureSession::itemDocumentName(Language l) const
 {
     const ItemListRow *item = currentItem();
@@ -297,6 +310,30 @@ void CaptureSession::refreshFromItem()
     ItemType = d ? d->Tipe : item->Tipe;
 }
 
+namespace {
+
+/// The stored row of each entrant at the round, by its number: the first in stored order, which is the
+/// row a save writes. An older file may hold two rows of one athlete in one item; the item shows one.
+QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
+{
+    QHash<long long, long long> first;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.integer(u"Uvlak"_qs) != level)
+            continue;
+        const long long id = rs.rowId();
+        const long long nommer = rs.integer(u"Nommer"_qs);
+        const auto it = first.find(nommer);
+        if (it == first.end())
+            first.insert(nommer, id);
+        else if (id < *it)
+            *it = id;
+    }
+    rs.moveFirst();
+    return first;
+}
+
+} // namespace
+
 void CaptureSession::LoadItemForCapture(int row)
 {
     if (items.empty())
@@ -314,7 +351,7 @@ void CaptureSession::LoadItemForCapture(int row)
     windColumnShown = ItemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : flxRekords) {
-        set.shown.clear();
+        set.typed.clear();
         const QString rek = def ? def->Rek[set.column] : QString();
         if (rek.isEmpty()) {
             set.record.reset();
@@ -326,6 +363,7 @@ void CaptureSession::LoadItemForCapture(int row)
     HeatCount = 0;
     recordUpdateAvailable = false;
     bool recordMark = false;
+    bool withoutResult = false; ///< an entry row with a special result or none
     db::Database &db = data.meeting();
     const db::ReadTransaction view(db);
 
@@ -358,10 +396,11 @@ void CaptureSession::LoadItemForCapture(int row)
                     return &a;
             return nullptr;
         };
+        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
-            if (nommer <= 1000 || rs.integer(u"Uvlak"_qs) != CurrentItemLevel)
+            if (nommer <= 1000 || shown.value(nommer) != rs.rowId())
                 continue;
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
@@ -377,13 +416,14 @@ void CaptureSession::LoadItemForCapture(int row)
             const double pres = rs.number(u"Pres"_qs);
             const double plek = rs.number(u"Plek"_qs);
             if (pres > 0 || plek > 0) {
+                withoutResult = withoutResult || !isValidPerformance(pres);
                 const QString rk = rs.text(u"Rk"_qs);
                 if (!rk.isEmpty())
                     recordMark = true;
                 const QString perf = storedPerformanceText(pres, plain);
                 flxUitslag.addRow({numVar(rs.value(u"Plek"_qs)), text, team.Afkort, perf, rk, num(heat), a->Naam, a->Van,
                                    numVar(rs.value(u"Tpnt"_qs))});
-                flxInvoer.addRow({text, team.Afkort, perf, numVar(rs.value(u"Plek"_qs)), numVar(rs.value(u"Tpnt"_qs)),
+                flxInvoer.addRow({text, team.Afkort, perf, placeText(plek), numVar(rs.value(u"Tpnt"_qs)),
                                   numVar(rs.value(u"Pnt"_qs)), numVar(rs.value(u"Wind"_qs)), rk, num(CurrentItemRef),
                                   a->Naam, a->Van, num(heat), a->Bnom, num(pres), lane, num(double(nommer)),
                                   numVar(rs.value(u"Tvw"_qs)), num(CurrentItemLevel), rs.text(u"PB1"_qs)});
@@ -397,9 +437,10 @@ void CaptureSession::LoadItemForCapture(int row)
         q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
             .orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
+        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
-            if (nommer <= 0 || rs.integer(u"Uvlak"_qs) != CurrentItemLevel)
+            if (nommer <= 0 || shown.value(nommer) != rs.rowId())
                 continue;
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
@@ -410,13 +451,14 @@ void CaptureSession::LoadItemForCapture(int row)
             const double pres = rs.number(u"Pres"_qs);
             const double plek = rs.number(u"Plek"_qs);
             if (pres > 0 || plek > 0) {
+                withoutResult = withoutResult || !isValidPerformance(pres);
                 const QString rk = rs.text(u"Rk"_qs);
                 if (!rk.isEmpty())
                     recordMark = true;
                 const QString perf = storedPerformanceText(pres, ItemType == 3);
                 flxUitslag.addRow({numVar(rs.value(u"Plek"_qs)), team.Naam, team.Afkort, perf, rk, num(heat), team.Naam,
                                    QString(), QString()});
-                flxInvoer.addRow({team.Naam, team.Afkort, perf, numVar(rs.value(u"Plek"_qs)),
+                flxInvoer.addRow({team.Naam, team.Afkort, perf, placeText(plek),
                                   numVar(rs.value(u"Tpnt"_qs)), numVar(rs.value(u"Pnt"_qs)), u"0"_qs, rk,
                                   num(CurrentItemRef), team.Naam, QString(), num(heat), num(team.Nommer), num(pres), lane,
                                   num(double(nommer)), numVar(rs.value(u"Tvw"_qs)), num(CurrentItemLevel), QString()});
@@ -428,6 +470,9 @@ void CaptureSession::LoadItemForCapture(int row)
     }
     if (recordMark && data.settings.Geslag == 1)
         recordUpdateAvailable = true;
+    // Stored in order of performance, a special result (0.1 to 0.5) would lead a timed item.
+    if (withoutResult)
+        resultsFirst();
 
     timingFrameShown = ItemType == 1 || ItemType == 3 || ItemType == 5;
     windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
@@ -486,20 +531,14 @@ bool CaptureSession::EvaluatePerformance(int row)
     }
     double number = typed->value;
     QString written = typed->written;
-    double scored = number;
-    const bool hand = timing != Timing::Electronic;
-    if (hand && ItemType == 1) {
-        if (timing == Timing::Hand1) {
+    if (timing != Timing::Electronic && ItemType == 1) {
+        if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
-            scored = number;
-        } else {
-            scored = roundUpToTenth(number);
-        }
         written = twoDecimals(number);
     }
     flxInvoer.setText(row, ePrestasie, written);
     flxInvoer.setText(row, eVolWrde, num(number));
-    const int points = TvwPoints(scored, hand);
+    const int points = pointsOf(number);
     flxInvoer.setText(row, eTvw, QString::number(points));
     flxInvoer.setText(row, eIaaf, QString::number(points));
     CheckRecords(row, 1, number);
@@ -513,6 +552,14 @@ std::vector<int> CaptureSession::Calculate()
         if (!flxInvoer.hidden(r) && !EvaluatePerformance(r))
             refused.push_back(r);
     return refused;
+}
+
+int CaptureSession::pointsOf(double number) const
+{
+    const bool hand = timing != Timing::Electronic;
+    // With two decimals kept, a hand time is still scored from the tenth above it.
+    const double scored = hand && ItemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+    return TvwPoints(scored, hand);
 }
 
 void CaptureSession::CheckRecords(int row, int place, double performance)
@@ -541,6 +588,17 @@ void CaptureSession::CheckRecords(int row, int place, double performance)
 
 void CaptureSession::sortForPlacing()
 {
+    // A row stored by an older writer may hold a performance without its points; placed by those
+    // it would fall behind slower rows.
+    for (int r = 1; r < flxInvoer.rows(); ++r) {
+        const double performance = flxInvoer.number(r, eVolWrde);
+        if (!isValidPerformance(performance) || flxInvoer.number(r, eTvw) > 0)
+            continue;
+        const QString points = QString::number(pointsOf(performance));
+        flxInvoer.setText(r, eTvw, points);
+        if (flxInvoer.number(r, eIaaf) <= 0)
+            flxInvoer.setText(r, eIaaf, points);
+    }
     const bool field = isFieldItem();
     flxInvoer.sortWith([field](const QStringList &a, const QStringList &b) {
         const double pa = leadingNumber(a.value(eVolWrde)), pb = leadingNumber(b.value(eVolWrde));
@@ -684,8 +742,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             result.status = WriteResult::Status::Conflicts;
             return result; // the transaction rolls back: nothing of this save is on file
         }
-        db::Recordset prog(db, "AtlD40");
-        if (!prog.seekRowId(item->rowId) || prog.integer(u"TabVerw"_qs) != item->Verw)
+        db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
+        if (!prog.seekRowId(item->rowId))
             throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
         prog.edit();
         prog.setValue(u"Invoer"_qs, u"X"_qs);
@@ -812,10 +870,22 @@ void CaptureSession::SetSpecialResult(int row, const QString &code)
     m_dirty = true;
 }
 
+void CaptureSession::resultsFirst()
+{
+    flxInvoer.sortWith([](const QStringList &a, const QStringList &b) {
+        const double ha = leadingNumber(a.value(eLp)), hb = leadingNumber(b.value(eLp));
+        if (ha != hb)
+            return ha < hb;
+        return isValidPerformance(leadingNumber(a.value(eVolWrde))) && !isValidPerformance(leadingNumber(b.value(eVolWrde)));
+    });
+}
+
 void CaptureSession::ChooseHeat(int heat)
 {
-    if (flxInvoer.dataRows() >= 2)
+    if (flxInvoer.dataRows() >= 2) {
         flxInvoer.sort({{eLp}, {eTvw, GridSortKey::Kind::Numeric, true}, {ePlek}});
+        resultsFirst(); // a row without a place has none to sort by
+    }
     CurrentHeat = heat;
     if (heat >= 1) {
         for (int r = 1; r < flxBesk.rows(); ++r)
@@ -913,9 +983,9 @@ void CaptureSession::setTiming(Timing t)
 
 // ---------------------------------------------------------------- timing files
 
-bool CaptureSession::ReadTimingFile(const QString &path, TimingFormat format, QString *error)
+bool CaptureSession::ReadTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem)
 {
-    auto file = readTimingFile(path, format, error);
+    auto file = readTimingFile(path, format, problem);
     if (!file)
         return false;
     timingFile = std::move(*file);

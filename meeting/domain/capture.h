@@ -54,6 +54,12 @@ QString itemName(const ItemDefinition &d, Language l);
 /// A set's record of the loaded item as shown: "Geen" when there is none, "Nuwe Item" for a new item.
 QString shownRecord(const RecordSetRow &set, int itemType, Language l);
 
+/// An active set and its record of the loaded item, as the records frame shows it.
+struct ItemRecord {
+    QString Naam, Simb;
+    QString shown;
+};
+
 /// What a save, scratch or mark reports.
 struct WriteResult {
     enum class Status { Done, NothingLoaded, UnreadablePerformance, Refused, Failed, Conflicts };
@@ -135,6 +141,9 @@ public:
     /// txtItm, the name of the item's result document: "12-S14-100m-Finaal".
     QString itemDocumentName(Language l) const;
     const ItemDefinition *currentDefinition() const;
+    /// The loaded item's record in every active set, in the order of the sets: what the records
+    /// frame shows and every paper of the item prints.
+    std::vector<ItemRecord> itemRecords(Language l) const;
     /// The item-list row whose number reads as the typed one ("12", "12a"); none for no match.
     std::optional<int> findItemByNumber(const QString &typed) const;
 
@@ -148,6 +157,7 @@ public:
     void CheckRecords(int row, int place, double performance);
     void PlaceEntries();
     /// Orders every row for placing: rows with a result first, then table points, then performance.
+    /// A row with a result but no points gets its points first.
     void sortForPlacing();
     /// Athletes were written here (not by another program): the team lists are read again.
     void athletesChanged() { m_athletes.valid = false; }
@@ -175,7 +185,8 @@ public:
     /// The timing option chosen: marks the item "E" or "H".
     void setTiming(Timing t);
 
-    bool ReadTimingFile(const QString &path, TimingFormat format, QString *error = nullptr);
+    /// Takes a timing file in place of the last one; a refused file changes nothing.
+    bool ReadTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem = nullptr);
     void ReadAndPlaceTimes();
 
     void ListTeamAthletes();
@@ -212,10 +223,14 @@ private:
     };
     static LoadedEntry loadedEntry(const db::Recordset &rs);
     QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
+    /// The table points of a performance number under the item's timing.
+    int pointsOf(double number) const;
     bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
     bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
     bool moveHeatMatches(int heatOfRow) const;
     void numberRows();
+    /// Within each heat, the rows with a result before those with a special result or none.
+    void resultsFirst();
     void refreshFromItem();
     QString athleteText(const QString &first, const QString &surname, const QString &lane) const;
     bool m_dirty = false;

@@ -175,8 +175,8 @@ private:
         h.time = round.Tyd;
         h.round = nextRoundText(m_s.CurrentItemLevel, m_o.language);
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.NextHeatCount);
-        for (const RecordSetRow &set : m_s.flxRekords)
-            h.records.push_back({set.Naam, shownRecord(set, m_s.ItemType, m_o.language)});
+        for (const ItemRecord &r : m_s.itemRecords(m_o.language))
+            h.records.push_back({r.Naam, r.shown});
         if (m_s.ActiveRecordSetCount == 1)
             h.records.push_back({round.Naam, round.Jaar});
         h.ownLogo = m_o.ownLogo;

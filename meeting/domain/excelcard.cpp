@@ -140,6 +140,7 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
     const ItemListRow *item = session.currentItem();
     WorkGrid &added = card.flxExcByvoeg;
     card.registered.resize(size_t(added.dataRows()), false);
+    bool any = false;
     const auto teamRow = [&](const QString &abbreviation) -> int {
         for (int t = 0; t < int(session.teams.size()); ++t)
             if (session.teams[size_t(t)].Afkort.trimmed() == abbreviation)
@@ -207,12 +208,17 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
             continue;
         }
         card.registered[size_t(i - 1)] = true;
+        any = true;
         session.CurrentTeam = team;
         session.flxInvoer.addRow({first + u", "_qs + surname, abbreviation, added.text(i, cPrestasie), added.text(i, cPos), {},
                                   {}, added.text(i, cWind), {}, num(item->Verw), first, surname, added.text(i, cBN), {}, {},
                                   added.text(i, cLP), num(double(athlete)), {}, num(item->UVlak), {}});
     }
-    session.athletesChanged();
+    if (any) {
+        session.athletesChanged();
+        // The add-athletes panel shows the team of the last athlete registered, with its new athletes.
+        session.ListTeamAthletes();
+    }
     PlaceImportedRows(session);
     return problems;
 }
@@ -279,7 +285,7 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     card.genderCaption = sheets::cardGenderCaption(next->Ges, next->Oud);
     card.age = QString::number(next->Oud);
     QStringList records;
-    for (const RecordSetRow &r : session.flxRekords)
+    for (const ItemRecord &r : session.itemRecords(l))
         records << r.Naam + u" - "_qs + r.shown;
     card.records = records.join(u" ; "_qs);
     for (int r = 1; r < flxLUit.rows(); ++r) {

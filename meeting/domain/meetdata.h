@@ -59,7 +59,7 @@ struct ItemDefinition {
 struct RecordSetRow {
     QString Naam;
     QString Simb;
-    QString shown; ///< the record as shown, "Geen" / "Nuwe Item" in their language
+    QString typed; ///< as typed with "Wysig" until the item is loaded again; empty otherwise
     int Verw = 0;
     int column = 0; ///< 0..6: which Rek of ItemDefinition holds this set's records
     std::optional<double> record; ///< none when the set holds no record for the item

@@ -272,7 +272,7 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
             continue;
         RecordSetRow &set = session.flxRekords[i];
         set.record = entries[i]->value;
-        set.shown = entries[i]->shown;
+        set.typed = entries[i]->shown;
         d.Rek[size_t(set.column)] = points::plainNumberText(entries[i]->value);
     }
     return refused;

@@ -47,10 +47,10 @@ void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const 
     const QString title = (l == Language::English ? def.Eng : def.Afr) + u"    "_qs + def.Nota;
     vsp.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
              resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');
-    if (!session.flxRekords.empty()) {
+    if (const std::vector<ItemRecord> records = session.itemRecords(l); !records.empty()) {
         QString line = tr(l, u"Huidige rekord(s): ", u"Current record(s): ");
-        for (size_t i = 0; i < session.flxRekords.size(); ++i) {
-            const RecordSetRow &r = session.flxRekords[i];
+        for (size_t i = 0; i < records.size(); ++i) {
+            const ItemRecord &r = records[i];
             if (i > 0)
                 line += u"  ;  "_qs;
             line += r.Naam + u" ("_qs + r.Simb + u") - "_qs + r.shown;
@@ -334,9 +334,10 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
         at(1200, particularY[i], particulars[i].first);
         at(2500, particularY[i], particulars[i].second);
     }
-    for (size_t r = 0; r < session.flxRekords.size(); ++r) {
-        at(7500, 2950 + 300.0 * double(r), session.flxRekords[r].Naam);
-        at(9500, 2950 + 300.0 * double(r), session.flxRekords[r].shown);
+    const std::vector<ItemRecord> records = session.itemRecords(l);
+    for (size_t r = 0; r < records.size(); ++r) {
+        at(7500, 2950 + 300.0 * double(r), records[r].Naam);
+        at(9500, 2950 + 300.0 * double(r), records[r].shown);
     }
 
     vsp.setPosition({1200, 5600});

@@ -1,7 +1,12 @@
 #include "timingfile.h"
 
+#include "points/performancereader.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace dovrin::meeting {
 
@@ -37,40 +42,138 @@ QString stripBlanks(const QString &s)
     return s.mid(a, b - a);
 }
 
-QStringList readLines(const QByteArray &bytes)
+QString field(const QStringList &fields, int n) { return n <= fields.size() ? fields[n - 1] : QString(); }
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
-    const QString text = decodeTimingText(bytes);
-    QStringList lines;
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray withoutByteOrderMark(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes;
+}
+
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0) || u == 0xFFFD;
+}
+
+bool hasControl(const QString &line) { return std::any_of(line.cbegin(), line.cend(), isControl); }
+
+bool isWhole(const QString &s, int maxDigits)
+{
+    return !s.isEmpty() && s.size() <= maxDigits && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "DNF", "DQ", "DNS": what timing equipment writes where there is no place or time.
+bool isCode(const QString &s)
+{
+    return !s.isEmpty() && s.size() <= 4 &&
+           std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+}
+
+bool isTime(const QString &s)
+{
+    const points::TypedPerformance p = points::readPerformance(s, points::Measure::Time);
+    return p.ok() && !p.empty;
+}
+
+struct RawLines {
+    std::vector<QByteArray> lines;
+    TimingFileProblem problem;
+};
+
+// Lines up to the first empty one, each read only as far as the limit allows.
+RawLines readRawLines(QIODevice &in)
+{
+    RawLines out;
+    if (!in.isSequential() && in.size() > kTimingFileMaxBytes) {
+        out.problem.kind = TimingFileProblem::Kind::TooLarge;
+        return out;
+    }
+    // A character takes at most four bytes of UTF-8; the decoded line is measured again.
+    const qint64 lineBytes = 4 * qint64(kTimingLineMaxChars) + 2;
+    qint64 total = 0;
+    while (!in.atEnd()) {
+        QByteArray line = in.readLine(lineBytes + 1);
+        if (line.isEmpty())
+            break; // a read error: what was read so far is judged
+        total += line.size();
+        if (total > kTimingFileMaxBytes) {
+            out.problem.kind = TimingFileProblem::Kind::TooLarge;
+            return out;
+        }
+        const bool ended = line.endsWith('\n');
+        if (!ended && !in.atEnd()) {
+            out.problem = {TimingFileProblem::Kind::LineTooLong, int(out.lines.size()) + 1, {}, {}};
+            out.problem.lineText = QString::fromLatin1(line.left(60));
+            return out;
+        }
+        if (ended)
+            line.chop(1);
+        if (line.endsWith('\r'))
             line.chop(1);
         if (line.trimmed().isEmpty())
             break;
-        lines.append(line);
+        out.lines.push_back(line);
     }
-    return lines;
+    return out;
 }
 
-QString field(const QStringList &fields, int n) { return n <= fields.size() ? fields[n - 1] : QString(); }
+QString shownLine(const QString &line)
+{
+    QString shown = line.left(60);
+    for (QChar &c : shown)
+        if (isControl(c) || c == u'\t')
+            c = u' ';
+    return shown;
+}
 
 } // namespace
 
-QString decodeTimingText(const QByteArray &raw)
+std::optional<TimingFile> readTimingFile(QIODevice &in, TimingFormat format, TimingFileProblem *problem)
 {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return fromCp1252(bytes);
-}
+    TimingFileProblem none;
+    TimingFileProblem &p = problem ? *problem : none;
+    p = {};
+    RawLines raw = readRawLines(in);
+    if (raw.problem.kind != TimingFileProblem::Kind::None) {
+        p = raw.problem;
+        p.lineText = shownLine(p.lineText);
+        return std::nullopt;
+    }
+    // One encoding for the whole file, as the equipment wrote it.
+    if (!raw.lines.empty())
+        raw.lines.front() = withoutByteOrderMark(raw.lines.front());
+    bool utf8 = true;
+    for (const QByteArray &l : raw.lines)
+        utf8 = utf8 && strictUtf8(l).has_value();
+    QStringList lines;
+    for (const QByteArray &l : raw.lines)
+        lines << (utf8 ? QString::fromUtf8(l) : fromCp1252(l));
 
-TimingFile parseTimingFile(const QByteArray &bytes, TimingFormat format)
-{
+    const auto refuse = [&](TimingFileProblem::Kind kind, int index) -> std::optional<TimingFile> {
+        p.kind = kind;
+        p.line = index + 1;
+        p.lineText = shownLine(lines[index]);
+        return std::nullopt;
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > kTimingLineMaxChars)
+            return refuse(TimingFileProblem::Kind::LineTooLong, i);
+        if (hasControl(lines[i]))
+            return refuse(TimingFileProblem::Kind::NotTheFormat, i);
+    }
+
     TimingFile file;
-    const QStringList lines = readLines(bytes);
     if (format == TimingFormat::TimeTronix) {
         if (!lines.isEmpty()) {
             const QStringList header = stripBlanks(lines[0]).split(u'\t');
@@ -79,44 +182,67 @@ TimingFile parseTimingFile(const QByteArray &bytes, TimingFormat format)
             file.dateTime = header.size() > 1 ? stripBlanks(header.last()) : QString();
         }
         for (int i = 2; i < lines.size(); ++i) {
-            const QStringList f = stripBlanks(lines[i]).split(u'\t');
+            const QString line = stripBlanks(lines[i]);
+            const QStringList f = line.split(u'\t');
             TimingRow row{stripBlanks(field(f, 1)), stripBlanks(field(f, 2)), stripBlanks(field(f, 3))};
+            const bool shaped = f.size() >= 2 && (row.place.isEmpty() || isWhole(row.place, 4) || isCode(row.place)) &&
+                                (row.lane.isEmpty() || isWhole(row.lane, 3)) &&
+                                (row.time.isEmpty() || isCode(row.time) || isTime(row.time));
+            if (!shaped)
+                return refuse(TimingFileProblem::Kind::NotTheFormat, i);
             if (!row.place.isEmpty())
                 file.rows.push_back(row);
         }
-        return file;
+    } else {
+        int taken = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QStringList f = stripBlanks(lines[i]).split(u'\t');
+            QString time = field(f, 2).trimmed();
+            const QString lane = stripBlanks(field(f, 3));
+            if (f.size() < 2 || !(lane.isEmpty() || isWhole(lane, 3)))
+                return refuse(TimingFileProblem::Kind::NotTheFormat, i);
+            if (time.size() <= 3)
+                continue; // "DNF" and the like: no time, no place
+            qsizetype lead = 0;
+            while (lead < time.size() && (time[lead] == u'0' || time[lead] == u':'))
+                ++lead;
+            if (lead < time.size())
+                time = time.mid(lead);
+            if (!isTime(time))
+                return refuse(TimingFileProblem::Kind::NotTheFormat, i);
+            file.rows.push_back({QString::number(++taken), lane, time});
+        }
     }
-    int taken = 0;
-    for (const QString &line : lines) {
-        const QStringList f = stripBlanks(line).split(u'\t');
-        QString time = field(f, 2).trimmed();
-        if (time.size() <= 3)
-            continue;
-        qsizetype lead = 0;
-        while (lead < time.size() && (time[lead] == u'0' || time[lead] == u':'))
-            ++lead;
-        if (lead < time.size())
-            time = time.mid(lead);
-        file.rows.push_back({QString::number(++taken), stripBlanks(field(f, 3)), time});
+    if (file.rows.empty()) {
+        p.kind = TimingFileProblem::Kind::NoResults;
+        return std::nullopt;
     }
     return file;
 }
 
-std::optional<TimingFile> readTimingFile(const QString &path, TimingFormat format, QString *error)
+std::optional<TimingFile> parseTimingFile(const QByteArray &bytes, TimingFormat format, TimingFileProblem *problem)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readTimingFile(buffer, format, problem);
+}
+
+std::optional<TimingFile> readTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
+        if (problem)
+            *problem = {TimingFileProblem::Kind::CannotRead, 0, {}, f.errorString()};
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
+    auto file = readTimingFile(f, format, problem);
     if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
+        if (problem)
+            *problem = {TimingFileProblem::Kind::CannotRead, 0, {}, f.errorString()};
         return std::nullopt;
     }
-    return parseTimingFile(bytes, format);
+    return file;
 }
 
 } // namespace dovrin::meeting

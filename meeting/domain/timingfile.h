@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 namespace dovrin::meeting {
 
 enum class TimingFormat { TimeTronix, Alge };
@@ -29,15 +31,34 @@ struct TimingFile {
     std::vector<TimingRow> rows;
 };
 
-/// The text of a timing file: UTF-8 when it is valid UTF-8 (a byte-order mark is dropped),
-/// otherwise Windows-1252.
-QString decodeTimingText(const QByteArray &bytes);
+/// Files from timing equipment are a few kilobytes; anything far beyond is not one.
+constexpr qint64 kTimingFileMaxBytes = 10 * 1024 * 1024;
+constexpr int kTimingLineMaxChars = 4000;
 
-/// Reads the results of a file's bytes. Lines end at "\n" or "\r\n"; reading stops at the first
-/// empty line; any number of lines and fields is taken.
-TimingFile parseTimingFile(const QByteArray &bytes, TimingFormat format);
+/// Why a timing file was refused; nothing of it is taken then.
+struct TimingFileProblem {
+    enum class Kind {
+        None,
+        CannotRead,  ///< it could not be opened or read (detail says why)
+        TooLarge,    ///< larger than kTimingFileMaxBytes
+        LineTooLong, ///< a line longer than kTimingLineMaxChars
+        NotTheFormat, ///< a line that the chosen make does not write
+        NoResults,   ///< not one result line (an empty or cut-off file)
+    } kind = Kind::None;
+    int line = 0;     ///< the first bad line, from 1; 0 when no one line is to blame
+    QString lineText; ///< that line, control characters shown as blanks, at most 60 characters
+    QString detail;
+};
 
-/// Reads a file from disk; none when it cannot be read.
-std::optional<TimingFile> readTimingFile(const QString &path, TimingFormat format, QString *error = nullptr);
+/// Reads the results of a timing file: UTF-8 when it is valid UTF-8 (a byte-order mark is
+/// dropped), otherwise Windows-1252. Lines end at "\n" or "\r\n"; reading stops at the first
+/// empty line. A Time Tronix file is a header line, a line of headings and result lines of place,
+/// lane and time separated by tabs; an Alge file holds only result lines whose second field is
+/// the time and third the lane. A file with a line of another shape, or no result line, is
+/// refused whole; so is a line or file beyond the limits above, before it is read whole.
+std::optional<TimingFile> readTimingFile(QIODevice &in, TimingFormat format, TimingFileProblem *problem = nullptr);
+std::optional<TimingFile> parseTimingFile(const QByteArray &bytes, TimingFormat format,
+                                          TimingFileProblem *problem = nullptr);
+std::optional<TimingFile> readTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem = nullptr);
 
 } // namespace dovrin::meeting

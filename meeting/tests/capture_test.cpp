@@ -175,6 +175,36 @@ TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
     EXPECT_EQ(s.flxInvoer.text(1, eWind), u"1.8");
 }
 
+TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
+{
+    const struct {
+        const char *what;
+        int item, event;
+        double faster, slower;
+    } cases[] = {{"timed", 1, m_100m, 11.9, 12.4}, {"field", 2, m_longJump, 6.1, 5.5}};
+    for (const auto &c : cases) {
+        enter(1001, c.event, 1, 1);
+        enter(2001, c.event, 1, 2);
+    }
+    CaptureSession &s = open();
+    for (const auto &c : cases) {
+        s.LoadItemForCapture(c.item);
+        const int slowerPoints = s.TvwPoints(c.slower, false);
+        ASSERT_GT(slowerPoints, 0) << c.what;
+        // An older writer stored the better performance without its points.
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = 2, Tpnt = 0, Tvw = 0 WHERE Nommer = 1001 AND Tnom = ?"_qs,
+                        {c.faster, c.event});
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = 1, Tpnt = ?, Tvw = ? WHERE Nommer = 2001 AND Tnom = ?"_qs,
+                        {c.slower, slowerPoints, slowerPoints, c.event});
+        s.LoadItemForCapture(c.item);
+        s.PlaceEntries();
+        EXPECT_EQ(s.flxInvoer.text(1, eAverw), u"1001") << c.what;
+        EXPECT_EQ(s.flxInvoer.text(1, ePlek), u"1") << c.what;
+        EXPECT_EQ(s.flxInvoer.text(1, eTvw), QString::number(s.TvwPoints(c.faster, false))) << c.what;
+        EXPECT_EQ(s.flxInvoer.text(2, eTvw), QString::number(slowerPoints)) << c.what;
+    }
+}
+
 TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 25"_qs);
@@ -216,8 +246,8 @@ TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
     ASSERT_TRUE(s.SaveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"1002|0.5");
     s.LoadItemForCapture(1);
-    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"DQ"); // stored order: the lower value first
-    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"11.90");
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"11.90"); // the result before the special one
+    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"DQ");
 }
 
 TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
@@ -248,6 +278,35 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.7"_qs}));
     ASSERT_TRUE(s.SaveItemResults(db::OnConflict::Overwrite).ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
+}
+
+TEST_F(CaptureTest, AnItemHoldingTwoRowsOfOneAthleteShowsOneAndSavesWithoutConflict)
+{
+    // An older file may hold the same athlete twice in one round; the rows differ in lane.
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    enter(1001, m_100m, 1, 5);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxBesk.dataRows(), 2);
+    s.MoveAllAvailableToEntry();
+    const auto typeIn = [&](const char16_t *first, const char16_t *second) {
+        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+            s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(s.flxInvoer.text(r, eAverw) == u"1001" ? first : second));
+            ASSERT_TRUE(s.EvaluatePerformance(r));
+        }
+        s.PlaceEntries();
+    };
+    typeIn(u"12.0", u"12.5");
+    ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    const QStringList fields{u"Nommer"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs};
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.0|1"_qs, u"1002|4|12.5|2"_qs, u"1001|5|0.0|0"_qs}));
+
+    // Loaded again, the blank row would sort first; the row shown and saved is still the first stored.
+    s.LoadItemForCapture(1);
+    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    typeIn(u"12.8", u"12.5");
+    ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.8|2"_qs, u"1002|4|12.5|1"_qs, u"1001|5|0.0|0"_qs}));
 }
 
 TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
@@ -377,8 +436,8 @@ TEST_F(CaptureTest, ReadAndPlaceMovesTimedLanesOfTheHeatShown)
     enter(2002, m_100m, 2, 6);
     CaptureSession &s = open();
     s.ChooseHeat(2);
-    s.timingFile = parseTimingFile("H2\t0.0\tnow\nh\n1\t5\t11.80\n2\t4\t12.02\n3\t4\t12.50\n4\t9\t13.00\nDNF\t6\t\n",
-                                   TimingFormat::TimeTronix);
+    s.timingFile = *parseTimingFile("H2\t0.0\tnow\nh\n1\t5\t11.80\n2\t4\t12.02\n3\t4\t12.50\n4\t9\t13.00\nDNF\t6\t\n",
+                                    TimingFormat::TimeTronix);
     s.ReadAndPlaceTimes();
     ASSERT_EQ(s.flxInvoer.dataRows(), 2);
     EXPECT_EQ(s.flxInvoer.text(1, eAverw), u"2001");

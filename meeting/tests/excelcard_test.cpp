@@ -227,6 +227,12 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     EXPECT_EQ(s.flxInvoer.text(1, eSpan), u"ALP"_qs);
     EXPECT_EQ(s.flxInvoer.text(1, ePunte), u"5"_qs);
     EXPECT_EQ(s.flxInvoer.text(2, eSpan), u"TEMP"_qs);
+    // The add-athletes panel shows the team of the last athlete registered, the new one listed.
+    ASSERT_GE(s.CurrentTeam, 1);
+    EXPECT_EQ(s.teams[size_t(s.CurrentTeam - 1)].Afkort, u"TEMP"_qs);
+    ASSERT_EQ(s.flxNAtleet.dataRows(), 1);
+    EXPECT_EQ(s.flxNAtleet.text(1, nVan), u"Solo"_qs);
+    EXPECT_EQ(s.nextRunningNumber, 2);
 
     // A second press registers nobody again.
     EXPECT_EQ(RegisterNewFromExcel(s, c).size(), 1u);
@@ -258,6 +264,7 @@ protected:
         m_meeting->exec(u"UPDATE AtlD40 SET UFvlak = 4 WHERE Nommer = 2"_qs);
         test::MeetingBuilder b(*m_meeting);
         b.item(5, m_longJump, 0);
+        b.record(2, m_longJump, 6.2, u"Springer"_qs);
         b.commit();
     }
     WorkGrid draw(int count) const
@@ -298,6 +305,7 @@ TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
     EXPECT_EQ(r.text(u"A14"_qs), u"2001"_qs); // the empty slot takes no row
     EXPECT_EQ(r.text(u"E14"_qs), u"3"_qs);
     EXPECT_EQ(r.text(u"G15"_qs), u"Voeg onder by/Add new below"_qs);
+    EXPECT_EQ(r.text(u"S9"_qs), u"Meet - Geen ; Province - 6.20"_qs); // as stored before the run
 
     ExcelCard card;
     ASSERT_EQ(ReadExcelCard(written.path, card), sheets::Reader::Error::None);

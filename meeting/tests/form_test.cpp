@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <random>
+
 namespace dovrin::meeting::testing {
 namespace {
 
@@ -203,6 +205,7 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5, Plek = 1"_qs);
     m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '9.50', 0, '')"_qs,
                     {m_shot});
+    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (2, ?, 12.4, 'Sterk', 'Arm')"_qs, {m_shot});
     auto f = form(Language::Afrikaans);
     f->show();
     ASSERT_TRUE(f->goToItem(4));
@@ -213,6 +216,7 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
     EXPECT_TRUE(f->preview()->isVisible());
     QString text = f->preview()->document()->dump();
     EXPECT_TRUE(text.contains(u"Volle uitslag."_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Huidige rekord(s): Meet (M) - Geen  ;  Province (P) - 12.40"_qs)) << text.toStdString();
     const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
     if (!folder.isEmpty())
         f->preview()->savePdf(folder + u"/result-sheet.pdf"_qs);
@@ -470,6 +474,8 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
         const QDir cards(f->session().data.FolderPaths.drawCardFolder());
         EXPECT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1) << cards.path().toStdString();
+        if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty() && !cards.isEmpty())
+            QFile::copy(cards.filePath(cards.entryList({u"I-001-*.xlsx"_qs}).value(0)), shots + u"/drawcard.xlsx"_qs);
         find<QPushButton>(f.get(), "cmdExcKaart")->click();
         EXPECT_EQ(answers.texts.size(), 1);
     }
@@ -663,6 +669,46 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
     shoot(f.get(), u"standings-backup-en"_qs);
+}
+
+TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
+{
+    QTemporaryDir dir;
+    std::mt19937 random(7);
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += char(random() & 0xFF);
+    const QString junk = dir.filePath(u"ruis.txt"_qs), good = dir.filePath(u"hitte.txt"_qs);
+    for (const auto &[path, bytes] : {std::pair{junk, noise},
+                                      std::pair{good, "Heat " + QByteArray(3000, 'x') + "\t+0.4\tnow\nh\n1\t4\t11.52\n"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdETyd")->click();
+    auto *timing = find<ui::Grid>(f.get(), "flxETyd");
+    {
+        test::MessageAnswers answers;
+        answers.seen = [&](QMessageBox *box) { shoot(box, u"timing-refused-af"_qs); };
+        EXPECT_FALSE(f->takeTimingFile(junk));
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"ruis.txt"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(u"nie 'n Time Tronix-lêer nie: reël 1"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(u"Niks is gelaai nie."_qs));
+    }
+    EXPECT_EQ(timing->rows(), 1);
+    EXPECT_TRUE(find<QLabel>(f.get(), "Data1_3")->text().isEmpty());
+
+    const int width = f->width();
+    EXPECT_TRUE(f->takeTimingFile(good));
+    EXPECT_EQ(timing->rows(), 2);
+    auto *heading = find<QLabel>(f.get(), "Data1_3");
+    EXPECT_LT(heading->text().size(), 200);
+    EXPECT_EQ(heading->toolTip().size(), 3005);
+    EXPECT_EQ(f->width(), width);
+    shoot(f.get(), u"timing-long-header-af"_qs);
 }
 
 } // namespace

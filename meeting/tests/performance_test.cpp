@@ -4,6 +4,10 @@
 
 #include "fixture.h"
 
+#include <QBuffer>
+
+#include <random>
+
 namespace dovrin::meeting {
 namespace {
 
@@ -69,53 +73,124 @@ TEST(AgeLimits, StoredCodesMapToAges)
 TEST(TimingFile, TimeTronixHeaderAndResults)
 {
     const QByteArray bytes = "Heat 2\t+1.2\t16/12/2026 10:15:02\r\nPlace\tLane\tTime\r\n1\t4\t11.52\r\n2\t6\t11.80\tx\r\n"
-                             "\t3\t12.00\r\n3\t2\t12.10\r\n\r\n4\t1\t13.00\r\n";
-    const TimingFile f = parseTimingFile(bytes, TimingFormat::TimeTronix);
-    EXPECT_EQ(f.heading, u"Heat 2");
-    EXPECT_EQ(f.wind, u"+1.2");
-    EXPECT_EQ(f.dateTime, u"16/12/2026 10:15:02");
-    ASSERT_EQ(f.rows.size(), 3u); // a row without a place goes; the empty line ends the file
-    EXPECT_EQ(f.rows[0].lane, u"4");
-    EXPECT_EQ(f.rows[1].time, u"11.80");
-    EXPECT_EQ(f.rows[2].place, u"3");
+                             "\t3\t12.00\r\n3\t2\t12.10\r\nDNF\t5\t\r\n\r\n4\t1\t13.00\r\n";
+    const auto f = parseTimingFile(bytes, TimingFormat::TimeTronix);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->heading, u"Heat 2");
+    EXPECT_EQ(f->wind, u"+1.2");
+    EXPECT_EQ(f->dateTime, u"16/12/2026 10:15:02");
+    ASSERT_EQ(f->rows.size(), 4u); // a row without a place goes; the empty line ends the file
+    EXPECT_EQ(f->rows[0].lane, u"4");
+    EXPECT_EQ(f->rows[1].time, u"11.80");
+    EXPECT_EQ(f->rows[2].place, u"3");
+    EXPECT_EQ(f->rows[3].place, u"DNF");
 }
 
 TEST(TimingFile, AlgeTimesLosesLeadingZerosAndSkipsShortOnes)
 {
     const QByteArray bytes = "a\t00:10.52\t3\nb\tDNF\t4\nc\t00:11.02\t5\nd\t0:0\t6\ne\t01:02.30\t7\n";
-    const TimingFile f = parseTimingFile(bytes, TimingFormat::Alge);
-    ASSERT_EQ(f.rows.size(), 3u);
-    EXPECT_EQ(f.rows[0].time, u"10.52");
-    EXPECT_EQ(f.rows[0].lane, u"3");
-    EXPECT_EQ(f.rows[1].place, u"2");
-    EXPECT_EQ(f.rows[2].time, u"1:02.30");
+    const auto f = parseTimingFile(bytes, TimingFormat::Alge);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->rows.size(), 3u);
+    EXPECT_EQ(f->rows[0].time, u"10.52");
+    EXPECT_EQ(f->rows[0].lane, u"3");
+    EXPECT_EQ(f->rows[1].place, u"2");
+    EXPECT_EQ(f->rows[2].time, u"1:02.30");
 }
 
-TEST(TimingFile, DamagedAndLongFilesAreReadWithoutLimits)
+TEST(TimingFile, LongButWellFormedFilesAreRead)
 {
-    // Windows-1252 bytes (0xEB, 0x96) in the heat name; a header of 30 fields.
+    // Windows-1252 bytes (0xEB, 0x96) in the heat name; a header of 30 fields; 500 results.
     QByteArray header = "Hitte \xEB\x96" "A";
     for (int i = 0; i < 30; ++i)
         header += "\tf" + QByteArray::number(i);
     QByteArray bytes = header + "\nheads\n";
     for (int i = 1; i <= 500; ++i)
         bytes += QByteArray::number(i) + "\t" + QByteArray::number(i % 8 + 1) + "\t" + QByteArray::number(10 + i / 100.0) + "\n";
-    const TimingFile f = parseTimingFile(bytes, TimingFormat::TimeTronix);
-    EXPECT_EQ(f.heading, QString::fromUtf16(u"Hitte ë–A"));
-    EXPECT_EQ(f.dateTime, u"f29");
-    EXPECT_EQ(f.rows.size(), 500u);
+    const auto f = parseTimingFile(bytes, TimingFormat::TimeTronix);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->heading, QString::fromUtf16(u"Hitte ë–A"));
+    EXPECT_EQ(f->dateTime, u"f29");
+    EXPECT_EQ(f->rows.size(), 500u);
 
-    // UTF-8 with a byte-order mark; a line without tabs is all place.
-    const TimingFile u = parseTimingFile("\xEF\xBB\xBFRonde \xC3\xAB\tw\nx\njunk\n", TimingFormat::TimeTronix);
-    EXPECT_EQ(u.heading, QString::fromUtf16(u"Ronde ë"));
-    ASSERT_EQ(u.rows.size(), 1u);
-    EXPECT_EQ(u.rows[0].place, u"junk");
-    EXPECT_TRUE(u.rows[0].time.isEmpty());
+    // UTF-8 with a byte-order mark; a heading line of exactly the longest length taken.
+    const auto u = parseTimingFile("\xEF\xBB\xBFRonde \xC3\xAB\tw\n" + QByteArray(kTimingLineMaxChars, 'h') + "\n1\t4\t11.00\n",
+                                   TimingFormat::TimeTronix);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->heading, QString::fromUtf16(u"Ronde ë"));
+}
 
-    // Binary garbage and empty files give no rows and no failure.
-    EXPECT_TRUE(parseTimingFile(QByteArray("\x00\x01\xFF\xFE\t\t\t", 7), TimingFormat::Alge).rows.empty());
-    EXPECT_TRUE(parseTimingFile({}, TimingFormat::TimeTronix).rows.empty());
-    EXPECT_FALSE(readTimingFile(u"/nonexistent/file.txt"_qs, TimingFormat::TimeTronix));
+TEST(TimingFile, FilesOfAnotherShapeAreRefusedNamingTheFirstBadLine)
+{
+    std::mt19937 random(40);
+    QByteArray noise;
+    for (int i = 0; i < 20000; ++i)
+        noise += char(random() & 0xFF);
+    using Kind = TimingFileProblem::Kind;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        TimingFormat format;
+        Kind kind;
+        int line;
+        const char16_t *shown;
+    } cases[] = {
+        {"random bytes as Time Tronix", noise, TimingFormat::TimeTronix, Kind::NotTheFormat, 1, nullptr},
+        {"random bytes as Alge", noise, TimingFormat::Alge, Kind::NotTheFormat, 1, nullptr},
+        {"semicolons for tabs", "Heat 1;+0.5;now\nPlace;Lane;Time\n1;4;11.52\n", TimingFormat::TimeTronix,
+         Kind::NotTheFormat, 3, u"1;4;11.52"},
+        {"a line without tabs", "Heat\tw\nx\n1\t4\t11.52\njunk\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 4, u"junk"},
+        {"a time that is no time", "H\tw\nx\n1\t4\t11.5x\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 3, u"1 4 11.5x"},
+        {"a lane that is no number", "H\tw\nx\n1\tfour\t11.52\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 3, nullptr},
+        {"a control character inside a line", QByteArray("H\tw\nx\n1\t4\t11\x00" "52\n", 16), TimingFormat::TimeTronix,
+         Kind::NotTheFormat, 3, u"1 4 11 52"},
+        {"an Alge time that is no time", "a\t00:10.52\t3\nb\t12:xx.00\t4\n", TimingFormat::Alge, Kind::NotTheFormat, 2,
+         nullptr},
+        {"an Alge line without fields", "a\t00:10.52\t3\n00:11.00\n", TimingFormat::Alge, Kind::NotTheFormat, 2, nullptr},
+        {"an empty file", "", TimingFormat::TimeTronix, Kind::NoResults, 0, nullptr},
+        {"a header cut short", "Heat 2\t+1.", TimingFormat::TimeTronix, Kind::NoResults, 0, nullptr},
+        {"a header and headings only", "Heat 2\t+1.2\tnow\nPlace\tLane\tTime\n", TimingFormat::TimeTronix,
+         Kind::NoResults, 0, nullptr},
+        {"results without places", "H\tw\nx\n\t4\t11.52\n", TimingFormat::TimeTronix, Kind::NoResults, 0, nullptr},
+        {"only short Alge times", "a\tDNF\t3\n", TimingFormat::Alge, Kind::NoResults, 0, nullptr},
+        {"a line one character too long", "H\tw\n" + QByteArray(kTimingLineMaxChars + 1, 'h') + "\n1\t4\t11.00\n",
+         TimingFormat::TimeTronix, Kind::LineTooLong, 2, nullptr},
+    };
+    for (const auto &c : cases) {
+        TimingFileProblem problem;
+        EXPECT_FALSE(parseTimingFile(c.bytes, c.format, &problem)) << c.what;
+        EXPECT_EQ(problem.kind, c.kind) << c.what;
+        EXPECT_EQ(problem.line, c.line) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(problem.lineText, QString::fromUtf16(c.shown)) << c.what;
+        }
+        EXPECT_LE(problem.lineText.size(), 60) << c.what;
+        for (QChar ch : problem.lineText)
+            EXPECT_GE(ch.unicode(), 0x20) << c.what;
+    }
+}
+
+TEST(TimingFile, HugeFilesAndLinesAreRefusedBeforeTheyAreReadWhole)
+{
+    QBuffer longLine;
+    longLine.setData("Heat " + QByteArray(2 * 1024 * 1024, 'x') + "\nx\n1\t4\t11.00\n");
+    longLine.open(QIODevice::ReadOnly);
+    TimingFileProblem problem;
+    EXPECT_FALSE(readTimingFile(longLine, TimingFormat::TimeTronix, &problem));
+    EXPECT_EQ(problem.kind, TimingFileProblem::Kind::LineTooLong);
+    EXPECT_EQ(problem.line, 1);
+    EXPECT_LT(longLine.pos(), 64 * 1024);
+
+    QBuffer huge;
+    huge.setData(QByteArray(kTimingFileMaxBytes + 1, '\t'));
+    huge.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(readTimingFile(huge, TimingFormat::Alge, &problem));
+    EXPECT_EQ(problem.kind, TimingFileProblem::Kind::TooLarge);
+    EXPECT_EQ(huge.pos(), 0);
+
+    EXPECT_FALSE(readTimingFile(u"/nonexistent/file.txt"_qs, TimingFormat::TimeTronix, &problem));
+    EXPECT_EQ(problem.kind, TimingFileProblem::Kind::CannotRead);
+    EXPECT_FALSE(problem.detail.isEmpty());
 }
 
 } // namespace

@@ -187,7 +187,7 @@ TEST_F(RecordsTest, EditingStoresEveryRowAndTheMarksUseIt)
     ASSERT_EQ(s.flxRekords.size(), 2u);
     // The first set has no row for the 100m: one is added; the second's row keeps its other fields.
     EXPECT_TRUE(EditItemRecords(s, {u"11.2"_qs, u"1.2.3.4.5"_qs}) == std::vector<int>{1});
-    EXPECT_EQ(s.flxRekords[0].shown, u"11.20");
+    EXPECT_EQ(s.flxRekords[0].typed, u"11.20");
     EXPECT_EQ(*s.flxRekords[1].record, 11.0);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Opmerking"_qs}),
               (QStringList{u"2|11.0|Older|kept"_qs, u"1|11.2|<null>|<null>"_qs}));

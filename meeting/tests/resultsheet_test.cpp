@@ -202,6 +202,69 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
     EXPECT_TRUE(QFile::exists(m_dir.filePath(u"Result.doc"_qs)));
 }
 
+TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
+{
+    // Stored before the run and never typed in it: the long jump has a record in the second set only.
+    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (2, ?, 6.2, 'Ver', 'Springer')"_qs, {m_longJump});
+    CaptureSession &s = open();
+    const struct {
+        int item;
+        Language l;
+        const char16_t *line;
+        const char16_t *first, *second;
+    } cases[] = {
+        {1, Language::Afrikaans, u"Huidige rekord(s): Meet (M) - 11.50  ;  Province (P) - 11.00", u"11.50", u"11.00"},
+        {1, Language::English, u"Current record(s): Meet (M) - 11.50  ;  Province (P) - 11.00", u"11.50", u"11.00"},
+        {2, Language::Afrikaans, u"Huidige rekord(s): Meet (M) - Geen  ;  Province (P) - 6.20", u"Geen", u"6.20"},
+        {2, Language::English, u"Current record(s): Meet (M) - None  ;  Province (P) - 6.20", u"None", u"6.20"},
+    };
+    for (const auto &c : cases) {
+        s.LoadItemForCapture(c.item);
+        s.ChooseHeat(0);
+        FieldAttempts a(s);
+        docs::PrintControl sheet;
+        ASSERT_FALSE(PrintItemResult(sheet, s, a, options(c.l)));
+        const QString text = sheet.document()->dump();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.line))) << c.item << text.toStdString();
+
+        docs::PrintControl form;
+        PrintResultForm(form, s, options(c.l));
+        QStringList written;
+        for (const auto &item : form.document()->pages[0].items)
+            if (const auto *ti = std::get_if<docs::TextItem>(&item); ti && ti->cell < 0 && ti->origin.x() == 9500)
+                written << ti->text;
+        EXPECT_EQ(written, (QStringList{QString::fromUtf16(c.first), QString::fromUtf16(c.second)})) << c.item;
+    }
+}
+
+TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
+{
+    // Stored by an older writer without points; the file gives them in order of performance, so
+    // the DQ (0.5) comes first.
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 1, 2);
+    enter(2001, m_100m, 1, 3);
+    enter(2002, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 0.5 WHERE Nommer = 1001 AND Tnom = ?"_qs, {m_100m});
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.0, Plek = 2 WHERE Nommer = 1002 AND Tnom = ?"_qs, {m_100m});
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.8, Plek = 1 WHERE Nommer = 2001 AND Tnom = ?"_qs, {m_100m});
+    CaptureSession &s = open();
+    for (const bool twoHeats : {false, true}) {
+        // Printed straight after the load; with two heats the load shows the first.
+        m_meeting->exec(u"UPDATE AtlD37 SET Been = ? WHERE Nommer = 2002 AND Tnom = ?"_qs, {twoHeats ? 2 : 1, m_100m});
+        s.LoadItemForCapture(1);
+        ASSERT_EQ(s.HeatCount, twoHeats ? 2 : 1);
+        const ResultTableLayout layout = resultTableLayout(1, u"100m"_qs, s.data.settings, Language::Afrikaans);
+        QStringList sheet, form;
+        for (const QStringList &row : resultTableRows(s, layout))
+            sheet << row[0] + u' ' + row[layout.headings.indexOf(u"Uitslag"_qs)];
+        for (const QStringList &row : resultFormRows(s))
+            form << row[4] + u' ' + row[1];
+        EXPECT_EQ(sheet, (QStringList{u"1 11.80"_qs, u"2 12.00"_qs, u" DQ"_qs})) << twoHeats;
+        EXPECT_EQ(form, (QStringList{u"1 11.80"_qs, u"2 12.00"_qs, u"  DQ"_qs})) << twoHeats;
+    }
+}
+
 TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
 {
     CaptureSession &s = open();

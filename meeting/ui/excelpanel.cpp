@@ -1,11 +1,11 @@
 #include "excelpanel.h"
 
 #include "ui/busycursor.h"
+#include "ui/filedialogs.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +78,7 @@ ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : Q
     QGroupBox::hide();
 
     connect(m_chooseFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, title(), m_folder);
+        const QString folder = ui::chooseFolder(this, m_language, title(), m_folder);
         if (!folder.isEmpty())
             setFolder(folder);
     });

@@ -14,13 +14,14 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
+#include "ui/filedialogs.h"
+#include "ui/windowfit.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,6 +46,15 @@ QPushButton *button(QWidget *parent, const char *name)
     auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+// Texts read from files from outside may be of any length: the label keeps its width.
+void setElidedText(QLabel *label, const QString &text)
+{
+    constexpr int kWidth = 160;
+    label->setMaximumWidth(kWidth);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, kWidth));
+    label->setToolTip(text);
 }
 
 QRadioButton *radio(QWidget *parent, const QString &name)
@@ -230,6 +240,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_itemHeading0->setFont(bold);
     m_athlete = new QLabel(page);
     m_athlete->setObjectName(u"lblHitem2"_qs);
+    ui::showsData(m_athlete);
     l->addWidget(m_itemHeading0, 0, 1, 1, 2);
     l->addWidget(m_athlete, 0, 3);
 
@@ -297,15 +308,18 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_entries->setColumnEditable(eLp, true);
     l->addWidget(m_available, 2, 1);
     l->addWidget(m_entries, 2, 2);
-    l->setColumnStretch(2, 2);
+    // The entry grid gets most of the room: its columns up to Record and PB stay in view.
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(2, 3);
 
     auto *side = new QVBoxLayout;
+    side->setSpacing(2); // closer frames, so the page fits a laptop's height
     m_recordsFrame = new QGroupBox(page);
     m_recordsFrame->setObjectName(u"fraRekords"_qs);
     auto *rl = new QVBoxLayout(m_recordsFrame);
     m_records = grid(m_recordsFrame, "flxRekords", 3);
     m_records->horizontalHeader()->hide();
-    m_records->setMaximumHeight(130);
+    m_records->setMaximumHeight(100);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
     m_records->setColumnEditable(2, true);
     m_editRecords = button(m_recordsFrame, "cmdRekords");
@@ -425,7 +439,10 @@ void MeetingForm::buildCapturePage(QWidget *page)
     l->addWidget(m_excelPanel, 3, 1, 1, 3);
     connect(m_excelImport, &QPushButton::clicked, this,
             [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
-    connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, &MeetingForm::showGrids);
+    connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, [this] {
+        showGrids();
+        showAddPanel();
+    });
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
@@ -744,10 +761,11 @@ void MeetingForm::showRecords()
 {
     const QSignalBlocker block(m_records);
     const ui::Grid::Batch batch(m_records);
-    m_records->setRows(int(m_session.flxRekords.size()) + 1);
-    for (int i = 0; i < int(m_session.flxRekords.size()); ++i) {
-        const RecordSetRow &set = m_session.flxRekords[i];
-        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, shownRecord(set, m_session.ItemType, language())});
+    const std::vector<ItemRecord> records = m_session.itemRecords(language());
+    m_records->setRows(int(records.size()) + 1);
+    for (int i = 0; i < int(records.size()); ++i) {
+        const ItemRecord &set = records[i];
+        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, set.shown});
         paint(m_records, i + 1, 2, QColor());
     }
     m_records->resizeColumnsToContents();
@@ -817,9 +835,9 @@ void MeetingForm::showTimingGrid()
     m_timingGrid->setRows(int(f.rows.size()) + 1);
     for (int i = 0; i < int(f.rows.size()); ++i)
         m_timingGrid->setRowTexts(i + 1, {f.rows[i].place, f.rows[i].lane, f.rows[i].time});
-    m_timingLabels[3]->setText(f.heading);
-    m_timingLabels[4]->setText(f.wind);
-    m_timingLabels[5]->setText(f.dateTime);
+    setElidedText(m_timingLabels[3], f.heading);
+    setElidedText(m_timingLabels[4], f.wind);
+    setElidedText(m_timingLabels[5], f.dateTime);
 }
 
 void MeetingForm::showAddPanel()
@@ -1028,18 +1046,52 @@ void MeetingForm::chooseTimingFile()
 {
     const TimingFormat format = m_format[1]->isChecked() ? TimingFormat::Alge : TimingFormat::TimeTronix;
     const QString start = m_session.data.FolderPaths.timingFolder();
-    const QString path = QFileDialog::getOpenFileName(this, t(u"Tyd Invoer", u"Time Capture"), start,
+    const QString path = ui::chooseOpenFile(this, language(), t(u"Tyd Invoer", u"Time Capture"), start,
                                                       timingFilePattern(format) + u";;*"_qs);
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!m_session.ReadTimingFile(path, format, &error)) {
-        ui::warn(this, language(),
-                 t(u"Die tydlêer %1 kan nie gelees word nie: %2", u"The timing file %1 cannot be read: %2").arg(path, error));
-        return;
+    if (!path.isEmpty())
+        takeTimingFile(path);
+}
+
+bool MeetingForm::takeTimingFile(const QString &path)
+{
+    const TimingFormat format = m_format[1]->isChecked() ? TimingFormat::Alge : TimingFormat::TimeTronix;
+    TimingFileProblem problem;
+    if (m_session.ReadTimingFile(path, format, &problem)) {
+        setElidedText(m_timingFileName, QFileInfo(path).fileName());
+        showTimingGrid();
+        return true;
     }
-    m_timingFileName->setText(QFileInfo(path).fileName());
-    showTimingGrid();
+    const QString make = format == TimingFormat::Alge ? u"Alge"_qs : u"Time Tronix"_qs;
+    const QString line = QString::number(problem.line);
+    QString text;
+    using Kind = TimingFileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::CannotRead:
+    case Kind::None:
+        text = t(u"Die tydlêer %1 kan nie gelees word nie: %2", u"The timing file %1 cannot be read: %2").arg(path, problem.detail);
+        break;
+    case Kind::TooLarge:
+        text = t(u"Die tydlêer %1 is groter as %2 MB en is nie 'n lêer van 'n tydtoestel nie.",
+                 u"The timing file %1 is larger than %2 MB and is not a file of timing equipment.")
+                   .arg(path, QString::number(kTimingFileMaxBytes / (1024 * 1024)));
+        break;
+    case Kind::LineTooLong:
+        text = t(u"Reël %2 van die tydlêer %1 is langer as %3 karakters en is nie 'n %4-reël nie.",
+                 u"Line %2 of the timing file %1 is longer than %3 characters and is not a %4 line.")
+                   .arg(path, line, QString::number(kTimingLineMaxChars), make);
+        break;
+    case Kind::NotTheFormat:
+        text = t(u"Die tydlêer %1 is nie 'n %3-lêer nie: reël %2 kan nie gelees word nie:\n%4",
+                 u"The timing file %1 is not a %3 file: line %2 cannot be read:\n%4")
+                   .arg(path, line, make, problem.lineText);
+        break;
+    case Kind::NoResults:
+        text = t(u"Die tydlêer %1 bevat geen %2-uitslagreël nie.", u"The timing file %1 holds no %2 result line.")
+                   .arg(path, make);
+        break;
+    }
+    ui::warn(this, language(), text + u"\n\n"_qs + t(u"Niks is gelaai nie.", u"Nothing was loaded."));
+    return false;
 }
 
 void MeetingForm::addToEvent()

@@ -52,6 +52,8 @@ public:
     bool goToItem(int row);
     /// Save / Don't Save / Cancel for unsaved results; true when the caller may go on.
     bool settleUnsaved();
+    /// Takes a timing file into the timing panel; a file refused says why and changes nothing.
+    bool takeTimingFile(const QString &path);
 
 protected:
     void retranslate() override;

@@ -10,6 +10,7 @@
 #include "meeting/domain/drawsheet.h"
 #include "meeting/domain/excelcard.h"
 #include "ui/busycursor.h"
+#include "ui/filedialogs.h"
 #include "ui/preview/frmpp.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QGridLayout>
@@ -528,7 +528,7 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     connect(m_compute, &QPushButton::clicked, this, [this] { compute(); });
     connect(m_print, &QPushButton::clicked, this, [this] { print(); });
     connect(m_chooseFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, m_folderCaption->text(), m_folder->text());
+        const QString folder = ui::chooseFolder(this, m_language, m_folderCaption->text(), m_folder->text());
         if (!folder.isEmpty())
             setBackupFolder(folder);
     });

@@ -11,6 +11,7 @@
 #include "reports/domain/repairs.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/reprints.h"
+#include "reports/domain/catalogue.h"
 #include "reports/ui/reportsform.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -180,6 +182,34 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
         state.counters["pages"] = vsp.pageCount();
     }
 }
+
+// Every report of the run list (slots 1 to 85, every family) into one Report.doc, as "Druk alles" does.
+// Goal: the file under 15 MB; each logo is encoded once per size and its copies are small.
+void BM_WholeReportRun(benchmark::State &state)
+{
+    ReportData data;
+    data.loadAll(resultsFolder());
+    ReportOptions options = startOptions(Language::Afrikaans);
+    applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.ProgrammeCount());
+    options.families.fill(true);
+    ReportCatalogue catalogue;
+    catalogue.reset(Language::Afrikaans);
+    for (int slot = 1; slot <= 85; ++slot)
+        catalogue.mark(slot);
+    const GeneratorTable generators = GeneratorTable::builtIn();
+    docs::PrintControl vsp;
+    RunResult result;
+    for (auto _ : state) {
+        RunState run;
+        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, QImage(), {}};
+        result = RunSelectedReports(ctx, catalogue, generators);
+    }
+    state.counters["slots"] = double(result.ran.size());
+    state.counters["pages"] = vsp.pageCount();
+    state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
+    std::fprintf(stderr, "Report.doc: %s\n", qPrintable(result.exported.path));
+}
+BENCHMARK(BM_WholeReportRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ReprintAllItems(benchmark::State &state) { runSlot(state, 19, ReprintEventList); }
 BENCHMARK(BM_ReprintAllItems)->Unit(benchmark::kMillisecond);

@@ -312,15 +312,14 @@ QWidget *ControlPage::buildMeetingPage()
             chooseGroups(id);
     });
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_fraLanes);
-    right->addWidget(m_fraGroups, 1);
+    // Lanes and groups side by side, so the page fits a laptop's height.
     auto *left = new QVBoxLayout;
     left->addWidget(m_fraPoints, 1);
     m_help[1] = helpButton(page, 2);
     left->addWidget(m_help[1], 0, Qt::AlignLeft);
     layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    layout->addWidget(m_fraLanes, 1, Qt::AlignTop);
+    layout->addWidget(m_fraGroups, 1);
     connect(m_help[1], &QAbstractButton::clicked, this, [this] { emit helpRequested(2); });
     return page;
 }

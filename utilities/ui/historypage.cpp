@@ -4,6 +4,7 @@
 #include "points/performancetext.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
+#include "ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>
@@ -200,6 +201,7 @@ void HistoryPage::buildImportPage(QWidget *page)
     auto *grid = new QGridLayout(page);
     m_teamLabel = new QLabel(page);
     m_teamLabel->setObjectName(u"lblHSpan"_qs);
+    ui::showsData(m_teamLabel);
     m_athleteLabel = new QLabel(page);
     m_athleteLabel->setObjectName(u"lblHAtleet"_qs);
     m_teams = new ui::Grid(page);

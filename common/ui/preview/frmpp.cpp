@@ -5,10 +5,11 @@
 #include "core/paths.h"
 #include "docs/logo.h"
 #include "docs/render.h"
+#include "ui/filedialogs.h"
+#include "ui/windowfit.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -259,10 +260,10 @@ void FrmPP::showPreview()
     retranslate(); // the program's language may have changed since the last showing
     const bool first = !isVisible() && !testAttribute(Qt::WA_WState_ExplicitShowHide);
     applyZoom();
-    if (first) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
+    // The first showing fits the screen and leaves the button that asked for it uncovered, so a
+    // next batch can be printed while this one is read.
+    if (first)
+        fitToScreen(this, parentWidget() ? parentWidget()->window()->focusWidget() : nullptr);
     show();
     raise();
     activateWindow();
@@ -361,7 +362,8 @@ void FrmPP::askPdf()
     const QString exported = m_document->exported.path;
     const QString suggested = exported.isEmpty() ? joinPath(programFolder(), t(u"Dokument.pdf", u"Document.pdf"))
                                                  : QFileInfo(exported).absolutePath() + u'/' + QFileInfo(exported).completeBaseName() + u".pdf"_qs;
-    QString path = QFileDialog::getSaveFileName(this, t(u"Stoor as PDF", u"Save as PDF"), suggested, t(u"PDF-lêers (*.pdf)", u"PDF files (*.pdf)"));
+    QString path = chooseSaveFile(this, m_language(), t(u"Stoor as PDF", u"Save as PDF"), suggested,
+                                  t(u"PDF-lêers (*.pdf)", u"PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(u".pdf"_qs, Qt::CaseInsensitive))

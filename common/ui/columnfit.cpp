@@ -1,0 +1,296 @@
+#include "columnfit.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace dovrin::ui {
+
+namespace {
+
+constexpr char KeyColumnsProperty[] = "dovrinKeyColumns";
+constexpr char SampleRowProperty[] = "dovrinSampleRow";
+
+// Rows measured at a fit; a longer list keeps the widths its first rows give, as the header's own
+// fit to contents does.
+constexpr int MeasuredRows = 1000;
+// A change of at most this many cells widens the columns it touches without a full measure.
+constexpr int SmallChange = 64;
+
+int cellPadding(const QTableView *view)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return 2 * margin + 6;
+}
+
+int textWidth(const QTableView *view, const QModelIndex &index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    int width = 0;
+    if (!text.isEmpty()) {
+        const QVariant font = index.data(Qt::FontRole);
+        const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
+        width = fm.horizontalAdvance(text) + cellPadding(view);
+    }
+    if (index.data(Qt::CheckStateRole).isValid())
+        width += view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + 6;
+    return width;
+}
+
+} // namespace
+
+ColumnFit *ColumnFit::of(QTableView *view)
+{
+    if (auto *fit = view->findChild<ColumnFit *>(QString(), Qt::FindDirectChildrenOnly))
+        return fit;
+    return new ColumnFit(view);
+}
+
+ColumnFit::ColumnFit(QTableView *view) : QObject(view), m_view(view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    // The columns a form let stretch are the ones that take a wider view's room.
+    for (int c = 0; c < header->count(); ++c)
+        if (header->sectionResizeMode(c) == QHeaderView::Stretch)
+            m_stretch << c;
+    if (m_stretch.isEmpty() && header->stretchLastSection() && header->count() > 0)
+        m_stretch << header->count() - 1;
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    view->setTextElideMode(Qt::ElideRight);
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    connect(header, &QHeaderView::sectionResized, this, [this](int col, int, int) {
+        // A width the user drags stays; widths set by code are fitted again.
+        if (!m_spreading && (QApplication::mouseButtons() & Qt::LeftButton) && col < m_manual.size())
+            m_manual[col] = true;
+    });
+    watchModel();
+    schedule();
+}
+
+void ColumnFit::watchModel()
+{
+    QAbstractItemModel *model = m_view->model();
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    m_natural.clear();
+    if (!model)
+        return;
+    const auto all = [this] {
+        m_natural.clear();
+        schedule();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, all);
+    connect(model, &QAbstractItemModel::layoutChanged, this, all);
+    connect(model, &QAbstractItemModel::rowsInserted, this, all);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, all);
+    connect(model, &QAbstractItemModel::columnsInserted, this, all);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, all);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, all);
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        const int cells = (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+        if (m_natural.isEmpty() || cells > SmallChange || to.column() >= m_natural.size()) {
+            m_natural.clear();
+        } else {
+            // A typed cell only widens its column: the others keep their measure.
+            for (int r = from.row(); r <= to.row(); ++r)
+                for (int c = from.column(); c <= to.column(); ++c)
+                    m_natural[c] = std::max(m_natural[c], textWidth(m_view, m_model->index(r, c)));
+        }
+        schedule();
+    });
+}
+
+void ColumnFit::schedule()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        // A hidden view (a tab not shown) is fitted when it shows.
+        if (m_view->isVisible())
+            refit();
+    });
+}
+
+void ColumnFit::refit()
+{
+    watchModel();
+    if (m_natural.isEmpty() || !m_model || m_natural.size() != m_model->columnCount())
+        measure();
+    spread();
+}
+
+void ColumnFit::measure()
+{
+    const int cols = m_model ? m_model->columnCount() : 0;
+    const int rows = m_model ? std::min(m_model->rowCount(), MeasuredRows) : 0;
+    QHeaderView *header = m_view->horizontalHeader();
+    const QStringList sample = sampleRow(m_view);
+    const QFontMetrics fm(m_view->font());
+    const int small = fm.horizontalAdvance(u"000"_qs) + cellPadding(m_view);
+    m_natural = QVector<int>(cols, 0);
+    m_floor = QVector<int>(cols, 0);
+    m_manual.resize(cols);
+    for (int c = 0; c < cols; ++c) {
+        const int heading = header->isHidden() ? small : std::max(small, header->sectionSizeHint(c));
+        int widest = heading;
+        if (c < sample.size() && !sample[c].isEmpty())
+            widest = std::max(widest, fm.horizontalAdvance(sample[c]) + cellPadding(m_view));
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, textWidth(m_view, m_model->index(r, c)));
+        m_natural[c] = widest;
+        m_floor[c] = heading;
+    }
+}
+
+void ColumnFit::spread()
+{
+    const int room = m_view->viewport()->width();
+    const int cols = int(m_natural.size());
+    if (room <= 0 || cols == 0)
+        return;
+    QList<int> shown;
+    int fixed = 0;
+    for (int c = 0; c < cols; ++c) {
+        if (m_view->isColumnHidden(c))
+            continue;
+        if (m_manual[c])
+            fixed += m_view->columnWidth(c);
+        else
+            shown << c;
+    }
+    QVector<int> width(cols, 0);
+    for (int c : shown)
+        width[c] = m_natural[c];
+    const auto total = [&] {
+        int sum = fixed;
+        for (int c : shown)
+            sum += width[c];
+        return sum;
+    };
+    const int free = room - fixed;
+    if (total() > room) {
+        // Narrow the widest columns to one common width, never below their headings.
+        int low = 0, high = 0;
+        for (int c : shown)
+            high = std::max(high, m_natural[c]);
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            int sum = 0;
+            for (int c : shown)
+                sum += std::max(m_floor[c], std::min(m_natural[c], mid));
+            if (sum <= free)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        for (int c : shown)
+            width[c] = std::max(m_floor[c], std::min(m_natural[c], low));
+    } else if (!shown.isEmpty()) {
+        // The room left goes to the columns the form lets stretch, else to the widest.
+        QList<int> takers;
+        for (int c : m_stretch)
+            if (shown.contains(c))
+                takers << c;
+        if (takers.isEmpty())
+            takers << *std::max_element(shown.begin(), shown.end(),
+                                        [&](int a, int b) { return m_natural[a] < m_natural[b]; });
+        const int extra = room - total();
+        for (int i = 0; i < takers.size(); ++i)
+            width[takers[i]] += extra / int(takers.size()) + (i < extra % int(takers.size()) ? 1 : 0);
+    }
+    m_spreading = true;
+    for (int c : shown)
+        if (m_view->columnWidth(c) != width[c])
+            m_view->setColumnWidth(c, width[c]);
+    m_spreading = false;
+    m_spreadWidth = room;
+    if (m_view->horizontalScrollBar()->value() != 0 && total() <= room)
+        m_view->horizontalScrollBar()->setValue(0);
+}
+
+bool ColumnFit::showWholeText(QEvent *event)
+{
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = m_view->indexAt(help->pos());
+    if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
+        return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect cell = m_view->visualRect(index);
+    if (text.isEmpty() || textWidth(m_view, index) <= cell.width()) {
+        QToolTip::hideText();
+        return true;
+    }
+    // As rich text the tip wraps, so a long name stays on the screen.
+    QToolTip::showText(help->globalPos(), u"<p>"_qs + text.toHtmlEscaped() + u"</p>"_qs, m_view->viewport(), cell);
+    return true;
+}
+
+bool ColumnFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport()) {
+        if (event->type() == QEvent::Resize && m_view->viewport()->width() != m_spreadWidth && !m_natural.isEmpty())
+            spread();
+        else if (event->type() == QEvent::ToolTip)
+            return showWholeText(event);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+        refit();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        m_natural.clear();
+        schedule();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void setKeyColumns(QTableView *view, const QList<int> &columns)
+{
+    QVariantList list;
+    for (int c : columns)
+        list << c;
+    view->setProperty(KeyColumnsProperty, list);
+}
+
+QList<int> keyColumns(const QTableView *view)
+{
+    const QVariant stored = view->property(KeyColumnsProperty);
+    QList<int> out;
+    if (stored.isValid()) {
+        for (const QVariant &c : stored.toList())
+            out << c.toInt();
+        return out;
+    }
+    const int cols = view->model() ? view->model()->columnCount() : 0;
+    for (int c = 0; c < cols; ++c)
+        out << c;
+    return out;
+}
+
+void setSampleRow(QTableView *view, const QStringList &texts) { view->setProperty(SampleRowProperty, texts); }
+
+QStringList sampleRow(const QTableView *view) { return view->property(SampleRowProperty).toStringList(); }
+
+} // namespace dovrin::ui

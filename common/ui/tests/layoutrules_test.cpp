@@ -1,0 +1,203 @@
+#include "ui/columnfit.h"
+#include "ui/filedialogs.h"
+#include "ui/windowfit.h"
+
+#include "testing/widgetapp.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::ui;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+/// A window with one grid of athletes: number, name, heat, lane, time.
+struct WithRules {
+    WithRules()
+    {
+        dovrin::test::app();
+        installLayoutRules();
+    }
+};
+
+struct AthleteWindow : WithRules {
+    AthleteWindow()
+    {
+        grid = new QTableWidget(0, 5, &window);
+        grid->setHorizontalHeaderLabels({u"Number"_qs, u"Name"_qs, u"Heat"_qs, u"Lane"_qs, u"Time"_qs});
+        grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        auto *l = new QVBoxLayout(&window);
+        l->addWidget(grid);
+        window.resize(500, 300);
+    }
+    void add(const QStringList &cells)
+    {
+        const int r = grid->rowCount();
+        grid->insertRow(r);
+        for (int c = 0; c < cells.size(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    int right() const
+    {
+        int sum = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            sum += grid->columnWidth(c);
+        return sum;
+    }
+    QWidget window;
+    QTableWidget *grid;
+};
+
+TEST(ColumnFit, ColumnsFitTheirTextsAndTheStretchColumnTakesTheRoomLeft)
+{
+    AthleteWindow w;
+    w.add({u"1001"_qs, u"Anna Botha"_qs, u"1"_qs, u"4"_qs, u"12.34"_qs});
+    w.add({u"1002"_qs, u"Johannes van der Merwe"_qs, u"2"_qs, u"5"_qs, u"1:02:03.45"_qs});
+    w.window.show();
+    settle();
+    const QFontMetrics fm(w.grid->font());
+    EXPECT_GE(w.grid->columnWidth(4), fm.horizontalAdvance(u"1:02:03.45"_qs));
+    EXPECT_GE(w.grid->columnWidth(1), fm.horizontalAdvance(u"Johannes van der Merwe"_qs));
+    EXPECT_GE(w.grid->columnWidth(2), w.grid->horizontalHeader()->sectionSizeHint(2));
+    // Every pixel of the view is used, none beyond it.
+    EXPECT_EQ(w.right(), w.grid->viewport()->width());
+    // A wider window gives the name the room.
+    const int name = w.grid->columnWidth(1), lane = w.grid->columnWidth(3), room = w.grid->viewport()->width();
+    w.window.resize(w.window.width() + 300, w.window.height());
+    settle();
+    EXPECT_EQ(w.grid->viewport()->width(), room + 300);
+    EXPECT_EQ(w.grid->columnWidth(1), name + 300);
+    EXPECT_EQ(w.grid->columnWidth(3), lane);
+}
+
+TEST(ColumnFit, ALongNameIsElidedNotScrolledAndLeavesTheWindowAsWide)
+{
+    AthleteWindow w;
+    w.add({u"1001"_qs, u"Anna Botha"_qs, u"1"_qs, u"4"_qs, u"12.34"_qs});
+    w.window.show();
+    settle();
+    const int width = w.window.width();
+    const QSize hint = w.window.minimumSizeHint();
+    w.grid->item(0, 1)->setText(QString(3000, u'M'));
+    settle();
+    EXPECT_EQ(w.window.width(), width);
+    EXPECT_EQ(w.window.minimumSizeHint(), hint);
+    EXPECT_LE(w.right(), w.grid->viewport()->width());
+    EXPECT_FALSE(w.grid->horizontalScrollBar()->isVisible());
+    for (int c : {0, 2, 3, 4})
+        EXPECT_GE(w.grid->columnWidth(c), w.grid->horizontalHeader()->sectionSizeHint(c)) << c;
+    EXPECT_EQ(w.grid->textElideMode(), Qt::ElideRight);
+}
+
+TEST(ColumnFit, TypingAWiderTimeOrChangingTheFontRefitsTheColumns)
+{
+    AthleteWindow w;
+    w.add({u"1"_qs, u"Anna"_qs, u"1"_qs, u"4"_qs, u"1.0"_qs});
+    w.window.show();
+    settle();
+    const int time = w.grid->columnWidth(4);
+    w.grid->item(0, 4)->setText(u"10:02:03.45"_qs);
+    settle();
+    EXPECT_GT(w.grid->columnWidth(4), time);
+    const int grown = w.grid->columnWidth(4);
+    QFont big = w.grid->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    w.grid->setFont(big);
+    settle();
+    EXPECT_GT(w.grid->columnWidth(4), grown);
+}
+
+TEST(ColumnFit, AnEmptyGridIsSizedToItsSampleRow)
+{
+    AthleteWindow w;
+    setSampleRow(w.grid, {u"9999"_qs, u"Name"_qs, u"99"_qs, u"99"_qs, u"99:99:99.99"_qs});
+    w.window.show();
+    settle();
+    EXPECT_GE(w.grid->columnWidth(4), QFontMetrics(w.grid->font()).horizontalAdvance(u"99:99:99.99"_qs));
+}
+
+TEST(WindowFit, ADataLabelNeverWidensItsWindow)
+{
+    dovrin::test::app();
+    QWidget window;
+    auto *label = new QLabel(&window);
+    showsData(label);
+    auto *l = new QVBoxLayout(&window);
+    l->addWidget(label);
+    l->addWidget(new QPushButton(u"&Stoor"_qs, &window));
+    window.show();
+    settle();
+    const int least = window.minimumSizeHint().width();
+    label->setText(QString(3000, u'M'));
+    settle();
+    EXPECT_EQ(window.minimumSizeHint().width(), least);
+}
+
+TEST(WindowFit, AWindowOpenedFromAButtonLeavesTheButtonUncovered)
+{
+    WithRules rules;
+    QWidget form;
+    form.resize(700, 500);
+    auto *print = new QPushButton(u"&Druk"_qs, &form);
+    print->setGeometry(590, 300, 100, 30);
+    form.show();
+    settle();
+    QWidget preview(&form, Qt::Window);
+    preview.resize(500, 560);
+    fitToScreen(&preview, print);
+    preview.show();
+    settle();
+    const QRect button(print->mapToGlobal(QPoint()), print->size());
+    EXPECT_FALSE(preview.frameGeometry().intersects(button));
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(preview.frameGeometry()));
+}
+
+TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
+{
+    dovrin::test::app();
+    QStringList seen;
+    bool native = true;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        for (auto name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name)))
+                seen << label->text();
+        if (auto *box = dialog->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                seen << b->text();
+        dialog->reject();
+    });
+    const QString chosen = chooseOpenFile(nullptr, Language::Afrikaans, u"Tyd Invoer"_qs, QDir::tempPath(), u"*.txt"_qs);
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_FALSE(native);
+    EXPECT_TRUE(seen.contains(u"Kyk in:"_qs)) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(seen.contains(u"Lêer&naam:"_qs)) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(seen.contains(u"&Oop"_qs)) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(seen.contains(u"Kanselleer"_qs)) << seen.join(u'|').toStdString();
+    // Once closed, Qt's texts are English again for whatever comes next.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Look in:"_qs);
+}
+
+} // namespace
