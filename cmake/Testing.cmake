@@ -1,7 +1,8 @@
 set(DOVRIN_TEST_QT Qt6::Widgets Qt6::PrintSupport)
 # A unit of several test files includes them, so their fixtures in anonymous namespaces would be
-# reported as if they stood in headers.
-set(DOVRIN_TEST_OPT -O0 -Wno-subobject-linkage)
+# reported as if they stood in headers; test rows are aggregates that name their leading fields
+# and leave the rest to their defaults.
+set(DOVRIN_TEST_OPT -O0 -Wno-subobject-linkage -Wno-missing-field-initializers)
 option(DOVRIN_UNITY_TESTS "Compile the test files of a suite a few at a time" ON)
 
 # add_gtest_suite(name [NO_UNITY] SOURCES ... LIBS ...)
