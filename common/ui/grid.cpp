@@ -186,6 +186,24 @@ void Grid::mousePressEvent(QMouseEvent *event)
 void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const QModelIndex cur = currentIndex();
+    // A grid that hands Tab on to the form: Tab in a typed cell goes to the next typed cell of the
+    // row, and from the last one on to the next control (Shift+Tab the other way).
+    if (!tabKeyNavigation() && cur.isValid() &&
+        (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)) {
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        int col = cur.column() + (forward ? 1 : -1);
+        while (col >= 0 && col < columnCount() && (isColumnHidden(col) || !isColumnEditable(col)))
+            col += forward ? 1 : -1;
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (col >= 0 && col < columnCount()) {
+            const QModelIndex next = model()->index(cur.row(), col);
+            setCurrentIndex(next);
+            edit(next);
+        } else {
+            QWidget::focusNextPrevChild(forward);
+        }
+        return;
+    }
     QTableWidget::closeEditor(editor, hint);
     // Enter in a typed cell goes on to the same column of the next row, as a list is typed.
     if (hint == QAbstractItemDelegate::SubmitModelCache && cur.isValid() && isColumnEditable(cur.column()) &&

@@ -40,9 +40,13 @@ TEST(RaceRules, GroupLabelsInBothLanguages)
 {
     AgeGroup g{10, 11, u"M"_qs, 20, 1, u"3km"_qs};
     EXPECT_EQ(groupLabel(g, Language::Afrikaans), u" 10- 11 M");
-    EXPECT_EQ(groupLabel(g, Language::English), u" 10 -  11");
+    EXPECT_EQ(groupLabel(g, Language::English), u" 10 -  11 M");
     g.min = -1;
     EXPECT_EQ(groupLabel(g, Language::Afrikaans), u"-1- 11 M");
+    // The girls' group of the same ages reads apart from the boys' in both languages.
+    g.ges = u"V"_qs;
+    EXPECT_EQ(groupLabel(g, Language::Afrikaans), u"-1- 11 V");
+    EXPECT_EQ(groupLabel(g, Language::English), u"-1 -  11 F");
 }
 
 TEST_F(RaceFileTest, MissingRaceFileStopsTheOpen)

@@ -8,10 +8,14 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/athlete.h"
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace dovrin::entries {
 
@@ -187,7 +191,7 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
                                           int level, bool allLevels, Language l)
 {
     const auto &teams = names.teams;
-    const EntryTable table = type == 3 || type == 4 ? EntryTable::Relays : EntryTable::Athletes;
+    const EntryTable table = entryTableForKind(type);
     std::vector<DrawEntrant> entrants;
     db::Recordset rows(meeting, db::Query(tableName(table))
                                     .whereEq(u"Tnom"_qs, event)
@@ -271,27 +275,57 @@ void sortDrawOrder(std::vector<DrawEntrant> &entrants)
 
 namespace {
 
-/// Fills places heat by heat: P places in each heat, lanes from S (from 1 when `resetToOne`).
+/// The heats and lanes of rows the draw keeps (they hold results): no one else is drawn into them,
+/// and each takes one of its heat's places.
+class KeptSlots {
+public:
+    void add(int heat, int lane)
+    {
+        if (heat <= 0)
+            return;
+        m_slots.insert({heat, lane});
+        ++m_perHeat[heat];
+    }
+    bool holds(int heat, int lane) const { return m_slots.count({heat, lane}) > 0; }
+    int inHeat(int heat) const
+    {
+        const auto it = m_perHeat.find(heat);
+        return it == m_perHeat.end() ? 0 : it->second;
+    }
+
+private:
+    std::set<std::pair<int, int>> m_slots;
+    std::map<int, int> m_perHeat;
+};
+
+/// Fills places heat by heat: P places in each heat, lanes from S (from 1 when `resetToOne`), passing
+/// over the kept slots.
 class Placer {
 public:
-    Placer(const DrawNumbers &n, bool resetToOne) : m_n(n), m_lane(n.S), m_resetToOne(resetToOne) {}
+    Placer(const DrawNumbers &n, bool resetToOne, const KeptSlots &kept)
+        : m_n(n), m_lane(n.S), m_resetToOne(resetToOne), m_kept(kept)
+    {
+    }
     void place(DrawEntrant &e)
     {
-        e.heat = m_heat;
-        e.lane = m_lane;
-        ++m_place;
-        ++m_lane;
-        if (m_place > m_n.P) {
+        while (m_place > m_n.P - m_kept.inHeat(m_heat)) {
             m_place = 1;
             m_lane = m_resetToOne ? 1 : m_n.S;
             ++m_heat;
         }
+        while (m_kept.holds(m_heat, m_lane))
+            ++m_lane;
+        e.heat = m_heat;
+        e.lane = m_lane;
+        ++m_place;
+        ++m_lane;
     }
 
 private:
     DrawNumbers m_n;
     int m_heat = 1, m_place = 1, m_lane = 1;
     bool m_resetToOne;
+    const KeptSlots &m_kept;
 };
 
 /// Picks among the entrants not placed yet: each is equally likely, and the pick always ends.
@@ -315,7 +349,7 @@ void placeRestAtRandom(std::vector<DrawEntrant> &entrants, Placer &placer, const
 }
 
 void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
-                      const RandomSource &random)
+                      const KeptSlots &kept, const RandomSource &random)
 {
     std::stable_sort(entrants.begin(), entrants.end(),
                      [](const DrawEntrant &a, const DrawEntrant &b) { return a.teamNumber > b.teamNumber; });
@@ -336,7 +370,7 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
         return false;
     };
     auto next = [&](int position) { return position >= teams ? 1 : position + 1; };
-    Placer placer(n, false);
+    Placer placer(n, false, kept);
     if (teams > 0 && anyOpen()) {
         int t = r.itemRow % (teams + 1);
         while (!hasOpen(t))
@@ -365,7 +399,7 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
 }
 
 void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
-                         const RandomSource &random)
+                         const KeptSlots &kept, const RandomSource &random)
 {
     const bool higherIsBetter = r.type == 7 || r.type == 8;
     auto hasBest = [](const DrawEntrant &e) { return leadingNumber(e.pb1) > 0; };
@@ -378,6 +412,8 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
     // serpentine (1..H, H..1) so that every heat gets its share of them.
     std::vector<int> capacity(size_t(n.H), n.P);
     capacity.back() = n.N - (n.H - 1) * n.P;
+    for (int h = 0; h < n.H; ++h)
+        capacity[size_t(h)] = std::max(0, capacity[size_t(h)] - kept.inHeat(h + 1));
     std::vector<int> order; // placing sequence inside each heat
     std::vector<std::vector<int>> members(size_t(n.H));
     int heat = 0, step = 1;
@@ -389,7 +425,8 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
         else
             heat += step;
     };
-    for (int i = 0; i < n.N; ++i) {
+    // N counts the kept rows too; only the entrants in the list are placed here.
+    for (int i = 0; i < int(entrants.size()); ++i) {
         if (!hasBest(entrants[size_t(i)]))
             continue;
         int tries = 0;
@@ -410,11 +447,54 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
         }
     }
     // Lanes (or order) 1, 2, 3 ... within each heat, the best first.
-    for (const auto &heatMembers : members) {
+    for (int h = 0; h < n.H; ++h) {
         int lane = 1;
-        for (int i : heatMembers)
+        for (int i : members[size_t(h)]) {
+            while (kept.holds(h + 1, lane))
+                ++lane;
             entrants[size_t(i)].lane = lane++;
+        }
     }
+}
+
+} // namespace
+
+namespace {
+
+enum class DrawRole { Left, Drawn, Kept, Cleared };
+
+/// Which rows the draw places: one per athlete (team) at the item's level; see drawItem.
+std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, int level)
+{
+    std::vector<DrawRole> roles(entrants.size(), DrawRole::Left);
+    std::map<long long, std::vector<size_t>> rowsOf;
+    for (size_t i = 0; i < entrants.size(); ++i)
+        rowsOf[entrants[i].nommer].push_back(i);
+    for (const auto &[nommer, rows] : rowsOf) {
+        bool placed = false;
+        for (size_t i : rows)
+            if (entrants[i].level == level && entrants[i].hasResult) {
+                roles[i] = DrawRole::Kept;
+                placed = true;
+            }
+        for (size_t i : rows) {
+            if (entrants[i].level != level || entrants[i].hasResult)
+                continue;
+            roles[i] = placed ? DrawRole::Cleared : DrawRole::Drawn;
+            placed = true;
+        }
+        if (placed)
+            continue;
+        // No row at this level yet: the entry not yet drawn anywhere takes part.
+        for (size_t i : rows) {
+            const DrawEntrant &e = entrants[i];
+            if (!e.hasResult && e.heat == 0 && e.lane == 0) {
+                roles[i] = DrawRole::Drawn;
+                break;
+            }
+        }
+    }
+    return roles;
 }
 
 } // namespace
@@ -422,27 +502,52 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
 DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
                     int *heats)
 {
-    if (entrants.empty())
+    const std::vector<DrawRole> roles = drawRoles(entrants, request.level);
+    const int drawnCount = int(std::count(roles.begin(), roles.end(), DrawRole::Drawn));
+    const int keptCount = int(std::count(roles.begin(), roles.end(), DrawRole::Kept));
+    if (drawnCount + keptCount == 0)
         return DrawResult::NoEntrants;
-    const DrawPlan plan = drawNumbers(int(entrants.size()), request.lanes, request.type);
+    const DrawPlan plan = drawNumbers(drawnCount + keptCount, request.lanes, request.type);
     if (!plan.ok)
         return DrawResult::NoLanes;
     const QString code = drawRoundCode(request.level, request.language);
-    for (DrawEntrant &e : entrants) {
-        e.heat = 0;
-        e.lane = 0;
+    KeptSlots kept;
+    std::vector<DrawEntrant> pool;
+    std::vector<size_t> origin;
+    for (size_t i = 0; i < entrants.size(); ++i) {
+        DrawEntrant &e = entrants[i];
+        e.kept = roles[i] == DrawRole::Kept;
+        if (roles[i] == DrawRole::Left)
+            continue;
         e.level = request.level;
         e.roundCode = code;
+        if (e.kept) {
+            kept.add(e.heat, e.lane);
+            continue;
+        }
+        e.heat = 0;
+        e.lane = 0;
+        if (roles[i] == DrawRole::Drawn) {
+            pool.push_back(e);
+            // While the methods reorder the pool, its rowId holds the row's place in `entrants`.
+            pool.back().rowId = (long long)origin.size();
+            origin.push_back(i);
+        }
     }
     const DrawNumbers &n = plan.numbers;
     switch (request.method) {
     case DrawMethod::Random: {
-        Placer placer(n, !(request.type == 1 || request.type == 3));
-        placeRestAtRandom(entrants, placer, random);
+        Placer placer(n, !(request.type == 1 || request.type == 3), kept);
+        placeRestAtRandom(pool, placer, random);
         break;
     }
-    case DrawMethod::TeamRotation: drawTeamRotation(entrants, request, n, random); break;
-    case DrawMethod::BestPerformance: drawBestPerformance(entrants, request, n, random); break;
+    case DrawMethod::TeamRotation: drawTeamRotation(pool, request, n, kept, random); break;
+    case DrawMethod::BestPerformance: drawBestPerformance(pool, request, n, kept, random); break;
+    }
+    for (const DrawEntrant &p : pool) {
+        DrawEntrant &e = entrants[origin[size_t(p.rowId)]];
+        e.heat = p.heat;
+        e.lane = p.lane;
     }
     if (heats)
         *heats = n.H;
@@ -450,27 +555,55 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     return DrawResult::Drawn;
 }
 
+namespace {
+
+QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames &names, EntryTable table,
+                    long long rowId, long long nommer)
+{
+    for (const DrawEntrant &e : entrants)
+        if (e.rowId == rowId)
+            return (e.name.trimmed() + u' ' + e.surname.trimmed()).trimmed();
+    if (table == EntryTable::Relays)
+        return names.teams.value(int(nommer)).name.trimmed();
+    const auto a = names.athletes.value({teamOfAthlete(nommer), runningOfAthlete(nommer)});
+    return (a.name.trimmed() + u' ' + a.surname.trimmed()).trimmed();
+}
+
+} // namespace
+
 DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants)
 {
-    const EntryTable table = type == 3 || type == 4 ? EntryTable::Relays : EntryTable::Athletes;
+    const EntryTable table = entryTableForKind(type);
     DrawStoreOutcome outcome;
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    QSet<long long> written;
     for (const DrawEntrant &e : entrants) {
         if (!rs.seekRowId(e.rowId) || rs.integer(u"Nommer"_qs) != e.nommer)
             throw db::Error(db::ErrorKind::RowGone, meeting.path(), rs.table(),
                             u"Entry row %1 of event %2 is gone or changed"_qs.arg(e.rowId).arg(event));
         const EntryRow row = readEntryRow(rs);
+        const bool same = std::lround(row.Been) == e.heat && std::lround(row.Baan) == e.lane && row.Uvlak == e.level;
         if (row.Pres > 0 || row.Plek > 0) {
-            ++outcome.keptWithResult;
+            if (e.kept || !same)
+                ++outcome.keptWithResult;
             continue;
         }
+        if (same)
+            continue;
         rs.edit();
         rs.setValue(u"Been"_qs, e.heat);
         rs.setValue(u"Baan"_qs, e.lane);
         rs.setValue(u"Uvlak"_qs, e.level);
         rs.update();
+        written.insert(e.rowId);
         ++outcome.written;
+    }
+    if (auto clash = findSlotClash(rs, written)) {
+        const EntrantNames names = loadEntrantNames(meeting);
+        clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
+        clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
+        throw SlotClashError(*clash);
     }
     tx.commit();
     return outcome;
@@ -532,8 +665,13 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, con
         BatchItemOutcome outcome;
         outcome.itemRow = i;
         outcome.result = drawItem(entrants, request, random);
-        if (outcome.result == DrawResult::Drawn)
-            outcome.store = storeDraw(meeting, item.type, item.event, entrants);
+        if (outcome.result == DrawResult::Drawn) {
+            try {
+                outcome.store = storeDraw(meeting, item.type, item.event, entrants);
+            } catch (const SlotClashError &e) {
+                outcome.clash = e.clash();
+            }
+        }
         outcomes.push_back(outcome);
     }
     return outcomes;

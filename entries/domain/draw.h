@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dovrin::entries {
@@ -65,6 +66,7 @@ struct DrawEntrant {
     double pb2 = 0;
     long long nommer = 0; ///< athlete number, or the team number of a relay
     bool hasResult = false;
+    bool kept = false; ///< held a result at the drawn level: the draw left its heat and lane
 };
 
 /// The names of the athletes (by team and running number) and of the teams, read once for many items.
@@ -119,6 +121,10 @@ struct DrawRequest {
 };
 
 /// Draws the entrants into heats and lanes and leaves them in draw order; `heats` receives H.
+/// Each athlete (or relay team) is drawn once, into the item's level: its row of that level, or else
+/// its one row not yet drawn and without a result, which moves into the level. Rows of other levels
+/// stay as they are. A row of the level that holds a result keeps its heat and lane, and the others
+/// are drawn around it; a second row of one athlete at the level is left without heat and lane.
 DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
                     int *heats = nullptr);
 
@@ -130,9 +136,10 @@ struct DrawStoreOutcome {
     int keptWithResult = 0; ///< rows holding a result (Pres or Plek above 0), left as they were
 };
 
-/// Writes heat, lane and level into the entrants' entry rows in one write. A row that holds a result
-/// keeps its heat, lane and level. A row that is gone or no longer belongs to the entrant fails the
-/// whole store (db::Error RowGone) and nothing is written.
+/// Writes heat, lane and level into the entrants' entry rows that differ from them, in one write. A
+/// row that holds a result keeps its heat, lane and level. A row that is gone or no longer belongs to
+/// the entrant fails the whole store (db::Error RowGone), and so does a row that would share its heat
+/// and lane with another row of its level (SlotClashError); either way nothing is written.
 DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants);
 
 /// Item rows (from 0) the batch draws: marked ones that are the first item of their event in the list.
@@ -152,6 +159,7 @@ struct BatchItemOutcome {
     int itemRow = 0; ///< from 0
     DrawResult result = DrawResult::NoEntrants;
     DrawStoreOutcome store;
+    std::optional<SlotClash> clash; ///< the store refused this item; the batch went on
 };
 
 /// Draws and stores every item that itemsToDraw names, each stored before the next is loaded.

@@ -2,6 +2,10 @@
 
 #include "db/recordset.h"
 
+#include <cmath>
+#include <map>
+#include <tuple>
+
 namespace dovrin::entries {
 
 EntryTable entryTableForKind(int itemType)
@@ -20,10 +24,47 @@ void seek(db::Recordset &rs, long long rowId)
 
 } // namespace
 
+std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written)
+{
+    struct Slot {
+        long long row, nommer;
+        int level, heat, lane;
+    };
+    std::vector<Slot> drawn;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const EntryRow row = readEntryRow(rs);
+        const int heat = int(std::lround(row.Been)), lane = int(std::lround(row.Baan));
+        if (heat > 0 && lane > 0)
+            drawn.push_back({row.rowId, row.Nommer, row.Uvlak, heat, lane});
+    }
+    std::map<std::tuple<int, int, int>, size_t> taken;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Slot &s = drawn[i];
+        const auto key = std::make_tuple(s.level, s.heat, s.lane);
+        const auto [it, fresh] = taken.emplace(key, i);
+        if (fresh)
+            continue;
+        const Slot &first = drawn[it->second];
+        // Report the row being written against the one it would share with.
+        const bool secondWritten = written.contains(s.row);
+        if (!secondWritten && !written.contains(first.row))
+            continue;
+        const Slot &mine = secondWritten ? s : first;
+        const Slot &theirs = secondWritten ? first : s;
+        SlotClash clash;
+        clash.writtenRow = mine.row, clash.writtenNommer = mine.nommer;
+        clash.otherRow = theirs.row, clash.otherNommer = theirs.nommer;
+        clash.level = s.level, clash.heat = s.heat, clash.lane = s.lane;
+        return clash;
+    }
+    return std::nullopt;
+}
+
 void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements)
 {
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    QSet<long long> written;
     for (const DrawPlacement &p : placements) {
         seek(rs, p.rowId);
         rs.edit();
@@ -31,7 +72,10 @@ void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std
         rs.setValue(u"Baan"_qs, p.lane);
         rs.setValue(u"Uvlak"_qs, p.round);
         rs.update();
+        written.insert(p.rowId);
     }
+    if (auto clash = findSlotClash(rs, written))
+        throw SlotClashError(*clash);
     tx.commit();
 }
 

@@ -3,6 +3,10 @@
 #include "db/database.h"
 #include "entryrows.h"
 
+#include <QSet>
+
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace dovrin::entries {
@@ -15,12 +19,36 @@ struct DrawPlacement {
     int round = 0;
 };
 
+/// Two entry rows of one item and level drawn into the same heat and lane: `written` is the row the
+/// store was writing, `other` the row already there. Names are empty where the store did not know them.
+struct SlotClash {
+    long long writtenRow = 0, otherRow = 0;
+    long long writtenNommer = 0, otherNommer = 0;
+    QString writtenName, otherName;
+    int level = 0, heat = 0, lane = 0;
+};
+
+/// A store refused because it would put two rows into one heat and lane; nothing was written.
+class SlotClashError : public std::runtime_error {
+public:
+    explicit SlotClashError(SlotClash clash) : std::runtime_error("two entrants in one heat and lane"), m_clash(std::move(clash)) {}
+    const SlotClash &clash() const { return m_clash; }
+
+private:
+    SlotClash m_clash;
+};
+
+/// The first of the `written` rows of `rs` (all rows of one event) that shares level, heat and lane with
+/// another row of the set; rows without a heat or lane share nothing.
+std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written);
+
 /// Relay items (kinds 3 and 4) keep their entrants in AtlD28, all others in AtlD37.
 EntryTable entryTableForKind(int itemType);
 
 /// Writes heat, lane and round into the rows of the item's entrants (`event`: its definition number),
 /// in one transaction; nothing else changes.
-/// A row that is no longer there fails the whole store.
+/// A row that is no longer there fails the whole store; so does a row written into the heat and lane
+/// of another row of its level (SlotClashError).
 void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements);
 
 /// Deletes one entrant's row of the item whose definition number is `event`.

@@ -1,26 +1,23 @@
 #include "eventtext.h"
 
+#include "core/genderletters.h"
+
 namespace dovrin::entries {
 
-QString genderLetter(const QString &sm, int age, Language l)
-{
-    const bool male = sm == u"S"_qs;
-    const bool young = age < 20;
-    if (male)
-        return young ? tr(l, u"S", u"B") : u"M"_qs;
-    return young ? tr(l, u"D", u"G") : tr(l, u"V", u"W");
-}
+QString genderLetter(const QString &sm, int age, Language l) { return genderLetterOf(sm, age, l); }
 
 QStringList genderLetters(Language l)
 {
-    return l == Language::Afrikaans ? QStringList{u"D"_qs, u"V"_qs, u"S"_qs, u"M"_qs}
-                                    : QStringList{u"G"_qs, u"W"_qs, u"B"_qs, u"M"_qs};
+    QStringList letters;
+    for (const GenderLetter &g : genderLetterSet(l))
+        letters << g.letter;
+    return letters;
 }
 
 QString genderCodeOfLetter(const QString &letter, Language l)
 {
-    const bool male = letter == u"M"_qs || letter == (l == Language::Afrikaans ? u"S"_qs : u"B"_qs);
-    return male ? u"S"_qs : u"M"_qs;
+    const auto g = readGenderLetter(letter, l);
+    return storedGender(g ? g->gender : Gender::Female);
 }
 
 QString letterIn(const QString &letter, Language from, Language to)

@@ -28,6 +28,7 @@ std::vector<DrawEntrant> entrants(int count, int team = 0)
         list[size_t(i)].name = QString::number(i + 1);
         list[size_t(i)].teamNumber = team;
         list[size_t(i)].pb1 = u"0"_qs;
+        list[size_t(i)].nommer = list[size_t(i)].rowId = team * 1000LL + i + 1;
     }
     return list;
 }
@@ -299,11 +300,7 @@ protected:
     {
         addSmallCatalogue();
         test::MeetingBuilder b(meeting());
-        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
-        for (int i = 1; i <= 3; ++i) {
-            b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
-            b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
-        }
+        addTwoTeamsOfBoys(b, 3);
         // Event 1 (100m boys 12): heats (level 4) and final (level 0) on the programme.
         b.entry(1001, 1, 4).entry(1002, 1, 4).entry(1003, 1, 0).entry(2001, 1, 4).entry(2002, 1, 4, 12.5, 1);
         b.entry(2009, 1, 4); // no such athlete
@@ -347,7 +344,7 @@ TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
     drawItem(list, r, firstOpen());
     const DrawStoreOutcome out = storeDraw(meeting(), 1, 1, list);
     EXPECT_EQ(out.written, 4);
-    EXPECT_EQ(out.keptWithResult, 1);
+    EXPECT_EQ(out.keptWithResult, 0); // the result is the heats', not this round's
     const QStringList rows = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Uvlak"_qs});
     EXPECT_TRUE(rows.contains(u"2002|0|4"_qs)) << rows.join(u' ').toStdString(); // holds a place: untouched
     EXPECT_TRUE(rows.contains(u"1003|1|0"_qs));
@@ -388,6 +385,161 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
     // A zero lane count refuses that item and stores nothing for it.
     const auto refused = drawAndStoreMarkedItems(meeting(), items, meet::LaneCounts{}, {1, 2}, options, firstOpen());
     EXPECT_EQ(refused[0].result, DrawResult::NoLanes);
+}
+
+/// A 100m of boys 12 with heats (item 1, level 4) and a final (item 2, level 0) on the programme, the
+/// heats drawn before and the final's qualifiers already in their lanes.
+class DrawRounds : public EntriesTest {
+protected:
+    DrawRounds()
+    {
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        addTwoTeamsOfBoys(b, 5);
+        for (long long a : {1001, 1002, 1003, 1004, 1005, 2001, 2003, 2004})
+            b.entry(a, 1, 4);
+        b.entry(2002, 1, 4, 12.5, 3); // its heat is run: heat 2, lane 7
+        b.entry(1001, 1, 0).entry(1004, 1, 0).entry(2003, 1, 0); // the final's qualifiers
+        b.entry(2005, 1, 0); // entered late: not drawn anywhere yet
+        b.item(1, 1, 4).item(2, 1, 0);
+        b.commit();
+        meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 7 WHERE Nommer = 2002"_qs);
+        // The earlier draw and the final share heat and lane numbers, so a mix-up cannot hide.
+        meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = Nommer % 10 + 1 WHERE Uvlak = 4 AND Nommer <> 2002"_qs);
+        meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = Nommer % 10 + 2 WHERE Uvlak = 0 AND Nommer <> 2005"_qs);
+        m_lanes.B100 = 8;
+    }
+
+    struct Row {
+        long long nommer;
+        int level, heat, lane;
+    };
+    std::vector<Row> rows()
+    {
+        std::vector<Row> out;
+        for (const QString &line : dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs})) {
+            const QStringList f = line.split(u'|');
+            out.push_back({f[0].toLongLong(), f[1].toInt(), f[2].toInt(), f[3].toInt()});
+        }
+        return out;
+    }
+    /// Every athlete once in the level, and no heat and lane of it taken twice.
+    void expectOnceEachAndNoSharedLane(int level, int athletes)
+    {
+        std::map<long long, int> perAthlete;
+        std::set<std::pair<int, int>> taken;
+        for (const Row &r : rows()) {
+            if (r.level != level)
+                continue;
+            ++perAthlete[r.nommer];
+            EXPECT_TRUE(taken.insert({r.heat, r.lane}).second) << r.nommer << " shares heat " << r.heat << " lane " << r.lane;
+        }
+        EXPECT_EQ(int(perAthlete.size()), athletes);
+        for (const auto &[nommer, count] : perAthlete)
+            EXPECT_EQ(count, 1) << nommer << " has " << count << " rows at level " << level;
+    }
+
+    meet::LaneCounts m_lanes;
+};
+
+TEST_F(DrawRounds, BatchDrawOfAllLevelsLeavesTheFinalAndDrawsEachAthleteOnce)
+{
+    const auto finalRows = [this] {
+        QStringList out;
+        for (const Row &r : rows())
+            if (r.level == 0)
+                out << u"%1|%2|%3"_qs.arg(r.nommer).arg(r.heat).arg(r.lane);
+        return out;
+    };
+    QStringList finalBefore = finalRows();
+    ASSERT_TRUE(finalBefore.removeOne(u"2005|0|0"_qs));
+    auto items = loadDrawItems(load(), Language::Afrikaans);
+    markAllItems(items, true);
+    for (DrawMethod method : {DrawMethod::Random, DrawMethod::TeamRotation, DrawMethod::BestPerformance}) {
+        BatchOptions options; // "Athletes on all levels" ticked
+        options.method = method;
+        const auto outcomes = drawAndStoreMarkedItems(meeting(), items, m_lanes, {1, 2}, options, firstOpen());
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_FALSE(outcomes[0].clash);
+        // Ten athletes in the heats: the late entry moved in, the final's rows stayed where they were.
+        expectOnceEachAndNoSharedLane(4, 10);
+        EXPECT_EQ(finalRows(), finalBefore) << int(method);
+        for (const Row &r : rows()) {
+            if (r.nommer == 2002) {
+                EXPECT_EQ(std::make_pair(r.heat, r.lane), std::make_pair(2, 7)) << "the result holder keeps its lane";
+            }
+        }
+    }
+}
+
+TEST_F(DrawRounds, AResultHolderKeepsItsLaneAndTheOthersAreDrawnAroundIt)
+{
+    // Ten in the heats of eight lanes: two heats of five from lane 2; the holder's place counts in its heat.
+    const struct {
+        int heat, lane;
+        std::map<int, std::vector<int>> lanes; // of the heats, the holder's lane among them
+    } cases[] = {
+        {2, 7, {{1, run(2, 6)}, {2, {2, 3, 4, 5, 7}}}},
+        {2, 3, {{1, run(2, 6)}, {2, run(2, 6)}}},
+        {1, 2, {{1, run(2, 6)}, {2, run(2, 6)}}},
+    };
+    for (const auto &c : cases) {
+        meeting().exec(u"UPDATE AtlD37 SET Been = ?, Baan = ? WHERE Nommer = 2002"_qs, {c.heat, c.lane});
+        for (DrawMethod method : {DrawMethod::Random, DrawMethod::TeamRotation, DrawMethod::BestPerformance}) {
+            auto list = loadItemEntrants(meeting(), 1, 1, 4, false, Language::Afrikaans);
+            auto r = request(method, 1, 8, 4);
+            r.teamOrder = {1, 2};
+            for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, 0, false, Language::Afrikaans))
+                if (e.nommer == 2005) // undrawn
+                    list.push_back(e);
+            ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
+            storeDraw(meeting(), 1, 1, list);
+            std::map<int, std::vector<int>> lanes;
+            for (const Row &row : rows())
+                if (row.level == 4)
+                    lanes[row.heat].push_back(row.lane);
+            for (auto &[heat, l] : lanes)
+                std::sort(l.begin(), l.end());
+            // The best-performance draw numbers its lanes from 1 in each heat.
+            if (method != DrawMethod::BestPerformance) {
+                EXPECT_EQ(lanes, c.lanes) << c.heat << "/" << c.lane << " method " << int(method);
+            }
+            expectOnceEachAndNoSharedLane(4, 10);
+        }
+        // Put the late entry back to the final's level for the next case.
+        meeting().exec(u"UPDATE AtlD37 SET Uvlak = 0, Been = 0, Baan = 0 WHERE Nommer = 2005"_qs);
+    }
+}
+
+TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
+{
+    // A row the draw list does not show (its athlete is gone from the team) holds heat 1, lane 2.
+    meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0 WHERE Uvlak = 4"_qs);
+    meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2009, 1, 4, 1, 2, 0, 0)"_qs);
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
+    auto list = loadItemEntrants(meeting(), 1, 1, 4, false, Language::Afrikaans);
+    ASSERT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8, 4), firstOpen()), DrawResult::Drawn);
+    const auto first = std::find_if(list.begin(), list.end(), [](const DrawEntrant &e) { return e.heat == 1 && e.lane == 2; });
+    ASSERT_NE(first, list.end());
+    try {
+        storeDraw(meeting(), 1, 1, list);
+        FAIL() << "stored a second row into heat 1 lane 2";
+    } catch (const SlotClashError &e) {
+        EXPECT_EQ(e.clash().writtenName, first->name + u' ' + first->surname);
+        EXPECT_EQ(e.clash().otherNommer, 2009);
+        EXPECT_EQ(std::make_tuple(e.clash().level, e.clash().heat, e.clash().lane), std::make_tuple(4, 1, 2));
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
+
+    // The batch names the item it refused and goes on.
+    auto items = loadDrawItems(load(), Language::Afrikaans);
+    markAllItems(items, true);
+    BatchOptions options;
+    options.allLevels = false;
+    const auto outcomes = drawAndStoreMarkedItems(meeting(), items, m_lanes, {1, 2}, options, firstOpen());
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes[0].clash);
+    EXPECT_EQ(outcomes[0].clash->otherNommer, 2009);
 }
 
 } // namespace

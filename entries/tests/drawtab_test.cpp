@@ -32,12 +32,9 @@ protected:
         test::app();
         addSmallCatalogue();
         test::MeetingBuilder b(meeting());
-        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
-        for (int i = 1; i <= 5; ++i) {
-            b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
-            b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
+        addTwoTeamsOfBoys(b, 5);
+        for (int i = 1; i <= 5; ++i)
             b.entry(1000 + i, 1).entry(2000 + i, 1).entry(1000 + i, 2);
-        }
         b.entry(2005, 2, 0, 5.5, 1); // a long jump result already captured
         b.item(1, 1, 0, u"09:00"_qs).item(2, 2, 0, u"09:30"_qs);
         b.settings(u"Opm"_qs, u"Toets"_qs);
@@ -204,6 +201,36 @@ TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
         tab->findChild<QCheckBox *>(u"chkLogo"_qs)->setChecked(false);
         EXPECT_EQ(pictures(button), 1) << button;
     }
+}
+
+TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    press(u"cmdLoot"_qs); // ten entrants in heats of four: heat 1 from lane 1
+    const auto first = std::find_if(tab->entrants().begin(), tab->entrants().end(),
+                                    [](const DrawEntrant &e) { return e.heat == 1 && e.lane == 1; });
+    ASSERT_NE(first, tab->entrants().end());
+    // Meanwhile the meeting program put an athlete added on the day into heat 1, lane 1.
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(2, 6, u"Nuwe"_qs, u"Dag"_qs, u"S"_qs, 12);
+        b.commit();
+    }
+    meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2006, 1, 0, 1, 1, 0, 0)"_qs);
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        press(u"cmdStoor1"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        const QString text = answers.texts[0];
+        EXPECT_TRUE(text.contains(first->name + u' ' + first->surname)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Nuwe Dag"_qs)) << text.toStdString();
+        EXPECT_TRUE(text.contains(l == Language::Afrikaans ? u"uitdun 1, baan 1"_qs : u"heat 1, lane 1"_qs))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"AtlD37"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
 } // namespace

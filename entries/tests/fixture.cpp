@@ -20,6 +20,15 @@ void EntriesTest::addDefinition(int nommer, int besk, const QString &sm, int oud
                       {nommer, QString::number(besk), oud, sm, tipe, nota});
 }
 
+void EntriesTest::addTwoTeamsOfBoys(test::MeetingBuilder &b, int perTeam)
+{
+    b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
+    for (int i = 1; i <= perTeam; ++i) {
+        b.athlete(1, i, u"A%1"_qs.arg(i), u"Alfa"_qs, u"S"_qs, 12);
+        b.athlete(2, i, u"B%1"_qs.arg(i), u"Beta"_qs, u"S"_qs, 12);
+    }
+}
+
 void EntriesTest::addSmallCatalogue()
 {
     addType(1, u"100m"_qs, u"100m"_qs);

@@ -25,6 +25,8 @@ protected:
     void addDefinition(int nommer, int besk, const QString &sm, int oud, int tipe = 0, const QString &nota = {});
     /// A catalogue for boys and girls of 12 and 13: 100m (type 1), long jump (type 7), 4x100m relay.
     void addSmallCatalogue();
+    /// Teams 1 "Alfa" (ALF) and 2 "Beta" (BET), each with `perTeam` boys of 12: A1, A2 ... and B1, B2 ...
+    static void addTwoTeamsOfBoys(test::MeetingBuilder &b, int perTeam);
 
     /// Opens and loads the data as the program does.
     MeetData &load();

@@ -11,6 +11,7 @@
 #include "testing/widgetapp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,7 +227,7 @@ TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
     ui::Grid *athletes = grid(u"flxAtleet"_qs);
     click(u"cmdNAtleet"_qs);
     ASSERT_EQ(athletes->rows(), 2);
-    EXPECT_EQ(athletes->textMatrix(1, 2), u"M"_qs); // a man of the lowest age at first
+    EXPECT_EQ(athletes->textMatrix(1, 2), u"S"_qs); // a boy of the lowest age at first
     EXPECT_EQ(athletes->textMatrix(1, 3), u"12"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 7), u"-1"_qs);
     typeInto(athletes, 1, 0, u"Jan"_qs);
@@ -599,6 +600,86 @@ TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlo
     for (int a = 1; a <= 5; ++a)
         for (int event : {1, 2})
             EXPECT_TRUE(entries.contains(QStringLiteral("%1|%2| ").arg(1000 + a).arg(event))) << a << ' ' << event;
+}
+
+TEST_F(FormTest, TabWalksTheAthleteRowOnToItsEventsWhereSpaceTicks)
+{
+    test::MeetingBuilder(meeting())
+        .settings(u"MinGrens"_qs, 12)
+        .settings(u"MaxGrens"_qs, 13)
+        .team(1, u"Grey"_qs, u"GK"_qs)
+        .item(1, 4)
+        .item(2, 5); // the girls' 100m and long jump of 12
+    openActive(Language::Afrikaans);
+    test::MessageAnswers none;
+    tabs()->setCurrentIndex(1);
+    clickCell(grid(u"flxSpan0"_qs), 1, 0);
+    alt(Qt::Key_N); // Nuut: a new athlete, its first name being typed
+    type(u"Anna"_qs);
+    key(Qt::Key_Tab);
+    type(u"Smit"_qs);
+    key(Qt::Key_Tab); // the gender list
+    type(u"D"_qs);
+    for (int i = 0; i < 3; ++i) // age, vest number, ID
+        key(Qt::Key_Tab);
+    type(u"0101"_qs);
+    key(Qt::Key_Tab); // from the row's last cell on to its events
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_EQ(focus(), items);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Space);
+    EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    // Shift+Tab goes back to the athletes.
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), grid(u"flxAtleet"_qs));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs, u"ID"_qs}),
+              QStringList{u"Anna|Smit|M|12|0101"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|4"_qs});
+}
+
+TEST_F(FormTest, AGenderLetterIsCheckedAgainstTheAgeAndItsMeaningShown)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);
+        b.athlete(1, 2, u"Bets"_qs, u"Smit"_qs, u"M"_qs, 22);
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        openActive(l);
+        const bool af = l == Language::Afrikaans;
+        tabs()->setCurrentIndex(1);
+        ui::Grid *athletes = grid(u"flxAtleet"_qs);
+        ASSERT_EQ(athletes->rows(), 3);
+        const int girl = rowWith(athletes, 0, u"Anna"_qs);
+        EXPECT_EQ(athletes->textMatrix(girl, 2), af ? u"D"_qs : u"G"_qs);
+        // "M" typed for the girl of 12: a man's letter, refused with what the letters mean.
+        athletes->setFocus();
+        athletes->setCurrentDataRow(girl, 2);
+        {
+            test::MessageAnswers ok({QMessageBox::Ok});
+            key(Qt::Key_M);
+            auto *list = athletes->viewport()->findChild<QComboBox *>();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->currentText(), u"M  Man"_qs);
+            EXPECT_EQ(list->itemText(0), af ? u"D  Dogter"_qs : u"G  Girl"_qs);
+            key(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !ok.texts.isEmpty(); }));
+            EXPECT_TRUE(ok.texts[0].contains(af ? u"\"M\" is Man"_qs : u"\"M\" is Man"_qs)) << ok.texts[0].toStdString();
+            EXPECT_TRUE(ok.texts[0].contains(af ? u"D = Dogter"_qs : u"G = Girl"_qs)) << ok.texts[0].toStdString();
+        }
+        EXPECT_EQ(athletes->textMatrix(girl, 2), af ? u"D"_qs : u"G"_qs);
+        // A new age brings the letter of the same gender for it.
+        athletes->setTextMatrix(girl, 3, u"21"_qs);
+        EXPECT_EQ(athletes->textMatrix(girl, 2), af ? u"V"_qs : u"W"_qs);
+        athletes->setTextMatrix(girl, 3, u"12"_qs);
+        EXPECT_EQ(athletes->textMatrix(girl, 2), af ? u"D"_qs : u"G"_qs);
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"SM"_qs}), (QStringList{u"Anna|M"_qs, u"Bets|M"_qs}));
+        m_form.reset();
+    }
 }
 
 TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)

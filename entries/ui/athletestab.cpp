@@ -3,6 +3,7 @@
 #include "entriesform.h"
 
 #include "core/athlete.h"
+#include "core/genderletters.h"
 #include "core/numbers.h"
 #include "entries/domain/combinedevent.h"
 #include "entries/domain/combining.h"
@@ -15,6 +16,7 @@
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
@@ -37,6 +40,55 @@ QFrame *floatingFrame(const QString &name, QWidget *parent)
     f->hide();
     return f;
 }
+
+/// "D  Dogter", "V  Vrou", ... in the order of the letters.
+QStringList genderLetterCaptions(Language l)
+{
+    QStringList captions;
+    for (const GenderLetter &g : genderLetterSet(l))
+        captions << g.letter + u"  "_qs + g.meaning;
+    return captions;
+}
+
+/// The gender cell's list: the letters of the form's language with their meanings; a letter goes into
+/// the cell only when `accept` takes it.
+class GenderLetterDelegate : public QStyledItemDelegate {
+public:
+    GenderLetterDelegate(std::function<Language()> language, std::function<bool(int row, const QString &)> accept,
+                         QObject *parent)
+        : QStyledItemDelegate(parent), m_language(std::move(language)), m_accept(std::move(accept))
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *box = new QComboBox(parent);
+        const Language l = m_language();
+        const QStringList captions = genderLetterCaptions(l);
+        const auto letters = genderLetterSet(l);
+        for (size_t i = 0; i < letters.size(); ++i)
+            box->addItem(captions[int(i)], letters[i].letter);
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            box->setCurrentIndex(std::max(0, box->findData(index.data(Qt::EditRole).toString())));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *box = qobject_cast<QComboBox *>(editor);
+        if (!box)
+            return;
+        const QString letter = box->currentData().toString();
+        if (letter == index.data(Qt::EditRole).toString() || !m_accept(index.row() + 1, letter))
+            return;
+        model->setData(index, letter);
+    }
+
+private:
+    std::function<Language()> m_language;
+    std::function<bool(int, const QString &)> m_accept;
+};
 
 } // namespace
 
@@ -73,11 +125,33 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     });
     connect(m_athletes, &QTableWidget::cellClicked, this, [this] { SelectAthleteRow(true); });
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling)
+            return;
+        // The letter names the age band too: a new age brings the letter of the same gender for it.
+        if (item->column() == ColAge) {
+            const int r = item->row() + 1;
+            const QString letter = m_athletes->textMatrix(r, ColGender);
+            if (readGenderLetter(letter, language())) {
+                const QString fitting =
+                    genderLetterOf(genderCodeOfLetter(letter, language()), leadingInt(item->text()), language());
+                if (fitting != letter) {
+                    const QSignalBlocker block(m_athletes);
+                    m_athletes->setTextMatrix(r, ColGender, fitting);
+                }
+            }
+        }
         // A changed gender or age changes the events offered.
-        if (!m_filling && item->row() + 1 == m_athletes->currentDataRow() &&
-            (item->column() == ColGender || item->column() == ColAge))
+        if (item->row() + 1 == m_athletes->currentDataRow() && (item->column() == ColGender || item->column() == ColAge))
             SelectAthleteRow(false);
     });
+    // The gender list shows what each letter means and checks the letter against the age.
+    m_athletes->setColumnCombo(ColGender, {});
+    QAbstractItemDelegate *plain = m_athletes->itemDelegateForColumn(ColGender);
+    m_athletes->setItemDelegateForColumn(
+        ColGender, new GenderLetterDelegate([this] { return language(); },
+                                            [this](int row, const QString &letter) { return acceptGenderLetter(row, letter); },
+                                            m_athletes));
+    plain->deleteLater();
 
     m_items = new EntryGrid(EntryGridKind::Athlete, page);
     m_items->setObjectName(u"flxItems0"_qs);
@@ -197,7 +271,7 @@ void EntriesForm::retranslateAthletesTab()
     m_athleteTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_athletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Geslag", u"Gen"), t(u"Oud", u"Age"),
                              t(u"Nom", u"Num"), u"Span"_qs, u"Atleet"_qs, u"Abs"_qs, t(u" ID", u"ID")});
-    m_athletes->setColumnCombo(ColGender, genderLetters(language()));
+    m_athletes->horizontalHeaderItem(ColGender)->setToolTip(genderLetterCaptions(language()).join(u", "_qs));
     m_athletes->setAccessibleName(t(u"Atlete", u"Athletes"));
     m_items->setLanguage(language());
     m_items->setAccessibleName(t(u"Items", u"Events"));
@@ -249,6 +323,34 @@ void EntriesForm::retranslateAthletesTab()
         "gemerk.<br>"
         "Indien bekend kan 'n atleet se PB ingevul word langs die item. Dit word slegs gebruik indien PB loting "
         "gedoen word."_qs);
+}
+
+bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
+{
+    const Language l = language();
+    const int age = leadingInt(m_athletes->textMatrix(row, ColAge));
+    const auto typed = readGenderLetter(letter, l);
+    if (typed && typed->adult == (age >= kAdultAge))
+        return true;
+    QStringList meanings;
+    for (const GenderLetter &g : genderLetterSet(l))
+        if (g.adult == (age >= kAdultAge))
+            meanings << g.letter + u" = "_qs + g.meaning;
+    QString text;
+    if (!typed)
+        text = t(u"\"%1\" is nie 'n geslagsletter nie.", u"\"%1\" is not a gender letter.").arg(letter);
+    else
+        text = t(u"\"%1\" is %2 (%3 jaar en ouer), maar die atleet is %4.",
+                 u"\"%1\" is %2 (%3 years and older), but the athlete is %4.")
+                   .arg(typed->letter, typed->meaning)
+                   .arg(kAdultAge)
+                   .arg(age);
+    text += u' ' + t(u"Vir %1 jaar: %2. Die geslag is nie verander nie.", u"At %1 years: %2. The gender was not changed.")
+                       .arg(age)
+                       .arg(meanings.join(u", "_qs));
+    // Told once the cell's editor has closed, so that the box does not cut into the edit.
+    QMetaObject::invokeMethod(this, [this, text] { ui::warn(this, language(), text); }, Qt::QueuedConnection);
+    return false;
 }
 
 AthleteRow EntriesForm::athleteRow(int row) const
@@ -407,7 +509,8 @@ void EntriesForm::NewAthleteRow()
         if (vest > 0)
             cells[ColVest] = QString::number(vest + 1);
     } else {
-        cells[ColGender] = u"M"_qs;
+        // Male, in the letter of the lowest age ("M" is a man's letter).
+        cells[ColGender] = genderLetterOf(storedGender(Gender::Male), m_data.settings().MinGrens, language());
         cells[ColAge] = QString::number(m_data.settings().MinGrens);
     }
     cells[ColTeam] = QString::number(m_currentTeam);

@@ -519,6 +519,20 @@ void DrawTab::tellKept(int kept)
                        .arg(kept));
 }
 
+QString DrawTab::clashText(const SlotClash &c, int itemType) const
+{
+    const auto who = [](const QString &name, long long nommer) { return name.isEmpty() ? QString::number(nommer) : name; };
+    const bool relay = entryTableForKind(itemType) == EntryTable::Relays;
+    return t(u"%1 en %2 sou albei in uitdun %3, baan %4 (%5) wees: die loting van die item is nie gestoor nie "
+             u"(%6 in %7).",
+             u"%1 and %2 would both be in heat %3, lane %4 (%5): the draw of the event was not saved (%6 in %7).")
+        .arg(who(c.writtenName, c.writtenNommer), who(c.otherName, c.otherNommer))
+        .arg(c.heat)
+        .arg(c.lane)
+        .arg(drawRoundCode(c.level, m_language()))
+        .arg(relay ? u"AtlD28"_qs : u"AtlD37"_qs, m_data.meetingFile());
+}
+
 void DrawTab::DrawItem()
 {
     if (m_entrants.empty() || m_currentItem < 0)
@@ -548,6 +562,9 @@ void DrawTab::StoreItemDraw()
     try {
         ui::BusyCursor cursor;
         out = storeDraw(m_data.meeting(), item.type, item.event, m_entrants);
+    } catch (const SlotClashError &e) {
+        ui::warn(this, m_language(), clashText(e.clash(), item.type));
+        return;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
         LoadItemEntrants();
@@ -648,13 +665,17 @@ void DrawTab::DrawAndStoreMarkedItems()
         }
     }
     m_progress->hide();
-    QStringList refused;
+    QStringList refused, clashes;
     int kept = 0;
     for (const BatchItemOutcome &o : outcomes) {
         if (o.result == DrawResult::NoLanes)
             refused << m_items[size_t(o.itemRow)].number;
+        if (o.clash)
+            clashes << t(u"Item %1: ", u"Event %1: ").arg(m_items[size_t(o.itemRow)].number) + clashText(*o.clash, m_items[size_t(o.itemRow)].type);
         kept += o.store.keptWithResult;
     }
+    if (!clashes.isEmpty())
+        ui::warn(this, m_language(), clashes.join(u"\n"_qs));
     if (!refused.isEmpty())
         ui::warn(this, m_language(),
                  t(u"Die aantal bane is 0 vir item(s) %1: hulle is nie geloot nie. Stel die bane in die opstelling.",

@@ -84,6 +84,8 @@ private:
     DrawMethod method() const;
     int drawLanes() const;
     bool refuseNoLanes(int lanes);
+    /// Names the two entrants a refused store would have put into one heat and lane.
+    QString clashText(const SlotClash &clash, int itemType) const;
     QString drawDocumentPath() const;
     /// The items `which` picks with their entrants as stored; false (after a message) when the file failed.
     bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,

@@ -78,6 +78,9 @@ private:
     void retranslateTeamsTab();
     void retranslateAthletesTab();
     /// Runs a write; a failure of the data layer is shown and the lists are read again.
+    /// A gender letter typed into the athletes grid must be one of the language's letters for the
+    /// row's age; otherwise the user is told what the letters mean and the cell keeps its letter.
+    bool acceptGenderLetter(int row, const QString &letter);
     bool guarded(const std::function<void()> &write);
     /// Asks how to save over another program's changes; none when the user cancels the save.
     std::optional<db::OnConflict> conflictChoice(const QString &table, const std::vector<db::FieldConflict> &conflicts);

@@ -3,6 +3,7 @@
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
+#include "db/keys.h"
 #include "db/readtransaction.h"
 #include "db/recordset.h"
 #include "db/writes.h"
@@ -655,7 +656,16 @@ void CaptureSession::PlaceEntries()
 
 // ---------------------------------------------------------------- saving
 
-WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
+bool CaptureSession::hasShownResults() const
+{
+    for (int r = 1; r < flxInvoer.rows(); ++r)
+        if (!flxInvoer.hidden(r) && (flxInvoer.number(r, eVolWrde) > 0 || flxInvoer.number(r, ePlek) > 0 ||
+                                     !flxInvoer.text(r, ePrestasie).trimmed().isEmpty()))
+            return true;
+    return false;
+}
+
+WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool markEmpty)
 {
     const ItemListRow *item = currentItem();
     if (!item)
@@ -678,6 +688,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             return {WriteResult::Status::UnreadablePerformance, std::nullopt, r};
     }
 
+    // An item without a result is not done: it is marked only when the user says so.
+    const bool mark = markEmpty || hasShownResults();
     db::Database &db = data.meeting();
     const bool relay = isRelayItem();
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
@@ -685,11 +697,16 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
     WriteResult result;
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
-        QHash<long long, int> position;
-        for (; !rs.eof(); rs.moveNext())
-            if (rs.integer(u"Uvlak"_qs) == CurrentItemLevel && !position.contains(rs.integer(u"Nommer"_qs)))
-                position.insert(rs.integer(u"Nommer"_qs), rs.absolutePosition());
+        // The entries program rewrites an athlete's rows, so each row is found by its key: the first in
+        // stored order, the row the load showed.
+        QHash<long long, long long> rowOf = db::firstRowByKey(
+            db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, CurrentItemLevel}});
+        std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
+        const auto recordset = [&]() -> db::Recordset & {
+            if (!rows)
+                rows.emplace(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
+            return *rows;
+        };
         for (int r = 1; r < flxInvoer.rows(); ++r) {
             if (flxInvoer.hidden(r))
                 continue;
@@ -712,12 +729,10 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
                 ours.insert(u"Wind"_qs, flxInvoer.number(r, eWind));
             written.insert(nommer, ours);
 
-            const auto at = position.constFind(nommer);
+            const auto at = rowOf.constFind(nommer);
             const auto loaded = m_loadedEntries.find(nommer);
-            if (at != position.cend() && loaded != m_loadedEntries.end()) {
-                // The entries program rewrites an athlete's rows, so the row is found by its key.
-                rs.setAbsolutePosition(*at);
-                const db::RowSave saved = db::saveChangedFields(db, table, rs.rowId(), loaded->values(), ours, onConflict);
+            if (at != rowOf.cend() && loaded != m_loadedEntries.end()) {
+                const db::RowSave saved = db::saveChangedFields(db, table, *at, loaded->values(), ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -726,8 +741,11 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
                         written[nommer].insert(c.field, c.onFile); // theirs stays on file
                 continue;
             }
-            if (at != position.cend()) {
-                rs.setAbsolutePosition(*at);
+            db::Recordset &rs = recordset();
+            const bool stored = at != rowOf.cend();
+            if (stored) {
+                if (!rs.seekRowId(*at))
+                    throw db::Error(db::ErrorKind::RowGone, db.path(), table, u"The row is no longer in "_qs + table);
                 rs.edit();
             } else {
                 rs.addNew();
@@ -735,19 +753,23 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
             for (auto f = ours.cbegin(); f != ours.cend(); ++f)
                 rs.setValue(f.key(), f.value());
             rs.update();
-            if (at == position.cend())
-                position.insert(nommer, rs.recordCount() - 1);
+            if (!stored) {
+                rs.moveLast();
+                rowOf.insert(nommer, rs.rowId());
+            }
         }
         if (!result.conflicts.empty()) {
             result.status = WriteResult::Status::Conflicts;
             return result; // the transaction rolls back: nothing of this save is on file
         }
-        db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
-        if (!prog.seekRowId(item->rowId))
-            throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
-        prog.edit();
-        prog.setValue(u"Invoer"_qs, u"X"_qs);
-        prog.update();
+        if (mark) {
+            db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
+            if (!prog.seekRowId(item->rowId))
+                throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
+            prog.edit();
+            prog.setValue(u"Invoer"_qs, u"X"_qs);
+            prog.update();
+        }
         tx.commit();
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
@@ -758,7 +780,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict)
         for (auto f = it->cbegin(); f != it->cend(); ++f)
             values.insert(f.key(), f.value());
     }
-    items[CurrentItemRow - 1].Invoer = u"X"_qs;
+    if (mark)
+        items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
     return {};
 }
@@ -1068,9 +1091,26 @@ bool CaptureSession::NewAthlete()
     return true;
 }
 
-WriteResult CaptureSession::StoreAthlete()
+std::vector<std::pair<int, WriteResult>> CaptureSession::StoreAthletes()
 {
-    const int r = currentAthleteRow;
+    std::vector<std::pair<int, WriteResult>> notStored;
+    for (int r = 1; r < flxNAtleet.rows(); ++r) {
+        if (r != currentAthleteRow && !newAthleteIsNew[size_t(r - 1)])
+            continue;
+        WriteResult result = StoreAthlete(r);
+        if (!result.ok())
+            notStored.emplace_back(r, std::move(result));
+    }
+    return notStored;
+}
+
+bool CaptureSession::hasUnstoredAthletes() const
+{
+    return std::find(newAthleteIsNew.begin(), newAthleteIsNew.end(), true) != newAthleteIsNew.end();
+}
+
+WriteResult CaptureSession::StoreAthlete(int r)
+{
     if (r < 1 || r >= flxNAtleet.rows() || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
         return {WriteResult::Status::NothingLoaded};
     const int team = teams[CurrentTeam - 1].Nommer;

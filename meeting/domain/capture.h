@@ -164,7 +164,11 @@ public:
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
     /// rows are written field by field where they changed, after checking that no other program
     /// changed those fields since the load; with Report such conflicts write nothing.
-    WriteResult SaveItemResults(db::OnConflict onConflict = db::OnConflict::Report);
+    /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
+    /// user said yes to marking an item without results).
+    WriteResult SaveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
+    /// Whether any shown entry row holds a result (a performance, a special result or a place).
+    bool hasShownResults() const;
     WriteResult ScratchEntry(int row);
     WriteResult MarkItemCompleted(int listRow);
     WriteResult ResetItemCompleted(int listRow);
@@ -193,7 +197,11 @@ public:
     void PickTeam(int row);
     /// "Nuwe Atleet": false when the team has no running number left (999 used).
     bool NewAthlete();
-    WriteResult StoreAthlete();
+    /// "Stoor": the current athlete row and every athlete typed here and not stored yet, each in its
+    /// own write. Returns the rows that were not stored, with why.
+    std::vector<std::pair<int, WriteResult>> StoreAthletes();
+    WriteResult StoreAthlete(int row);
+    bool hasUnstoredAthletes() const;
     AddResult AddToEvent(std::optional<db::Error> *error = nullptr);
 
     Language language = Language::Afrikaans;

@@ -1,5 +1,6 @@
 #include "drawsheet.h"
 
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "docs/logo.h"
@@ -157,12 +158,9 @@ private:
     {
         const ItemListRow *item = m_s.currentItem();
         const MeetSettings &settings = m_s.data.settings;
-        // The next round is the next row of the same event in the item list; without one the
-        // current row stands in and the date is left open.
-        const ItemListRow *later = nullptr;
-        for (size_t i = size_t(m_s.CurrentItemRow); i < m_s.items.size() && !later; ++i)
-            if (m_s.items[i].Tabel == item->Tabel)
-                later = &m_s.items[i];
+        // The round the draw is for; without one on the programme the current row stands in and
+        // the date is left open.
+        const ItemListRow *later = nextRoundOf(m_s.items, *item);
         const ItemListRow &round = later ? *later : *item;
         cards::CardHeading h;
         h.title = title;
@@ -173,7 +171,7 @@ private:
         h.itemNumber = round.number;
         h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);
         h.time = round.Tyd;
-        h.round = nextRoundText(m_s.CurrentItemLevel, m_o.language);
+        h.round = later ? drawnRoundText(later->UVlak) : nextRoundText(m_s.CurrentItemLevel, m_o.language);
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.NextHeatCount);
         for (const ItemRecord &r : m_s.itemRecords(m_o.language))
             h.records.push_back({r.Naam, r.shown});
@@ -181,6 +179,16 @@ private:
             h.records.push_back({round.Naam, round.Jaar});
         h.ownLogo = m_o.ownLogo;
         cards::printCardHeading(m_vsp, h, m_card);
+    }
+
+    QString drawnRoundText(int level) const
+    {
+        switch (level) {
+        case LevelSemiFinal: return t(u"Semi-Finaal", u"Semi-Final");
+        case LevelQuarterFinal: return t(u"Kwart-Finaal", u"Quarter-Final");
+        case LevelHeat: return t(u"Uitdun", u"Heat");
+        default: return t(u"Finaal", u"Final");
+        }
     }
 
     void laneCard(int heat, bool relay)

@@ -245,13 +245,8 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     if (current < 1 || current > int(session.items.size()))
         return {Status::NoNextItem, {}, {}};
     const ItemListRow &loaded = session.items[size_t(current - 1)];
-    // The item of the level the draw is stored to, wherever the list has it; else the next item of
-    // the event below the loaded one.
-    const ItemListRow *next = nullptr;
-    const int level = NextRound::nextLevel(loaded.UVlak);
-    for (const ItemListRow &i : session.items)
-        if (!next && i.Verw == loaded.Verw && level >= 0 && i.UVlak == level)
-            next = &i;
+    // The round the draw is stored to; else the next item of the event below the loaded one.
+    const ItemListRow *next = nextRoundOf(session.items, loaded);
     for (size_t i = size_t(current); i < session.items.size() && !next; ++i)
         if (session.items[i].Verw == loaded.Verw)
             next = &session.items[i];

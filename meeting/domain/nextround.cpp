@@ -1,5 +1,6 @@
 #include "nextround.h"
 
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "meet/meetsettings.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 
 namespace dovrin::meeting {
 
@@ -41,23 +43,78 @@ private:
     int m_heat = 1, m_lane, m_step = 1, m_dir = 1, m_placed = 0;
 };
 
+/// Each row's place within its own heat. Heats captured together under "Almal" carry places
+/// across all heats; qualifying by place counts in each heat's own order. Equal places stay equal,
+/// and places that already count per heat stay as they are.
+std::vector<double> placesInHeat(const WorkGrid &g)
+{
+    std::vector<double> places(size_t(g.rows()), 0);
+    for (int r = 1; r < g.rows(); ++r) {
+        const double place = g.number(r, lPlek);
+        if (!(place > 0))
+            continue;
+        std::set<double> before;
+        for (int o = 1; o < g.rows(); ++o) {
+            const double other = g.number(o, lPlek);
+            if (g.number(o, lLp) == g.number(r, lLp) && other > 0 && other < place)
+                before.insert(other);
+        }
+        places[size_t(r)] = double(before.size() + 1);
+    }
+    return places;
+}
+
 } // namespace
 
 int NextRound::box(const QString &text) { return int(std::lround(leadingNumber(text))); }
 
-int NextRound::nextLevel(int level)
+int roundOrder(int level)
 {
     switch (level) {
-    case 2: return 0;
-    case 3: return 2;
-    case 4: return 3;
+    case LevelHeat: return 0;
+    case LevelQuarterFinal: return 1;
+    case LevelSemiFinal: return 2;
+    case LevelFinal:
+    case LevelFinalOnTime: return 3;
     default: return -1;
     }
 }
 
+const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item)
+{
+    const int from = roundOrder(item.UVlak);
+    if (from < 0)
+        return nullptr;
+    const ItemListRow *next = nullptr;
+    for (const ItemListRow &i : items) {
+        const int order = roundOrder(i.UVlak);
+        if (i.Verw == item.Verw && order > from && (!next || order < roundOrder(next->UVlak)))
+            next = &i;
+    }
+    return next;
+}
+
+QString roundName(int level, Language l)
+{
+    switch (level) {
+    case LevelSemiFinal: return tr(l, u"S-Finaal", u"S-Final");
+    case LevelQuarterFinal: return tr(l, u"K-Finaal", u"Q-Final");
+    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
+    default: return tr(l, u"Finaal", u"Final");
+    }
+}
+
+const ItemListRow *NextRound::nextRoundItem() const
+{
+    const ItemListRow *item = m_session.currentItem();
+    return item ? nextRoundOf(m_session.items, *item) : nullptr;
+}
+
 bool NextRound::available() const
 {
-    return m_session.currentItem() && m_session.HeatCount > 1 && nextLevel(m_session.CurrentItemLevel) >= 0;
+    const ItemListRow *item = m_session.currentItem();
+    const int order = item ? roundOrder(item->UVlak) : -1;
+    return m_session.HeatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
 }
 
 void NextRound::PrepareForItem()
@@ -211,6 +268,7 @@ int NextRound::QualifyAndDraw()
     std::vector<double> points(size_t(work.rows()));
     for (int r = 1; r < work.rows(); ++r)
         points[size_t(r)] = work.number(r, lTabel);
+    const std::vector<double> heatPlace = placesInHeat(work);
 
     switch (method) {
     case DrawMethod::Standard: {
@@ -218,7 +276,7 @@ int NextRound::QualifyAndDraw()
         const int best = box(txtLopies[3]);
         for (int p = 1; p <= k; ++p)
             for (int r = 1; r < work.rows(); ++r)
-                if (work.number(r, lPlek) == p) {
+                if (heatPlace[size_t(r)] == p) {
                     placeRow(r, true, true);
                     points[size_t(r)] = -100; // taken
                 }
@@ -242,11 +300,11 @@ int NextRound::QualifyAndDraw()
             if (heat < 1 || heat > roundHeats)
                 return false;
             const int quota = heat <= kMaxHeats ? box(txtLLp[size_t(heat - 1)]) : 0;
-            const double p = work.number(r, lPlek);
+            const double p = heatPlace[size_t(r)];
             return p < 1 || p > quota;
         });
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const double pa = work.number(a, lPlek), pb = work.number(b, lPlek);
+            const double pa = heatPlace[size_t(a)], pb = heatPlace[size_t(b)];
             if (pa != pb)
                 return pa < pb;
             return work.number(a, lLp) < work.number(b, lLp);
@@ -290,9 +348,10 @@ void NextRound::SortDrawGrid() { flxLUit.sort({{dLopie}, {dBn}}); }
 
 bool NextRound::NextLevelHasResults() const
 {
-    const int level = nextLevel(m_session.CurrentItemLevel);
-    if (!m_session.currentItem() || level < 0)
+    const ItemListRow *next = nextRoundItem();
+    if (!next)
         return false;
+    const int level = next->UVlak;
     db::Recordset rs(m_session.data.meeting(),
                      db::Query(relay() ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.CurrentItemRef));
     for (; !rs.eof(); rs.moveNext())
@@ -303,9 +362,10 @@ bool NextRound::NextLevelHasResults() const
 
 WriteResult NextRound::SaveNextRound(bool replaceResults)
 {
-    const int level = nextLevel(m_session.CurrentItemLevel);
-    if (!m_session.currentItem() || level < 0)
+    const ItemListRow *next = nextRoundItem();
+    if (!next)
         return {WriteResult::Status::NothingLoaded};
+    const int level = next->UVlak;
     const bool relayItem = relay();
     db::Database &db = m_session.data.meeting();
     try {

@@ -23,6 +23,15 @@ struct QualifierMark {
 
 /// The draw of the next level of the loaded item ("Lotingskaart"): the round's placed athletes,
 /// the qualifying methods, the draw grid and storing it as entries of the next level.
+/// The rounds of an event in running order: heats, quarter-final, semi-final, final (either kind);
+/// -1 for a level that is no such round.
+int roundOrder(int level);
+/// The next round of `item` on the programme: of the items of the same event whose round comes
+/// later, the nearest one, the first in the list where two are equally near; null when none.
+const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item);
+/// The name of a round as the draw page and the cards give it ("Finaal", "S-Finaal", "Uitdun").
+QString roundName(int level, Language l);
+
 class NextRound {
 public:
     explicit NextRound(CaptureSession &session) : m_session(session) {}
@@ -40,12 +49,12 @@ public:
     int quotaBoxesShown = 0;
     DrawMethod method = DrawMethod::Standard;
 
-    /// The next level of a round: semi-final to final, quarter-final to semi-final, heats to
-    /// quarter-final; -1 for levels that have none.
-    static int nextLevel(int level);
+    /// The next round of the loaded item: the nearest later round of its event on the programme;
+    /// none when the programme has none.
+    const ItemListRow *nextRoundItem() const;
     /// The lane-count field (AtlD95) of an item type and distance; empty when the type has none.
     static QString laneCountField(int itemType, double distance);
-    /// Whether the loaded item has a follow-on draw (fraLoot shown, else FraNiks).
+    /// Whether the loaded item is a round with a follow-on draw (fraLoot shown, else FraNiks).
     bool available() const;
     /// The item was loaded: empties both grids.
     void PrepareForItem();
@@ -67,8 +76,9 @@ public:
 
     /// Whether any entry row of the event at the next level holds a performance or place.
     bool NextLevelHasResults() const;
-    /// "Stoor": replaces the event's entries at the next level by the draw, skipping empty slots.
-    /// Captured results there are replaced only with replaceResults; otherwise Refused.
+    /// "Stoor": replaces the event's entries at the next round's level by the draw, skipping empty
+    /// slots. Captured results there are replaced only with replaceResults; otherwise Refused.
+    /// NothingLoaded without a next round on the programme.
     WriteResult SaveNextRound(bool replaceResults = false);
 
 private:

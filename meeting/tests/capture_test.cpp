@@ -328,6 +328,8 @@ TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
     enter(1001, m_100m, 1, 3);
     CaptureSession &s = open();
     s.MoveAllAvailableToEntry();
+    s.flxInvoer.setText(1, ePrestasie, u"12.34"_qs);
+    ASSERT_TRUE(s.EvaluatePerformance(1));
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs); // the item went meanwhile
     const WriteResult r = s.SaveItemResults();
     EXPECT_EQ(r.status, Status::Failed);
@@ -468,7 +470,7 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
     s.flxNAtleet.setText(s.currentAthleteRow, nNaam, u"Eva"_qs);
     s.flxNAtleet.setText(s.currentAthleteRow, nVan, u"Ernst"_qs);
     EXPECT_EQ(s.AddToEvent(), AddResult::NoAthlete); // not stored yet
-    ASSERT_TRUE(s.StoreAthlete().ok());
+    ASSERT_TRUE(s.StoreAthletes().empty());
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"SM"_qs, u"Oud"_qs, u"GJaar"_qs}).last(),
               u"8|1|Eva|S|14|0");
     EXPECT_EQ(s.AddToEvent(), AddResult::Added);
@@ -477,6 +479,17 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
               QStringList{u"1008|%1|1|0"_qs.arg(m_100m)});
     ASSERT_EQ(s.flxBesk.dataRows(), 1);
     EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Eva, Ernst");
+
+    // Two typed before one "Stoor" are both stored, each under its own number.
+    for (const char16_t *name : {u"Fia", u"Gus"}) {
+        ASSERT_TRUE(s.NewAthlete());
+        s.flxNAtleet.setText(s.currentAthleteRow, nNaam, QString::fromUtf16(name));
+    }
+    EXPECT_TRUE(s.hasUnstoredAthletes());
+    ASSERT_TRUE(s.StoreAthletes().empty());
+    EXPECT_FALSE(s.hasUnstoredAthletes());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs}).mid(5),
+              (QStringList{u"8|1|Eva"_qs, u"9|1|Fia"_qs, u"10|1|Gus"_qs}));
 
     s.LoadItemForCapture(3);
     EXPECT_EQ(s.AddToEvent(), AddResult::RelayItem);
@@ -489,6 +502,36 @@ TEST_F(CaptureTest, RunningNumbersStopAt999)
     s.PickTeam(2);
     EXPECT_EQ(s.nextRunningNumber, 1000);
     EXPECT_FALSE(s.NewAthlete());
+
+    // The last number taken by another program meanwhile: the form learns which athlete was not stored.
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 998 WHERE SpanNo = 2 AND Nommer = 999"_qs);
+    s.athletesChanged();
+    s.PickTeam(2);
+    ASSERT_TRUE(s.NewAthlete());
+    s.flxNAtleet.setText(s.currentAthleteRow, nNaam, u"Hanna"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 2, 'Ivan', 'X', 'S', 14)"_qs);
+    const auto notStored = s.StoreAthletes();
+    ASSERT_EQ(notStored.size(), 1u);
+    EXPECT_EQ(s.flxNAtleet.text(notStored[0].first, nNaam), u"Hanna");
+    EXPECT_EQ(notStored[0].second.status, WriteResult::Status::Refused);
+    EXPECT_TRUE(s.hasUnstoredAthletes());
+}
+
+TEST_F(CaptureTest, AnItemWithoutResultsIsMarkedOnlyWhenAsked)
+{
+    enter(1001, m_100m, 1, 3);
+    CaptureSession &s = open();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 0); // before "Lees almal"
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
+    EXPECT_EQ(s.items[0].Invoer, u"");
+
+    s.MoveAllAvailableToEntry(); // in the grid, still without a performance
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
+    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::Report, true).ok());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
+    EXPECT_EQ(s.items[0].Invoer, u"X");
 }
 
 TEST(WorkGridSort, GenericOrderPutsNumbersFirstThenTextWithoutCase)

@@ -81,7 +81,7 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
         u"ITEM NO:  |21|||"_qs,
         u"ITEM:  |1500m   Seuns -  14|||"_qs,
         u"TYD:  |14:30|||"_qs,
-        u"Semi-Finaal  | 1 van  2|||"_qs,
+        u"Finaal  | 1 van  2|||"_qs,
         u"Baan|Nom|Naam|Van|Span|Prestasie|Rek|Wind|Plek"_qs,
         u"5|9|A|VA|ALF||||"_qs,
         u"1|9|B|VB|ALF||||"_qs,

@@ -98,6 +98,34 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     shoot(f.get(), u"itemlist-af"_qs);
 }
 
+TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 3);
+    int row = 1;
+    while (row < entries->rows() && std::llround(f->session().flxInvoer.number(row, eAverw)) != 2001)
+        ++row;
+    const QString athlete = entries->textMatrix(row, eAtleet).trimmed();
+    entries->setTextMatrix(row, ePrestasie, u"12.6"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4 WHERE Nommer = 2001"_qs); // another program, meanwhile
+    test::MessageAnswers answers;
+    answers.press = u"cancel"_qs;
+    find<QPushButton>(f.get(), "cmdStoor")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"2001 "_qs + athlete + u", Pres: op lêer \"12.4\", u s'n \"12.6"_qs))
+        << answers.texts[0].toStdString();
+    QStringList buttons = answers.buttons[0].split(u'|');
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{u"&Behou hulle s'n"_qs, u"&Kanselleer"_qs, u"&Oorskryf"_qs}));
+    EXPECT_TRUE(f->session().hasUnsavedChanges()); // cancelled: nothing written, the typed time stays
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"2001|12.4"_qs);
+}
+
 TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
 {
     enter(1001, m_longJump, 1, 1);
@@ -454,6 +482,8 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     tabs->setCurrentIndex(2);
     EXPECT_EQ(tabs->tabText(2), u"Lotingskaart");
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNou")->text(), u"S-Finaal");
+    EXPECT_EQ(find<QLabel>(f.get(), "lblVolg")->text(), u"Finaal (item 1)");
     find<QPushButton>(f.get(), "cmdLLees")->click();
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtLopies3")->text(), u"2"); // 8 lanes less 2 heats of 3
     find<QPushButton>(f.get(), "cmdLPlaas")->click();
@@ -515,6 +545,89 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     EXPECT_EQ(standings->textMatrix(1, 0), u"Alpha (ALP)");
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
     shoot(f.get(), u"standings-en"_qs);
+}
+
+TEST_F(FormTest, HeatsWithoutALaterRoundOnTheProgrammeAreNotDrawn)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 4);
+        b.commit();
+    }
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs);
+    for (long long a : {1001, 2001, 1002, 2002}) {
+        enter(a, m_100m, a > 2000 ? 2 : 1, 4, 4);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12, Plek = 1 WHERE Nommer = ?"_qs, {a});
+    }
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    EXPECT_EQ(find<QLabel>(f.get(), "lblVolg")->text(), u"geen op die program nie");
+    test::MessageAnswers answers;
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    find<QPushButton>(f.get(), "cmdLStoor")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"Die program het geen latere ronde"_qs)) << answers.texts[0].toStdString();
+    EXPECT_EQ(find<ui::Grid>(f.get(), "flxLIn")->rows(), 1);
+}
+
+TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
+{
+    auto f = form(Language::Afrikaans);
+    f->show();
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdAdA")->click();
+    find<ui::Grid>(f.get(), "flxNSpan")->setCurrentDataRow(2, 0); // Beta
+    auto *list = find<ui::Grid>(f.get(), "flxNAtleet");
+    // Typing into a cell opens its editor with the first key; Tab goes on to the surname's editor
+    // and Enter closes it.
+    const auto editor = [list] {
+        QLineEdit *open = nullptr;
+        for (QLineEdit *e : list->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                open = e;
+        return open;
+    };
+    for (const auto &[name, surname] : {std::pair{u"Eva"_qs, u"Ernst"_qs}, std::pair{u"Fia"_qs, u"Fourie"_qs}}) {
+        find<QPushButton>(f.get(), "cmdAddS0")->click();
+        QTest::keyClick(list, name.at(0).toLatin1());
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), name.mid(1));
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), surname);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // Enter commits the cell through the event loop
+    }
+    auto *save = find<QPushButton>(f.get(), "cmdAddS1");
+    {
+        test::MessageAnswers answers;
+        save->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs}).mid(4),
+              (QStringList{u"2|3|Eva|Ernst"_qs, u"2|4|Fia|Fourie"_qs}));
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
+}
+
+TEST_F(FormTest, SavingAnItemWithoutResultsAsksBeforeMarkingItDone)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    {
+        test::MessageAnswers answers({QMessageBox::No});
+        find<QPushButton>(f.get(), "cmdStoor")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0], u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?");
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        find<QPushButton>(f.get(), "cmdStoor")->click();
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
 }
 
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)

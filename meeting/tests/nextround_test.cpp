@@ -274,13 +274,42 @@ TEST_F(DrawTest, ReplacingLaneZeroAndSorting)
     EXPECT_EQ(m_next.flxLUit.row(2).join(u'|'), before);
 }
 
-TEST(NextLevel, FollowsTheRound)
+TEST_F(DrawTest, HeatsPlacedTogetherQualifyByEachHeatsOwnOrder)
 {
-    EXPECT_EQ(NextRound::nextLevel(2), 0);
-    EXPECT_EQ(NextRound::nextLevel(3), 2);
-    EXPECT_EQ(NextRound::nextLevel(4), 3);
-    for (int level : {0, 1, 5, 7})
-        EXPECT_EQ(NextRound::nextLevel(level), -1);
+    // Captured under "Almal": places 1-10 across both heats, the odd ones in heat 1.
+    std::vector<Runner> runners;
+    for (int place = 1; place <= 10; ++place)
+        runners.push_back({place % 2 ? 1 : 2, place, 900.0 - place, (place % 2 ? 100 : 200) + (place + 1) / 2});
+    round(2, runners);
+    counts(8, 1); // K = 3, B = 2
+    m_next.QualifyAndDraw();
+    EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA202"_qs, u"KA103"_qs, u"KA203"_qs,
+                                    u"kA104"_qs, u"kA204"_qs}));
+
+    m_next.method = DrawMethod::Placings;
+    m_next.txtLLp[0] = m_next.txtLLp[1] = u"3"_qs;
+    m_next.QualifyAndDraw();
+    EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA202"_qs, u"KA103"_qs, u"KA203"_qs}));
+}
+
+TEST(NextRoundOf, IsTheNearestLaterRoundOfTheEventOnTheProgramme)
+{
+    const auto row = [](const char *number, int event, int level) {
+        ItemListRow i;
+        i.number = QString::fromLatin1(number), i.Verw = event, i.UVlak = level;
+        return i;
+    };
+    // The final stands before the semi-final in the list; event 8 has heats only.
+    const std::vector<ItemListRow> items{row("1", 7, 0), row("2", 7, 4), row("3", 8, 4), row("4", 7, 2),
+                                         row("5", 9, 4), row("6", 9, 1), row("7", 8, 5), row("8", 9, 0)};
+    const struct {
+        size_t from;
+        const char *next; ///< "" for none
+    } cases[] = {{1, "4"}, {3, "1"}, {0, ""}, {2, ""}, {6, ""}, {4, "6"}, {5, ""}};
+    for (const auto &c : cases) {
+        const ItemListRow *next = nextRoundOf(items, items[c.from]);
+        EXPECT_EQ(next ? next->number : QString(), QString::fromLatin1(c.next)) << "item " << c.from + 1;
+    }
 }
 
 /// Storing the draw of heats of the 100m (item 5) and of relay semi-finals (item 6).
@@ -317,20 +346,41 @@ protected:
     NextRound m_next{m_session};
 };
 
-TEST_F(StoreNextRoundTest, HeatsAreStoredAsTheNextLevelAndStoringAgainGivesTheSameRows)
+TEST_F(StoreNextRoundTest, HeatsAreStoredAsTheProgrammesFinalAndStoringAgainGivesTheSameRows)
 {
     NextRound &n = drawn(5);
     ASSERT_TRUE(n.available());
+    ASSERT_TRUE(n.nextRoundItem());
+    EXPECT_EQ(n.nextRoundItem()->number, u"1"); // no quarter-final on the programme: the final
     EXPECT_EQ(n.ItemLaneCount, 4);
     EXPECT_EQ(n.flxLIn.dataRows(), 4);
     const QStringList heats = stored(4);
     ASSERT_TRUE(n.SaveNextRound().ok());
-    const QStringList once = stored(3);
+    const QStringList once = stored(0);
     EXPECT_EQ(once.size(), 4);
+    EXPECT_TRUE(stored(3).isEmpty());
     ASSERT_TRUE(n.SaveNextRound().ok());
-    EXPECT_EQ(stored(3), once);
+    EXPECT_EQ(stored(0), once);
     EXPECT_EQ(stored(4), heats); // the round just run is untouched
-    EXPECT_TRUE(once.contains(u"1001|3|1|2|0.0|0|0.0"_qs)) << once.join(u"; ").toStdString();
+    EXPECT_TRUE(once.contains(u"1001|0|1|2|0.0|0|0.0"_qs)) << once.join(u"; ").toStdString();
+
+    // The final lists them when it is loaded for capture.
+    m_session.LoadItemForCapture(1);
+    EXPECT_EQ(m_session.flxInvoer.dataRows() + m_session.flxBesk.dataRows(), 4);
+}
+
+TEST_F(StoreNextRoundTest, WithoutALaterRoundOnTheProgrammeNothingIsStored)
+{
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs);
+    CaptureSession &s = open();
+    s.LoadItemForCapture(*s.findItemByNumber(u"5"_qs));
+    m_next.ReadRoundResults();
+    m_next.QualifyAndDraw();
+    EXPECT_TRUE(m_next.available());
+    EXPECT_FALSE(m_next.nextRoundItem());
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
+    EXPECT_EQ(m_next.SaveNextRound().status, Status::NothingLoaded);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
 TEST_F(StoreNextRoundTest, EmptySlotsAreSkippedAndTypedTextIsStoredAsNumbers)
@@ -341,36 +391,36 @@ TEST_F(StoreNextRoundTest, EmptySlotsAreSkippedAndTypedTextIsStoredAsNumbers)
     n.flxLUit.setText(3, dLopie, u" 2"_qs);
     n.flxLUit.setText(3, dBn, u"5"_qs);
     ASSERT_TRUE(n.SaveNextRound().ok());
-    const QStringList rows = stored(3);
+    const QStringList rows = stored(0);
     EXPECT_EQ(rows.size(), 4); // six slots, four athletes
-    EXPECT_EQ(rows.filter(u"|3|2|5|"_qs).size(), 1);
+    EXPECT_EQ(rows.filter(u"|0|2|5|"_qs).size(), 1);
 }
 
 TEST_F(StoreNextRoundTest, CapturedResultsOfTheNextLevelAreReplacedOnlyWhenConfirmed)
 {
     NextRound &n = drawn(5);
     ASSERT_TRUE(n.SaveNextRound().ok());
-    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.9, Plek = 1 WHERE Uvlak = 3 AND Nommer = 2001"_qs);
-    const QStringList captured = stored(3);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.9, Plek = 1 WHERE Uvlak = 0 AND Nommer = 2001"_qs);
+    const QStringList captured = stored(0);
     EXPECT_TRUE(n.NextLevelHasResults());
     EXPECT_EQ(n.SaveNextRound().status, Status::Refused);
-    EXPECT_EQ(stored(3), captured);
+    EXPECT_EQ(stored(0), captured);
     n.flxLUit.clear();
     ASSERT_TRUE(n.SaveNextRound(true).ok());
-    EXPECT_TRUE(stored(3).isEmpty());
+    EXPECT_TRUE(stored(0).isEmpty());
 }
 
 TEST_F(StoreNextRoundTest, AFailureRollsBackTheWholeStore)
 {
     NextRound &n = drawn(5);
     ASSERT_TRUE(n.SaveNextRound().ok());
-    const QStringList before = stored(3);
+    const QStringList before = stored(0);
     m_meeting->exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD37 WHEN NEW.Nommer = 2002 "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
     const WriteResult r = n.SaveNextRound();
     EXPECT_EQ(r.status, Status::Failed);
     ASSERT_TRUE(r.error);
-    EXPECT_EQ(stored(3), before);
+    EXPECT_EQ(stored(0), before);
 }
 
 TEST_F(StoreNextRoundTest, RelaysGoToTheRelayTableAtTheFinal)

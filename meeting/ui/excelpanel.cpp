@@ -143,13 +143,11 @@ bool ExcelImportPanel::readCard(const QString &path)
         error = ReadExcelCard(path, m_card, &detail);
     }
     if (error != sheets::Reader::Error::None) {
-        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                        dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
-                           u"The file %1 cannot be read as an Excel card. Nothing was changed.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, this);
-        box.setDetailedText(detail);
-        box.exec();
+        ui::warnWithDetails(this, m_language,
+                            dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
+                                       u"The file %1 cannot be read as an Excel card. Nothing was changed.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            detail);
         return false;
     }
     showCard();

@@ -14,6 +14,7 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
+#include "ui/conflictquestion.h"
 #include "ui/filedialogs.h"
 #include "ui/windowfit.h"
 #include "ui/messages.h"
@@ -659,20 +660,42 @@ void MeetingForm::buildAddPanel(QWidget *page)
         m_addButtons[2]->setEnabled(false);
         m_addButtons[1]->setEnabled(true);
     });
-    connect(m_addButtons[1], &QPushButton::clicked, this, [this] {
-        const WriteResult r = m_session.StoreAthlete();
-        if (r.status == WriteResult::Status::Refused)
-            ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
-                                         u"The team already has 999 athletes: no number is left."));
-        reportWrite(r);
-        if (r.ok()) {
-            m_addButtons[1]->setEnabled(false);
-            m_addButtons[2]->setEnabled(true);
-            showAddPanel();
-        }
-    });
+    connect(m_addButtons[1], &QPushButton::clicked, this, &MeetingForm::storeNewAthletes);
     connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+}
+
+void MeetingForm::storeNewAthletes()
+{
+    const auto notStored = [this] {
+        ui::BusyCursor busy;
+        return m_session.StoreAthletes();
+    }();
+    showAddPanel();
+    if (!notStored.empty()) {
+        QStringList lines, details;
+        for (const auto &[row, r] : notStored) {
+            const QString name = (m_session.flxNAtleet.text(row, nNaam) + u' ' + m_session.flxNAtleet.text(row, nVan)).trimmed();
+            lines << u"%1: %2"_qs.arg(name.isEmpty() ? t(u"(geen naam)", u"(no name)") : name,
+                                      r.status == WriteResult::Status::Refused
+                                          ? t(u"die span het reeds 999 atlete", u"the team already has 999 athletes")
+                                          : t(u"die lêer het die skryf geweier", u"the file refused the write"));
+            if (r.error)
+                details << r.error->detail();
+        }
+        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
+                        t(u"Hierdie atlete is nie in %1 (AtlD30) gestoor nie:\n%2",
+                          u"These athletes were not stored in %1 (AtlD30):\n%2")
+                            .arg(m_session.data.ActiveDataPath(), lines.join(u'\n')),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(details.join(u'\n'));
+        box.exec();
+    }
+    // "Stoor" stays for what is still unstored; "Voeg by" enters only a stored athlete.
+    const int current = m_session.currentAthleteRow;
+    m_addButtons[1]->setEnabled(m_session.hasUnstoredAthletes());
+    m_addButtons[2]->setEnabled(current >= 1 && current <= int(m_session.newAthleteIsNew.size()) &&
+                                !m_session.newAthleteIsNew[size_t(current - 1)]);
 }
 
 void MeetingForm::followItemRow(ui::Grid *list)
@@ -965,31 +988,37 @@ void MeetingForm::entryEdited(int row, int col)
 
 void MeetingForm::save()
 {
-    if (!m_open)
+    if (!m_open || !m_session.currentItem())
         return;
-    WriteResult r = [this] {
+    const bool markEmpty =
+        !m_session.hasShownResults() &&
+        ui::askYesNo(this, language(),
+                     t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
+                       u"This event has no results yet. Mark it as completed all the same?"),
+                     {}, false);
+    WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
-        return m_session.SaveItemResults();
+        return m_session.SaveItemResults(db::OnConflict::Report, markEmpty);
     }();
     if (r.status == WriteResult::Status::Conflicts) {
-        QStringList lines;
-        for (const auto &[nommer, c] : r.conflicts)
-            lines << u"%1 %2: %3 / %4"_qs.arg(nommer).arg(c.field, c.onFile.toString(), c.ours.toString());
-        QMessageBox box(QMessageBox::Question, ui::suiteTitle(),
-                        t(u"'n Ander program het intussen uitslae van hierdie item in %1 (%2) verander.",
-                          u"Another program has changed results of this event in %1 (%2) meanwhile.")
-                            .arg(m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs),
-                        QMessageBox::NoButton, this);
-        box.setDetailedText(lines.join(u'\n'));
-        QPushButton *theirs = box.addButton(t(u"Hou hulle s'n", u"Keep theirs"), QMessageBox::AcceptRole);
-        QPushButton *ours = box.addButton(t(u"Oorskryf", u"Overwrite"), QMessageBox::DestructiveRole);
-        QPushButton *cancel = box.addButton(t(u"Kanselleer", u"Cancel"), QMessageBox::RejectRole);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() != theirs && box.clickedButton() != ours)
+        // Each conflict names its athlete (or team) as the grid shows it, with both values.
+        std::vector<db::FieldConflict> conflicts;
+        QStringList rows;
+        for (const auto &[nommer, c] : r.conflicts) {
+            QString who = QString::number(nommer);
+            for (int row = 1; row < m_session.flxInvoer.rows(); ++row)
+                if (std::llround(m_session.flxInvoer.number(row, eAverw)) == nommer)
+                    who += u' ' + m_session.flxInvoer.text(row, eAtleet).trimmed();
+            conflicts.push_back(c);
+            rows << who;
+        }
+        const ui::ConflictAnswer answer =
+            ui::askConflicts(this, language(), m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+                             conflicts, {}, rows);
+        if (answer == ui::ConflictAnswer::Cancel)
             return;
-        const bool keep = box.clickedButton() == theirs;
-        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+        const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
+        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (keep && r.ok()) {
             // Show what is on file now, their values included.
             m_session.LoadItemForCapture(m_session.CurrentItemRow);

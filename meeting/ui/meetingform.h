@@ -87,6 +87,7 @@ private:
     void reportRefused(const std::vector<int> &rows);
     void chooseTimingFile();
     void addToEvent();
+    void storeNewAthletes();
 
     ui::ModuleStart m_start;
     CaptureSession m_session;

@@ -265,8 +265,20 @@ void DrawPage::showGrids()
     m_filling = false;
 }
 
+bool DrawPage::nextRoundOnProgramme()
+{
+    if (m_next.nextRoundItem())
+        return true;
+    ui::warn(this, m_language,
+             t(u"Die program het geen latere ronde van hierdie item nie. Voeg dit eers in die program by; niks is geloot nie.",
+               u"The programme has no later round of this event. Add it to the programme first; nothing was drawn."));
+    return false;
+}
+
 void DrawPage::readData()
 {
+    if (!nextRoundOnProgramme())
+        return;
     m_next.ReadRoundResults();
     showBoxes();
     showGrids();
@@ -274,6 +286,8 @@ void DrawPage::readData()
 
 void DrawPage::placeAthletes()
 {
+    if (!nextRoundOnProgramme())
+        return;
     const ui::BusyCursor busy;
     const int leftOut = m_next.QualifyAndDraw();
     showGrids();
@@ -307,6 +321,8 @@ void DrawPage::store()
 {
     const QString question = t(u"Die volgende vlak van hierdie item het reeds uitslae. Die stoor vervang hulle. Gaan voort?",
                                u"The next level of this event already has results. Saving replaces them. Continue?");
+    if (!nextRoundOnProgramme())
+        return;
     bool replaceResults = false;
     if (m_next.NextLevelHasResults()) {
         if (!ui::askYesNo(this, m_language, question, {}, false))
@@ -354,13 +370,11 @@ void DrawPage::writeCard()
         break;
     case Status::FolderNotWritable:
     case Status::Failed: {
-        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                        t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
-                          u"The card %1 could not be written. No card was written.")
-                            .arg(file),
-                        QMessageBox::Ok, this);
-        box.setDetailedText(r.detail);
-        box.exec();
+        ui::warnWithDetails(this, m_language,
+                            t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
+                              u"The card %1 could not be written. No card was written.")
+                                .arg(file),
+                            r.detail);
         break;
     }
     }
@@ -413,9 +427,10 @@ void DrawPage::retranslate(Language l)
     m_quotaCount->setText(t(u"Aantal", u"Number"));
     m_nowCaption->setText(t(u"Huidige", u"Now"));
     m_nextCaption->setText(t(u"Volgende", u"Next"));
-    const int level = m_session.CurrentItemLevel;
-    m_now->setText(level == 2 ? t(u"S-Finaal", u"S-Final") : t(u"Uitdun", u"Heat"));
-    m_nextLevel->setText(level == 2 ? t(u"Finaal", u"Final") : level == 3 ? t(u"S-Finaal", u"S-Final") : t(u"Uitdun", u"Heat"));
+    m_now->setText(roundName(m_session.CurrentItemLevel, l));
+    const ItemListRow *next = m_next.nextRoundItem();
+    m_nextLevel->setText(next ? roundName(next->UVlak, l) + t(u" (item %1)", u" (event %1)").arg(next->number)
+                              : t(u"geen op die program nie", u"none on the programme"));
     m_inCaption->setText(t(u"Beskikbare atlete", u"Available athletes"));
     m_outCaption->setText(t(u"Geplaasde atlete", u"Placed athletes"));
     m_in->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Results"), t(u"Plek", u"Place"),

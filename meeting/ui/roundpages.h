@@ -46,6 +46,7 @@ private:
     QString t(const char16_t *af, const char16_t *en) const;
     void showBoxes();
     void showGrids();
+    bool nextRoundOnProgramme();
     void readData();
     void placeAthletes();
     void replace();

@@ -211,6 +211,34 @@ TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
     EXPECT_EQ(grid->textMatrix(2, ColTabVerw), u"3"_qs);
 }
 
+TEST_F(FormTest, NewEventsAfterAHeatsItemStartAsAFinal)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 4, 4, u"09:00"_qs).commit();
+    auto form = open();
+    auto *level = find<QComboBox>(*form, "cmbLevel");
+    click(*form, "cmdAdd");
+    // Copied from the last row (the heats of the girls' 100m) except its round.
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u" 3"_qs);
+    EXPECT_TRUE(find<QRadioButton>(*form, "optGen1")->isChecked());
+    EXPECT_EQ(find<QLineEdit>(*form, "txtTime")->text(), u"09:00"_qs);
+    EXPECT_EQ(level->currentIndex(), 0);
+    EXPECT_EQ(level->currentText(), u"Finaal"_qs);
+    click(*form, "cmdUpdate");
+    click(*form, "cmdCancel");
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 4);
+    EXPECT_EQ(grid->textMatrix(3, ColLevel), u"Finaal"_qs);
+}
+
+TEST_F(FormTest, TheGeneratorPageSaysRelaysAreLeftOut)
+{
+    auto form = open();
+    auto *note = find<QLabel>(*form, "lblAflosse");
+    EXPECT_TRUE(note->text().contains(u"Aflosse word nie hier geskep nie"_qs)) << note->text().toStdString();
+    find<QPushButton>(*form, "cmdAE")->click();
+    EXPECT_TRUE(note->text().contains(u"Relays are not created here"_qs)) << note->text().toStdString();
+}
+
 TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
 {
     test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();

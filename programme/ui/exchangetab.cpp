@@ -34,14 +34,6 @@ QPushButton *button(const char *name)
     return b;
 }
 
-/// A failure the user reads in the form's language, with the reader's or writer's text as details.
-void warnWithDetails(QWidget *parent, const QString &text, const QString &details)
-{
-    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(), text, QMessageBox::Ok, parent);
-    box.setDetailedText(details);
-    box.exec();
-}
-
 } // namespace
 
 ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
@@ -253,7 +245,7 @@ void ExchangeTab::ReadSpreadsheet(const QString &fileName)
     QApplication::restoreOverrideCursor();
     if (read.status == WorkbookRead::Status::Failed) {
         const OwnDialog own(this);
-        warnWithDetails(this,
+        ui::warnWithDetails(this, language(),
                         t(u"Die werkboek %1 kon nie gelees word nie. Die rooster is soos dit was.",
                           u"The workbook %1 could not be read. The grid is as it was.")
                             .arg(QDir::toNativeSeparators(path)),
@@ -395,7 +387,7 @@ void ExchangeTab::ExportWorkbook()
     case ExportResult::Status::Exists:
         return;
     case ExportResult::Status::WriteFailed:
-        warnWithDetails(this,
+        ui::warnWithDetails(this, language(),
                         t(u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie.",
                           u"The workbook %1 could not be written. No file was made.")
                             .arg(QDir::toNativeSeparators(path)),

@@ -791,6 +791,8 @@ void ProgrammeForm::NewEvent()
         ShowSelectedEvent();
         m_number->setText(u" "_qs + QString::number(leadingInt(m_grid->textMatrix(m_grid->rows() - 1, ColNo)) + 1));
         m_sub->clear();
+        // A run of new events starts as finals: the rounds of the last one (its heats) rarely carry over.
+        m_level->setCurrentIndex(0);
     }
     m_filling = false;
     m_number->setFocus();
@@ -1509,6 +1511,12 @@ void ProgrammeForm::buildGeneratorTab(QWidget *page)
     lists->addWidget(m_template);
     lists->addWidget(m_items);
     lists->setObjectName(u"stkItems"_qs);
+    m_relayNote = new QLabel;
+    m_relayNote->setObjectName(u"lblAflosse"_qs);
+    m_relayNote->setWordWrap(true);
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(m_relayNote);
+    middle->addWidget(lists, 1);
     m_template->setProperty("stack", QVariant::fromValue<QObject *>(lists));
 
     m_heatSizes = smallGrid("flxNBane", {u"Item"_qs, u"Aantal"_qs},
@@ -1547,7 +1555,7 @@ void ProgrammeForm::buildGeneratorTab(QWidget *page)
     }
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(buttons);
-    layout->addWidget(lists, 3);
+    layout->addLayout(middle, 3);
     layout->addLayout(tables, 1);
     showTemplate();
 }
@@ -1562,6 +1570,8 @@ void ProgrammeForm::retranslateGeneratorTab()
     m_blockLabel->setText(t(u"Veldblok (minute)", u"Field block (minutes)"));
     m_blocksLabel->setText(t(u"Blokke", u"Blocks"));
     m_items->setAccessibleName(t(u"Items", u"Events"));
+    m_relayNote->setText(t(u"Aflosse word nie hier geskep nie: voeg hulle op die Saamstel-blad by met \"Nuwe Item\".",
+                           u"Relays are not created here: add them on the Compile tab with \"New Event\"."));
 }
 
 HeatSizes ProgrammeForm::heatSizes() const

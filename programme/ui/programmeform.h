@@ -264,6 +264,7 @@ private:
     // Generator tab
     std::vector<QPushButton *> m_genButtons;
     QLabel *m_startLabel = nullptr;
+    QLabel *m_relayNote = nullptr; ///< the generator leaves relays out, and says so
     QLineEdit *m_startTime = nullptr; // txtBeg
     std::vector<QRadioButton *> m_bands;
     ui::Grid *m_template = nullptr;  // flxNitems
