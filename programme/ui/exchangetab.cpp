@@ -252,8 +252,18 @@ void ExchangeTab::ReadSpreadsheet(const QString &fileName)
                         read.detail);
         return;
     }
-    if (read.status == WorkbookRead::Status::Read)
-        m_rows = std::move(read.rows);
+    if (read.status == WorkbookRead::Status::NotItems || read.status == WorkbookRead::Status::TextInNumberCell) {
+        const OwnDialog own(this);
+        const QString where = t(u"Die werkboek %1, blad \"%2\", is nie 'n program nie: ", u"The workbook %1, sheet \"%2\", is not a programme: ")
+                                  .arg(QDir::toNativeSeparators(path), read.sheet);
+        const QString why = read.status == WorkbookRead::Status::NotItems
+            ? t(u"sel %1 hou nie die eerste item se nommer (A6) en ouderdom (G6) nie.",
+                u"cell %1 does not hold the first event's number (A6) and age (G6).")
+            : t(u"sel %1 hou teks waar 'n getal hoort.", u"cell %1 holds text where a number belongs.");
+        ui::warn(this, language(), where + why.arg(read.cell) + t(u" Die rooster is soos dit was.", u" The grid is as it was."));
+        return;
+    }
+    m_rows = std::move(read.rows);
     FillEventTypeColumn(m_rows, m_data.catalogue());
     showRows();
 }
@@ -285,7 +295,21 @@ void ExchangeTab::ReadProgrammeForExport()
 
 void ExchangeTab::WriteImportToProgramme()
 {
-    m_host.replaceProgramme(programme::WriteImportToProgramme(m_rows));
+    const ProgrammeImport written = programme::WriteImportToProgramme(m_rows, m_host.programmeRows());
+    m_host.replaceProgramme(written.rows);
+    if (written.defaulted.empty())
+        return;
+    QStringList rows;
+    for (int r : written.defaulted)
+        rows << QString::number(r);
+    const OwnDialog own(this);
+    const bool one = rows.size() == 1;
+    ui::inform(this, language(),
+               (one ? t(u"Ry %1 pas by geen item van die program nie en kry dag 1, handtyd \"H\" en wind 0.",
+                        u"Row %1 matches no event of the programme and takes day 1, hand timing \"H\" and wind 0.")
+                    : t(u"Rye %1 pas by geen item van die program nie en kry dag 1, handtyd \"H\" en wind 0.",
+                        u"Rows %1 match no event of the programme and take day 1, hand timing \"H\" and wind 0."))
+                   .arg(rows.join(u", "_qs)));
 }
 
 int ExchangeTab::chosenSet() const

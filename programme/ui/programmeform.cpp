@@ -8,6 +8,7 @@
 #include "db/error.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/schema/schema.h"
 #include "meet/recordtext.h"
 #include "programme/domain/programmesave.h"
 #include "ui/grid.h"
@@ -55,6 +56,14 @@ QLabel *buddyLabel(QWidget *buddy)
     auto *l = new QLabel;
     l->setBuddy(buddy);
     return l;
+}
+
+// An editor takes no more than AtlD40 keeps of its field, so what the grid shows is what is stored.
+int storedSize(const QString &field)
+{
+    const schema::Table *programme = schema::meetingFile().table(u"AtlD40"_qs);
+    const schema::Field *f = programme ? programme->field(field) : nullptr;
+    return f && f->type == schema::Type::Text ? f->size : 0;
 }
 
 QString rowList(const std::vector<int> &rows)
@@ -278,9 +287,14 @@ void ProgrammeForm::buildCompileTab(QWidget *page)
     palette.setColor(QPalette::AlternateBase, QColor(0xC0, 0xFF, 0xC0));
     palette.setColor(QPalette::Base, Qt::white);
     m_grid->setPalette(palette);
-    connect(m_grid, &QTableWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            m_changed = true;
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling)
+            return;
+        m_changed = true;
+        // A cell takes no more than the file keeps of it.
+        const int most = item->column() == ColSub ? storedSize(u"Sub"_qs) : item->column() == ColWhere ? storedSize(u"Punt"_qs) : 0;
+        if (most > 0 && item->text().size() > most)
+            item->setText(item->text().left(most));
     });
     connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int previous) {
         if (m_filling || row == previous || row < 1)
@@ -297,7 +311,8 @@ void ProgrammeForm::buildCompileTab(QWidget *page)
     m_sub = lineEdit("txtSub");
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
-    m_sub->setMaxLength(1);
+    m_sub->setMaxLength(storedSize(u"Sub"_qs));
+    m_point->setMaxLength(storedSize(u"Punt"_qs));
     m_day = new QComboBox;
     m_day->setObjectName(u"cmbDagn"_qs);
     m_age = new QComboBox;
@@ -1011,6 +1026,16 @@ bool ProgrammeForm::SaveProgramme()
         return false;
     const ProgrammeSaveCheck check = CheckProgramme(gridRows(), language());
     const QString file = QFileInfo(m_data.meeting().path()).fileName();
+    if (!check.badTime.empty()) {
+        const int first = check.badTime.front();
+        ui::warn(this, language(),
+                 t(u"Die tyd van ry ", u"The time of row ") + rowList(check.badTime) + u" (\""_qs
+                     + m_grid->textMatrix(first, ColTime)
+                     + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie. Niks is in AtlD40 van ",
+                         u"\") is not a time from 00:00 to 23:59. Nothing was saved in AtlD40 of ")
+                     + file + t(u" gestoor nie.", u"."));
+        return false;
+    }
     if (!check.canSave()) {
         ui::warn(this, language(),
                  t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)
