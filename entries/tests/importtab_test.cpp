@@ -153,8 +153,9 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
               (QStringList{u"1001|1"_qs, u"2001|1"_qs, u"2002|1"_qs, u"2003|1"_qs, u"2003|3"_qs}));
     auto *teams = m_form->findChild<ui::Grid *>(u"flxSpan1"_qs);
-    if (teams)
+    if (teams) {
         EXPECT_EQ(teams->rows(), 3);
+    }
 
     child<QRadioButton>(u"optImpOv0"_qs)->setChecked(true);
     {

@@ -24,9 +24,13 @@ namespace dovrin::ui {
 class Grid;
 }
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// Reads a workbook file into cells; none with the reason (for a message's details) and the reader's
 /// error when it cannot.

@@ -145,7 +145,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     // MainFormLoad
     m_data.OpenMeetData(m_start.programFolder);
     m_tabs->setCurrentIndex(0);
-    for (const entries::OpenProblem &p : m_data.meet().problems())
+    for (const meet::OpenProblem &p : m_data.meet().problems())
         ui::showError(this, language(), p.error);
     for (int i : {0, 1, 2, 3, 4, 5})
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());

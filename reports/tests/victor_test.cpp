@@ -203,8 +203,12 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
 
     // More than five counted performances are all listed.
     VictorScore many{u"S"_qs, 7, 0, {}};
+    EntryRow performance;
+    performance.Nommer = double(m_jan);
+    performance.Tnom = 101;
+    performance.Pres = 12.3;
     for (int i = 0; i < 7; ++i)
-        many.counted.push_back({u"S"_qs, 1, EntryRow{0, double(m_jan), 101, 0, 12.3}});
+        many.counted.push_back({u"S"_qs, 1, performance});
     EXPECT_EQ(victorLines(data, athletes, many, o).size(), 7u);
 }
 

@@ -139,8 +139,9 @@ TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
             for (int j = 0; j < i; ++j) {
                 const QString other = buttons[j]->text();
                 const int at = other.indexOf(u'&');
-                if (at >= 0 && other.at(at + 1).toLower() == text.at(amp + 1).toLower())
+                if (at >= 0 && other.at(at + 1).toLower() == text.at(amp + 1).toLower()) {
                     EXPECT_FALSE(together(pages(buttons[i]), pages(buttons[j]))) << text.toStdString() << " and " << other.toStdString();
+                }
             }
         }
     }
