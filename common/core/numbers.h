@@ -14,7 +14,7 @@ double leadingNumber(const QString &text);
 /// leadingNumber rounded to a whole number (half away from zero), clamped to the int range.
 int leadingInt(const QString &text);
 
-/// Round half to even, as the original's integer conversions of doubles do.
+/// Round half to even: every whole number the suite takes from a double is rounded this way.
 long long roundHalfEven(double value);
 
 } // namespace dovrin

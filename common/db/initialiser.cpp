@@ -1,4 +1,5 @@
 #include "initialiser.h"
+#include "requiredtables.h"
 
 #include "core/paths.h"
 
@@ -161,9 +162,37 @@ bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs)
     return true;
 }
 
+QStringList missingTables(const Database &db, const QStringList &tables)
+{
+    QStringList missing;
+    for (const QString &t : tables)
+        if (!db.hasTable(t))
+            missing << t;
+    return missing;
+}
+
+Error tablesMissing(const QString &file, const QStringList &missing)
+{
+    return Error(ErrorKind::TableMissing, file, missing.join(u", "), u"Missing tables: "_qs + missing.join(u", "));
+}
+
+void requireTables(const Database &db, const QStringList &tables)
+{
+    const QStringList missing = missingTables(db, tables);
+    if (!missing.isEmpty())
+        throw tablesMissing(db.path(), missing);
+}
+
 std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def)
 {
     auto db = Database::open(path);
+    QStringList tables;
+    for (const schema::Table &t : def.tables)
+        tables << QLatin1String(t.name);
+    // A file with some of its tables gone is named with them, as every program names it.
+    const QStringList gone = missingTables(*db, tables);
+    if (!gone.isEmpty() && gone.size() < tables.size())
+        throw tablesMissing(path, gone);
     const QStringList missing = missingLayout(*db, def);
     if (!missing.isEmpty())
         throw Error(ErrorKind::NotMeetingData, path, {}, u"Missing: "_qs + missing.join(u", "));

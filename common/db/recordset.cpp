@@ -312,7 +312,7 @@ void Recordset::update()
                 row[c] = back.value(int(c));
         m_rowIds.push_back(id);
         m_rows.push_back(std::move(row));
-        // DAO leaves the current record where it was after adding.
+        // Adding leaves the current record where it was.
     } else {
         if (!names.isEmpty()) {
             QStringList sets;

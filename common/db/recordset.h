@@ -19,7 +19,7 @@ struct Condition {
     Op op = Op::Eq;
 };
 
-/// One key of an "order by": text keys are compared without regard to case, as the original engine did.
+/// One key of an "order by": text keys compare without regard to case.
 struct OrderKey {
     QString field;
     bool descending = false;
@@ -52,9 +52,9 @@ QString fieldName(const Database &db, const QString &table, const QStringList &f
 QString whereSql(const Database &db, const QString &table, const QStringList &fields, const std::vector<Condition> &where,
                  QVariantList &values);
 
-/// The DAO-like view of one table that every program works through. The rows are read when it is
+/// The record-by-record view of one table that every program works through. The rows are read when it is
 /// opened (stored order is rowid order); writes go straight to the file, each aimed at the row's rowid
-/// and checked to reach it. Records added appear at the end until requery(), as the original did.
+/// and checked to reach it. Records added appear at the end until requery().
 class Recordset {
 public:
     Recordset(Database &db, Query query);

@@ -61,8 +61,13 @@ QImage suiteLogo(Language language)
     static QImage drawn[2];
     const std::lock_guard lock(guard);
     QImage &logo = drawn[language == Language::Afrikaans ? 0 : 1];
-    if (logo.isNull())
-        logo = drawSuiteLogo(language);
+    if (logo.isNull()) {
+        // Its own few colours and a light shade of each for the edges: printed, the picture looks the
+        // same, and every page that shows it in a .doc carries a few KB instead of tens.
+        const QList<QRgb> colours{qRgb(255, 255, 255), qRgb(0, 0, 160),     qRgb(192, 0, 0),     qRgb(60, 150, 60),
+                                  qRgb(128, 128, 208), qRgb(224, 128, 128), qRgb(158, 203, 158), qRgb(0, 0, 0)};
+        logo = drawSuiteLogo(language).convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
+    }
     return logo;
 }
 

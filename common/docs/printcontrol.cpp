@@ -1,6 +1,7 @@
 #include "printcontrol.h"
 
 #include "rtf.h"
+#include "tablefit.h"
 
 #include "core/paths.h"
 
@@ -64,6 +65,8 @@ qsizetype fittingPrefix(const FontSpec &font, const QString &text, double room, 
 QStringList wrapCell(const FontSpec &font, const QString &text, double width)
 {
     QStringList lines;
+    if (isNumericText(text))
+        return {text}; // a number or a time stands whole
     QString t = text;
     t.remove(u'\r');
     t.replace(u'\t', u"    "_qs);
@@ -366,7 +369,7 @@ void PrintControl::setPosition(const QPointF &position)
     m_placedPage = m_page;
 }
 
-void PrintControl::addTable(const Table &table)
+void PrintControl::addTable(const Table &given)
 {
     if (!acceptsOutput())
         return;
@@ -374,7 +377,10 @@ void PrintControl::addTable(const Table &table)
         endLine();
     closeParagraph();
 
-    const FontSpec base = m_font;
+    // The page, the printout and the word-processor file all take the table as it fits the page.
+    const FittedTable fitted = fitTable(given, m_font, tableRoom(m_doc->pageSize.width(), leftLimit(), m_margins.right));
+    const Table &table = fitted.table;
+    const FontSpec base = fitted.font;
     const TableBorders borders = table.borders().value_or(m_tableBorders);
     const int rows = table.rowCount();
     const int cols = table.columnCount();

@@ -313,7 +313,10 @@ const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &
     // More than 300 dots an inch of the box only makes the file larger: a big Own.bmp on every page.
     constexpr double dotsPerTwip = 300.0 / 1440.0;
     const QSize most(std::max(1, int(std::ceil(size.width() * dotsPerTwip))), std::max(1, int(std::ceil(size.height() * dotsPerTwip))));
-    const QSize pixels = image.width() > most.width() || image.height() > most.height()
+    // A picture drawn for about that resolution (the suite's logo) is kept as it is: scaling it would
+    // only add shades.
+    const bool aboutRight = image.width() <= most.width() * 11 / 10 && image.height() <= most.height() * 11 / 10;
+    const QSize pixels = !aboutRight
         ? image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
         : image.size();
     const QPair<qint64, QSize> key(image.cacheKey(), pixels);

@@ -110,7 +110,7 @@ private:
     std::optional<TableBorders> m_borders;
 };
 
-/// The suite's reading of the old print control's cell alignment codes 0 to 8, three rows of
+/// The cell alignment codes 0 to 8 that callers pass, three rows of
 /// left, centred, right (so 6 left, 7 centred, 8 right); the vertical part is not kept, cells
 /// are centred vertically. Any other code gives left.
 Align alignmentForCode(int code);

@@ -36,7 +36,8 @@ QStringList mailArguments(const MailMessage &message)
     QStringList args{u"--utf8"_qs, u"--subject"_qs, message.subject, u"--body"_qs, message.body};
     for (const QString &file : message.attachments)
         args << u"--attach"_qs << file;
-    args << message.address.trimmed();
+    for (const QString &address : message.addresses)
+        args << address.trimmed();
     return args;
 }
 
@@ -55,10 +56,12 @@ MailHandOff::MailHandOff(Launcher launch) : m_launch(launch ? std::move(launch) 
 MailResult MailHandOff::send(const MailMessage &message) const
 {
     MailResult r;
-    r.problem = checkAddress(message.address);
-    if (r.problem != AddressProblem::None) {
-        r.status = MailResult::Status::Refused;
-        return r;
+    for (const QString &address : message.addresses.isEmpty() ? QStringList{QString()} : message.addresses) {
+        r.problem = checkAddress(address);
+        if (r.problem != AddressProblem::None) {
+            r.status = MailResult::Status::Refused;
+            return r;
+        }
     }
     for (const QString &file : message.attachments)
         if (!QFileInfo(file).isFile()) {

@@ -7,9 +7,9 @@
 
 namespace dovrin::office {
 
-/// One message for one recipient, as the desktop mail program is to show it.
+/// One message, to every one of its recipients at once, as the desktop mail program is to show it.
 struct MailMessage {
-    QString address;
+    QStringList addresses;
     QString subject;
     QString body;
     QStringList attachments; ///< paths of files to attach
@@ -42,7 +42,7 @@ struct MailResult {
     QString file;
 
     bool ok() const { return status == Status::HandedOver; }
-    /// A number for the message box, the error number of the old mail controls' message.
+    /// A number for the message box, one per status.
     int code() const { return int(status); }
 };
 

@@ -1,10 +1,13 @@
 #include "reader.h"
 
+#include "biff.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <freexl.h>
 #include <pugixml.hpp>
@@ -15,6 +18,9 @@
 namespace dovrin::sheets {
 
 namespace {
+
+// The parts read whole (the workbook, its relations, the styles) are small in any real workbook.
+constexpr qint64 MaxWholePartBytes = 16LL * 1024 * 1024;
 
 // Largest sheet either format allows; a cell beyond it marks a damaged or crafted file.
 constexpr int MaxRow = 1'048'576;
@@ -36,21 +42,6 @@ pugi::xml_node child(const pugi::xml_node &parent, std::string_view name)
         if (c.type() == pugi::node_element && localName(c) == name)
             return c;
     return {};
-}
-
-/// Text of a string item: its own <t> or the <t> of its runs; phonetic hints are left out.
-QString itemText(const pugi::xml_node &item)
-{
-    QString text;
-    for (pugi::xml_node c = item.first_child(); c; c = c.next_sibling()) {
-        const auto name = localName(c);
-        if (name == "t")
-            text += QString::fromUtf8(c.child_value());
-        else if (name == "r")
-            if (pugi::xml_node t = child(c, "t"))
-                text += QString::fromUtf8(t.child_value());
-    }
-    return text;
 }
 
 /// How a number format shows a number: the first section's codes, outside quotes, escapes and colours.
@@ -212,7 +203,8 @@ struct Reader::Impl {
     QList<Shown> styles; // by the cell's style index
     bool date1904 = false;
     // .xls
-    const void *xls = nullptr;
+    biff::Workbook biff;
+    const void *xls = nullptr; // an older version, read by the library
 
     ~Impl()
     {
@@ -237,7 +229,7 @@ struct Reader::Impl {
         zip_stat_init(&st);
         if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0)
             return r.fail(Error::Damaged, QStringLiteral("The part %1 cannot be read").arg(entry));
-        if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(MaxPartBytes))
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(MaxWholePartBytes))
             return r.fail(Error::TooLarge, QStringLiteral("The part %1 is too large").arg(entry));
         zip_file_t *f = zip_fopen_index(zip, zip_uint64_t(index), 0);
         if (!f)
@@ -253,7 +245,7 @@ struct Reader::Impl {
             if (n == 0)
                 break;
             // The stated size can lie; stop at the limit whatever it says.
-            if (out.size() + n > MaxPartBytes) {
+            if (out.size() + n > MaxWholePartBytes) {
                 zip_fclose(f);
                 return r.fail(Error::TooLarge, QStringLiteral("The part %1 is too large").arg(entry));
             }
@@ -415,15 +407,7 @@ bool Reader::openXlsx()
 
     // Shared strings and number formats are optional parts.
     QString stringsPart = folder + u"sharedStrings.xml"_qs, stylesPart = folder + u"styles.xml"_qs;
-    if (m->part(stringsPart, data, *this)) {
-        pugi::xml_document sst;
-        if (!sst.load_buffer(data.constData(), size_t(data.size())))
-            return fail(Error::Damaged, QStringLiteral("The shared strings of %1 are damaged").arg(m->path));
-        for (pugi::xml_node si : child(sst, "sst").children())
-            if (localName(si) == "si")
-                m->sharedStrings << itemText(si);
-    }
-    if (m_error != Error::None)
+    if (!readSharedStrings(stringsPart))
         return false;
     if (m->part(stylesPart, data, *this)) {
         pugi::xml_document st;
@@ -441,67 +425,189 @@ bool Reader::openXlsx()
     return m_error == Error::None;
 }
 
+/// Reads one part of the zip piece by piece into an XML stream, so that a large part is never held
+/// whole; `element` is called for each start and end of an element and for text, and may stop the
+/// read by failing the reader.
+bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStreamReader &)> &token, bool *found)
+{
+    QString entry = name;
+    while (entry.startsWith(u'/'))
+        entry.remove(0, 1);
+    *found = false;
+    const zip_int64_t index = zip_name_locate(m->zip, entry.toUtf8().constData(), ZIP_FL_NOCASE);
+    if (index < 0)
+        return false;
+    *found = true;
+    zip_file_t *f = zip_fopen_index(m->zip, zip_uint64_t(index), 0);
+    if (!f)
+        return fail(Error::Damaged, QStringLiteral("The part %1 of %2 cannot be opened").arg(entry, m->path));
+    QXmlStreamReader xml;
+    qint64 bytes = 0;
+    bool ended = false;
+    char buffer[65536];
+    const auto closeWith = [f](bool ok) {
+        zip_fclose(f);
+        return ok;
+    };
+    for (;;) {
+        const QXmlStreamReader::TokenType type = xml.readNext();
+        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !ended) {
+            const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
+            if (n < 0)
+                return closeWith(fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged").arg(entry, m->path)));
+            // The stated size can lie; stop at the limit whatever it says.
+            bytes += n;
+            if (bytes > MaxPartBytes)
+                return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 is too large").arg(entry, m->path)));
+            if (n == 0)
+                ended = true;
+            else
+                xml.addData(QByteArray(buffer, qsizetype(n)));
+            continue;
+        }
+        if (xml.hasError())
+            return closeWith(fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged (%3)").arg(entry, m->path, xml.errorString())));
+        if (type == QXmlStreamReader::EndDocument)
+            return closeWith(true);
+        if ((type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement
+             || type == QXmlStreamReader::Characters) && !token(xml))
+            return closeWith(false);
+    }
+}
+
+bool Reader::readSharedStrings(const QString &part)
+{
+    QString text;
+    qint64 characters = 0;
+    bool inItem = false, inText = false, inPhonetic = false;
+    const auto token = [&](QXmlStreamReader &xml) {
+        const QStringView name = xml.name();
+        if (xml.isCharacters()) {
+            if (inItem && inText && !inPhonetic) {
+                text += xml.text();
+                characters += xml.text().size();
+                if (characters > MaxStringCharacters)
+                    return fail(Error::TooLarge, QStringLiteral("The shared strings of %1 are too large").arg(m->path));
+            }
+            return true;
+        }
+        const bool start = xml.isStartElement();
+        if (name == u"si") {
+            inItem = start;
+            if (start) {
+                text.clear();
+            } else {
+                if (m->sharedStrings.size() >= MaxCells)
+                    return fail(Error::TooLarge, QStringLiteral("The shared strings of %1 are too many").arg(m->path));
+                m->sharedStrings << text;
+            }
+        } else if (name == u"t") {
+            inText = start;
+        } else if (name == u"rPh") {
+            inPhonetic = start;
+        }
+        return true;
+    };
+    bool found = false;
+    return streamPart(part, token, &found) || (!found && m_error == Error::None);
+}
+
 bool Reader::loadXlsxSheet(int position)
 {
-    QByteArray data;
     const QString partName = m->sheetParts.value(position - 1);
-    if (!m->part(partName, data, *this))
-        return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 is missing").arg(position).arg(m->path));
-    pugi::xml_document doc;
-    if (!doc.load_buffer(data.constData(), size_t(data.size())))
-        return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 is damaged").arg(position).arg(m->path));
-    data.clear();
-    const pugi::xml_node sheetData = child(child(doc, "worksheet"), "sheetData");
+    const QString where = QStringLiteral("Worksheet %1 of %2").arg(position).arg(m->path);
     qint64 cells = 0;
-    int row = 0;
-    for (pugi::xml_node r = sheetData.first_child(); r; r = r.next_sibling()) {
-        if (localName(r) != "row")
-            continue;
-        const pugi::xml_attribute rAttr = r.attribute("r");
-        row = rAttr ? rAttr.as_int() : row + 1;
-        if (row < 1 || row > MaxRow)
-            return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 has a row out of range").arg(position).arg(m->path));
-        int col = 0;
-        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
-            if (localName(c) != "c")
-                continue;
+    int row = 0, col = 0;
+    // The cell being read: its attributes and the text of its value or inline string.
+    QString type, value;
+    int style = 0;
+    bool inCell = false, inValue = false, inInline = false, inText = false, inPhonetic = false;
+    const auto token = [&](QXmlStreamReader &xml) {
+        const QStringView name = xml.name();
+        if (xml.isCharacters()) {
+            if (inCell && (inValue || (inInline && inText && !inPhonetic)))
+                value += xml.text();
+            return true;
+        }
+        if (xml.isEndElement()) {
+            if (name == u"v") {
+                inValue = false;
+            } else if (name == u"t") {
+                inText = false;
+            } else if (name == u"rPh") {
+                inPhonetic = false;
+            } else if (name == u"is") {
+                inInline = false;
+            } else if (name == u"c" && inCell) {
+                inCell = false;
+                return putXlsxCell(row, col, type, value, style, where);
+            }
+            return true;
+        }
+        if (name == u"row") {
+            const QStringView r = xml.attributes().value(QLatin1String("r"));
+            row = r.isEmpty() ? row + 1 : r.toInt();
+            col = 0;
+            if (row < 1 || row > MaxRow)
+                return fail(Error::Damaged, where + u" has a row out of range"_qs);
+            if (row > MaxRows)
+                return fail(Error::TooLarge, where + u" has too many rows"_qs);
+        } else if (name == u"c") {
             if (++cells > MaxCells)
-                return fail(Error::TooLarge, QStringLiteral("Worksheet %1 of %2 has too many cells").arg(position).arg(m->path));
-            if (const pugi::xml_attribute ref = c.attribute("r")) {
-                const auto [cr, cc] = cellPosition(QString::fromUtf8(ref.value()));
+                return fail(Error::TooLarge, where + u" has too many cells"_qs);
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.hasAttribute(QLatin1String("r"))) {
+                const auto [cr, cc] = cellPosition(a.value(QLatin1String("r")).toString());
                 if (cr != row || cc < 1)
-                    return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 has a cell out of place").arg(position).arg(m->path));
+                    return fail(Error::Damaged, where + u" has a cell out of place"_qs);
                 col = cc;
             } else if (++col > MaxColumn) {
-                return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 has a cell out of range").arg(position).arg(m->path));
+                return fail(Error::Damaged, where + u" has a cell out of range"_qs);
             }
-            const std::string_view type = c.attribute("t").value();
-            const QString v = QString::fromUtf8(child(c, "v").child_value());
-            QString text;
-            if (type == "s") {
-                bool ok = false;
-                const int index = v.toInt(&ok);
-                if (!ok || index < 0 || index >= m->sharedStrings.size())
-                    return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 names a missing string").arg(position).arg(m->path));
-                text = m->sharedStrings.at(index);
-            } else if (type == "inlineStr") {
-                text = itemText(child(c, "is"));
-            } else if (type == "str" || type == "e") {
-                text = v;
-            } else if (type == "b") {
-                text = v.isEmpty() ? QString() : (v == u"0" ? u"FALSE"_qs : u"TRUE"_qs);
-            } else if (type == "d") {
-                text = isoDateText(v);
-            } else if (!v.isEmpty()) {
-                bool ok = false;
-                const double number = v.trimmed().toDouble(&ok);
-                const int style = c.attribute("s").as_int();
-                const Shown shown = style >= 0 && style < m->styles.size() ? m->styles.at(style) : Shown::Plain;
-                text = !ok ? v : shown == Shown::Plain ? numberText(number) : dateTimeText(number, shown, m->date1904);
-            }
-            put(row, col, text);
+            type = a.value(QLatin1String("t")).toString();
+            style = a.value(QLatin1String("s")).toInt();
+            value.clear();
+            inCell = true;
+            inValue = inInline = inText = inPhonetic = false;
+        } else if (inCell && name == u"v") {
+            inValue = true;
+        } else if (inCell && name == u"is") {
+            inInline = true;
+        } else if (inInline && name == u"t") {
+            inText = true;
+        } else if (inCell && name == u"rPh") {
+            inPhonetic = true;
         }
+        return true;
+    };
+    bool found = false;
+    if (!streamPart(partName, token, &found) && m_error == Error::None)
+        return fail(Error::Damaged, where + u" is missing"_qs);
+    return m_error == Error::None;
+}
+
+bool Reader::putXlsxCell(int row, int col, const QString &type, const QString &v, int style, const QString &where)
+{
+    QString text;
+    if (type == u"s") {
+        bool ok = false;
+        const int index = v.trimmed().toInt(&ok);
+        if (!ok || index < 0 || index >= m->sharedStrings.size())
+            return fail(Error::Damaged, where + u" names a missing string"_qs);
+        text = m->sharedStrings.at(index);
+    } else if (type == u"inlineStr" || type == u"str" || type == u"e") {
+        text = v;
+    } else if (type == u"b") {
+        text = v.isEmpty() ? QString() : (v.trimmed() == u"0" ? u"FALSE"_qs : u"TRUE"_qs);
+    } else if (type == u"d") {
+        text = isoDateText(v.trimmed());
+    } else if (!v.isEmpty()) {
+        bool ok = false;
+        const double number = v.trimmed().toDouble(&ok);
+        const Shown shown = style >= 0 && style < m->styles.size() ? m->styles.at(style) : Shown::Plain;
+        text = !ok ? v : shown == Shown::Plain ? numberText(number) : dateTimeText(number, shown, m->date1904);
     }
+    put(row, col, text);
     return true;
 }
 
@@ -527,6 +633,30 @@ static qint64 statedXlsCells(const QString &path)
 }
 
 bool Reader::openXls()
+{
+    QFile file(m->path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(Error::CannotOpen, QStringLiteral("The file %1 cannot be opened").arg(m->path));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    switch (m->biff.open(bytes)) {
+    case biff::Status::Ok:
+        m_sheets = m->biff.sheetNames();
+        if (m_sheets.isEmpty())
+            return fail(Error::NotAWorkbook, QStringLiteral("The workbook %1 has no worksheet").arg(m->path));
+        return true;
+    case biff::Status::NotBiff8:
+        return openOlderXls();
+    case biff::Status::TooLarge:
+        return fail(Error::TooLarge, QStringLiteral("The workbook %1: %2").arg(m->path, m->biff.error()));
+    case biff::Status::Encrypted:
+    case biff::Status::Damaged:
+        break;
+    }
+    return fail(Error::Damaged, QStringLiteral("The workbook %1 cannot be read: %2").arg(m->path, m->biff.error()));
+}
+
+bool Reader::openOlderXls()
 {
     const QByteArray path = QFile::encodeName(m->path);
     if (statedXlsCells(m->path) > MaxCells)
@@ -568,6 +698,49 @@ bool Reader::openXls()
 
 bool Reader::loadXlsSheet(int position)
 {
+    if (!m->xls) {
+        const QString where = QStringLiteral("Worksheet %1 of %2").arg(position).arg(m->path);
+        QHash<int, Shown> shownBy_;
+        const auto shownOf = [&](int format) {
+            const auto it = shownBy_.constFind(format);
+            if (it != shownBy_.constEnd())
+                return *it;
+            const auto custom = m->biff.formats().constFind(format);
+            const Shown shown = custom != m->biff.formats().constEnd() ? shownBy(*custom) : builtInShown(format);
+            shownBy_.insert(format, shown);
+            return shown;
+        };
+        qint64 cells = 0;
+        const auto cell = [&](const biff::Cell &c) {
+            if (++cells > MaxCells || c.row >= MaxRows)
+                return false;
+            QString text;
+            switch (c.kind) {
+            case biff::Cell::Kind::Number: {
+                const Shown shown = shownOf(c.format);
+                text = shown == Shown::Plain ? numberText(c.number) : dateTimeText(c.number, shown, m->biff.date1904());
+                break;
+            }
+            case biff::Cell::Kind::Bool:
+                text = c.number != 0 ? u"TRUE"_qs : u"FALSE"_qs;
+                break;
+            case biff::Cell::Kind::Text:
+            case biff::Cell::Kind::Error:
+                text = c.text;
+                break;
+            }
+            put(c.row + 1, c.col + 1, text);
+            return true;
+        };
+        switch (m->biff.readSheet(position - 1, MaxCells, cell)) {
+        case biff::Status::Ok:
+            return true;
+        case biff::Status::TooLarge:
+            return fail(Error::TooLarge, where + u" has too many rows or cells"_qs);
+        default:
+            return fail(Error::Damaged, where + u" cannot be read: "_qs + m->biff.error());
+        }
+    }
     unsigned int rows = 0;
     unsigned short cols = 0;
     if (freexl_select_active_worksheet(m->xls, (unsigned short)(position - 1)) != FREEXL_OK

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
+
+class QXmlStreamReader;
 
 namespace dovrin::sheets {
 
@@ -45,10 +48,14 @@ public:
     /// What failed, in English, for a message's details.
     QString error() const { return m_errorText; }
 
-    /// Limits that keep a hostile file from taking the machine's memory.
+    /// Limits that keep a hostile or runaway file from taking the machine's memory and time: far
+    /// beyond any card, team, race or programme workbook. A sheet is read as a stream and refused
+    /// as soon as it passes one, before the cells beyond it are held.
     static constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
-    static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024;
-    static constexpr qint64 MaxCells = 4'000'000;
+    static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024; ///< unpacked bytes of one part of an .xlsx
+    static constexpr int MaxRows = 65'536;                      ///< as many as a legacy .xls can hold
+    static constexpr qint64 MaxCells = 250'000;
+    static constexpr qint64 MaxStringCharacters = 16LL * 1024 * 1024;
 
     Reader();
     ~Reader();
@@ -63,7 +70,11 @@ private:
     void close();
     bool openXlsx();
     bool openXls();
+    bool openOlderXls();
+    bool streamPart(const QString &name, const std::function<bool(QXmlStreamReader &)> &token, bool *found);
+    bool readSharedStrings(const QString &part);
     bool loadXlsxSheet(int position);
+    bool putXlsxCell(int row, int col, const QString &type, const QString &value, int style, const QString &where);
     bool loadXlsSheet(int position);
 
     std::unique_ptr<Impl> m;

@@ -10,7 +10,7 @@ namespace dovrin::sheets {
 struct CellStyle {
     bool bold = false;
     bool italic = false;
-    int colourIndex = 0; ///< the old palette's index (3 red); 0 the automatic colour
+    int colourIndex = 0; ///< the 56-colour palette's index (3 red); 0 the automatic colour
 };
 
 /// A workbook written whole from code (.xlsx), one or more worksheets. Rows and columns count from 1,

@@ -1,5 +1,6 @@
 #include "conflictquestion.h"
 
+#include "messagebox.h"
 #include "messages.h"
 
 #include <QMessageBox>
@@ -19,15 +20,18 @@ QString shown(const QVariant &v, Language l)
 } // namespace
 
 QString conflictText(Language l, const QString &file, const QString &table, const std::vector<db::FieldConflict> &conflicts,
-                     const FieldCaption &caption)
+                     const FieldCaption &caption, const QStringList &rows)
 {
     QString text = dovrin::tr(l, u"'n Ander program het intussen hierdie velde verander, wat u ook verander het:",
                               u"Another program has meanwhile changed these fields, which you changed too:");
     text += u"\n"_qs + file + u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + table + u"\n"_qs;
-    for (const db::FieldConflict &c : conflicts) {
+    for (size_t i = 0; i < conflicts.size(); ++i) {
+        const db::FieldConflict &c = conflicts[i];
         const QString name = caption ? caption(c.field) : QString();
-        text += u"\n"_qs + (name.isEmpty() ? c.field : name) + u": "_qs + dovrin::tr(l, u"op lêer ", u"on file ") +
-                shown(c.onFile, l) + u", "_qs + dovrin::tr(l, u"u s'n ", u"yours ") + shown(c.ours, l);
+        const QString row = rows.value(qsizetype(i));
+        text += u"\n"_qs + (row.isEmpty() ? QString() : row + u", "_qs) + (name.isEmpty() ? c.field : name) + u": "_qs +
+                dovrin::tr(l, u"op lêer ", u"on file ") + shown(c.onFile, l) + u", "_qs + dovrin::tr(l, u"u s'n ", u"yours ") +
+                shown(c.ours, l);
     }
     text += u"\n\n"_qs + dovrin::tr(l, u"Behou hulle waardes, oorskryf dit met u s'n, of kanselleer die stoor?",
                                     u"Keep their values, overwrite them with yours, or cancel the save?");
@@ -35,10 +39,11 @@ QString conflictText(Language l, const QString &file, const QString &table, cons
 }
 
 ConflictAnswer askConflicts(QWidget *parent, Language l, const QString &file, const QString &table,
-                            const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption)
+                            const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption,
+                            const QStringList &rows)
 {
-    QMessageBox box(QMessageBox::Question, suiteTitle(), conflictText(l, file, table, conflicts, caption), QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Question, suiteTitle(), conflictText(l, file, table, conflicts, caption, rows),
+                    QMessageBox::NoButton, parent);
     box.setObjectName(u"conflictQuestion"_qs);
     QPushButton *keep = box.addButton(dovrin::tr(l, u"&Behou hulle s'n", u"&Keep theirs"), QMessageBox::AcceptRole);
     QPushButton *overwrite = box.addButton(dovrin::tr(l, u"&Oorskryf", u"&Overwrite"), QMessageBox::DestructiveRole);
@@ -48,7 +53,7 @@ ConflictAnswer askConflicts(QWidget *parent, Language l, const QString &file, co
     cancel->setObjectName(u"cancel"_qs);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
-    box.exec();
+    execBox(box, l);
     if (box.clickedButton() == keep)
         return ConflictAnswer::KeepTheirs;
     if (box.clickedButton() == overwrite)

@@ -4,6 +4,7 @@
 #include "db/writes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,13 +20,15 @@ enum class ConflictAnswer { KeepTheirs, Overwrite, Cancel };
 using FieldCaption = std::function<QString(const QString &field)>;
 
 /// The question's text: the file and table, and for each field the value on file and the user's own.
+/// `rows`, where a save holds several rows, names the row of each conflict (the athlete, say).
 QString conflictText(Language l, const QString &file, const QString &table, const std::vector<db::FieldConflict> &conflicts,
-                     const FieldCaption &caption = {});
+                     const FieldCaption &caption = {}, const QStringList &rows = {});
 
 /// Asks what to do when another program changed fields the user changed too: keep theirs, overwrite
 /// with ours, or cancel the save. Escape and closing the box cancel.
 ConflictAnswer askConflicts(QWidget *parent, Language l, const QString &file, const QString &table,
-                            const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption = {});
+                            const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption = {},
+                            const QStringList &rows = {});
 
 /// Saves one row's changed fields (db::saveChangedFields); when another program changed some of them
 /// too, asks and saves again as the user answers. Nothing when the user cancelled (nothing is written).

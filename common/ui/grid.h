@@ -16,7 +16,7 @@ struct SortKey {
     bool descending = false;
 };
 
-/// The grid the forms work with, counted as the original grids count: row 0 is the fixed heading
+/// The grid the forms work with, counted with the heading: row 0 is the fixed heading
 /// row, data rows are 1..rows()-1. Each data row may carry a key (a rowid) so a write can find the
 /// row it means whatever the order on screen.
 ///

@@ -1,9 +1,11 @@
 #include "messages.h"
+#include "messagebox.h"
 
 #include "db/error.h"
 #include "db/schema/schema.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -50,8 +52,7 @@ QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon i
     QMessageBox box(icon, title.isEmpty() ? suiteTitle() : title, text, buttons, parent);
     box.setObjectName(u"messageBox"_qs);
     box.setDefaultButton(defaultButton);
-    nameButtons(box, l);
-    return QMessageBox::StandardButton(box.exec());
+    return QMessageBox::StandardButton(execBox(box, l));
 }
 
 bool isReferenceFile(const QString &path)
@@ -103,7 +104,8 @@ QString describe(const db::Error &e, Language l)
                    : dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data.");
         break;
     case ErrorKind::TableMissing:
-        what = dovrin::tr(l, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file.");
+        what = e.table().contains(u',') ? dovrin::tr(l, u"Tabelle ontbreek in die lêer.", u"Tables are missing in the file.")
+                                        : dovrin::tr(l, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file.");
         break;
     case ErrorKind::FieldMissing:
         what = dovrin::tr(l, u"'n Veld ontbreek in die tabel.", u"A field is missing in the table.");
@@ -130,7 +132,8 @@ QString describe(const db::Error &e, Language l)
     }
     QString text = what + u"\n\n"_qs + dovrin::tr(l, u"Lêer: ", u"File: ") + e.file();
     if (!e.table().isEmpty())
-        text += u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + e.table();
+        text += u"\n"_qs + (e.table().contains(u',') ? dovrin::tr(l, u"Tabelle: ", u"Tables: ") : dovrin::tr(l, u"Tabel: ", u"Table: ")) +
+                e.table();
     text += u"\n\n"_qs + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
                                     : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
     return text;
@@ -147,12 +150,29 @@ void warnWithDetails(QWidget *parent, Language l, const QString &text, const QSt
     box.setObjectName(u"messageBox"_qs);
     if (!details.isEmpty())
         box.setDetailedText(details);
+    execBox(box, l);
+}
+
+int execBox(QMessageBox &box, Language l)
+{
     nameButtons(box, l);
-    // The details button is named by the style in the system's language: name it in the form's.
-    for (QAbstractButton *b : box.buttons())
-        if (box.buttonRole(b) == QMessageBox::ActionRole)
-            b->setText(dovrin::tr(l, u"Besonderhede...", u"Show Details..."));
-    box.exec();
+    // The box names its details button in the system's language, and again at every press: name it
+    // in the form's language after the box has (the box handles its button row's clicks first).
+    auto *row = box.findChild<QDialogButtonBox *>();
+    for (QAbstractButton *b : box.buttons()) {
+        if (!row || box.buttonRole(b) != QMessageBox::ActionRole || b->text() != QMessageBox::tr("Show Details..."))
+            continue;
+        const QString show = dovrin::tr(l, u"Besonderhede...", u"Show Details...");
+        const QString hide = dovrin::tr(l, u"Versteek besonderhede...", u"Hide Details...");
+        b->setText(show);
+        QObject::connect(row, &QDialogButtonBox::clicked, b, [b, show, hide, open = false](QAbstractButton *pressed) mutable {
+            if (pressed != b)
+                return;
+            open = !open;
+            b->setText(open ? hide : show);
+        });
+    }
+    return box.exec();
 }
 
 } // namespace dovrin::ui

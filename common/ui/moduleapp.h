@@ -23,7 +23,7 @@ struct ModuleStart {
 int runProgram(int argc, char **argv, const QString &name, const std::function<QWidget *(const ModuleStart &)> &makeMainForm,
                bool readOptions = true);
 
-/// The fonts the suite's forms use (the original "MS Sans Serif" maps to a metric-compatible face).
+/// The fonts the suite's forms use ("MS Sans Serif" maps to a metric-compatible face).
 void applySuiteFont();
 
 } // namespace dovrin::ui

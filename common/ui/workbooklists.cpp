@@ -79,4 +79,27 @@ QString showWorkbookFolder(const QString &folder, const QString &fallback, QComb
     return shown;
 }
 
+QString workbookProblem(sheets::Reader::Error error, Language l)
+{
+    using E = sheets::Reader::Error;
+    switch (error) {
+    case E::None:
+        return {};
+    case E::CannotOpen:
+        return tr(l, u"Die lêer kan nie oopgemaak word nie.", u"The file cannot be opened.");
+    case E::NotAWorkbook:
+        return tr(l, u"Die lêer is nie 'n sigblad (.xlsx of .xls) nie.", u"The file is not a workbook (.xlsx or .xls).");
+    case E::Damaged:
+        return tr(l, u"Die sigblad is beskadig en kan nie gelees word nie.", u"The workbook is damaged and cannot be read.");
+    case E::TooLarge:
+        return tr(l, u"Die sigblad is te groot: dit hou meer as %1 rye of %2 selle.",
+                  u"The workbook is too large: it holds more than %1 rows or %2 cells.")
+            .arg(sheets::Reader::MaxRows)
+            .arg(sheets::Reader::MaxCells);
+    case E::NoSuchSheet:
+        return tr(l, u"Die sigblad het nie die werkblaaie wat verwag word nie.", u"The workbook lacks the expected worksheets.");
+    }
+    return {};
+}
+
 } // namespace dovrin::ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/language.h"
+#include "sheets/reader.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +32,9 @@ void followFolderChoices(QObject *context, QComboBox *drives, QListWidget *folde
 /// chosen, and the drive box on the drive that holds it. Returns the folder shown, cleaned and absolute.
 QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
                            QListWidget *files, const QStringList &patterns = {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
+
+/// Why a workbook could not be read, in the form's language: a damaged file or one that is no
+/// workbook, one too large, one that cannot be opened.
+QString workbookProblem(sheets::Reader::Error error, Language l);
 
 } // namespace dovrin::ui

@@ -23,12 +23,12 @@ QVector<AgeGroup> benchGroups()
     return groups;
 }
 
-QStringList benchStarts()
+GroupStarts benchStarts()
 {
-    QStringList starts{u"09:00:00"_qs};
+    QStringList starts;
     for (int g = 1; g <= 20; ++g)
         starts << u"09:%1:00"_qs.arg(g, 2, 10, QChar(u'0'));
-    return starts;
+    return GroupStarts(starts);
 }
 
 QVector<Athlete> benchAthletes()

@@ -29,12 +29,7 @@ const AgeGroup *matchGroup(const QVector<AgeGroup> &groups, double age, const QS
     return nullptr;
 }
 
-QString groupStartText(const QStringList &starts, int nom)
-{
-    return nom >= 0 && nom < starts.size() ? starts[nom] : QString();
-}
-
-void deriveGroupTimes(QVector<LinkAthleteRow> &rows, const QVector<AgeGroup> &groups, const QStringList &starts,
+void deriveGroupTimes(QVector<LinkAthleteRow> &rows, const QVector<AgeGroup> &groups, const GroupStarts &starts,
                       double masterStart, Language language)
 {
     for (LinkAthleteRow &r : rows) {
@@ -42,7 +37,7 @@ void deriveGroupTimes(QVector<LinkAthleteRow> &rows, const QVector<AgeGroup> &gr
         const AgeGroup *g = matchGroup(groups, leadingNumber(r.oud), gender);
         if (!g)
             continue;
-        const QString start = groupStartText(starts, g->nom);
+        const QString start = starts.of(g->nom);
         r.tydGrp = r.tydIn.size() > 1 ? raceTimeText(raceSeconds(r.tydIn, start, masterStart)) : QString();
         r.groep = QString::number(g->nom);
         r.begin = start;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace dovrin::crosscountry {
 
@@ -23,9 +24,19 @@ long long raceSeconds(const QString &finish, const QString &groupStart, double m
 /// The first group (in the given Nom order) whose ages hold `age` and whose gender is `storedGender`.
 const AgeGroup *matchGroup(const QVector<AgeGroup> &groups, double age, const QString &storedGender);
 
-/// The start texts of the group clocks: entry g is the start time of day of the group with Nom g.
-/// A group without a clock entry counts as an empty start.
-QString groupStartText(const QStringList &starts, int nom);
+/// The start times of day of the group clocks, found by the group's Nom: the one reading of the clock grid
+/// that the link tab, the reports tab and the race documents share.
+class GroupStarts {
+public:
+    GroupStarts() = default;
+    /// The start cells of the clock rows, top to bottom: row i belongs to the group with Nom i + 1.
+    explicit GroupStarts(QStringList clockRows) : m_rows(std::move(clockRows)) {}
+    /// Empty for a group without a clock row.
+    QString of(int nom) const { return nom >= 1 && nom <= m_rows.size() ? m_rows[nom - 1] : QString(); }
+
+private:
+    QStringList m_rows;
+};
 
 /// One athlete row of the link tab, as its cells read.
 struct LinkAthleteRow {
@@ -44,7 +55,7 @@ struct LinkPlaceRow {
 
 /// Fills the derived cells of every row that fits an age group; a row that fits none keeps them.
 /// `language` is the form's: the English form shows "F" for the stored "V".
-void deriveGroupTimes(QVector<LinkAthleteRow> &rows, const QVector<AgeGroup> &groups, const QStringList &starts,
+void deriveGroupTimes(QVector<LinkAthleteRow> &rows, const QVector<AgeGroup> &groups, const GroupStarts &starts,
                       double masterStart, Language language);
 
 /// The questions a link may ask before it moves a link; each returns true for Yes.

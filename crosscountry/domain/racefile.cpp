@@ -35,7 +35,8 @@ QString groupLabel(const AgeGroup &g, Language l)
     const auto sign = [](double v) { return v < 0 ? QString::number(v) : u" "_qs + QString::number(v); };
     if (l == Language::Afrikaans)
         return sign(g.min) + u"-"_qs + sign(g.maks) + u" "_qs + g.ges;
-    return sign(g.min) + u" - "_qs + sign(g.maks);
+    // The gender letter tells the boys' and girls' groups of one age apart at the start line.
+    return sign(g.min) + u" - "_qs + sign(g.maks) + u" "_qs + shownGender(g.ges, l);
 }
 
 namespace {

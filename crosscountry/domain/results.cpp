@@ -8,7 +8,7 @@
 namespace dovrin::crosscountry {
 
 FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGroup> &groups,
-                           const QStringList &starts, double masterStart, Language language)
+                           const GroupStarts &starts, double masterStart, Language language)
 {
     FinisherData data;
     for (const Athlete &a : athletes) {
@@ -28,7 +28,7 @@ FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGr
         // The English form matches what it shows: "M" as "M", anything else as "V".
         const QString gender = language == Language::English ? (f.ges == u"M" ? u"M"_qs : u"V"_qs) : f.ges;
         if (const AgeGroup *g = matchGroup(groups, a.oud, gender)) {
-            const QString start = groupStartText(starts, g->nom);
+            const QString start = starts.of(g->nom);
             const long long secs = raceSeconds(a.klaar, start, masterStart);
             f.tyd = raceTimeText(secs);
             f.groep = QString::number(g->nom);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racefile.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ struct FinisherData {
 };
 
 /// Every athlete with a finish time (more than three characters), in the given order, with its age group,
-/// the group's start and the race time; `starts` as for deriveGroupTimes.
+/// the group's start and the race time.
 FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGroup> &groups,
-                           const QStringList &starts, double masterStart, Language language);
+                           const GroupStarts &starts, double masterStart, Language language);
 
 enum class Ranking { Total = 0, Gender = 1, Group = 2, Medals = 3 };
 

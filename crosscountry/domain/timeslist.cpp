@@ -57,8 +57,9 @@ TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &
         vsp.paragraph(t + u"\n\n"_qs);
     else
         vsp.paragraph({});
-    vsp.paragraph((afr ? u"Tye reeds in: Vanaf"_qs : u"Times registered: From"_qs) + signedText(range.from)
-                  + (afr ? u" tot"_qs : u" to"_qs) + signedText(range.to) + u"\n\n"_qs);
+    // The sign blank comes on top of the word's own: "Vanaf  21 tot  40".
+    vsp.paragraph((afr ? u"Tye reeds in: Vanaf "_qs : u"Times registered: From "_qs) + signedText(range.from)
+                  + (afr ? u" tot "_qs : u" to "_qs) + signedText(range.to) + u"\n\n"_qs);
     QStringList rows;
     // Rows outside the places are left out rather than read; the steps before place 1 and after the
     // last place are skipped, so a typed range of any size lists at once.

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,9 @@ TEST_F(RaceFormTest, EmptyRaceLoadsWithHeaderRowsAndZeroCounters)
     EXPECT_EQ(form->groupGrid()->rowCount(), 3);
     EXPECT_EQ(cell(form->groupGrid(), 1, 2), u"F"); // stored "V"
     EXPECT_EQ(form->clockGrid()->rowCount(), 3);
-    EXPECT_EQ(cell(form->clockGrid(), 0, 0), u" 10 -  11");
+    EXPECT_EQ(cell(form->clockGrid(), 0, 0), u" 10 -  11 M");
+    EXPECT_EQ(cell(form->clockGrid(), 1, 0), u" 10 -  11 F");
+    EXPECT_EQ(form->groupChoice()->itemText(1), u" 10 -  11 F");
     EXPECT_EQ(form->placeGrid()->rowCount(), 0);
     EXPECT_EQ(form->savedLabel()->text(), u"0");
     EXPECT_EQ(form->inLabel()->text(), u"0");
@@ -125,7 +129,25 @@ TEST_F(RaceFormTest, StartAllStartsAndStoresEveryGroupOnce)
     EXPECT_EQ(state->clocks.start(2), 32340);
     for (int g : {1, 3})
         EXPECT_EQ(state->clocks.start(g), 32400) << g;
-    EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"09:00:00");
+    // A running group's cells keep its start, whatever Start All is pressed with.
+    const QStringList starts{u"09:00:00"_qs, u"08:59:00"_qs, u"09:00:00"_qs};
+    const auto startCells = [&] {
+        QStringList out;
+        for (int r = 0; r < 3; ++r)
+            out << cell(form->clockGrid(), r, 1);
+        return out;
+    };
+    EXPECT_EQ(startCells(), starts);
+    at("09:00:06", *form);
+    form->startAll();
+    form->show();
+    auto *startAll = form->findChild<QPushButton *>(u"cmdBegin(1)"_qs);
+    ASSERT_TRUE(startAll);
+    startAll->setFocus();
+    QTest::keyClick(startAll, Qt::Key_Space);
+    EXPECT_EQ(startCells(), starts);
+    EXPECT_EQ(state->clocks.start(1), 32400);
+    EXPECT_EQ(cell(form->clockGrid(), 0, 2), u"00:00:06");
 
     auto again = open();
     for (int g = 0; g <= 3; ++g)
@@ -374,8 +396,8 @@ TEST_F(RaceFormTest, LanguageSwitchReappliesTextsInPlaceAndKeepsEveryGridAsItSta
     EXPECT_FALSE(form->athleteGrid()->isColumnHidden(6));
     EXPECT_EQ(cell(form->athleteGrid(), 0, 6), u"Grey");
     EXPECT_EQ(form->teamGrid()->rowCount(), 1);
-    EXPECT_EQ(cell(form->clockGrid(), 1, 0), u" 10 -  11");
-    EXPECT_EQ(form->groupChoice()->itemText(1), u" 10 -  11");
+    EXPECT_EQ(cell(form->clockGrid(), 1, 0), u" 10 -  11 F");
+    EXPECT_EQ(form->groupChoice()->itemText(1), u" 10 -  11 F");
     EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"10:00:00");
     for (ui::UnsavedWork *work : {form->placesWork(), form->setupWork()})
         EXPECT_TRUE(work->isDirty());

@@ -37,7 +37,7 @@ TEST(RaceTime, OneLeadingMinusAndAsManyHourDigitsAsNeeded)
 TEST(DeriveGroupTimes, GroupDelayIsTakenOffTheMasterReading)
 {
     // Master started 09:00:00, group 2 at 09:05:00, group 1's clock never started, group 7 has no clock row.
-    const QStringList starts{u"09:00:00"_qs, QString(), u"09:05:00"_qs, QString(), QString()};
+    const GroupStarts starts({QString(), u"09:05:00"_qs, QString(), QString()});
     const double s0 = 32400;
     QVector<LinkAthleteRow> rows{
         athlete("101", "11", "V", "00:27:30"), // group 2: 22:30 in the group

@@ -463,7 +463,7 @@ TEST_F(LinkTabTest, LanguageSwitchKeepsUnsavedLinksAndWritesNoGenderItDidNotChan
     EXPECT_TRUE(tab.hasUnsavedWork());
     EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1001");
     EXPECT_EQ(tab.athleteGrid()->textMatrix(2, 4), u"F");
-    EXPECT_EQ(tab.filterChoice()->itemText(1), u" 10 -  11");
+    EXPECT_EQ(tab.filterChoice()->itemText(1), u" 10 -  11 F");
     EXPECT_EQ(tab.button(LinkTab::Save)->text(), u"&Save");
     tab.linkPlaceToAthlete(LinkTab::Save);
     EXPECT_EQ(rows(u"select Ges, Klaar from ZAV03 where Nommer in (1001, 1002) order by Nommer"_qs),

@@ -40,9 +40,13 @@ TEST(RaceRules, GroupLabelsInBothLanguages)
 {
     AgeGroup g{10, 11, u"M"_qs, 20, 1, u"3km"_qs};
     EXPECT_EQ(groupLabel(g, Language::Afrikaans), u" 10- 11 M");
-    EXPECT_EQ(groupLabel(g, Language::English), u" 10 -  11");
+    EXPECT_EQ(groupLabel(g, Language::English), u" 10 -  11 M");
     g.min = -1;
     EXPECT_EQ(groupLabel(g, Language::Afrikaans), u"-1- 11 M");
+    // The girls' group of the same ages reads apart from the boys' in both languages.
+    g.ges = u"V"_qs;
+    EXPECT_EQ(groupLabel(g, Language::Afrikaans), u"-1- 11 V");
+    EXPECT_EQ(groupLabel(g, Language::English), u"-1 -  11 F");
 }
 
 TEST_F(RaceFileTest, MissingRaceFileStopsTheOpen)
@@ -98,8 +102,8 @@ TEST_F(RaceFileTest, TeamsNumberedInTheWriteAndDeletedWithTheirAthletes)
     const Team b = race->addTeam(u"Brandwag"_qs, u"BRW"_qs);
     EXPECT_EQ(a.nommer, 1);
     EXPECT_EQ(b.nommer, 2);
-    QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1},
-                          {-1, u"12x"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 2}};
+    QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1, {}, {}, 0, {}},
+                          {-1, u"12x"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 2, {}, {}, 0, {}}};
     race->saveAthletes(rows);
     EXPECT_GE(rows[1].id, 0);
     rows[1].naam = u"Pieter"_qs;

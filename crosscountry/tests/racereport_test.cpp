@@ -35,7 +35,7 @@ FinisherData race(Language l)
         athlete("2001", 11, "M", 2, "00:09:30"), athlete("2002", 11, "V", 2, "00:09:00"),
         athlete("2003", 11, "V", 5, "00:11:00"), // team 5 is not in the team list
     };
-    return readFinishers(athletes, groups(), {u"00:00:00"_qs, u"00:00:00"_qs}, 0, l);
+    return readFinishers(athletes, groups(), GroupStarts({u"00:00:00"_qs}), 0, l);
 }
 
 struct Report {

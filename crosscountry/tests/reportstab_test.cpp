@@ -1,10 +1,12 @@
 #include "crosscountry/domain/racereport.h"
+#include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/reportstab.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 
 #include <QElapsedTimer>
@@ -33,12 +35,30 @@ QString column(const QTableWidget *g, int c)
     return out.join(u' ');
 }
 
+/// A race file in a program folder of its own, and the race form on it.
+class RaceFixture : public ::testing::Test {
+protected:
+    RaceFixture() { test::app(); }
+    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
+    {
+        state = std::make_shared<RaceState>();
+        state->programFolder = folder.path();
+        if (now.isValid())
+            state->now = [t = now] { return t; };
+        auto form = std::make_unique<RaceForm>(state, l);
+        form->load();
+        return form;
+    }
+    test::TempProgramFolder folder;
+    std::shared_ptr<RaceState> state;
+    QTime now; ///< the time of day the clocks see; invalid: the computer's
+};
+
 /// Two groups of 10 and 11 year olds, two teams, four finishers and one athlete still running.
-class ReportsTabTest : public ::testing::Test {
+class ReportsTabTest : public RaceFixture {
 protected:
     ReportsTabTest()
     {
-        test::app();
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"2026/05/04"_qs, u"Skole Landloop"_qs, {}, 2,
                      {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs}});
@@ -51,16 +71,6 @@ protected:
                            "('2002', 'Anna', 'Mol', 10, 'V', 2, '00:10:30'), "
                            "('2003', 'Mia', 'Vis', 10, 'V', 2, '')"_qs);
     }
-    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        return form;
-    }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace
@@ -123,7 +133,7 @@ TEST_F(ReportsTabTest, DisplayShowsThePreviewAndWritesTheDocumentInTheProgramFol
         ASSERT_EQ(doc->pageCount(), 5); // two groups, three standings
         const bool afr = l == Language::Afrikaans;
         EXPECT_TRUE(doc->pageText(1).contains(afr ? u"Groep posisies: Vroulik -  10- 11 V (1.5km)."_qs
-                                                  : u"Group positions: Female -  10 -  11 (1.5km)."_qs))
+                                                  : u"Group positions: Female -  10 -  11 F (1.5km)."_qs))
             << doc->pageText(1).toStdString();
         EXPECT_TRUE(doc->pageText(4).contains(u"Eunice | 9\nGrey | 8"_qs)) << doc->pageText(4).toStdString();
         EXPECT_TRUE(QFile::exists(folder.file(afr ? u"Pad.doc"_qs : u"Road.doc"_qs)));
@@ -179,7 +189,7 @@ TEST_F(ReportsTabTest, TimesListPrintsTheRangeAndMovesOn)
     form->printTimesList(); // a batch of one place
     ASSERT_TRUE(form->preview());
     const auto doc = form->preview()->document();
-    EXPECT_TRUE(doc->pageText(0).contains(u"Skole Landloop - 2026/05/04\nTye reeds in: Vanaf 3 tot 3\nPos | Tyd\n3 | "_qs))
+    EXPECT_TRUE(doc->pageText(0).contains(u"Skole Landloop - 2026/05/04\nTye reeds in: Vanaf  3 tot  3\nPos | Tyd\n3 | "_qs))
         << doc->pageText(0).toStdString();
     EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs)));
     EXPECT_EQ(std::count_if(doc->pages[0].items.begin(), doc->pages[0].items.end(),
@@ -194,7 +204,7 @@ TEST_F(ReportsTabTest, TimesListPrintsTheRangeAndMovesOn)
     form->registerPlace();
     form->registerPlace();
     form->printTimesList();
-    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Vanaf 4 tot 5"_qs));
+    EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Vanaf  4 tot  5"_qs));
     EXPECT_EQ(form->printFrom()->text(), u"6");
 }
 
@@ -205,5 +215,93 @@ TEST_F(ReportsTabTest, MnemonicsOfTheReportsTabAreUnique)
         form->tabs()->setCurrentIndex(4);
         const QStringList problems = test::mnemonicProblems(form.get());
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_qs).toStdString();
+    }
+}
+
+namespace {
+
+/// Three groups started at three different times of day behind a master clock started at 09:00:00, one
+/// finisher in each; the group rows hold different start delays, so a start read from another group's row shows.
+class StaggeredStartTest : public RaceFixture {
+protected:
+    StaggeredStartTest()
+    {
+        now = QTime(9, 45, 0);
+        auto f = RaceFile::open(folder.path());
+        f->saveSetup(u"2026/05/04"_qs, u"Skole Landloop"_qs, {}, 3,
+                     {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs},
+                      {12, 13, u"M"_qs, 5, 3, u"3km"_qs}});
+        f->addTeam(u"Grey"_qs, u"GR"_qs);
+        QVector<Athlete> a{{-1, u"1001"_qs, u"Jan"_qs, u"Smit"_qs, 10, u"M"_qs, 1, {}, {}, 0, {}},
+                           {-1, u"1002"_qs, u"Anna"_qs, u"Mol"_qs, 11, u"V"_qs, 1, {}, {}, 0, {}},
+                           {-1, u"1003"_qs, u"Piet"_qs, u"Kok"_qs, 12, u"M"_qs, 1, {}, {}, 0, {}}};
+        f->saveAthletes(a);
+        f->savePlaces({{1, u"00:27:30"_qs, {}, {}, 1650}, {2, u"00:27:30"_qs, {}, {}, 1650}, {3, u"00:31:00"_qs, {}, {}, 1860}},
+                      0);
+        f->storeStart(0, 32400, {});
+        f->storeStart(1, 32404, u"09:00:04"_qs);
+        f->storeStart(2, 32700, u"09:05:00"_qs);
+        f->storeStart(3, 33030, u"09:10:30"_qs);
+    }
+};
+
+} // namespace
+
+TEST_F(StaggeredStartTest, EveryReportTakesEachGroupsOwnStartAsTheLinkTabDoes)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        LinkTab &link = *form->linkTab();
+        for (int row = 1; row <= 3; ++row) { // place n to athlete n
+            link.placeGrid()->setCurrentDataRow(row);
+            link.athleteGrid()->setCurrentDataRow(row);
+            link.linkPlaceToAthlete(LinkTab::Link);
+        }
+        const ui::Grid *linked = link.athleteGrid();
+        const QStringList want{u"00:27:26"_qs, u"00:22:30"_qs, u"00:20:30"_qs};
+        const QStringList begins{u"09:00:04"_qs, u"09:05:00"_qs, u"09:10:30"_qs};
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_EQ(linked->textMatrix(row, 7), want[row - 1]);
+            EXPECT_EQ(linked->textMatrix(row, 9), begins[row - 1]);
+        }
+        link.linkPlaceToAthlete(LinkTab::Save);
+
+        ReportsTab *tab = form->reportsTab();
+        tab->readFinishers();
+        const QTableWidget *grid = tab->finisherGrid();
+        ASSERT_EQ(grid->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            const int row = r + 1;
+            EXPECT_EQ(cell(grid, r, 0), linked->textMatrix(row, 0));
+            EXPECT_EQ(cell(grid, r, 7), linked->textMatrix(row, 7));
+            EXPECT_EQ(cell(grid, r, 8), linked->textMatrix(row, 8));
+            EXPECT_EQ(cell(grid, r, 9), linked->textMatrix(row, 9));
+        }
+        EXPECT_EQ(column(grid, 10), u"1001=1646 1002=1350 1003=1230"_qs);
+
+        // The latest start wins overall although its finish came last.
+        tab->rankingOption(Ranking::Total)->setChecked(true);
+        EXPECT_EQ(column(grid, 11), u"1003=1 1002=2 1001=3"_qs);
+        tab->printRaceReport();
+        ASSERT_TRUE(form->preview());
+        const QString page = form->preview()->document()->pageText(0);
+        EXPECT_TRUE(page.contains(u"1003 | 1 | Piet | Kok | M - 12 | GR | 00:20:30"_qs)) << page.toStdString();
+        EXPECT_TRUE(page.contains(u"1002 | 2 | Anna | Mol | "_qs + (l == Language::English ? u"F"_qs : u"V"_qs)
+                                  + u" - 11 | GR | 00:22:30"_qs))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(u"1001 | 3 | Jan | Smit | M - 10 | GR | 00:27:26"_qs)) << page.toStdString();
+        // For a person to look at, when DOVRIN_SHOTS names a folder.
+        if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+            const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
+            form->resize(1300, 760);
+            form->tabs()->setCurrentIndex(3);
+            form->grab().save(shots + u"/race-link-"_qs + tag + u".png"_qs);
+            form->tabs()->setCurrentIndex(4);
+            form->grab().save(shots + u"/race-reports-"_qs + tag + u".png"_qs);
+            QFile::remove(shots + u'/' + raceReportFileName(l));
+            QFile::copy(tab->documentPath(), shots + u'/' + raceReportFileName(l));
+        }
+        form->preview()->close();
     }
 }

@@ -38,7 +38,7 @@ FinisherData race(Language l = Language::Afrikaans)
         athlete("3002", 11, "M", 3, "1:2"),      athlete("4001", 11, "M", 4, ""),         // not finished
         athlete("2004", 11, "M", 2, "00:09:30"),
     };
-    return readFinishers(athletes, groups(), {u"00:00:00"_qs, u"00:00:00"_qs, u"00:01:00"_qs}, 0, l);
+    return readFinishers(athletes, groups(), GroupStarts({u"00:00:00"_qs, u"00:01:00"_qs}), 0, l);
 }
 
 QString column(const FinisherData &d, QString Finisher::*c)

@@ -1,4 +1,5 @@
 #include "crosscountry/domain/timeslist.h"
+#include "testing/doclines.h"
 #include "testing/fixtures.h"
 
 #include <QFile>
@@ -29,7 +30,8 @@ TEST(TimesList, TitleRangeLineRowsAndTheNextBatch)
                                            folder.path(), QDate(2026, 5, 1), Language::Afrikaans, {}, &exported);
     const QString text = vsp.document()->pageText(0);
     EXPECT_TRUE(text.contains(u"Landloop - Bloem - 1/5/2026"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf 21 tot 23"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf  21 tot  23"_qs)) << text.toStdString();
+    EXPECT_TRUE(test::flowLines(*vsp.document()).contains(u"Tye reeds in: Vanaf  21 tot  23"_qs));
     EXPECT_TRUE(text.contains(u"Pos | Tyd\n21 | 00:31:00\n22 | 00:32:00\n23 | 00:33:00"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"00:34:00"_qs));
     EXPECT_TRUE(exported.ok());
@@ -57,7 +59,7 @@ TEST(TimesList, OnePlacePrintsAnEmptyOrReversedRangeDoesNothingAndRowsBeyondAreS
 
     docs::PrintControl beyond;
     printTimesList(beyond, places(2), {1, 9}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
-    EXPECT_TRUE(beyond.document()->pageText(0).contains(u"Times registered: From 1 to 9"_qs));
+    EXPECT_TRUE(beyond.document()->pageText(0).contains(u"Times registered: From  1 to  9"_qs));
 }
 
 TEST(TimesList, TypedRangeFarOutsideThePlacesListsOnlyThePlacesAtOnce)

@@ -358,7 +358,7 @@ void LinkTab::deriveGroupTimes()
         return;
     QVector<LinkAthleteRow> rows = athleteRows();
     const QVector<LinkAthleteRow> before = rows;
-    crosscountry::deriveGroupTimes(rows, m_state->file->groups(), m_starts ? m_starts() : QStringList(),
+    crosscountry::deriveGroupTimes(rows, m_state->file->groups(), m_starts ? m_starts() : GroupStarts(),
                                    m_state->clocks.start(0), m_lang);
     Quiet quiet(m_quiet);
     ui::Grid::Batch batch(m_atl2);

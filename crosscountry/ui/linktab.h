@@ -33,7 +33,7 @@ public:
     LinkTab(std::shared_ptr<RaceState> state, Language language, QWidget *parent = nullptr);
 
     /// Entry g is the start time of day of the group with Nom g, as the clock grid shows it.
-    void setGroupStarts(std::function<QStringList()> starts) { m_starts = std::move(starts); }
+    void setGroupStarts(std::function<GroupStarts()> starts) { m_starts = std::move(starts); }
 
     /// Fills the group list and both grids from the race file; the filter is off and nothing is marked.
     void load(const QVector<AgeGroup> &groups);
@@ -102,7 +102,7 @@ private:
     Language m_lang;
     ui::FormTexts m_texts;
     QVector<AgeGroup> m_groups;
-    std::function<QStringList()> m_starts;
+    std::function<GroupStarts()> m_starts;
     ui::Grid *m_tye2 = nullptr, *m_atl2 = nullptr;
     std::array<QPushButton *, 8> m_kop{};
     QGroupBox *m_fraFilter = nullptr;

@@ -371,6 +371,8 @@ QWidget *RaceForm::buildTimeTab()
     m_cmbGroep = new QComboBox(w);
     auto *startGroup = button(w, u"&Begin Groep", u"Start &Group");
     auto *startAll = button(w, u"Begin Al&mal", u"Start &All");
+    startGroup->setObjectName(u"cmdBegin(0)"_qs);
+    startAll->setObjectName(u"cmdBegin(1)"_qs);
     auto *set = button(w, u"S&tel", u"S&et");
     connect(startGroup, &QPushButton::clicked, this, &RaceForm::startGroup);
     connect(startAll, &QPushButton::clicked, this, &RaceForm::startAll);
@@ -498,13 +500,12 @@ void RaceForm::load()
     m_stickers->LoadStickerLayout();
 }
 
-QStringList RaceForm::groupStarts() const
+GroupStarts RaceForm::groupStarts() const
 {
-    // Entry g belongs to the group with Nom g, as the clock grid's rows do.
-    QStringList starts{QString()};
+    QStringList rows;
     for (int r = 0; r < m_loop->rowCount(); ++r)
-        starts << cell(m_loop, r, 1);
-    return starts;
+        rows << cell(m_loop, r, 1);
+    return GroupStarts(rows);
 }
 
 void RaceForm::relistStoredPlaces()
@@ -868,9 +869,11 @@ void RaceForm::startAll()
     RaceClocks &c = m_state->clocks;
     const int last = std::min(leadingInt(m_txtGrp->text()), RaceClocks::kSlots - 1);
     for (int g = 0; g <= last; ++g) {
-        // Stored as Start Group stores them, so a restart runs these clocks again.
-        if (c.startIfNew(g, now))
-            storeStart(g, now, g > 0 ? stamp : QString());
+        // A group already running keeps its start and its cells: links made before and after this press
+        // must read the same start. Stored as Start Group stores them, so a restart runs these clocks again.
+        if (!c.startIfNew(g, now))
+            continue;
+        storeStart(g, now, g > 0 ? stamp : QString());
         if (g > 0 && g <= m_loop->rowCount()) {
             setCell(m_loop, g - 1, 1, stamp);
             setCell(m_loop, g - 1, 3, num(now));
@@ -1021,11 +1024,11 @@ bool RaceForm::saveSetup()
         }))
         return false;
     // The groups' clocks run on: their start times stay on the rows.
-    const QStringList starts = groupStarts();
+    const GroupStarts starts = groupStarts();
     fillGroups(m_state->file->groups());
     m_setupWork->clear();
-    for (int r = 0; r < m_loop->rowCount() && r + 1 < starts.size(); ++r)
-        setCell(m_loop, r, 1, starts[r + 1]);
+    for (int r = 0; r < m_loop->rowCount(); ++r)
+        setCell(m_loop, r, 1, starts.of(r + 1));
     if (groepe > RaceClocks::kSlots - 1)
         ui::warn(this, language(),
                  t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "crosscountry/domain/raceclocks.h"
+#include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racefile.h"
 #include "ui/bilingualform.h"
 #include "ui/formtexts.h"
@@ -105,6 +106,8 @@ public:
     QTableWidget *groupGrid() const { return m_grp; }
     QLineEdit *groupCount() const { return m_txtGrp; }
     QTableWidget *clockGrid() const { return m_loop; }
+    /// The group starts as the clock grid shows them, for linking, results and documents alike.
+    GroupStarts groupStarts() const;
     QTableWidget *placeGrid() const { return m_tye; }
     ui::UnsavedWork *placesWork() const { return m_placesWork; }
     ui::UnsavedWork *setupWork() const { return m_setupWork; }
@@ -140,7 +143,6 @@ private:
     QWidget *buildMaintenance(QWidget *parent);
     void emptyClearedGrids(int index);
     void relistStoredPlaces();
-    QStringList groupStarts() const;
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
     void listTeams();

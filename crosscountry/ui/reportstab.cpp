@@ -162,11 +162,7 @@ void ReportsTab::readFinishers()
 {
     if (!m_state->file)
         return;
-    const QTableWidget *clocks = m_form->clockGrid();
-    QStringList starts;
-    for (int r = 0; r < clocks->rowCount(); ++r)
-        starts << text(clocks, r, 1);
-    m_data = crosscountry::readFinishers(m_state->file->athletes(), m_state->file->groups(), starts,
+    m_data = crosscountry::readFinishers(m_state->file->athletes(), m_state->file->groups(), m_form->groupStarts(),
                                          m_state->clocks.start(0), m_lang);
     showFinishers();
     showMedals();

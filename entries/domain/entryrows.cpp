@@ -1,6 +1,7 @@
 #include "entryrows.h"
 
 #include "core/numbers.h"
+#include "meet/entryrow.h"
 
 namespace dovrin::entries {
 
@@ -63,18 +64,15 @@ BestPerformance ParseBestPerformance(const QString &text, const QString &noneTex
 void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, int uvlak, const QString &rk,
                       const BestPerformance *pb)
 {
-    rs.addNew();
+    meet::addNewEntryRow(rs, table == EntryTable::Athletes);
     rs.setValue(u"Nommer"_qs, nommer);
     rs.setValue(u"Tnom"_qs, tnom);
     rs.setValue(u"Uvlak"_qs, uvlak);
-    for (const char16_t *zero : {u"Been", u"Baan", u"Pres", u"Plek", u"Pnt", u"Tpnt"})
-        rs.setValue(QString::fromUtf16(zero), 0);
-    if (table == EntryTable::Athletes)
-        rs.setValue(u"Wind"_qs, 0);
     rs.setValue(u"Rk"_qs, rk);
-    const BestPerformance none{u"0"_qs, 0};
-    rs.setValue(u"PB1"_qs, (pb ? pb : &none)->PB1);
-    rs.setValue(u"PB2"_qs, (pb ? pb : &none)->PB2);
+    if (pb) {
+        rs.setValue(u"PB1"_qs, pb->PB1);
+        rs.setValue(u"PB2"_qs, pb->PB2);
+    }
     rs.update();
 }
 

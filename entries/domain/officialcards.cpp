@@ -57,12 +57,13 @@ QString cardGenderAgeText(const QString &gender, int age, Language l)
 
 namespace {
 
-std::vector<CardEntrant> cardEntrants(const std::vector<DrawEntrant> &entrants)
+// A relay team has no vest: its card's number column shows the team's number.
+std::vector<CardEntrant> cardEntrants(const std::vector<DrawEntrant> &entrants, bool relay)
 {
     std::vector<CardEntrant> out;
     out.reserve(entrants.size());
     for (const DrawEntrant &e : entrants)
-        out.push_back({e.name, e.surname, e.team, e.vest, e.heat, e.lane});
+        out.push_back({e.name, e.surname, e.team, relay && e.teamNumber > 0 ? QString::number(e.teamNumber) : e.vest, e.heat, e.lane});
     return out;
 }
 
@@ -88,16 +89,17 @@ public:
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
         // Blank cards take the first nine rows of a copy (one card for a marked item); the list on
         // screen stays as it is.
+        const int type = ci.item.type;
+        const bool relay = type == 3 || type == 4;
         if (m_o.blank) {
             m_entrants = cardEntrants(std::vector<DrawEntrant>(
-                ci.entrants.begin(), ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)));
+                ci.entrants.begin(), ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)), relay);
             if (ci.marked)
                 m_heats = 1;
         } else {
-            m_entrants = cardEntrants(ci.entrants);
+            m_entrants = cardEntrants(ci.entrants, relay);
         }
-        const int type = ci.item.type;
-        if (type == 3 || type == 4) {
+        if (relay) {
             m_title = t(u"BAANLOTING", u"LANE DRAW");
             for (int h = 1; h <= m_heats; ++h)
                 relayCard(h);

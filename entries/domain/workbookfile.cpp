@@ -7,12 +7,14 @@
 
 namespace dovrin::entries {
 
-std::unique_ptr<WorkbookCells> readWorkbookFile(const QString &path, QString *error)
+std::unique_ptr<WorkbookCells> readWorkbookFile(const QString &path, QString *error, sheets::Reader::Error *code)
 {
     sheets::Reader reader;
     const auto failed = [&] {
         if (error)
             *error = reader.error();
+        if (code)
+            *code = reader.errorCode();
         return nullptr;
     };
     if (!reader.open(path))

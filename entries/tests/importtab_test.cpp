@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "entries/ui/entriesform.h"
+#include "entries/domain/workbookfile.h"
 #include "entries/ui/importtab.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -58,7 +59,7 @@ protected:
         m_form->show();
         m_tab = m_form->importTab();
         m_form->findChild<QTabWidget *>(u"tabVoor"_qs)->setCurrentWidget(m_tab);
-        m_tab->setOpener([this](const QString &path, QString *) -> std::unique_ptr<WorkbookCells> {
+        m_tab->setOpener([this](const QString &path, QString *, sheets::Reader::Error *) -> std::unique_ptr<WorkbookCells> {
             if (QFileInfo(path).fileName() != u"Noord.xlsx"_qs)
                 return nullptr;
             return std::make_unique<MemoryWorkbook>(m_book);
@@ -114,6 +115,27 @@ TEST_F(ImportTabTest, PickingAWorkbookShowsItsSummaryOrTheFormatMessage)
     EXPECT_FALSE(child<QPushButton>(u"cmdInToets"_qs)->isEnabled());
 }
 
+TEST_F(ImportTabTest, AFileThatIsNoWorkbookIsToldApartFromAnotherLayout)
+{
+    open(Language::Afrikaans);
+    m_tab->setOpener(readWorkbookFile); // the program's own reader
+    {
+        // A zip cut short, as a broken copy leaves it.
+        QFile f(m_workbooks + u"/Stukkend.xlsx"_qs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
+    }
+    m_tab->showFolder(m_workbooks);
+    auto *info = child<QLabel>(u"lblSInfo"_qs);
+    pick(u"Stukkend.xlsx"_qs);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->text(), u"Die sigblad is beskadig en kan nie gelees word nie."_qs);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(info->text(), u"The workbook is damaged and cannot be read."_qs);
+    pick(u"Leeg.xls"_qs);
+    EXPECT_EQ(info->text(), u"The file is not a workbook (.xlsx or .xls)."_qs);
+}
+
 TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
 {
     open(Language::Afrikaans);
@@ -131,8 +153,9 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
               (QStringList{u"1001|1"_qs, u"2001|1"_qs, u"2002|1"_qs, u"2003|1"_qs, u"2003|3"_qs}));
     auto *teams = m_form->findChild<ui::Grid *>(u"flxSpan1"_qs);
-    if (teams)
+    if (teams) {
         EXPECT_EQ(teams->rows(), 3);
+    }
 
     child<QRadioButton>(u"optImpOv0"_qs)->setChecked(true);
     {

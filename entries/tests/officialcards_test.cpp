@@ -173,15 +173,16 @@ TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
 {
     std::vector<DrawEntrant> teams{entrant(u"Noord"_qs, 1, 2), entrant(u"Suid"_qs, 1, 3), entrant(u"Oos"_qs, 1, 5),
                                    entrant(u"Wes"_qs, 1, 0)};
+    int number = 11;
     for (DrawEntrant &e : teams)
-        e.team = e.name.left(1), e.vest.clear();
+        e.team = e.name.left(1), e.vest = u" "_qs, e.teamNumber = number++;
     OfficialCardOptions o;
     o.certify = false;
     const QStringList lines = print({cardItem(u"4x100m"_qs, 3, teams, 8)}, o, u"relaycard"_qs);
     const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
     const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
-                               u"1|||||||"_qs, u"2||||||Noord|N"_qs, u"3||||||Suid|S"_qs, u"4|||||||"_qs,
-                               u"5||||||Oos|O"_qs, u"6||||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
+                               u"1|||||||"_qs, u"2|11|||||Noord|N"_qs, u"3|12|||||Suid|S"_qs, u"4|||||||"_qs,
+                               u"5|13|||||Oos|O"_qs, u"6|14|||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
     EXPECT_EQ(lanes, expected);
     const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
     ASSERT_EQ(area.size(), 11);

@@ -42,6 +42,17 @@ TEST_F(Opener, FollowsTheMeetingFilePointer)
     EXPECT_TRUE(m_data.programme().empty());
 }
 
+TEST_F(Opener, AMeetingFileWithoutSomeTablesIsRefusedNamingThemAll)
+{
+    meeting().exec(u"DROP TABLE AtlD30"_qs);
+    meeting().exec(u"DROP TABLE AtlD37"_qs);
+    load();
+    EXPECT_FALSE(m_data.hasMeeting());
+    ASSERT_EQ(m_data.problems().size(), 1u);
+    EXPECT_EQ(m_data.problems().front().error.kind(), db::ErrorKind::TableMissing);
+    EXPECT_EQ(m_data.problems().front().error.table(), u"AtlD30, AtlD37");
+}
+
 TEST_F(Opener, DecodesTheAgeLimitsAndFillsBlanksWithDefaults)
 {
     struct Case {

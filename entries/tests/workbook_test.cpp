@@ -77,8 +77,9 @@ TEST(WorkbookFormat, OneColumnLayoutForReadersAndWriters)
     for (int w = 1; w <= 70; ++w) {
         const int c = meet::tableColumnOfAthleteSheet(w);
         EXPECT_EQ(c == 0, w < meet::kFirstEventColumn || w > meet::kLastAthleteEventColumn) << w;
-        if (c != 0)
+        if (c != 0) {
             EXPECT_EQ(meet::athleteSheetColumn(c), w);
+        }
     }
     EXPECT_EQ(meet::relaySheetColumn(54), 6);
     EXPECT_EQ(meet::relaySheetColumn(64), 16);

@@ -107,7 +107,8 @@ TEST(WorkbookFile, DamagedAndHostileFilesAreNoTeamWorkbook)
         EXPECT_FALSE(cells && readTeamWorkbook(*cells)) << QString::fromUtf16(name).toStdString();
     }
 
-    // A cell far out on an athlete sheet: the layout's cells are read and nothing else.
+    // A cell far out on an athlete sheet, within the reader's limits: the layout's cells are read and
+    // nothing else. (Beyond the limits the workbook is refused as too large: the reader's tests.)
     const QString far = dir + u"/ver.xlsx"_qs;
     {
         sheets::Writer w(far);
@@ -116,7 +117,7 @@ TEST(WorkbookFile, DamagedAndHostileFilesAreNoTeamWorkbook)
             w.setText(5, 3, u"Noord"_qs);
             w.setText(3, 2, u"12"_qs);
         }
-        w.setText(1000000, 16000, u"x"_qs);
+        w.setText(60000, 16000, u"x"_qs);
         ASSERT_TRUE(w.save());
     }
     const auto cells = readWorkbookFile(far);

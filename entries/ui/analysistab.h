@@ -20,9 +20,13 @@ class FrmPP;
 class Grid;
 } // namespace dovrin::ui
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// The "Ontleding" / "Statistics" tab: entrants per item, rest periods, unavailable events and
 /// entry-count errors. Everything but the deletion of unavailable entries only reads the meeting.

@@ -24,9 +24,13 @@ class FrmPP;
 class Grid;
 } // namespace dovrin::ui
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// The draw tab (Loting / Draw) of the entries form: programme items, their entrants, the heat and
 /// lane draw of one item or of every marked item, and storing it.

@@ -95,13 +95,13 @@ void GeneralMailFrame::SendGeneralEmail()
     const Language l = m_language();
     const QStringList addresses = office::splitAddresses(m_to->toPlainText());
     if (addresses.isEmpty()) {
-        ui::reportMailOutcome(this, l, m_mail.send({QString(), m_subject->text(), m_message->toPlainText(), {}}),
+        ui::reportMailOutcome(this, l, m_mail.send({QStringList(), m_subject->text(), m_message->toPlainText(), {}}),
                               QString());
         return;
     }
     // One message to each address; each outcome is told, and a refusal does not stop the rest.
     for (const QString &address : addresses)
-        ui::reportMailOutcome(this, l, m_mail.send({address, m_subject->text(), m_message->toPlainText(), {}}),
+        ui::reportMailOutcome(this, l, m_mail.send({{address}, m_subject->text(), m_message->toPlainText(), {}}),
                               address);
 }
 

@@ -13,9 +13,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// The general e-mail (fraEposA): one message to every address of a list, typed or built from the
 /// marked teams. Hiding it keeps its texts.

@@ -200,8 +200,7 @@ void ImportTab::retranslate()
     m_folderLabel->setText(t(u"&Lêergids:", u"F&older:"));
     m_filesLabel->setText(t(u"Lêer&s:", u"Fi&les:"));
     m_fileNameLabel->setText(t(u"&Data naam in gebruik:", u"Data &name in use:"));
-    m_formatInfo->setText(t(u"Nie die korrekte Span sigblad formaat nie of die uitleg is gewysig!",
-                            u"Not the correct format or alternative language format."));
+    showFormatInfo();
     m_replace->setText(t(u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)"));
     m_add->setText(t(u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)"));
     // Both forms have always shown the Afrikaans tips of the method.
@@ -263,6 +262,15 @@ QString ImportTab::chosenPath() const
     return item ? joinPath(m_folder, item->text()) : QString();
 }
 
+void ImportTab::showFormatInfo()
+{
+    // A file that is no workbook at all is told apart from a workbook of another layout.
+    m_formatInfo->setText(m_readProblem != sheets::Reader::Error::None
+                              ? ui::workbookProblem(m_readProblem, m_language())
+                              : t(u"Nie die korrekte Span sigblad formaat nie of die uitleg is gewysig!",
+                                  u"Not the correct format or alternative language format."));
+}
+
 void ImportTab::setAccepted(bool accepted)
 {
     m_summaryGrid->setVisible(accepted);
@@ -293,13 +301,15 @@ void ImportTab::PreviewTeamWorkbook()
     m_workbookName->setText(item->text());
     const QString path = chosenPath();
     std::unique_ptr<WorkbookCells> cells;
+    m_readProblem = sheets::Reader::Error::None;
     if (m_opener) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        cells = m_opener(path, nullptr);
+        cells = m_opener(path, nullptr, &m_readProblem);
         QGuiApplication::restoreOverrideCursor();
     }
     const std::optional<TeamWorkbook> book = cells ? readTeamWorkbook(*cells) : std::nullopt;
     if (!book) {
+        showFormatInfo();
         setAccepted(false);
         return;
     }
@@ -312,19 +322,22 @@ void ImportTab::PreviewTeamWorkbook()
 std::optional<TeamWorkbook> ImportTab::readChosen()
 {
     QString error;
+    sheets::Reader::Error code = sheets::Reader::Error::None;
     std::unique_ptr<WorkbookCells> cells;
     if (m_opener) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        cells = m_opener(m_previewed, &error);
+        cells = m_opener(m_previewed, &error, &code);
         QGuiApplication::restoreOverrideCursor();
     }
     std::optional<TeamWorkbook> book = cells ? readTeamWorkbook(*cells) : std::nullopt;
-    if (!book)
-        ui::warnWithDetails(this, m_language(),
-                        t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Niks is verander nie.",
-                          u"The workbook %1 cannot be read as a team workbook. Nothing was changed.")
-                            .arg(QDir::toNativeSeparators(m_previewed)),
-                        error);
+    if (!book) {
+        QString text = t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Niks is verander nie.",
+                         u"The workbook %1 cannot be read as a team workbook. Nothing was changed.")
+                           .arg(QDir::toNativeSeparators(m_previewed));
+        if (code != sheets::Reader::Error::None)
+            text += u"\n\n"_qs + ui::workbookProblem(code, m_language());
+        ui::warnWithDetails(this, m_language(), text, error);
+    }
     return book;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheets/reader.h"
 #include "core/language.h"
 #include "entries/domain/workbook.h"
 
@@ -23,12 +24,18 @@ namespace dovrin::ui {
 class Grid;
 }
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
-/// Reads a workbook file into cells; none with the reason (for a message's details) when it cannot.
-using WorkbookOpener = std::function<std::unique_ptr<WorkbookCells>(const QString &path, QString *error)>;
+/// Reads a workbook file into cells; none with the reason (for a message's details) and the reader's
+/// error when it cannot.
+using WorkbookOpener =
+    std::function<std::unique_ptr<WorkbookCells>(const QString &path, QString *error, sheets::Reader::Error *code)>;
 
 /// The team chosen in the team grids, which the export writes.
 struct ChosenTeam {
@@ -79,6 +86,10 @@ private:
     QString m_folder;
     std::optional<WorkbookSummary> m_summary;
     QString m_previewed; ///< the workbook the summary is of, which import and test read
+    /// Why the file picked last could not be read as a workbook; None when it was, or when it was
+    /// read but is not laid out as a team workbook.
+    sheets::Reader::Error m_readProblem = sheets::Reader::Error::None;
+    void showFormatInfo();
 
     QComboBox *m_drives = nullptr;     // drvGids
     QListWidget *m_folders = nullptr;  // dirGids

@@ -19,9 +19,13 @@ class Grid;
 class StickerLayoutPanel;
 } // namespace dovrin::ui
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// The Plakkers (Stickers) tab: a team's athletes marked for stickers, the sheet layout with its
 /// schematic, the sticker sheet and a test page.

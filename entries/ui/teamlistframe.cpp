@@ -264,7 +264,7 @@ void TeamListFrame::EmailTeamList()
     const Language l = m_language();
     const QString address = m_recipient->text().trimmed();
     const office::MailResult r = m_mail.send(
-        {address, m_subject->text(), m_message->toPlainText(), {teamListDocumentPath(m_data.folderPaths(), l)}});
+        {{address}, m_subject->text(), m_message->toPlainText(), {teamListDocumentPath(m_data.folderPaths(), l)}});
     ui::reportMailOutcome(this, l, r, address);
 }
 

@@ -22,9 +22,13 @@ namespace dovrin::ui {
 class FrmPP;
 }
 
+namespace dovrin::meet {
+class MeetData;
+} // namespace dovrin::meet
+
 namespace dovrin::entries {
 
-class MeetData;
+using meet::MeetData;
 
 /// The team list options (fraSLys): order, genders, what is listed, the document and the e-mail
 /// of one team's list. It stays open after a run, so the user can change options and run again.

@@ -410,6 +410,15 @@ TEST_F(FormTest, TheNameIsCheckedOnEveryChangeWithoutMakingAFile)
     EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"03/03/2024, Baan 3, Byeenkoms 3"_qs);
     EXPECT_EQ(QDir(other()).entryList(QDir::Files), QStringList{u"Rugsteun.mdb"_qs});
 
+    // A name that leaves the chosen folder is not read, not even while it is being typed; its buttons
+    // stay there to say why it is refused.
+    QDir().mkpath(other() + u"sub"_qs);
+    frame().showChosen(other() + u"sub/"_qs, QString());
+    QTest::keyClicks(nameBox(), u"../Rugsteun.mdb"_qs);
+    EXPECT_FALSE(shown(form.get(), u"lblDat"_qs));
+    EXPECT_TRUE(enabled(form.get(), u"cmdVoort"_qs));
+    frame().showChosen(other(), QString());
+
     // Leaving the box adds the extension.
     nameBox()->setText(u"Nuut"_qs);
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);

@@ -247,8 +247,18 @@ void DataSetFrame::checkChosenBackup()
 {
     if (!m_formReady)
         return;
-    // Opened without the create flag: a typed name never makes a file.
-    const auto summary = readMeetingSummary(chosenFile(chosenFolder(), m_name->text()));
+    // A name the activation would refuse (outside the folder, one of the suite's own files) is not opened
+    // at all, and its buttons say why when pressed; the rest are opened without the create flag, so a
+    // typed name never makes a file.
+    const QString folder = chosenFolder();
+    if (checkDataSetName(m_programFolder, folder, m_name->text()) != NameRefusal::None) {
+        m_activate->setEnabled(true);
+        m_restore->setEnabled(true);
+        m_checkShown = CheckShown::Nothing;
+        showCheck();
+        return;
+    }
+    const auto summary = readMeetingSummary(chosenFile(folder, m_name->text()));
     m_activate->setEnabled(summary.has_value());
     m_restore->setEnabled(summary.has_value());
     if (summary) {

@@ -13,7 +13,7 @@ namespace dovrin::launcher::ui {
 constexpr int px(int twips) { return (twips + 7) / 15; }
 inline QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
-/// The faces of the original forms, each with a metric-compatible or close face installed here.
+/// The faces the forms are drawn in, each with a metric-compatible or close face installed here.
 enum class Face { SansSerif, Verdana, Calibri, TimesRoman };
 QFont face(Face f, qreal points, bool bold = false, bool italic = false);
 

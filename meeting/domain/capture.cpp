@@ -3,6 +3,7 @@
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
+#include "db/keys.h"
 #include "db/readtransaction.h"
 #include "db/recordset.h"
 #include "db/writes.h"
@@ -10,6 +11,7 @@
 #include "points/coefficient.h"
 #include "points/performancetext.h"
 #include "points/tvwcalc.h"
+#include "meet/entryrow.h"
 
 #include <QHash>
 
@@ -696,11 +698,16 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
     WriteResult result;
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
-        QHash<long long, int> position;
-        for (; !rs.eof(); rs.moveNext())
-            if (rs.integer(u"Uvlak"_qs) == CurrentItemLevel && !position.contains(rs.integer(u"Nommer"_qs)))
-                position.insert(rs.integer(u"Nommer"_qs), rs.absolutePosition());
+        // The entries program rewrites an athlete's rows, so each row is found by its key: the first in
+        // stored order, the row the load showed.
+        QHash<long long, long long> rowOf = db::firstRowByKey(
+            db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, CurrentItemLevel}});
+        std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
+        const auto recordset = [&]() -> db::Recordset & {
+            if (!rows)
+                rows.emplace(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
+            return *rows;
+        };
         for (int r = 1; r < flxInvoer.rows(); ++r) {
             if (flxInvoer.hidden(r))
                 continue;
@@ -723,12 +730,10 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                 ours.insert(u"Wind"_qs, flxInvoer.number(r, eWind));
             written.insert(nommer, ours);
 
-            const auto at = position.constFind(nommer);
+            const auto at = rowOf.constFind(nommer);
             const auto loaded = m_loadedEntries.find(nommer);
-            if (at != position.cend() && loaded != m_loadedEntries.end()) {
-                // The entries program rewrites an athlete's rows, so the row is found by its key.
-                rs.setAbsolutePosition(*at);
-                const db::RowSave saved = db::saveChangedFields(db, table, rs.rowId(), loaded->values(), ours, onConflict);
+            if (at != rowOf.cend() && loaded != m_loadedEntries.end()) {
+                const db::RowSave saved = db::saveChangedFields(db, table, *at, loaded->values(), ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -737,8 +742,11 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                         written[nommer].insert(c.field, c.onFile); // theirs stays on file
                 continue;
             }
-            if (at != position.cend()) {
-                rs.setAbsolutePosition(*at);
+            db::Recordset &rs = recordset();
+            const bool stored = at != rowOf.cend();
+            if (stored) {
+                if (!rs.seekRowId(*at))
+                    throw db::Error(db::ErrorKind::RowGone, db.path(), table, u"The row is no longer in "_qs + table);
                 rs.edit();
             } else {
                 rs.addNew();
@@ -746,8 +754,10 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
             for (auto f = ours.cbegin(); f != ours.cend(); ++f)
                 rs.setValue(f.key(), f.value());
             rs.update();
-            if (at == position.cend())
-                position.insert(nommer, rs.recordCount() - 1);
+            if (!stored) {
+                rs.moveLast();
+                rowOf.insert(nommer, rs.rowId());
+            }
         }
         if (!result.conflicts.empty()) {
             result.status = WriteResult::Status::Conflicts;
@@ -1173,20 +1183,11 @@ AddResult CaptureSession::AddToEvent(std::optional<db::Error> *error)
         for (; !rs.eof() && !exists; rs.moveNext())
             exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == CurrentItemLevel;
         if (!exists) {
-            rs.addNew();
+            meet::addNewEntryRow(rs, true);
             rs.setValue(u"Nommer"_qs, nommer);
             rs.setValue(u"Tnom"_qs, CurrentItemRef);
-            rs.setValue(u"Pres"_qs, 0);
-            rs.setValue(u"Plek"_qs, 0);
-            rs.setValue(u"Pnt"_qs, 0);
-            rs.setValue(u"Tpnt"_qs, 0);
             rs.setValue(u"Been"_qs, heat);
-            rs.setValue(u"Baan"_qs, 0);
-            rs.setValue(u"Wind"_qs, 0);
             rs.setValue(u"Uvlak"_qs, CurrentItemLevel);
-            rs.setValue(u"Rk"_qs, QString());
-            rs.setValue(u"PB1"_qs, u"0"_qs);
-            rs.setValue(u"PB2"_qs, 0);
             rs.update();
         }
         tx.commit();

@@ -12,6 +12,7 @@
 #include "db/writes.h"
 #include "performance.h"
 #include "points/performancetext.h"
+#include "meet/entryrow.h"
 
 namespace dovrin::meeting {
 
@@ -192,15 +193,11 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
             people.update();
             athlete = athleteNumber(teamNumber, int(running));
             db::Recordset entries(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, item->Verw));
-            entries.addNew();
+            meet::addNewEntryRow(entries, true);
             entries.setValue(u"Nommer"_qs, athlete);
             entries.setValue(u"Tnom"_qs, item->Verw);
-            for (const char16_t *zero : {u"Pres", u"Plek", u"Pnt", u"Tpnt", u"Baan", u"Wind", u"PB2"})
-                entries.setValue(QString::fromUtf16(zero), 0);
             entries.setValue(u"Been"_qs, heat);
             entries.setValue(u"Uvlak"_qs, item->UVlak);
-            entries.setValue(u"Rk"_qs, QString());
-            entries.setValue(u"PB1"_qs, u"0"_qs);
             entries.update();
             tx.commit();
         } catch (const db::Error &e) {

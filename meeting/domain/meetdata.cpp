@@ -5,6 +5,7 @@
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/requiredtables.h"
 #include "meet/catalogue.h"
 
 namespace dovrin::meeting {
@@ -43,12 +44,7 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     }
     try {
         auto meeting = db::Database::open(m_activeDataPath);
-        QStringList missing;
-        for (const QString &t : requiredMeetingTables())
-            if (!meeting->hasTable(t))
-                missing << t;
-        if (!missing.isEmpty())
-            throw db::Error(db::ErrorKind::TableMissing, m_activeDataPath, missing.join(u", "), u"missing tables"_qs);
+        db::requireTables(*meeting, requiredMeetingTables());
         // Files made before the entry tables had their lookup index get it now, when it can be had.
         db::ensureKeyIndexes(*meeting, schema::meetingFile());
         m_meeting = std::move(meeting);

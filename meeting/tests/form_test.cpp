@@ -98,6 +98,34 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     shoot(f.get(), u"itemlist-af"_qs);
 }
 
+TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 3);
+    int row = 1;
+    while (row < entries->rows() && std::llround(f->session().flxInvoer.number(row, eAverw)) != 2001)
+        ++row;
+    const QString athlete = entries->textMatrix(row, eAtleet).trimmed();
+    entries->setTextMatrix(row, ePrestasie, u"12.6"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4 WHERE Nommer = 2001"_qs); // another program, meanwhile
+    test::MessageAnswers answers;
+    answers.press = u"cancel"_qs;
+    find<QPushButton>(f.get(), "cmdStoor")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"2001 "_qs + athlete + u", Pres: op lêer \"12.4\", u s'n \"12.6"_qs))
+        << answers.texts[0].toStdString();
+    QStringList buttons = answers.buttons[0].split(u'|');
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{u"&Behou hulle s'n"_qs, u"&Kanselleer"_qs, u"&Oorskryf"_qs}));
+    EXPECT_TRUE(f->session().hasUnsavedChanges()); // cancelled: nothing written, the typed time stays
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"2001|12.4"_qs);
+}
+
 TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
 {
     enter(1001, m_longJump, 1, 1);

@@ -4,6 +4,7 @@
 #include "ui/filedialogs.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/workbooklists.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -143,13 +144,12 @@ bool ExcelImportPanel::readCard(const QString &path)
         error = ReadExcelCard(path, m_card, &detail);
     }
     if (error != sheets::Reader::Error::None) {
-        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                        dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
-                           u"The file %1 cannot be read as an Excel card. Nothing was changed.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, this);
-        box.setDetailedText(detail);
-        box.exec();
+        ui::warnWithDetails(this, m_language,
+                            dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
+                                       u"The file %1 cannot be read as an Excel card. Nothing was changed.")
+                                    .arg(QDir::toNativeSeparators(path))
+                                + u"\n\n"_qs + ui::workbookProblem(error, m_language),
+                            detail);
         return false;
     }
     showCard();

@@ -14,6 +14,7 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
+#include "ui/conflictquestion.h"
 #include "ui/filedialogs.h"
 #include "ui/windowfit.h"
 #include "ui/messages.h"
@@ -1000,23 +1001,23 @@ void MeetingForm::save()
         return m_session.SaveItemResults(db::OnConflict::Report, markEmpty);
     }();
     if (r.status == WriteResult::Status::Conflicts) {
-        QStringList lines;
-        for (const auto &[nommer, c] : r.conflicts)
-            lines << u"%1 %2: %3 / %4"_qs.arg(nommer).arg(c.field, c.onFile.toString(), c.ours.toString());
-        QMessageBox box(QMessageBox::Question, ui::suiteTitle(),
-                        t(u"'n Ander program het intussen uitslae van hierdie item in %1 (%2) verander.",
-                          u"Another program has changed results of this event in %1 (%2) meanwhile.")
-                            .arg(m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs),
-                        QMessageBox::NoButton, this);
-        box.setDetailedText(lines.join(u'\n'));
-        QPushButton *theirs = box.addButton(t(u"Hou hulle s'n", u"Keep theirs"), QMessageBox::AcceptRole);
-        QPushButton *ours = box.addButton(t(u"Oorskryf", u"Overwrite"), QMessageBox::DestructiveRole);
-        QPushButton *cancel = box.addButton(t(u"Kanselleer", u"Cancel"), QMessageBox::RejectRole);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() != theirs && box.clickedButton() != ours)
+        // Each conflict names its athlete (or team) as the grid shows it, with both values.
+        std::vector<db::FieldConflict> conflicts;
+        QStringList rows;
+        for (const auto &[nommer, c] : r.conflicts) {
+            QString who = QString::number(nommer);
+            for (int row = 1; row < m_session.flxInvoer.rows(); ++row)
+                if (std::llround(m_session.flxInvoer.number(row, eAverw)) == nommer)
+                    who += u' ' + m_session.flxInvoer.text(row, eAtleet).trimmed();
+            conflicts.push_back(c);
+            rows << who;
+        }
+        const ui::ConflictAnswer answer =
+            ui::askConflicts(this, language(), m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+                             conflicts, {}, rows);
+        if (answer == ui::ConflictAnswer::Cancel)
             return;
-        const bool keep = box.clickedButton() == theirs;
+        const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
         r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (keep && r.ok()) {
             // Show what is on file now, their values included.

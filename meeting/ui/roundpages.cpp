@@ -370,13 +370,11 @@ void DrawPage::writeCard()
         break;
     case Status::FolderNotWritable:
     case Status::Failed: {
-        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                        t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
-                          u"The card %1 could not be written. No card was written.")
-                            .arg(file),
-                        QMessageBox::Ok, this);
-        box.setDetailedText(r.detail);
-        box.exec();
+        ui::warnWithDetails(this, m_language,
+                            t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
+                              u"The card %1 could not be written. No card was written.")
+                                .arg(file),
+                            r.detail);
         break;
     }
     }

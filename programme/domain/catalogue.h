@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/language.h"
-#include "entries/domain/meetdata.h"
+#include "meet/meetdata.h"
 
 #include <QHash>
 
@@ -9,11 +9,11 @@
 
 namespace dovrin::programme {
 
-using entries::EventDefinition;
-using entries::EventType;
+using meet::EventDefinition;
+using meet::EventType;
 
 /// The event definitions (official first, then own) and event types of a run, with lookups by
-/// number that end on "none" where the original ends on its empty slot.
+/// number that end on "none" for a number the catalogue does not hold.
 class Catalogue {
 public:
     Catalogue() = default;

@@ -90,13 +90,30 @@ WorkbookRead ReadSpreadsheet(const QString &path, Language l)
         return result;
     }
     const auto cell = [&reader](int row, int col) { return reader.text(row, col); };
-    if (!(leadingNumber(cell(kFirstItemRow, 1)) > 0 && leadingNumber(cell(kFirstItemRow, 7)) > 0)) {
-        result.status = WorkbookRead::Status::NotItems;
-        return result;
-    }
+    const auto cellName = [](int row, int col) { return QString(QChar(u'A' + col - 1)) + QString::number(row); };
+    result.sheet = reader.sheetNames().value(0);
+    for (int col : {1, 7})
+        if (!(leadingNumber(cell(kFirstItemRow, col)) > 0)) {
+            result.status = WorkbookRead::Status::NotItems;
+            result.cell = cellName(kFirstItemRow, col);
+            return result;
+        }
     for (int r = kFirstItemRow; r <= kLastItemRow; ++r) {
         if (cell(r, 1).isEmpty())
             break;
+        // Item number, age and event definition: a text there means this is no programme.
+        for (int col : {1, 7, 15}) {
+            const QString text = cell(r, col).trimmed();
+            bool number = text.isEmpty() && col != 1;
+            if (!number)
+                text.toDouble(&number);
+            if (!number) {
+                result.status = WorkbookRead::Status::TextInNumberCell;
+                result.cell = cellName(r, col);
+                result.rows.clear();
+                return result;
+            }
+        }
         result.rows.push_back({cell(r, 1), cell(r, 2), exchangeTimeText(cell(r, 4)), exchangeGender(cell(r, 6), l),
                                cell(r, 7), cell(r, 9), exchangeLevel(cell(r, 5), l), cell(r, 3), cell(r, 10),
                                cell(r, 13), cell(r, 11), cell(r, 12), cell(r, 14), cell(r, 15) + u" "_qs, QString()});
@@ -131,20 +148,37 @@ ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalo
     return rows;
 }
 
-ProgrammeRows WriteImportToProgramme(const ExchangeRows &rows)
+ProgrammeImport WriteImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme)
 {
-    ProgrammeRows programme;
-    programme.reserve(rows.size());
-    for (const ExchangeRow &x : rows) {
+    const auto key = [](const QString &number, const QString &sub, const QString &event) {
+        return u"%1|%2|%3"_qs.arg(leadingInt(number)).arg(sub.trimmed()).arg(leadingInt(event));
+    };
+    QMultiHash<QString, size_t> items;
+    for (size_t i = programme.size(); i-- > 0;)
+        items.insert(key(programme[i].value(ColNo), programme[i].value(ColSub), programme[i].value(ColTabVerw)), i);
+    ProgrammeImport result;
+    result.rows.reserve(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const ExchangeRow &x = rows[r];
         ProgrammeGridRow row(kProgCols);
         for (int c = ColNo; c <= ColWhere; ++c)
             row[c] = x.value(c);
         row[ColTabVerw] = x.value(XTable);
-        row[ColHE] = u"H"_qs;
-        row[ColWind] = u"0"_qs;
-        programme.push_back(std::move(row));
+        // Each item matches one row at most, the first in the programme's order.
+        const auto match = items.find(key(x.value(XNo), x.value(XSub), x.value(XTable)));
+        if (match != items.end()) {
+            const ProgrammeGridRow &item = programme[*match];
+            for (int c : {ColInvoer, ColHE, ColWind, ColDay})
+                row[c] = item.value(c);
+            items.erase(match);
+        } else {
+            row[ColHE] = u"H"_qs;
+            row[ColWind] = u"0"_qs;
+            result.defaulted.push_back(int(r) + 1);
+        }
+        result.rows.push_back(std::move(row));
     }
-    return programme;
+    return result;
 }
 
 QString exchangeRecordText(double rek, int kind)

@@ -49,11 +49,14 @@ constexpr int kLastItemRow = 1000;
 struct WorkbookRead {
     enum class Status {
         Read,       ///< `rows` replaces the grid
-        NotItems,   ///< row 6 holds no item: the grid keeps its rows
+        NotItems,   ///< row 6 holds no item (`cell`): the grid keeps its rows
+        TextInNumberCell, ///< an item row holds text where a number belongs (`cell`): the grid keeps its rows
         Failed,     ///< the file could not be read: the grid keeps its rows
     };
     Status status = Status::Failed;
     ExchangeRows rows;
+    QString sheet; ///< the worksheet read
+    QString cell;  ///< the cell that made the sheet no programme, as "G6"
     sheets::Reader::Error error = sheets::Reader::Error::None;
     QString detail; ///< the reader's English text, for a message's details
 };
@@ -77,7 +80,14 @@ void FillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue);
 /// The programme grid's rows as exchange rows (columns 0 to 7 and the event-definition number).
 ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue);
 /// The exchange rows as programme grid rows, to be saved by the programme's own save.
-ProgrammeRows WriteImportToProgramme(const ExchangeRows &rows);
+struct ProgrammeImport {
+    ProgrammeRows rows;
+    std::vector<int> defaulted; ///< exchange rows (1-based) that match no item: "H", wind 0, no day
+};
+/// A workbook holds no day, timing or results mark: a row that matches an item of `programme`
+/// (number, sub and event definition) keeps that item's; the others take "H" and wind 0, and the
+/// save gives them day 1.
+ProgrammeImport WriteImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme);
 
 /// The record text of the exchange grid: kind 2 as "m:ss.xx" or "h:mm:ss.xx", others plain.
 QString exchangeRecordText(double rek, int kind);

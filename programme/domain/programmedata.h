@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue.h"
-#include "entries/domain/meetdata.h"
+#include "meet/meetdata.h"
 #include "meet/meetsettings.h"
 
 #include <QDate>
@@ -19,14 +19,14 @@ public:
 
     bool hasMeeting() const { return m_meet.hasMeeting(); }
     db::Database &meeting() const { return m_meet.meeting(); }
-    const entries::MeetData &meet() const { return m_meet; }
+    const meet::MeetData &meet() const { return m_meet; }
     const meet::MeetSettings &settings() const { return m_settings; }
     const Catalogue &catalogue() const { return m_catalogue; }
     const meet::FolderPaths &folderPaths() const { return m_meet.folderPaths(); }
     const QString &programFolder() const { return m_meet.programFolder(); }
 
 private:
-    entries::MeetData m_meet;
+    meet::MeetData m_meet;
     meet::MeetSettings m_settings;
     Catalogue m_catalogue;
 };

@@ -19,7 +19,8 @@ ProgrammeItem ReadProgrammeItem(const db::Recordset &rs)
     item.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
     item.Tyd = db::blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
     item.HE = db::blankOr(rs.value(u"HE"_qs), u"E"_qs);
-    item.Invoer = db::blankOr(rs.value(u"Invoer"_qs), QString());
+    // Kept as stored, so a save after a reload writes what it read (" " stays " ").
+    item.Invoer = rs.value(u"Invoer"_qs).toString();
     item.Punt = db::blankOr(rs.value(u"Punt"_qs), QString());
     item.Sub = db::blankOr(rs.value(u"Sub"_qs), QString());
     item.Draws = int(db::numberOr(rs.value(u"Draws"_qs), 1));

@@ -6,7 +6,20 @@
 #include "db/fields.h"
 #include "db/recordset.h"
 
+#include <QRegularExpression>
+
 namespace dovrin::programme {
+
+std::optional<QString> programmeTime(const QString &typed)
+{
+    if (QString(typed).remove(u':').trimmed().isEmpty())
+        return u"00:00"_qs;
+    static const QRegularExpression clock(u"^\\s*(\\d{1,2}):(\\d{2})\\s*$"_qs);
+    const auto m = clock.match(typed);
+    if (!m.hasMatch() || m.captured(1).toInt() > 23 || m.captured(2).toInt() > 59)
+        return std::nullopt;
+    return typed;
+}
 
 ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
 {
@@ -32,7 +45,12 @@ ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
         const double number = leadingNumber(row[ColNo]);
         s.Nommer = number > 0 ? leadingInt(row[ColNo]) : 1;
         s.Sub = row[ColSub].isEmpty() ? u" "_qs : db::cutToLength(row[ColSub], 1);
-        s.Tyd = row[ColTime].isEmpty() ? u"00:00"_qs : row[ColTime];
+        const std::optional<QString> time = programmeTime(row[ColTime]);
+        if (!time) {
+            check.badTime.push_back(r + 1);
+            continue;
+        }
+        s.Tyd = *time;
         s.HE = row[ColHE] == u"H" ? u"H"_qs : u"E"_qs;
         s.Invoer = row[ColInvoer];
         s.Punt = db::cutToLength(row[ColWhere], 3).leftJustified(3, u' ');

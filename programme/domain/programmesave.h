@@ -2,6 +2,7 @@
 
 #include "programmegrid.h"
 
+#include <optional>
 #include <vector>
 
 namespace dovrin::db {
@@ -30,8 +31,13 @@ struct ProgrammeSaveCheck {
     std::vector<StoredProgrammeRow> rows;
     std::vector<int> withoutEvent; ///< grid rows (1-based) without an event definition; left out
     std::vector<int> unknownLevel; ///< grid rows (1-based) whose level text is in no level list
-    bool canSave() const { return unknownLevel.empty(); }
+    std::vector<int> badTime;      ///< grid rows (1-based) whose time is no time of day 00:00 to 23:59
+    bool canSave() const { return unknownLevel.empty() && badTime.empty(); }
 };
+
+/// A start time as the programme stores it: "hh:mm" (or "h:mm") from 00:00 to 23:59. An empty
+/// time (blanks and the colon of an empty masked cell) is "00:00"; anything else gives none.
+std::optional<QString> programmeTime(const QString &typed);
 
 /// Works out every row before anything is written. A level text is looked for in the form's
 /// level list, then in the other language's.

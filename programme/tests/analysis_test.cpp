@@ -156,8 +156,9 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
             const QString text = doc->pageText(p);
             EXPECT_EQ(text.count(u"A|B;C"_qs), c.perPage[p]) << c.rows << " page " << p;
             EXPECT_TRUE(text.contains(u"Nommer"_qs)) << "heading on page " << p;
-            if (c.perPage[p] > 0)
+            if (c.perPage[p] > 0) {
                 EXPECT_TRUE(text.contains(u"E%1"_qs.arg(first))) << c.rows << " page " << p;
+            }
             first += c.perPage[p];
         }
         const QString head = doc->pageText(0);

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "core/levels.h"
+#include "core/numbers.h"
 #include "db/error.h"
 #include "programme/domain/exchange.h"
 #include "programme/domain/programmesave.h"
@@ -135,7 +136,10 @@ TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
             w.setText(6, 7, c.g6);
             w.setText(7, 1, u"2"_qs);
         });
-        EXPECT_EQ(ReadSpreadsheet(path, L::Afrikaans).status, Status::NotItems) << c.a6.toStdString();
+        const WorkbookRead read = ReadSpreadsheet(path, L::Afrikaans);
+        EXPECT_EQ(read.status, Status::NotItems) << c.a6.toStdString();
+        EXPECT_EQ(read.sheet, u"Blad1"_qs);
+        EXPECT_EQ(read.cell, leadingNumber(c.a6) > 0 ? u"G6"_qs : u"A6"_qs) << c.a6.toStdString();
     }
     // One item when A7 is empty; at most 995 rows however far the items run.
     const QString one = workbook(dir, u"one.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
@@ -147,6 +151,33 @@ TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
     const WorkbookRead read = ReadSpreadsheet(many, L::Afrikaans);
     ASSERT_EQ(read.rows.size(), 995u);
     EXPECT_EQ(read.rows.back()[XNo], u"995"_qs);
+}
+
+TEST_F(ExchangeRead, TextInANumberCellRefusesTheWholeSheet)
+{
+    struct Case {
+        int row, col;
+        QString text, cell;
+    };
+    const Case cases[] = {{7, 1, u"x"_qs, u"A7"_qs}, {8, 7, u"twaalf"_qs, u"G8"_qs}, {7, 15, u"100m"_qs, u"O7"_qs}};
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString path = workbook(dir, u"t%1.xlsx"_qs.arg(++n), [&c](sheets::Writer &w) {
+            for (int r = 6; r <= 9; ++r)
+                itemRow(w, r, r - 5, u"F"_qs, u"M"_qs, 12, 1);
+            w.setText(c.row, c.col, c.text);
+        });
+        const WorkbookRead read = ReadSpreadsheet(path, L::English);
+        EXPECT_EQ(read.status, Status::TextInNumberCell) << c.cell.toStdString();
+        EXPECT_EQ(read.cell, c.cell);
+        EXPECT_TRUE(read.rows.empty());
+    }
+    // An empty age or event number is no text: the row is read.
+    const QString blanks = workbook(dir, u"blanks.xlsx"_qs, [](sheets::Writer &w) {
+        itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1);
+        w.setText(7, 1, u"2"_qs);
+    });
+    EXPECT_EQ(ReadSpreadsheet(blanks, L::English).rows.size(), 2u);
 }
 
 TEST_F(ExchangeRead, DamagedAndHostileFilesFailWithoutRows)
@@ -195,7 +226,10 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
     EXPECT_EQ(rows[2][XType], QString());
     EXPECT_TRUE(ReadProgrammeForExport({}, m_data.catalogue()).empty());
 
-    const ProgrammeRows written = WriteImportToProgramme(rows);
+    // Rows that match no item of the programme take the defaults, and are named.
+    const ProgrammeImport import = WriteImportToProgramme(rows, {});
+    EXPECT_EQ(import.defaulted, (std::vector<int>{1, 2, 3}));
+    const ProgrammeRows &written = import.rows;
     ASSERT_EQ(written.size(), 3u);
     for (int c : {ColNo, ColSub, ColTime, ColGender, ColAge, ColItem, ColLevel, ColWhere, ColTabVerw})
         EXPECT_EQ(written[1][c], programme[1][c]) << c;
@@ -238,11 +272,45 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
         EXPECT_EQ(read.rows, rows);
         // Written to the programme and saved, the stored rows are those we started from (day 0 apart).
         const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs});
-        const ProgrammeSaveCheck check = CheckProgramme(WriteImportToProgramme(read.rows), l);
+        const ProgrammeSaveCheck check = CheckProgramme(WriteImportToProgramme(read.rows, {}).rows, l);
         ASSERT_TRUE(check.canSave());
         WriteProgramme(meeting(), check.rows);
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs}), before);
     }
+}
+
+TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 1, LevelFinal, u"08:00"_qs, 1)
+        .item(2, 5, LevelHeat, u"08:30"_qs, 1)
+        .item(1, 3, LevelFinal, u"09:00"_qs, 2) // the same number on day 2, another event
+        .item(4, 4, LevelFinal, u"10:00"_qs, 2)
+        .commit();
+    meeting().exec(u"UPDATE AtlD40 SET HE = 'E', Invoer = 'X', Wind = 1.5 WHERE Nommer = 2"_qs);
+    meeting().exec(u"UPDATE AtlD40 SET HE = 'H' WHERE Nommer = 4"_qs);
+    const QStringList fields = {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,
+                                u"Invoer"_qs, u"Wind"_qs, u"Draws"_qs};
+    const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
+    WriteProgramme(meeting(), CheckProgramme(programme, L::English).rows); // the file as the save writes it
+    const QStringList before = dump(u"AtlD40"_qs, fields);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Program.xlsx"_qs);
+    ExchangeRows out = ReadProgrammeForExport(programme, m_data.catalogue());
+    out.push_back(out.back());
+    out.back()[XNo] = u"9"_qs; // a row a person added in the workbook
+    ASSERT_EQ(ExportWorkbook(path, out, false).status, ExportResult::Status::Written);
+    WorkbookRead read = ReadSpreadsheet(path, L::English);
+    ASSERT_EQ(read.status, Status::Read);
+
+    const ProgrammeImport import = WriteImportToProgramme(read.rows, programme);
+    EXPECT_EQ(import.defaulted, std::vector<int>{5});
+    const ProgrammeSaveCheck check = CheckProgramme(import.rows, L::English);
+    ASSERT_TRUE(check.canSave());
+    WriteProgramme(meeting(), check.rows);
+    QStringList expected = before;
+    expected << u"9| |10:00|4|0|H||0.0|1"_qs;
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
 }
 
 class ExchangeRecords : public ProgrammeTest {};

@@ -4,6 +4,7 @@
 #include "programme/ui/exchangetab.h"
 #include "programme/ui/programmeform.h"
 #include "sheets/reader.h"
+#include "sheets/writer.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -113,6 +115,8 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     EXPECT_EQ(tabs->currentIndex(), 0);
     const QString path = QDir(tab->currentFolder()).filePath(u"Meet.xlsx"_qs);
     ASSERT_TRUE(QFile::exists(path));
+    // The export ends with a word on what it wrote, in the form's language.
+    EXPECT_EQ(find<QLabel>("lblStatus")->text(), u"Export: 2 rows written to %1."_qs.arg(QDir::toNativeSeparators(path)));
 
     // Read back: the same rows, the gender and level in the form's words.
     tabs->setCurrentIndex(4);
@@ -128,6 +132,7 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
         clickFile(u"bad.xls"_qs);
         ASSERT_EQ(ok.texts.size(), 1);
         EXPECT_TRUE(ok.texts[0].startsWith(u"The workbook "_qs)) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].endsWith(u"The file is not a workbook (.xlsx or .xls)."_qs)) << ok.texts[0].toStdString();
     }
     EXPECT_EQ(tab->rows(), before); // a failed read leaves the grid
     // Closing the page's own message activates the form: that leaves the folder; a later activation does not.
@@ -188,13 +193,13 @@ TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenS
     form->MainFormActivate(); // the return from the preview keeps the written rows
     auto *prog = find<ui::Grid>("flxProg");
     ASSERT_EQ(prog->rows(), 3);
-    EXPECT_EQ(prog->textMatrix(1, ColHE), u"H"_qs);
+    EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs) << "the items keep their timing";
     {
         MessageAnswers ok({QMessageBox::Ok});
         EXPECT_TRUE(form->SaveProgramme());
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs}),
-              (QStringList{u"1|2|4|H"_qs, u"2|3|0|H"_qs}));
+              (QStringList{u"1|2|4|E"_qs, u"2|3|0|E"_qs}));
 
     tabs->setCurrentIndex(4);
     auto *sets = find<QComboBox>("cmbIRek");
@@ -220,6 +225,54 @@ TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenS
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_qs).toStdString();
     }
     shot(u"exchange-af.png"_qs);
+}
+
+TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed)
+{
+    open(Language::Afrikaans);
+    click("cmdProgLees");
+    const ExchangeRows programmeRows = tab->rows();
+    const QString folder = tab->currentFolder();
+    {
+        sheets::Writer w(QDir(folder).filePath(u"Spanne.xlsx"_qs));
+        w.addSheet(u"Spanne"_qs);
+        w.setText(1, 1, u"Span"_qs);
+        w.setText(6, 1, u"Noord"_qs);
+        ASSERT_TRUE(w.save());
+    }
+    tab->showFolder(folder);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        clickFile(u"Spanne.xlsx"_qs);
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(u"Spanne.xlsx"_qs)) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].contains(u"blad \"Spanne\""_qs)) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].contains(u"sel A6"_qs)) << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(tab->rows(), programmeRows) << "the grid is as it was";
+
+    // A row the workbook added matches no item: it takes the defaults, and the user is told so.
+    QApplication::processEvents();
+    form->MainFormActivate();
+    tabs->setCurrentIndex(4);
+    click("cmdProgLees");
+    ExchangeRows added = tab->rows();
+    added.push_back(added.back());
+    added.back()[XNo] = u"7"_qs;
+    ASSERT_EQ(ExportWorkbook(QDir(folder).filePath(u"Meer.xlsx"_qs), added, false).status, ExportResult::Status::Written);
+    tab->showFolder(folder);
+    clickFile(u"Meer.xlsx"_qs);
+    ASSERT_EQ(tab->rows().size(), 3u);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click("cmdInvoer");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"Ry 3 pas by geen item"_qs)) << ok.texts[0].toStdString();
+    }
+    auto *prog = find<ui::Grid>("flxProg");
+    ASSERT_EQ(prog->rows(), 4);
+    EXPECT_EQ(prog->textMatrix(3, ColHE), u"H"_qs);
+    EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs);
 }
 
 } // namespace

@@ -134,6 +134,33 @@ TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
               QStringList{u"3|1| |E| |   "_qs});
 }
 
+TEST_F(FormTest, EditorsTakeWhatTheFileKeepsAndATimeOutsideTheDayIsRefused)
+{
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    click(*form, "cmdAdd");
+    auto *point = find<QLineEdit>(*form, "txtPoint");
+    point->clear();
+    QTest::keyClicks(point, u"Noordveld B"_qs);
+    EXPECT_EQ(point->text(), u"Noo"_qs);
+    auto *time = find<QLineEdit>(*form, "txtTime");
+    time->setText(u"99:99"_qs);
+    click(*form, "cmdUpdate");
+    click(*form, "cmdCancel");
+    ASSERT_EQ(grid->rows(), 2);
+    EXPECT_EQ(grid->textMatrix(1, ColWhere), u"Noo"_qs);
+    // A cell typed in the grid holds no more either.
+    grid->item(0, ColWhere)->setText(u"Oosveld A"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColWhere), u"Oos"_qs);
+
+    MessageAnswers ok({QMessageBox::Ok});
+    EXPECT_FALSE(form->SaveProgramme());
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Die tyd van ry 1 (\"99:99\")"_qs)) << ok.texts[0].toStdString();
+    EXPECT_TRUE(form->programmeChanged());
+    EXPECT_TRUE(dump(u"AtlD40"_qs, {u"Tyd"_qs}).isEmpty());
+}
+
 TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
 {
     test::MeetingBuilder(meeting()).item(1, 1).commit();

@@ -34,14 +34,6 @@ QPushButton *button(const char *name)
     return b;
 }
 
-/// A failure the user reads in the form's language, with the reader's or writer's text as details.
-void warnWithDetails(QWidget *parent, const QString &text, const QString &details)
-{
-    QMessageBox box(QMessageBox::Warning, ui::suiteTitle(), text, QMessageBox::Ok, parent);
-    box.setDetailedText(details);
-    box.exec();
-}
-
 } // namespace
 
 ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
@@ -253,15 +245,26 @@ void ExchangeTab::ReadSpreadsheet(const QString &fileName)
     QApplication::restoreOverrideCursor();
     if (read.status == WorkbookRead::Status::Failed) {
         const OwnDialog own(this);
-        warnWithDetails(this,
+        ui::warnWithDetails(this, language(),
                         t(u"Die werkboek %1 kon nie gelees word nie. Die rooster is soos dit was.",
                           u"The workbook %1 could not be read. The grid is as it was.")
-                            .arg(QDir::toNativeSeparators(path)),
+                                .arg(QDir::toNativeSeparators(path))
+                            + u"\n\n"_qs + ui::workbookProblem(read.error, language()),
                         read.detail);
         return;
     }
-    if (read.status == WorkbookRead::Status::Read)
-        m_rows = std::move(read.rows);
+    if (read.status == WorkbookRead::Status::NotItems || read.status == WorkbookRead::Status::TextInNumberCell) {
+        const OwnDialog own(this);
+        const QString where = t(u"Die werkboek %1, blad \"%2\", is nie 'n program nie: ", u"The workbook %1, sheet \"%2\", is not a programme: ")
+                                  .arg(QDir::toNativeSeparators(path), read.sheet);
+        const QString why = read.status == WorkbookRead::Status::NotItems
+            ? t(u"sel %1 hou nie die eerste item se nommer (A6) en ouderdom (G6) nie.",
+                u"cell %1 does not hold the first event's number (A6) and age (G6).")
+            : t(u"sel %1 hou teks waar 'n getal hoort.", u"cell %1 holds text where a number belongs.");
+        ui::warn(this, language(), where + why.arg(read.cell) + t(u" Die rooster is soos dit was.", u" The grid is as it was."));
+        return;
+    }
+    m_rows = std::move(read.rows);
     FillEventTypeColumn(m_rows, m_data.catalogue());
     showRows();
 }
@@ -293,7 +296,21 @@ void ExchangeTab::ReadProgrammeForExport()
 
 void ExchangeTab::WriteImportToProgramme()
 {
-    m_host.replaceProgramme(programme::WriteImportToProgramme(m_rows));
+    const ProgrammeImport written = programme::WriteImportToProgramme(m_rows, m_host.programmeRows());
+    m_host.replaceProgramme(written.rows);
+    if (written.defaulted.empty())
+        return;
+    QStringList rows;
+    for (int r : written.defaulted)
+        rows << QString::number(r);
+    const OwnDialog own(this);
+    const bool one = rows.size() == 1;
+    ui::inform(this, language(),
+               (one ? t(u"Ry %1 pas by geen item van die program nie en kry dag 1, handtyd \"H\" en wind 0.",
+                        u"Row %1 matches no event of the programme and takes day 1, hand timing \"H\" and wind 0.")
+                    : t(u"Rye %1 pas by geen item van die program nie en kry dag 1, handtyd \"H\" en wind 0.",
+                        u"Rows %1 match no event of the programme and take day 1, hand timing \"H\" and wind 0."))
+                   .arg(rows.join(u", "_qs)));
 }
 
 int ExchangeTab::chosenSet() const
@@ -385,6 +402,12 @@ void ExchangeTab::ExportWorkbook()
     case ExportResult::Status::Written:
         showFolder(m_folder);
         m_host.showCompilePage();
+        if (m_host.showStatus) {
+            const QString file = QDir::toNativeSeparators(path);
+            const int rows = int(m_rows.size());
+            m_host.showStatus({u"Uitvoer: %1 rye in %2 geskryf."_qs.arg(rows).arg(file),
+                               u"Export: %1 rows written to %2."_qs.arg(rows).arg(file)});
+        }
         return;
     case ExportResult::Status::NoEventNumber:
         ui::warn(this, language(),
@@ -395,7 +418,7 @@ void ExchangeTab::ExportWorkbook()
     case ExportResult::Status::Exists:
         return;
     case ExportResult::Status::WriteFailed:
-        warnWithDetails(this,
+        ui::warnWithDetails(this, language(),
                         t(u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie.",
                           u"The workbook %1 could not be written. No file was made.")
                             .arg(QDir::toNativeSeparators(path)),

@@ -34,6 +34,8 @@ public:
         /// Puts rows in place of the programme grid, kept as unsaved edits, and shows that page.
         std::function<void(const ProgrammeRows &)> replaceProgramme;
         std::function<void()> showCompilePage;
+        /// Says in the form's status line what a step did, in both languages.
+        std::function<void(const BiText &)> showStatus;
     };
     ExchangeTab(ProgrammeData &data, Host host, QWidget *parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "db/error.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/schema/schema.h"
 #include "meet/recordtext.h"
 #include "programme/domain/programmesave.h"
 #include "ui/grid.h"
@@ -57,6 +58,14 @@ QLabel *buddyLabel(QWidget *buddy)
     return l;
 }
 
+// An editor takes no more than AtlD40 keeps of its field, so what the grid shows is what is stored.
+int storedSize(const QString &field)
+{
+    const schema::Table *programme = schema::meetingFile().table(u"AtlD40"_qs);
+    const schema::Field *f = programme ? programme->field(field) : nullptr;
+    return f && f->type == schema::Type::Text ? f->size : 0;
+}
+
 QString rowList(const std::vector<int> &rows)
 {
     QStringList texts;
@@ -89,13 +98,20 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_exchange = new ExchangeTab(m_data,
                                  {[this] { return language(); }, [this] { return gridRows(); },
                                   [this](const ProgrammeRows &rows) { replaceProgrammeRows(rows); },
-                                  [this] { m_tabs->setCurrentIndex(0); }});
+                                  [this] { m_tabs->setCurrentIndex(0); },
+                                  [this](const BiText &done) {
+                                      m_statusText = done;
+                                      m_status->setText(done.in(language()));
+                                  }});
     (new QVBoxLayout(m_tabs->widget(4)))->addWidget(m_exchange);
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
     m_owner = new QLabel(this);
     m_owner->setObjectName(u"lblOwner"_qs);
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"lblStatus"_qs);
+    m_status->setWordWrap(true);
     for (QLabel *l : {m_meet, m_owner}) {
         QFont bold = l->font();
         bold.setBold(true);
@@ -116,6 +132,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     labels->addWidget(m_meet);
     labels->addWidget(m_owner);
     bottom->addLayout(labels, 1);
+    bottom->addWidget(m_status, 1);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
@@ -128,7 +145,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     // MainFormLoad
     m_data.OpenMeetData(m_start.programFolder);
     m_tabs->setCurrentIndex(0);
-    for (const entries::OpenProblem &p : m_data.meet().problems())
+    for (const meet::OpenProblem &p : m_data.meet().problems())
         ui::showError(this, language(), p.error);
     for (int i : {0, 1, 2, 3, 4, 5})
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
@@ -228,6 +245,7 @@ void ProgrammeForm::retranslate()
                            {u"Skep Program", u"Create Program"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, tabs[i].in(to));
+    m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_language->setToolTip(u"Change to the Afrikaans version"_qs);
     m_exit->setText(t(u"E&inde", u"E&xit"));
@@ -278,9 +296,14 @@ void ProgrammeForm::buildCompileTab(QWidget *page)
     palette.setColor(QPalette::AlternateBase, QColor(0xC0, 0xFF, 0xC0));
     palette.setColor(QPalette::Base, Qt::white);
     m_grid->setPalette(palette);
-    connect(m_grid, &QTableWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            m_changed = true;
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling)
+            return;
+        m_changed = true;
+        // A cell takes no more than the file keeps of it.
+        const int most = item->column() == ColSub ? storedSize(u"Sub"_qs) : item->column() == ColWhere ? storedSize(u"Punt"_qs) : 0;
+        if (most > 0 && item->text().size() > most)
+            item->setText(item->text().left(most));
     });
     connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int previous) {
         if (m_filling || row == previous || row < 1)
@@ -297,7 +320,8 @@ void ProgrammeForm::buildCompileTab(QWidget *page)
     m_sub = lineEdit("txtSub");
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
-    m_sub->setMaxLength(1);
+    m_sub->setMaxLength(storedSize(u"Sub"_qs));
+    m_point->setMaxLength(storedSize(u"Punt"_qs));
     m_day = new QComboBox;
     m_day->setObjectName(u"cmbDagn"_qs);
     m_age = new QComboBox;
@@ -1011,6 +1035,16 @@ bool ProgrammeForm::SaveProgramme()
         return false;
     const ProgrammeSaveCheck check = CheckProgramme(gridRows(), language());
     const QString file = QFileInfo(m_data.meeting().path()).fileName();
+    if (!check.badTime.empty()) {
+        const int first = check.badTime.front();
+        ui::warn(this, language(),
+                 t(u"Die tyd van ry ", u"The time of row ") + rowList(check.badTime) + u" (\""_qs
+                     + m_grid->textMatrix(first, ColTime)
+                     + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie. Niks is in AtlD40 van ",
+                         u"\") is not a time from 00:00 to 23:59. Nothing was saved in AtlD40 of ")
+                     + file + t(u" gestoor nie.", u"."));
+        return false;
+    }
     if (!check.canSave()) {
         ui::warn(this, language(),
                  t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)

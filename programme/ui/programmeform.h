@@ -174,6 +174,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
+    QLabel *m_status = nullptr; // lblStatus
+    BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
 

@@ -4,6 +4,7 @@
 // the same rows (goal within 3x), and the participation analysis.
 #include "testing/bareread.h"
 #include "db/fields.h"
+#include "docs/logo.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/participation.h"
@@ -201,13 +202,15 @@ void BM_WholeReportRun(benchmark::State &state)
     RunResult result;
     for (auto _ : state) {
         RunState run;
-        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, QImage(), {}};
+        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         result = RunSelectedReports(ctx, catalogue, generators);
     }
     state.counters["slots"] = double(result.ran.size());
     state.counters["pages"] = vsp.pageCount();
     state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
-    std::fprintf(stderr, "Report.doc: %s\n", qPrintable(result.exported.path));
+    // Kept beside the working folder, to open in LibreOffice afterwards.
+    QFile::remove(u"Report.doc"_qs);
+    QFile::copy(result.exported.path, u"Report.doc"_qs);
 }
 BENCHMARK(BM_WholeReportRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/paths.h"
 #include "db/fields.h"
+#include "db/requiredtables.h"
 #include "db/meetingfile.h"
 #include "meet/catalogue.h"
 #include "meet/events.h"
@@ -84,18 +85,27 @@ void ReportData::OpenReportDatabases(const QString &programFolder)
     m_mega = openFile(u"Kvd04.mdb"_qs, true, false);
 
     db::Database *meeting = m_meeting.get();
+    // Tables the meeting file lacks are named once, all in one message, not once for each table.
+    QStringList missing;
+    if (meeting) {
+        missing = db::missingTables(*meeting, {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs,
+                                               u"AtlD37"_qs, u"AtlD40"_qs});
+        if (!missing.isEmpty())
+            note(db::tablesMissing(meeting->path(), missing), false, true);
+    }
+    const auto quiet = [&](const QString &table, bool silent) { return silent || missing.contains(table); };
     m_rsPaths = openSet(m_pathsFile.get(), db::Query(u"Paths"_qs), false, false);
-    m_rsMeetSettings = openSet(meeting, db::Query(u"AtlD00"_qs), false, true);
+    m_rsMeetSettings = openSet(meeting, db::Query(u"AtlD00"_qs), quiet(u"AtlD00"_qs, false), true);
     m_rsEventDefinitions = openSet(m_catalogue.get(), meet::officialDefinitionsInListOrder(), false, false);
     m_rsEventTypes = openSet(m_catalogue.get(), db::Query(u"AtlD11"_qs), false, false);
-    m_rsReportGroups = openSet(meeting, db::Query(u"AtlD14"_qs), false, false);
+    m_rsReportGroups = openSet(meeting, db::Query(u"AtlD14"_qs), quiet(u"AtlD14"_qs, false), false);
     m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(u"AtlD18"_qs), false, false);
     m_rsOwnEventDefinitions = openSet(
         m_ownCatalogue.get(), db::Query(u"AtlD19"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs),
         false, false);
-    m_rsTeams = openSet(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), false, true);
+    m_rsTeams = openSet(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), quiet(u"AtlD20"_qs, false), true);
     m_rsRelayEntries =
-        openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), false, false);
+        openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), quiet(u"AtlD28"_qs, false), false);
     m_rsAthletes = openSet(meeting,
                            db::Query(u"AtlD30"_qs)
                                .orderedBy(u"Span"_qs)
@@ -103,9 +113,9 @@ void ReportData::OpenReportDatabases(const QString &programFolder)
                                .orderedBy(u"Van"_qs)
                                .orderedBy(u"Naam"_qs)
                                .orderedBy(u"Oud"_qs),
-                           false, true);
-    m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), false, true);
-    m_rsProgramme = openSet(meeting, db::Query(u"AtlD40"_qs), false, true);
+                           quiet(u"AtlD30"_qs, false), true);
+    m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), quiet(u"AtlD37"_qs, false), true);
+    m_rsProgramme = openSet(meeting, db::Query(u"AtlD40"_qs), quiet(u"AtlD40"_qs, false), true);
     m_rsMegaRules = openSet(m_mega.get(), db::Query(u"AtlD44"_qs), true, false);
     m_rsMegaGroupItems = openSet(m_mega.get(), db::Query(u"AtlD45"_qs).orderedBy(u"Groep"_qs), true, false);
     m_rsMegaGroupLimits = openSet(m_mega.get(), db::Query(u"AtlD46"_qs).orderedBy(u"Groep"_qs), true, false);

@@ -66,6 +66,16 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
     EXPECT_TRUE(std::any_of(d.problems().begin(), d.problems().end(), [](const OpenProblem &p) {
         return p.disablesRun && !p.silent && p.error.table() == u"AtlD20"_qs;
     }));
+
+    // Several tables gone make one problem naming them all.
+    m_meeting->exec(u"DROP TABLE AtlD30"_qs);
+    m_meeting->exec(u"DROP TABLE AtlD37"_qs);
+    load(d);
+    QStringList named;
+    for (const OpenProblem &p : d.problems())
+        if (!p.silent)
+            named << p.error.table();
+    EXPECT_EQ(named, QStringList{u"AtlD20, AtlD30, AtlD37"_qs});
 }
 
 TEST_F(ReportsTest, SettingsTakeTheReportsDefaultsAndNoClamp)

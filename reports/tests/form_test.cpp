@@ -74,6 +74,10 @@ protected:
         form->activate();
         return form;
     }
+    static void clickRow(QTableWidget *grid, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+    }
     template <class T> static T *find(QWidget *form, const QString &name)
     {
         T *w = form->findChild<T *>(name);
@@ -254,11 +258,13 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
     form->cmdWordClick();
     EXPECT_EQ(m_opened.value(1), m_folder.path() + u"Report.doc"_qs);
 
-    // The next activation clears every flag: nothing is listed, no run starts.
+    // The next activation clears every flag: nothing is listed, no run starts, and the user is told.
     form->activate();
     preview.printControl().startDocument();
     preview.printControl().endDocument();
+    test::MessageAnswers answers;
     form->cmdDisplayClick();
+    EXPECT_EQ(answers.texts, QStringList{u"Daar is niks om te druk vir die gekose bladsye nie."_qs});
     EXPECT_EQ(preview.printControl().pageCount(), 1);
     EXPECT_FALSE(preview.printControl().document()->pageText(0).contains(u"Deelname"_qs));
 }
@@ -357,13 +363,17 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), (QStringList{u"1|1"_qs, u"2|10"_qs}));
     EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), (QStringList{u"1|0"_qs, u"2|1"_qs}));
 
-    // Moving onto a team row toggles its mark; the activation's fill does not.
+    // A click on a team row toggles its mark; a move of the current row alone does not.
     auto *teams = find<QTableWidget>(form.get(), u"flxSpan"_qs);
+    form->show();
+    find<QPushButton>(form.get(), u"cmdVerslag"_qs)->click();
     teams->setCurrentCell(1, 0);
-    EXPECT_EQ(teams->item(1, 1)->text(), QString());
-    teams->setCurrentCell(0, 2);
-    teams->setCurrentCell(1, 2);
     EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
+    clickRow(teams, 1);
+    EXPECT_EQ(teams->item(1, 1)->text(), QString());
+    clickRow(teams, 1);
+    EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
+    clickRow(teams, 0);
     form->activate();
     EXPECT_EQ(teams->item(0, 1)->text(), u"x"_qs);
     EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
@@ -377,6 +387,82 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     EXPECT_TRUE(text.contains(u"Puntestand vir Alfa"_qs)) << text.toStdString();
     EXPECT_TRUE(find<QCheckBox>(form.get(), u"chkVerslag(9)"_qs)->isChecked());
     form->program().framePreview().close();
+}
+
+TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        auto *teams = find<QTableWidget>(form.get(), u"flxSpan"_qs);
+        const auto marks = [&] {
+            QStringList out;
+            for (int r = 0; r < teams->rowCount(); ++r)
+                out << teams->item(r, 0)->text() + u'=' + teams->item(r, 1)->text();
+            return out;
+        };
+        const QStringList all{u"Alfa=x"_qs, u"Bravo=x"_qs};
+        ASSERT_EQ(marks(), all);
+
+        // Every button of the page, pressed as a user presses it: the focus moves with the presses.
+        MessageCatcher catcher;
+        for (const char *name : {"cmdVerslag", "cmdGroep", "cmdVerslag", "cmdGenereer", "cmdMOpsom", "cmdVol"}) {
+            auto *b = find<QPushButton>(form.get(), QString::fromLatin1(name));
+            QTest::mouseClick(b, Qt::LeftButton);
+            form->program().framePreview().hide();
+            EXPECT_EQ(marks(), all) << name;
+        }
+
+        // The user's own click takes a team out and Space on it puts it back.
+        const int bravo = marks().indexOf(u"Bravo=x"_qs);
+        clickRow(teams, bravo);
+        EXPECT_EQ(teams->item(bravo, 1)->text(), QString());
+        teams->setFocus();
+        teams->setCurrentCell(bravo, 0);
+        QTest::keyClick(teams, Qt::Key_Space);
+        EXPECT_EQ(teams->item(bravo, 1)->text(), u"x"_qs);
+    }
+}
+
+/// A meeting with its programme and teams but no athlete, entry or result yet.
+class EmptyMeetingTest : public ReportsTest {
+protected:
+    EmptyMeetingTest()
+    {
+        test::app();
+        test::MeetingBuilder b(*m_meeting);
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).item(1, 101);
+        b.commit();
+    }
+};
+
+TEST_F(EmptyMeetingTest, EveryDisplaySaysThereIsNothingToPrint)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        ReportsForm form(ui::ModuleStart{m_folder.path(), l, u"Skool"_qs}, l);
+        form.activate();
+        const QString nothing = l == Language::Afrikaans ? u"Daar is niks om te druk vir die gekose bladsye nie."_qs
+                                                         : u"There is nothing to print for the chosen pages."_qs;
+        QStringList pressed;
+        for (int i = 0; i < 9; ++i) {
+            auto *b = form.findChild<QPushButton *>(u"cmdVertoon(%1)"_qs.arg(i));
+            if (b && b->isEnabled())
+                pressed << b->objectName();
+        }
+        pressed << u"cmdDisplay"_qs << u"cmdMOpsom"_qs << u"cmdVol"_qs;
+        for (const QString &name : pressed) {
+            test::MessageAnswers answers;
+            form.findChild<QPushButton *>(name)->click();
+            EXPECT_EQ(answers.texts, QStringList{nothing}) << name.toStdString();
+            EXPECT_FALSE(form.program().framePreview().isVisible()) << name.toStdString();
+        }
+        EXPECT_GE(pressed.size(), 9);
+    }
 }
 
 TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
@@ -499,7 +585,7 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
     }
 }
 
-TEST_F(FormTest, TeamPageButtonsDoNothingWithoutEntries)
+TEST_F(FormTest, TeamPageButtonsMarkNothingWithoutEntriesAndDisplaySaysSo)
 {
     m_meeting->exec(u"DELETE FROM AtlD37"_qs);
     auto form = open(Language::English);
@@ -512,6 +598,6 @@ TEST_F(FormTest, TeamPageButtonsDoNothingWithoutEntries)
     }
     for (int slot = 1; slot <= 17; ++slot)
         EXPECT_FALSE(form->program().catalogue.flagged(slot)) << slot;
-    EXPECT_TRUE(answers.texts.isEmpty());
+    EXPECT_EQ(answers.texts, QStringList(3, u"There is nothing to print for the chosen pages."_qs));
     EXPECT_EQ(form->program().framePreview().document(), nullptr);
 }

@@ -148,6 +148,13 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     EXPECT_EQ(row(weighted, 0), (QStringList{u"Team"_qs, u"Type"_qs, u"Gold"_qs, u"Silver"_qs, u"Bronze"_qs, u"4e"_qs, u"Total"_qs}));
     for (int c = 0; c < weighted.columnCount(); ++c)
         EXPECT_TRUE(weighted.cell(0, c).bold) << c;
+    // A heading stands whole in its column, in the preview and in the word processor ("Bronze", not "Bronz/e").
+    docs::FontSpec heading;
+    heading.size = 12;
+    heading.bold = true;
+    for (int c = 0; c < weighted.columnCount(); ++c)
+        EXPECT_GE(weighted.columns()[c].width, docs::textWidth(heading, weighted.text(0, c)) + 2 * docs::PrintControl::CellPadX)
+            << weighted.text(0, c).toStdString();
     // Alfa: 2 golds x 3 + a fourth x 2 + a relay bronze x 1.
     EXPECT_EQ(row(weighted, 2), (QStringList{u"ALF   (2)"_qs, u"Relays"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"9"_qs}));
     EXPECT_EQ(row(weighted, 4).last(), u"4"_qs); // a silver and a relay gold x 3

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "docs/printcontrol.h"
+#include "docs/tablefit.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
 
@@ -78,6 +79,7 @@ protected:
         PrintVictorLudorumByAgeGroup(ctx);
         vsp.endDocument();
         m_pages = vsp.document()->pageCount();
+        m_fitProblems = docs::tableFitProblems(*vsp.document());
         return vsp.document()->dump();
     }
 
@@ -85,6 +87,7 @@ protected:
     ReportOptions m_options;
     EventGroupFilter m_filter;
     int m_pages = 0;
+    QStringList m_fitProblems;
 };
 
 TEST_F(VictorTest, PointsPerBasisFromFinalsAndOnRequestTheBCompetition)
@@ -200,8 +203,12 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
 
     // More than five counted performances are all listed.
     VictorScore many{u"S"_qs, 7, 0, {}};
+    EntryRow performance;
+    performance.Nommer = double(m_jan);
+    performance.Tnom = 101;
+    performance.Pres = 12.3;
     for (int i = 0; i < 7; ++i)
-        many.counted.push_back({u"S"_qs, 1, EntryRow{0, double(m_jan), 101, 0, 12.3}});
+        many.counted.push_back({u"S"_qs, 1, performance});
     EXPECT_EQ(victorLines(data, athletes, many, o).size(), 7u);
 }
 
@@ -215,6 +222,9 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
     EXPECT_TRUE(all.contains(u"Total | Naam | Van | Span | Oud | Item | Uitslag | Punt | + | Plk"_qs));
     // A record mark shows the bonus text even while it is 0.
     EXPECT_TRUE(all.contains(u"5 | Jan | Smit | ALF |  13 | 100m | 12.30 | 5 | 0 | 1"_qs)) << all.toStdString();
+    // Mia's 1:02:05.50 stands on one line, and the table on its page.
+    EXPECT_TRUE(all.contains(u"| 1:02:05.50 |"_qs)) << all.toStdString();
+    EXPECT_EQ(m_fitProblems, QStringList());
     EXPECT_FALSE(all.contains(u"Ouderdom"_qs));
 
     m_options.checks[u"chkVSpan"_qs] = false;

@@ -7,6 +7,7 @@
 #include "reports/domain/megareport.h"
 #include "ui/preview/frmpp.h"
 #include "ui/busycursor.h"
+#include "ui/grid.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,14 +38,11 @@ void ReportsForm::showMegaGroups()
 
 void ReportsForm::showMegaTeams()
 {
-    m_fillingTeams = true;
-    m_flxSpan->setUpdatesEnabled(false);
-    m_flxSpan->setRowCount(int(m_mega.teams.size()));
+    ui::Grid::Batch batch(m_flxSpan);
+    m_flxSpan->setRows(int(m_mega.teams.size()) + 1);
     for (int r = 0; r < int(m_mega.teams.size()); ++r)
         for (int c = 0; c < 5; ++c)
-            m_flxSpan->setItem(r, c, new QTableWidgetItem(m_mega.teams[size_t(r)].value(c)));
-    m_flxSpan->setUpdatesEnabled(true);
-    m_fillingTeams = false;
+            m_flxSpan->setTextMatrix(r + 1, c, m_mega.teams[size_t(r)].value(c));
 }
 
 void ReportsForm::showMegaScores()
@@ -85,8 +83,10 @@ void ReportsForm::printMegaResults(int mode)
 {
     ReportsProgram &p = *m_program;
     db::Recordset *entries = p.data.rsEntries();
-    if (!entries || entries->recordCount() == 0)
+    if (!entries || entries->recordCount() == 0) {
+        sayNothingToPrint();
         return;
+    }
     m_chkVerslag[9]->setChecked(true);
     p.catalogue.mark(mode == 2 ? 85 : 84);
     m_state.MegaReportMode = mode;
@@ -117,13 +117,13 @@ void ReportsForm::wireMegaEditor()
     m_flxGen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (report->layout())
         report->layout()->addWidget(m_flxGen);
-    // A user's move onto a team row toggles its mark; the program's own moves do not.
-    connect(m_flxSpan, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
-        if (m_fillingTeams || row < 0 || row == previousRow)
-            return;
-        toggleMegaTeam(m_mega, row);
-        if (QTableWidgetItem *item = m_flxSpan->item(row, 1))
-            item->setText(m_mega.teams[size_t(row)][1]);
+    // Only a click on a team or Space on it toggles its mark: focus arriving in the grid (after "Verslag",
+    // say) or rows moving by the generation make a row current without the user choosing that team.
+    ui::tickOnClick(m_flxSpan, [this](int row, int) {
+        const int r = row - 1;
+        toggleMegaTeam(m_mega, r);
+        if (QTableWidgetItem *item = m_flxSpan->item(r, 1); item && r < int(m_mega.teams.size()))
+            item->setText(m_mega.teams[size_t(r)][1]);
     });
     connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this, [this] {
         ui::BusyCursor busy;

@@ -382,28 +382,19 @@ void ReportsForm::updateEnabled()
 
 void ReportsForm::reportProblems()
 {
-    QStringList lines;
-    QStringList details;
-    bool disabled = false;
+    // One box for each problem, each named once for the run.
     for (const OpenProblem &p : m_program->data.problems()) {
         if (p.silent)
             continue;
-        lines << ui::describe(p.error, language());
-        details << p.error.detail();
-        disabled = disabled || p.disablesRun;
+        const QString key = p.error.file() + u'\n' + p.error.table() + u'\n' + p.error.detail();
+        if (m_program->problemsShown.count(key))
+            continue;
+        m_program->problemsShown.insert(key);
+        QString text = ui::describe(p.error, language());
+        if (p.disablesRun)
+            text += u"\n\n"_qs + t(u"Geen verslag kan gedruk word nie.", u"No report can be run.");
+        ui::warnWithDetails(this, language(), text, p.error.detail());
     }
-    if (lines.isEmpty())
-        return;
-    const QString key = details.join(u'\n');
-    if (m_program->problemsShown.count(key))
-        return;
-    m_program->problemsShown.insert(key);
-    QString text = lines.join(u"\n\n"_qs);
-    if (disabled)
-        text += u"\n\n"_qs + t(u"Geen verslag kan gedruk word nie.", u"No report can be run.");
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setDetailedText(key);
-    box.exec();
 }
 
 void ReportsForm::activate()
@@ -482,13 +473,27 @@ ReportsForm *ReportsForm::SwitchLanguage()
     return twin;
 }
 
+namespace {
+
+bool holdsText(const docs::Document *doc)
+{
+    for (int p = 0; doc && p < doc->pageCount(); ++p)
+        if (!doc->pageText(p).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void ReportsForm::runReports()
 {
     ReportsProgram &p = *m_program;
     const ReportOptions o = readOptions();
     const std::vector<int> list = runList(p.catalogue, o.families);
-    if (list.empty())
+    if (list.empty()) {
+        sayNothingToPrint();
         return;
+    }
     m_lstVer->clear();
     for (int slot : list) {
         auto *item = new QListWidgetItem(p.catalogue.name[size_t(slot)], m_lstVer);
@@ -539,7 +544,19 @@ void ReportsForm::runReports()
                    u"The report name \"%1\" set in the paths is not a file name; the report was not saved.")
                      .arg(p.data.folderPaths().Rep),
                  windowTitle());
+    // A page of logos alone tells the user nothing.
+    if (!holdsText(preview.printControl().document().get()) && result.failures.empty()) {
+        sayNothingToPrint();
+        return;
+    }
     preview.showPreview();
+}
+
+void ReportsForm::sayNothingToPrint()
+{
+    ui::inform(this, language(),
+               t(u"Daar is niks om te druk vir die gekose bladsye nie.", u"There is nothing to print for the chosen pages."),
+               windowTitle());
 }
 
 void ReportsForm::cmdDisplayClick()
@@ -606,8 +623,10 @@ void ReportsForm::cmdStelClick(int index)
 
 void ReportsForm::cmdVertoonClick(int index)
 {
-    if (!preparePageButton())
+    if (!preparePageButton()) {
+        sayNothingToPrint();
         return;
+    }
     m_state.ReturnPage = index + 1;
     MarkPageReports(index, true);
 }

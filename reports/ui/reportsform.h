@@ -28,6 +28,7 @@ class QTableWidget;
 
 namespace dovrin::ui {
 class FrmPP;
+class Grid;
 }
 
 namespace dovrin::reports {
@@ -129,6 +130,8 @@ private:
     void MarkPageReports(int pressedPage, bool display);
     /// Both page buttons first: nothing without teams, athletes and entries; then lstProg(4) follows lstProg(1).
     bool preparePageButton();
+    /// Says that the chosen pages give nothing to print.
+    void sayNothingToPrint();
 
     // Handlers of the options
     void chkGroepChanged(bool ticked);
@@ -170,10 +173,9 @@ private:
     QLabel *m_lblMes = nullptr;
     QLabel *m_lblMetode = nullptr;
     QTableWidget *m_flxGroep = nullptr;
-    QTableWidget *m_flxSpan = nullptr;
+    ui::Grid *m_flxSpan = nullptr;
     QTableWidget *m_flxGen = nullptr;
     std::vector<MegaScoreRow> m_megaRows; ///< `flxGen` of the last generation
-    bool m_fillingTeams = false;          ///< the program moves rows of `flxSpan`: no mark toggles
     QLineEdit *m_txtGroep = nullptr;
     QLineEdit *m_txtAantal = nullptr;
     QPushButton *m_cmdGroep = nullptr;

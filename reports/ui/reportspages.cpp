@@ -4,6 +4,7 @@
 
 #include "reports/domain/eventgroups.h"
 #include "reports/domain/mega.h"
+#include "ui/grid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -764,7 +765,8 @@ QWidget *ReportsForm::buildMegaPage()
 
     QGroupBox *report = frame(page, t(u" Verslag ", u" Report "), u"fraMVerslag"_qs);
     m_frames.insert(u"fraMVerslag"_qs, report);
-    m_flxSpan = new QTableWidget(0, 5);
+    m_flxSpan = new ui::Grid;
+    m_flxSpan->setColumnCount(5);
     m_flxSpan->setObjectName(u"flxSpan"_qs);
     m_flxSpan->setAccessibleName(t(u"Spanne", u"Teams"));
     m_flxSpan->setHorizontalHeaderLabels(megaTeamHeadings(language()));

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace dovrin::setup {
 
-/// Names a control with its original control name, "name(index)" for a control array.
+/// Names a control with its control name, "name(index)" for a control array.
 template <typename W>
 W *named(W *widget, const QString &name, int index = -1)
 {

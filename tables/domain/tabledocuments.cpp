@@ -38,7 +38,7 @@ PerformanceFormat plainFormat()
     return f;
 }
 
-/// The age as the old Str() wrote it: one blank for the sign, then the number.
+/// The age as the tables print it: one blank for the sign, then the number.
 QString ageText(double age) { return u' ' + points::plainNumberText(age); }
 
 void startDocument(docs::PrintControl &vsp, const QString &file, docs::Orientation orientation)

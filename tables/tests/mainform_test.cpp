@@ -349,6 +349,7 @@ TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
     EXPECT_EQ(grid->textMatrix(0, IcGender), u"Gen"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"All events"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Sea level"_qs);
+    EXPECT_EQ(find<QLabel>(u"Label14"_qs)->text(), u"&Height above sea level"_qs);
     EXPECT_EQ(grid->textMatrix(3, 0), u"x"_qs);
     // The group's all-items entry is the English one now.
     find<QLineEdit>(u"txtVan"_qs)->setText(u"6"_qs);
@@ -359,6 +360,7 @@ TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
     press(u"cmdAE");
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tabelle"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"Alle items"_qs);
+    EXPECT_EQ(find<QLabel>(u"Label14"_qs)->text(), u"&Hoogte bo seevlak"_qs);
 }
 
 TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)

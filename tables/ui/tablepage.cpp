@@ -262,7 +262,7 @@ void TablePage::retranslate()
         e->setAccessibleName(t(u"Minute", u"Minutes"));
     for (QLineEdit *e : {m_txtPrs1, m_txtPrs2})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
-    m_label14->setText(u"&Hoogte bo seevlak"_qs);
+    m_label14->setText(t(u"&Hoogte bo seevlak", u"&Height above sea level"));
     renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
 
     m_cmdDisplay->setText(t(u"Vert&oon", u"&Display"));

@@ -91,9 +91,10 @@ int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge)
     return code;
 }
 
-void ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
-                        const Progress &progress)
+AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
+                                    const Progress &progress)
 {
+    AgeAdjustSummary sum;
     // Each athlete is looked up once by the age it had before the run; the last matching row decides.
     std::map<int, int> newAges;
     for (const AgeMapRow &row : map) {
@@ -156,12 +157,14 @@ void ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const 
         }
         if (!target) {
             entries.remove();
+            ++sum.entriesDeleted;
             continue;
         }
         entries.edit();
         entries.setValue(u"Tnom"_qs, *target);
         clearResultFields(entries, true);
         entries.update();
+        ++sum.entriesMoved;
     }
 
     for (const Change &c : changes) {
@@ -169,15 +172,18 @@ void ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const 
             throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD30"_qs, u"athlete row is gone"_qs);
         if (c.newAge == 0) {
             athletes.remove();
+            ++sum.athletesDeleted;
             continue;
         }
         athletes.edit();
         athletes.setValue(u"Oud"_qs, c.newAge);
         athletes.update();
+        ++sum.athletesMoved;
     }
 
     clearRelayResultsAndMarks(meeting);
     tx.commit();
+    return sum;
 }
 
 } // namespace dovrin::utilities

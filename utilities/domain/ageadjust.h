@@ -21,11 +21,17 @@ std::vector<AgeMapRow> defaultAgeMap();
 /// The event-type code an entry's event takes before the event of the new age is looked up.
 int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge);
 
+/// What an age adjustment changed.
+struct AgeAdjustSummary {
+    int athletesMoved = 0, athletesDeleted = 0;
+    int entriesMoved = 0, entriesDeleted = 0;
+};
+
 /// Moves every athlete to the age the map gives for its present age, with each entry moved to the
 /// matching event of the new age (results cleared) or deleted; a To of 0 deletes the athletes of
 /// that age with their entries. Relay results and the results-stored marks are cleared. One
 /// transaction: a failure throws db::Error and leaves the file as it was.
-void ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
+AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
                         const Progress &progress = {});
 
 } // namespace dovrin::utilities

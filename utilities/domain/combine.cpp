@@ -1,6 +1,7 @@
 #include "combine.h"
 
 #include "db/recordset.h"
+#include "meet/entryrow.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -64,6 +65,22 @@ int tipeOf(const EventTables &events, const QVariant &tnom)
     const EventDefinition *d = n ? events.definition(*n) : nullptr;
     return d ? d->Tipe : 0;
 }
+
+} // namespace
+
+QString passText(CombineStep pass, Language l)
+{
+    // The clean-up passes speak Afrikaans on both forms; the item pass has its English text.
+    switch (pass) {
+    case CombineStep::Items: return tr(l, u"Toets vir ekstra items", u"Check for extra events.");
+    case CombineStep::Selection: return u"Verwyder ekstra uitslae"_qs;
+    case CombineStep::Results: return u"Verwyder prestasies"_qs;
+    case CombineStep::Athletes2: return u"Verwyder ekstra atlete"_qs;
+    default: return {};
+    }
+}
+
+namespace {
 
 template <typename F> auto step(CombineStep s, F &&f)
 {
@@ -156,7 +173,7 @@ QString pbText(double p, int kind)
 
 CombineSummary combineMeetings(db::Database &main, db::Database &second, const std::vector<TeamMapRow> &mapping,
                                const EventTables &events, const CombineOptions &options, const Progress &progress,
-                               const AthleteShown &shown)
+                               const AthleteShown &shown, const PassShown &passShown)
 {
     CombineSummary sum;
     // Combining a file into itself would double every row it reads while it writes.
@@ -303,7 +320,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 ++sum.entriesOverwritten;
                 continue;
             }
-            to.addNew();
+            meet::addNewEntryRow(to, true);
             to.setValue(u"Nommer"_qs, number);
             copyFields(from, to, {u"Tnom"_qs, u"UVlak"_qs});
             copyFields(from, to, kResultFields);
@@ -331,8 +348,13 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             }
         });
 
+    const auto passStarts = [&](CombineStep pass) {
+        if (passShown)
+            passShown(pass, 0);
+    };
     if (options.addItems)
         step(CombineStep::Items, [&] {
+            passStarts(CombineStep::Items);
             db::Recordset to(main, db::Query(u"AtlD40"_qs));
             QSet<std::pair<long long, long long>> have;
             for (to.moveFirst(); !to.eof(); to.moveNext()) {
@@ -351,6 +373,8 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 if (e && l)
                     have.insert({*e, *l});
                 ++sum.itemsAdded;
+                if (passShown)
+                    passShown(CombineStep::Items, sum.itemsAdded);
             }
         });
 
@@ -362,6 +386,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     if (options.selectByTable)
         step(CombineStep::Selection, [&] {
+            passStarts(CombineStep::Selection);
             db::Recordset rows(main, db::Query(u"AtlD37"_qs));
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
@@ -375,6 +400,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     if (options.removeResults)
         step(CombineStep::Results, [&] {
+            passStarts(CombineStep::Results);
             db::Recordset rows(main, db::Query(u"AtlD37"_qs));
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 rows.edit();
@@ -394,6 +420,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     if (options.removeAthletesWithoutEntries)
         step(CombineStep::Athletes2, [&] {
+            passStarts(CombineStep::Athletes2);
             QSet<long long> entered;
             db::Recordset rows(main, db::Query(u"AtlD37"_qs));
             for (rows.moveFirst(); !rows.eof(); rows.moveNext())

@@ -71,11 +71,19 @@ QString pbText(double performance, int kind);
 /// The athlete being carried: its second team's name and abbreviation, its first name and surname.
 using AthleteShown = std::function<void(const QString &team, const QString &abbreviation, const QString &name, const QString &surname)>;
 
+/// A clean-up pass starting (Items, Selection, Results, Athletes2), and again for Items after each
+/// item it adds, with the number added so far.
+using PassShown = std::function<void(CombineStep pass, int itemsAdded)>;
+
+/// What the progress label shows while a clean-up pass runs; empty for the other steps.
+QString passText(CombineStep pass, Language l);
+
 /// Writes the second meeting file into the main one along the mapping, in one transaction on the
 /// main file: any failure throws CombineError and leaves the main file as it was. Relay entries and
 /// field attempts of the second file are not carried.
 CombineSummary combineMeetings(db::Database &main, db::Database &second, const std::vector<TeamMapRow> &mapping,
                                const EventTables &events, const CombineOptions &options,
-                               const Progress &progress = {}, const AthleteShown &shown = {});
+                               const Progress &progress = {}, const AthleteShown &shown = {},
+                               const PassShown &passShown = {});
 
 } // namespace dovrin::utilities

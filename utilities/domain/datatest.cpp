@@ -522,10 +522,12 @@ struct DataTestCache {
                 out.insert(*i.TabVerw);
         return out;
     }
+    /// The events that have entrants, individual or relay, with the number of entry rows of both.
     std::set<double> enteredEvents(int *rows)
     {
-        std::set<double> out;
-        *rows = int(entriesByKey().size());
+        int relayRows = 0;
+        std::set<double> out = eventsOf(db, u"AtlD28"_qs, &relayRows);
+        *rows = int(entriesByKey().size()) + relayRows;
         for (const Entry &e : entriesByKey())
             if (e.Tnom)
                 out.insert(*e.Tnom);
@@ -906,6 +908,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
         rs.edit();
         rs.setValue(u"Nommer"_qs, m.number);
         rs.update();
+        ++report.rows;
     }
     QHash<long long, std::vector<const Move *>> byOld;
     for (const Move &m : moves)
@@ -924,6 +927,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
                 entries.edit();
                 entries.setValue(u"Nommer"_qs, m->newEntry);
                 entries.update();
+                ++report.rows;
                 break;
             }
     }
@@ -1010,12 +1014,8 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         table = u"AtlD40"_qs;
         int entries = 0;
         const auto &entered = cache().enteredEvents(&entries);
-        // An item whose event still has relay entries stays, or those entries lose their item.
-        const auto relays = eventsOf(m_db, u"AtlD28"_qs);
-        const auto &items = cache().items();
-        for (const Item *i : itemsWithoutEntries(items, entered, entries > 0))
-            if (!i->TabVerw || !relays.count(*i->TabVerw))
-                doomed.insert(i->rowid);
+        for (const Item *i : itemsWithoutEntries(cache().items(), entered, entries > 0))
+            doomed.insert(i->rowid);
         break;
     }
     case 10: {
@@ -1034,6 +1034,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
                 rs.edit();
                 rs.setValue(u"Aktief"_qs, 0);
                 rs.update();
+                ++report.rows;
             }
         }
         break;
@@ -1062,6 +1063,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
             rs.setValue(u"HE"_qs, u"E"_qs);
             rs.setValue(u"Wind"_qs, 0);
             rs.update();
+            ++report.rows;
             items.push_back({0, items[i].TabVerw, 0.0, number, QString::number(number), QString(), last.Tyd});
         }
         break;
@@ -1077,6 +1079,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
                 if (c.groupsLow)
                     rs.setValue(u"Agp"_qs, 1);
                 rs.update();
+                ++report.rows;
             }
         }
         break;
@@ -1087,8 +1090,10 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     default:
         return report;
     }
-    if (!table.isEmpty())
+    if (!table.isEmpty()) {
         deleteRows(m_db, table, doomed, progress);
+        report.rows += int(doomed.size());
+    }
     tx.commit();
     return report;
 }
@@ -1102,13 +1107,15 @@ void clearResultFields(db::Recordset &rs, bool wind)
     rs.setValue(u"Rk"_qs, u" "_qs);
 }
 
-void clearRelayResultsAndMarks(db::Database &meeting)
+int clearRelayResultsAndMarks(db::Database &meeting)
 {
+    int rows = 0;
     db::Recordset relays(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
     for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
         relays.edit();
         clearResultFields(relays, false);
         relays.update();
+        ++rows;
     }
     db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
     for (items.moveFirst(); !items.eof(); items.moveNext()) {
@@ -1116,11 +1123,13 @@ void clearRelayResultsAndMarks(db::Database &meeting)
         items.setValue(u"Invoer"_qs, u" "_qs);
         items.update();
     }
+    return rows;
 }
 
-void removeAllResults(db::Database &meeting, const Progress &progress)
+int removeAllResults(db::Database &meeting, const Progress &progress)
 {
     db::Transaction tx(meeting);
+    int rows = 0;
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
     int done = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -1129,9 +1138,11 @@ void removeAllResults(db::Database &meeting, const Progress &progress)
         rs.edit();
         clearResultFields(rs, true);
         rs.update();
+        ++rows;
     }
-    clearRelayResultsAndMarks(meeting);
+    rows += clearRelayResultsAndMarks(meeting);
     tx.commit();
+    return rows;
 }
 
 } // namespace dovrin::utilities

@@ -40,6 +40,7 @@ struct Listing {
 /// What a repair could not do (athletes of check 14 left without a free number).
 struct RepairReport {
     QStringList notRepaired;
+    int rows = 0; ///< rows deleted, added or changed
 };
 
 struct DataTestCache;
@@ -84,11 +85,13 @@ private:
 
 /// Writes 0 into the result fields of the entry row the recordset stands on and one blank into Rk.
 void clearResultFields(db::Recordset &rs, bool wind);
-/// Clears the results of every relay row and the results-stored mark of every programme item.
-void clearRelayResultsAndMarks(db::Database &meeting);
+/// Clears the results of every relay row and the results-stored mark of every programme item; gives
+/// the number of relay rows.
+int clearRelayResultsAndMarks(db::Database &meeting);
 
 /// Clears every result of the meeting in one transaction: AtlD37 and AtlD28 result fields and the
-/// results-stored mark of every programme item. Throws db::Error after the rollback.
-void removeAllResults(db::Database &meeting, const Progress &progress = {});
+/// results-stored mark of every programme item; gives the number of entry rows cleared. Throws
+/// db::Error after the rollback.
+int removeAllResults(db::Database &meeting, const Progress &progress = {});
 
 } // namespace dovrin::utilities

@@ -84,7 +84,7 @@ QDate readRegisterDate(const QVariant &stored)
     if (!stored.isValid() || stored.isNull())
         return {};
     if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Int) {
-        // A day number of the old engine: days since 30 December 1899.
+        // A stored day number: days since 30 December 1899.
         const double days = stored.toDouble();
         return days > 0 ? QDate(1899, 12, 30).addDays(qint64(days)) : QDate();
     }

@@ -4,6 +4,7 @@
 #include "docs/logo.h"
 #include "docs/table.h"
 #include "docs/units.h"
+#include "utilities/domain/teamworkbook.h"
 
 namespace dovrin::utilities {
 
@@ -84,8 +85,9 @@ void printSourceTeamNotice(docs::PrintControl &vsp, const TeamDocContext &c, con
     const QString heading = tr(l, u"Lys vir span: ", u"Team list for: ") + teamName + u" ("_qs + abbreviation;
     vsp.setBold(true);
     vsp.paragraph(heading + u")\n\n"_qs);
-    vsp.paragraph(tr(l, u"Atlete wat gekies is vir die ", u"Athletes selected for the ") + c.newName + u" ("_qs +
-                  c.newAbbreviation + tr(l, u") span", u") team") + u'\n');
+    const NewTeamName named = newTeamName(c.newName, c.newAbbreviation, l);
+    vsp.paragraph(tr(l, u"Atlete wat gekies is vir die ", u"Athletes selected for the ") + named.Naam + u" ("_qs +
+                  named.Afkort + tr(l, u") span", u") team") + u'\n');
     vsp.setBold(false);
     vsp.paragraph(u"\n"_qs);
     std::vector<QStringList> gathered;
@@ -115,7 +117,8 @@ docs::ExportResult printTeamList(docs::PrintControl &vsp, const TeamDocContext &
     printLogoHeader(vsp, c, 4.0);
     printDateLine(vsp, c);
     vsp.setBold(true);
-    vsp.paragraph(tr(l, u"Lys vir span: ", u"List for team: ") + c.newName + u" ("_qs + c.newAbbreviation + u")\n"_qs);
+    const NewTeamName named = newTeamName(c.newName, c.newAbbreviation, l);
+    vsp.paragraph(tr(l, u"Lys vir span: ", u"List for team: ") + named.Naam + u" ("_qs + named.Afkort + u")\n"_qs);
     vsp.setBold(false);
     vsp.paragraph(u"\n"_qs);
     auto t = table(u"<3.5cm|<1.7cm|<1.6cm|<1.6cm|<3.5cm|<4.5cm|<4.5cm|<2.5cm"_qs,

@@ -74,7 +74,7 @@ int TeamMailRun::handedOver() const
 {
     int n = 0;
     for (const auto &t : teams)
-        n += t.handedOver;
+        n += t.kind == TeamMailOutcome::Kind::HandedOver ? 1 : 0;
     return n;
 }
 
@@ -111,10 +111,9 @@ TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSele
         TeamMailOutcome out;
         out.Naam = row.Naam;
         out.Afkort = row.Afkort;
-        QStringList usable;
         for (const QString &a : office::splitAddresses(row.Epos))
-            (office::checkAddress(a) == office::AddressProblem::None ? usable : out.refused) << a;
-        if (usable.isEmpty()) {
+            (office::checkAddress(a) == office::AddressProblem::None ? out.addresses : out.refused) << a;
+        if (out.addresses.isEmpty()) {
             out.kind = TeamMailOutcome::Kind::NoAddress;
             run.teams.push_back(out);
             continue;
@@ -128,15 +127,10 @@ TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSele
             run.teams.push_back(out);
             continue;
         }
-        for (const QString &address : usable) {
-            const office::MailResult r = mail.send({address, teamMailSubject(c.language), message, {path}});
-            if (r.ok()) {
-                ++out.handedOver;
-            } else if (out.kind == TeamMailOutcome::Kind::HandedOver) {
-                out.kind = TeamMailOutcome::Kind::MailFailed;
-                out.failedAddress = address;
-                out.mailResult = r;
-            }
+        const office::MailResult r = mail.send({out.addresses, teamMailSubject(c.language), message, {path}});
+        if (!r.ok()) {
+            out.kind = TeamMailOutcome::Kind::MailFailed;
+            out.mailResult = r;
         }
         run.teams.push_back(out);
     }
@@ -146,8 +140,10 @@ TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSele
 QString teamMailSummary(Language l, const TeamMailRun &run)
 {
     const int n = run.handedOver();
-    QString text = n == 1 ? tr(l, u"1 e-pos is aan die e-posprogram oorhandig.", u"1 mail was handed to the mail program.")
-                          : tr(l, u"%1 e-posse is aan die e-posprogram oorhandig.", u"%1 mails were handed to the mail program.")
+    QString text = n == 1 ? tr(l, u"Die lys van 1 span is aan die e-posprogram oorhandig.",
+                               u"The list of 1 team was handed to the mail program.")
+                          : tr(l, u"Die lyste van %1 spanne is aan die e-posprogram oorhandig.",
+                               u"The lists of %1 teams were handed to the mail program.")
                                 .arg(n);
     QStringList missed, notUsed;
     for (const auto &t : run.teams) {
@@ -174,7 +170,7 @@ QString teamMailSummary(Language l, const TeamMailRun &run)
                     ? tr(l, u"die e-posprogram (xdg-email) kon nie begin word nie",
                          u"the mail program (xdg-email) could not be started")
                     : tr(l, u"die e-posprogram het die boodskap nie aanvaar nie", u"the mail program did not take the message");
-            (t.handedOver > 0 ? notUsed : missed) << team + u": "_qs + oneLine(t.failedAddress) + u" - "_qs + why;
+            missed << team + u": "_qs + oneLine(t.addresses.join(u"; "_qs)) + u" - "_qs + why;
             break;
         }
         }

@@ -45,22 +45,22 @@ struct TeamMailRow {
 /// What became of one team's mail.
 struct TeamMailOutcome {
     enum class Kind {
-        HandedOver,     ///< its list went to the mail program for every usable address
+        HandedOver,     ///< its list went to the mail program, to all its usable addresses in one mail
         NoAddress,      ///< no usable address: skipped
         DocumentFailed, ///< its list could not be written: skipped
-        MailFailed,     ///< the mail program refused or could not be started for an address
+        MailFailed,     ///< the mail program refused or could not be started
     };
     Kind kind = Kind::HandedOver;
     QString Naam, Afkort;
     QStringList refused;           ///< addresses of the team not used (no "@", a line break, ...)
-    QString failedAddress;         ///< with MailFailed
+    QStringList addresses;         ///< the usable addresses its mail went to, or was meant for
     office::MailResult mailResult; ///< with MailFailed
     docs::ExportResult document;   ///< with DocumentFailed
-    int handedOver = 0;            ///< messages handed to the mail program for this team
 };
 
 struct TeamMailRun {
     std::vector<TeamMailOutcome> teams;
+    /// Teams whose mail went to the mail program.
     int handedOver() const;
 };
 
@@ -73,13 +73,13 @@ docs::ExportResult printTeamMailList(docs::PrintControl &vsp, const TeamDocConte
 QString teamMailSubject(Language l);
 
 /// Mails each marked team its list: the list is written into a folder of its own under `folder`,
-/// one message per usable address of the team is handed to the mail program. A team that fails
-/// does not stop the others.
+/// and one message to all usable addresses of the team is handed to the mail program. A team that
+/// fails does not stop the others.
 TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSelection &team, const TeamDocContext &c,
                           const QString &message, const QString &folder, const office::MailHandOff &mail);
 
-/// The closing message: how many mails were handed over, and each team that got none, or not to
-/// every address, with the reason.
+/// The closing message: how many teams' mails were handed over, and each team that got none, or
+/// not to every address, with the reason.
 QString teamMailSummary(Language l, const TeamMailRun &run);
 
 } // namespace dovrin::utilities

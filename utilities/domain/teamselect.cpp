@@ -22,8 +22,6 @@ int compareText(const QString &a, const QString &b)
 
 template <typename T> int cmp(const T &a, const T &b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-QString num(double v) { return points::plainNumberText(v); }
-
 struct Candidate {
     int athlete = 0; // running number in the source team
     long long team = 0;

@@ -24,29 +24,39 @@ int sheetTableColumn(const meet::SheetEvents &table, int age, int type)
 
 } // namespace
 
+NewTeamName newTeamName(const QString &typedName, const QString &typedAbbreviation, Language language)
+{
+    const bool english = language == Language::English;
+    const QString defaultName = english ? u"New Team"_qs : u"Nuwe Span"_qs;
+    NewTeamName out{typedName, typedAbbreviation};
+    // The import refuses a workbook without a team name.
+    if (out.Naam.trimmed().isEmpty())
+        out.Naam = defaultName;
+    if (typedAbbreviation.trimmed().size() <= 1) {
+        if (typedName.size() < 3)
+            out.Naam = defaultName;
+        if (typedAbbreviation.size() < 3)
+            out.Afkort = english ? u"New"_qs : u"Nuut"_qs;
+    }
+    return out;
+}
+
 NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder, const NewTeamBoxes &boxes,
                                 SourceShown shown, bool usePB, Language language)
 {
     NewTeamWorkbook out;
     meet::ExportTeam &team = out.team;
-    team.Naam = boxes.Naam;
-    team.Afkort = boxes.Afkort;
-    team.Bestuurder = boxes.Bestuurder;
-    team.Tel = boxes.Tel;
-    team.Fax = boxes.Fax;
+    const NewTeamName named = newTeamName(boxes.Naam, boxes.Afkort, language);
+    team.Naam = named.Naam;
+    team.Afkort = named.Afkort;
+    // The boxes start with one blank: a box left so holds nothing for the team sheet.
+    team.Bestuurder = boxes.Bestuurder.trimmed().isEmpty() ? QString() : boxes.Bestuurder;
+    team.Tel = boxes.Tel.trimmed().isEmpty() ? QString() : boxes.Tel;
+    team.Fax = boxes.Fax.trimmed().isEmpty() ? QString() : boxes.Fax;
     const bool english = language == Language::English;
     QString base = boxes.Afkort.trimmed();
-    const QString defaultName = english ? u"New Team"_qs : u"Nuwe Span"_qs;
-    // The import refuses a workbook without a team name.
-    if (team.Naam.trimmed().isEmpty())
-        team.Naam = defaultName;
-    if (base.size() <= 1) {
-        if (boxes.Naam.size() < 3)
-            team.Naam = defaultName;
-        if (boxes.Afkort.size() < 3)
-            team.Afkort = english ? u"New"_qs : u"Nuut"_qs;
+    if (base.size() <= 1)
         base = team.Afkort.trimmed();
-    }
     out.fileBase = safeFileBase(base, english ? u"New"_qs : u"Nuut"_qs);
 
     std::optional<int> lastKey[2]; // boys, girls

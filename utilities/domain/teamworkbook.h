@@ -15,6 +15,13 @@ struct NewTeamBoxes {
     QString Naam, Afkort, Bestuurder, Tel, Fax;
 };
 
+/// The new team's name and abbreviation as every output names it: as typed, or "Nuwe Span" and
+/// "Nuut" ("New Team", "New") where the boxes are blank or too short to name a team.
+struct NewTeamName {
+    QString Naam, Afkort;
+};
+NewTeamName newTeamName(const QString &typedName, const QString &typedAbbreviation, Language language);
+
 /// Where an athlete's source team shows in the workbook (optSId 0..4).
 enum class SourceShown { None, Number, AfterName, AfterSurname, AfterID };
 

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/paths.h"
 #include "db/fields.h"
+#include "db/requiredtables.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
 #include "meet/catalogue.h"
@@ -57,10 +58,10 @@ std::optional<QString> EventTables::eventText(long long nommer, bool english) co
 
 void UtilityData::requireTables(const db::Database &db, std::initializer_list<const char *> tables)
 {
+    QStringList names;
     for (const char *table : tables)
-        if (!db.hasTable(QLatin1String(table)))
-            throw db::Error(db::ErrorKind::TableMissing, db.path(), QLatin1String(table),
-                            u"no such table: "_qs + QLatin1String(table));
+        names << QLatin1String(table);
+    db::requireTables(db, names);
 }
 
 std::unique_ptr<db::Database> UtilityData::openReference(const QString &name, std::initializer_list<const char *> tables)

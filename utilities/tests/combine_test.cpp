@@ -84,11 +84,12 @@ TEST_F(Combine, CarriesTeamsAthletesAndEntriesAlongTheMapping)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Spanno"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"Oud"_qs, u"Span"_qs}),
               (QStringList{u"7|1| jan |SMIT|15|7003"_qs, u"7|2|Piet|Bos|14|"_qs, u"7|3|Koos|Nel|14|"_qs,
                            u"8|5|Sara|Vos|14|"_qs}));
-    // Overwritten results keep the main file's PB; the renumbered athlete's entries follow it.
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs}),
-              (QStringList{u"7001|%1|0|11.9|1|12.40"_qs.arg(e100), u"7002|%1|0|13.0|3|12.40"_qs.arg(e100),
-                           u"7001|%1|0|5.4|1|<null>"_qs.arg(eLong),
-                           u"7003|%1|4|12.8|1|<null>"_qs.arg(e100), u"8005|%1|0|14.1|4|<null>"_qs.arg(e100)}));
+    // Overwritten results keep the main file's PB; the renumbered athlete's entries follow it; added
+    // entries have no PB, stored as every other writer stores none.
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs}),
+              (QStringList{u"7001|%1|0|11.9|1|12.40|12.4"_qs.arg(e100), u"7002|%1|0|13.0|3|12.40|12.4"_qs.arg(e100),
+                           u"7001|%1|0|5.4|1|0|0.0"_qs.arg(eLong),
+                           u"7003|%1|4|12.8|1|0|0.0"_qs.arg(e100), u"8005|%1|0|14.1|4|0|0.0"_qs.arg(e100)}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{});
     EXPECT_EQ(s.teamsAdded, 1);
     EXPECT_EQ(s.athletesAdded, 2);

@@ -100,9 +100,52 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"7001"_qs, u"8004"_qs}));
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
-    // The labels keep the last athlete carried.
-    EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Hawks (HAW)"_qs);
-    EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), u"Piet, Nel"_qs);
+    // The item pass ran last: it names itself and the second file brought no item.
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Toets vir ekstra items"_qs);
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), QString());
+}
+
+TEST_F(CombinePageTest, TheCurrentDataPanelNamesTheActiveFileInTheFormsLanguage)
+{
+    auto page = open();
+    const QString path = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(page->findChild<QLabel *>(u"Label18"_qs)->text(), u"Huidige data:"_qs);
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblCurrentPath"_qs)->text(), path);
+    m_language = Language::English;
+    page->retranslate();
+    EXPECT_EQ(page->findChild<QLabel *>(u"Label18"_qs)->text(), u"Current Data:"_qs);
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblCurrentPath"_qs)->text(), path);
+}
+
+TEST_F(CombinePageTest, TheCleanUpPassesNameThemselves)
+{
+    second().item(1, event(13, false), 0, u"09:00"_qs);
+    std::vector<std::pair<CombineStep, int>> seen;
+    CombineOptions o;
+    o.selectByTable = o.removeResults = o.removeAthletesWithoutEntries = true;
+    load();
+    combineMeetings(meeting(), *m_second, mapTeams(meeting(), *m_second), load().events(), o, {}, {},
+                    [&](CombineStep pass, int added) { seen.emplace_back(pass, added); });
+    EXPECT_EQ(seen, (std::vector<std::pair<CombineStep, int>>{{CombineStep::Items, 0}, {CombineStep::Items, 1},
+                                                              {CombineStep::Selection, 0}, {CombineStep::Results, 0},
+                                                              {CombineStep::Athletes2, 0}}));
+    // The clean-up passes speak Afrikaans on both forms.
+    for (Language l : {Language::Afrikaans, Language::English})
+        EXPECT_EQ((QStringList{passText(CombineStep::Selection, l), passText(CombineStep::Results, l),
+                               passText(CombineStep::Athletes2, l)}),
+                  (QStringList{u"Verwyder ekstra uitslae"_qs, u"Verwyder prestasies"_qs, u"Verwyder ekstra atlete"_qs}));
+    EXPECT_EQ(passText(CombineStep::Items, Language::English), u"Check for extra events."_qs);
+
+    // The page shows them: the item count after the item pass on the English form.
+    m_second->exec(u"DELETE FROM AtlD40"_qs);
+    second().item(2, event(14, false), 0, u"10:00"_qs);
+    auto page = open(Language::English);
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    test::MessageAnswers answers({QMessageBox::Yes});
+    button(page.get(), "cmdKombi")->click();
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Check for extra events."_qs);
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), u" 1 events added"_qs);
 }
 
 TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
@@ -250,7 +293,7 @@ TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
     tabs->setCurrentWidget(transfer);
     EXPECT_EQ(test::mnemonicProblems(&form), QStringList());
     form.setLanguage(Language::English);
-    EXPECT_EQ(tabs->tabText(tabs->indexOf(transfer)), u"Tab 5"_qs);
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(transfer)), u"Data"_qs); // never the design name "Tab 5"
     EXPECT_FALSE(transfer->chooser()->isVisible());
     EXPECT_TRUE(transfer->dataLabel()->isVisible());
 }

@@ -155,17 +155,27 @@ TEST_F(Checks, ProgrammeItems)
     const int e = event(12, false), relay = 900, lonely = event(13, false);
     build().team(1, u"Een"_qs, u"E"_qs).relay(1, relay);
     build().entry(1001, e, 4);
-    // Items without entries: the relay item stays in the repair while relay entries need it.
+    // A relay item with relay entries is entered; deleting it would lose them.
     build().item(1, e, 4, u"09:00"_qs).item(2, relay).item(3, lonely, 2, u"10:00"_qs).item(4, 2999).item(5, 3000);
-    EXPECT_EQ(count(9), 4);
-    EXPECT_EQ(rows(9).front(), (QStringList{u"2"_qs, u" "_qs}));
-    EXPECT_EQ(rows(9)[1], (QStringList{u"3"_qs, u" "_qs, u"100m o13"_qs}));
+    EXPECT_EQ(count(9), 3);
+    EXPECT_EQ(rows(9).front(), (QStringList{u"3"_qs, u" "_qs, u"100m o13"_qs}));
     EXPECT_EQ(count(10), 1);
     EXPECT_EQ(rows(10), (std::vector<QStringList>{{u"5"_qs, u" "_qs}}));
     repair(10);
     EXPECT_EQ(count(10), 0);
     repair(9);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+}
+
+TEST_F(Checks, RelayEntriesAloneMakeTheEmptyFinalStandOut)
+{
+    const int relayA = 900, relayB = 901, relayC = 902, empty = event(13, false);
+    build().team(1, u"Een"_qs, u"E"_qs).relay(1, relayA).relay(1, relayB, 0, 50.1).relay(1, relayC);
+    build().item(1, relayA).item(2, relayB).item(3, relayC).item(4, empty, 0, u"10:00"_qs);
+    EXPECT_EQ(count(9), 1);
+    EXPECT_EQ(rows(9), (std::vector<QStringList>{{u"4"_qs, u" "_qs, u"100m o13"_qs}}));
+    repair(9);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
 }
 
 TEST_F(Checks, HeatsWithoutAFinal)

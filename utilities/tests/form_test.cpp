@@ -2,9 +2,12 @@
 
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
+#include "ui/preview/frmpp.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -136,8 +139,9 @@ TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
             for (int j = 0; j < i; ++j) {
                 const QString other = buttons[j]->text();
                 const int at = other.indexOf(u'&');
-                if (at >= 0 && other.at(at + 1).toLower() == text.at(amp + 1).toLower())
+                if (at >= 0 && other.at(at + 1).toLower() == text.at(amp + 1).toLower()) {
                     EXPECT_FALSE(together(pages(buttons[i]), pages(buttons[j]))) << text.toStdString() << " and " << other.toStdString();
+                }
             }
         }
     }
@@ -209,4 +213,75 @@ TEST_F(Form, ResultsGoOnlyAfterYes)
     MessageAnswer yes(QMessageBox::Yes);
     form->RemoveAllResults();
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"0"_qs});
+}
+
+TEST_F(Form, ReturningFromThePreviewOrHelpOpensTheDataAnew)
+{
+    build().settings(u"Opm"_qs, u"Voor"_qs);
+    auto form = open();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLabel *meet = form->findChild<QLabel *>(u"lblMeet"_qs);
+    // Each step's window events are handled before the next, as a person's clicks are.
+    const auto away = [&](QWidget *other) {
+        if (other)
+            other->show();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(other);
+        QApplication::processEvents();
+        if (other)
+            other->hide();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+    };
+    ASSERT_TRUE(meet->text().startsWith(u"Voor"_qs)) << meet->text().toStdString();
+
+    exec(u"UPDATE AtlD00 SET Opm = 'Na die voorskou'"_qs);
+    away(form->preview());
+    EXPECT_TRUE(meet->text().startsWith(u"Na die voorskou"_qs)) << meet->text().toStdString();
+
+    exec(u"UPDATE AtlD00 SET Opm = 'Na die hulp'"_qs);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->teamSelectPage());
+    button(form.get(), "cmdHelp5")->click();
+    QWidget *help = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("dovrin::utilities::FrmHelpA"))
+            help = w;
+    ASSERT_NE(help, nullptr);
+    away(help);
+    EXPECT_TRUE(meet->text().startsWith(u"Na die hulp"_qs)) << meet->text().toStdString();
+
+    // Another application, or edits not yet stored, leave the form as it is.
+    exec(u"UPDATE AtlD00 SET Opm = 'Later'"_qs);
+    away(nullptr);
+    EXPECT_TRUE(meet->text().startsWith(u"Na die hulp"_qs)) << meet->text().toStdString();
+    button(form.get(), "cmdBSkoon")->click(); // the blank template, in the grids only
+    ASSERT_TRUE(form->officialsPage()->unsaved().isDirty());
+    const int rows = grid(form.get(), "flxBeam_0")->rows();
+    away(form->preview());
+    EXPECT_TRUE(meet->text().startsWith(u"Na die hulp"_qs)) << meet->text().toStdString();
+    EXPECT_EQ(grid(form.get(), "flxBeam_0")->rows(), rows);
+}
+
+TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().entry(1001, 5, 0, 11.3, 1).entry(1001, 6, 0, 12.1, 2);
+    auto form = open(Language::English);
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
+    form->RunDataTests();
+    form->RepairMarkedErrors(); // the team without athletes goes
+    EXPECT_EQ(form->statusText(), u"Repair: 1 checks repaired, 1 rows changed in %1."_qs.arg(file));
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        form->RemoveAllResults();
+    }
+    EXPECT_TRUE(form->statusText().startsWith(u"All results removed: "_qs)) << form->statusText().toStdString();
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_TRUE(form->statusText().startsWith(u"Alle uitslae verwyder: "_qs)) << form->statusText().toStdString();
+    form->ShowAgeAdjustment();
+    button(form.get(), "cmdOudOp")->click();
+    EXPECT_TRUE(form->statusText().startsWith(u"Ouderdomme aangepas: "_qs)) << form->statusText().toStdString();
 }

@@ -148,8 +148,9 @@ TEST(HistoryImport, CountedResultsAndTheirTexts)
     for (const Case &c : cases) {
         const MeetingResult r{101, c.level, c.pres, 2, 0};
         EXPECT_EQ(IsHistoryResult(r), c.counts) << c.level.toString().toStdString();
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(meetingResultText(r, 2), QString::fromUtf16(c.text));
+        }
     }
     EXPECT_EQ(importedBirthDate(QDate(2010, 5, 1), 13), u"01/01/1997"_qs);
 }

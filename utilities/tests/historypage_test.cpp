@@ -320,3 +320,37 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty())
         docs::writePdf(*preview->document(), QDir(folder).filePath(u"history-report.pdf"_qs));
 }
+
+TEST_F(Pages, ALanguageSwitchRendersTheResultsAndMarksAreNoEdits)
+{
+    twoAthletes();
+    auto form = open();
+    ui::Grid *items = grid(form.get(), "flxItems");
+    ASSERT_EQ(items->textMatrix(1, 0), u"100m o13 (S-13)"_qs);
+    form->setLanguage(Language::English);
+    EXPECT_EQ(items->textMatrix(1, 0), u"100m o13 (B-13)"_qs);
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(items->textMatrix(1, 0), u"100m o13 (S-13)"_qs);
+
+    // Marking athletes changes nothing stored: reading the report asks nothing.
+    test::MessageAnswers answers;
+    button(form.get(), "cmdMerk1")->click();
+    button(form.get(), "cmdDlees")->click();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" | "_qs).toStdString();
+    EXPECT_FALSE(form->historyPage()->unsaved().isDirty());
+}
+
+TEST_F(Pages, RegisteringAndLinkingSayWhatWasStored)
+{
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+    build().entry(1001, 230, 0, 12.5, 1);
+    twoAthletes();
+    auto form = open(Language::English);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    grid(form.get(), "flxBAtleet")->setTextMatrix(1, 2, u"x"_qs);
+    button(form.get(), "cmdRegistreer")->click();
+    EXPECT_EQ(form->statusText(), u"1 athletes with 1 results registered as new data."_qs);
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(form->statusText(), u"1 atlete met 1 uitslae as nuwe data geregistreer."_qs);
+}

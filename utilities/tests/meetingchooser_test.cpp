@@ -54,7 +54,7 @@ TEST_F(Chooser, ShowsAMeetingOrInvalidAndAValidChoiceReplacesAll)
 
     c->showFolder(m_other.path());
     // A text file, and a database whose settings table has no row, are no meeting files.
-    for (const QString name : {u"notes.txt"_qs, u"Leeg.mdb"_qs}) {
+    for (const QString &name : {u"notes.txt"_qs, u"Leeg.mdb"_qs}) {
         ASSERT_TRUE(c->chooseFile(name));
         EXPECT_EQ(values(*c, 4), (QStringList{u"Ongeldig"_qs, u"Ongeldig"_qs, u"Ongeldig"_qs, QString()})) << name.toStdString();
         EXPECT_TRUE(c->chosenPath().isEmpty());

@@ -47,6 +47,13 @@ TEST(OpenerFailures, NameWhatIsMissingAndCreateNothing)
          db::ErrorKind::NoCurrentRecord, u"Prog"_qs},
         {"meeting table", [](Folder &f) { f.open(u"Kvd00.mdb"_qs)->exec(u"DROP TABLE AtlD61"_qs); }, db::ErrorKind::TableMissing,
          u"AtlD61"_qs},
+        {"meeting tables",
+         [](Folder &f) {
+             auto m = f.open(u"Kvd00.mdb"_qs);
+             m->exec(u"DROP TABLE AtlD30"_qs);
+             m->exec(u"DROP TABLE AtlD37"_qs);
+         },
+         db::ErrorKind::TableMissing, u"AtlD30, AtlD37"_qs},
         {"history file", [](Folder &f) { QFile::remove(f.file(u"Kvd02.mdb"_qs)); }, db::ErrorKind::FileMissing, QString()},
         {"officials table", [](Folder &f) { f.open(u"Kvd01.mdb"_qs)->exec(u"DROP TABLE AtlD81"_qs); }, db::ErrorKind::TableMissing,
          u"AtlD81"_qs},

@@ -80,6 +80,13 @@ TEST_F(TeamDocsTest, TeamListInEitherOrder)
     const QStringList en = test::flowLines(*vsp.document());
     EXPECT_EQ(en[1], u"List for team: Distrik (DI)"_qs);
     EXPECT_EQ(en[3], u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs);
+    // Boxes left as they start name the team as its workbook does, in both languages.
+    c.newName = c.newAbbreviation = u" "_qs;
+    printTeamList(vsp, c, sel, 1);
+    EXPECT_EQ(test::flowLines(*vsp.document())[1], u"List for team: New Team (New)"_qs);
+    c.language = Language::Afrikaans;
+    printTeamList(vsp, c, sel, 1);
+    EXPECT_EQ(test::flowLines(*vsp.document())[1], u"Lys vir span: Nuwe Span (Nuut)"_qs);
 }
 
 TEST_F(TeamDocsTest, NoticesPerSourceTeamWithContinuationPages)

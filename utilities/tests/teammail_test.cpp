@@ -147,7 +147,7 @@ TEST_F(TeamMailTest, ListOfOneTeamHoldsOnlyItsOwnBlock)
     EXPECT_EQ(test::flowLines(*vsp.document()).mid(3), QStringList{u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs});
 }
 
-TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListAndOneMailPerUsableAddress)
+TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListInOneMailToAllItsAddresses)
 {
     QFile notices(QDir(data.path()).filePath(u"Spanlys.doc"_qs));
     ASSERT_TRUE(notices.open(QIODevice::WriteOnly));
@@ -160,9 +160,9 @@ TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListAndOneMailPerUsableAddress)
                                           {u"Delta"_qs, u"DEL"_qs, u"-x@y.za"_qs}};
     const TeamMailRun run = mailTeamLists(marked, sel, c, u"Kyk asb. na."_qs, temp.path(), fake());
 
-    ASSERT_EQ(calls.size(), 3u);
-    const QStringList to{calls[0].arguments.last(), calls[1].arguments.last(), calls[2].arguments.last()};
-    EXPECT_EQ(to, (QStringList{u"alfa@x.za"_qs, u"sport@alfa.za"_qs, u"c@x.za"_qs}));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].arguments.mid(7), (QStringList{u"alfa@x.za"_qs, u"sport@alfa.za"_qs}));
+    EXPECT_EQ(calls[1].arguments.mid(7), QStringList{u"c@x.za"_qs});
     for (const Call &call : calls) {
         EXPECT_EQ(call.program, u"xdg-email"_qs);
         EXPECT_EQ(call.arguments.mid(0, 5),
@@ -170,9 +170,8 @@ TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListAndOneMailPerUsableAddress)
         EXPECT_TRUE(attachment(call).startsWith(temp.path()));
         EXPECT_TRUE(attachment(call).endsWith(u"/Spanlys.doc"_qs));
     }
-    EXPECT_EQ(attachment(calls[0]), attachment(calls[1]));
-    EXPECT_NE(attachment(calls[0]), attachment(calls[2])) << "each team's list in a file of its own";
-    QFile alfa(attachment(calls[0])), charlie(attachment(calls[2]));
+    EXPECT_NE(attachment(calls[0]), attachment(calls[1])) << "each team's list in a file of its own";
+    QFile alfa(attachment(calls[0])), charlie(attachment(calls[1]));
     ASSERT_TRUE(alfa.open(QIODevice::ReadOnly));
     ASSERT_TRUE(charlie.open(QIODevice::ReadOnly));
     const QByteArray alfaText = alfa.readAll(), charlieText = charlie.readAll();
@@ -181,7 +180,7 @@ TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListAndOneMailPerUsableAddress)
     ASSERT_TRUE(notices.open(QIODevice::ReadOnly));
     EXPECT_EQ(notices.readAll(), "saved notices") << "the saved notices are never overwritten";
 
-    EXPECT_EQ(run.handedOver(), 3);
+    EXPECT_EQ(run.handedOver(), 2);
     using Kind = TeamMailOutcome::Kind;
     ASSERT_EQ(run.teams.size(), 4u);
     EXPECT_EQ(run.teams[1].kind, Kind::NoAddress);
@@ -189,7 +188,7 @@ TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListAndOneMailPerUsableAddress)
     EXPECT_EQ(run.teams[2].refused, QStringList{u"bestuurder"_qs});
     EXPECT_EQ(run.teams[3].kind, Kind::NoAddress);
     EXPECT_EQ(teamMailSummary(Language::Afrikaans, run),
-              u"3 e-posse is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\n"
+              u"Die lyste van 2 spanne is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\n"
               u"Bravo (BRA): geen e-posadres nie\r\n"
               u"Delta (DEL): geen bruikbare e-posadres nie (\"-x@y.za\")\r\n\r\n"
               u"Nie aan elke adres nie:\r\nCharlie (CHA): \"bestuurder\" is nie gebruik nie"_qs);
@@ -211,7 +210,7 @@ TEST_F(TeamMailTest, OneTeamFailingDoesNotStopTheOthers)
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(run.handedOver(), 1);
     const QString en = teamMailSummary(Language::English, run);
-    EXPECT_TRUE(en.startsWith(u"1 mail was handed to the mail program.\r\n\r\nNo mail for:\r\nAlfa (ALF): the list could not be written ("_qs))
+    EXPECT_TRUE(en.startsWith(u"The list of 1 team was handed to the mail program.\r\n\r\nNo mail for:\r\nAlfa (ALF): the list could not be written ("_qs))
         << en.toStdString();
     EXPECT_TRUE(en.endsWith(u"Bravo (BRA): b@x.za - the mail program (xdg-email) could not be started"_qs)) << en.toStdString();
 }

@@ -150,7 +150,7 @@ TEST_F(MailPanel, SendHandsEachMarkedTeamItsListAndSaysHowManyWentToTheMailProgr
     EXPECT_EQ(calls[0][4], u"Sien aangeheg."_qs);
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.texts[0],
-              u"2 e-posse is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\nAlfa (ALF): geen e-posadres nie"_qs);
+              u"Die lyste van 2 spanne is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\nAlfa (ALF): geen e-posadres nie"_qs);
 }
 
 TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)

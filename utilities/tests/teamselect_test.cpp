@@ -47,7 +47,7 @@ protected:
     void athlete(int team, int running, const QString &naam, const QString &van)
     {
         if (!rows.team(team))
-            rows.teams.push_back({team, u"T"_qs + QString::number(team)});
+            rows.teams.push_back({team, u"T"_qs + QString::number(team), {}});
         rows.athletes.push_back({team, running, naam, van, u"id"_qs + naam, int(rows.athletes.size())});
     }
     void entry(long long nommer, int event, int place, double pres = 10, double points = 0, int level = 0, const QString &rk = {})
@@ -282,7 +282,7 @@ TEST_F(TeamSelectTest, TheThreeOrders)
     athlete(1, 1, u"anna"_qs, u"Smit"_qs);
     athlete(1, 2, u"Ben"_qs, u"de Wet"_qs);
     athlete(2, 1, u"Carla"_qs, u"Botha"_qs);
-    rows.teams = {{2, u"ab"_qs}, {1, u"Zz"_qs}};
+    rows.teams = {{2, u"ab"_qs, {}}, {1, u"Zz"_qs, {}}};
     crit.maxEvents = 5;
     entry(1001, ev(kLong, 12, true), 1);
     entry(1002, ev(k100, 13), 2);

@@ -55,6 +55,18 @@ TEST(TeamWorkbook, DefaultsAndFileNames)
     }
 }
 
+TEST(TeamWorkbook, ContactBoxesLeftBlankStayEmpty)
+{
+    NewTeamBoxes b = boxes(u"Distrik"_qs, u"DIST"_qs);
+    b.Bestuurder = b.Tel = b.Fax = u" "_qs; // as the boxes start
+    NewTeamWorkbook w = newTeamWorkbook({}, false, b, SourceShown::None, false, Language::Afrikaans);
+    EXPECT_EQ((QStringList{w.team.Bestuurder, w.team.Tel, w.team.Fax}), (QStringList{QString(), QString(), QString()}));
+    b.Bestuurder = u"Mnr Botha"_qs;
+    b.Tel = u" 021 555 "_qs;
+    w = newTeamWorkbook({}, false, b, SourceShown::None, false, Language::Afrikaans);
+    EXPECT_EQ((QStringList{w.team.Bestuurder, w.team.Tel, w.team.Fax}), (QStringList{u"Mnr Botha"_qs, u" 021 555 "_qs, QString()}));
+}
+
 TEST(TeamWorkbook, NameOrderSharesRowsEventOrderDoesNot)
 {
     // Jan (key 0) runs 100m and 200m; Ann is a girl; Piet (32) stands in the row of 30; Klein (5)

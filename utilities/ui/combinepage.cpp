@@ -70,9 +70,14 @@ void CombinePage::build()
     m_currentPanel = new QWidget(m_frame1);
     m_currentPanel->setObjectName(u"fraSoek_1"_qs);
     auto *cp = new QVBoxLayout(m_currentPanel);
-    m_currentLabel = new QLabel(u"Current Data:"_qs, m_currentPanel);
+    m_currentLabel = new QLabel(m_currentPanel);
     m_currentLabel->setObjectName(u"Label18"_qs);
     cp->addWidget(m_currentLabel);
+    m_currentPath = new QLabel(m_currentPanel);
+    m_currentPath->setObjectName(u"lblCurrentPath"_qs);
+    m_currentPath->setWordWrap(true);
+    m_currentPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cp->addWidget(m_currentPath);
     cp->addStretch();
     f1->addWidget(m_currentPanel, 1);
     m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame1);
@@ -221,6 +226,7 @@ void CombinePage::retranslate()
                          u"This option is used to combine the results/data of two meetings as a new single meeting"));
     m_frame1->setTitle(t(u" Hoof datastel ", u" Main Data set "));
     m_current->setText(t(u"&Huidige data", u"&Current data"));
+    m_currentLabel->setText(t(u"Huidige data:", u"Current Data:"));
     m_onDisk->setText(t(u"Data in &stoor", u"Data on &disk"));
     m_frame5->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
     m_existsLabel->setText(t(u"Indien data reeds bestaan:", u"If the data exsist in both, use:"));
@@ -247,6 +253,7 @@ void CombinePage::retranslate()
 
 void CombinePage::activate()
 {
+    m_currentPath->setText(native(m_data.ActiveDataPath()));
     setMainDataSet(m_data.ActiveDataPath());
 }
 
@@ -362,10 +369,21 @@ void CombinePage::CombineDataSets()
         m_lblSpn->setText(team + u" ("_qs + abbreviation + u')');
         m_lblAtl->setText(name + u", "_qs + surname);
     };
+    const auto passShown = [this](CombineStep pass, int itemsAdded) {
+        m_lblSpn->setText(passText(pass, language()));
+        if (pass == CombineStep::Items)
+            m_lblAtl->setText(itemsAdded == 0 ? QString()
+                                              : u' ' + QString::number(itemsAdded) + t(u" items bygevoeg", u" events added"));
+        else if (pass == CombineStep::Selection)
+            m_lblAtl->setText(u" "_qs);
+        if (pass == CombineStep::Items && itemsAdded == 0)
+            m_bar->setValue(0);
+        m_fraKombi->repaint();
+    };
     std::optional<CombineSummary> summary;
     try {
         ui::BusyCursor busy;
-        summary = combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress, shown);
+        summary = combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress, shown, passShown);
     } catch (const CombineError &e) {
         closeMapping();
         ui::showError(this, language(), e,

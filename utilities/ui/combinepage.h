@@ -80,6 +80,7 @@ private:
     QRadioButton *m_onDisk = nullptr;
     QWidget *m_currentPanel = nullptr;
     QLabel *m_currentLabel = nullptr;
+    QLabel *m_currentPath = nullptr; ///< the active meeting file, which "Huidige data" writes
     MeetingChooser *m_main = nullptr;
     QGroupBox *m_frame5 = nullptr;
     MeetingChooser *m_second = nullptr;

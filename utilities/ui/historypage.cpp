@@ -295,6 +295,18 @@ void HistoryPage::retranslate()
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Prestasie", u"Perform."), t(u"Plek", u"Plc"), t(u"Datum", u"Date"),
                           t(u"Byeenkoms", u"Meeting"), u"ItVerw"_qs, u"AtVerw"_qs, t(u"Tabel", u"Table"), t(u"Span", u"Team")});
     m_items->setAccessibleName(t(u"Uitslae", u"Results"));
+    {
+        // The event names carry the language's gender letters: shown afresh, edits and all kept.
+        ++m_filling;
+        for (int r = 1; r < m_items->rows(); ++r) {
+            bool known = false;
+            const long long itVerw = m_items->textMatrix(r, 5).toLongLong(&known);
+            if (known)
+                if (const auto name = historyEventName(m_data.events(), itVerw, l))
+                    m_items->setTextMatrix(r, 0, *name);
+        }
+        --m_filling;
+    }
     m_new->setText(t(u"N&uut", u"&New"));
     m_delete->setText(t(u"Skr&aap", u"&Delete"));
     m_join->setText(t(u"&Koppel name", u"&Link names"));
@@ -513,12 +525,16 @@ void HistoryPage::JoinHistoryNames()
         return;
     const long long keeper = m_athletes->rowKey(marked[0]);
     const long long duplicate = m_athletes->rowKey(marked[1]);
+    const QString keeperName = m_athletes->textMatrix(marked[0], 0) + u", "_qs + m_athletes->textMatrix(marked[0], 1);
+    const QString duplicateName = m_athletes->textMatrix(marked[1], 0) + u", "_qs + m_athletes->textMatrix(marked[1], 1);
     try {
         HistoryRegister(m_data.history()).JoinHistoryNames(keeper, duplicate);
     } catch (const db::Error &e) {
         writeFailed(e);
         return;
     }
+    emit status({u"Name gekoppel: die uitslae van %1 behoort nou aan %2."_qs.arg(duplicateName, keeperName),
+                 u"Names linked: the results of %1 now belong to %2."_qs.arg(duplicateName, keeperName)});
     ++m_filling;
     m_athletes->removeRowAt(marked[1]);
     --m_filling;
@@ -530,9 +546,14 @@ void HistoryPage::JoinHistoryNames()
 void HistoryPage::markAll()
 {
     m_markToggle = !m_markToggle;
-    ui::Grid::Batch batch(m_athletes);
-    for (int r = 1; r < m_athletes->rows(); ++r)
-        m_athletes->setTextMatrix(r, kAthleteMark, m_markToggle ? kX : QString());
+    // Marks are no edits: the batch's closing notice must not read as a typed name.
+    ++m_filling;
+    {
+        ui::Grid::Batch batch(m_athletes);
+        for (int r = 1; r < m_athletes->rows(); ++r)
+            m_athletes->setTextMatrix(r, kAthleteMark, m_markToggle ? kX : QString());
+    }
+    --m_filling;
 }
 
 void HistoryPage::addResult()
@@ -742,21 +763,33 @@ void HistoryPage::LinkToHistoryAthlete()
         return;
     }
     const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    size_t linked = 0;
     try {
         MeetingHistorySource source(m_data.meeting());
         const auto results = historyResultsFrom(source.results(m_importTeam, number), m_data.settings().Datum, m_data.settings().Opm,
                                                 source.teamAbbreviation(m_importTeam));
         HistoryRegister(m_data.history()).addResults(marked.front(), results);
+        linked = results.size();
     } catch (const db::Error &e) {
         writeFailed(e);
         return;
     }
+    const int target = m_athletes->findRowByKey(marked.front());
+    const QString name = target > 0 ? m_athletes->textMatrix(target, 0) + u", "_qs + m_athletes->textMatrix(target, 1) : QString();
+    emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name),
+                 u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name)});
     if (m_shown == marked.front() && !m_unsaved->isDirty())
         ShowHistoryResults(m_athletes->findRowByKey(marked.front()));
 }
 
 void HistoryPage::RegisterHistoryAthletes()
 {
+    int registered = 0;
+    size_t stored = 0;
+    const auto done = [&] {
+        emit status({u"%1 atlete met %2 uitslae as nuwe data geregistreer."_qs.arg(registered).arg(stored),
+                     u"%1 athletes with %2 results registered as new data."_qs.arg(registered).arg(stored)});
+    };
     try {
         MeetingHistorySource source(m_data.meeting());
         HistoryRegister reg(m_data.history());
@@ -773,13 +806,19 @@ void HistoryPage::RegisterHistoryAthletes()
             const auto results = historyResultsFrom(source.results(m_importTeam, number), date, m_data.settings().Opm, team);
             const QString born = importedBirthDate(date, a->Oud);
             const long long verw = reg.registerAthlete(a->Van, a->Naam, born, results, largestShownReference());
+            ++registered;
+            stored += results.size();
             ++m_filling;
             addAthleteRow({verw, a->Van.trimmed(), a->Naam.trimmed(), born});
             --m_filling;
         }
     } catch (const db::Error &e) {
+        // Each athlete is stored on its own: those before the failure stay registered.
+        done();
         writeFailed(e);
+        return;
     }
+    done();
 }
 
 void HistoryPage::markImportable()

@@ -54,6 +54,12 @@ public:
     /// Stores the athlete whose results are shown, with its results; false after saying why.
     bool SaveHistoryAthlete();
 
+signals:
+    /// What a step that writes the register did, in both languages, for the form's status line.
+    void status(const dovrin::BiText &done);
+
+public:
+
     // The import page.
     void ShowTeamAthletesForHistory(int row);
     void ShowMeetingAthleteResults(int row);

@@ -6,14 +6,17 @@
 #include "ui/preview/frmpp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
+#include "utilities/ui/helpform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace dovrin::utilities {
@@ -95,7 +98,14 @@ void UtilitiesForm::build()
 
     m_meet = new QLabel(this);
     m_meet->setObjectName(u"lblMeet"_qs);
-    layout->addWidget(m_meet);
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"lblStatus"_qs);
+    m_status->setWordWrap(true);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_meet, 1);
+    bottom->addWidget(m_status, 2);
+    layout->addLayout(bottom);
+    connect(m_history, &HistoryPage::status, this, &UtilitiesForm::showStatus);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
@@ -246,7 +256,7 @@ void UtilitiesForm::retranslate()
     m_exit->setText(t(u"&Einde", u"E&xit"));
     m_exit->setToolTip(t(u"Sluit af", u"Close"));
     const char16_t *tabs[6][2] = {{u"Toetse", u"Test"},           {u"Beamptes", u"Officials"},   {u"Spankies", u"Team Select"},
-                                  {u"Geskiedenis", u"History"},   {u"Kombinasies", u"Combine"}, {u"Oordrag", u"Tab 5"}};
+                                  {u"Geskiedenis", u"History"},   {u"Kombinasies", u"Combine"}, {u"Oordrag", u"Data"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
     m_officials->retranslate();
@@ -259,6 +269,7 @@ void UtilitiesForm::retranslate()
     m_transfer->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
+    m_status->setText(m_statusText.in(l));
 
     m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
                            t(u"Herstel metode", u"Repair option"), t(u"Herstel", u"Repair")});
@@ -346,6 +357,35 @@ bool UtilitiesForm::activate()
     m_show->setEnabled(false);
     m_repair->setEnabled(false);
     return ok;
+}
+
+void UtilitiesForm::showStatus(const BiText &done)
+{
+    m_statusText = done;
+    m_status->setText(done.in(language()));
+}
+
+QString UtilitiesForm::statusText() const { return m_status->text(); }
+
+void UtilitiesForm::changeEvent(QEvent *event)
+{
+    ui::BilingualForm::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        // Only a return from the program's own preview or help window opens the data anew; a
+        // message box, or another application, does not.
+        QWidget *now = QApplication::activeWindow();
+        m_returning = qobject_cast<ui::FrmPP *>(now) || qobject_cast<FrmHelpA *>(now);
+        return;
+    }
+    if (!m_returning)
+        return;
+    m_returning = false;
+    // Edits not yet stored are kept: the data is opened anew at the next return without them.
+    if (m_unsaved->isDirty())
+        return;
+    QTimer::singleShot(0, this, [this] { activate(); });
 }
 
 void UtilitiesForm::setPagesEnabled(bool on)
@@ -461,6 +501,7 @@ void UtilitiesForm::RepairMarkedErrors()
     startPass(15);
     DataTest test(m_data.meeting(), m_data.events());
     QStringList failed, notRepaired;
+    int repaired = 0, rows = 0;
     for (int n = 1; n <= DataTest::kRepairable; ++n) {
         const bool marked = !m_checks->textMatrix(n, kMarkCol).isEmpty();
         if (n <= 12 || marked) {
@@ -472,8 +513,11 @@ void UtilitiesForm::RepairMarkedErrors()
         if (!marked)
             continue;
         try {
-            notRepaired += test.repair(n, [this](int d, int t) { progress(d, t); }).notRepaired;
+            const RepairReport report = test.repair(n, [this](int d, int t) { progress(d, t); });
+            notRepaired += report.notRepaired;
+            rows += report.rows;
             m_checks->setTextMatrix(n, kMarkCol, QString());
+            ++repaired;
         } catch (const db::Error &) {
             failed << m_checks->textMatrix(n, 0);
         }
@@ -482,6 +526,9 @@ void UtilitiesForm::RepairMarkedErrors()
     }
     writeTotal();
     endPass();
+    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    showStatus({u"Herstel: %1 toetse herstel, %2 rye verander in %3."_qs.arg(repaired).arg(rows).arg(file),
+                u"Repair: %1 checks repaired, %2 rows changed in %3."_qs.arg(repaired).arg(rows).arg(file)});
     if (!m_checks->textMatrix(DataTest::kFormat, kMarkCol).isEmpty() && m_results[DataTest::kFormat] &&
         m_results[DataTest::kFormat]->kind == CheckResult::Kind::Old)
         ui::inform(this, language(),
@@ -506,8 +553,9 @@ void UtilitiesForm::RemoveAllResults()
                      t(u"Maak seker van rugsteun! Moet die uitslae verwyder word?", u"Ensure that a backup was made! Should the results be removed?"),
                      {}, false)) {
         startPass(1);
+        int rows = 0;
         try {
-            removeAllResults(m_data.meeting(), [this](int d, int t) { progress(d, t); });
+            rows = removeAllResults(m_data.meeting(), [this](int d, int t) { progress(d, t); });
         } catch (const db::Error &e) {
             endPass();
             m_warning->setVisible(false);
@@ -515,6 +563,9 @@ void UtilitiesForm::RemoveAllResults()
             return;
         }
         endPass();
+        const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+        showStatus({u"Alle uitslae verwyder: %1 inskrywings skoongemaak in %2."_qs.arg(rows).arg(file),
+                    u"All results removed: %1 entries cleared in %2."_qs.arg(rows).arg(file)});
     }
     m_warning->setVisible(false);
 }
@@ -534,8 +585,9 @@ void UtilitiesForm::ApplyAgeAdjustment()
         map.push_back({m_ageMap->textMatrix(r, 0), m_ageMap->textMatrix(r, 1)});
     m_ageBar->setVisible(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    AgeAdjustSummary sum;
     try {
-        utilities::ApplyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
+        sum = utilities::ApplyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
             m_ageBar->setMaximum(std::max(t, 1));
             m_ageBar->setValue(d);
         });
@@ -548,6 +600,19 @@ void UtilitiesForm::ApplyAgeAdjustment()
     QApplication::restoreOverrideCursor();
     m_ageBar->setVisible(false);
     m_ageFrame->setVisible(false);
+    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    showStatus({u"Ouderdomme aangepas: %1 atlete verskuif en %2 geskrap, %3 inskrywings verskuif en %4 geskrap in %5."_qs
+                    .arg(sum.athletesMoved)
+                    .arg(sum.athletesDeleted)
+                    .arg(sum.entriesMoved)
+                    .arg(sum.entriesDeleted)
+                    .arg(file),
+                u"Ages adjusted: %1 athletes moved and %2 deleted, %3 entries moved and %4 deleted in %5."_qs
+                    .arg(sum.athletesMoved)
+                    .arg(sum.athletesDeleted)
+                    .arg(sum.entriesMoved)
+                    .arg(sum.entriesDeleted)
+                    .arg(file)});
 }
 
 void UtilitiesForm::PrintDetails()

@@ -53,8 +53,13 @@ public:
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
     int totalRow() const { return 18; }
 
+    /// The status line: what the last step that wrote the data did, in the form's language.
+    void showStatus(const BiText &done);
+    QString statusText() const;
+
 protected:
     void retranslate() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void build();
@@ -72,6 +77,7 @@ private:
     HistoryPage *m_history = nullptr;
     ui::FrmPP *m_preview = nullptr;
     ui::UnsavedWork *m_unsaved = nullptr;
+    bool m_returning = false; ///< the preview or the help window took over from this form
     UtilityData m_data;
     std::array<std::optional<CheckResult>, 16> m_results; // by check 1..15
     std::optional<int> m_total;
@@ -79,6 +85,8 @@ private:
 
     QLabel *m_owner = nullptr;
     QLabel *m_meet = nullptr;
+    QLabel *m_status = nullptr; // lblStatus
+    BiText m_statusText;
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
     TeamSelectPage *m_teamSelect = nullptr;

@@ -265,7 +265,7 @@ TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)
 TEST_F(TwoProgramsTest, AnOlderFileGetsItsLookupIndexWhenItCanAndWorksWithoutItWhenNot)
 {
     const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}},
-                                            {"AtlD99", {{"Tnom", schema::Type::Integer}}, {"Tnom"}}}};
+                                            {"AtlD99", {{"Tnom", schema::Type::Integer}}, {"Tnom"}}}, {}};
     const auto hasIndex = [&](Database &db) {
         return db.scalar(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'AtlD30_key'"_qs).isValid();
     };

@@ -290,8 +290,9 @@ TEST(Layout, LongCellsBreakEachLineAtTheLastBlankThatFits)
     const double room = cm(6) - 2 * PrintControl::CellPadX;
     for (int i = 0; i < lines.size(); ++i) {
         EXPECT_LE(textWidth(pc.font(), lines[i]), room + 0.5) << i;
-        if (i + 1 < lines.size()) // the next line's first word would not have fitted
+        if (i + 1 < lines.size()) { // the next line's first word would not have fitted
             EXPECT_GT(textWidth(pc.font(), lines[i] + u" "_qs + lines[i + 1].section(u' ', 0, 0)), room) << i;
+        }
     }
     EXPECT_EQ(lines.join(u' '), QString(text).replace(u'\t', u"    "_qs)); // a tab measures as four blanks
 }

@@ -25,8 +25,9 @@ TEST(RecordText, ReadsTimesDecimalsAndRefusesTheRest)
     for (const Case &c : cases) {
         const auto v = readRecordText(QString::fromLatin1(c.text), c.tipe);
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text << " type " << c.tipe;
-        if (v)
+        if (v) {
             EXPECT_NEAR(*v, *c.value, 1e-9) << c.text;
+        }
     }
 }
 

@@ -50,26 +50,27 @@ TEST(Mail, HandsTheMessageOverAsAnArgumentList)
         return true;
     });
     // Quotes, semicolons and $() stay texts of their own arguments.
-    const MailResult r = mail.send({u"  a@x.za "_qs, u"Spanlys vir:  \"A\"; $(rm)"_qs, u"Gaan asb\nna."_qs, {file}});
+    const MailResult r = mail.send({{u"  a@x.za "_qs, u" b@y.za"_qs}, u"Spanlys vir:  \"A\"; $(rm)"_qs, u"Gaan asb\nna."_qs, {file}});
     EXPECT_TRUE(r.ok());
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].program, u"xdg-email"_qs);
     EXPECT_EQ(calls[0].arguments, (QStringList{u"--utf8"_qs, u"--subject"_qs, u"Spanlys vir:  \"A\"; $(rm)"_qs,
-                                               u"--body"_qs, u"Gaan asb\nna."_qs, u"--attach"_qs, file, u"a@x.za"_qs}));
+                                               u"--body"_qs, u"Gaan asb\nna."_qs, u"--attach"_qs, file, u"a@x.za"_qs,
+                                               u"b@y.za"_qs}));
 }
 
 TEST(Mail, RefusedAddressesAndMissingAttachmentsStartNothing)
 {
     int started = 0;
     MailHandOff mail([&](const QString &, const QStringList &) { return ++started, true; });
-    MailResult r = mail.send({u"geen adres"_qs, u"S"_qs, u"B"_qs, {}});
+    MailResult r = mail.send({{u"a@x.za"_qs, u"geen adres"_qs}, u"S"_qs, u"B"_qs, {}});
     EXPECT_EQ(r.status, MailResult::Status::Refused);
     EXPECT_EQ(r.problem, AddressProblem::NoAt);
-    r = mail.send({u"a@x.za"_qs, u"S"_qs, u"B"_qs, {u"/no/such/Spanlys.doc"_qs}});
+    r = mail.send({{u"a@x.za"_qs}, u"S"_qs, u"B"_qs, {u"/no/such/Spanlys.doc"_qs}});
     EXPECT_EQ(r.status, MailResult::Status::AttachmentMissing);
     EXPECT_EQ(r.file, u"/no/such/Spanlys.doc"_qs);
     EXPECT_EQ(started, 0);
 
     MailHandOff failing([](const QString &, const QStringList &) { return false; });
-    EXPECT_EQ(failing.send({u"a@x.za"_qs, u"S"_qs, u"B"_qs, {}}).status, MailResult::Status::NotStarted);
+    EXPECT_EQ(failing.send({{u"a@x.za"_qs}, u"S"_qs, u"B"_qs, {}}).status, MailResult::Status::NotStarted);
 }

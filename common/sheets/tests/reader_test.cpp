@@ -112,6 +112,48 @@ TEST(SheetsReader, ReadsALegacyWorkbook)
     EXPECT_EQ(r.text(u"B3"_qs), u"tweede blad"_qs);
 }
 
+// One workbook saved by a spreadsheet program in both formats (LibreOffice Calc: team.fods saved as
+// team.xlsx, and that saved as team.xls, as Calc keeps text results of formulas only then):
+// numbers, times typed to the hundredth, a date, formulas giving a number, a time, a text and an
+// error, and a team workbook's five sheets with its team name (C5) from a formula.
+const QString SameXlsx = QStringLiteral(TEST_DATA_DIR "/team.xlsx");
+const QString SameXls = QStringLiteral(TEST_DATA_DIR "/team.xls");
+
+TEST(SheetsReader, BothFormatsOfOneWorkbookReadAlike)
+{
+    Reader xlsx, xls;
+    ASSERT_TRUE(xlsx.open(SameXlsx)) << xlsx.error().toStdString();
+    ASSERT_TRUE(xls.open(SameXls)) << xls.error().toStdString();
+    ASSERT_EQ(xls.sheetNames(), xlsx.sheetNames());
+    EXPECT_EQ(xlsx.sheetNames(), (QStringList{u"Allerlei"_qs, u"Span"_qs, u"Aflos"_qs, u"Seuns"_qs, u"Dogters"_qs}));
+    for (int sheet = 1; sheet <= xlsx.sheetCount(); ++sheet) {
+        ASSERT_TRUE(xlsx.selectSheet(sheet));
+        ASSERT_TRUE(xls.selectSheet(sheet));
+        EXPECT_EQ(xls.lastRow(), xlsx.lastRow()) << sheet;
+        EXPECT_EQ(xls.lastColumn(), xlsx.lastColumn()) << sheet;
+        for (int r = 1; r <= std::max(xlsx.lastRow(), xls.lastRow()); ++r)
+            for (int c = 1; c <= std::max(xlsx.lastColumn(), xls.lastColumn()); ++c)
+                EXPECT_EQ(xls.text(r, c), xlsx.text(r, c)) << "sheet " << sheet << " row " << r << " column " << c;
+    }
+
+    // What a person typed, in either format.
+    for (Reader *r : {&xlsx, &xls}) {
+        ASSERT_TRUE(r->selectSheet(1));
+        EXPECT_EQ((QStringList{r->text(u"A1"_qs), r->text(u"B1"_qs), r->text(u"C1"_qs), r->text(u"D1"_qs), r->text(u"E1"_qs)}),
+                  (QStringList{u"17"_qs, u"5.43"_qs, u"-0.4"_qs, u"1234567"_qs, u"0.3"_qs}));
+        EXPECT_EQ((QStringList{r->text(u"A2"_qs), r->text(u"B2"_qs), r->text(u"C2"_qs), r->text(u"D2"_qs)}),
+                  (QStringList{u"2:05.30"_qs, u"1:05.37"_qs, u"1:02:05.50"_qs, u"14/03/2026"_qs}));
+        EXPECT_EQ((QStringList{r->text(u"E2"_qs), r->text(u"F2"_qs), r->text(u"E3"_qs), r->text(u"F3"_qs)}),
+                  (QStringList{u"3:10.67"_qs, u"34"_qs, u"Oos 17"_qs, u"#DIV/0!"_qs}));
+        EXPECT_EQ(r->text(u"A3"_qs), u"Hoërskool Sentraal ; | ê"_qs);
+        EXPECT_EQ(r->text(u"D3"_qs), u"  Verspring  "_qs);
+        ASSERT_TRUE(r->selectSheet(2));
+        EXPECT_EQ(r->text(u"C5"_qs), u"Hoërskool Oos"_qs);
+        ASSERT_TRUE(r->selectSheet(4));
+        EXPECT_EQ(r->text(u"G3"_qs), u"2:05.30"_qs);
+    }
+}
+
 TEST(SheetsReader, TheContentDecidesNotTheName)
 {
     QTemporaryDir dir;
@@ -152,6 +194,15 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     huge.replace(dims + 4, most.size(), most);
 
     const QByteArray sheetHead = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    // Far more cells than any workbook of the suite: refused while the sheet is read.
+    QByteArray manyCells = sheetHead;
+    for (int r = 1; r <= 2600; ++r) {
+        manyCells += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 0; c < 100; ++c)
+            manyCells += "<c><v>1</v></c>";
+        manyCells += "</row>";
+    }
+    manyCells += "</sheetData></worksheet>";
     const struct {
         const char *what;
         QString path;
@@ -178,6 +229,11 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
          Reader::Error::Damaged},
         {"broken xml", withPart(good, dir.filePath(u"xml.xlsx"_qs), "xl/worksheets/sheet1.xml", sheetHead + "<row"),
          Reader::Error::Damaged},
+        {"more rows than a workbook of ours", withPart(good, dir.filePath(u"rows2.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                                                      sheetHead + "<row r=\"70000\"><c r=\"A70000\"><v>1</v></c></row></sheetData></worksheet>"),
+         Reader::Error::TooLarge},
+        {"more cells than a workbook of ours", withPart(good, dir.filePath(u"cells.xlsx"_qs), "xl/worksheets/sheet1.xml", manyCells),
+         Reader::Error::TooLarge},
     };
     for (const auto &c : cases) {
         Reader r;

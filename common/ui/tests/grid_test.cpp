@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-TEST(Grid, CountsLikeTheOriginalAndSortsStably)
+TEST(Grid, CountsTheHeadingRowAndSortsStably)
 {
     app();
     Grid g;

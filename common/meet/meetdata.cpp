@@ -11,7 +11,7 @@
 #include "meet/catalogue.h"
 #include "meet/events.h"
 
-namespace dovrin::entries {
+namespace dovrin::meet {
 
 QString EntrySettings::meetingLine() const
 {
@@ -189,4 +189,4 @@ std::optional<int> MeetData::LookupEventType(int definitionNumber) const
     return std::nullopt;
 }
 
-} // namespace dovrin::entries
+} // namespace dovrin::meet

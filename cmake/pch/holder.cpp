@@ -1,0 +1,1 @@
+int dovrinPchHolder() { return 0; }

@@ -1,0 +1,103 @@
+// The papers of the draw tab with every option ticked, on the large generated meeting: no table is
+// wider than its page and no number or time is wrapped.
+#include "docs/printcontrol.h"
+#include "docs/render.h"
+#include "docs/rtf.h"
+#include "docs/tablefit.h"
+#include "entries/domain/drawsummary.h"
+#include "entries/domain/officialcards.h"
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+
+#include <QFile>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::entries;
+
+namespace {
+
+void expectFits(const docs::PrintControl &vsp, const char *paper)
+{
+    const auto doc = vsp.document();
+    ASSERT_TRUE(doc) << paper;
+    const QStringList problems = docs::tableFitProblems(*doc);
+    EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size() << " faults, the first: " << problems.value(0).toStdString();
+    // DOVRIN_SHOTS=folder keeps each paper as PDF and as .doc to look at.
+    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+        docs::writePdf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".pdf"_qs);
+        docs::writeRtf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".doc"_qs);
+    }
+}
+
+TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
+{
+    test::TempProgramFolder folder;
+    {
+        auto meeting = folder.open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*meeting);
+        meeting->exec(u"UPDATE AtlD00 SET Nommers = 'J'"_qs);
+        meeting->exec(u"UPDATE AtlD30 SET Bnom = 1000 + rowid"_qs);
+    }
+    MeetData data;
+    data.OpenMeetData(folder.path());
+    data.LoadMeetSettings(QDate(2026, 3, 14));
+    data.LoadEventDefinitions();
+    data.LoadEventTypes();
+    data.LoadProgrammeItems();
+    data.LoadActiveRecordSets();
+    const Language l = Language::Afrikaans;
+    const EntrantNames names = loadEntrantNames(data.meeting());
+    CardMeeting meeting {data.settings(), data.activeRecordSets(), loadRecordTable(data.meeting())};
+    ASSERT_FALSE(meeting.sets.empty());
+
+    // Every item drawn in the list as the draw tab holds it: eight to a heat.
+    std::vector<CardItem> items;
+    std::vector<DrawnItem> drawn;
+    for (const DrawProgrammeItem &item : loadDrawItems(data, l)) {
+        CardItem c;
+        c.item = item;
+        c.entrants = loadItemEntrants(data.meeting(), names, item.event, item.type, item.level, false, l);
+        for (size_t i = 0; i < c.entrants.size(); ++i) {
+            c.entrants[i].heat = int(i / 8) + 1;
+            c.entrants[i].lane = int(i % 8) + 1;
+            c.heatCount = c.entrants[i].heat;
+        }
+        c.laneLines = 8;
+        c.positions = 12;
+        c.marked = true;
+        drawn.push_back({item, c.entrants});
+        items.push_back(std::move(c));
+    }
+    ASSERT_GT(items.size(), 100u);
+    const QDateTime now(QDate(2026, 3, 14), QTime(8, 0));
+    docs::PrintControl vsp;
+
+    TimekeeperOptions timekeeper;
+    timekeeper.language = l;
+    PrintTimekeeperSheet(vsp, items, meeting, timekeeper, {}, now);
+    expectFits(vsp, "timekeeper");
+
+    // Cards of the first items of every kind, in both layouts, every card option on.
+    std::vector<CardItem> sample;
+    std::set<int> kinds;
+    for (const CardItem &c : items)
+        if (kinds.insert(c.item.type).second || sample.size() < 12)
+            sample.push_back(c);
+    for (bool alternative : {false, true}) {
+        OfficialCardOptions o;
+        o.language = l;
+        o.namesFirst = alternative;
+        PrintOfficialCards(vsp, sample, meeting, o, {});
+        expectFits(vsp, alternative ? "cards-alternative" : "cards");
+    }
+    PrintDrawSummary(vsp, drawn, folder.path(), {}, l, now);
+    expectFits(vsp, "drawsummary");
+    PrintWindGaugeSheet(vsp, drawn, meeting.settings, folder.path(), {}, l, now);
+    expectFits(vsp, "windgauge");
+}
+
+} // namespace
