@@ -6,11 +6,8 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTableView>
 #include <QToolTip>
 #include <QWidget>
@@ -70,22 +67,6 @@ protected:
     }
 };
 
-/// As wide as its contents with room for the scroll bar; as tall as a few rows at least.
-class ShortScroll : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize minimumSizeHint() const override
-    {
-        const QSize inside = widget() ? widget()->minimumSizeHint() : QSize();
-        return {inside.width() + verticalScrollBar()->sizeHint().width(), std::min(inside.height(), 4 * fontMetrics().height())};
-    }
-    QSize sizeHint() const override
-    {
-        const QSize inside = widget() ? widget()->sizeHint() : QSize();
-        return {minimumSizeHint().width(), inside.height()};
-    }
-};
-
 } // namespace
 
 void showsData(QLabel *label)
@@ -95,20 +76,6 @@ void showsData(QLabel *label)
     label->setSizePolicy(policy);
     label->setMinimumWidth(0);
     label->installEventFilter(new DataTip(label));
-}
-
-QScrollArea *scrollWhenShort(QLayout *content, QWidget *parent)
-{
-    auto *area = new ShortScroll(parent);
-    auto *inside = new QWidget(area);
-    content->setContentsMargins(0, 0, 0, 0);
-    inside->setLayout(content);
-    area->setWidget(inside);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    return area;
 }
 
 QSize openingSize(QSize design, QSize minimum, QSize available)

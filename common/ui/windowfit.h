@@ -3,8 +3,6 @@
 #include <QSize>
 
 class QLabel;
-class QLayout;
-class QScrollArea;
 class QWidget;
 
 namespace dovrin::ui {
@@ -22,11 +20,6 @@ void fitToScreen(QWidget *window, const QWidget *keepClear = nullptr);
 /// A label that shows data (a name, a file) takes the width its layout gives and never widens its
 /// window; a text it cuts is shown whole in its tooltip.
 void showsData(QLabel *label);
-
-/// A column of options that scrolls when the window is short, so that the window's minimum height
-/// fits a laptop: the returned area holds `content` (laid out on a widget of its own), is as wide as
-/// it and scrolls only up and down. Keep the buttons that act outside it.
-QScrollArea *scrollWhenShort(QLayout *content, QWidget *parent);
 
 /// The suite's layout rules for every window of the running program: each window opens fitted to
 /// its screen (fitToScreen) and every table sizes its columns to its contents (ColumnFit).

@@ -1,0 +1,45 @@
+#include "ui/captions.h"
+
+#include "testing/widgetapp.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::ui;
+
+TEST(Captions, EachKindOfControlTakesItsTextAndOnlyGivenTipsChange)
+{
+    test::app();
+    QWidget form;
+    auto *button = new QPushButton(&form);
+    auto *check = new QCheckBox(&form);
+    auto *label = new QLabel(&form);
+    auto *frame = new QGroupBox(&form);
+    label->setToolTip(u"set elsewhere"_qs);
+    const auto apply = [&](Language l) {
+        setCaptions(l, {
+            {button, u"&Stoor", u"&Save", u"Stoor die atleet", u"Save the athlete"},
+            {check, u"Logo", nullptr, u"Eie logo"},
+            {label, u"Lopie", u"Heat"},
+            {frame, u" Uitleg ", u" Layout "},
+        });
+    };
+    apply(Language::English);
+    EXPECT_EQ(button->text(), u"&Save"_qs);
+    EXPECT_EQ(button->toolTip(), u"Save the athlete"_qs);
+    EXPECT_EQ(check->text(), u"Logo"_qs);
+    EXPECT_EQ(check->toolTip(), u"Eie logo"_qs);
+    EXPECT_EQ(label->text(), u"Heat"_qs);
+    EXPECT_EQ(label->toolTip(), u"set elsewhere"_qs);
+    EXPECT_EQ(frame->title(), u" Layout "_qs);
+    apply(Language::Afrikaans);
+    EXPECT_EQ(button->text(), u"&Stoor"_qs);
+    EXPECT_EQ(button->toolTip(), u"Stoor die atleet"_qs);
+    EXPECT_EQ(label->text(), u"Lopie"_qs);
+    EXPECT_EQ(frame->title(), u" Uitleg "_qs);
+}
