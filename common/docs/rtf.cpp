@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <array>
 #include <cmath>
 
 namespace dovrin::docs {
@@ -21,6 +22,64 @@ QByteArray encoded(const QImage &image, const char *format, int quality)
     return data;
 }
 
+quint32 crc32(const QByteArray &data)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char b : data)
+        c = table[(c ^ quint8(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+/// A palette PNG at the fewest bits a pixel its colours need: a logo of a few colours takes 4 bits,
+/// where the usual writer takes 8.
+QByteArray packedPalettePng(const QImage &indexed)
+{
+    const int bits = indexed.colorCount() <= 2 ? 1 : indexed.colorCount() <= 4 ? 2 : indexed.colorCount() <= 16 ? 4 : 8;
+    const int w = indexed.width(), h = indexed.height(), rowBytes = (w * bits + 7) / 8;
+    QByteArray raw(qsizetype(rowBytes + 1) * h, 0); // each row: filter "none", then the packed indexes
+    for (int y = 0; y < h; ++y) {
+        const uchar *line = indexed.constScanLine(y);
+        char *out = raw.data() + qsizetype(rowBytes + 1) * y + 1;
+        for (int x = 0; x < w; ++x)
+            out[x * bits / 8] = char(out[x * bits / 8] | (line[x] << (8 - bits - x * bits % 8)));
+    }
+    const auto bigEndian = [](QByteArray &to, quint32 v) {
+        to += char(v >> 24);
+        to += char(v >> 16);
+        to += char(v >> 8);
+        to += char(v);
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&](const char *type, const QByteArray &body) {
+        const QByteArray typed = type + body;
+        bigEndian(png, quint32(body.size()));
+        png += typed;
+        bigEndian(png, crc32(typed));
+    };
+    QByteArray header;
+    bigEndian(header, quint32(w));
+    bigEndian(header, quint32(h));
+    header += QByteArray(1, char(bits)) + QByteArray("\x03\0\0\0", 4); // palette; deflate, no interlace
+    chunk("IHDR", header);
+    QByteArray palette;
+    for (const QRgb c : indexed.colorTable())
+        palette.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    chunk("PLTE", palette);
+    chunk("IDAT", qCompress(raw, 9).mid(4)); // a zlib stream after the length qCompress puts first
+    chunk("IEND", {});
+    return png;
+}
+
 /// The picture in the smallest of the forms both Word and LibreOffice read: a palette PNG, lossless,
 /// for a picture of few colours such as a logo (the last shades of its edges merged); a full-colour
 /// PNG or a JPEG for a photograph. Every page that shows the picture carries its own copy.
@@ -29,7 +88,13 @@ std::pair<QByteArray, QByteArray> compactPicture(const QImage &image)
     if (image.hasAlphaChannel())
         return {"pngblip", encoded(image, "PNG", 0)};
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const QByteArray palette = encoded(rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither), "PNG", 0);
+    const QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QByteArray palette = encoded(indexed, "PNG", 0);
+    if (indexed.colorCount() <= 16) {
+        const QByteArray packed = packedPalettePng(indexed);
+        if (packed.size() < palette.size())
+            palette = packed;
+    }
     const QByteArray jpeg = encoded(rgb, "JPEG", 85);
     if (jpeg.size() < palette.size() / 2)
         return {"jpegblip", jpeg};
@@ -57,7 +122,7 @@ private:
     struct Picture {
         QSize pixels;
         QByteArray blip; ///< "pngblip" or "jpegblip"
-        QByteArray hex;  ///< the data in lines of 128 hex digits
+        QByteArray data; ///< the encoded bytes, after \bin and their count
     };
     /// A picture for a box of `size` twips, encoded once however often it is drawn.
     const Picture &picture(const QImage &image, const QSizeF &size);
@@ -250,11 +315,30 @@ void RtfWriter::table(const FlowTable &ft)
     const QByteArray border = ft.borders == TableBorders::Grid
         ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10")
         : QByteArray();
+    const auto cellFont = [&](const Table::Cell &cell) {
+        FontSpec f = ft.font;
+        if (cell.bold)
+            f.bold = *cell.bold;
+        if (cell.fontSize)
+            f.size = *cell.fontSize;
+        return f;
+    };
+    const FontSpec base = ft.font;
     // A row that repeats the row before's definition leaves it out, and cell paragraphs keep the
-    // alignment and font of the cell before: without this a long table took about 80 KB a page.
+    // alignment and font of the cell before; a change of alignment alone needs no new paragraph
+    // definition. Without this a long table took about 80 KB a page.
     QByteArray lastDef;
     Align paragraphAlign = Align::Left;
-    const FontSpec base = ft.font;
+    // A control word ("\cell", "\qr") needs the blank that ends it only before text.
+    bool wordEnded = false;
+    const auto put = [&](const QByteArray &s) {
+        if (s.isEmpty())
+            return;
+        if (wordEnded && s[0] != '\\' && s[0] != '{')
+            m_out += ' ';
+        wordEnded = false;
+        m_out += s;
+    };
     for (int r = 0; r < rows; ++r) {
         QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent)) + "\\trpaddl60\\trpaddr60\\trpaddfl3\\trpaddfr3";
         if (t.rowHeight() > 0)
@@ -287,24 +371,22 @@ void RtfWriter::table(const FlowTable &ft)
             if (ar == r) {
                 const Align a = t.alignOf(ar, ac);
                 if (a != paragraphAlign) {
-                    m_out += QByteArray("\\pard\\intbl") + alignment(a) + ' ';
+                    put(alignment(a));
+                    wordEnded = true;
                     paragraphAlign = a;
                 }
-                FontSpec f = base;
-                if (anchorCell.bold)
-                    f.bold = *anchorCell.bold;
-                if (anchorCell.fontSize)
-                    f.size = *anchorCell.fontSize;
+                const FontSpec f = cellFont(anchorCell);
                 const QByteArray text = escaped(anchorCell.text);
                 if (f == base)
-                    m_out += text;
+                    put(text);
                 else if (!text.isEmpty())
-                    m_out += '{' + fontChange(base, f) + text + '}';
+                    put('{' + fontChange(base, f) + text + '}');
             }
-            m_out += "\\cell ";
+            put("\\cell");
+            wordEnded = true;
             c = std::max(std::min(cols, ac + anchorCell.colSpan), c + 1);
         }
-        m_out += "\\row\n";
+        put("\\row\n");
     }
 }
 
@@ -325,14 +407,8 @@ const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &
 
     const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const auto [blip, data] = compactPicture(scaled);
-    const QByteArray digits = data.toHex();
-    Picture pic {scaled.size(), blip, {}};
-    pic.hex.reserve(digits.size() + digits.size() / 128 + 1);
-    for (qsizetype i = 0; i < digits.size(); i += 128) {
-        if (i > 0)
-            pic.hex += '\n';
-        pic.hex += digits.mid(i, 128);
-    }
+    // As bytes, not hex digits: half the size for every copy.
+    Picture pic {scaled.size(), blip, "\\bin" + QByteArray::number(data.size()) + ' ' + data};
     return *m_pictures.insert(key, pic);
 }
 
@@ -350,7 +426,7 @@ void RtfWriter::shape(const PageItem &item)
         props += prop("shapeType", "75") + prop("fLine", "0");
         props += prop("pib", "{\\pict\\" + pic.blip + "\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
                                  + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
-                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + '\n' + pic.hex + '}');
+                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + pic.data + '}');
     } else if (const auto *l = std::get_if<LineItem>(&item)) {
         box = QRectF(l->line.p1(), l->line.p2()).normalized();
         props += prop("shapeType", "20") + prop("lineWidth", QByteArray::number(tw(l->penWidth * 635)));

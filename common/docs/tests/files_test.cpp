@@ -96,7 +96,7 @@ TEST(Files, RtfOfALongTableStaysCompact)
     const QByteArray rtf = toRtf(*pc.document());
     EXPECT_LT(rtf.size(), 12000); // was about 80 KB
     EXPECT_EQ(rtf.count("\\row"), 53);
-    EXPECT_EQ(rtf.count("\\cell "), 53 * 12);
+    EXPECT_EQ(rtf.count("\\cell") - rtf.count("\\cellx"), 53 * 12);
     EXPECT_EQ(rtf.count("\\trowd"), 2); // the header row's definition, then the body's once
     EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
 }
@@ -125,6 +125,31 @@ TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
     // Drawn before the text, as the preview draws it, so a logo's white edge never hides a title.
     EXPECT_EQ(rtf.count("\\shpfblwtxt1"), 3);
     EXPECT_EQ(rtf.count("{\\sn fBehindDocument}{\\sv 1}"), 3);
+}
+
+TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)
+{
+    // Five colours, packed at 4 bits a pixel; an odd width ends each row inside a byte.
+    const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 128, 0), qRgb(200, 0, 0), qRgb(0, 0, 160), qRgb(230, 200, 0)};
+    QImage logo(37, 11, QImage::Format_RGB32);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixel(x, y, colours[(x * 3 + y * 7 + x * y) % 5]);
+    PrintControl pc;
+    pc.startDocument();
+    pc.drawPicture(logo, QRectF(cm(1), cm(1), 37 * 1440.0 / 300, 11 * 1440.0 / 300));
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    const qsizetype at = rtf.indexOf("\\bin");
+    ASSERT_GE(at, 0);
+    const qsizetype blank = rtf.indexOf(' ', at);
+    const QByteArray data = rtf.mid(blank + 1, rtf.mid(at + 4, blank - at - 4).toInt());
+    EXPECT_EQ(data.at(24), 4) << "bits a pixel";
+    const QImage back = QImage::fromData(data, "PNG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(back.size(), logo.size());
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            ASSERT_EQ(back.pixel(x, y), logo.pixel(x, y)) << x << "," << y;
 }
 
 TEST(Files, WordProcessorOpensTheSavedDocument)
