@@ -2,6 +2,7 @@
 
 #include "fields.h"
 
+#include <functional>
 #include <optional>
 
 namespace dovrin::db {
@@ -69,12 +70,9 @@ std::vector<const QVariant *> byColumn(const Database &db, const QString &table,
     return out;
 }
 
-/// Writes the changed columns with one statement that also checks that the file still holds the loaded
-/// values there; false (nothing written) when the row is gone or any of them differs, so that the caller
-/// sorts out which.
-bool writeIfUnchanged(Database &db, const QString &table, const QStringList &fields, long long rowId,
-                      const std::vector<int> &changed, const std::vector<const QVariant *> &was,
-                      const std::vector<const QVariant *> &now)
+/// The UPDATE of the changed columns that also checks that the file still holds the loaded values
+/// there: their new values, the rowid, then their loaded values are bound.
+QString checkedUpdate(const QString &table, const QStringList &fields, const std::vector<int> &changed)
 {
     QString sets, checks;
     for (int c : changed) {
@@ -83,7 +81,16 @@ bool writeIfUnchanged(Database &db, const QString &table, const QStringList &fie
         // Binary: a change of case only is a change.
         checks += u" AND "_qs + name + u" IS ? COLLATE BINARY"_qs;
     }
-    Statement st(db, u"UPDATE "_qs + quoteName(table) + u" SET "_qs + sets + u" WHERE rowid = ?"_qs + checks, table);
+    return u"UPDATE "_qs + quoteName(table) + u" SET "_qs + sets + u" WHERE rowid = ?"_qs + checks;
+}
+
+/// Writes the changed columns with the checked UPDATE; false (nothing written) when the row is gone
+/// or any of them differs, so that the caller sorts out which.
+bool writeIfUnchanged(Database &db, const QString &table, const QString &update, long long rowId,
+                      const std::vector<int> &changed, const std::vector<const QVariant *> &was,
+                      const std::vector<const QVariant *> &now)
+{
+    Statement st(db, update, table);
     int i = 1;
     for (int c : changed)
         st.bind(i++, *now[size_t(c)]);
@@ -94,20 +101,13 @@ bool writeIfUnchanged(Database &db, const QString &table, const QStringList &fie
     return db.changes() == 1;
 }
 
-} // namespace
-
-RowSave saveChangedFields(Database &db, const QString &table, long long rowId, const QVariantHash &loaded,
-                          const QVariantHash &ours, OnConflict onConflict)
+/// The save of one row once its changed columns are known, in table order; `was` and `now` hold the
+/// loaded and typed values by column. `update` gives the checked UPDATE of those columns.
+RowSave saveColumns(Database &db, const QString &stored, const QStringList &fields, long long rowId,
+                    const std::vector<int> &changed, const std::vector<const QVariant *> &was,
+                    const std::vector<const QVariant *> &now, const std::function<QString()> &update,
+                    OnConflict onConflict)
 {
-    const QString stored = storedTable(db, table);
-    const QStringList fields = db.columns(stored);
-    const std::vector<const QVariant *> was = byColumn(db, stored, fields, loaded);
-    const std::vector<const QVariant *> now = byColumn(db, stored, fields, ours);
-    std::vector<int> changed;
-    for (int c = 0; c < fields.size(); ++c)
-        if (was[size_t(c)] && now[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)]))
-            changed.push_back(c);
-
     RowSave result;
     // Nearly always the file still holds what was loaded: one statement checks and writes. Inside a
     // write a single statement needs no savepoint of its own; a failure undoes the whole write.
@@ -124,7 +124,7 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
             tx->commit();
         return result;
     }
-    if (writeIfUnchanged(db, stored, fields, rowId, changed, was, now)) {
+    if (writeIfUnchanged(db, stored, update(), rowId, changed, was, now)) {
         for (int c : changed)
             result.written << fields[c];
         if (tx)
@@ -173,6 +173,64 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
     if (tx)
         tx->commit();
     return result;
+}
+
+} // namespace
+
+RowSave saveChangedFields(Database &db, const QString &table, long long rowId, const QVariantHash &loaded,
+                          const QVariantHash &ours, OnConflict onConflict)
+{
+    const QString stored = storedTable(db, table);
+    const QStringList fields = db.columns(stored);
+    const std::vector<const QVariant *> was = byColumn(db, stored, fields, loaded);
+    const std::vector<const QVariant *> now = byColumn(db, stored, fields, ours);
+    std::vector<int> changed;
+    for (int c = 0; c < fields.size(); ++c)
+        if (was[size_t(c)] && now[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)]))
+            changed.push_back(c);
+    return saveColumns(db, stored, fields, rowId, changed, was, now, [&] { return checkedUpdate(stored, fields, changed); },
+                       onConflict);
+}
+
+RowSaver::RowSaver(Database &db, const QString &table, const QStringList &fields)
+    : m_db(db), m_table(storedTable(db, table)), m_columns(db.columns(m_table))
+{
+    for (const QString &f : fields)
+        m_columnOf.push_back(columnOf(db, m_table, m_columns, f));
+}
+
+int RowSaver::indexOf(const QString &storedField) const
+{
+    for (size_t i = 0; i < m_columnOf.size(); ++i)
+        if (m_columns[m_columnOf[i]] == storedField)
+            return int(i);
+    return -1;
+}
+
+RowSave RowSaver::save(long long rowId, const std::vector<QVariant> &loaded, const std::vector<QVariant> &ours,
+                       OnConflict onConflict)
+{
+    std::vector<const QVariant *> was(size_t(m_columns.size()), nullptr), now(was);
+    for (size_t i = 0; i < m_columnOf.size() && i < loaded.size() && i < ours.size(); ++i) {
+        was[size_t(m_columnOf[i])] = &loaded[i];
+        now[size_t(m_columnOf[i])] = &ours[i];
+    }
+    std::vector<int> changed;
+    quint64 mask = 0;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (was[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)])) {
+            changed.push_back(c);
+            mask |= c < 64 ? quint64(1) << c : 0;
+        }
+    const auto update = [&] {
+        if (m_columns.size() > 64)
+            return checkedUpdate(m_table, m_columns, changed);
+        auto it = m_updates.find(mask);
+        if (it == m_updates.end())
+            it = m_updates.insert(mask, checkedUpdate(m_table, m_columns, changed));
+        return *it;
+    };
+    return saveColumns(m_db, m_table, m_columns, rowId, changed, was, now, update, onConflict);
 }
 
 } // namespace dovrin::db

@@ -50,6 +50,25 @@ struct RowSave {
 RowSave saveChangedFields(Database &db, const QString &table, long long rowId, const QVariantHash &loaded,
                           const QVariantHash &ours, OnConflict onConflict = OnConflict::Report);
 
+/// The saves of many rows of one table that name the same fields, each as saveChangedFields saves
+/// one: the names are matched once, and the values come in the order of `fields`, not as maps.
+class RowSaver {
+public:
+    /// Throws Error(TableMissing) or Error(FieldMissing) as saveChangedFields does.
+    RowSaver(Database &db, const QString &table, const QStringList &fields);
+    RowSave save(long long rowId, const std::vector<QVariant> &loaded, const std::vector<QVariant> &ours,
+                 OnConflict onConflict = OnConflict::Report);
+    /// The position in `fields` of a stored field name (as a conflict names it); -1 for none.
+    int indexOf(const QString &storedField) const;
+
+private:
+    Database &m_db;
+    QString m_table;
+    QStringList m_columns;
+    std::vector<int> m_columnOf; ///< the table column of each field
+    QHash<quint64, QString> m_updates; ///< the checked UPDATE by its set of changed columns
+};
+
 /// The current row of a recordset as a field map, to keep as `loaded`.
 QVariantHash rowValues(const Recordset &rs);
 

@@ -24,6 +24,13 @@ namespace {
 
 QString num(double v) { return points::plainNumberText(v); }
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
+/// A stored number as a recordset reads it: 0 for Null, for text that is no number and for infinity.
+double numberOf(const QVariant &v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return v.isValid() && ok && std::isfinite(d) ? d : 0;
+}
 // An entry row without a place shows none, as placing leaves it.
 QString placeText(double plek) { return plek > 0 ? num(plek) : QString(); }
 
@@ -253,22 +260,12 @@ std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
 
 // ---------------------------------------------------------------- loading an item
 
-CaptureSession::LoadedEntry CaptureSession::loadedEntry(const db::Recordset &rs)
+const QStringList &CaptureSession::savedFields(bool relay)
 {
-    LoadedEntry e{rs.rowId(), rs.fieldNames(), {}, {}};
-    e.row.reserve(size_t(e.fields.size()));
-    for (const QString &f : e.fields)
-        e.row.push_back(rs.value(f));
-    return e;
-}
-
-QVariantHash &CaptureSession::LoadedEntry::values()
-{
-    for (int i = 0; i < fields.size() && size_t(i) < row.size(); ++i)
-        byName.insert(fields[i], row[size_t(i)]);
-    fields.clear();
-    row.clear();
-    return byName;
+    static const QStringList relays{u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Been"_qs,
+                                    u"Baan"_qs,   u"Uvlak"_qs, u"Rk"_qs,  u"Tvw"_qs,  u"PB1"_qs};
+    static const QStringList athletes = relays + QStringList{u"Wind"_qs};
+    return relay ? relays : athletes;
 }
 
 const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int team)
@@ -384,10 +381,37 @@ void CaptureSession::LoadItemForCapture(int row)
     };
 
     if (!isRelayItem()) {
-        db::Query q("AtlD37");
-        q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs, isFieldItem())
-            .orderedBy(u"Plek"_qs).orderedBy(u"Tnom"_qs);
-        db::Recordset rs(db, q);
+        // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
+        const QStringList &fields = savedFields(false);
+        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) +
+                            u" FROM AtlD37 WHERE Tnom = ? AND ROUND(IFNULL(Uvlak, 0)) = ? ORDER BY Been COLLATE NOCASE, "
+                            "Pres COLLATE NOCASE"_qs + (isFieldItem() ? u" DESC"_qs : QString()) +
+                            u", Plek COLLATE NOCASE, Tnom COLLATE NOCASE, rowid"_qs;
+        enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };
+        struct Row {
+            long long rowId;
+            long long nommer;
+            std::vector<QVariant> values;
+        };
+        std::vector<Row> rows;
+        QHash<long long, long long> first; // the row a save writes: the first in stored order
+        {
+            db::Statement st(db, sql, u"AtlD37"_qs);
+            st.bind(1, CurrentItemRef);
+            st.bind(2, CurrentItemLevel);
+            while (st.step()) {
+                Row row{st.int64(0), 0, std::vector<QVariant>(size_t(fields.size()))};
+                for (int f = 0; f < fields.size(); ++f)
+                    row.values[size_t(f)] = st.value(f + 1);
+                row.nommer = std::llround(numberOf(row.values[fNommer]));
+                const auto it = first.find(row.nommer);
+                if (it == first.end())
+                    first.insert(row.nommer, row.rowId);
+                else if (row.rowId < *it)
+                    *it = row.rowId;
+                rows.push_back(std::move(row));
+            }
+        }
         teamAthletes(0); // read again once here if another program changed the file, not per row
         const auto findAthlete = [&](int team, int running) -> const Athlete * {
             const auto it = m_athletes.byTeam.constFind(team);
@@ -398,41 +422,39 @@ void CaptureSession::LoadItemForCapture(int row)
                     return &a;
             return nullptr;
         };
-        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
-        for (; !rs.eof(); rs.moveNext()) {
-            const long long nommer = rs.integer(u"Nommer"_qs);
-            if (nommer <= 1000 || shown.value(nommer) != rs.rowId())
+        for (Row &row : rows) {
+            const long long nommer = row.nommer;
+            const std::vector<QVariant> &v = row.values;
+            if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
-            const int heat = int(rs.integer(u"Been"_qs));
+            const int heat = int(std::llround(numberOf(v[fBeen])));
             HeatCount = std::max(HeatCount, heat);
             const int teamNo = teamOfAthlete(nommer);
             const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
             if (!a)
                 continue;
-            if (!m_loadedEntries.contains(nommer))
-                m_loadedEntries.insert(nommer, loadedEntry(rs));
             const Team team = teamOf(teamNo);
-            const QString lane = numVar(rs.value(u"Baan"_qs));
+            const QString lane = numVar(v[fBaan]);
             const QString text = athleteText(a->Naam, a->Van, lane);
-            const double pres = rs.number(u"Pres"_qs);
-            const double plek = rs.number(u"Plek"_qs);
+            const double pres = numberOf(v[fPres]);
+            const double plek = numberOf(v[fPlek]);
+            const QString pb = v[fPB1].toString();
             if (pres > 0 || plek > 0) {
                 withoutResult = withoutResult || !isValidPerformance(pres);
-                const QString rk = rs.text(u"Rk"_qs);
+                const QString rk = v[fRk].toString();
                 if (!rk.isEmpty())
                     recordMark = true;
                 const QString perf = storedPerformanceText(pres, plain);
-                flxUitslag.addRow({numVar(rs.value(u"Plek"_qs)), text, team.Afkort, perf, rk, num(heat), a->Naam, a->Van,
-                                   numVar(rs.value(u"Tpnt"_qs))});
-                flxInvoer.addRow({text, team.Afkort, perf, placeText(plek), numVar(rs.value(u"Tpnt"_qs)),
-                                  numVar(rs.value(u"Pnt"_qs)), numVar(rs.value(u"Wind"_qs)), rk, num(CurrentItemRef),
-                                  a->Naam, a->Van, num(heat), a->Bnom, num(pres), lane, num(double(nommer)),
-                                  numVar(rs.value(u"Tvw"_qs)), num(CurrentItemLevel), rs.text(u"PB1"_qs)});
+                flxUitslag.addRow({numVar(v[fPlek]), text, team.Afkort, perf, rk, num(heat), a->Naam, a->Van, numVar(v[fTpnt])});
+                flxInvoer.addRow({text, team.Afkort, perf, placeText(plek), numVar(v[fTpnt]), numVar(v[fPnt]), numVar(v[fWind]),
+                                  rk, num(CurrentItemRef), a->Naam, a->Van, num(heat), a->Bnom, num(pres), lane,
+                                  num(double(nommer)), numVar(v[fTvw]), num(CurrentItemLevel), pb});
             } else {
                 flxBesk.addRow({text, team.Afkort, a->Bnom, num(double(nommer)), a->Naam, a->Van, num(heat), lane,
-                                num(double(nommer)), num(CurrentItemLevel), rs.text(u"PB1"_qs)});
+                                num(double(nommer)), num(CurrentItemLevel), pb});
             }
+            m_loadedEntries.insert(nommer, {std::move(row.values)});
         }
     } else {
         db::Query q("AtlD28");
@@ -446,8 +468,12 @@ void CaptureSession::LoadItemForCapture(int row)
                 continue;
             const int heat = int(rs.integer(u"Been"_qs));
             HeatCount = std::max(HeatCount, heat);
-            if (!m_loadedEntries.contains(nommer))
-                m_loadedEntries.insert(nommer, loadedEntry(rs));
+            if (!m_loadedEntries.contains(nommer)) {
+                LoadedEntry e;
+                for (const QString &f : savedFields(true))
+                    e.values.push_back(rs.value(f));
+                m_loadedEntries.insert(nommer, std::move(e));
+            }
             const Team team = teamOf(int(nommer));
             const QString lane = numVar(rs.value(u"Baan"_qs));
             const double pres = rs.number(u"Pres"_qs);
@@ -694,10 +720,12 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
     db::Database &db = data.meeting();
     const bool relay = isRelayItem();
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
-    QHash<long long, QVariantHash> written;
+    const QStringList &fields = savedFields(relay);
+    QHash<long long, std::vector<QVariant>> written;
     WriteResult result;
     try {
         db::Transaction tx(db);
+        db::RowSaver saver(db, table, fields);
         // The entries program rewrites an athlete's rows, so each row is found by its key: the first in
         // stored order, the row the load showed.
         QHash<long long, long long> rowOf = db::firstRowByKey(
@@ -714,32 +742,34 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
             const long long nommer = std::llround(flxInvoer.number(r, eAverw));
             const auto whole = [&](int col) { return std::llround(flxInvoer.number(r, col)); };
             const QString pb = flxInvoer.text(r, ePB).trimmed();
-            QVariantHash ours{{u"Nommer"_qs, nommer},
-                              {u"Tnom"_qs, tnom},
-                              {u"Pres"_qs, flxInvoer.number(r, eVolWrde)},
-                              {u"Plek"_qs, whole(ePlek)},
-                              {u"Tpnt"_qs, flxInvoer.number(r, eTvw)},
-                              {u"Pnt"_qs, flxInvoer.number(r, ePunte)},
-                              {u"Been"_qs, whole(eLp)},
-                              {u"Baan"_qs, whole(eBn)},
-                              {u"Uvlak"_qs, relay ? CurrentItemLevel : whole(eVlak)},
-                              {u"Rk"_qs, flxInvoer.text(r, eRek).trimmed()},
-                              {u"Tvw"_qs, flxInvoer.number(r, eIaaf)},
-                              {u"PB1"_qs, pb.isEmpty() ? u"0"_qs : pb}};
+            // In the order of savedFields().
+            std::vector<QVariant> ours{nommer,
+                                       tnom,
+                                       flxInvoer.number(r, eVolWrde),
+                                       whole(ePlek),
+                                       flxInvoer.number(r, eTvw),
+                                       flxInvoer.number(r, ePunte),
+                                       whole(eLp),
+                                       whole(eBn),
+                                       relay ? CurrentItemLevel : whole(eVlak),
+                                       flxInvoer.text(r, eRek).trimmed(),
+                                       flxInvoer.number(r, eIaaf),
+                                       pb.isEmpty() ? u"0"_qs : pb};
             if (!relay)
-                ours.insert(u"Wind"_qs, flxInvoer.number(r, eWind));
-            written.insert(nommer, ours);
+                ours.push_back(flxInvoer.number(r, eWind));
 
             const auto at = rowOf.constFind(nommer);
-            const auto loaded = m_loadedEntries.find(nommer);
-            if (at != rowOf.cend() && loaded != m_loadedEntries.end()) {
-                const db::RowSave saved = db::saveChangedFields(db, table, *at, loaded->values(), ours, onConflict);
+            const auto loaded = m_loadedEntries.constFind(nommer);
+            if (at != rowOf.cend() && loaded != m_loadedEntries.cend()) {
+                const db::RowSave saved = saver.save(*at, loaded->values, ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
                 if (onConflict == db::OnConflict::KeepTheirs)
                     for (const db::FieldConflict &c : saved.conflicts)
-                        written[nommer].insert(c.field, c.onFile); // theirs stays on file
+                        if (const int i = saver.indexOf(c.field); i >= 0)
+                            ours[size_t(i)] = c.onFile; // theirs stays on file
+                written.insert(nommer, std::move(ours));
                 continue;
             }
             db::Recordset &rs = recordset();
@@ -751,13 +781,14 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
             } else {
                 rs.addNew();
             }
-            for (auto f = ours.cbegin(); f != ours.cend(); ++f)
-                rs.setValue(f.key(), f.value());
+            for (int f = 0; f < fields.size(); ++f)
+                rs.setValue(fields[f], ours[size_t(f)]);
             rs.update();
             if (!stored) {
                 rs.moveLast();
                 rowOf.insert(nommer, rs.rowId());
             }
+            written.insert(nommer, std::move(ours));
         }
         if (!result.conflicts.empty()) {
             result.status = WriteResult::Status::Conflicts;
@@ -776,11 +807,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
         return {WriteResult::Status::Failed, e};
     }
     // What is on file now is what the next save compares with.
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        QVariantHash &values = m_loadedEntries[it.key()].values();
-        for (auto f = it->cbegin(); f != it->cend(); ++f)
-            values.insert(f.key(), f.value());
-    }
+    for (auto it = written.begin(); it != written.end(); ++it)
+        m_loadedEntries[it.key()].values = std::move(*it);
     if (mark)
         items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
@@ -814,11 +842,12 @@ WriteResult CaptureSession::ScratchEntry(int row)
         }
         tx.commit();
         if (const auto it = m_loadedEntries.find(nommer); it != m_loadedEntries.end()) {
-            QVariantHash &values = it->values();
-            for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt", u"Wind"})
-                if (values.contains(QString::fromUtf16(f)))
-                    values.insert(QString::fromUtf16(f), 0);
-            values.insert(u"Rk"_qs, QString());
+            const QStringList &fields = savedFields(relay);
+            for (int f = 0; f < fields.size() && size_t(f) < it->values.size(); ++f)
+                if (fields[f] == u"Rk")
+                    it->values[size_t(f)] = QString();
+                else if (QStringList{u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Wind"_qs}.contains(fields[f]))
+                    it->values[size_t(f)] = 0;
         }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};

@@ -221,15 +221,11 @@ private:
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
     } m_athletes;
-    // Most loaded rows are never saved, so the by-name copy is made only when a save needs it.
+    /// The fields an item's save writes, in the order of LoadedEntry::values.
+    static const QStringList &savedFields(bool relay);
     struct LoadedEntry {
-        long long rowId = 0;
-        QStringList fields;
-        std::vector<QVariant> row;
-        QVariantHash byName; ///< filled from fields and row by values()
-        QVariantHash &values();
+        std::vector<QVariant> values; ///< the saved fields as loaded, or as this program last saved them
     };
-    static LoadedEntry loadedEntry(const db::Recordset &rs);
     QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
