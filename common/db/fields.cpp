@@ -8,7 +8,16 @@
 
 namespace dovrin::db {
 
-bool isBlank(const QVariant &v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+bool isBlank(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    // A number is never blank: only text is worth turning into text to look at.
+    const int type = v.typeId();
+    if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double)
+        return false;
+    return v.toString().trimmed().isEmpty();
+}
 
 QString blankOr(const QVariant &v, const QString &whenBlank) { return isBlank(v) ? whenBlank : v.toString(); }
 

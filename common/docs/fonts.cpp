@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace dovrin::docs {
 
@@ -59,11 +61,18 @@ QString cacheKey(const FontSpec &f)
 QFontMetricsF &metricsFor(const FontSpec &font)
 {
     static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    // Nearly every call asks for the font of the call before: that one needs no key.
+    static FontSpec lastFont;
+    static QFontMetricsF *last = nullptr;
+    if (last && font == lastFont)
+        return *last;
     const QString key = cacheKey(font);
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.insert(key, std::make_shared<QFontMetricsF>(layoutFont(font)));
-    return **it;
+    lastFont = font;
+    last = it->get();
+    return *last;
 }
 
 } // namespace
@@ -105,7 +114,17 @@ LineMetrics lineMetrics(const FontSpec &font)
 
 double textWidth(const FontSpec &font, const QString &text)
 {
-    return metricsFor(font).horizontalAdvance(text);
+    // A report measures the same names, codes and numbers again and again; shaping them is costly.
+    static std::vector<std::pair<FontSpec, QHash<QString, double>>> widths;
+    auto it = std::find_if(widths.begin(), widths.end(), [&](const auto &w) { return w.first == font; });
+    if (it == widths.end())
+        it = widths.insert(widths.end(), {font, {}});
+    QHash<QString, double> &known = it->second;
+    if (const auto w = known.constFind(text); w != known.cend())
+        return *w;
+    if (known.size() > 100000)
+        known.clear();
+    return *known.insert(text, metricsFor(font).horizontalAdvance(text));
 }
 
 } // namespace dovrin::docs

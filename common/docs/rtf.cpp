@@ -137,7 +137,9 @@ private:
     QByteArray m_shapes;
     bool m_pageBreak = false;
     int m_shapeId = 0;
-    QHash<QPair<qint64, QSize>, Picture> m_pictures;
+    /// Encoded pictures by image and size, kept for every document of the process: the logo heads
+    /// every result sheet, and encoding it took most of the time of writing one.
+    static QHash<QPair<qint64, QSize>, Picture> &pictures();
 };
 
 int RtfWriter::fontIndex(const QString &name)
@@ -390,6 +392,12 @@ void RtfWriter::table(const FlowTable &ft)
     }
 }
 
+QHash<QPair<qint64, QSize>, RtfWriter::Picture> &RtfWriter::pictures()
+{
+    static QHash<QPair<qint64, QSize>, Picture> kept;
+    return kept;
+}
+
 const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &size)
 {
     // More than 300 dots an inch of the box only makes the file larger: a big Own.bmp on every page.
@@ -402,14 +410,17 @@ const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &
         ? image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
         : image.size();
     const QPair<qint64, QSize> key(image.cacheKey(), pixels);
-    if (const auto found = m_pictures.constFind(key); found != m_pictures.cend())
+    QHash<QPair<qint64, QSize>, Picture> &known = pictures();
+    if (const auto found = known.constFind(key); found != known.cend())
         return *found;
 
     const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const auto [blip, data] = compactPicture(scaled);
     // As bytes, not hex digits: half the size for every copy.
     Picture pic {scaled.size(), blip, "\\bin" + QByteArray::number(data.size()) + ' ' + data};
-    return *m_pictures.insert(key, pic);
+    if (known.size() >= 32)
+        known.clear();
+    return *known.insert(key, pic);
 }
 
 void RtfWriter::shape(const PageItem &item)

@@ -4,11 +4,22 @@
 #include "db/fields.h"
 #include "points/performancetext.h"
 
+#include <cmath>
+
 namespace dovrin::reports {
 
 namespace {
 
-double valueOf(const QVariant &v) { return db::isBlank(v) ? 0 : leadingNumber(v.toString()); }
+double valueOf(const QVariant &v)
+{
+    // A stored number is taken as it is: reading back its text gives the same value.
+    const int type = v.typeId();
+    if (type == QMetaType::LongLong || type == QMetaType::Int)
+        return double(v.toLongLong());
+    if (type == QMetaType::Double && std::isfinite(v.toDouble()))
+        return v.toDouble();
+    return db::isBlank(v) ? 0 : leadingNumber(v.toString());
+}
 
 } // namespace
 
