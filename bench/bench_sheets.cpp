@@ -81,3 +81,4 @@ void BM_RefuseMillionRowWorkbook(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RefuseMillionRowWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
