@@ -1,22 +1,15 @@
 #include "drawtab.h"
 
-#include "cards/cardlayout.h"
 #include "core/numbers.h"
-#include "docs/logo.h"
-#include "entries/domain/drawcards.h"
+#include "drawcardoptions.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/meetdata.h"
 #include "ui/busycursor.h"
-#include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -183,79 +176,14 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     options->addWidget(m_allFrame);
     options->addStretch(1);
 
-    // Card options: what every officials' card carries.
-    const auto check = [](const QString &name, bool on, QWidget *parent) {
-        auto *c = new QCheckBox(parent);
-        c->setObjectName(name);
-        c->setChecked(on);
-        return c;
-    };
-    m_generalFrame = new QGroupBox(this);
-    m_blank = check(u"chkBlanko"_qs, false, m_generalFrame);
-    m_logo = check(u"chkLogo"_qs, true, m_generalFrame);
-    auto *general = new QVBoxLayout(m_generalFrame);
-    general->addWidget(m_blank);
-    general->addWidget(m_logo);
-    m_cardFrame = new QGroupBox(this);
-    m_combine = check(u"chkKombi"_qs, false, m_cardFrame);
-    m_certify = check(u"chkOnder"_qs, true, m_cardFrame);
-    m_lapCounter = check(u"chkRondte"_qs, true, m_cardFrame);
-    m_resultArea = check(u"chkUitslag"_qs, true, m_cardFrame);
-    m_windCard = check(u"chkWind"_qs, true, m_cardFrame);
-    auto *cardBox = new QVBoxLayout(m_cardFrame);
-    for (QCheckBox *c : {m_combine, m_certify, m_lapCounter, m_resultArea, m_windCard})
-        cardBox->addWidget(c);
-    m_layoutFrame = new QGroupBox(this);
-    auto *layoutBox = new QVBoxLayout(m_layoutFrame);
-    for (int i = 0; i < 2; ++i) {
-        m_layouts[i] = new QRadioButton(m_layoutFrame);
-        m_layouts[i]->setObjectName(u"OptUitleg%1"_qs.arg(i));
-        layoutBox->addWidget(m_layouts[i]);
-    }
-    m_layouts[0]->setChecked(true);
-    m_fontSize = new QComboBox(this);
-    m_fontSize->setObjectName(u"cmbFomt"_qs);
-    m_fontSize->setEditable(true);
-    m_fontSize->addItems(cards::cardFontSizes());
-    m_fontSize->setCurrentIndex(8);
-    m_fontLabel = new QLabel(this);
-    m_fontLabel->setBuddy(m_fontSize);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(m_fontLabel);
-    fontRow->addWidget(m_fontSize);
-
-    m_timeFrame = new QGroupBox(this);
-    m_places = new QLineEdit(u"10"_qs, m_timeFrame);
-    m_places->setObjectName(u"txtPlekke"_qs);
-    m_lines = new QLineEdit(u"40"_qs, m_timeFrame);
-    m_lines->setObjectName(u"txtLyn"_qs);
-    m_placesLabel = new QLabel(m_timeFrame);
-    m_linesLabel = new QLabel(m_timeFrame);
-    m_timeSheet = button(u"cmdTyd"_qs, m_timeFrame);
-    m_timeSheetWide = button(u"cmdTydW"_qs, m_timeFrame);
-    auto *time = new QGridLayout(m_timeFrame);
-    time->addWidget(m_placesLabel, 0, 0);
-    time->addWidget(m_places, 0, 1);
-    time->addWidget(m_linesLabel, 1, 0);
-    time->addWidget(m_lines, 1, 1);
-    time->addWidget(m_timeSheet, 2, 0);
-    time->addWidget(m_timeSheetWide, 2, 1);
-    connect(m_timeSheet, &QPushButton::clicked, this, &DrawTab::PrintTimekeeperSheet);
-    connect(m_timeSheetWide, &QPushButton::clicked, this, &DrawTab::PrintTimekeeperSheet);
-
-    auto *cardOptions = new QVBoxLayout;
-    cardOptions->addWidget(m_generalFrame);
-    cardOptions->addWidget(m_cardFrame);
-    cardOptions->addWidget(m_layoutFrame);
-    cardOptions->addLayout(fontRow);
-    cardOptions->addWidget(m_timeFrame);
-    cardOptions->addStretch(1);
+    m_cardOptions = new DrawCardOptions(this);
+    connect(m_cardOptions, &DrawCardOptions::timekeeperSheetRequested, this, &DrawTab::PrintTimekeeperSheet);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_itemGrid, 3);
     layout->addWidget(m_drawGrid, 4);
     layout->addLayout(options, 0);
-    layout->addLayout(cardOptions, 0);
+    layout->addWidget(m_cardOptions, 0);
     retranslate();
 }
 
@@ -321,43 +249,7 @@ void DrawTab::retranslate()
     m_showCard->setToolTip(t(u"Vertoon die lotingskaart", u"Display the draw sheet"));
     m_showCards->setText(t(u"Vertoon &Kaarte", u"Display S&heets"));
     m_showCards->setToolTip(t(u"Vertoon die gemerkte kaarte", u"Display the selected draw sheets"));
-    // The English form has no frames around the options; its boxes stand alone.
-    const bool english = m_language() == Language::English;
-    m_generalFrame->setTitle(english ? QString() : u" Algemene opsies "_qs);
-    m_cardFrame->setTitle(english ? QString() : u" Kaart opsies "_qs);
-    m_timeFrame->setTitle(english ? QString() : u" Tydhouer Kaarte "_qs);
-    for (QGroupBox *frame : {m_generalFrame, m_cardFrame, m_timeFrame})
-        frame->setFlat(english);
-    m_blank->setText(t(u"Druk blanko kaarte", u"Print blank sheets"));
-    m_blank->setToolTip(t(u"Ignoreer atlete en druk kaarte vir die gemerkte items",
-                          u"Ignore athletes and print blank sheet for the selected events"));
-    m_logo->setText(t(u"Eie Logo", u"Own Lopgo"));
-    m_logo->setToolTip(t(u"Gebruik eie logo op die kaarte", u"Use your own logo on draw sheets"));
-    m_combine->setText(t(u"Kombineer lopies", u"Combine heats"));
-    m_combine->setToolTip(t(u"Kombineer 2 of 3 lopies op 'n enkele kaart", u"Combine 2 or 3 heat on 1 draw sheet"));
-    m_certify->setText(t(u"Sertifseer", u"Certify"));
-    m_certify->setToolTip(t(u"Voeg ASA sertifisering by (Nodig vir ASA rekord goedkeuring)",
-                            u"Add certification data (Required whe applying for SA records)"));
-    m_lapCounter->setText(t(u"Rondteteller", u"Lap counter"));
-    m_lapCounter->setToolTip(t(u"Druk rondeteteller kaarte vir middelafstande, stap, hindernis",
-                               u"Print lap counter sheets for middle distances, Walk"));
-    m_resultArea->setText(t(u"Uitslag area", u"Result area"));
-    m_resultArea->setToolTip(t(u"Druk uitslag area onder aan die kaarte", u"Add a result area to the draw sheet"));
-    m_windCard->setText(t(u"Windmeter", u"Wind meter"));
-    m_windCard->setToolTip(t(u"Druk windmeter kaarte vir veld items", u"Print wind sheets for field events"));
-    m_layoutFrame->setTitle(t(u" Uitleg ", u"  Layout "));
-    m_layouts[0]->setText(t(u"ASA Standaard", u"ASA Standard"));
-    m_layouts[1]->setText(t(u"Alternatief", u"Alternative"));
-    m_fontLabel->setText(u"Font"_qs);
-    m_placesLabel->setText(t(u"Plekke tydgehou", u"Places"));
-    m_places->setToolTip(t(u"Aantal plekke waarin tyd gehou word", u"Number of places that will be timed"));
-    m_linesLabel->setText(t(u"Lynne / bladsy", u"Lines"));
-    m_lines->setToolTip(t(u"Aantal items per bladsy", u"Number of events per page"));
-    m_timeSheet->setText(t(u"&Tydkaart", u"&Time Sheet"));
-    m_timeSheet->setToolTip(t(u"Druk tydhouerskaart vir baan items", u"Display a time sheet for track events"));
-    m_timeSheetWide->setText(u"Tyd W&yd"_qs);
-    m_timeSheetWide->setToolTip(u"Druk tydhouerskaart vir baan items"_qs);
-    m_timeSheetWide->setVisible(!english);
+    m_cardOptions->retranslate(m_language());
     // Texts of the items and round codes follow the language.
     if (m_data.hasMeeting() && !m_items.empty()) {
         std::vector<DrawProgrammeItem> items = loadDrawItems(m_data, m_language());
@@ -689,233 +581,6 @@ void DrawTab::DrawAndStoreMarkedItems()
         }
         SelectDrawItem(lastRow + 1);
     }
-}
-
-bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
-                              std::vector<DrawnItem> &out)
-{
-    try {
-        ui::BusyCursor cursor;
-        // The stored draw, not what the draw list shows unsaved.
-        const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (const DrawProgrammeItem &item : m_items)
-            if (which(item))
-                out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                                      allLevels, m_language())});
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return false;
-    }
-}
-
-void DrawTab::PrintDrawSummary()
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<DrawnItem> drawn;
-    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
-        return;
-    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
-                              m_language(), QDateTime::currentDateTime(), cards::cardFontSize(m_fontSize->currentText()),
-                              m_logo->isChecked());
-    m_preview->showPreview();
-}
-
-void DrawTab::WriteExcelDrawCards()
-{
-    if (m_items.empty() || !m_data.hasMeeting())
-        return;
-    std::vector<PlannedCard> cards;
-    try {
-        ui::BusyCursor cursor;
-        cards = planDrawCards(m_data, m_items, m_data.folderPaths().drawCardFolder(), m_blankCards->isChecked());
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return;
-    }
-    int existing = 0;
-    for (const PlannedCard &c : cards)
-        existing += QFileInfo::exists(c.path) ? 1 : 0;
-    bool replace = true;
-    if (existing > 0)
-        replace = ui::askYesNo(this, m_language(),
-                               t(u"%1 van die kaarte bestaan reeds in %2. Vervang hulle?\n(Nee skryf net die nuwes.)",
-                                 u"%1 of the sheets exist already in %2. Replace them?\n(No writes the new ones only.)")
-                                   .arg(existing)
-                                   .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())),
-                               {}, false);
-    QStringList failed;
-    int written = 0;
-    {
-        ui::BusyCursor cursor;
-        for (const PlannedCard &c : cards) {
-            if (!replace && QFileInfo::exists(c.path))
-                continue;
-            QString why;
-            if (writeDrawCard(c.path, c.card, &why))
-                ++written;
-            else
-                failed << QDir::toNativeSeparators(c.path) + u": "_qs + why;
-        }
-    }
-    if (!failed.isEmpty())
-        ui::warn(this, m_language(),
-                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
-                     .arg(failed.join(u'\n')));
-    else
-        ui::inform(this, m_language(),
-                   t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
-                       .arg(written)
-                       .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
-}
-
-void DrawTab::PrintWindGaugeSheet()
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<DrawnItem> sprints;
-    if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
-        return;
-    entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
-                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
-                                 cards::cardFontSize(m_fontSize->currentText()), m_logo->isChecked());
-    m_preview->showPreview();
-}
-
-QString DrawTab::ownLogo() const
-{
-    return m_logo->isChecked() ? docs::ownLogoFile(m_data.programFolder()) : QString();
-}
-
-bool DrawTab::cardMeeting(CardMeeting &out)
-{
-    try {
-        out.settings = m_data.settings();
-        out.sets = m_data.activeRecordSets();
-        out.records = loadRecordTable(m_data.meeting());
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return false;
-    }
-}
-
-bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out)
-{
-    const bool forced = m_forceLanes->isChecked();
-    const int typed = leadingInt(m_lanes->text());
-    try {
-        ui::BusyCursor cursor;
-        const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (int i = 0; i < int(m_items.size()); ++i) {
-            const DrawProgrammeItem &item = m_items[size_t(i)];
-            if (!which(item))
-                continue;
-            CardItem c;
-            c.item = item;
-            const int own = laneCountForItem(item.type, item.text, m_laneCounts);
-            // The item on screen prints as the list shows it; the others as stored. Neither the list
-            // nor the current item changes.
-            if (i == m_currentItem) {
-                c.entrants = m_entrants;
-                c.heatCount = m_heatCount;
-                c.laneLines = typed;
-            } else {
-                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                              m_allLevels->isChecked(), m_language());
-                c.heatCount = heatCount(int(c.entrants.size()), own);
-                c.laneLines = forced ? typed : own;
-            }
-            for (const DrawEntrant &e : c.entrants)
-                c.heatCount = std::max(c.heatCount, e.heat);
-            c.positions = forced ? typed : own;
-            c.marked = item.marked;
-            out.push_back(std::move(c));
-        }
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return false;
-    }
-}
-
-void DrawTab::ShowItemCards(bool allMarked)
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
-        return;
-    std::vector<CardItem> items;
-    const int current = m_currentItem;
-    const auto which = [&](const DrawProgrammeItem &item) {
-        return allMarked ? item.marked : &item == &m_items[size_t(current)];
-    };
-    CardMeeting meeting;
-    if (!cardMeeting(meeting) || !cardItems(which, items))
-        return;
-    if (!allMarked)
-        items.front().marked = false; // the current item keeps its heats with blank cards
-    OfficialCardOptions o;
-    o.language = m_language();
-    o.blank = m_blank->isChecked();
-    o.combine = m_combine->isChecked();
-    o.certify = m_certify->isChecked();
-    o.lapCounter = m_lapCounter->isChecked();
-    o.resultArea = m_resultArea->isChecked();
-    o.wind = m_windCard->isChecked();
-    o.namesFirst = m_layouts[1]->isChecked();
-    o.fontSize = cards::cardFontSize(m_fontSize->currentText());
-    o.ownLogo = ownLogo();
-    PrintOfficialCards(m_preview->printControl(), items, meeting, o, drawDocumentPath());
-    m_preview->showPreview();
-}
-
-void DrawTab::PrintTimekeeperSheet()
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<CardItem> items;
-    CardMeeting meeting;
-    if (!cardMeeting(meeting) || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items))
-        return;
-    TimekeeperOptions o;
-    o.language = m_language();
-    o.places = m_places->text();
-    o.lines = m_lines->text();
-    o.fontSize = cards::cardFontSize(m_fontSize->currentText());
-    o.ownLogo = ownLogo();
-    entries::PrintTimekeeperSheet(m_preview->printControl(), items, meeting, o, drawDocumentPath(),
-                                  QDateTime::currentDateTime());
-    m_preview->showPreview();
-}
-
-QString DrawTab::drawDocumentPath() const
-{
-    const meet::FolderPaths &paths = m_data.folderPaths();
-    return paths.documentPath(paths.Draw.trimmed().isEmpty() ? u"Draw"_qs : paths.Draw);
-}
-
-void DrawTab::EditDrawDocument()
-{
-    const meet::FolderPaths &paths = m_data.folderPaths();
-    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
-    if (wp.kind == ui::WordProcessor::Kind::Missing) {
-        ui::inform(this, m_language(),
-                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
-                     u"Please set the path to your word/spreadsheet processor."));
-        return;
-    }
-    const QString document = drawDocumentPath();
-    if (!QFileInfo::exists(document)) {
-        ui::inform(this, m_language(),
-                   t(u"Daar is nog geen dokument %1 nie: vertoon eers 'n lys.",
-                     u"There is no document %1 yet: display a sheet first.")
-                       .arg(QDir::toNativeSeparators(document)));
-        return;
-    }
-    if (!ui::openDocument(wp, document))
-        ui::warn(this, m_language(),
-                 t(u"Die dokument %1 kon nie oopgemaak word nie.", u"The document %1 could not be opened.")
-                     .arg(QDir::toNativeSeparators(document)));
 }
 
 } // namespace dovrin::entries
