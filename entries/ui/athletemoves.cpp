@@ -54,9 +54,7 @@ void EntriesForm::MoveAthleteToOtherTeam()
         }))
         return;
     if (result == MoveResult::TeamFull) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
+        tellTeamFull();
         return;
     }
     if (result != MoveResult::Moved)
@@ -201,9 +199,7 @@ void EntriesForm::EnterCombinedEvent()
     if (!guarded([&] { saved = entries::EnterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
         return;
     if (saved.status == SavedAthlete::Status::TeamFull) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
+        tellTeamFull();
         return;
     }
     m_filling = true;

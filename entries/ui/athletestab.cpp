@@ -8,8 +8,10 @@
 #include "entries/domain/fields.h"
 #include "entrygrid.h"
 #include "genderletterdelegate.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
@@ -116,22 +118,17 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_name->setFont(bold);
     ui::showsData(m_name);
 
-    auto button = [page](const QString &name) {
-        auto *b = new QPushButton(page);
-        b->setObjectName(name);
-        return b;
-    };
-    m_newAthlete = button(u"cmdNAtleet"_qs);
-    m_saveAthlete = button(u"cmdStoor0"_qs);
-    m_deleteAthlete = button(u"cmdSkraap0"_qs);
-    m_sort = button(u"cmdSort"_qs);
-    m_teamMove = button(u"cmdTeamMove"_qs);
-    m_combine = button(u"cmdKomb"_qs);
-    m_unlink = button(u"cmdOnt"_qs);
-    m_multiEvent = button(u"cmdVeelkamp"_qs);
-    m_progItems = button(u"cmdPItems"_qs);
-    m_allItems = button(u"cmdAlle"_qs);
-    m_help1 = button(u"cmdHelp1"_qs);
+    m_newAthlete = ui::named<QPushButton>(u"cmdNAtleet"_qs, page);
+    m_saveAthlete = ui::named<QPushButton>(u"cmdStoor0"_qs, page);
+    m_deleteAthlete = ui::named<QPushButton>(u"cmdSkraap0"_qs, page);
+    m_sort = ui::named<QPushButton>(u"cmdSort"_qs, page);
+    m_teamMove = ui::named<QPushButton>(u"cmdTeamMove"_qs, page);
+    m_combine = ui::named<QPushButton>(u"cmdKomb"_qs, page);
+    m_unlink = ui::named<QPushButton>(u"cmdOnt"_qs, page);
+    m_multiEvent = ui::named<QPushButton>(u"cmdVeelkamp"_qs, page);
+    m_progItems = ui::named<QPushButton>(u"cmdPItems"_qs, page);
+    m_allItems = ui::named<QPushButton>(u"cmdAlle"_qs, page);
+    m_help1 = ui::named<QPushButton>(u"cmdHelp1"_qs, page);
     m_help1->setText(u"&?"_qs);
     m_help1->setFixedWidth(32);
     m_unlink->setEnabled(false);
@@ -221,31 +218,29 @@ void EntriesForm::retranslateAthletesTab()
     m_items->setLanguage(language());
     m_items->setAccessibleName(t(u"Items", u"Events"));
 
-    m_newAthlete->setText(t(u"&Nuut", u"&New"));
-    m_newAthlete->setToolTip(t(u"Voeg 'n nuwe atleet by", u"Add a new athlete"));
-    m_saveAthlete->setText(t(u"&Stoor", u"&Save"));
-    m_saveAthlete->setToolTip(t(u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"));
-    m_deleteAthlete->setText(t(u"S&kraap", u"&Delete"));
-    m_deleteAthlete->setToolTip(t(u"Skraap die huidige ", u"Delete the current athlete"));
-    m_sort->setText(t(u"S&orteer", u"So&rt"));
-    m_sort->setToolTip(
-        t(u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"));
+    ui::setCaptions(
+        language(), {{m_newAthlete, u"&Nuut", u"&New", u"Voeg 'n nuwe atleet by", u"Add a new athlete"},
+                     {m_saveAthlete, u"&Stoor", u"&Save",
+                      u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"},
+                     {m_deleteAthlete, u"S&kraap", u"&Delete", u"Skraap die huidige ", u"Delete the current athlete"},
+                     {m_sort, u"S&orteer", u"So&rt",
+                      u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"},
+                     {m_combine, u"Ko&mbineer", u"Co&mbine"},
+                     {m_unlink, u"Ontkopp&el", u"&Unlink"},
+                     {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
+                     {m_progItems, u"P&rog Items", u"&Prog Events",
+                      u"Vertoon slegs items op die program", u"Display events on the program only"},
+                     {m_allItems, u"A&lle Items", u"&All events",
+                      u"Vertoon alle beskikbare items", u"Display all possible events"},
+                     {m_combineText, u"Merk die tweede naam en kies dan Voltooi.",
+                      u"Mark the second athlete and select Complete"},
+                     {m_combineDone, u"Vol&tooi", u"C&omplete"},
+                     {m_combineCancel, u"K&anseleer", u"&Cancel"},
+                     {m_moveText,
+                      u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
+                      u"om te voltooi.",
+                      u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."}});
     m_teamMove->setText(teamMoveCaption());
-    m_combine->setText(t(u"Ko&mbineer", u"Co&mbine"));
-    m_unlink->setText(t(u"Ontkopp&el", u"&Unlink"));
-    m_multiEvent->setText(t(u"&Veelkamp", u"Multi &Event"));
-    m_progItems->setText(t(u"P&rog Items", u"&Prog Events"));
-    m_progItems->setToolTip(t(u"Vertoon slegs items op die program", u"Display events on the program only"));
-    m_allItems->setText(t(u"A&lle Items", u"&All events"));
-    m_allItems->setToolTip(t(u"Vertoon alle beskikbare items", u"Display all possible events"));
-    m_combineText->setText(
-        t(u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"));
-    m_combineDone->setText(t(u"Vol&tooi", u"C&omplete"));
-    m_combineCancel->setText(t(u"K&anseleer", u"&Cancel"));
-    m_moveText->setText(
-        t(u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
-          u"om te voltooi.",
-          u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."));
 
     m_help1->setVisible(af);
     if (!af)
@@ -296,6 +291,13 @@ bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
     // Told once the cell's editor has closed, so that the box does not cut into the edit.
     QMetaObject::invokeMethod(this, [this, text] { ui::warn(this, language(), text); }, Qt::QueuedConnection);
     return false;
+}
+
+void EntriesForm::tellTeamFull()
+{
+    ui::warn(this, language(),
+             t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
+               u"The team already has 999 athletes. No further athlete can be added."));
 }
 
 AthleteRow EntriesForm::athleteRow(int row) const
@@ -439,9 +441,7 @@ void EntriesForm::NewAthleteRow()
     if (m_currentTeam <= 0 || teamRow < 1 || leadingInt(m_athleteTeams->textMatrix(teamRow, 3)) != m_currentTeam)
         return;
     if (m_nextRunningNumber > kHighestRunningNumber) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
+        tellTeamFull();
         return;
     }
     m_filling = true;
@@ -515,9 +515,7 @@ bool EntriesForm::SaveAthlete()
             return false;
     }
     if (saved.status == SavedAthlete::Status::TeamFull) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
+        tellTeamFull();
         return false;
     }
     if (saved.status == SavedAthlete::Status::Gone) {
