@@ -91,6 +91,9 @@ private:
     void buildAthletesPage(QWidget *page);
     void buildImportPage(QWidget *page);
     void buildReportPage(QWidget *page);
+    void retranslateAthletesPage();
+    void retranslateImportPage();
+    void retranslateReportPage();
     void readReport();
     void showReport();
     void readFields();
