@@ -14,6 +14,7 @@
 #include "core/numbers.h"
 #include "db/error.h"
 #include "ui/grid.h"
+#include "ui/guardedwrite.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
 #include "ui/stickerlayoutpanel.h"
@@ -195,16 +196,7 @@ ui::FrmPP *RaceForm::ensurePreview()
     return m_pp;
 }
 
-bool RaceForm::guard(const std::function<void()> &write)
-{
-    try {
-        write();
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, language(), e);
-        return false;
-    }
-}
+bool RaceForm::guard(const std::function<void()> &write) { return ui::guardedWrite(this, language(), write); }
 
 bool RaceForm::mayEnd()
 {

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "points/performancetext.h"
 #include "ui/captions.h"
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
@@ -267,13 +268,9 @@ void HistoryPage::newAthlete()
 {
     const int before = m_athletes->rows();
     long long verw = 0;
-    try {
-        // Past both the file and the list, so no number is handed out twice.
-        verw = HistoryRegister(m_data.history()).nextReference(largestShownReference());
-    } catch (const db::Error &e) {
-        writeFailed(e);
+    // Past both the file and the list, so no number is handed out twice.
+    if (!ui::guardedWrite(this, language(), [&] { verw = HistoryRegister(m_data.history()).nextReference(largestShownReference()); }))
         return;
-    }
     const QString born = before > 2 ? m_athletes->textMatrix(before - 1, 2) : u"01/01/2000"_qs;
     ++m_filling;
     const int row = m_athletes->addRow({QString(), QString(), born, QString(), QString::number(verw)}, verw);
@@ -287,12 +284,8 @@ void HistoryPage::deleteAthlete()
     if (row < 1)
         return;
     const long long verw = m_athletes->rowKey(row);
-    try {
-        HistoryRegister(m_data.history()).deleteAthlete(verw);
-    } catch (const db::Error &e) {
-        writeFailed(e);
+    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).deleteAthlete(verw); }))
         return;
-    }
     // The results in view belong to nobody now: a later save must not bring the athlete back.
     if (m_shown == verw) {
         ++m_filling;
@@ -319,12 +312,8 @@ void HistoryPage::JoinHistoryNames()
     const long long duplicate = m_athletes->rowKey(marked[1]);
     const QString keeperName = m_athletes->textMatrix(marked[0], 0) + u", "_qs + m_athletes->textMatrix(marked[0], 1);
     const QString duplicateName = m_athletes->textMatrix(marked[1], 0) + u", "_qs + m_athletes->textMatrix(marked[1], 1);
-    try {
-        HistoryRegister(m_data.history()).JoinHistoryNames(keeper, duplicate);
-    } catch (const db::Error &e) {
-        writeFailed(e);
+    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).JoinHistoryNames(keeper, duplicate); }))
         return;
-    }
     emit status({u"Name gekoppel: die uitslae van %1 behoort nou aan %2."_qs.arg(duplicateName, keeperName),
                  u"Names linked: the results of %1 now belong to %2."_qs.arg(duplicateName, keeperName)});
     ++m_filling;
@@ -429,11 +418,8 @@ bool HistoryPage::SaveHistoryAthlete()
         results.push_back({(long long)leadingNumber(m_items->textMatrix(r, 5)), readGridDate(m_items->textMatrix(r, 3)),
                            (long long)leadingNumber(m_items->textMatrix(r, 2)), performanceFromText(m_items->textMatrix(r, 1)),
                            m_items->textMatrix(r, 4), m_items->textMatrix(r, 8), leadingNumber(m_items->textMatrix(r, 7))});
-    try {
-        HistoryRegister(m_data.history()).SaveHistoryAthlete(a, results);
-    } catch (const db::Error &e) {
-        return writeFailed(e);
-    }
+    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).SaveHistoryAthlete(a, results); }))
+        return false;
     ++m_filling;
     m_athletes->setTextMatrix(row, 0, a.Van);
     m_athletes->setTextMatrix(row, 1, a.Naam);

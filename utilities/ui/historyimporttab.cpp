@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "points/performancetext.h"
 #include "ui/captions.h"
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
@@ -203,16 +204,15 @@ void HistoryPage::LinkToHistoryAthlete()
     }
     const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
     size_t linked = 0;
-    try {
+    const bool stored = ui::guardedWrite(this, language(), [&] {
         MeetingHistorySource source(m_data.meeting());
         const auto results = historyResultsFrom(source.results(m_importTeam, number), m_data.settings().Datum, m_data.settings().Opm,
                                                 source.teamAbbreviation(m_importTeam));
         HistoryRegister(m_data.history()).addResults(marked.front(), results);
         linked = results.size();
-    } catch (const db::Error &e) {
-        writeFailed(e);
+    });
+    if (!stored)
         return;
-    }
     const int target = m_athletes->findRowByKey(marked.front());
     const QString name = target > 0 ? m_athletes->textMatrix(target, 0) + u", "_qs + m_athletes->textMatrix(target, 1) : QString();
     emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name),
@@ -254,7 +254,7 @@ void HistoryPage::RegisterHistoryAthletes()
     } catch (const db::Error &e) {
         // Each athlete is stored on its own: those before the failure stay registered.
         done();
-        writeFailed(e);
+        ui::showError(this, language(), e);
         return;
     }
     done();

@@ -40,12 +40,6 @@ void HistoryPage::retranslate()
     retranslateReportPage();
 }
 
-bool HistoryPage::writeFailed(const db::Error &e)
-{
-    ui::showError(this, language(), e);
-    return false;
-}
-
 void HistoryPage::activate()
 {
     m_tabs->setCurrentIndex(0);
