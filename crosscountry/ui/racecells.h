@@ -1,6 +1,6 @@
 #pragma once
 
-// The race form's plain grids: their cells read and written as text, as its tabs all use them.
+// The race program's plain grids: their cells read and written as text.
 #include <QFont>
 #include <QHeaderView>
 #include <QList>

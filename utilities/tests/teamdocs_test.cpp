@@ -1,5 +1,6 @@
 #include "utilities/domain/teamdocs.h"
 
+#include "teamfixture.h"
 #include "testing/doclines.h"
 
 #include <QFile>
@@ -29,31 +30,19 @@ class TeamDocsTest : public ::testing::Test {
 protected:
     TeamDocsTest()
     {
-        c.dataFolder = dir.path();
         c.newTeamAbbrDefault = u"NuweSpan"_qs;
-        c.newName = u"Distrik"_qs;
-        c.newAbbreviation = u"DIST"_qs;
-        c.now = QDateTime(QDate(2024, 3, 15), QTime(9, 5));
         rows.teams = {{1, u"ALF"_qs, u"Alfa Hoër"_qs}, {2, u"BRA"_qs, u"Bravo"_qs}, {3, u"ALF"_qs, u"Zulu"_qs}};
     }
     void add(const QString &team, const QString &van, const QString &event, int age = 13)
     {
-        TeamRow r;
-        r.caption = event;
-        r.gender = u"M"_qs;
-        r.age = age;
-        r.place = 1;
-        r.performance = u"1:05.30"_qs;
-        r.Naam = u"Jan"_qs;
-        r.Van = van;
-        r.abbreviation = team;
+        TeamRow r = testing::winnerRow(team, van, event, age, u"1:05.30"_qs);
         r.athlete = 1000 + int(sel.team.size());
         sel.team.push_back(r);
         sel.names.push_back(r);
         sel.span.push_back(r);
     }
     QTemporaryDir dir;
-    TeamDocContext c;
+    TeamDocContext c = testing::districtContext(dir.path());
     MeetRows rows;
     TeamSelection sel;
     docs::PrintControl vsp;

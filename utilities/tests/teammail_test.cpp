@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "teamfixture.h"
 
 #include "testing/doclines.h"
 #include "utilities/domain/teammail.h"
@@ -99,23 +100,9 @@ class TeamMailTest : public ::testing::Test {
 protected:
     TeamMailTest()
     {
-        c.dataFolder = data.path();
-        c.newName = u"Distrik"_qs;
-        c.newAbbreviation = u"DIST"_qs;
-        c.now = QDateTime(QDate(2024, 3, 15), QTime(9, 5));
         for (const auto &[team, van] : {std::pair{u"ALF"_qs, u"Smit"_qs}, {u"BRA"_qs, u"Botha"_qs}, {u"BRA"_qs, u"Bosman"_qs},
-                                        {u"CHA"_qs, u"Cele"_qs}}) {
-            TeamRow r;
-            r.caption = u"100m S-13"_qs;
-            r.gender = u"M"_qs;
-            r.age = 13;
-            r.place = 1;
-            r.performance = u"12.30"_qs;
-            r.Naam = u"Jan"_qs;
-            r.Van = van;
-            r.abbreviation = team;
-            sel.span.push_back(r);
-        }
+                                        {u"CHA"_qs, u"Cele"_qs}})
+            sel.span.push_back(winnerRow(team, van, u"100m S-13"_qs, 13, u"12.30"_qs));
     }
     office::MailHandOff fake(std::function<bool()> result = [] { return true; })
     {
@@ -127,7 +114,7 @@ protected:
     QString attachment(const Call &call) const { return call.arguments[call.arguments.indexOf(u"--attach"_qs) + 1]; }
 
     QTemporaryDir data, temp;
-    TeamDocContext c;
+    TeamDocContext c = districtContext(data.path());
     TeamSelection sel;
     std::vector<Call> calls;
 };
