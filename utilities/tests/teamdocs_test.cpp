@@ -1,15 +1,11 @@
-#include "utilities/domain/teamdocs.h"
-
+#include "fixture.h"
 #include "teamfixture.h"
+
 #include "testing/doclines.h"
+#include "utilities/domain/teamdocs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "testing/printto.h"
-
-#include <gtest/gtest.h>
-
 
 namespace dovrin::utilities {
 namespace {
@@ -30,6 +26,7 @@ class TeamDocsTest : public ::testing::Test {
 protected:
     TeamDocsTest()
     {
+        c = testing::districtTeamContext(dir.path());
         c.newTeamAbbrDefault = u"NuweSpan"_qs;
         rows.teams = {{1, u"ALF"_qs, u"Alfa Hoër"_qs}, {2, u"BRA"_qs, u"Bravo"_qs}, {3, u"ALF"_qs, u"Zulu"_qs}};
     }
@@ -42,7 +39,7 @@ protected:
         sel.span.push_back(r);
     }
     QTemporaryDir dir;
-    TeamDocContext c = testing::districtContext(dir.path());
+    TeamDocContext c;
     MeetRows rows;
     TeamSelection sel;
     docs::PrintControl vsp;

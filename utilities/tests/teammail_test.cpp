@@ -100,6 +100,7 @@ class TeamMailTest : public ::testing::Test {
 protected:
     TeamMailTest()
     {
+        c = districtTeamContext(data.path());
         for (const auto &[team, van] : {std::pair{u"ALF"_qs, u"Smit"_qs}, {u"BRA"_qs, u"Botha"_qs}, {u"BRA"_qs, u"Bosman"_qs},
                                         {u"CHA"_qs, u"Cele"_qs}})
             sel.span.push_back(winnerRow(team, van, u"100m S-13"_qs, 13, u"12.30"_qs));
@@ -114,7 +115,7 @@ protected:
     QString attachment(const Call &call) const { return call.arguments[call.arguments.indexOf(u"--attach"_qs) + 1]; }
 
     QTemporaryDir data, temp;
-    TeamDocContext c = districtContext(data.path());
+    TeamDocContext c;
     TeamSelection sel;
     std::vector<Call> calls;
 };
