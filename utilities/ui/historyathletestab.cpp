@@ -40,12 +40,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     m_current->setFont(bold);
     grid->addWidget(m_current, 0, 1);
 
-    m_items = new ui::Grid(page);
-    m_items->setObjectName(u"flxItems"_qs);
-    m_items->setCols(9);
-    const int iw[] = {1185, 810, 420, 885, 990, 960, 960, 585, 600};
-    for (int c = 0; c < 9; ++c)
-        m_items->setColWidth(c, twips(iw[c]) + 30);
+    m_items = twipsGrid(page, "flxItems", {1185, 810, 420, 885, 990, 960, 960, 585, 600}, 30);
     m_items->setColWidth(0, 200);
     for (int c : {1, 2, 3, 4, 7, 8})
         m_items->setColumnEditable(c, true);
@@ -53,19 +48,15 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     m_items->setColHidden(6, true);
     grid->addWidget(m_items, 1, 1);
 
-    auto *buttons = new QGridLayout;
-    const auto button = [&](const char *name, int r, int c, auto slot) { return addButton(this, page, buttons, name, r, c, slot); };
-    m_new = button("cmdNuut", 0, 0, [this] { newAthlete(); });
-    m_delete = button("cmdSkraap", 0, 1, [this] { deleteAthlete(); });
-    m_join = button("cmdVoegSaam", 0, 2, [this] { JoinHistoryNames(); });
-    m_mark = button("cmdMerk1", 0, 3, [this] { markAll(); });
-    m_addItem = button("cmdVoegBy", 1, 0, [this] { addResult(); });
-    m_removeItem = button("cmdVerwyder", 1, 1, [this] { removeResult(); });
-    m_save = button("cmdStoor", 1, 2, [this] { SaveHistoryAthlete(); });
-    m_display = button("cmdVertoon", 1, 3, [this] {
-        showAllFields();
-        BuildHistoryReport();
-    });
+    auto *buttons = buttonGrid(this, page,
+                               {{&m_new, "cmdNuut", 0, 0, [this] { newAthlete(); }},
+                                {&m_delete, "cmdSkraap", 0, 1, [this] { deleteAthlete(); }},
+                                {&m_join, "cmdVoegSaam", 0, 2, [this] { JoinHistoryNames(); }},
+                                {&m_mark, "cmdMerk1", 0, 3, [this] { markAll(); }},
+                                {&m_addItem, "cmdVoegBy", 1, 0, [this] { addResult(); }},
+                                {&m_removeItem, "cmdVerwyder", 1, 1, [this] { removeResult(); }},
+                                {&m_save, "cmdStoor", 1, 2, [this] { SaveHistoryAthlete(); }},
+                                {&m_display, "cmdVertoon", 1, 3, [this] { showAllFields(); BuildHistoryReport(); }}});
     auto *fraCom = new QWidget(page);
     fraCom->setObjectName(u"fraCom"_qs);
     fraCom->setLayout(buttons);

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
 namespace dovrin::utilities::historycells {
 
 inline constexpr int kAthleteMark = 3;
@@ -27,13 +30,39 @@ inline int fullWidth(const ui::Grid *g)
     return width;
 }
 
-template <typename F> QPushButton *addButton(QObject *owner, QWidget *page, QGridLayout *layout, const char *name, int r, int c, F slot)
+/// A command button of a tab: the member it is kept in, its name, its cell in the tab's button grid
+/// and what a click does.
+struct Button {
+    QPushButton **member;
+    const char *name;
+    int row, column;
+    std::function<void()> clicked;
+};
+
+/// The tab's command buttons in a grid, made in the order given (so Tab moves through them so).
+inline QGridLayout *buttonGrid(QObject *owner, QWidget *page, std::initializer_list<Button> buttons)
 {
-    auto *b = new QPushButton(page);
-    b->setObjectName(QLatin1String(name));
-    QObject::connect(b, &QPushButton::clicked, owner, slot);
-    layout->addWidget(b, r, c);
-    return b;
+    auto *layout = new QGridLayout;
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(page);
+        button->setObjectName(QLatin1String(b.name));
+        QObject::connect(button, &QPushButton::clicked, owner, b.clicked);
+        layout->addWidget(button, b.row, b.column);
+        *b.member = button;
+    }
+    return layout;
+}
+
+/// A grid with a column per width given in twips, each widened by `pad` pixels.
+inline ui::Grid *twipsGrid(QWidget *page, const char *name, std::initializer_list<int> widths, int pad)
+{
+    auto *g = new ui::Grid(page);
+    g->setObjectName(QLatin1String(name));
+    g->setCols(int(widths.size()));
+    int c = 0;
+    for (int w : widths)
+        g->setColWidth(c++, twips(w) + pad);
+    return g;
 }
 
 inline void toggle(ui::Grid *g, int row, int col)

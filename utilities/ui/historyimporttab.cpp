@@ -30,20 +30,10 @@ void HistoryPage::buildImportPage(QWidget *page)
     m_teams->setCols(2);
     m_teams->setColWidth(0, twips(1485) + 40);
     m_teams->setColHidden(1, true);
-    m_meetAthletes = new ui::Grid(page);
-    m_meetAthletes->setObjectName(u"flxBAtleet"_qs);
-    m_meetAthletes->setCols(5);
-    const int aw[] = {1485, 1275, 285, 540, 615};
-    for (int c = 0; c < 5; ++c)
-        m_meetAthletes->setColWidth(c, twips(aw[c]) + 20);
+    m_meetAthletes = twipsGrid(page, "flxBAtleet", {1485, 1275, 285, 540, 615}, 20);
     m_meetAthletes->setColHidden(kImportNumber, true);
     m_meetAthletes->setMinimumWidth(fullWidth(m_meetAthletes));
-    m_meetItems = new ui::Grid(page);
-    m_meetItems->setObjectName(u"flxBItems"_qs);
-    m_meetItems->setCols(5);
-    const int iw[] = {1380, 1215, 255, 735, 975};
-    for (int c = 0; c < 5; ++c)
-        m_meetItems->setColWidth(c, twips(iw[c]) + 30);
+    m_meetItems = twipsGrid(page, "flxBItems", {1380, 1215, 255, 735, 975}, 30);
     m_meetItems->setColWidth(0, 170);
     m_meetItems->setColHidden(3, true);
     m_meetItems->setColHidden(4, true);
@@ -52,13 +42,12 @@ void HistoryPage::buildImportPage(QWidget *page)
     grid->addWidget(m_teams, 1, 0, 2, 1);
     grid->addWidget(m_meetAthletes, 1, 1);
     grid->addWidget(m_meetItems, 1, 2);
-    auto *buttons = new QGridLayout;
-    const auto button = [&](const char *name, int r, int c, auto slot) { return addButton(this, page, buttons, name, r, c, slot); };
-    m_link = button("cmdKoppel", 0, 0, [this] { LinkToHistoryAthlete(); });
-    m_register = button("cmdRegistreer", 0, 1, [this] { RegisterHistoryAthletes(); });
-    m_markFinals = button("cmdMerk", 1, 0, [this] { markImportable(); });
-    m_unmark = button("cmdOnMerk", 1, 1, [this] { clearImportMarks(); });
-    m_search = button("cmdSoek", 2, 0, [this] { FindHistoryName(); });
+    auto *buttons = buttonGrid(this, page,
+                               {{&m_link, "cmdKoppel", 0, 0, [this] { LinkToHistoryAthlete(); }},
+                                {&m_register, "cmdRegistreer", 0, 1, [this] { RegisterHistoryAthletes(); }},
+                                {&m_markFinals, "cmdMerk", 1, 0, [this] { markImportable(); }},
+                                {&m_unmark, "cmdOnMerk", 1, 1, [this] { clearImportMarks(); }},
+                                {&m_search, "cmdSoek", 2, 0, [this] { FindHistoryName(); }}});
     grid->addLayout(buttons, 2, 1, 1, 2);
     grid->setColumnStretch(2, 1);
 

@@ -43,15 +43,14 @@ void HistoryPage::buildReportPage(QWidget *page)
     m_fieldList->setMinimumWidth(fullWidth(m_fieldList));
     grid->addWidget(m_fieldList, 0, 1);
 
-    auto *buttons = new QGridLayout;
-    const auto button = [&](const char *name, int r, int c, auto slot) { return addButton(this, page, buttons, name, r, c, slot); };
-    m_read = button("cmdDlees", 0, 0, [this] { BuildHistoryReport(); });
-    m_sortFields = button("cmdSort", 0, 1, [this] { sortFields(); });
-    m_itemOrder = button("cmdIItem", 1, 0, [this] { reportItemOrder(); });
-    m_dateOrder = button("cmdIDatum", 1, 1, [this] { reportDateOrder(); });
-    m_removeAthlete = button("cmdVSkraap", 2, 0, [this] { removeReportAthlete(); });
-    m_removeLine = button("cmdVVerwyder", 2, 1, [this] { removeReportLine(); });
-    m_print = button("cmdVVertoon", 3, 0, [this] { PrintAthleteHistory(); });
+    auto *buttons = buttonGrid(this, page,
+                               {{&m_read, "cmdDlees", 0, 0, [this] { BuildHistoryReport(); }},
+                                {&m_sortFields, "cmdSort", 0, 1, [this] { sortFields(); }},
+                                {&m_itemOrder, "cmdIItem", 1, 0, [this] { reportItemOrder(); }},
+                                {&m_dateOrder, "cmdIDatum", 1, 1, [this] { reportDateOrder(); }},
+                                {&m_removeAthlete, "cmdVSkraap", 2, 0, [this] { removeReportAthlete(); }},
+                                {&m_removeLine, "cmdVVerwyder", 2, 1, [this] { removeReportLine(); }},
+                                {&m_print, "cmdVVertoon", 3, 0, [this] { PrintAthleteHistory(); }}});
     grid->addLayout(buttons, 1, 1);
 
     m_allResults = new QCheckBox(page);
