@@ -1,6 +1,7 @@
 #include "benchdata.h"
 
 #include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
 
 dovrin::entries::MeetData &data()
 {
