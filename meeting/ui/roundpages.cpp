@@ -34,17 +34,6 @@
 
 namespace dovrin::meeting {
 
-namespace {
-
-ui::Grid *grid(QWidget *parent, const QString &name, int cols)
-{
-    auto *g = namedGrid(parent, name, cols);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
-} // namespace
-
 void fillGrid(ui::Grid *g, const WorkGrid &w)
 {
     const QSignalBlocker block(g);
@@ -168,8 +157,8 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     auto *grids = new QGridLayout;
     m_inCaption = new QLabel(work);
     m_outCaption = new QLabel(work);
-    m_in = grid(work, u"flxLIn"_qs, kRoundResultCols);
-    m_out = grid(work, u"flxLUit"_qs, kDrawCols);
+    m_in = rowGrid(work, u"flxLIn"_qs, kRoundResultCols);
+    m_out = rowGrid(work, u"flxLUit"_qs, kDrawCols);
     for (int c : {lVerw, lNaam, lVan, lBnom, lVolWrde, lAverw, lTabel})
         m_in->setColHidden(c, true);
     for (int c : {dAtleet, dVerw, dBnom, dVolWrde, dAverw, dTabel})
@@ -509,7 +498,7 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     m_print = named<QPushButton>(this, u"cmdPDruk"_qs);
     when->addWidget(m_print);
     v->addLayout(when);
-    m_grid = meeting::grid(this, u"flxPunte"_qs, 10);
+    m_grid = meeting::rowGrid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
 
     // The backup: a folder chooser and the folder's meeting files stand for the drive list.
