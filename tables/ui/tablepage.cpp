@@ -6,6 +6,7 @@
 #include "points/performancetext.h"
 #include "tabledocuments.h"
 #include "twips.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -216,31 +217,44 @@ void TablePage::buildCalculator()
 
 void TablePage::retranslate()
 {
-    m_grid->setHeadings({QString(), t(u"Ges", u"Gen"), u"Bsk"_qs, t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Nota", u"Note"),
-                         u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs, u"Hoog0"_qs, u"Hoog1"_qs,
-                         u"Hoog2"_qs, u"Hoog3"_qs, u"Hoog4"_qs, u"Hoog5"_qs, u"Hoog6"_qs, u"Hoog7"_qs, u"Hoog8"_qs,
-                         u"Hoog9"_qs, u"Hoog10"_qs, u"Reg"_qs, u"Vol"_qs, u"Tipe"_qs});
+    QStringList heights;
+    for (int h = 0; h <= 10; ++h)
+        heights << u"Hoog%1"_qs.arg(h);
+    m_grid->setHeadings(catalogueHeadings(m_state.language, heights));
     m_grid->setAccessibleName(t(u"Puntetabelle", u"Points tables"));
 
-    m_filterFrame->setTitle(u" Filter Opsies "_qs);
-    m_optAge[0]->setText(t(u"Alle ouderdomme", u"All ages"));
-    m_optAge[1]->setText(t(u"Instel ouderdomme", u"Setting ages"));
-    m_optFilter[0]->setText(t(u"Alle items", u"All events"));
-    m_optFilter[1]->setText(t(u"Amptelike items", u"Official events"));
-    m_optFilter[2]->setText(t(u"Eie items", u"Own events"));
+    ui::setCaptions(m_state.language,
+                    {
+                        {m_filterFrame, u" Filter Opsies "},
+                        {m_optAge[0], u"Alle ouderdomme", u"All ages"},
+                        {m_optAge[1], u"Instel ouderdomme", u"Setting ages"},
+                        {m_optFilter[0], u"Alle items", u"All events"},
+                        {m_optFilter[1], u"Amptelike items", u"Official events"},
+                        {m_optFilter[2], u"Eie items", u"Own events"},
+                        {m_groupFrame, u" Groep keuses ", u"Group selection"},
+                        {m_label8, u"&Van", u"&From"},
+                        {m_label9, u"&tot", u"&To"},
+                        {m_label10, u"&en", u"&and"},
+                        {m_optGes[0], u"Manlik", u"Male"},
+                        {m_optGes[1], u"Vroulik", u"Female"},
+                        {m_optGes[2], u"Beide", u"Both"},
+                        {m_cmdSelGrp, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
+                        {m_calculator, u" Berekeninge ", u" Calculations "},
+                        {m_label12, u"&Prestasie", u"&Perform."},
+                        {m_label15, u"Tabelpunt &benodig", u"&Score"},
+                        {m_optHE[0], u"Elektronies", u"Electronic"},
+                        {m_optHE[1], u"Hand"},
+                        {m_cmdBTabel, u"Tabelp&unt", u"Ta&ble score"},
+                        {m_cmdBPres, u"P&restasie", u"Perf&ormance"},
+                        {m_label14, u"&Hoogte bo seevlak", u"&Height above sea level"},
+                        {m_cmdDisplay, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
+                        {m_cmdVergelyk, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
+                        {m_cmdAanpas, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
+                    });
     m_cmdFilter->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active") : t(u"Stel &Filter", u"Set F&ilter"));
     m_cmdFilter->setToolTip(u"Stel die item filter opsies"_qs);
     m_cmdSelect->setText(m_selectAllNext ? t(u"&Kies almal", u"Se&lect all") : t(u"&Kies geen", u"Se&lect none"));
 
-    m_groupFrame->setTitle(t(u" Groep keuses ", u"Group selection"));
-    m_label8->setText(t(u"&Van", u"&From"));
-    m_label9->setText(t(u"&tot", u"&To"));
-    m_label10->setText(t(u"&en", u"&and"));
-    m_optGes[0]->setText(t(u"Manlik", u"Male"));
-    m_optGes[1]->setText(t(u"Vroulik", u"Female"));
-    m_optGes[2]->setText(t(u"Beide", u"Both"));
-    m_cmdSelGrp->setText(t(u"&Merk Groep", u"&Mark group"));
-    m_cmdSelGrp->setToolTip(u"Merk die geselekteerde ouderdomme en item(s)"_qs);
     // The all-items and sea-level entries are the form's own texts; other choices stay.
     const auto renameFirst = [](QComboBox *combo, const QString &af, const QString &en, const QString &now) {
         const bool chosen = combo->currentText() == af || combo->currentText() == en || combo->currentText().isEmpty();
@@ -250,27 +264,12 @@ void TablePage::retranslate()
     };
     renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
 
-    m_calculator->setTitle(t(u" Berekeninge ", u" Calculations "));
-    m_label12->setText(t(u"&Prestasie", u"&Perform."));
-    m_label15->setText(t(u"Tabelpunt &benodig", u"&Score"));
-    m_optHE[0]->setText(t(u"Elektronies", u"Electronic"));
-    m_optHE[1]->setText(u"Hand"_qs);
-    m_cmdBTabel->setText(t(u"Tabelp&unt", u"Ta&ble score"));
-    m_cmdBPres->setText(t(u"P&restasie", u"Perf&ormance"));
     m_txtPrh2->setAccessibleName(t(u"Ure", u"Hours"));
     for (QLineEdit *e : {m_txtPrm1, m_txtPrm2})
         e->setAccessibleName(t(u"Minute", u"Minutes"));
     for (QLineEdit *e : {m_txtPrs1, m_txtPrs2})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
-    m_label14->setText(t(u"&Hoogte bo seevlak", u"&Height above sea level"));
     renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
-
-    m_cmdDisplay->setText(t(u"Vert&oon", u"&Display"));
-    m_cmdDisplay->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
-    m_cmdVergelyk->setText(t(u"Verge&lyk", u"&Compare"));
-    m_cmdVergelyk->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
-    m_cmdAanpas->setText(t(u"&Aanpas", u"Ad&just"));
-    m_cmdAanpas->setToolTip(u"Vertoon die hoogte aanpassings"_qs);
 }
 
 void TablePage::FillTableGrid()
