@@ -4,6 +4,7 @@
 #include "look.h"
 #include "pictures.h"
 #include "ui/bilingualform.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -99,10 +100,11 @@ void OwnDataFrame::retranslate()
         m_labels[i]->setText(t(labels[i].first, labels[i].second));
     m_boxes[1]->setAccessibleName(t(u"Adres, tweede reël", u"Address, second line"));
     m_boxes[2]->setAccessibleName(t(u"Adres, derde reël", u"Address, third line"));
-    m_save->setText(t(u"&Stoor", u"&Save"));
-    m_save->setToolTip(u"Save all modifications"_qs);
-    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
-    m_cancel->setToolTip(u"Cancel without saving the changes"_qs);
+    // The tips read in English in both languages.
+    dovrin::ui::setCaptions(m_language, {
+                                            {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
+                                            {m_cancel, u"&Kanseleer", u"&Cancel", u"Cancel without saving the changes"},
+                                        });
 }
 
 bool OwnDataFrame::load(const QString &ownerName)
