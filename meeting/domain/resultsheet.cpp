@@ -286,14 +286,10 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
         vsp.text(u"\n"_qs);
         vsp.text(tr(l, u"Volle uitslag.\n", u"Detail results.\n"));
         vsp.text(u"\n"_qs);
-        docs::Table d(docs::Table::parseFormat(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs));
-        d.addRow((l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
-                                         : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs)
-                     .split(u'|'));
-        d.setHeaderRows(1);
-        for (const QStringList &row : detail)
-            d.addRow(row);
-        vsp.addTable(d);
+        vsp.addTable(attemptsTable(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs,
+                                   l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
+                                                          : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs,
+                                   detail));
         vsp.text(u"\n"_qs);
         vsp.text(u"\n"_qs);
     }
