@@ -39,9 +39,7 @@ QLabel *staticText(QWidget *parent, const QRect &geometry, const QColor &colour,
 
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
+    auto *b = placed<QPushButton>(parent, QLatin1String(name), geometry);
     b->setFont(font);
     return b;
 }
@@ -57,27 +55,17 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     const QFont bold = face(Face::SansSerif, 9.75, true);
     const QFont large = face(Face::SansSerif, 11, true);
 
-    m_drive = new DriveList(this);
-    m_drive->setObjectName(u"drvRug"_qs);
-    m_drive->setGeometry(twips(150, 240, 2985, 360));
-    m_folders = new FolderList(this);
-    m_folders->setObjectName(u"dirRug"_qs);
-    m_folders->setGeometry(twips(165, 720, 2925, 5265));
-    m_files = new FileList(this);
-    m_files->setObjectName(u"filRug"_qs);
-    m_files->setGeometry(twips(3600, 240, 2865, 5745));
+    m_drive = placed<DriveList>(this, u"drvRug"_qs, twips(150, 240, 2985, 360));
+    m_folders = placed<FolderList>(this, u"dirRug"_qs, twips(165, 720, 2925, 5265));
+    m_files = placed<FileList>(this, u"filRug"_qs, twips(3600, 240, 2865, 5745));
 
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(u"txtFile"_qs);
-    m_name->setGeometry(twips(6960, 240, 8505, 330));
+    m_name = placed<QLineEdit>(this, u"txtFile"_qs, twips(6960, 240, 8505, 330));
     m_name->setFont(bold);
     m_name->installEventFilter(this);
     m_nameLabel = staticText(this, twips(6840, 600, 8655, 375), kBlue, bold);
     m_nameLabel->setBuddy(m_name);
 
-    m_switchFrame = new QGroupBox(this);
-    m_switchFrame->setObjectName(u"Frame2"_qs);
-    m_switchFrame->setGeometry(twips(6960, 1080, 8460, 1935));
+    m_switchFrame = placed<QGroupBox>(this, u"Frame2"_qs, twips(6960, 1080, 8460, 1935));
     m_switchFrame->setFont(large);
     m_switchFrame->setStyleSheet(u"QGroupBox#Frame2 { color: red; }"_qs);
     m_activate = button(m_switchFrame, "cmdVoort", twips(360, 360, 2000, 500), bold);
@@ -86,21 +74,15 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     m_baseNote = staticText(m_switchFrame, twips(2880, 960, 2505, 735), Qt::black, large);
     m_noBackupNote = staticText(m_switchFrame, twips(5640, 360, 2700, 1500), kRed, large);
 
-    m_normal = new QGroupBox(this);
-    m_normal->setObjectName(u"fraNormaal"_qs);
-    m_normal->setGeometry(twips(6960, 3120, 5535, 1815));
+    m_normal = placed<QGroupBox>(this, u"fraNormaal"_qs, twips(6960, 3120, 5535, 1815));
     m_normal->setFont(large);
     m_backup = button(m_normal, "cmdARug", twips(120, 360, 2000, 500), bold);
     m_restore = button(m_normal, "cmdATerug", twips(3000, 360, 2000, 500), bold);
     m_backupNote = staticText(m_normal, twips(240, 960, 2355, 735), Qt::black, large);
     m_restoreNote = staticText(m_normal, twips(2640, 960, 2800, 735), kRed, large);
 
-    m_tables = new QProgressBar(this);
-    m_tables->setObjectName(u"PbarUpg1"_qs);
-    m_tables->setGeometry(twips(6960, 5040, 5295, 255));
-    m_rows = new QProgressBar(this);
-    m_rows->setObjectName(u"PbarUpg2"_qs);
-    m_rows->setGeometry(twips(6960, 5400, 5295, 255));
+    m_tables = placed<QProgressBar>(this, u"PbarUpg1"_qs, twips(6960, 5040, 5295, 255));
+    m_rows = placed<QProgressBar>(this, u"PbarUpg2"_qs, twips(6960, 5400, 5295, 255));
     for (QProgressBar *bar : {m_tables, m_rows}) {
         bar->setTextVisible(false);
         bar->hide();

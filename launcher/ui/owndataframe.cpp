@@ -56,9 +56,7 @@ OwnDataFrame::OwnDataFrame(const QString &programFolder, Language language, QWid
         box->setGeometry(300, y, px(place.width) + 40, 26);
         m_boxes[size_t(place.box)] = box;
         if (place.label >= 0) {
-            auto *label = new QLabel(this);
-            label->setObjectName(u"lblEie(%1)"_qs.arg(place.label));
-            label->setGeometry(100, y + 3, 190, 22);
+            auto *label = placed<QLabel>(this, u"lblEie(%1)"_qs.arg(place.label), QRect(100, y + 3, 190, 22));
             label->setBuddy(box);
             m_labels[size_t(place.label)] = label;
         }
@@ -67,12 +65,8 @@ OwnDataFrame::OwnDataFrame(const QString &programFolder, Language language, QWid
         previous = box;
         y += 32;
     }
-    m_save = new QPushButton(this);
-    m_save->setObjectName(u"cmdStoor"_qs);
-    m_save->setGeometry(300, y + 16, 130, 36);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(u"cmdKanseleer"_qs);
-    m_cancel->setGeometry(450, y + 16, 130, 36);
+    m_save = placed<QPushButton>(this, u"cmdStoor"_qs, QRect(300, y + 16, 130, 36));
+    m_cancel = placed<QPushButton>(this, u"cmdKanseleer"_qs, QRect(450, y + 16, 130, 36));
     setTabOrder(previous, m_save);
     setTabOrder(m_save, m_cancel);
     connect(m_save, &QPushButton::clicked, this, &OwnDataFrame::save);

@@ -17,9 +17,7 @@ QStringList catalogueHeadings(Language l, const QStringList &heights)
 
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths)
 {
-    auto *grid = new ui::Grid(parent);
-    grid->setObjectName(name);
-    grid->setGeometry(twips(120, 0, 3255, 7635));
+    auto *grid = placed<ui::Grid>(parent, name, twips(120, 0, 3255, 7635));
     grid->setCols(int(widths.size()));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->setMinimumSectionSize(8);

@@ -21,9 +21,7 @@ namespace {
 template <size_t N> void makeOptions(std::array<QRadioButton *, N> &options, QGroupBox *frame, const char *name)
 {
     for (size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(frame);
-        options[i]->setObjectName(QLatin1String(name) + u'(' + QString::number(i) + u')');
-        options[i]->setGeometry(10, 20 + 24 * int(i), 170, 22);
+        options[i] = placed<QRadioButton>(frame, QLatin1String(name) + u'(' + QString::number(i) + u')', QRect(10, 20 + 24 * int(i), 170, 22));
     }
     options[0]->setChecked(true);
 }
@@ -51,9 +49,7 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
     makeOptions(m_optSort, m_orderFrame, "optSort");
 
     const auto button = [this](const char *name, int top) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(twips(7500, top, 1800, 400));
+        auto *b = placed<QPushButton>(this, QLatin1String(name), twips(7500, top, 1800, 400));
         return b;
     };
     m_cmdPRead = button("cmdPRead", 150);

@@ -31,25 +31,19 @@ QRect onPage(int left, int top, int width, int height) { return twips(left, top 
 
 QPushButton *button(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(place);
+    auto *b = placed<QPushButton>(parent, QLatin1String(name), place);
     return b;
 }
 
 QLineEdit *box(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(place);
+    auto *e = placed<QLineEdit>(parent, QLatin1String(name), place);
     return e;
 }
 
 QRadioButton *option(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *o = new QRadioButton(parent);
-    o->setObjectName(name);
-    o->setGeometry(place);
+    auto *o = placed<QRadioButton>(parent, name, place);
     return o;
 }
 
@@ -102,9 +96,7 @@ void TablePage::buildGrid()
 
 void TablePage::buildFilterFrame()
 {
-    m_filterFrame = new QGroupBox(this);
-    m_filterFrame->setObjectName(u"fraFilter"_qs);
-    m_filterFrame->setGeometry(onPage(135, 5820, 3135, 2340));
+    m_filterFrame = placed<QGroupBox>(this, u"fraFilter"_qs, onPage(135, 5820, 3135, 2340));
     m_filterFrame->setAutoFillBackground(true); // it covers the lower part of the grid
     // Each option group in a borderless frame of its own keeps its own choice.
     auto *ages = new QWidget(m_filterFrame);
@@ -121,13 +113,9 @@ void TablePage::buildFilterFrame()
 
 void TablePage::buildGroupFrame()
 {
-    m_groupFrame = new QGroupBox(this);
-    m_groupFrame->setObjectName(u"fraKies"_qs);
-    m_groupFrame->setGeometry(onPage(4200, 5640, 5130, 1065));
+    m_groupFrame = placed<QGroupBox>(this, u"fraKies"_qs, onPage(4200, 5640, 5130, 1065));
     const auto label = [&](const char *name, const QRect &place, QWidget *buddy) {
-        auto *l = new QLabel(m_groupFrame);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(place);
+        auto *l = placed<QLabel>(m_groupFrame, QLatin1String(name), place);
         l->setBuddy(buddy);
         return l;
     };
@@ -154,16 +142,12 @@ void TablePage::buildGroupFrame()
 
 void TablePage::buildCalculator()
 {
-    m_calculator = new QGroupBox(this);
-    m_calculator->setObjectName(u"fraBer"_qs);
-    m_calculator->setGeometry(onPage(4200, 360, 5130, 2550));
+    m_calculator = placed<QGroupBox>(this, u"fraBer"_qs, onPage(4200, 360, 5130, 2550));
 
     // The three entry frames lie on one spot; the row's kind decides which one shows.
     const char *frames[] = {"Fra4", "Fra5", "Fra6"};
     for (int i = 0; i < 3; ++i) {
-        auto *f = new QFrame(m_calculator);
-        f->setObjectName(QLatin1String(frames[i]));
-        f->setGeometry(100, 20, 230, 26);
+        auto *f = placed<QFrame>(m_calculator, QLatin1String(frames[i]), QRect(100, 20, 230, 26));
         m_entryFrames[size_t(i)] = f;
     }
     const auto colon = [](QWidget *parent, int x) {
@@ -180,12 +164,8 @@ void TablePage::buildCalculator()
     colon(m_entryFrames[2], 81);
     m_txtPrs2 = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
 
-    m_label12 = new QLabel(m_calculator);
-    m_label12->setObjectName(u"Label12"_qs);
-    m_label12->setGeometry(10, 23, 88, 20);
-    m_label15 = new QLabel(m_calculator);
-    m_label15->setObjectName(u"Label15"_qs);
-    m_label15->setGeometry(10, 57, 130, 20);
+    m_label12 = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
+    m_label15 = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
     m_txtTab = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
     m_label15->setBuddy(m_txtTab);
 
@@ -208,9 +188,7 @@ void TablePage::buildCalculator()
     m_cmbLevel->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
         m_cmbLevel->addItem(QString::number(h) + u'm');
-    m_label14 = new QLabel(this);
-    m_label14->setObjectName(u"Label14"_qs);
-    m_label14->setGeometry(onPage(4350, 3090, 2200, 300));
+    m_label14 = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
     m_label14->setBuddy(m_cmbLevel);
     connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
