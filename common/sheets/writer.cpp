@@ -52,6 +52,26 @@ struct Writer::Impl {
     }
 
     lxw_format *textFormat = nullptr;
+
+    void addSheet(const QString &name)
+    {
+        if (!book) {
+            QDir().mkpath(QFileInfo(QString::fromUtf8(path)).absolutePath());
+            book = workbook_new(path.constData());
+        }
+        if (!book)
+            return;
+        const QByteArray n = name.toUtf8();
+        sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : n.constData());
+    }
+
+    /// The sheet being written, the first one made on the first write; null when the workbook could not be made.
+    lxw_worksheet *current()
+    {
+        if (!sheet)
+            addSheet({});
+        return sheet;
+    }
 };
 
 Writer::Writer(const QString &path) : m(std::make_unique<Impl>())
@@ -65,70 +85,54 @@ Writer::~Writer()
         lxw_workbook_free(m->book); // abandoned: nothing is written
 }
 
-void Writer::addSheet(const QString &name)
-{
-    if (!m->book) {
-        QDir().mkpath(QFileInfo(QString::fromUtf8(m->path)).absolutePath());
-        m->book = workbook_new(m->path.constData());
-    }
-    if (!m->book)
-        return;
-    const QByteArray n = name.toUtf8();
-    m->sheet = workbook_add_worksheet(m->book, name.isEmpty() ? nullptr : n.constData());
-}
+void Writer::addSheet(const QString &name) { m->addSheet(name); }
 
 void Writer::setText(int row, int col, const QString &text, const CellStyle &style)
 {
-    if (!m->sheet)
-        addSheet();
-    if (!m->sheet || row < 1 || col < 1)
+    lxw_worksheet *sheet = m->current();
+    if (!sheet || row < 1 || col < 1)
         return;
-    worksheet_write_string(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), text.toUtf8().constData(), m->format(style));
+    worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), text.toUtf8().constData(), m->format(style));
 }
 
 void Writer::setNumber(int row, int col, double value, const CellStyle &style)
 {
-    if (!m->sheet)
-        addSheet();
-    if (!m->sheet || row < 1 || col < 1)
+    lxw_worksheet *sheet = m->current();
+    if (!sheet || row < 1 || col < 1)
         return;
-    worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(style));
+    worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(style));
 }
 
 void Writer::setNumber(int row, int col, double value, const QString &numberFormat)
 {
-    if (!m->sheet)
-        addSheet();
-    if (!m->sheet || row < 1 || col < 1)
+    lxw_worksheet *sheet = m->current();
+    if (!sheet || row < 1 || col < 1)
         return;
-    worksheet_write_number(m->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(numberFormat));
+    worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, m->format(numberFormat));
 }
 
 void Writer::setColumnWidth(int col, double characters)
 {
-    if (!m->sheet)
-        addSheet();
-    if (m->sheet && col >= 1)
-        worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, nullptr);
+    lxw_worksheet *sheet = m->current();
+    if (sheet && col >= 1)
+        worksheet_set_column(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, nullptr);
 }
 
 void Writer::setTextColumn(int col, double characters)
 {
-    if (!m->sheet)
-        addSheet();
-    if (!m->sheet || col < 1)
+    lxw_worksheet *sheet = m->current();
+    if (!sheet || col < 1)
         return;
     if (!m->textFormat) {
         m->textFormat = workbook_add_format(m->book);
         format_set_num_format(m->textFormat, "@");
     }
-    worksheet_set_column(m->sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->textFormat);
+    worksheet_set_column(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), characters, m->textFormat);
 }
 
 bool Writer::save()
 {
-    if (!m->sheet)
-        addSheet();
+    m->current();
     if (!m->book) {
         m_error = QStringLiteral("The workbook could not be made");
         return false;

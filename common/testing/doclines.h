@@ -8,6 +8,15 @@
 
 namespace dovrin::test {
 
+/// The texts of a table's row, cell by cell.
+inline QStringList tableRow(const docs::Table &t, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < t.columnCount(); ++c)
+        cells << t.text(row, c);
+    return cells;
+}
+
 /// A document as written, for asserting on builders: paragraphs as their text, table rows as
 /// "cell|cell", and "<page>" where a page was started.
 inline QStringList flowLines(const docs::Document &doc)
@@ -21,12 +30,8 @@ inline QStringList flowLines(const docs::Document &doc)
             if (!text.trimmed().isEmpty())
                 out << text.trimmed();
         } else if (const auto *t = std::get_if<docs::FlowTable>(&block)) {
-            for (int r = 0; r < t->table.rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 0; c < t->table.columnCount(); ++c)
-                    cells << t->table.text(r, c);
-                out << cells.join(u'|');
-            }
+            for (int r = 0; r < t->table.rowCount(); ++r)
+                out << tableRow(t->table, r).join(u'|');
         } else if (std::holds_alternative<docs::FlowPageBreak>(block)) {
             out << QStringLiteral("<page>");
         }

@@ -79,4 +79,28 @@ private:
     MessageAnswers *m_previous;
 };
 
+/// Answers every message box with the same button (closes one that lacks it) and keeps their texts.
+class MessageAnswer {
+public:
+    explicit MessageAnswer(QMessageBox::StandardButton button)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            if (QAbstractButton *b = box->button(button))
+                b->click();
+            else
+                box->close();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace dovrin::test

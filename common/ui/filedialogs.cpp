@@ -99,36 +99,35 @@ struct Translated {
     DialogTexts texts;
 };
 
+QString choose(QWidget *parent, Language language, const QString &caption, const QString &start, const QString &filter,
+              QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
+{
+    Translated translated(language);
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    if (mode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    return run(dialog, language);
+}
+
 } // namespace
 
 QString chooseOpenFile(QWidget *parent, Language language, const QString &caption, const QString &folder,
                        const QString &filter)
 {
-    Translated translated(language);
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return run(dialog, language);
+    return choose(parent, language, caption, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString chooseSaveFile(QWidget *parent, Language language, const QString &caption, const QString &suggested,
                        const QString &filter)
 {
-    Translated translated(language);
-    QFileDialog dialog(parent, caption, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    return run(dialog, language);
+    return choose(parent, language, caption, suggested, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString chooseFolder(QWidget *parent, Language language, const QString &caption, const QString &folder)
 {
-    Translated translated(language);
-    QFileDialog dialog(parent, caption, folder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return run(dialog, language);
+    return choose(parent, language, caption, folder, {}, QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 } // namespace dovrin::ui

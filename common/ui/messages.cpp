@@ -88,48 +88,47 @@ QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QS
                QMessageBox::Yes);
 }
 
+namespace {
+
+/// What happened, by kind of failure. `other` marks the second reading of a kind: a damaged file of
+/// the program's own rather than meeting data, several tables missing rather than one.
+struct FailureText {
+    db::ErrorKind kind;
+    bool other;
+    const char16_t *af, *en;
+};
+
+constexpr FailureText failureTexts[] = {
+    {db::ErrorKind::FileMissing, false, u"Die lêer bestaan nie.", u"The file does not exist."},
+    {db::ErrorKind::NotMeetingData, false, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data."},
+    {db::ErrorKind::NotMeetingData, true, u"Die lêer is beskadig of is nie een van die program se databasisse nie.",
+     u"The file is damaged or is not one of the program's databases."},
+    {db::ErrorKind::TableMissing, false, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file."},
+    {db::ErrorKind::TableMissing, true, u"Tabelle ontbreek in die lêer.", u"Tables are missing in the file."},
+    {db::ErrorKind::FieldMissing, false, u"'n Veld ontbreek in die tabel.", u"A field is missing in the table."},
+    {db::ErrorKind::NoCurrentRecord, false, u"Die tabel hou nie die rekord wat nodig is nie.",
+     u"The table does not hold the record that is needed."},
+    {db::ErrorKind::RowGone, false, u"'n Ander program het die rekord intussen verwyder.",
+     u"Another program has removed the record meanwhile."},
+    {db::ErrorKind::Locked, false, u"'n Ander program gebruik die lêer. Probeer weer oor 'n rukkie.",
+     u"Another program is using the file. Try again in a moment."},
+    {db::ErrorKind::DiskFull, false, u"Die skyf is vol.", u"The disk is full."},
+    {db::ErrorKind::NoPermission, false, u"Daar is nie toestemming om die lêer te skryf nie.", u"There is no permission to write the file."},
+    {db::ErrorKind::Failed, false, u"Die data kon nie gelees of geskryf word nie.", u"The data could not be read or written."},
+};
+
+} // namespace
+
 QString describe(const db::Error &e, Language l)
 {
     using db::ErrorKind;
+    // Only meeting files hold meeting data; a damaged options or catalogue file is one of the program's own.
+    const bool other = (e.kind() == ErrorKind::NotMeetingData && isReferenceFile(e.file())) ||
+                       (e.kind() == ErrorKind::TableMissing && e.table().contains(u','));
     QString what;
-    switch (e.kind()) {
-    case ErrorKind::FileMissing:
-        what = dovrin::tr(l, u"Die lêer bestaan nie.", u"The file does not exist.");
-        break;
-    case ErrorKind::NotMeetingData:
-        // Only meeting files hold meeting data; a damaged options or catalogue file is one of the program's own.
-        what = isReferenceFile(e.file())
-                   ? dovrin::tr(l, u"Die lêer is beskadig of is nie een van die program se databasisse nie.",
-                                u"The file is damaged or is not one of the program's databases.")
-                   : dovrin::tr(l, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data.");
-        break;
-    case ErrorKind::TableMissing:
-        what = e.table().contains(u',') ? dovrin::tr(l, u"Tabelle ontbreek in die lêer.", u"Tables are missing in the file.")
-                                        : dovrin::tr(l, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file.");
-        break;
-    case ErrorKind::FieldMissing:
-        what = dovrin::tr(l, u"'n Veld ontbreek in die tabel.", u"A field is missing in the table.");
-        break;
-    case ErrorKind::NoCurrentRecord:
-        what = dovrin::tr(l, u"Die tabel hou nie die rekord wat nodig is nie.", u"The table does not hold the record that is needed.");
-        break;
-    case ErrorKind::RowGone:
-        what = dovrin::tr(l, u"'n Ander program het die rekord intussen verwyder.", u"Another program has removed the record meanwhile.");
-        break;
-    case ErrorKind::Locked:
-        what = dovrin::tr(l, u"'n Ander program gebruik die lêer. Probeer weer oor 'n rukkie.",
-                          u"Another program is using the file. Try again in a moment.");
-        break;
-    case ErrorKind::DiskFull:
-        what = dovrin::tr(l, u"Die skyf is vol.", u"The disk is full.");
-        break;
-    case ErrorKind::NoPermission:
-        what = dovrin::tr(l, u"Daar is nie toestemming om die lêer te skryf nie.", u"There is no permission to write the file.");
-        break;
-    case ErrorKind::Failed:
-        what = dovrin::tr(l, u"Die data kon nie gelees of geskryf word nie.", u"The data could not be read or written.");
-        break;
-    }
+    for (const FailureText &h : failureTexts)
+        if (h.kind == e.kind() && h.other == other)
+            what = dovrin::tr(l, h.af, h.en);
     QString text = what + u"\n\n"_qs + dovrin::tr(l, u"Lêer: ", u"File: ") + e.file();
     if (!e.table().isEmpty())
         text += u"\n"_qs + (e.table().contains(u',') ? dovrin::tr(l, u"Tabelle: ", u"Tables: ") : dovrin::tr(l, u"Tabel: ", u"Table: ")) +

@@ -1,10 +1,11 @@
 #include "crosscountry/ui/raceform.h"
+#include "raceformfixture.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
-#include "ui/unsavedwork.h"
 #include "ui/preview/frmpp.h"
+#include "ui/unsavedwork.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,38 +20,25 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
-QString cell(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
-
 /// A race with two groups, a fake time of day and a form in the chosen language.
-class RaceFormTest : public ::testing::Test {
+class RaceFormTest : public RaceFormFixture {
 protected:
     RaceFormTest()
     {
-        test::app();
+        now = QTime(10, 0, 0);
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 3,
                      {{10, 11, u"M"_qs, 20, 1, {}}, {10, 11, u"V"_qs, 20, 2, {}}, {12, 13, u"V"_qs, 20, 3, {}}});
     }
-    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        state->now = [this] { return clock; };
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        return form;
-    }
     void at(const char *hms, RaceForm &form)
     {
-        clock = QTime::fromString(QString::fromLatin1(hms), u"HH:mm:ss"_qs);
+        now = QTime::fromString(QString::fromLatin1(hms), u"HH:mm:ss"_qs);
         form.tickClocks();
     }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
-    QTime clock{10, 0, 0};
 };
 
 } // namespace

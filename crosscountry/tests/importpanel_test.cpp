@@ -1,6 +1,7 @@
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/teamimportpanel.h"
+#include "raceformfixture.h"
 #include "teamworkbookfixture.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
@@ -19,6 +20,7 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
@@ -38,16 +40,12 @@ QStringList gridTexts(const QTableWidget *g, int columns)
     return out;
 }
 
-class ImportPanelTest : public ::testing::Test {
+class ImportPanelTest : public RaceFormFixture {
 protected:
-    ImportPanelTest() { test::app(); }
+    ImportPanelTest() { startPage = 1; }
     std::unique_ptr<RaceForm> open(Language l)
     {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        form->tabs()->setCurrentIndex(1);
+        auto form = RaceFormFixture::open(l);
         form->showTeamImport();
         return form;
     }
@@ -60,13 +58,7 @@ protected:
                                         {u"103"_qs, u"13"_qs, u"Koos"_qs, u"Smit"_qs}},
                                        {{u"201"_qs, u"11"_qs, u"Anna"_qs, u"Nel"_qs}, {u"202"_qs, u"12"_qs}});
     }
-    QStringList dump(const QString &table, const QStringList &fields) const
-    {
-        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
-    }
-    test::TempProgramFolder folder;
     QTemporaryDir dir;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
+#include "raceformfixture.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -19,16 +20,18 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
 /// Three groups, two teams, four athletes (the last fits no group), five stored places and a race whose master
 /// clock started at 09:00:00 and group 2 at 09:05:00.
-class LinkTabTest : public ::testing::Test {
+class LinkTabTest : public RaceFormFixture {
 protected:
     LinkTabTest()
     {
-        test::app();
+        now = QTime(9, 40, 0);
+        startPage = 3;
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 3,
                      {{10, 11, u"M"_qs, 20, 1, {}}, {10, 11, u"V"_qs, 20, 2, {}}, {12, 13, u"V"_qs, 20, 3, {}}});
@@ -48,16 +51,6 @@ protected:
                       0);
         f->storeStart(0, 32400, {});
         f->storeStart(2, 32700, u"09:05:00"_qs);
-    }
-    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        state->now = [] { return QTime(9, 40, 0); };
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        form->tabs()->setCurrentIndex(3);
-        return form;
     }
     static void link(LinkTab &tab, int place, int athlete)
     {
@@ -90,8 +83,6 @@ protected:
         }
         return out;
     }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace

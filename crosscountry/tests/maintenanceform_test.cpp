@@ -1,6 +1,7 @@
 #include "crosscountry/domain/racemaintenance.h"
 #include "crosscountry/ui/backupframe.h"
 #include "crosscountry/ui/raceform.h"
+#include "raceformfixture.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -18,15 +19,16 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
 /// A race with a group, a team with two athletes, a captured place and a running clock.
-class MaintenanceFormTest : public ::testing::Test {
+class MaintenanceFormTest : public RaceFormFixture {
 protected:
     MaintenanceFormTest()
     {
-        test::app();
+        now = QTime(10, 1, 0);
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"1/5"_qs, u"Skole Landloop"_qs, u"Bloem"_qs, 1, {{10, 11, u"V"_qs, 20, 1, {}}});
         f->database().exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values ('Grey', 'GR', 3)"_qs);
@@ -36,21 +38,6 @@ protected:
         f->storeStart(0, 36000, {});
         f->storeStart(1, 36000, u"10:00:00"_qs);
     }
-    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        state->now = [] { return QTime(10, 1, 0); };
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        return form;
-    }
-    QStringList dump(const QString &table, const QStringList &fields) const
-    {
-        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
-    }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace

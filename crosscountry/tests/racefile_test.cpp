@@ -1,6 +1,7 @@
 #include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racefile.h"
 #include "db/error.h"
+#include "racefixture.h"
 #include "testing/fixtures.h"
 
 #include <QFile>
@@ -9,20 +10,7 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
-
-namespace {
-
-class RaceFileTest : public ::testing::Test {
-protected:
-    test::TempProgramFolder folder;
-    std::unique_ptr<RaceFile> race = RaceFile::open(folder.path());
-    QStringList dump(const QString &table, const QStringList &fields) const
-    {
-        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
-    }
-};
-
-} // namespace
+using namespace dovrin::crosscountry::testing;
 
 TEST(RaceRules, LanguageAndGenderLetters)
 {

@@ -1,6 +1,7 @@
 #include "crosscountry/domain/athletesort.h"
 #include "crosscountry/domain/racemaintenance.h"
 #include "db/error.h"
+#include "racefixture.h"
 #include "testing/fixtures.h"
 
 #include <QDir>
@@ -10,11 +11,12 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
 /// A race with two teams, athletes with finish data, a stored place and a stored start.
-class RaceMaintenanceTest : public ::testing::Test {
+class RaceMaintenanceTest : public RaceFileTest {
 protected:
     RaceMaintenanceTest()
     {
@@ -26,18 +28,11 @@ protected:
         race->storeStart(0, 36000, {});
         race->storeStart(1, 36000, u"10:00:00"_qs);
     }
-    QStringList dump(const QString &table, const QStringList &fields) const
-    {
-        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
-    }
     int count(const QString &table) { return race->database().scalar(u"select count(*) from "_qs + table).toInt(); }
     void addAthlete(const QVariant &span, const QVariant &nommer, const QString &naam)
     {
         race->database().exec(u"insert into ZAV03 (Span, Nommer, Naam) values (?, ?, ?)"_qs, {span, nommer, naam});
     }
-
-    test::TempProgramFolder folder;
-    std::unique_ptr<RaceFile> race = RaceFile::open(folder.path());
 };
 
 } // namespace

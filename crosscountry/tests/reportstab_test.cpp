@@ -2,6 +2,7 @@
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/reportstab.h"
+#include "raceformfixture.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -22,10 +23,9 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
-
-QString cell(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 
 QString column(const QTableWidget *g, int c)
 {
@@ -35,27 +35,8 @@ QString column(const QTableWidget *g, int c)
     return out.join(u' ');
 }
 
-/// A race file in a program folder of its own, and the race form on it.
-class RaceFixture : public ::testing::Test {
-protected:
-    RaceFixture() { test::app(); }
-    std::unique_ptr<RaceForm> open(Language l = Language::Afrikaans)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        if (now.isValid())
-            state->now = [t = now] { return t; };
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        return form;
-    }
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
-    QTime now; ///< the time of day the clocks see; invalid: the computer's
-};
-
 /// Two groups of 10 and 11 year olds, two teams, four finishers and one athlete still running.
-class ReportsTabTest : public RaceFixture {
+class ReportsTabTest : public RaceFormFixture {
 protected:
     ReportsTabTest()
     {
@@ -222,7 +203,7 @@ namespace {
 
 /// Three groups started at three different times of day behind a master clock started at 09:00:00, one
 /// finisher in each; the group rows hold different start delays, so a start read from another group's row shows.
-class StaggeredStartTest : public RaceFixture {
+class StaggeredStartTest : public RaceFormFixture {
 protected:
     StaggeredStartTest()
     {

@@ -1,6 +1,7 @@
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/stickerpanel.h"
 #include "docs/printcontrol.h"
+#include "raceformfixture.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -19,13 +20,14 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
 /// Two teams, listed by name: Brandwag (number 2) with one athlete, Grey (number 1) with two.
-class StickerPanelTest : public ::testing::Test {
+class StickerPanelTest : public RaceFormFixture {
 protected:
-    StickerPanelTest() { test::app(); }
+    StickerPanelTest() { startPage = 1; }
     void addAthletes()
     {
         auto f = RaceFile::open(folder.path());
@@ -46,19 +48,7 @@ protected:
         set(2, u"24", u"Ann", u"Nel", 11, u"V", 1);
         f->saveAthletes(rows);
     }
-    std::unique_ptr<RaceForm> open(Language l)
-    {
-        state = std::make_shared<RaceState>();
-        state->programFolder = folder.path();
-        auto form = std::make_unique<RaceForm>(state, l);
-        form->load();
-        form->tabs()->setCurrentIndex(1);
-        return form;
-    }
     template <typename T> T *find(RaceForm &form, const QString &name) { return form.findChild<T *>(name); }
-
-    test::TempProgramFolder folder;
-    std::shared_ptr<RaceState> state;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "crosscountry/domain/workbookimport.h"
 #include "db/error.h"
+#include "racefixture.h"
 #include "teamworkbookfixture.h"
 #include "testing/fixtures.h"
 
@@ -10,6 +11,7 @@
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
+using namespace dovrin::crosscountry::testing;
 
 namespace {
 
@@ -25,16 +27,10 @@ QStringList rows(const TeamWorkbook &b)
 
 using test::writeTeamWorkbook;
 
-class WorkbookImportTest : public ::testing::Test {
+class WorkbookImportTest : public RaceFileTest {
 protected:
-    test::TempProgramFolder folder;
     QTemporaryDir dir;
-    std::unique_ptr<RaceFile> race = RaceFile::open(folder.path());
     QString file(const QString &name) const { return dir.filePath(name); }
-    QStringList dump(const QString &table, const QStringList &fields) const
-    {
-        return test::dumpTable(folder.file(u"Kvd14.mdb"_qs), table, fields);
-    }
     TeamWorkbook book(const QString &naam, const QString &afkort, const QList<WorkbookAthlete> &athletes)
     {
         TeamWorkbook b;

@@ -35,30 +35,7 @@ namespace {
 
 QApplication &app() { return dovrin::test::app(); }
 
-/// Answers the next message box with `button` and keeps its text.
-class MessageAnswer {
-public:
-    explicit MessageAnswer(QMessageBox::StandardButton button) : m_button(button)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            if (QAbstractButton *b = box->button(m_button))
-                b->click();
-            else
-                box->close();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QMessageBox::StandardButton m_button;
-    QTimer m_timer;
-};
+using test::MessageAnswer;
 
 class FormTest : public EntriesTest {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "testing/printto.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Readable test output for Qt texts.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace dovrin::launcher::test {
 

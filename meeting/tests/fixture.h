@@ -3,15 +3,11 @@
 #include "meeting/domain/capture.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/printto.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(u", ").toStdString() << ']'; }
-QT_END_NAMESPACE
 
 namespace dovrin::meeting::testing {
 

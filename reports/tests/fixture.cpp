@@ -1,13 +1,11 @@
 #include "fixture.h"
 
+#include <variant>
+
 namespace dovrin::reports::testing {
 
-ReportsTest::ReportsTest()
+ReportsTest::ReportsTest() : m_own(m_folder.open(u"Kvd06.mdb"_qs))
 {
-    m_meeting = m_folder.open(u"Kvd00.mdb"_qs);
-    m_catalogue = m_folder.open(u"Kvd11.mdb"_qs);
-    m_own = m_folder.open(u"Kvd06.mdb"_qs);
-    test::clearCatalogues(m_folder);
     addType(1, u"100m"_qs, u"100m"_qs);
     addType(42, u"Verspring"_qs, u"Long Jump"_qs);
     addType(17, u"4x100m"_qs, u"4x100m"_qs);
@@ -36,6 +34,28 @@ void ReportsTest::addDefinition(int nommer, int besk, const QString &sm, int oud
         ->exec(u"INSERT INTO "_qs + (own ? u"AtlD19"_qs : u"AtlD10"_qs) +
                    u" (Nommer, Besk, Oud, SM, Tipe, Nota) VALUES (?, ?, ?, ?, 1, '')"_qs,
                {nommer, QString::number(besk), oud, sm});
+}
+
+Written written(const docs::Document &doc, bool positioned)
+{
+    Written w;
+    for (const docs::FlowBlock &b : doc.flow) {
+        if (const auto *p = std::get_if<docs::FlowParagraph>(&b)) {
+            if (p->positioned && !positioned)
+                continue;
+            QString text;
+            for (const docs::FlowRun &r : p->runs)
+                text += r.text;
+            w.paragraphs << text;
+            w.sequence << text;
+        } else if (const auto *t = std::get_if<docs::FlowTable>(&b)) {
+            w.sequence << u"<table %1>"_qs.arg(w.tables.size());
+            w.tables.push_back(t->table);
+        } else if (std::holds_alternative<docs::FlowPageBreak>(b)) {
+            w.sequence << u"<page>"_qs;
+        }
+    }
+    return w;
 }
 
 void ReportsTest::load(ReportData &data) const { data.loadAll(m_folder.path(), QDate(2026, 3, 14)); }

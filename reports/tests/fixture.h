@@ -1,9 +1,10 @@
 #pragma once
 
 #include "db/database.h"
+#include "docs/document.h"
 #include "reports/domain/reportdata.h"
-#include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/meetingfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,18 @@
 
 namespace dovrin::reports::testing {
 
+/// The running text and the tables of a document, in the order written.
+struct Written {
+    QStringList paragraphs;          ///< each line of running text
+    std::vector<docs::Table> tables; ///< in order
+    QStringList sequence;            ///< paragraphs, "<table n>" and "<page>" in order
+};
+/// `positioned`: whether text placed at a fixed spot counts as running text.
+Written written(const docs::Document &doc, bool positioned = false);
+
 /// A program folder with a small catalogue of its own: event types 1 ("100m"), 42 ("Verspring"),
 /// 17 ("4x100m") and one own type 61; definitions for boys and girls of 13 and 19 and seniors.
-class ReportsTest : public ::testing::Test {
+class ReportsTest : public ::testing::Test, public test::MeetingFolder {
 protected:
     ReportsTest();
     void addType(int nom, const QString &bska, const QString &bske, bool own = false);
@@ -21,9 +31,6 @@ protected:
     /// Reads everything as an activation does.
     void load(ReportData &data) const;
 
-    test::TempProgramFolder m_folder;
-    std::unique_ptr<db::Database> m_meeting;
-    std::unique_ptr<db::Database> m_catalogue;
     std::unique_ptr<db::Database> m_own;
 };
 

@@ -5,54 +5,21 @@
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/reprints.h"
+#include "testing/doclines.h"
 
 #include <set>
 
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::Written;
+using dovrin::reports::testing::written;
+using dovrin::test::tableRow;
 
 namespace {
 
 const Language Af = Language::Afrikaans;
 const Language En = Language::English;
-
-/// The lines of running text and the tables of a document, in order.
-struct Written {
-    QStringList paragraphs;          ///< each line of running text
-    std::vector<docs::Table> tables; ///< in order
-    QStringList sequence;            ///< paragraphs, "<table n>" and "<page>" in order
-};
-
-Written written(const docs::Document &doc)
-{
-    Written w;
-    for (const docs::FlowBlock &b : doc.flow) {
-        if (const auto *p = std::get_if<docs::FlowParagraph>(&b)) {
-            if (p->positioned)
-                continue;
-            QString text;
-            for (const docs::FlowRun &r : p->runs)
-                text += r.text;
-            w.paragraphs << text;
-            w.sequence << text;
-        } else if (const auto *t = std::get_if<docs::FlowTable>(&b)) {
-            w.sequence << u"<table %1>"_qs.arg(w.tables.size());
-            w.tables.push_back(t->table);
-        } else if (std::holds_alternative<docs::FlowPageBreak>(b)) {
-            w.sequence << u"<page>"_qs;
-        }
-    }
-    return w;
-}
-
-QStringList rowOf(const docs::Table &t, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < t.columnCount(); ++c)
-        cells << t.text(row, c);
-    return cells;
-}
 
 } // namespace
 
@@ -302,8 +269,8 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     EXPECT_FALSE(w.paragraphs.contains(u"Lopie  2 van  3"_qs));
     EXPECT_TRUE(w.paragraphs.contains(u"Lopie  3 van  3"_qs));
     ASSERT_EQ(w.tables.size(), 2u); // slot 19 prints all items: only item 1 has results
-    EXPECT_EQ(rowOf(w.tables[0], 0).join(u'|'), u"Pos|Naam|Van|Span|Uitslag|Rek"_qs);
-    EXPECT_EQ(rowOf(w.tables[0], 1), (QStringList{u"1"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs, u"12.00"_qs, QString()}));
+    EXPECT_EQ(tableRow(w.tables[0], 0).join(u'|'), u"Pos|Naam|Van|Span|Uitslag|Rek"_qs);
+    EXPECT_EQ(tableRow(w.tables[0], 1), (QStringList{u"1"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs, u"12.00"_qs, QString()}));
     ASSERT_EQ(w.tables[1].rowCount(), 2); // heat 3: only place 2 lies in the range
     EXPECT_EQ(w.tables[1].text(1, 1), u"Piet"_qs);
     EXPECT_TRUE(w.tables[0].cell(0, 0).bold.value_or(false));
@@ -362,8 +329,8 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     EXPECT_EQ(w.tables[0].text(2, 1), u"14/03/2026"_qs);
     EXPECT_EQ(w.tables[0].text(3, 1), u"100m    Seuns  13Jaar"_qs);
     EXPECT_EQ(w.tables[0].cell(0, 3).colSpan, 2);
-    EXPECT_EQ(rowOf(w.tables[1], 0).join(u'|'), u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel"_qs);
-    EXPECT_EQ(rowOf(w.tables[1], 1), (QStringList{QString(), u"12.00"_qs, QString(), u"1.2"_qs, u"1"_qs, u"Jan"_qs,
+    EXPECT_EQ(tableRow(w.tables[1], 0).join(u'|'), u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel"_qs);
+    EXPECT_EQ(tableRow(w.tables[1], 1), (QStringList{QString(), u"12.00"_qs, QString(), u"1.2"_qs, u"1"_qs, u"Jan"_qs,
                                                   u"Smit"_qs, u"ALF"_qs, u"700"_qs}));
     // Heat 2 has its line and no table; the sheet ends on a new page.
     const qsizetype second = w.sequence.indexOf(u"Lopie  2 of  3"_qs);
@@ -402,7 +369,7 @@ TEST_F(ReprintTest, GroupsPrintByEventTypeWithinTheAgeRange)
     EXPECT_TRUE(headings[0].contains(u"100m"_qs)); // type 1 before type 42
     EXPECT_TRUE(headings[1].contains(u"Verspring"_qs));
     // The long jump's wind column: a field event of kind 7.
-    EXPECT_TRUE(rowOf(w.tables[1], 0).contains(u"Wind"_qs));
+    EXPECT_TRUE(tableRow(w.tables[1], 0).contains(u"Wind"_qs));
 
     m_options.checks[u"chkHoud"_qs] = false;
     m_options.texts[u"txtOvan"_qs] = u"14"_qs;

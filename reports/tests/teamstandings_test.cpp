@@ -4,46 +4,14 @@
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamstandings.h"
-
-#include <variant>
+#include "testing/doclines.h"
 
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
-
-namespace {
-
-/// The paragraphs and tables of a document in the order written.
-struct Flow {
-    QStringList paragraphs;
-    std::vector<docs::Table> tables;
-};
-
-Flow flowOf(const docs::Document &d)
-{
-    Flow f;
-    for (const docs::FlowBlock &b : d.flow) {
-        if (const auto *p = std::get_if<docs::FlowParagraph>(&b)) {
-            QString s;
-            for (const docs::FlowRun &r : p->runs)
-                s += r.text;
-            f.paragraphs << s;
-        } else if (const auto *t = std::get_if<docs::FlowTable>(&b)) {
-            f.tables.push_back(t->table);
-        }
-    }
-    return f;
-}
-
-QStringList rowOf(const docs::Table &t, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < t.columnCount(); ++c)
-        cells << t.text(row, c);
-    return cells;
-}
-
-} // namespace
+using dovrin::reports::testing::Written;
+using dovrin::reports::testing::written;
+using dovrin::test::tableRow;
 
 class TeamStandingsTest : public ReportsTest {
 protected:
@@ -105,7 +73,7 @@ protected:
             out << t.Naam + u'=' + QString::number(t.Total);
         return out;
     }
-    Flow print(Language l, QChar sex = u' ', int ageMode = 2)
+    Written print(Language l, QChar sex = u' ', int ageMode = 2)
     {
         docs::PrintControl vsp;
         vsp.startDocument();
@@ -114,7 +82,7 @@ protected:
         ReportContext ctx{m_data, m_options, m_state, vsp, l, QImage(), {}};
         PrintTeamStandingsByAgeGroup(ctx);
         vsp.endDocument();
-        return flowOf(*vsp.document());
+        return written(*vsp.document(), true);
     }
 
     ReportData m_data;
@@ -236,7 +204,7 @@ TEST(TeamListLines, WrapBeforeSixtyCharacters)
 TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
 {
     m_options.checks[u"chkGem"_qs] = true;
-    const Flow af = print(Language::Afrikaans, u'S', 1);
+    const Written af = print(Language::Afrikaans, u'S', 1);
     // Agp is 3 but the table holds two groups.
     EXPECT_EQ(af.paragraphs.filter(u"Puntestand (Manlik) - TVW punte"_qs).size(), 2);
     EXPECT_TRUE(af.paragraphs.contains(u"Ouderdomme: Van  9 tot  10"_qs));
@@ -246,34 +214,34 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     // Only the second section has points: the boy's 100m and the team without its athlete.
     ASSERT_EQ(af.tables.size(), 1u);
     const docs::Table &t = af.tables[0];
-    EXPECT_EQ(rowOf(t, 0), (QStringList{u"Pos"_qs, u"Span"_qs, u"Afkort"_qs, u"Totaal"_qs, u"Gem"_qs, u"TVW"_qs, u"Punte"_qs}));
+    EXPECT_EQ(tableRow(t, 0), (QStringList{u"Pos"_qs, u"Span"_qs, u"Afkort"_qs, u"Totaal"_qs, u"Gem"_qs, u"TVW"_qs, u"Punte"_qs}));
     EXPECT_TRUE(t.cell(0, 6).bold);
-    EXPECT_EQ(rowOf(t, 1), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"10"_qs, u"10.0"_qs, u"10"_qs, u"7"_qs}));
-    EXPECT_EQ(rowOf(t, 2), (QStringList{u" 2"_qs, u"Delta"_qs, u"DEL"_qs, u"1"_qs, u"1.0"_qs, u"1"_qs, u"1"_qs}));
+    EXPECT_EQ(tableRow(t, 1), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"10"_qs, u"10.0"_qs, u"10"_qs, u"7"_qs}));
+    EXPECT_EQ(tableRow(t, 2), (QStringList{u" 2"_qs, u"Delta"_qs, u"DEL"_qs, u"1"_qs, u"1.0"_qs, u"1"_qs, u"1"_qs}));
 
     m_options.checks[u"chkPBkomp"_qs] = true;
     m_options.options[u"optBK"_qs] = 1;
     m_options.checks[u"chkAflos"_qs] = true;
-    const Flow en = print(Language::English);
+    const Written en = print(Language::English);
     EXPECT_EQ(en.paragraphs.filter(u"Total Scores - TVW scores"_qs).size(), 2);
     EXPECT_EQ(en.paragraphs.filter(u"B Competiotion values shown seperate."_qs).size(), 2);
     EXPECT_TRUE(en.paragraphs.contains(u"All ages used"_qs));
     EXPECT_TRUE(en.paragraphs.contains(u"Relays added to the total"_qs));
     EXPECT_EQ(en.paragraphs.last(), u"Teams with 0 sores ommited."_qs);
     ASSERT_EQ(en.tables.size(), 2u);
-    EXPECT_EQ(rowOf(en.tables[0], 0).mid(0, 5), (QStringList{u"Pos"_qs, u"Team"_qs, u"Abr."_qs, u"Total"_qs, u"Av."_qs}));
-    EXPECT_EQ(rowOf(en.tables[0], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"30"_qs}));
-    EXPECT_EQ(rowOf(en.tables[0], 3).mid(0, 5), (QStringList{u" 3"_qs, u"Charlie"_qs, u"CHA"_qs, u"4"_qs, u"0.0"_qs}));
+    EXPECT_EQ(tableRow(en.tables[0], 0).mid(0, 5), (QStringList{u"Pos"_qs, u"Team"_qs, u"Abr."_qs, u"Total"_qs, u"Av."_qs}));
+    EXPECT_EQ(tableRow(en.tables[0], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"30"_qs}));
+    EXPECT_EQ(tableRow(en.tables[0], 3).mid(0, 5), (QStringList{u" 3"_qs, u"Charlie"_qs, u"CHA"_qs, u"4"_qs, u"0.0"_qs}));
     // The second series: the B competition rows alone.
     EXPECT_EQ(en.tables[1].rowCount(), 2);
-    EXPECT_EQ(rowOf(en.tables[1], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"6"_qs}));
+    EXPECT_EQ(tableRow(en.tables[1], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"6"_qs}));
 }
 
 TEST_F(TeamStandingsTest, NoTeamsPrintsNothingAndNoGroupsOnlyTheFootnote)
 {
     m_meeting->exec(u"DELETE FROM AtlD14"_qs);
     load(m_data);
-    const Flow f = print(Language::Afrikaans, u' ', 1);
+    const Written f = print(Language::Afrikaans, u' ', 1);
     EXPECT_TRUE(f.tables.empty());
     EXPECT_EQ(f.paragraphs.filter(u"Puntestand"_qs).size(), 0);
     EXPECT_EQ(f.paragraphs.filter(u"Spanne met 0 punte"_qs).size(), 1);
@@ -288,21 +256,21 @@ TEST_F(TeamStandingsTest, AnalysisPagesShowTheBestRows)
     m_options.checks[u"chkOntleed"_qs] = true;
     m_options.checks[u"chkAflos"_qs] = true;
     m_options.checks[u"chkBasis(1)"_qs] = true;
-    const Flow af = print(Language::Afrikaans);
+    const Written af = print(Language::Afrikaans);
     EXPECT_TRUE(af.paragraphs.contains(u"Ontleding van items vir: Alfa (ALF)"_qs));
     // Alfa, Bravo and Delta have best rows; Charlie's relay points are no best row.
     ASSERT_EQ(af.tables.size(), 4u);
     const docs::Table &alfa = af.tables[0];
-    EXPECT_EQ(rowOf(alfa, 0), (QStringList{u"Atlete"_qs, u"Item"_qs, u"Prestasie"_qs, u"TVW"_qs, u"IAAF"_qs, u"Punte"_qs}));
-    EXPECT_EQ(rowOf(alfa, 1), (QStringList{u"Smit, Jan"_qs, u"100m  (S-13)"_qs, u"12.30"_qs, u"10"_qs, u"100"_qs, u"7"_qs}));
-    EXPECT_EQ(rowOf(alfa, 3), (QStringList{u"Smit, Mia"_qs, u"100m  (D-13)"_qs, u"14.00"_qs, u"7"_qs, u"70"_qs, u"0"_qs}));
-    EXPECT_EQ(rowOf(alfa, 4).mid(2, 2), (QStringList{u"  Aflosse"_qs, u"5"_qs}));
-    EXPECT_EQ(rowOf(alfa, 5), (QStringList{u""_qs, u""_qs, u"   Totaal"_qs, u"25"_qs, u"250"_qs, u"12"_qs}));
-    EXPECT_EQ(rowOf(af.tables[1], 1).mid(0, 3), (QStringList{u"Bos, Piet"_qs, u"Verspring  (S-19)"_qs, u" 1:02:05.60"_qs}));
-    EXPECT_EQ(rowOf(af.tables[2], 1)[0], QString()); // the missing athlete
+    EXPECT_EQ(tableRow(alfa, 0), (QStringList{u"Atlete"_qs, u"Item"_qs, u"Prestasie"_qs, u"TVW"_qs, u"IAAF"_qs, u"Punte"_qs}));
+    EXPECT_EQ(tableRow(alfa, 1), (QStringList{u"Smit, Jan"_qs, u"100m  (S-13)"_qs, u"12.30"_qs, u"10"_qs, u"100"_qs, u"7"_qs}));
+    EXPECT_EQ(tableRow(alfa, 3), (QStringList{u"Smit, Mia"_qs, u"100m  (D-13)"_qs, u"14.00"_qs, u"7"_qs, u"70"_qs, u"0"_qs}));
+    EXPECT_EQ(tableRow(alfa, 4).mid(2, 2), (QStringList{u"  Aflosse"_qs, u"5"_qs}));
+    EXPECT_EQ(tableRow(alfa, 5), (QStringList{u""_qs, u""_qs, u"   Totaal"_qs, u"25"_qs, u"250"_qs, u"12"_qs}));
+    EXPECT_EQ(tableRow(af.tables[1], 1).mid(0, 3), (QStringList{u"Bos, Piet"_qs, u"Verspring  (S-19)"_qs, u" 1:02:05.60"_qs}));
+    EXPECT_EQ(tableRow(af.tables[2], 1)[0], QString()); // the missing athlete
 
     m_options.checks[u"chkAfl2"_qs] = true;
-    const Flow en = print(Language::English);
+    const Written en = print(Language::English);
     EXPECT_TRUE(en.paragraphs.contains(u"Event analysis for: Charlie (CHA)"_qs));
-    EXPECT_EQ(rowOf(en.tables[0], 4).mid(0, 3), (QStringList{u"Relays"_qs, u"4x100m  (B-13)"_qs, u"50.00"_qs}));
+    EXPECT_EQ(tableRow(en.tables[0], 4).mid(0, 3), (QStringList{u"Relays"_qs, u"4x100m  (B-13)"_qs, u"50.00"_qs}));
 }

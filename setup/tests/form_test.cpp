@@ -4,10 +4,10 @@
 #include "setup/ui/helpform.h"
 #include "setup/ui/pathspage.h"
 #include "setup/ui/settingsform.h"
-#include "printing.h"
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/printto.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>

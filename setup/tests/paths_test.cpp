@@ -2,8 +2,8 @@
 #include "db/database.h"
 #include "setup/domain/officesearch.h"
 #include "setup/domain/pathoptions.h"
-#include "printing.h"
 #include "testing/fixtures.h"
+#include "testing/printto.h"
 
 #include <QDir>
 #include <QFile>

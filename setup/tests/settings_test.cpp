@@ -3,8 +3,8 @@
 #include "db/recordset.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
-#include "printing.h"
 #include "testing/fixtures.h"
+#include "testing/printto.h"
 
 #include <QDir>
 

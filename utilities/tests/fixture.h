@@ -1,7 +1,8 @@
 #pragma once
 
-#include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/meetingfolder.h"
+#include "testing/printto.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -9,20 +10,16 @@
 
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(u", ").toStdString() << ']'; }
-QT_END_NAMESPACE
-
 namespace dovrin::utilities::testing {
 
 /// A temporary program folder with a fresh meeting file and a small catalogue of our own.
-class UtilitiesTest : public ::testing::Test {
+class UtilitiesTest : public ::testing::Test, public test::MeetingFolder {
 protected:
-    UtilitiesTest();
-
-    void addType(int nom, const QString &ita, const QString &ite);
-    void addDefinition(int nommer, int besk, const QString &sm, int oud, const QString &nota = {});
+    /// A definition of kind 0.
+    void addDefinition(int nommer, int besk, const QString &sm, int oud, const QString &nota = {})
+    {
+        MeetingFolder::addDefinition(nommer, besk, sm, oud, 0, nota);
+    }
     /// 100m (type 1, numbers 1..) and long jump (type 7) for boys and girls of 12 to 15:
     /// definition = 100 + age * 10 + (girl ? 5 : 0) + (long jump ? 1 : 0).
     void addSmallCatalogue();
@@ -34,12 +31,6 @@ protected:
     test::MeetingBuilder build() { return test::MeetingBuilder(*m_meeting); }
     void exec(const QString &sql, const QVariantList &values = {}) { m_meeting->exec(sql, values); }
 
-    db::Database &meeting() { return *m_meeting; }
-    QStringList dump(const QString &table, const QStringList &fields) const;
-
-    test::TempProgramFolder m_folder;
-    std::unique_ptr<db::Database> m_meeting;
-    std::unique_ptr<db::Database> m_catalogue;
     UtilityData m_data;
 };
 

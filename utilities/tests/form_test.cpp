@@ -1,5 +1,6 @@
-#include "fixture.h"
+#include "formfixture.h"
 
+#include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 #include "ui/preview/frmpp.h"
@@ -20,42 +21,9 @@ using namespace dovrin::utilities::testing;
 
 namespace {
 
-/// Answers every message box with `button` and keeps their texts.
-class MessageAnswer {
-public:
-    explicit MessageAnswer(QMessageBox::StandardButton button)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            if (QAbstractButton *b = box->button(button))
-                b->click();
-            else
-                box->close();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
+using test::MessageAnswer;
 
-private:
-    QTimer m_timer;
-};
-
-class Form : public UtilitiesTest {
-protected:
-    void SetUp() override { test::app(); }
-    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
-    {
-        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
-        EXPECT_TRUE(form->activate());
-        return form;
-    }
-    static ui::Grid *grid(QWidget *form, const char *name) { return form->findChild<ui::Grid *>(QLatin1String(name)); }
-    static QPushButton *button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
-};
+using Form = UtilitiesFormTest;
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "formfixture.h"
 
 #include "docs/render.h"
 #include "testing/messageanswers.h"
@@ -20,23 +20,14 @@ using namespace dovrin::utilities::testing;
 
 namespace {
 
-class Pages : public UtilitiesTest {
+class Pages : public UtilitiesFormTest {
 protected:
     void SetUp() override
     {
-        test::app();
         addSmallCatalogue();
         m_history = m_folder.open(u"Kvd02.mdb"_qs);
         m_officials = m_folder.open(u"Kvd01.mdb"_qs);
     }
-    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
-    {
-        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
-        EXPECT_TRUE(form->activate());
-        return form;
-    }
-    static ui::Grid *grid(QWidget *form, const char *name) { return form->findChild<ui::Grid *>(QLatin1String(name)); }
-    static QPushButton *button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
     QStringList athletes() const { return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD65"_qs, {u"Verw"_qs, u"Van"_qs, u"Naam"_qs, u"GDatum"_qs}); }
     QStringList results() const
     {

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "formfixture.h"
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -19,21 +19,14 @@ using namespace dovrin::utilities::testing;
 
 namespace {
 
-class MailPanel : public UtilitiesTest {
+class MailPanel : public UtilitiesFormTest {
 protected:
     void SetUp() override
     {
-        test::app();
         build().team(1, u"Bravo"_qs, u"BRA"_qs).team(2, u"Alfa"_qs, u"ALF"_qs).team(3, u"Charlie"_qs, u"CHA"_qs).commit();
         exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr Botha', Tel = '012', Epos = 'b@x.za' WHERE Nommer = 1"_qs);
         exec(u"UPDATE AtlD20 SET Epos = '  ' WHERE Nommer = 2"_qs);
         exec(u"UPDATE AtlD20 SET Epos = 'c@x.za' WHERE Nommer = 3"_qs);
-    }
-    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
-    {
-        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
-        EXPECT_TRUE(form->activate());
-        return form;
     }
     template <typename T = QWidget> static T *find(QWidget *form, const char *name)
     {

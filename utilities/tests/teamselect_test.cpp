@@ -1,11 +1,9 @@
 #include "utilities/domain/teamselect.h"
 
+#include "testing/printto.h"
+
 #include <gtest/gtest.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(u", ").toStdString() << ']'; }
-QT_END_NAMESPACE
 
 namespace dovrin::utilities {
 namespace {

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "formfixture.h"
 
 #include "testing/widgetapp.h"
 #include "utilities/ui/helpform.h"
@@ -26,19 +26,10 @@ using namespace dovrin::utilities::testing;
 
 namespace {
 
-class Page : public UtilitiesTest {
+class Page : public UtilitiesFormTest {
 protected:
-    void SetUp() override { test::app(); }
-    std::unique_ptr<UtilitiesForm> open(Language l = Language::Afrikaans)
-    {
-        auto form = std::make_unique<UtilitiesForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
-        EXPECT_TRUE(form->activate());
-        return form;
-    }
     template <typename T> static T *find(QWidget *form, const QString &name) { return form->findChild<T *>(name); }
     static QCheckBox *chk(QWidget *f, int i) { return find<QCheckBox>(f, u"chkSel"_qs + QString::number(i)); }
-    static ui::Grid *grid(QWidget *f, const char *name) { return find<ui::Grid>(f, QLatin1String(name)); }
-    static QPushButton *button(QWidget *f, const char *name) { return find<QPushButton>(f, QLatin1String(name)); }
     static QStringList row(ui::Grid *g, int r)
     {
         QStringList out;

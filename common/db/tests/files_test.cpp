@@ -8,10 +8,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace dovrin;
 using namespace dovrin::db;
+
+namespace {
+
+/// The failure that `step` raises; a step that succeeds fails the test.
+Error failureOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Error &e) {
+        return e;
+    }
+    ADD_FAILURE() << "the step did not fail";
+    return Error(ErrorKind::Failed, {}, {}, {});
+}
+
+} // namespace
 
 TEST(Initialiser, MakesEveryFileWithItsTablesAndRows)
 {
@@ -71,13 +89,9 @@ TEST(Initialiser, ADamagedTemplateMakesNoBaseMeetingFile)
     test::TempProgramFolder folder;
     QFile::remove(folder.file(u"Kvd00.mdb"_qs));
     test::writeFile(folder.file(u"KvdNew.mdb"_qs), QByteArray("not a database at all"));
-    try {
-        ensureDataFiles(folder.path());
-        FAIL();
-    } catch (const Error &e) {
-        EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
-        EXPECT_EQ(QFileInfo(e.file()).fileName(), u"KvdNew.mdb"_qs);
-    }
+    const Error e = failureOf([&] { ensureDataFiles(folder.path()); });
+    EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
+    EXPECT_EQ(QFileInfo(e.file()).fileName(), u"KvdNew.mdb"_qs);
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"Kvd00.mdb"_qs)));
 }
 
@@ -86,26 +100,18 @@ TEST(Files, AFileThatIsThereButCannotBeReadIsNotCalledMissing)
     test::TempProgramFolder folder(false);
     const QString path = folder.path() + u"Kvd00.mdb"_qs;
     ASSERT_TRUE(QDir().mkpath(path));
-    try {
-        Database::open(path);
-        FAIL();
-    } catch (const Error &e) {
-        EXPECT_EQ(e.kind(), ErrorKind::Failed);
-        EXPECT_EQ(e.file(), path);
-    }
+    const Error e = failureOf([&] { Database::open(path); });
+    EXPECT_EQ(e.kind(), ErrorKind::Failed);
+    EXPECT_EQ(e.file(), path);
 }
 
 TEST(Files, MissingOrForeignFilesFailClearlyAndCreateNothing)
 {
     test::TempProgramFolder folder(false);
     const QString missing = folder.path() + u"Gala.mdb"_qs;
-    try {
-        Database::open(missing);
-        FAIL();
-    } catch (const Error &e) {
-        EXPECT_EQ(e.kind(), ErrorKind::FileMissing);
-        EXPECT_EQ(e.file(), missing);
-    }
+    const Error e = failureOf([&] { Database::open(missing); });
+    EXPECT_EQ(e.kind(), ErrorKind::FileMissing);
+    EXPECT_EQ(e.file(), missing);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
     // An Access file, a text file and an empty file are not meeting data.
@@ -113,13 +119,9 @@ TEST(Files, MissingOrForeignFilesFailClearlyAndCreateNothing)
     for (const QByteArray &bytes : {jet, QByteArray("Nommer;Naam\n1001;Piet\n"), QByteArray()}) {
         const QString path = folder.path() + u"vreemd.mdb"_qs;
         test::writeFile(path, bytes);
-        try {
-            openChecked(path, schema::meetingFile());
-            FAIL();
-        } catch (const Error &e) {
-            EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
-            EXPECT_EQ(e.file(), path);
-        }
+        const Error foreign = failureOf([&] { openChecked(path, schema::meetingFile()); });
+        EXPECT_EQ(foreign.kind(), ErrorKind::NotMeetingData);
+        EXPECT_EQ(foreign.file(), path);
         QFile::remove(path);
     }
 }

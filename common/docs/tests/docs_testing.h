@@ -1,16 +1,13 @@
 #pragma once
 
 #include "docs/printcontrol.h"
+#include "testing/printto.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace dovrin::docs::testing {
 

@@ -90,13 +90,18 @@ TEST_F(MeetSettingsTest, AFailedFieldResetsItAndEveryLaterOne)
     EXPECT_EQ(l.settings.Day4Date, kToday.addDays(3));
     EXPECT_TRUE(l.datesReset());
 
+    // A meeting file of its own that lacks `column`, after `update`.
+    const auto loadWithout = [](const QString &column, const QString &update) {
+        test::TempProgramFolder f;
+        auto meeting = f.open(u"Kvd00.mdb"_qs);
+        meeting->exec(u"ALTER TABLE AtlD00 DROP COLUMN "_qs + column);
+        meeting->exec(update);
+        meeting->forgetLayout();
+        return LoadMeetSettings(*meeting, kToday);
+    };
+
     // A meeting file without Metode reads every other field.
-    test::TempProgramFolder f;
-    auto meeting = f.open(u"Kvd00.mdb"_qs);
-    meeting->exec(u"ALTER TABLE AtlD00 DROP COLUMN Metode"_qs);
-    meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '01/02/2026'"_qs);
-    meeting->forgetLayout();
-    l = LoadMeetSettings(*meeting, kToday);
+    l = loadWithout(u"Metode"_qs, u"UPDATE AtlD00 SET Dae = 2, Datum = '01/02/2026'"_qs);
     EXPECT_FALSE(l.complete);
     EXPECT_EQ(l.settings.Dae, 2);
     EXPECT_EQ(l.settings.Datum, u"01/02/2026"_qs);
@@ -104,12 +109,7 @@ TEST_F(MeetSettingsTest, AFailedFieldResetsItAndEveryLaterOne)
     EXPECT_FALSE(l.datesReset()); // a failure after the dates leaves them, and Day4Date, alone
 
     // Without Datum2 the dates reset as a group and everything after too.
-    test::TempProgramFolder g;
-    auto other = g.open(u"Kvd00.mdb"_qs);
-    other->exec(u"ALTER TABLE AtlD00 DROP COLUMN Datum2"_qs);
-    other->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '01/02/2026', Aantplk = 7"_qs);
-    other->forgetLayout();
-    l = LoadMeetSettings(*other, kToday);
+    l = loadWithout(u"Datum2"_qs, u"UPDATE AtlD00 SET Dae = 2, Datum = '01/02/2026', Aantplk = 7"_qs);
     EXPECT_EQ(l.settings.Aantplk, 7);
     EXPECT_EQ(l.settings.Datum, storedDate(kToday));
     EXPECT_EQ(l.settings.Datum3, storedDate(kToday.addDays(2)));

@@ -1,5 +1,6 @@
 #include "ui/preview/frmpp.h"
 
+#include "testing/printto.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -18,8 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace dovrin;
 using ui::FrmPP;
