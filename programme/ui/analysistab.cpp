@@ -4,6 +4,7 @@
 #include "recordstab.h"
 
 #include "db/database.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ using namespace pages;
 
 AnalysisTab::AnalysisTab(ProgrammeData &data, std::function<Language()> language, CompileTab &compile,
                          RecordsTab &records, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_compile(compile), m_records(records)
+    : ProgrammePage(data, std::move(language), parent), m_compile(compile), m_records(records)
 {
     setObjectName(u"tabAnaliseer"_qs);
     m_anal = named<ui::Grid>("flxAnal");
@@ -66,15 +67,17 @@ AnalysisTab::AnalysisTab(ProgrammeData &data, std::function<Language()> language
 
 void AnalysisTab::retranslate()
 {
-    m_read->setText(t(u"&Lees Data", u"&Read Data"));
-    m_read->setToolTip(u"Read the current data"_qs);
-    m_analOrders[0]->setText(t(u"I&tems", u"E&vents"));
-    m_analOrders[1]->setText(t(u"&Nommer", u"&Number"));
-    const BiText captions[] = {{u"Items:", u"Events:"}, {u"Atlete:", u"Athletes:"},
-                                   {u"Deelnemers", u"Participants:"}, {u"", u""},
-                                   {u"Items met rekords:", u"Events with records:"}, {u"", u""}};
-    for (int i = 0; i < 6; ++i)
-        m_analCaptions[size_t(i)]->setText(captions[i].in(language()));
+    ui::setCaptions(language(), {
+                                    {m_read, u"&Lees Data", u"&Read Data", u"Read the current data"},
+                                    {m_analOrders[0], u"I&tems", u"E&vents"},
+                                    {m_analOrders[1], u"&Nommer", u"&Number"},
+                                    {m_analCaptions[0], u"Items:", u"Events:"},
+                                    {m_analCaptions[1], u"Atlete:", u"Athletes:"},
+                                    {m_analCaptions[2], u"Deelnemers", u"Participants:"},
+                                    {m_analCaptions[3], u""},
+                                    {m_analCaptions[4], u"Items met rekords:", u"Events with records:"},
+                                    {m_analCaptions[5], u""},
+                                });
     m_anal->setHeadings(language() == Language::Afrikaans
                             ? QStringList{u"Nommer"_qs, u"Item"_qs, u"S/F"_qs, u"Tyd"_qs, u"G - O"_qs, u"Atlete"_qs,
                                           u"Rekord"_qs, u"Houer"_qs, u"Jaar"_qs}
@@ -88,7 +91,7 @@ void AnalysisTab::ReadAnalysisData()
     EntryCounts counts;
     int athletes = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = pages::guarded(this, language(), [&] {
+    const bool ok = guarded([&] {
         counts = ReadEntryCounts(m_data.meeting());
         athletes = m_data.meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
     });

@@ -2,8 +2,8 @@
 
 #include "programme/domain/analysis.h"
 #include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
 
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -23,7 +23,7 @@ class RecordsTab;
 
 /// The "Analiseer" / "Analyze" tab: entries per item of the programme with the records of the set
 /// shown, and the totals.
-class AnalysisTab : public QWidget {
+class AnalysisTab : public ProgrammePage {
     Q_OBJECT
 public:
     AnalysisTab(ProgrammeData &data, std::function<Language()> language, CompileTab &compile, RecordsTab &records,
@@ -35,13 +35,9 @@ public:
     void ReadAnalysisData();
 
 private:
-    Language language() const { return m_language(); }
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     void FillAnalysisGrid();
     void showAnalysis();
 
-    ProgrammeData &m_data;
-    std::function<Language()> m_language;
     CompileTab &m_compile;
     RecordsTab &m_records;
     Analysis m_analysis;

@@ -6,6 +6,7 @@
 
 #include "core/ages.h"
 #include "core/numbers.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -28,8 +29,7 @@ void CompileTab::buildButtonFrames()
 {
     // Button column: one frame at a time
     m_frames = new QStackedWidget;
-    m_action = new QWidget;
-    m_action->setObjectName(u"fraAction"_qs);
+    m_action = named<QWidget>("fraAction");
     auto *actions = new QVBoxLayout(m_action);
     m_clear = button("cmdClear");
     m_add = button("cmdAdd");
@@ -56,13 +56,11 @@ void CompileTab::buildButtonFrames()
     connect(m_save, &QPushButton::clicked, this, [this] { SaveProgramme(); });
     connect(m_reload, &QPushButton::clicked, this, [this] { ReloadProgramme(); });
 
-    m_new = new QWidget;
-    m_new->setObjectName(u"fraNuut"_qs);
+    m_new = named<QWidget>("fraNuut");
     auto *news = new QVBoxLayout(m_new);
     m_update = button("cmdUpdate");
     m_cancel = button("cmdCancel");
-    m_newNote = new QLabel;
-    m_newNote->setObjectName(u"lblNuut"_qs);
+    m_newNote = named<QLabel>("lblNuut");
     m_newNote->setWordWrap(true);
     news->addWidget(m_update);
     news->addWidget(m_cancel);
@@ -71,8 +69,7 @@ void CompileTab::buildButtonFrames()
     connect(m_update, &QPushButton::clicked, this, [this] { AddEventToGrid(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { EndNewEvents(); });
 
-    m_modify = new QWidget;
-    m_modify->setObjectName(u"fraWysig"_qs);
+    m_modify = named<QWidget>("fraWysig");
     auto *modifies = new QVBoxLayout(m_modify);
     m_modifyNote = new QLabel;
     m_modifyNote->setWordWrap(true);
@@ -82,8 +79,7 @@ void CompileTab::buildButtonFrames()
     modifies->addStretch();
     connect(m_complete, &QPushButton::clicked, this, [this] { CompleteModify(); });
 
-    m_moveEnd = new QWidget;
-    m_moveEnd->setObjectName(u"fraMoveEnd"_qs);
+    m_moveEnd = named<QWidget>("fraMoveEnd");
     auto *moves = new QVBoxLayout(m_moveEnd);
     m_moveNote1 = new QLabel;
     m_moveNote2 = new QLabel;
@@ -97,16 +93,12 @@ void CompileTab::buildButtonFrames()
     moves->addStretch();
     connect(m_endMove, &QPushButton::clicked, this, [this] { EndMove(); });
 
-    m_renumber = new QWidget;
-    m_renumber->setObjectName(u"fraHerN"_qs);
+    m_renumber = named<QWidget>("fraHerN");
     auto *renums = new QVBoxLayout(m_renumber);
-    m_renumAll = new QRadioButton;
-    m_renumAll->setObjectName(u"optHer0"_qs);
-    m_renumSeries = new QRadioButton;
-    m_renumSeries->setObjectName(u"optHer1"_qs);
+    m_renumAll = named<QRadioButton>("optHer0");
+    m_renumSeries = named<QRadioButton>("optHer1");
     m_renumAll->setChecked(true);
-    m_series = new QGroupBox;
-    m_series->setObjectName(u"frareeks"_qs);
+    m_series = named<QGroupBox>("frareeks");
     m_begin = lineEdit("txtBegin");
     m_end = lineEdit("txtEind");
     m_newBegin = lineEdit("txtNBegin");
@@ -123,8 +115,7 @@ void CompileTab::buildButtonFrames()
     series->addWidget(m_newBeginLabel, 2, 0);
     series->addWidget(m_newBegin, 2, 1);
     m_series->hide();
-    m_keepSubs = new QCheckBox;
-    m_keepSubs->setObjectName(u"chkHer"_qs);
+    m_keepSubs = named<QCheckBox>("chkHer");
     m_keepSubs->setChecked(true);
     m_renumGo = button("cmdHerNou");
     m_renumExit = button("cmdHerEinde");
@@ -160,56 +151,48 @@ void CompileTab::buildButtonFrames()
 
 void CompileTab::retranslateFrames()
 {
-    m_clear->setText(t(u"S&koon", u"&Clear"));
-    m_clear->setToolTip(u"Cleaar all current events"_qs);
-    m_add->setText(t(u"&Nuwe Item", u"&New Event"));
-    m_add->setToolTip(u"Add a new event"_qs);
-    m_move->setText(t(u"Sk&uif Item(s)", u"&Move Event(s)"));
-    m_move->setToolTip(u"Move event(s) to new positions"_qs);
-    m_delete->setText(t(u"Sk&raap", u"&Delete"));
-    m_delete->setToolTip(u"Delete the current event"_qs);
-    m_renum->setText(t(u"&Hernommer", u"&Renumber"));
-    m_renum->setToolTip(u"Renumber events in the displayed order"_qs);
-    m_wysig->setText(t(u"&Wysig", u"Mod&ify"));
-    m_wysig->setToolTip(u"Modify the current event"_qs);
-    m_volg->setText(t(u"&Volgorde", u"&Order"));
-    m_volg->setToolTip(u"Select a display order"_qs);
-    m_save->setText(t(u"&Stoor", u"&Save"));
-    m_save->setToolTip(u"Save all modifications"_qs);
-    m_reload->setText(t(u"Her&laai", u"Re&load"));
-    m_reload->setToolTip(u"Reloaod the last saved data"_qs);
-    m_update->setText(t(u"&Skuif data na program lys", u"&Move data to program list"));
-    m_cancel->setText(t(u"Einde van &nuwe items", u"End of &new Events"));
-    m_newNote->setText(t(u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
-                         u"klaar is, kliek die 'Einde' opsie.                Onthou om daarna die wysigings te Stoor!",
-                         u"Complete the event data and then use the 'Move' option to transfer the data.    On "
-                         u"completion of all new events, use the  'End' option.  Remeber to save the modified data!"));
-    m_modifyNote->setText(t(u"Bring wysigings aan en kies dan die Voltooi opsie",
-                            u"Apply the modifications and then select the Complete option"));
-    m_complete->setText(t(u"&Voltooi", u"&Complete"));
-    m_moveNote1->setText(t(u"1 Kliek die item wat moet skuif.", u"1 Click on the event to be moved."));
-    m_moveNote2->setText(t(u"2 Kliek op die nuwe posisie van die item.", u"2 Click on the new position of the event."));
-    m_moveNote3->setText(t(u"Herhaal tot alle items geskuif is en kies dan 'Einde Skuif'.",
-                           u"Repeat untill correct and then select the 'End Moves' option."));
-    m_endMove->setText(t(u"Einde &Skuif", u"&End Moves"));
-    m_renumAll->setText(t(u"Alle Items", u"All Events"));
-    m_renumSeries->setText(t(u"Item Reeks", u"Event Series"));
-    m_beginLabel->setText(t(u"Begin", u"Start"));
-    m_endLabel->setText(t(u"Einde", u"End"));
-    m_newBeginLabel->setText(t(u"Nuwe begin as", u"New start as"));
-    m_keepSubs->setText(t(u"Behou Sub nommers", u"Keep sub numbers"));
-    m_renumGo->setText(t(u"&Gaan voort", u"&Continue"));
-    m_renumExit->setText(t(u"Ein&de", u"Ex&it"));
-    m_display->setTitle(t(u"Vertoon orde", u" Display Order "));
-    const BiText orders[] = {{u"Nommer", u"Number"}, {u"Items", u"Event"}, {u"Geslag/Oud", u"Gender/Age"},
-                             {u"Ges/Oud/Item", u"Gen/Age/Event"}};
-    const char16_t *tips[] = {u"Streng in nommer/sub volgorde", u"Sorteer volgens item",
-                              u"Sorteer per geslag en dan ouderdom", u"Sorteer as geslag dan ouderdom en dan item"};
-    for (int k = 0; k < 4; ++k) {
-        m_orders[size_t(k)]->setText(orders[k].in(language()));
-        m_orders[size_t(k)]->setToolTip(QString::fromUtf16(tips[k]));
-    }
-    m_closeDisplay->setText(t(u"Maak &toe", u"Clos&e"));
+    ui::setCaptions(
+        language(),
+        {
+            {m_clear, u"S&koon", u"&Clear", u"Cleaar all current events"},
+            {m_add, u"&Nuwe Item", u"&New Event", u"Add a new event"},
+            {m_move, u"Sk&uif Item(s)", u"&Move Event(s)", u"Move event(s) to new positions"},
+            {m_delete, u"Sk&raap", u"&Delete", u"Delete the current event"},
+            {m_renum, u"&Hernommer", u"&Renumber", u"Renumber events in the displayed order"},
+            {m_wysig, u"&Wysig", u"Mod&ify", u"Modify the current event"},
+            {m_volg, u"&Volgorde", u"&Order", u"Select a display order"},
+            {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
+            {m_reload, u"Her&laai", u"Re&load", u"Reloaod the last saved data"},
+            {m_update, u"&Skuif data na program lys", u"&Move data to program list"},
+            {m_cancel, u"Einde van &nuwe items", u"End of &new Events"},
+            {m_newNote,
+             u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
+             u"klaar is, kliek die 'Einde' opsie.                Onthou om daarna die wysigings te Stoor!",
+             u"Complete the event data and then use the 'Move' option to transfer the data.    On "
+             u"completion of all new events, use the  'End' option.  Remeber to save the modified data!"},
+            {m_modifyNote, u"Bring wysigings aan en kies dan die Voltooi opsie",
+             u"Apply the modifications and then select the Complete option"},
+            {m_complete, u"&Voltooi", u"&Complete"},
+            {m_moveNote1, u"1 Kliek die item wat moet skuif.", u"1 Click on the event to be moved."},
+            {m_moveNote2, u"2 Kliek op die nuwe posisie van die item.", u"2 Click on the new position of the event."},
+            {m_moveNote3, u"Herhaal tot alle items geskuif is en kies dan 'Einde Skuif'.",
+             u"Repeat untill correct and then select the 'End Moves' option."},
+            {m_endMove, u"Einde &Skuif", u"&End Moves"},
+            {m_renumAll, u"Alle Items", u"All Events"},
+            {m_renumSeries, u"Item Reeks", u"Event Series"},
+            {m_beginLabel, u"Begin", u"Start"},
+            {m_endLabel, u"Einde", u"End"},
+            {m_newBeginLabel, u"Nuwe begin as", u"New start as"},
+            {m_keepSubs, u"Behou Sub nommers", u"Keep sub numbers"},
+            {m_renumGo, u"&Gaan voort", u"&Continue"},
+            {m_renumExit, u"Ein&de", u"Ex&it"},
+            {m_display, u"Vertoon orde", u" Display Order "},
+            {m_orders[0], u"Nommer", u"Number", kOrderTips[0]},
+            {m_orders[1], u"Items", u"Event", kOrderTips[1]},
+            {m_orders[2], u"Geslag/Oud", u"Gender/Age", kOrderTips[2]},
+            {m_orders[3], u"Ges/Oud/Item", u"Gen/Age/Event", kOrderTips[3]},
+            {m_closeDisplay, u"Maak &toe", u"Clos&e"},
+        });
 }
 
 void CompileTab::NewEvent()

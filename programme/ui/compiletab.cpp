@@ -10,6 +10,7 @@
 #include "db/schema/schema.h"
 #include "meet/meetdata.h"
 #include "programme/domain/programmesave.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -44,11 +45,10 @@ int storedSize(const QString &field)
 } // namespace
 
 CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language))
+    : ProgrammePage(data, std::move(language), parent)
 {
     setObjectName(u"tabSaamstel"_qs);
-    m_grid = new ui::Grid;
-    m_grid->setObjectName(u"flxProg"_qs);
+    m_grid = named<ui::Grid>("flxProg");
     m_grid->setCols(kProgCols);
     const int widths[kProgCols] = {540, 405, 630, 885, 480, 1500, 1080, 600, 690, 825, 615, 465, 960, 960, 795, 435};
     for (int c = 0; c < kProgCols; ++c) {
@@ -79,31 +79,22 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { moveClick(row + 1); });
 
     // Editor fraData
-    m_editor = new QGroupBox;
-    m_editor->setObjectName(u"fraData"_qs);
+    m_editor = named<QGroupBox>("fraData");
     m_number = lineEdit("txtNumber");
     m_sub = lineEdit("txtSub");
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
     m_sub->setMaxLength(storedSize(u"Sub"_qs));
     m_point->setMaxLength(storedSize(u"Punt"_qs));
-    m_day = new QComboBox;
-    m_day->setObjectName(u"cmbDagn"_qs);
-    m_age = new QComboBox;
-    m_age->setObjectName(u"cmbAge"_qs);
-    m_item = new QComboBox;
-    m_item->setObjectName(u"cmbItem"_qs);
-    m_level = new QComboBox;
-    m_level->setObjectName(u"cmbLevel"_qs);
-    m_genderMale = new QRadioButton;
-    m_genderMale->setObjectName(u"optGen0"_qs);
-    m_genderFemale = new QRadioButton;
-    m_genderFemale->setObjectName(u"optGen1"_qs);
+    m_day = named<QComboBox>("cmbDagn");
+    m_age = named<QComboBox>("cmbAge");
+    m_item = named<QComboBox>("cmbItem");
+    m_level = named<QComboBox>("cmbLevel");
+    m_genderMale = named<QRadioButton>("optGen0");
+    m_genderFemale = named<QRadioButton>("optGen1");
     m_genderMale->setChecked(true);
-    m_ampAll = new QRadioButton;
-    m_ampAll->setObjectName(u"optAmp0"_qs);
-    m_ampOfficial = new QRadioButton;
-    m_ampOfficial->setObjectName(u"optAmp1"_qs);
+    m_ampAll = named<QRadioButton>("optAmp0");
+    m_ampOfficial = named<QRadioButton>("optAmp1");
     m_ampAll->setChecked(true);
     auto *genders = new QButtonGroup(m_editor);
     genders->addButton(m_genderMale);
@@ -185,37 +176,34 @@ void CompileTab::retranslate()
     m_grid->setHeadings(language() == Language::Afrikaans ? af : en);
     m_grid->setAccessibleName(t(u"Program", u"Programme"));
     m_editor->setTitle(QString());
-    m_numberLabel->setText(t(u"Nommer", u"Number"));
-    m_number->setToolTip(u"Event number on the program"_qs);
-    m_subLabel->setText(u"Sub"_qs);
-    m_sub->setToolTip(u"Optional for events with the saame number"_qs);
-    m_timeLabel->setText(t(u"Tyd", u"Time"));
-    m_time->setToolTip(u"Starting time of the event"_qs);
-    m_dayLabel->setText(t(u"Dag", u"Day"));
-    m_day->setToolTip(u"Day number of the event"_qs);
-    m_genderLabel->setText(t(u"Gelag", u"Gender"));
-    m_genderMale->setText(t(u"Manlik", u"Male"));
-    m_genderFemale->setText(t(u"Vroulik", u"Female"));
-    m_ageLabel->setText(t(u"Ouderdom", u"Age"));
-    m_age->setToolTip(u"Age of athletes"_qs);
-    m_itemLabel->setText(t(u"Item", u"Event"));
-    m_item->setToolTip(u"Select the event from this list"_qs);
-    m_levelLabel->setText(t(u"Vlak", u"Level"));
-    m_level->setToolTip(u"Select the level of the event"_qs);
-    m_pointLabel->setText(t(u"Deelname punt", u"Participation point"));
-    m_pointNote->setText(t(u"Veld items (A,B)", u"Field events (A,B)"));
-    m_point->setToolTip(u"Participating point for field events (optional)"_qs);
-    m_ampLabel->setText(t(u"Items", u"Events"));
-    m_ampAll->setText(t(u"Alle", u"All"));
-    m_ampOfficial->setText(t(u"Amptelik", u"Official"));
+    ui::setCaptions(language(), {
+                                    {m_numberLabel, u"Nommer", u"Number"},
+                                    {m_subLabel, u"Sub"},
+                                    {m_timeLabel, u"Tyd", u"Time"},
+                                    {m_dayLabel, u"Dag", u"Day"},
+                                    {m_genderLabel, u"Gelag", u"Gender"},
+                                    {m_genderMale, u"Manlik", u"Male"},
+                                    {m_genderFemale, u"Vroulik", u"Female"},
+                                    {m_ageLabel, u"Ouderdom", u"Age"},
+                                    {m_itemLabel, u"Item", u"Event"},
+                                    {m_levelLabel, u"Vlak", u"Level"},
+                                    {m_pointLabel, u"Deelname punt", u"Participation point"},
+                                    {m_pointNote, u"Veld items (A,B)", u"Field events (A,B)"},
+                                    {m_ampLabel, u"Items", u"Events"},
+                                    {m_ampAll, u"Alle", u"All"},
+                                    {m_ampOfficial, u"Amptelik", u"Official"},
+                                });
+    setTips({{m_number, u"Event number on the program"},
+             {m_sub, u"Optional for events with the saame number"},
+             {m_time, u"Starting time of the event"},
+             {m_day, u"Day number of the event"},
+             {m_age, u"Age of athletes"},
+             {m_item, u"Select the event from this list"},
+             {m_level, u"Select the level of the event"},
+             {m_point, u"Participating point for field events (optional)"}});
 
     retranslateFrames();
     m_recordBox->retranslate();
-}
-
-bool CompileTab::guarded(const std::function<void()> &write)
-{
-    return pages::guarded(this, language(), write);
 }
 
 std::optional<int> CompileTab::chosenEvent() const

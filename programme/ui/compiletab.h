@@ -1,9 +1,9 @@
 #pragma once
 
 #include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
 #include "programme/domain/programmegrid.h"
 
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -33,7 +33,7 @@ class RecordBox;
 /// The "Saamstel" / "Compile" tab: the programme grid flxProg with its event editor fraData, the
 /// record box, the button frames (new events, modify, move, renumber) and the display order. The grid
 /// is a working copy that reaches AtlD40 only through "Stoor".
-class CompileTab : public QWidget {
+class CompileTab : public ProgrammePage {
     Q_OBJECT
 public:
     CompileTab(ProgrammeData &data, std::function<Language()> language, QWidget *parent = nullptr);
@@ -65,9 +65,6 @@ public:
     void ReloadProgramme();
 
 private:
-    Language language() const { return m_language(); }
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
-    bool guarded(const std::function<void()> &write);
     void buildButtonFrames();  // compileframes.cpp
     void retranslateFrames(); // compileframes.cpp
 
@@ -100,8 +97,6 @@ private:
     void CloseRenumber();
     void DisplayOrder(int order);
 
-    ProgrammeData &m_data;
-    std::function<Language()> m_language;
 
     bool m_changed = false; // ProgrammeChanged
     int m_editorMode = 1;

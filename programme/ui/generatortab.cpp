@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 #include "programme/domain/programmesave.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -24,8 +25,7 @@ namespace {
 
 ui::Grid *smallGrid(const char *name, const QStringList &headings, const std::vector<QStringList> &rows)
 {
-    auto *g = new ui::Grid;
-    g->setObjectName(QString::fromLatin1(name));
+    auto *g = named<ui::Grid>(name);
     g->setCols(int(headings.size()));
     g->setHeadings(headings);
     for (const QStringList &r : rows)
@@ -38,7 +38,7 @@ ui::Grid *smallGrid(const char *name, const QStringList &headings, const std::ve
 
 GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> language, std::function<void()> transferred,
                            QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_transferred(std::move(transferred))
+    : ProgrammePage(data, std::move(language), parent), m_transferred(std::move(transferred))
 {
     setObjectName(u"tabSkep"_qs);
     auto *buttons = new QVBoxLayout;
@@ -92,8 +92,7 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     lists->addWidget(m_template);
     lists->addWidget(m_items);
     lists->setObjectName(u"stkItems"_qs);
-    m_relayNote = new QLabel;
-    m_relayNote->setObjectName(u"lblAflosse"_qs);
+    m_relayNote = named<QLabel>("lblAflosse");
     m_relayNote->setWordWrap(true);
     auto *middle = new QVBoxLayout;
     middle->addWidget(m_relayNote);
@@ -143,21 +142,22 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
 
 void GeneratorTab::retranslate()
 {
-    const char16_t *captions[] = {u"&Lees Items", u"S&kraap Item", u"Skep &Program", u"&Dra oor", u"&Begin skoon"};
-    for (int i = 0; i < 5; ++i)
-        m_genButtons[size_t(i)]->setText(QString::fromUtf16(captions[i]));
-    m_startLabel->setText(u"Byeenkoms begin tyd"_qs);
-    m_trackLabel->setText(t(u"Baan minute", u"Track minutes"));
-    m_blockLabel->setText(t(u"Veldblok (minute)", u"Field block (minutes)"));
-    m_blocksLabel->setText(t(u"Blokke", u"Blocks"));
+    ui::setCaptions(language(),
+                    {
+                        {m_genButtons[0], u"&Lees Items"},
+                        {m_genButtons[1], u"S&kraap Item"},
+                        {m_genButtons[2], u"Skep &Program"},
+                        {m_genButtons[3], u"&Dra oor"},
+                        {m_genButtons[4], u"&Begin skoon"},
+                        {m_startLabel, u"Byeenkoms begin tyd"},
+                        {m_trackLabel, u"Baan minute", u"Track minutes"},
+                        {m_blockLabel, u"Veldblok (minute)", u"Field block (minutes)"},
+                        {m_blocksLabel, u"Blokke", u"Blocks"},
+                        {m_relayNote,
+                         u"Aflosse word nie hier geskep nie: voeg hulle op die Saamstel-blad by met \"Nuwe Item\".",
+                         u"Relays are not created here: add them on the Compile tab with \"New Event\"."},
+                    });
     m_items->setAccessibleName(t(u"Items", u"Events"));
-    m_relayNote->setText(t(u"Aflosse word nie hier geskep nie: voeg hulle op die Saamstel-blad by met \"Nuwe Item\".",
-                           u"Relays are not created here: add them on the Compile tab with \"New Event\"."));
-}
-
-bool GeneratorTab::guarded(const std::function<void()> &write)
-{
-    return pages::guarded(this, language(), write);
 }
 
 HeatSizes GeneratorTab::heatSizes() const

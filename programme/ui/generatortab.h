@@ -2,8 +2,8 @@
 
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
 
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -22,7 +22,7 @@ namespace dovrin::programme {
 
 /// The "Skep Program" / "Create Program" tab: the programme generator reads the entered items,
 /// gives them heats and times and carries them over to the programme.
-class GeneratorTab : public QWidget {
+class GeneratorTab : public ProgrammePage {
     Q_OBJECT
 public:
     /// `transferred`: called after "Dra oor" wrote the programme.
@@ -35,15 +35,10 @@ public:
     void CreateProgramme(int index);
 
 private:
-    Language language() const { return m_language(); }
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
-    bool guarded(const std::function<void()> &write);
     void showItemList();
     void showTemplate();
     HeatSizes heatSizes() const;
 
-    ProgrammeData &m_data;
-    std::function<Language()> m_language;
     std::function<void()> m_transferred;
     ItemList m_itemList;
 

@@ -29,6 +29,12 @@ QLabel *buddyLabel(QWidget *buddy)
     return l;
 }
 
+void setTips(std::initializer_list<std::pair<QWidget *, const char16_t *>> tips)
+{
+    for (const auto &[widget, tip] : tips)
+        widget->setToolTip(QString::fromUtf16(tip));
+}
+
 QString rowList(const std::vector<int> &rows)
 {
     QStringList texts;

@@ -9,6 +9,7 @@
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/standardprogramme.h"
 #include "ui/documentopener.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -75,7 +76,7 @@ int checkedIndex(const std::vector<QRadioButton *> &group)
 
 PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::FrmPP *preview,
                    CompileTab &compile, RecordsTab &records, AnalysisTab &analysis, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_programFolder(std::move(programFolder)),
+    : ProgrammePage(data, std::move(language), parent), m_programFolder(std::move(programFolder)),
       m_preview(preview), m_compile(compile), m_records(records), m_analysis(analysis)
 {
     setObjectName(u"tabVertoon"_qs);
@@ -236,67 +237,54 @@ PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QStr
 
 void PrintTab::retranslate()
 {
-    const BiText docs[] = {{u"&Program", u"&Program"}, {u"Rekord&s", u"&Records"}, {u"&Analise", u"Ana&lyze"}};
-    for (int i = 0; i < 3; ++i)
-        m_documents[size_t(i)]->setText(docs[i].in(language()));
-    static_cast<QGroupBox *>(m_recordFields)->setTitle(t(u"Rekords", u"Records"));
-    m_recordFieldsNote->setText(u"Mark the items to be included in the report."_qs);
+    ui::setCaptions(
+        language(),
+        {
+            {m_documents[0], u"&Program", u"&Program"},
+            {m_documents[1], u"Rekord&s", u"&Records"},
+            {m_documents[2], u"&Analise", u"Ana&lyze"},
+            {m_recordFields, u"Rekords", u"Records"},
+            {m_recordFieldsNote, u"Mark the items to be included in the report."},
+            {m_programmeOptions, u"Program", u"Program"},
+            {m_printKinds[0], u"Sta&ndaard program", u"Standard progra&m", u"Druk die program soos hierbo vertoon word"},
+            {m_printKinds[1], u"Volle &hek program", u"F&ull gate program",
+             u"Druk die program as 'n pulikasie vir die byeenkoms"},
+            {m_alternativeLanguage, u"Al&ternatiewe taal", u"Al&ternative Language"},
+            {m_nameBoxes[0], u"Sl&uit name in", u"In&clude names"},
+            {m_nameBoxes[1], u"Na&me in loting orde", u"Dra&w order names", u"Sorteer name in lotingsvolgorder"},
+            {m_nameForms[0], u"&Volle name", u"Full Name"},
+            {m_nameForms[1], u"Voorletters", u"Initials"},
+            {m_placesLabel, u"No of Results"},
+            {m_places[0], u"&3"},
+            {m_places[1], u"&6"},
+            {m_places[2], u"&9"},
+            {m_recordsLabel, u"Rekords ingesluit", u"Records included"},
+            {m_recordOptions[0], u"&Geen", u"N&one", u"Moenie rekords op die drukstuk aantoon nie"},
+            {m_recordOptions[1], u"Net &waardes", u"&Values only", u"Vertoon slegs die prestasie waardes van rekords"},
+            {m_recordOptions[2], u"Alle &Data", u"All &Data", u"Vertoon die naam en prestasie van rekordhouers"},
+            {m_recordDateFrame, u"Rekord data", u"Record Date"},
+            {m_recordDates[0], u"Geen", u"None"},
+            {m_recordDates[1], u"Vol", u"Full"},
+            {m_recordDates[2], u"&Jaar", u"Year"},
+            {m_allDays, u"A&lle dae", u"All Day&s"},
+            {m_dayChoiceLabel, u"Dag", u"Da&y"},
+            {m_printOrder, u"Druk orde", u"Print order "},
+            {m_printOrders[0], u"Nommer", u"Num&ber", kOrderTips[0]},
+            {m_printOrders[1], u"Item", u"Eve&nt", kOrderTips[1]},
+            {m_printOrders[2], u"Geslag/Ouderdom", u"&Gender/Age", kOrderTips[2]},
+            {m_printOrders[3], u"Ges/Oud/Item", u"Gen/Age/Event", kOrderTips[3]},
+            {m_analysisSteps, u"To print the analyzed results the following mus be done:\n"
+                              u"1.  Select the record set to be used and Display the set.\n"
+                              u"2.  The participating athletes should be entered (not required).\n"
+                              u"3.  Read the current data on the Analyze sheet."},
+            {m_fontLabel, u"&Font", u"&Font"},
+            {m_view, u"Vert&oon", u"D&isplay", u"Display the selected data"},
+            {m_edit, u"&Redigeer", u"&Edit", u"Edit the last displayed data in MS Word"},
+        });
+    m_gate->setTitle(QString());
+    m_days->setTitle(QString());
     for (int i = 0; i < kRecordFields; ++i)
         m_fieldBoxes[size_t(i)]->setText(QString::fromUtf16(kFieldCaptions[i]));
-    m_programmeOptions->setTitle(t(u"Program", u"Program"));
-    const BiText kinds[] = {{u"Sta&ndaard program", u"Standard progra&m"}, {u"Volle &hek program", u"F&ull gate program"}};
-    const char16_t *const kindTips[] = {u"Druk die program soos hierbo vertoon word",
-                                        u"Druk die program as 'n pulikasie vir die byeenkoms"};
-    for (int i = 0; i < 2; ++i) {
-        m_printKinds[size_t(i)]->setText(kinds[i].in(language()));
-        m_printKinds[size_t(i)]->setToolTip(QString::fromUtf16(kindTips[i]));
-    }
-    m_gate->setTitle(QString());
-    m_alternativeLanguage->setText(t(u"Al&ternatiewe taal", u"Al&ternative Language"));
-    m_nameBoxes[0]->setText(t(u"Sl&uit name in", u"In&clude names"));
-    m_nameBoxes[1]->setText(t(u"Na&me in loting orde", u"Dra&w order names"));
-    m_nameBoxes[1]->setToolTip(u"Sorteer name in lotingsvolgorder"_qs);
-    m_nameForms[0]->setText(t(u"&Volle name", u"Full Name"));
-    m_nameForms[1]->setText(t(u"Voorletters", u"Initials"));
-    m_placesLabel->setText(u"No of Results"_qs);
-    const char16_t *const places[] = {u"&3", u"&6", u"&9"};
-    for (int i = 0; i < 3; ++i)
-        m_places[size_t(i)]->setText(QString::fromUtf16(places[i]));
-    m_recordsLabel->setText(t(u"Rekords ingesluit", u"Records included"));
-    const BiText recordOptions[] = {{u"&Geen", u"N&one"}, {u"Net &waardes", u"&Values only"}, {u"Alle &Data", u"All &Data"}};
-    const char16_t *const recordTips[] = {u"Moenie rekords op die drukstuk aantoon nie",
-                                          u"Vertoon slegs die prestasie waardes van rekords",
-                                          u"Vertoon die naam en prestasie van rekordhouers"};
-    for (int i = 0; i < 3; ++i) {
-        m_recordOptions[size_t(i)]->setText(recordOptions[i].in(language()));
-        m_recordOptions[size_t(i)]->setToolTip(QString::fromUtf16(recordTips[i]));
-    }
-    m_recordDateFrame->setTitle(t(u"Rekord data", u"Record Date"));
-    const BiText dates[] = {{u"Geen", u"None"}, {u"Vol", u"Full"}, {u"&Jaar", u"Year"}};
-    for (int i = 0; i < 3; ++i)
-        m_recordDates[size_t(i)]->setText(dates[i].in(language()));
-    m_days->setTitle(QString());
-    m_allDays->setText(t(u"A&lle dae", u"All Day&s"));
-    m_dayChoiceLabel->setText(t(u"Dag", u"Da&y"));
-    m_printOrder->setTitle(t(u"Druk orde", u"Print order "));
-    const BiText orders[] = {{u"Nommer", u"Num&ber"}, {u"Item", u"Eve&nt"}, {u"Geslag/Ouderdom", u"&Gender/Age"},
-                             {u"Ges/Oud/Item", u"Gen/Age/Event"}};
-    const char16_t *const orderTips[] = {u"Streng in nommer/sub volgorde", u"Sorteer volgens item",
-                                         u"Sorteer per geslag en dan ouderdom",
-                                         u"Sorteer as geslag dan ouderdom en dan item"};
-    for (int i = 0; i < 4; ++i) {
-        m_printOrders[size_t(i)]->setText(orders[i].in(language()));
-        m_printOrders[size_t(i)]->setToolTip(QString::fromUtf16(orderTips[i]));
-    }
-    m_analysisSteps->setText(u"To print the analyzed results the following mus be done:\n"
-                             "1.  Select the record set to be used and Display the set.\n"
-                             "2.  The participating athletes should be entered (not required).\n"
-                             "3.  Read the current data on the Analyze sheet."_qs);
-    m_fontLabel->setText(t(u"&Font", u"&Font"));
-    m_view->setText(t(u"Vert&oon", u"D&isplay"));
-    m_view->setToolTip(u"Display the selected data"_qs);
-    m_edit->setText(t(u"&Redigeer", u"&Edit"));
-    m_edit->setToolTip(u"Edit the last displayed data in MS Word"_qs);
 }
 
 void PrintTab::chooseDocument(int index)
@@ -348,7 +336,7 @@ void PrintTab::DisplaySelectedDocument()
         m_printBar->setRange(0, int(rows.size()) + 1);
         const auto progress = [this](int row) { m_printBar->setValue(row); };
         GateData gateData;
-        const bool ok = pages::guarded(this, language(), [&] {
+        const bool ok = guarded([&] {
             LoadRecordSetSymbols(m_data.meeting(), records.sets);
             if (recordsOption != RecordsOption::None)
                 records.records = ReadRecords(m_data.meeting());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
 
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -27,7 +27,7 @@ class RecordsTab;
 
 /// The "Vertoon" / "Print" tab: the programme (standard or gate), the records report ("Rekords.doc")
 /// and the analysis ("Analyze.doc") to the preview or the word processor.
-class PrintTab : public QWidget {
+class PrintTab : public ProgrammePage {
     Q_OBJECT
 public:
     /// The documents are made of what the other tabs show: the programme grid, the records grid of
@@ -43,14 +43,10 @@ public:
     void OpenDocumentInEditor();
 
 private:
-    Language language() const { return m_language(); }
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     void chooseDocument(int index);
     void showDayChoice();
     void showNameForms();
 
-    ProgrammeData &m_data;
-    std::function<Language()> m_language;
     QString m_programFolder;
     ui::FrmPP *m_preview;
     CompileTab &m_compile;

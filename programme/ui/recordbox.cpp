@@ -2,6 +2,7 @@
 #include "pageparts.h"
 
 #include "meet/recordtext.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QComboBox>
@@ -43,14 +44,17 @@ RecordBox::RecordBox(ProgrammeData &data, std::function<Language()> language, st
 
 void RecordBox::retranslate()
 {
-    setTitle(t(u" Rekords ", u" Records "));
-    m_setLabel->setText(t(u"Rekordstel", u"Record set"));
-    const BiText boxes[] = {{u"Naam:", u"Name:"}, {u"Van:", u"Surname:"}, {u"Baan", u"Track:"}, {u"Jaar:", u"Year:"},
-                            {u"Rekord:", u"Record:"}};
-    for (int i = 0; i < 5; ++i)
-        m_labels[size_t(i)]->setText(boxes[i].in(language()));
-    m_read->setText(t(u"&Lees", u"&Read"));
-    m_store->setText(t(u"St&oor", u"Sa&ve"));
+    ui::setCaptions(language(), {
+                                    {this, u" Rekords ", u" Records "},
+                                    {m_setLabel, u"Rekordstel", u"Record set"},
+                                    {m_labels[0], u"Naam:", u"Name:"},
+                                    {m_labels[1], u"Van:", u"Surname:"},
+                                    {m_labels[2], u"Baan", u"Track:"},
+                                    {m_labels[3], u"Jaar:", u"Year:"},
+                                    {m_labels[4], u"Rekord:", u"Record:"},
+                                    {m_read, u"&Lees", u"&Read"},
+                                    {m_store, u"St&oor", u"Sa&ve"},
+                                });
 }
 
 bool RecordBox::guarded(const std::function<void()> &write)

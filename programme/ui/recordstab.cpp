@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/meetingfile.h"
 #include "meet/recordtext.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -21,14 +22,12 @@ using namespace pages;
 
 RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
                        std::function<void(const std::vector<RecordSetRow> &)> setsRead, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_setsRead(std::move(setsRead))
+    : ProgrammePage(data, std::move(language), parent), m_setsRead(std::move(setsRead))
 {
     setObjectName(u"tabRekords"_qs);
     m_recordPages = new QStackedWidget;
-    m_setFrame = new QGroupBox;
-    m_setFrame->setObjectName(u"fraStel"_qs);
-    m_sets = new ui::Grid;
-    m_sets->setObjectName(u"flxRekords"_qs);
+    m_setFrame = named<QGroupBox>("fraStel");
+    m_sets = named<ui::Grid>("flxRekords");
     m_sets->setCols(5);
     m_sets->horizontalHeader()->hide();
     const int setWidths[] = {1605, 285, 420, 300, 300};
@@ -66,10 +65,8 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
     setLayout->addWidget(m_sets, 1);
     setLayout->addLayout(setButtons);
 
-    m_recordFrame = new QGroupBox;
-    m_recordFrame->setObjectName(u"fraRek"_qs);
-    m_records = new ui::Grid;
-    m_records->setObjectName(u"flxRek"_qs);
+    m_recordFrame = named<QGroupBox>("fraRek");
+    m_records = named<ui::Grid>("flxRek");
     m_records->setCols(14);
     const int widths[] = {1590, 780, 1200, 1365, 960, 585, 810, 870, 1245, 600, 705, 510, 450, 405};
     for (int c = 0; c < 14; ++c) {
@@ -102,18 +99,18 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
 
 void RecordsTab::retranslate()
 {
-    m_setFrame->setTitle(t(u"Beskikbare Rekords", u" Available Records "));
+    ui::setCaptions(language(), {
+                                    {m_setFrame, u"Beskikbare Rekords", u" Available Records "},
+                                    {m_setNew, u"&Nuut", u"&New", u"Add a new record set"},
+                                    {m_setDelete, u"S&kraap", u"&Delete", u"Delete the current record set"},
+                                    {m_setSave, u"&Stoor", u"&Save", u"Save changes in set data"},
+                                    {m_setShow, u"&Vertoon", u"Dis&play", u"Display the selected record set"},
+                                    {m_setExport, u"&Uitvoer", u"Expor&t"},
+                                    {m_setImport, u"In&trek", u"&Import"},
+                                    {m_recordSelect, u"&Kies", u"&Select", u"Select another record set"},
+                                    {m_recordSave, u"&Stoor", u"Sa&ve", u"Save all changes to the current record set"},
+                                });
     m_sets->setAccessibleName(t(u"Rekordstelle", u"Record sets"));
-    m_setNew->setText(t(u"&Nuut", u"&New"));
-    m_setNew->setToolTip(u"Add a new record set"_qs);
-    m_setDelete->setText(t(u"S&kraap", u"&Delete"));
-    m_setDelete->setToolTip(u"Delete the current record set"_qs);
-    m_setSave->setText(t(u"&Stoor", u"&Save"));
-    m_setSave->setToolTip(u"Save changes in set data"_qs);
-    m_setShow->setText(t(u"&Vertoon", u"Dis&play"));
-    m_setShow->setToolTip(u"Display the selected record set"_qs);
-    m_setExport->setText(t(u"&Uitvoer", u"Expor&t"));
-    m_setImport->setText(t(u"In&trek", u"&Import"));
     m_records->setHeadings(language() == Language::Afrikaans
                                ? QStringList{u"Item"_qs, u"Ges-Oud"_qs, u"Van"_qs, u"Naam"_qs, u"Rekord"_qs, u"Jaar"_qs,
                                              u"Datum"_qs, u"Span"_qs, u"Baan"_qs, u"Tabel"_qs, u"Abs"_qs, u"Prog"_qs,
@@ -122,18 +119,19 @@ void RecordsTab::retranslate()
                                              u"Year"_qs, u"Date"_qs, u"Team"_qs, u"Track"_qs, u"Tabel"_qs, u"Abs"_qs,
                                              u"Prog"_qs, u"Tipe"_qs, u"Stel"_qs});
     if (m_recordRows.empty())
-        m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
-    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
+        showNoSet();
+    showItemsCaption();
     m_recordItems->setToolTip(u"Select the events to be displayed"_qs);
-    m_recordSelect->setText(t(u"&Kies", u"&Select"));
-    m_recordSelect->setToolTip(u"Select another record set"_qs);
-    m_recordSave->setText(t(u"&Stoor", u"Sa&ve"));
-    m_recordSave->setToolTip(u"Save all changes to the current record set"_qs);
 }
 
-bool RecordsTab::guarded(const std::function<void()> &write)
+void RecordsTab::showNoSet()
 {
-    return pages::guarded(this, language(), write);
+    m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
+}
+
+void RecordsTab::showItemsCaption()
+{
+    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
 }
 
 void RecordsTab::FillRecordSetList()
@@ -217,7 +215,7 @@ void RecordsTab::ShowRecordSet()
     m_shownSetName = m_sets->textMatrix(r, 0);
     m_shownSetSymbol = m_sets->textMatrix(r, 1);
     m_programmeEventsOnly = false;
-    m_recordItems->setText(t(u"&Program Items", u"&Program Events"));
+    showItemsCaption();
     m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, 0) + u" ("_qs + m_sets->textMatrix(r, 1) + u") "_qs);
     m_records->setUpdatesEnabled(false);
     m_records->clearRows();
@@ -239,7 +237,7 @@ void RecordsTab::ToggleProgrammeEvents()
     m_programmeEventsOnly = !m_programmeEventsOnly;
     for (int r = 1; r < m_records->rows(); ++r)
         m_records->setRowHiddenAt(r, m_programmeEventsOnly && leadingInt(m_records->textMatrix(r, 11)) == 0);
-    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
+    showItemsCaption();
 }
 
 std::vector<RecordGridRow> RecordsTab::shownRecordRows() const
@@ -293,7 +291,7 @@ bool RecordsTab::SaveSetRecords()
     m_recordRows.clear();
     m_records->clearRows();
     m_recordsChanged = false;
-    m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
+    showNoSet();
     m_recordPages->setCurrentWidget(m_setFrame);
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
 
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -22,7 +22,7 @@ namespace dovrin::programme {
 
 /// The "Rekords" / "Records" tab: the record-set list flxRekords (new, delete, active mark) and the
 /// records grid flxRek of the set shown.
-class RecordsTab : public QWidget {
+class RecordsTab : public ProgrammePage {
     Q_OBJECT
 public:
     /// `setsRead`: told the sets each time the list is read from the file.
@@ -47,18 +47,16 @@ public:
     bool SaveSetRecords();
 
 private:
-    Language language() const { return m_language(); }
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
-    bool guarded(const std::function<void()> &write);
     std::vector<RecordSetRow> recordSetRows() const;
+    void showNoSet();
+    /// "&Program Items", or "A&ll Events" while only the programme's events show.
+    void showItemsCaption();
     void NewRecordSet();
     void DeleteRecordSet();
     void ShowRecordSet();
     void ToggleProgrammeEvents();
     void RecordsExportMessage();
 
-    ProgrammeData &m_data;
-    std::function<Language()> m_language;
     std::function<void(const std::vector<RecordSetRow> &)> m_setsRead;
     bool m_filling = false;
     std::vector<int> m_removedSets; // DeletedRecordSets
