@@ -146,23 +146,19 @@ void writeOfficeProgram(db::Database &paths, OfficeProgram which, const QString 
 
 void writeStorageFolder(db::Database &paths, StorageFolder which, const QString &folder)
 {
-    switch (which) {
-    case StorageFolder::Import:
-        writeFields(paths, false, {{"Import", folder}});
-        break;
-    case StorageFolder::Backup:
-        writeFields(paths, false, {{"Backup", folder}});
-        break;
-    case StorageFolder::Data:
-        writeFields(paths, false, {{"Data", folder}});
-        break;
-    case StorageFolder::Timing:
-        writeFields(paths, true, {{"Word", folder}});
-        break;
-    case StorageFolder::DrawCards:
-        writeFields(paths, true, {{"Excel", folder}});
-        break;
-    }
+    // The timing and draw-card folders live in the second record, in the word-processor and spreadsheet fields.
+    static const struct {
+        StorageFolder which;
+        bool second;
+        const char *field;
+    } places[] = {
+        {StorageFolder::Import, false, "Import"}, {StorageFolder::Backup, false, "Backup"},
+        {StorageFolder::Data, false, "Data"},     {StorageFolder::Timing, true, "Word"},
+        {StorageFolder::DrawCards, true, "Excel"},
+    };
+    for (const auto &p : places)
+        if (p.which == which)
+            writeFields(paths, p.second, {{p.field, folder}});
 }
 
 DocumentNames documentNames(const FolderPaths &p) { return {p.Prog, p.Team, p.Stick, p.Draw, p.Sum, p.Rep, p.xTeam, p.xNTeam}; }

@@ -6,9 +6,25 @@
 
 namespace dovrin::ui {
 
+namespace {
+
+const struct {
+    office::AddressProblem problem;
+    const char16_t *af, *en;
+} problemTexts[] = {
+    {office::AddressProblem::Empty, u"Daar is geen adres nie.", u"There is no address."},
+    {office::AddressProblem::LineBreak, u"Die adres \"%1\" bevat 'n reëlbreuk en is nie gebruik nie.",
+     u"The address \"%1\" holds a line break and was not used."},
+    {office::AddressProblem::NoAt, u"Die adres \"%1\" het geen \"@\" nie en is nie gebruik nie.",
+     u"The address \"%1\" holds no \"@\" and was not used."},
+    {office::AddressProblem::LeadingDash, u"Die adres \"%1\" begin met \"-\" en is nie gebruik nie.",
+     u"The address \"%1\" begins with \"-\" and was not used."},
+};
+
+} // namespace
+
 QString mailOutcomeText(Language l, const office::MailResult &result, const QString &address)
 {
-    using office::AddressProblem;
     using Status = office::MailResult::Status;
     if (result.ok())
         return tr(l, u"Die boodskap aan %1 is aan die e-posprogram oorhandig.",
@@ -17,25 +33,9 @@ QString mailOutcomeText(Language l, const office::MailResult &result, const QStr
     QString why;
     switch (result.status) {
     case Status::Refused:
-        switch (result.problem) {
-        case AddressProblem::Empty:
-            why = tr(l, u"Daar is geen adres nie.", u"There is no address.");
-            break;
-        case AddressProblem::LineBreak:
-            why = tr(l, u"Die adres \"%1\" bevat 'n reëlbreuk en is nie gebruik nie.",
-                     u"The address \"%1\" holds a line break and was not used.");
-            break;
-        case AddressProblem::NoAt:
-            why = tr(l, u"Die adres \"%1\" het geen \"@\" nie en is nie gebruik nie.",
-                     u"The address \"%1\" holds no \"@\" and was not used.");
-            break;
-        case AddressProblem::LeadingDash:
-            why = tr(l, u"Die adres \"%1\" begin met \"-\" en is nie gebruik nie.",
-                     u"The address \"%1\" begins with \"-\" and was not used.");
-            break;
-        case AddressProblem::None:
-            break;
-        }
+        for (const auto &p : problemTexts)
+            if (p.problem == result.problem)
+                why = tr(l, p.af, p.en);
         why = why.contains(u"%1"_qs) ? why.arg(QString(address).replace(u'\n', u' ').replace(u'\r', u' ')) : why;
         break;
     case Status::AttachmentMissing:

@@ -28,7 +28,7 @@ QStringList rowTexts(const QTableWidget *g, int r)
 {
     QStringList out;
     for (int c = 0; c < g->columnCount(); ++c)
-        out << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        out << cell(g, r, c);
     return out;
 }
 

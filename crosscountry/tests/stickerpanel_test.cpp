@@ -33,19 +33,9 @@ protected:
         auto f = RaceFile::open(folder.path());
         f->addTeam(u"Grey"_qs, u"GRY"_qs);
         f->addTeam(u"Brandwag"_qs, u"BRW"_qs);
-        QVector<Athlete> rows(3);
-        const auto set = [&](int i, const char16_t *nommer, const char16_t *naam, const char16_t *van, double oud,
-                             const char16_t *ges, int span) {
-            rows[i].nommer = QString::fromUtf16(nommer);
-            rows[i].naam = QString::fromUtf16(naam);
-            rows[i].van = QString::fromUtf16(van);
-            rows[i].oud = oud;
-            rows[i].ges = QString::fromUtf16(ges);
-            rows[i].span = span;
-        };
-        set(0, u"5", u"Piet", u"Vos", 13, u"M", 2);
-        set(1, u"23", u"Jan", u"Smit", 12, u"M", 1);
-        set(2, u"24", u"Ann", u"Nel", 11, u"V", 1);
+        QVector<Athlete> rows{{-1, u"5"_qs, u"Piet"_qs, u"Vos"_qs, 13, u"M"_qs, 2},
+                              {-1, u"23"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1},
+                              {-1, u"24"_qs, u"Ann"_qs, u"Nel"_qs, 11, u"V"_qs, 1}};
         f->saveAthletes(rows);
     }
     template <typename T> T *find(RaceForm &form, const QString &name) { return form.findChild<T *>(name); }

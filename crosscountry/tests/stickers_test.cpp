@@ -6,29 +6,11 @@
 using namespace dovrin;
 using namespace dovrin::crosscountry;
 
-namespace {
-
-Athlete athlete(long long id, const QString &nommer, const QString &naam, const QString &van, double oud,
-                const QString &ges, int span)
-{
-    Athlete a;
-    a.id = id;
-    a.nommer = nommer;
-    a.naam = naam;
-    a.van = van;
-    a.oud = oud;
-    a.ges = ges;
-    a.span = span;
-    return a;
-}
-
-} // namespace
-
 TEST(RaceStickers, GridRowsAndLinesOfATeamsAthletes)
 {
-    const QVector<Athlete> all{athlete(7, u"4"_qs, u"Piet"_qs, u"Vos"_qs, 13, u"M"_qs, 2),
-                               athlete(8, u"23"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 5),
-                               athlete(9, u"24"_qs, u"Ann"_qs, u"Nel"_qs, 11, u"V"_qs, 5)};
+    const QVector<Athlete> all{{7, u"4"_qs, u"Piet"_qs, u"Vos"_qs, 13, u"M"_qs, 2},
+                               {8, u"23"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 5},
+                               {9, u"24"_qs, u"Ann"_qs, u"Nel"_qs, 11, u"V"_qs, 5}};
     const QVector<StickerAthleteRow> rows = stickerAthleteRows(all, 5);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].name, u"Jan Smit"_qs);

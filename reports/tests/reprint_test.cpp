@@ -11,9 +11,7 @@
 
 using namespace dovrin;
 using namespace dovrin::reports;
-using dovrin::reports::testing::ReportsTest;
-using dovrin::reports::testing::Written;
-using dovrin::reports::testing::written;
+using namespace dovrin::reports::testing;
 using dovrin::test::tableRow;
 
 namespace {

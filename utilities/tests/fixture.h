@@ -4,6 +4,7 @@
 #include "testing/meetingfolder.h"
 #include "testing/printto.h"
 #include "utilities/domain/datatest.h"
+#include "utilities/domain/teamdocs.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,17 @@
 #include <memory>
 
 namespace dovrin::utilities::testing {
+
+/// The new team "Distrik" (DIST) written into `dataFolder` on 15/03/2024 at 09:05, in Afrikaans.
+inline TeamDocContext districtTeamContext(const QString &dataFolder)
+{
+    TeamDocContext c;
+    c.dataFolder = dataFolder;
+    c.newName = u"Distrik"_qs;
+    c.newAbbreviation = u"DIST"_qs;
+    c.now = QDateTime(QDate(2024, 3, 15), QTime(9, 5));
+    return c;
+}
 
 /// A temporary program folder with a fresh meeting file and a small catalogue of our own.
 class UtilitiesTest : public ::testing::Test, public test::MeetingFolder {

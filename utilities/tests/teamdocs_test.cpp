@@ -1,14 +1,10 @@
-#include "utilities/domain/teamdocs.h"
+#include "fixture.h"
 
 #include "testing/doclines.h"
+#include "utilities/domain/teamdocs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "testing/printto.h"
-
-#include <gtest/gtest.h>
-
 
 namespace dovrin::utilities {
 namespace {
@@ -29,11 +25,8 @@ class TeamDocsTest : public ::testing::Test {
 protected:
     TeamDocsTest()
     {
-        c.dataFolder = dir.path();
+        c = testing::districtTeamContext(dir.path());
         c.newTeamAbbrDefault = u"NuweSpan"_qs;
-        c.newName = u"Distrik"_qs;
-        c.newAbbreviation = u"DIST"_qs;
-        c.now = QDateTime(QDate(2024, 3, 15), QTime(9, 5));
         rows.teams = {{1, u"ALF"_qs, u"Alfa Hoër"_qs}, {2, u"BRA"_qs, u"Bravo"_qs}, {3, u"ALF"_qs, u"Zulu"_qs}};
     }
     void add(const QString &team, const QString &van, const QString &event, int age = 13)

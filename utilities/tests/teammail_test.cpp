@@ -99,10 +99,7 @@ class TeamMailTest : public ::testing::Test {
 protected:
     TeamMailTest()
     {
-        c.dataFolder = data.path();
-        c.newName = u"Distrik"_qs;
-        c.newAbbreviation = u"DIST"_qs;
-        c.now = QDateTime(QDate(2024, 3, 15), QTime(9, 5));
+        c = districtTeamContext(data.path());
         for (const auto &[team, van] : {std::pair{u"ALF"_qs, u"Smit"_qs}, {u"BRA"_qs, u"Botha"_qs}, {u"BRA"_qs, u"Bosman"_qs},
                                         {u"CHA"_qs, u"Cele"_qs}}) {
             TeamRow r;

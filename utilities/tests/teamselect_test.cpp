@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace dovrin::utilities {
 namespace {
 
