@@ -6,33 +6,29 @@
 
 namespace dovrin::crosscountry {
 
+namespace {
+
+/// Runs the statements as one write: all of them take effect or none.
+void execInOneWrite(RaceFile &race, std::initializer_list<QString> statements)
+{
+    db::Database &db = race.database();
+    db::Transaction tx(db);
+    for (const QString &sql : statements)
+        db.exec(sql);
+    tx.commit();
+}
+
+} // namespace
+
 void removeResults(RaceFile &race)
 {
-    db::Database &db = race.database();
-    db::Transaction tx(db);
-    db.exec(u"delete from ZAV04"_qs);
-    db.exec(u"update ZAV03 set Begin = '', Klaar = '', Tyd = 0"_qs);
     // The stored starts go too, or the next start of the program would run the old race's clocks.
-    db.exec(u"delete from ZAV05"_qs);
-    tx.commit();
+    execInOneWrite(race, {u"delete from ZAV04"_qs, u"update ZAV03 set Begin = '', Klaar = '', Tyd = 0"_qs, u"delete from ZAV05"_qs});
 }
 
-void removeAthletes(RaceFile &race)
-{
-    db::Database &db = race.database();
-    db::Transaction tx(db);
-    db.exec(u"delete from ZAV03"_qs);
-    tx.commit();
-}
+void removeAthletes(RaceFile &race) { execInOneWrite(race, {u"delete from ZAV03"_qs}); }
 
-void removeTeams(RaceFile &race)
-{
-    db::Database &db = race.database();
-    db::Transaction tx(db);
-    db.exec(u"delete from ZAV02"_qs);
-    db.exec(u"delete from ZAV03"_qs);
-    tx.commit();
-}
+void removeTeams(RaceFile &race) { execInOneWrite(race, {u"delete from ZAV02"_qs, u"delete from ZAV03"_qs}); }
 
 int deleteDuplicates(RaceFile &race)
 {

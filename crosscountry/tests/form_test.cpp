@@ -31,8 +31,7 @@ protected:
     {
         now = QTime(10, 0, 0);
         auto f = RaceFile::open(folder.path());
-        f->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 3,
-                     {{10, 11, u"M"_qs, 20, 1, {}}, {10, 11, u"V"_qs, 20, 2, {}}, {12, 13, u"V"_qs, 20, 3, {}}});
+        saveThreeGroups(*f);
     }
     void at(const char *hms, RaceForm &form)
     {

@@ -33,8 +33,7 @@ protected:
         now = QTime(9, 40, 0);
         startPage = 3;
         auto f = RaceFile::open(folder.path());
-        f->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 3,
-                     {{10, 11, u"M"_qs, 20, 1, {}}, {10, 11, u"V"_qs, 20, 2, {}}, {12, 13, u"V"_qs, 20, 3, {}}});
+        saveThreeGroups(*f);
         f->addTeam(u"Grey"_qs, u"GRY"_qs);
         f->addTeam(u"Brandwag"_qs, u"BRW"_qs);
         f->database().exec(u"update ZAV02 set Nommer = 12 where Naam = 'Brandwag'"_qs);

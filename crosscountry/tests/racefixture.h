@@ -27,4 +27,11 @@ protected:
     std::unique_ptr<RaceFile> race = RaceFile::open(folder.path());
 };
 
+/// The race "Interskole" at "Bloem" on "1/5" with three groups: boys of 10-11, girls of 10-11 and of 12-13.
+inline void saveThreeGroups(RaceFile &race)
+{
+    race.saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 3,
+                   {{10, 11, u"M"_qs, 20, 1, {}}, {10, 11, u"V"_qs, 20, 2, {}}, {12, 13, u"V"_qs, 20, 3, {}}});
+}
+
 } // namespace dovrin::crosscountry::testing

@@ -1,4 +1,5 @@
 #include "reportstab.h"
+#include "racecells.h"
 
 #include "genderlist.h"
 #include "racedocument.h"
@@ -25,13 +26,9 @@
 
 namespace dovrin::crosscountry {
 
-namespace {
+using racecells::cell;
 
-QString text(const QTableWidget *g, int row, int col)
-{
-    const QTableWidgetItem *it = g->item(row, col);
-    return it ? it->text() : QString();
-}
+namespace {
 
 QTableWidget *workGrid(QWidget *parent, const QStringList &headers)
 {
@@ -153,8 +150,8 @@ QVector<AgeGroup> ReportsTab::shownGroups() const
     const QTableWidget *g = m_form->groupGrid();
     QVector<AgeGroup> groups;
     for (int r = 0; r < g->rowCount(); ++r)
-        groups.append({leadingNumber(text(g, r, 0)), leadingNumber(text(g, r, 1)), storedGender(text(g, r, 2)),
-                       leadingNumber(text(g, r, 3)), leadingInt(text(g, r, 4)), text(g, r, 5)});
+        groups.append({leadingNumber(cell(g, r, 0)), leadingNumber(cell(g, r, 1)), storedGender(cell(g, r, 2)),
+                       leadingNumber(cell(g, r, 3)), leadingInt(cell(g, r, 4)), cell(g, r, 5)});
     return groups;
 }
 
@@ -210,7 +207,7 @@ void ReportsTab::printRaceReport()
 {
     RaceReportContext c;
     const QTableWidget *header = m_form->headerGrid();
-    c.title = {text(header, 0, 1), text(header, 1, 1), text(header, 2, 1)};
+    c.title = {cell(header, 0, 1), cell(header, 1, 1), cell(header, 2, 1)};
     const QComboBox *labels = m_form->groupChoice();
     for (int i = 0; i < labels->count(); ++i)
         c.groupLabels << labels->itemText(i);

@@ -1,5 +1,6 @@
 // The analysis pages on the generated meeting: each count beside the bare read of the tables it uses.
 // Goal: each under 0.5 s.
+#include "benchdata.h"
 #include "db/database.h"
 #include "entries/domain/analysis.h"
 #include "entries/domain/meetdata.h"
@@ -8,8 +9,6 @@
 
 using namespace dovrin;
 using namespace dovrin::entries;
-
-MeetData &data();
 
 namespace {
 

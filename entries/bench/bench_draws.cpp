@@ -1,6 +1,7 @@
 // The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
 // storing every item in one batch (goal under 2 s), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each beside the bare SQLite read of the same rows.
+#include "benchdata.h"
 #include "docs/printcontrol.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
@@ -16,19 +17,6 @@ using namespace dovrin;
 using namespace dovrin::entries;
 
 namespace {
-
-MeetData &data()
-{
-    static MeetData *d = [] {
-        auto *m = new MeetData;
-        m->OpenMeetData(test::largeMeetingFolder().path());
-        m->LoadEventDefinitions();
-        m->LoadEventTypes();
-        m->LoadProgrammeItems();
-        return m;
-    }();
-    return *d;
-}
 
 std::vector<DrawProgrammeItem> markedItems()
 {

@@ -1,6 +1,7 @@
 // What the entries program does at a click, on a generated meeting of 60 teams, 5,000 athletes
 // and 20,000 entry rows with the shipped event catalogue: listing a team, filling the entry grids,
 // saving an athlete, the handicap pass over every entry row, and the whole form opening and choosing a team.
+#include "benchdata.h"
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
@@ -17,21 +18,6 @@
 
 using namespace dovrin;
 using namespace dovrin::entries;
-
-/// The large meeting's data, read once for every benchmark of the program.
-MeetData &data()
-{
-    static MeetData *d = [] {
-        auto *m = new MeetData;
-        m->OpenMeetData(test::largeMeetingFolder().path());
-        m->LoadEventDefinitions();
-        m->LoadEventTypes();
-        m->LoadProgrammeItems();
-        m->LoadMeetSettings();
-        return m;
-    }();
-    return *d;
-}
 
 namespace {
 

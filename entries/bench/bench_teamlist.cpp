@@ -1,5 +1,6 @@
 // The team list of every team of the generated meeting, beside the bare read of the rows it uses.
 // Goals: gathering within 3x of the bare read; the whole document under 5 s.
+#include "benchdata.h"
 #include "db/database.h"
 #include "docs/printcontrol.h"
 #include "entries/domain/meetdata.h"
@@ -9,8 +10,6 @@
 
 using namespace dovrin;
 using namespace dovrin::entries;
-
-MeetData &data();
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "docs/printcontrol.h"
 #include "docs/units.h"
 #include "core/numbers.h"
+#include "meet/groupcaption.h"
+#include "officialcards.h"
 
 #include <algorithm>
 #include <map>
@@ -160,27 +162,17 @@ void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Lang
 
 QString summaryRoundText(int level, Language l)
 {
-    switch (level) {
-    case 1: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time placing");
-    case 2: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3: return tr(l, u"Uitdun", u"Heat");
-    case 4: return tr(l, u"Rondte ", u"Round ") + signedNumber(level);
-    case 5: return tr(l, u"5 Kamp", u"Pentahlon");
-    case 7: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 8: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
-    default: return tr(l, u"Finaal", u"Final");
-    }
+    // The summary has always spelt these two in English its own way; the rest read as on the cards.
+    if (l == Language::English && level == 1)
+        return u"Final, Time placing"_qs;
+    if (l == Language::English && level == 5)
+        return u"Pentahlon"_qs;
+    return cardRoundText(level, l);
 }
 
 QString summaryGenderAgeText(const QString &gender, int age, Language l)
 {
-    const bool male = gender == u"S"_qs;
-    if (age < 19)
-        return (male ? tr(l, u"Seuns - ", u"Boys - ") : tr(l, u"Dogters - ", u"Girls - ")) + signedNumber(age);
-    if (age == 25)
-        return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    return (male ? tr(l, u"Mans - ", u"Men - ") : tr(l, u"Vroue - ", u"Woman - ")) + signedNumber(age);
+    return meet::groupCaption(gender, age, l, u"Woman - ");
 }
 
 void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,

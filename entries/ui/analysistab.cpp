@@ -2,8 +2,11 @@
 
 #include "core/numbers.h"
 #include "entries/domain/meetdata.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 
 #include <QApplication>
@@ -46,13 +49,6 @@ void shadeAlternate(ui::Grid *g)
             g->setCellBackground(r, c, rowShade(g, r));
 }
 
-QPushButton *button(const QString &name)
-{
-    auto *b = new QPushButton;
-    b->setObjectName(name);
-    return b;
-}
-
 /// Runs a read with the busy cursor; a file that cannot be read is reported and false returned.
 template <typename F> bool busy(QWidget *parent, Language l, F &&f)
 {
@@ -93,13 +89,11 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_minBefore->setObjectName(u"lblMin"_qs);
         m_minAfter = new QLabel;
         m_minAfter->setObjectName(u"Label11"_qs);
-        m_all = new QRadioButton;
-        m_all->setObjectName(u"optMerk0"_qs);
-        m_marked = new QRadioButton;
-        m_marked->setObjectName(u"optMerk1"_qs);
+        m_all = ui::named<QRadioButton>(u"optMerk0"_qs);
+        m_marked = ui::named<QRadioButton>(u"optMerk1"_qs);
         m_all->setChecked(true);
-        m_read = button(u"cmdLees"_qs);
-        m_print = button(u"cmdADruk"_qs);
+        m_read = ui::named<QPushButton>(u"cmdLees"_qs);
+        m_print = ui::named<QPushButton>(u"cmdADruk"_qs);
         auto *controls = new QHBoxLayout;
         for (QWidget *w : std::initializer_list<QWidget *>{m_read, m_print, m_minBefore, m_min, m_minAfter, m_all, m_marked})
             controls->addWidget(w);
@@ -127,9 +121,9 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_athletesLabel->setObjectName(u"Label10"_qs);
         m_athletes = new QLabel(u"0"_qs);
         m_athletes->setObjectName(u"lblAtlete"_qs);
-        m_restRead = button(u"cmdTLees"_qs);
-        m_restRemove = button(u"cmdTSkraap"_qs);
-        m_restPrint = button(u"cmdVDruk"_qs);
+        m_restRead = ui::named<QPushButton>(u"cmdTLees"_qs);
+        m_restRemove = ui::named<QPushButton>(u"cmdTSkraap"_qs);
+        m_restPrint = ui::named<QPushButton>(u"cmdVDruk"_qs);
         auto *controls = new QHBoxLayout;
         for (QWidget *w : std::initializer_list<QWidget *>{m_limitLabel, m_limit, m_restRead, m_restRemove, m_restPrint,
                                                            m_athletesLabel, m_athletes})
@@ -154,15 +148,12 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_errorsLabel->setObjectName(u"Label13"_qs);
         m_errors = new QLabel(u"0"_qs);
         m_errors->setObjectName(u"lblFout"_qs);
-        m_unRead = button(u"cmdOLees"_qs);
-        m_unPrint = button(u"cmdODruk"_qs);
-        m_unDelete = button(u"cmdOSkraap"_qs);
-        m_deleteAll = new QRadioButton;
-        m_deleteAll->setObjectName(u"optItem0"_qs);
-        m_deleteMarked = new QRadioButton;
-        m_deleteMarked->setObjectName(u"optItem1"_qs);
-        m_deleteCurrent = new QRadioButton;
-        m_deleteCurrent->setObjectName(u"optItem2"_qs);
+        m_unRead = ui::named<QPushButton>(u"cmdOLees"_qs);
+        m_unPrint = ui::named<QPushButton>(u"cmdODruk"_qs);
+        m_unDelete = ui::named<QPushButton>(u"cmdOSkraap"_qs);
+        m_deleteAll = ui::named<QRadioButton>(u"optItem0"_qs);
+        m_deleteMarked = ui::named<QRadioButton>(u"optItem1"_qs);
+        m_deleteCurrent = ui::named<QRadioButton>(u"optItem2"_qs);
         auto *controls = new QHBoxLayout;
         for (QWidget *w : std::initializer_list<QWidget *>{m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked,
                                                            m_deleteCurrent, m_errorsLabel, m_errors})
@@ -188,8 +179,8 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_team->setObjectName(u"lblTeam"_qs);
         m_team->setFrameShape(QFrame::Box);
         m_team->setMinimumWidth(120);
-        m_errRead = button(u"Command1"_qs);
-        m_errRemove = button(u"Command2"_qs);
+        m_errRead = ui::named<QPushButton>(u"Command1"_qs);
+        m_errRemove = ui::named<QPushButton>(u"Command2"_qs);
         auto *controls = new QHBoxLayout;
         for (QWidget *w : std::initializer_list<QWidget *>{m_expected, m_errRead, m_errRemove, m_team})
             controls->addWidget(w);
@@ -216,48 +207,48 @@ void AnalysisTab::retranslate()
     const bool english = m_language() == Language::English;
     m_items->setColWidth(4, px(english ? 600 : 525));
     m_items->setColWidth(5, px(english ? 525 : 615));
-    m_read->setText(t(u"&Kry nuutste data", u"&Read Data"));
-    m_read->setToolTip(t(u"Lees die data", u"Read the latest available data"));
-    m_print->setText(t(u"&Vertoon lys", u"Dis&play list"));
-    m_print->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
-    m_minBefore->setText(t(u"Merk Items met minder as", u"Mark events wit less than"));
-    m_minAfter->setText(t(u"atlete", u"athletes"));
-    m_all->setText(t(u"&Alle Items", u"&All Events"));
-    m_marked->setText(t(u"Ge&merkte Items", u"&Marked Events"));
+    ui::setCaptions(
+        m_language(), {{m_read, u"&Kry nuutste data", u"&Read Data",
+                        u"Lees die data", u"Read the latest available data"},
+                       {m_print, u"&Vertoon lys", u"Dis&play list",
+                        u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
+                       {m_minBefore, u"Merk Items met minder as", u"Mark events wit less than"},
+                       {m_minAfter, u"atlete", u"athletes"},
+                       {m_all, u"&Alle Items", u"&All Events"},
+                       {m_marked, u"Ge&merkte Items", u"&Marked Events"},
+                       {m_limitLabel, u"Tydverskil:", u"Time Diff:"},
+                       {m_restRead, u"&Kry Data", u"&Read Data",
+                        u"Lees die nuutste data", u"Read the latest available data"},
+                       {m_restRemove, u"&Skraap", u"&Delete",
+                        u"Skraap die data in die lys", u"Delete an entry from the list"},
+                       {m_restPrint, u"&Vertoon", u"Dis&play",
+                        u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
+                       {m_athletesLabel, u"Atlete:", u"Athletes:"},
+                       {m_unRead, u"&Kry nuutste data", u"&Read new data",
+                        u"Lees die data", u"Read the latest available data"},
+                       {m_unPrint, u"&Vertoon lys", u"Dis&play list",
+                        u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
+                       {m_unDelete, u"&Skraap", u"&Delete", u"Skraap 'n atleet", u"Delete an entry from the list"},
+                       {m_deleteAll, u"&Alle Items", u"&All Events"},
+                       {m_deleteMarked, u"Ge&merkte Items", u"&Marked Events"},
+                       {m_deleteCurrent, u"&Huidige Item", u"&Current Event"},
+                       {m_errorsLabel, u"Aantal foutiwe items:", u"No of Event errors:"},
+                       {m_errRead, u"&Lees Data", u"&Read Data"},
+                       {m_errRemove, u"&Skraap", u"Re&move"}});
 
     m_rest->setHeadings({u"Rus"_qs, t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Item1", u"Event 1"),
                          t(u"Tyd1", u"Time 1"), t(u"Item2", u"Event 2"), t(u"Tyd2", u"Time 2"), t(u"Rus", u"Rest"),
                          t(u"G - O", u"G - A")});
     m_limit->setToolTip(t(u"Selekteer 'n aanvaarbare rusperiode in minute", u"Select an acceptable rest period"));
-    m_limitLabel->setText(t(u"Tydverskil:", u"Time Diff:"));
-    m_restRead->setText(t(u"&Kry Data", u"&Read Data"));
-    m_restRead->setToolTip(t(u"Lees die nuutste data", u"Read the latest available data"));
-    m_restRemove->setText(t(u"&Skraap", u"&Delete"));
-    m_restRemove->setToolTip(t(u"Skraap die data in die lys", u"Delete an entry from the list"));
-    m_restPrint->setText(t(u"&Vertoon", u"Dis&play"));
-    m_restPrint->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
-    m_athletesLabel->setText(t(u"Atlete:", u"Athletes:"));
 
     m_unavailable->setHeadings({t(u"Item", u"Event"), t(u"G - O", u"G - A"), t(u"Atleet", u"Athlete"),
                                 t(u"Span", u"Teams"), u"Abs"_qs, QString(), QString()});
-    m_unRead->setText(t(u"&Kry nuutste data", u"&Read new data"));
-    m_unRead->setToolTip(t(u"Lees die data", u"Read the latest available data"));
-    m_unPrint->setText(t(u"&Vertoon lys", u"Dis&play list"));
-    m_unPrint->setToolTip(t(u"Vertoon die lys vir drukwerk", u"Display the list for printing"));
-    m_unDelete->setText(t(u"&Skraap", u"&Delete"));
-    m_unDelete->setToolTip(t(u"Skraap 'n atleet", u"Delete an entry from the list"));
-    m_deleteAll->setText(t(u"&Alle Items", u"&All Events"));
-    m_deleteMarked->setText(t(u"Ge&merkte Items", u"&Marked Events"));
-    m_deleteCurrent->setText(t(u"&Huidige Item", u"&Current Event"));
-    m_errorsLabel->setText(t(u"Aantal foutiwe items:", u"No of Event errors:"));
 
     QStringList headings{t(u"Afk", u"Abr"), u"TNOM"_qs, t(u"Item", u"Event"), t(u"Ges", u"Gen"), t(u"Oud", u"Age")};
     for (int i = 1; i <= 5; ++i)
         headings << t(u"Naam", u"Name") + QString::number(i);
     headings.resize(m_countErrors->cols());
     m_countErrors->setHeadings(headings);
-    m_errRead->setText(t(u"&Lees Data", u"&Read Data"));
-    m_errRemove->setText(t(u"&Skraap", u"Re&move"));
 }
 
 ListPrint AnalysisTab::listPrint() const
@@ -275,14 +266,13 @@ void AnalysisTab::CountEntriesPerItem()
     });
     if (!read)
         return;
-    m_items->setRows(int(m_counts.size()) + 1);
-    for (int i = 0; i < int(m_counts.size()); ++i) {
-        const ItemCount &c = m_counts[size_t(i)];
-        m_items->setRowTexts(i + 1, {c.Item, c.Tyd, c.Vlak, QString::number(c.Atlete), QString::number(c.Bane),
-                                     QString::number(c.Lopies), c.Nom});
+    ui::fillRows(m_items, m_counts, [](const ItemCount &c) {
+        return QStringList{c.Item, c.Tyd, c.Vlak, QString::number(c.Atlete), QString::number(c.Bane),
+                           QString::number(c.Lopies), c.Nom};
+    });
+    for (int r = 1; r < m_items->rows(); ++r)
         for (int col : {3, 4, 5})
-            m_items->setCellAlignment(i + 1, col, Qt::AlignCenter);
-    }
+            m_items->setCellAlignment(r, col, Qt::AlignCenter);
     m_marks.assign(m_counts.size(), RowMark{});
     minimumChanged();
 }
@@ -335,12 +325,10 @@ void AnalysisTab::FindShortRestPeriods()
     });
     if (!read)
         return;
-    m_rest->setRows(int(m_restRows.size()) + 1);
-    for (int i = 0; i < int(m_restRows.size()); ++i) {
-        const RestRow &r = m_restRows[size_t(i)];
-        m_rest->setRowTexts(i + 1, {QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
-                                    QString::number(r.rest), r.genderAge});
-    }
+    ui::fillRows(m_rest, m_restRows, [](const RestRow &r) {
+        return QStringList{QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
+                           QString::number(r.rest), r.genderAge};
+    });
     if (!m_restRows.empty())
         m_rest->setCurrentDataRow(1, 0);
     m_athletes->setText(QString::number(m_restRows.size()));
@@ -381,13 +369,13 @@ void AnalysisTab::FindUnavailableEntries()
 
 void AnalysisTab::showUnavailable()
 {
-    m_unavailable->setRows(int(m_unavailableRows.size()) + 1);
-    for (int i = 0; i < int(m_unavailableRows.size()); ++i) {
-        const UnavailableEntry &u = m_unavailableRows[size_t(i)];
-        m_unavailable->setRowTexts(i + 1, {u.item, u.genderAge, u.athlete, u.team, QString::number(u.Nommer), QString(),
-                                           QString::number(u.Tnom)});
-        m_unavailable->setRowKey(i + 1, u.rowid);
-    }
+    ui::fillRows(
+        m_unavailable, m_unavailableRows,
+        [](const UnavailableEntry &u) {
+            return QStringList{u.item, u.genderAge, u.athlete, u.team, QString::number(u.Nommer), QString(),
+                               QString::number(u.Tnom)};
+        },
+        [](const UnavailableEntry &u) { return u.rowid; });
     shadeAlternate(m_unavailable);
     m_errors->setText(QString::number(m_unavailableRows.size()));
 }
@@ -462,9 +450,7 @@ void AnalysisTab::FindEntryCountErrors()
     for (int c = 11; c < cols; ++c)
         m_countErrors->setColWidth(c, px(1905));
     retranslate();
-    m_countErrors->setRows(int(errors.size()) + 1);
-    for (int i = 0; i < int(errors.size()); ++i)
-        m_countErrors->setRowTexts(i + 1, errors[size_t(i)]);
+    ui::fillRows(m_countErrors, errors, [](const QStringList &cells) { return cells; });
     m_team->setText(t(u"Voltooi", u"Completed"));
 }
 

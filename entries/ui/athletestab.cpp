@@ -1,30 +1,26 @@
-// The Atlete (Athletes) tab of the entries form: a team's athletes, their entries, and moving,
-// combining and linking athletes.
+// The Atlete (Athletes) tab of the entries form: a team's athletes and their entries.
 #include "entriesform.h"
 
 #include "core/athlete.h"
 #include "core/genderletters.h"
 #include "core/numbers.h"
-#include "entries/domain/combinedevent.h"
-#include "entries/domain/combining.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
-#include "entries/domain/moving.h"
 #include "entrygrid.h"
+#include "genderletterdelegate.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
@@ -40,55 +36,6 @@ QFrame *floatingFrame(const QString &name, QWidget *parent)
     f->hide();
     return f;
 }
-
-/// "D  Dogter", "V  Vrou", ... in the order of the letters.
-QStringList genderLetterCaptions(Language l)
-{
-    QStringList captions;
-    for (const GenderLetter &g : genderLetterSet(l))
-        captions << g.letter + u"  "_qs + g.meaning;
-    return captions;
-}
-
-/// The gender cell's list: the letters of the form's language with their meanings; a letter goes into
-/// the cell only when `accept` takes it.
-class GenderLetterDelegate : public QStyledItemDelegate {
-public:
-    GenderLetterDelegate(std::function<Language()> language, std::function<bool(int row, const QString &)> accept,
-                         QObject *parent)
-        : QStyledItemDelegate(parent), m_language(std::move(language)), m_accept(std::move(accept))
-    {
-    }
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *box = new QComboBox(parent);
-        const Language l = m_language();
-        const QStringList captions = genderLetterCaptions(l);
-        const auto letters = genderLetterSet(l);
-        for (size_t i = 0; i < letters.size(); ++i)
-            box->addItem(captions[int(i)], letters[i].letter);
-        return box;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        if (auto *box = qobject_cast<QComboBox *>(editor))
-            box->setCurrentIndex(std::max(0, box->findData(index.data(Qt::EditRole).toString())));
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
-    {
-        auto *box = qobject_cast<QComboBox *>(editor);
-        if (!box)
-            return;
-        const QString letter = box->currentData().toString();
-        if (letter == index.data(Qt::EditRole).toString() || !m_accept(index.row() + 1, letter))
-            return;
-        model->setData(index, letter);
-    }
-
-private:
-    std::function<Language()> m_language;
-    std::function<bool(int, const QString &)> m_accept;
-};
 
 } // namespace
 
@@ -171,22 +118,17 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_name->setFont(bold);
     ui::showsData(m_name);
 
-    auto button = [page](const QString &name) {
-        auto *b = new QPushButton(page);
-        b->setObjectName(name);
-        return b;
-    };
-    m_newAthlete = button(u"cmdNAtleet"_qs);
-    m_saveAthlete = button(u"cmdStoor0"_qs);
-    m_deleteAthlete = button(u"cmdSkraap0"_qs);
-    m_sort = button(u"cmdSort"_qs);
-    m_teamMove = button(u"cmdTeamMove"_qs);
-    m_combine = button(u"cmdKomb"_qs);
-    m_unlink = button(u"cmdOnt"_qs);
-    m_multiEvent = button(u"cmdVeelkamp"_qs);
-    m_progItems = button(u"cmdPItems"_qs);
-    m_allItems = button(u"cmdAlle"_qs);
-    m_help1 = button(u"cmdHelp1"_qs);
+    m_newAthlete = ui::named<QPushButton>(u"cmdNAtleet"_qs, page);
+    m_saveAthlete = ui::named<QPushButton>(u"cmdStoor0"_qs, page);
+    m_deleteAthlete = ui::named<QPushButton>(u"cmdSkraap0"_qs, page);
+    m_sort = ui::named<QPushButton>(u"cmdSort"_qs, page);
+    m_teamMove = ui::named<QPushButton>(u"cmdTeamMove"_qs, page);
+    m_combine = ui::named<QPushButton>(u"cmdKomb"_qs, page);
+    m_unlink = ui::named<QPushButton>(u"cmdOnt"_qs, page);
+    m_multiEvent = ui::named<QPushButton>(u"cmdVeelkamp"_qs, page);
+    m_progItems = ui::named<QPushButton>(u"cmdPItems"_qs, page);
+    m_allItems = ui::named<QPushButton>(u"cmdAlle"_qs, page);
+    m_help1 = ui::named<QPushButton>(u"cmdHelp1"_qs, page);
     m_help1->setText(u"&?"_qs);
     m_help1->setFixedWidth(32);
     m_unlink->setEnabled(false);
@@ -276,31 +218,29 @@ void EntriesForm::retranslateAthletesTab()
     m_items->setLanguage(language());
     m_items->setAccessibleName(t(u"Items", u"Events"));
 
-    m_newAthlete->setText(t(u"&Nuut", u"&New"));
-    m_newAthlete->setToolTip(t(u"Voeg 'n nuwe atleet by", u"Add a new athlete"));
-    m_saveAthlete->setText(t(u"&Stoor", u"&Save"));
-    m_saveAthlete->setToolTip(t(u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"));
-    m_deleteAthlete->setText(t(u"S&kraap", u"&Delete"));
-    m_deleteAthlete->setToolTip(t(u"Skraap die huidige ", u"Delete the current athlete"));
-    m_sort->setText(t(u"S&orteer", u"So&rt"));
-    m_sort->setToolTip(
-        t(u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"));
+    ui::setCaptions(
+        language(), {{m_newAthlete, u"&Nuut", u"&New", u"Voeg 'n nuwe atleet by", u"Add a new athlete"},
+                     {m_saveAthlete, u"&Stoor", u"&Save",
+                      u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"},
+                     {m_deleteAthlete, u"S&kraap", u"&Delete", u"Skraap die huidige ", u"Delete the current athlete"},
+                     {m_sort, u"S&orteer", u"So&rt",
+                      u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"},
+                     {m_combine, u"Ko&mbineer", u"Co&mbine"},
+                     {m_unlink, u"Ontkopp&el", u"&Unlink"},
+                     {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
+                     {m_progItems, u"P&rog Items", u"&Prog Events",
+                      u"Vertoon slegs items op die program", u"Display events on the program only"},
+                     {m_allItems, u"A&lle Items", u"&All events",
+                      u"Vertoon alle beskikbare items", u"Display all possible events"},
+                     {m_combineText, u"Merk die tweede naam en kies dan Voltooi.",
+                      u"Mark the second athlete and select Complete"},
+                     {m_combineDone, u"Vol&tooi", u"C&omplete"},
+                     {m_combineCancel, u"K&anseleer", u"&Cancel"},
+                     {m_moveText,
+                      u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
+                      u"om te voltooi.",
+                      u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."}});
     m_teamMove->setText(teamMoveCaption());
-    m_combine->setText(t(u"Ko&mbineer", u"Co&mbine"));
-    m_unlink->setText(t(u"Ontkopp&el", u"&Unlink"));
-    m_multiEvent->setText(t(u"&Veelkamp", u"Multi &Event"));
-    m_progItems->setText(t(u"P&rog Items", u"&Prog Events"));
-    m_progItems->setToolTip(t(u"Vertoon slegs items op die program", u"Display events on the program only"));
-    m_allItems->setText(t(u"A&lle Items", u"&All events"));
-    m_allItems->setToolTip(t(u"Vertoon alle beskikbare items", u"Display all possible events"));
-    m_combineText->setText(
-        t(u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"));
-    m_combineDone->setText(t(u"Vol&tooi", u"C&omplete"));
-    m_combineCancel->setText(t(u"K&anseleer", u"&Cancel"));
-    m_moveText->setText(
-        t(u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
-          u"om te voltooi.",
-          u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."));
 
     m_help1->setVisible(af);
     if (!af)
@@ -351,6 +291,13 @@ bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
     // Told once the cell's editor has closed, so that the box does not cut into the edit.
     QMetaObject::invokeMethod(this, [this, text] { ui::warn(this, language(), text); }, Qt::QueuedConnection);
     return false;
+}
+
+void EntriesForm::tellTeamFull()
+{
+    ui::warn(this, language(),
+             t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
+               u"The team already has 999 athletes. No further athlete can be added."));
 }
 
 AthleteRow EntriesForm::athleteRow(int row) const
@@ -494,9 +441,7 @@ void EntriesForm::NewAthleteRow()
     if (m_currentTeam <= 0 || teamRow < 1 || leadingInt(m_athleteTeams->textMatrix(teamRow, 3)) != m_currentTeam)
         return;
     if (m_nextRunningNumber > kHighestRunningNumber) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
+        tellTeamFull();
         return;
     }
     m_filling = true;
@@ -570,9 +515,7 @@ bool EntriesForm::SaveAthlete()
             return false;
     }
     if (saved.status == SavedAthlete::Status::TeamFull) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
+        tellTeamFull();
         return false;
     }
     if (saved.status == SavedAthlete::Status::Gone) {
@@ -682,204 +625,6 @@ void EntriesForm::DeleteAthlete()
     FillTeamAthletesGrid();
     m_athleteEntriesKey.clear();
     fillAthleteEntries();
-}
-
-void EntriesForm::MoveAthleteToOtherTeam()
-{
-    if (!m_teamMovePending) {
-        const int r = m_athletes->currentDataRow();
-        if (r < 1)
-            return;
-        m_teamMovePending = true;
-        m_teamMove->setText(teamMoveCaption());
-        const AthleteRow row = athleteRow(r);
-        if (!ui::askYesNo(this, language(),
-                          t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed() +
-                              t(u" geskuif word?", u" be moved?"))) {
-            m_teamMovePending = false;
-            m_teamMove->setText(teamMoveCaption());
-            return;
-        }
-        m_moveFrame->adjustSize();
-        m_moveFrame->move(m_athletes->mapTo(m_moveFrame->parentWidget(), QPoint(20, 60)));
-        m_moveFrame->show();
-        m_moveFrame->raise();
-        m_movedAthleteRow = row.cells;
-        m_moveFromTeam = m_currentTeam;
-        m_moveFromAthleteNo = row.number();
-        return;
-    }
-
-    m_teamMovePending = false;
-    m_moveFrame->hide();
-    m_teamMove->setText(teamMoveCaption());
-    if (m_currentTeam == m_moveFromTeam || m_currentTeam <= 0)
-        return;
-    const AthleteRow moving{m_movedAthleteRow};
-    MoveResult result = MoveResult::SameTeam;
-    MovedAthlete moved;
-    if (!guarded([&] {
-            result = moveAthlete(m_data.meeting(), m_moveFromAthleteNo, moving.rowId(), m_currentTeam,
-                                 m_nextRunningNumber, &moved);
-        }))
-        return;
-    if (result == MoveResult::TeamFull) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
-        return;
-    }
-    if (result != MoveResult::Moved)
-        return;
-    // The target team is listed again from the file, so that its row reaches the moved record.
-    FillTeamAthletesGrid();
-    int r = athleteRowOfNumber(moved.number);
-    if (r < 0) {
-        // Never stored: the row itself moves, to be saved in its new team.
-        QStringList cells = m_movedAthleteRow;
-        cells[ColTeam] = QString::number(m_currentTeam);
-        cells[ColRunning] = QString::number(moved.running);
-        m_filling = true;
-        r = m_athletes->addRow(cells);
-        m_filling = false;
-        m_nextRunningNumber = std::max(m_nextRunningNumber, moved.running + 1);
-    }
-    m_athletes->setCurrentDataRow(r, 0);
-    SelectAthleteRow(false);
-}
-
-QString EntriesForm::teamMoveCaption() const
-{
-    return m_teamMovePending ? t(u"->S&pan", u"->&Team") : t(u"S&pan->", u"&Team->");
-}
-
-void EntriesForm::StartAthleteCombine()
-{
-    m_combineFirstRow = m_athletes->currentDataRow();
-    m_combineFrame->adjustSize();
-    m_combineFrame->move(m_athletes->mapTo(m_combineFrame->parentWidget(), QPoint(40, 80)));
-    m_combineFrame->show();
-    m_combineFrame->raise();
-}
-
-void EntriesForm::CombineAthletes()
-{
-    m_combineFrame->hide();
-    const int secondRow = m_athletes->currentDataRow();
-    const int firstRow = m_combineFirstRow;
-    if (secondRow == firstRow || secondRow < 1 || firstRow < 1 || firstRow >= m_athletes->rows())
-        return;
-    const AthleteRow first = athleteRow(firstRow), second = athleteRow(secondRow);
-    const AthleteRef firstRef{first.number(), first.rowId()}, secondRef{second.number(), second.rowId()};
-    const bool sameLetter = first.cell(ColGender) == second.cell(ColGender);
-
-    if (sameLetter && first.cell(ColAge) == second.cell(ColAge)) {
-        CombineResult result = CombineResult::SameAthlete;
-        if (!guarded([&] { result = combineAthletes(m_data.meeting(), firstRef, secondRef); }))
-            return;
-        if (result == CombineResult::FirstNotStored) {
-            ui::inform(this, language(),
-                       t(u"Stoor eers die nuwe data en kombineer dan weer.",
-                         u"First save the new data and then combine again."));
-            return;
-        }
-        FillTeamAthletesGrid();
-        m_athleteEntriesKey.clear();
-        fillAthleteEntries();
-        return;
-    }
-
-    ui::inform(this, language(), t(u"Verkeerde geslag of ouderdom.", u"Wrong gender or age."));
-    if (!sameLetter)
-        return;
-    if (!ui::askYesNo(
-            this, language(),
-            t(u"Is dit dieselfde atleet in twee ouderdomme?", u"Is this the same athlete in two age groups?")))
-        return;
-    if (first.rowId() <= 0 || second.rowId() <= 0) {
-        ui::inform(
-            this, language(),
-            t(u"Stoor eers die nuwe data en koppel dan weer.", u"First save the newe data and then link again."));
-        return;
-    }
-    if (first.surname() != second.surname() || first.cell(ColName) != second.cell(ColName)) {
-        if (!ui::askYesNo(this, language(),
-                          t(u"Die name verskil en die eerste naam sal gebruik word.",
-                            u"The names differ and the first name will be used."))) {
-            ui::inform(this, language(), t(u"Geen koppeling is gedoen nie.", u"No linking was done."));
-            return;
-        }
-    }
-    LinkResult result = LinkResult::NotStored;
-    if (!guarded([&] { result = linkAthletes(m_data.meeting(), firstRef, secondRef); }) || result != LinkResult::Linked)
-        return;
-    // The rows show what was written, so that saving either row keeps the link's names.
-    QStringList a = first.cells, b = second.cells;
-    a[ColSurname] = first.surname() + u'*';
-    b[ColName] = first.cell(ColName);
-    b[ColSurname] = first.surname() + u'*';
-    setAthleteRow(firstRow, a);
-    setAthleteRow(secondRow, b);
-    rememberLoadedAthletes();
-    ui::inform(this, language(), t(u"Koppeling is gedoen.", u"Linking was done."));
-}
-
-void EntriesForm::UnlinkAthletes()
-{
-    const int r = m_athletes->currentDataRow();
-    if (r < 1)
-        return;
-    const AthleteRow row = athleteRow(r);
-    UnlinkResult result = UnlinkResult::NotStored;
-    if (!guarded([&] {
-            result = unlinkAthlete(m_data.meeting(), {row.number(), row.rowId()});
-        }) ||
-        result != UnlinkResult::Unlinked)
-        return;
-    // Both rows lose their mark where they are listed.
-    QSet<long long> linked;
-    guarded([&] {
-        for (const Athlete &a : loadTeamAthletes(m_data.meeting(), m_currentTeam))
-            if (a.linked())
-                linked.insert(a.rowId);
-    });
-    for (int i = 1; i < m_athletes->rows(); ++i) {
-        const AthleteRow shown = athleteRow(i);
-        if (shown.cell(ColSurname).endsWith(u'*') && !linked.contains(shown.rowId())) {
-            QStringList cells = shown.cells;
-            cells[ColSurname] = shown.surname();
-            setAthleteRow(i, cells);
-        }
-    }
-    rememberLoadedAthletes();
-    m_unlink->setEnabled(false);
-    ui::inform(this, language(), t(u"Ontkoppeling is gedoen.", u"Delinking was done."));
-}
-
-void EntriesForm::EnterCombinedEvent()
-{
-    const int r = m_athletes->currentDataRow();
-    if (r < 1)
-        return;
-    if (!ui::askYesNo(this, language(),
-                      t(u"Nie veelkamp items sal vir hierdie atleet geskraap word.",
-                        u"Non-multi events for this athlete will be removed.")))
-        return;
-    AthleteRow row = athleteRow(r);
-    row.cells[ColTeam] = QString::number(m_currentTeam);
-    SavedAthlete saved;
-    if (!guarded([&] { saved = entries::EnterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
-        return;
-    if (saved.status == SavedAthlete::Status::TeamFull) {
-        ui::warn(this, language(),
-                 t(u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie.",
-                   u"The team already has 999 athletes. No further athlete can be added."));
-        return;
-    }
-    m_filling = true;
-    m_athletes->setTextMatrix(r, ColTeam, row.cell(ColTeam));
-    m_filling = false;
-    afterAthleteSaved(r, row, saved);
 }
 
 QString EntriesForm::entriesKey() const

@@ -1,22 +1,17 @@
 #include "drawtab.h"
 
-#include "cards/cardlayout.h"
 #include "core/numbers.h"
-#include "docs/logo.h"
-#include "entries/domain/drawcards.h"
+#include "drawcardoptions.h"
 #include "entries/domain/drawstore.h"
-#include "entries/domain/drawsummary.h"
 #include "entries/domain/meetdata.h"
 #include "ui/busycursor.h"
-#include "ui/documentopener.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/namedwidgets.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,12 +30,9 @@ namespace {
 enum ItemColumn { ItemMark, ItemNumber, ItemTime, ItemGenderAge, ItemText, ItemRound, ItemColumns };
 enum DrawColumn { DrawName, DrawSurname, DrawTeam, DrawHeat, DrawLane, DrawLevel, DrawVest, DrawRound, DrawPB, DrawColumns };
 
-QPushButton *button(const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
-    return b;
-}
+using ui::named;
+
+QString markText(bool marked) { return marked ? u"x"_qs : QString(); }
 
 /// Keeps code that reworks the grids from re-entering the item selection.
 class Busy {
@@ -58,8 +50,7 @@ private:
 DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *parent)
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_random(systemRandom())
 {
-    m_itemGrid = new ui::Grid(this);
-    m_itemGrid->setObjectName(u"flxILys"_qs);
+    m_itemGrid = named<ui::Grid>(u"flxILys"_qs, this);
     m_itemGrid->setCols(ItemColumns);
     m_itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_itemGrid->setColWidth(ItemMark, 20);
@@ -73,54 +64,43 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
         if (m_busy || col != ItemMark || row < 1 || row > int(m_items.size()))
             return;
         m_items[size_t(row - 1)].marked = !m_items[size_t(row - 1)].marked;
-        m_itemGrid->setTextMatrix(row, ItemMark, m_items[size_t(row - 1)].marked ? u"x"_qs : QString());
+        m_itemGrid->setTextMatrix(row, ItemMark, markText(m_items[size_t(row - 1)].marked));
     };
     ui::tickOnClick(m_itemGrid, toggleMark, ItemMark);
 
-    m_drawGrid = new ui::Grid(this);
-    m_drawGrid->setObjectName(u"flxAtlete"_qs);
+    m_drawGrid = named<ui::Grid>(u"flxAtlete"_qs, this);
     m_drawGrid->setCols(DrawColumns);
     m_drawGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c : {DrawHeat, DrawLane, DrawLevel, DrawRound})
         m_drawGrid->setColWidth(c, 42);
     m_drawGrid->horizontalHeader()->setSectionResizeMode(DrawSurname, QHeaderView::Stretch);
 
-    m_allLevels = new QCheckBox(this);
-    m_allLevels->setObjectName(u"chkVlak"_qs);
-    m_allLevels->setChecked(true);
-    m_lanes = new QLineEdit(this);
-    m_lanes->setObjectName(u"txtBane"_qs);
+    m_allLevels = ui::namedCheck(u"chkVlak"_qs, true, this);
+    m_lanes = named<QLineEdit>(u"txtBane"_qs, this);
     m_lanes->setMaximumWidth(50);
     m_lanesLabel = new QLabel(this);
-    m_forceLanes = new QCheckBox(this);
-    m_forceLanes->setObjectName(u"chkForseer"_qs);
+    m_forceLanes = named<QCheckBox>(u"chkForseer"_qs, this);
     m_countLabel = new QLabel(this);
     m_count = new QLabel(u"0"_qs, this);
     m_count->setObjectName(u"lblAantal"_qs);
 
     m_methodBox = new QGroupBox(this);
-    auto *methods = new QVBoxLayout(m_methodBox);
-    for (int i = 0; i < 3; ++i) {
-        m_methods[i] = new QRadioButton(m_methodBox);
-        m_methods[i]->setObjectName(u"optMetode%1"_qs.arg(i));
-        methods->addWidget(m_methods[i]);
-    }
+    ui::namedColumn(m_methodBox, u"optMetode%1"_qs, 3, m_methods);
     m_methods[0]->setChecked(true);
 
-    m_singleFrame = new QGroupBox(this);
-    m_singleFrame->setObjectName(u"FraTipe1"_qs);
-    m_reload = button(u"cmdAtlete"_qs, m_singleFrame);
-    m_draw = button(u"cmdLoot"_qs, m_singleFrame);
-    m_store = button(u"cmdStoor1"_qs, m_singleFrame);
-    m_sort = button(u"cmdLSort"_qs, m_singleFrame);
-    m_remove = button(u"cmdSkraap1"_qs, m_singleFrame);
+    m_singleFrame = named<QGroupBox>(u"FraTipe1"_qs, this);
+    m_reload = named<QPushButton>(u"cmdAtlete"_qs, m_singleFrame);
+    m_draw = named<QPushButton>(u"cmdLoot"_qs, m_singleFrame);
+    m_store = named<QPushButton>(u"cmdStoor1"_qs, m_singleFrame);
+    m_sort = named<QPushButton>(u"cmdLSort"_qs, m_singleFrame);
+    m_remove = named<QPushButton>(u"cmdSkraap1"_qs, m_singleFrame);
     auto *single = new QGridLayout(m_singleFrame);
     single->addWidget(m_draw, 0, 0);
     single->addWidget(m_store, 0, 1);
     single->addWidget(m_sort, 1, 0);
     single->addWidget(m_remove, 1, 1);
     single->addWidget(m_reload, 2, 0, 1, 2);
-    m_showCard = button(u"cmdVertoon"_qs, m_singleFrame);
+    m_showCard = named<QPushButton>(u"cmdVertoon"_qs, m_singleFrame);
     single->addWidget(m_showCard, 3, 0, 1, 2);
     connect(m_showCard, &QPushButton::clicked, this, [this] { ShowItemCards(false); });
     connect(m_reload, &QPushButton::clicked, this, [this] {
@@ -133,23 +113,19 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     connect(m_sort, &QPushButton::clicked, this, &DrawTab::SortDrawOrder);
     connect(m_remove, &QPushButton::clicked, this, &DrawTab::RemoveDrawEntrant);
 
-    m_allFrame = new QGroupBox(this);
-    m_allFrame->setObjectName(u"FraTipe0"_qs);
-    m_markField = button(u"cmdVeld"_qs, m_allFrame);
-    m_markTrack = button(u"cmdBaan"_qs, m_allFrame);
-    m_markAll = button(u"cmdMerk"_qs, m_allFrame);
-    m_drawAll = button(u"cmdAloot"_qs, m_allFrame);
-    m_summary = button(u"cmdOpsom"_qs, m_allFrame);
-    m_excelCards = button(u"cmdExcelLoot"_qs, m_allFrame);
-    m_edit = button(u"cmdEdit"_qs, m_allFrame);
-    m_wind = button(u"cmdWind"_qs, m_allFrame);
-    m_showCards = button(u"cmdDruk"_qs, m_allFrame);
+    m_allFrame = named<QGroupBox>(u"FraTipe0"_qs, this);
+    m_markField = named<QPushButton>(u"cmdVeld"_qs, m_allFrame);
+    m_markTrack = named<QPushButton>(u"cmdBaan"_qs, m_allFrame);
+    m_markAll = named<QPushButton>(u"cmdMerk"_qs, m_allFrame);
+    m_drawAll = named<QPushButton>(u"cmdAloot"_qs, m_allFrame);
+    m_summary = named<QPushButton>(u"cmdOpsom"_qs, m_allFrame);
+    m_excelCards = named<QPushButton>(u"cmdExcelLoot"_qs, m_allFrame);
+    m_edit = named<QPushButton>(u"cmdEdit"_qs, m_allFrame);
+    m_wind = named<QPushButton>(u"cmdWind"_qs, m_allFrame);
+    m_showCards = named<QPushButton>(u"cmdDruk"_qs, m_allFrame);
     connect(m_showCards, &QPushButton::clicked, this, [this] { ShowItemCards(true); });
-    m_blankCards = new QCheckBox(m_allFrame);
-    m_blankCards->setObjectName(u"chkBlkLeeg"_qs);
-    m_blankCards->setChecked(true);
-    m_progress = new QProgressBar(m_allFrame);
-    m_progress->setObjectName(u"pbarLoot"_qs);
+    m_blankCards = ui::namedCheck(u"chkBlkLeeg"_qs, true, m_allFrame);
+    m_progress = named<QProgressBar>(u"pbarLoot"_qs, m_allFrame);
     m_progress->hide();
     // Two buttons a row, in their order, so the tab fits a laptop's height.
     auto *all = new QGridLayout(m_allFrame);
@@ -183,181 +159,73 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     options->addWidget(m_allFrame);
     options->addStretch(1);
 
-    // Card options: what every officials' card carries.
-    const auto check = [](const QString &name, bool on, QWidget *parent) {
-        auto *c = new QCheckBox(parent);
-        c->setObjectName(name);
-        c->setChecked(on);
-        return c;
-    };
-    m_generalFrame = new QGroupBox(this);
-    m_blank = check(u"chkBlanko"_qs, false, m_generalFrame);
-    m_logo = check(u"chkLogo"_qs, true, m_generalFrame);
-    auto *general = new QVBoxLayout(m_generalFrame);
-    general->addWidget(m_blank);
-    general->addWidget(m_logo);
-    m_cardFrame = new QGroupBox(this);
-    m_combine = check(u"chkKombi"_qs, false, m_cardFrame);
-    m_certify = check(u"chkOnder"_qs, true, m_cardFrame);
-    m_lapCounter = check(u"chkRondte"_qs, true, m_cardFrame);
-    m_resultArea = check(u"chkUitslag"_qs, true, m_cardFrame);
-    m_windCard = check(u"chkWind"_qs, true, m_cardFrame);
-    auto *cardBox = new QVBoxLayout(m_cardFrame);
-    for (QCheckBox *c : {m_combine, m_certify, m_lapCounter, m_resultArea, m_windCard})
-        cardBox->addWidget(c);
-    m_layoutFrame = new QGroupBox(this);
-    auto *layoutBox = new QVBoxLayout(m_layoutFrame);
-    for (int i = 0; i < 2; ++i) {
-        m_layouts[i] = new QRadioButton(m_layoutFrame);
-        m_layouts[i]->setObjectName(u"OptUitleg%1"_qs.arg(i));
-        layoutBox->addWidget(m_layouts[i]);
-    }
-    m_layouts[0]->setChecked(true);
-    m_fontSize = new QComboBox(this);
-    m_fontSize->setObjectName(u"cmbFomt"_qs);
-    m_fontSize->setEditable(true);
-    m_fontSize->addItems(cards::cardFontSizes());
-    m_fontSize->setCurrentIndex(8);
-    m_fontLabel = new QLabel(this);
-    m_fontLabel->setBuddy(m_fontSize);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(m_fontLabel);
-    fontRow->addWidget(m_fontSize);
-
-    m_timeFrame = new QGroupBox(this);
-    m_places = new QLineEdit(u"10"_qs, m_timeFrame);
-    m_places->setObjectName(u"txtPlekke"_qs);
-    m_lines = new QLineEdit(u"40"_qs, m_timeFrame);
-    m_lines->setObjectName(u"txtLyn"_qs);
-    m_placesLabel = new QLabel(m_timeFrame);
-    m_linesLabel = new QLabel(m_timeFrame);
-    m_timeSheet = button(u"cmdTyd"_qs, m_timeFrame);
-    m_timeSheetWide = button(u"cmdTydW"_qs, m_timeFrame);
-    auto *time = new QGridLayout(m_timeFrame);
-    time->addWidget(m_placesLabel, 0, 0);
-    time->addWidget(m_places, 0, 1);
-    time->addWidget(m_linesLabel, 1, 0);
-    time->addWidget(m_lines, 1, 1);
-    time->addWidget(m_timeSheet, 2, 0);
-    time->addWidget(m_timeSheetWide, 2, 1);
-    connect(m_timeSheet, &QPushButton::clicked, this, &DrawTab::PrintTimekeeperSheet);
-    connect(m_timeSheetWide, &QPushButton::clicked, this, &DrawTab::PrintTimekeeperSheet);
-
-    auto *cardOptions = new QVBoxLayout;
-    cardOptions->addWidget(m_generalFrame);
-    cardOptions->addWidget(m_cardFrame);
-    cardOptions->addWidget(m_layoutFrame);
-    cardOptions->addLayout(fontRow);
-    cardOptions->addWidget(m_timeFrame);
-    cardOptions->addStretch(1);
+    m_cardOptions = new DrawCardOptions(this);
+    connect(m_cardOptions, &DrawCardOptions::timekeeperSheetRequested, this, &DrawTab::PrintTimekeeperSheet);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_itemGrid, 3);
     layout->addWidget(m_drawGrid, 4);
     layout->addLayout(options, 0);
-    layout->addLayout(cardOptions, 0);
+    layout->addWidget(m_cardOptions, 0);
     retranslate();
 }
 
 void DrawTab::retranslate()
 {
+    const Language l = m_language();
     m_itemGrid->setHeadings({QString(), u"No"_qs, t(u"Tyd", u"Time"), t(u"G-O", u"G-A"), t(u"Item", u"Event"),
                              t(u"Vlak", u"Lvl")});
     m_drawGrid->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), t(u"Udn", u"Heat"),
                              t(u"Baan", u"Track"), t(u"VN", u"LN"), t(u"Nommer", u"Number"), t(u"Vlak", u"Level"),
                              t(u"PB ", u"PB")});
-    m_allLevels->setText(t(u"Atlete op alle vlakke", u"Athletes on all levels"));
-    m_allLevels->setToolTip(t(u"Ignoreer vlakke van items", u"Ignore event levels"));
-    m_lanesLabel->setText(t(u"Bane per uitdun", u"Tracks per heat"));
+    ui::setCaptions(
+        l, {{m_allLevels, u"Atlete op alle vlakke", u"Athletes on all levels", u"Ignoreer vlakke van items",
+             u"Ignore event levels"},
+            {m_lanesLabel, u"Bane per uitdun", u"Tracks per heat"},
+            {m_forceLanes, u"Gebruik vir alle items", u"Use for all events",
+             u"Forseer gewysigde aantal bane vir alle gemerkte items",
+             u"Use the displayed number for all events (ignore settngs)"},
+            {m_countLabel, u"Aantal atlete", u"Athletes"},
+            {m_methodBox, u" Loot Metode ", u" Draw Method "},
+            {m_methods[0], u"Willekeurig", u"Random", u"Volgorde volgens 'n kansgetal generator",
+             u"Use a random generator to alocate lanes"},
+            {m_methods[1], u"Spanrotasie", u"Team Rotation", u"Item 1 is willekeurig en danaarna word bane geroteer ",
+             u"Event 1 is placed at random and then lane adjustment is done for all other events"},
+            {m_methods[2], u"PB plasing", u"PB Placing", u"Atlete met BP data word eerste geplaas en daarna willekeurig",
+             u"Athletes with PB data is placed first and then all others at random"},
+            {m_singleFrame, u"Enkel item", u"Single Event"},
+            {m_allFrame, u"Alle items", u"All Events"},
+            {m_draw, u"&Loot", u"&Draw", u"Loot die item volgens die opsies gekies",
+             u"Draw the current event using the selected method"},
+            {m_store, u"St&oor", u"&Save", u"Stoor die loting wat vetoon word", u"Save the displayed draw order"},
+            {m_sort, u"&Sorteer", u"S&ort", u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"},
+            {m_remove, u"Skraa&p", u"D&elete", u"Verwyder die atleet uit die lotingslys",
+             u"Delete an athlete from the draw list"},
+            {m_markField, u"Merk Vel&d Items", u"Mar&k Field Events", u"Merk alle veld items", u"Mark all field events"},
+            {m_markTrack, u"Merk &Baan Items", u"Mark T&rack Events", u"Merk alle baan items", u"Mark all track events"},
+            {m_drawAll, u"Loot e&n Stoor items", u"Dr&aw and Save", u"Loot alle gemerkte items en stoor die resultate",
+             u"Draw all selected events and save the results"},
+            {m_summary, u"V&ertoon opsomming", u"Displa&y Summary",
+             u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
+             u"Display a summary of the draw results for the selected events"},
+            {m_excelCards, u"E&xcel kaarte", u"Ex&cel Sheets"},
+            {m_wind, u"&Windkaart", u"&Wind Sheet"},
+            {m_edit, u"&Redigeer", u"Ed&it", u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"},
+            {m_blankCards, u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events",
+             u"Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
+             u"Print blank sheets for events with no athletes"},
+            {m_showCard, u"&Vertoon", u"Dis&play", u"Vertoon die lotingskaart", u"Display the draw sheet"},
+            {m_showCards, u"Vertoon &Kaarte", u"Display S&heets", u"Vertoon die gemerkte kaarte",
+             u"Display the selected draw sheets"}});
     m_lanes->setToolTip(t(u"Aantal bane wat gebruik sal word vir die loting",
                           u"Number of tracks/placings to be used for this draw"));
-    m_forceLanes->setText(t(u"Gebruik vir alle items", u"Use for all events"));
-    m_forceLanes->setToolTip(t(u"Forseer gewysigde aantal bane vir alle gemerkte items",
-                               u"Use the displayed number for all events (ignore settngs)"));
-    m_countLabel->setText(t(u"Aantal atlete", u"Athletes"));
-    m_methodBox->setTitle(t(u" Loot Metode ", u" Draw Method "));
-    m_methods[0]->setText(t(u"Willekeurig", u"Random"));
-    m_methods[0]->setToolTip(t(u"Volgorde volgens 'n kansgetal generator", u"Use a random generator to alocate lanes"));
-    m_methods[1]->setText(t(u"Spanrotasie", u"Team Rotation"));
-    m_methods[1]->setToolTip(t(u"Item 1 is willekeurig en danaarna word bane geroteer ",
-                               u"Event 1 is placed at random and then lane adjustment is done for all other events"));
-    m_methods[2]->setText(t(u"PB plasing", u"PB Placing"));
-    m_methods[2]->setToolTip(t(u"Atlete met BP data word eerste geplaas en daarna willekeurig",
-                               u"Athletes with PB data is placed first and then all others at random"));
-    m_singleFrame->setTitle(t(u"Enkel item", u"Single Event"));
-    m_allFrame->setTitle(t(u"Alle items", u"All Events"));
     m_reload->setText(m_currentLevelCaption ? t(u"Atlete h&uidige vlak", u"Current &level Athletes")
                                             : t(u"&Alle atlete ingeskryf", u"All Athletes E&ntered"));
     m_reload->setToolTip(t(u"Lees atlete ingeskryf vir die item", u"Select the athletes to be included in the list"));
-    m_draw->setText(t(u"&Loot", u"&Draw"));
-    m_draw->setToolTip(t(u"Loot die item volgens die opsies gekies", u"Draw the current event using the selected method"));
-    m_store->setText(t(u"St&oor", u"&Save"));
-    m_store->setToolTip(t(u"Stoor die loting wat vetoon word", u"Save the displayed draw order"));
-    m_sort->setText(t(u"&Sorteer", u"S&ort"));
-    m_sort->setToolTip(t(u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"));
-    m_remove->setText(t(u"Skraa&p", u"D&elete"));
-    m_remove->setToolTip(t(u"Verwyder die atleet uit die lotingslys", u"Delete an athlete from the draw list"));
-    m_markField->setText(t(u"Merk Vel&d Items", u"Mar&k Field Events"));
-    m_markField->setToolTip(t(u"Merk alle veld items", u"Mark all field events"));
-    m_markTrack->setText(t(u"Merk &Baan Items", u"Mark T&rack Events"));
-    m_markTrack->setToolTip(t(u"Merk alle baan items", u"Mark all track events"));
     m_markAll->setText(m_itemsMarkedAll ? t(u"&Merk geen items", u"&Unmark events")
                                         : t(u"&Merk alle items", u"&Mark all Events"));
     m_markAll->setToolTip(t(u"Merk/Verwyder merke vir alle items", u"Mark/Unmark all events"));
-    m_drawAll->setText(t(u"Loot e&n Stoor items", u"Dr&aw and Save"));
-    m_drawAll->setToolTip(t(u"Loot alle gemerkte items en stoor die resultate",
-                            u"Draw all selected events and save the results"));
-    m_summary->setText(t(u"V&ertoon opsomming", u"Displa&y Summary"));
-    m_summary->setToolTip(t(u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
-                            u"Display a summary of the draw results for the selected events"));
-    m_excelCards->setText(t(u"E&xcel kaarte", u"Ex&cel Sheets"));
-    m_wind->setText(t(u"&Windkaart", u"&Wind Sheet"));
-    m_edit->setText(t(u"&Redigeer", u"Ed&it"));
-    m_edit->setToolTip(t(u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"));
-    m_blankCards->setText(t(u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events"));
-    m_blankCards->setToolTip(t(u"Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
-                               u"Print blank sheets for events with no athletes"));
-    m_showCard->setText(t(u"&Vertoon", u"Dis&play"));
-    m_showCard->setToolTip(t(u"Vertoon die lotingskaart", u"Display the draw sheet"));
-    m_showCards->setText(t(u"Vertoon &Kaarte", u"Display S&heets"));
-    m_showCards->setToolTip(t(u"Vertoon die gemerkte kaarte", u"Display the selected draw sheets"));
-    // The English form has no frames around the options; its boxes stand alone.
-    const bool english = m_language() == Language::English;
-    m_generalFrame->setTitle(english ? QString() : u" Algemene opsies "_qs);
-    m_cardFrame->setTitle(english ? QString() : u" Kaart opsies "_qs);
-    m_timeFrame->setTitle(english ? QString() : u" Tydhouer Kaarte "_qs);
-    for (QGroupBox *frame : {m_generalFrame, m_cardFrame, m_timeFrame})
-        frame->setFlat(english);
-    m_blank->setText(t(u"Druk blanko kaarte", u"Print blank sheets"));
-    m_blank->setToolTip(t(u"Ignoreer atlete en druk kaarte vir die gemerkte items",
-                          u"Ignore athletes and print blank sheet for the selected events"));
-    m_logo->setText(t(u"Eie Logo", u"Own Lopgo"));
-    m_logo->setToolTip(t(u"Gebruik eie logo op die kaarte", u"Use your own logo on draw sheets"));
-    m_combine->setText(t(u"Kombineer lopies", u"Combine heats"));
-    m_combine->setToolTip(t(u"Kombineer 2 of 3 lopies op 'n enkele kaart", u"Combine 2 or 3 heat on 1 draw sheet"));
-    m_certify->setText(t(u"Sertifseer", u"Certify"));
-    m_certify->setToolTip(t(u"Voeg ASA sertifisering by (Nodig vir ASA rekord goedkeuring)",
-                            u"Add certification data (Required whe applying for SA records)"));
-    m_lapCounter->setText(t(u"Rondteteller", u"Lap counter"));
-    m_lapCounter->setToolTip(t(u"Druk rondeteteller kaarte vir middelafstande, stap, hindernis",
-                               u"Print lap counter sheets for middle distances, Walk"));
-    m_resultArea->setText(t(u"Uitslag area", u"Result area"));
-    m_resultArea->setToolTip(t(u"Druk uitslag area onder aan die kaarte", u"Add a result area to the draw sheet"));
-    m_windCard->setText(t(u"Windmeter", u"Wind meter"));
-    m_windCard->setToolTip(t(u"Druk windmeter kaarte vir veld items", u"Print wind sheets for field events"));
-    m_layoutFrame->setTitle(t(u" Uitleg ", u"  Layout "));
-    m_layouts[0]->setText(t(u"ASA Standaard", u"ASA Standard"));
-    m_layouts[1]->setText(t(u"Alternatief", u"Alternative"));
-    m_fontLabel->setText(u"Font"_qs);
-    m_placesLabel->setText(t(u"Plekke tydgehou", u"Places"));
-    m_places->setToolTip(t(u"Aantal plekke waarin tyd gehou word", u"Number of places that will be timed"));
-    m_linesLabel->setText(t(u"Lynne / bladsy", u"Lines"));
-    m_lines->setToolTip(t(u"Aantal items per bladsy", u"Number of events per page"));
-    m_timeSheet->setText(t(u"&Tydkaart", u"&Time Sheet"));
-    m_timeSheet->setToolTip(t(u"Druk tydhouerskaart vir baan items", u"Display a time sheet for track events"));
-    m_timeSheetWide->setText(u"Tyd W&yd"_qs);
-    m_timeSheetWide->setToolTip(u"Druk tydhouerskaart vir baan items"_qs);
-    m_timeSheetWide->setVisible(!english);
+    m_cardOptions->retranslate(l);
     // Texts of the items and round codes follow the language.
     if (m_data.hasMeeting() && !m_items.empty()) {
         std::vector<DrawProgrammeItem> items = loadDrawItems(m_data, m_language());
@@ -397,12 +265,9 @@ void DrawTab::fillItemGrid()
 {
     Busy busy(m_busy);
     ui::Grid::Batch batch(m_itemGrid);
-    m_itemGrid->setRows(int(m_items.size()) + 1);
-    for (int r = 1; r <= int(m_items.size()); ++r) {
-        const DrawProgrammeItem &item = m_items[size_t(r - 1)];
-        m_itemGrid->setRowTexts(r, {item.marked ? u"x"_qs : QString(), item.number, item.time, item.genderAge,
-                                    item.text, item.roundCode});
-    }
+    ui::fillRows(m_itemGrid, m_items, [](const DrawProgrammeItem &item) {
+        return QStringList{markText(item.marked), item.number, item.time, item.genderAge, item.text, item.roundCode};
+    });
     if (m_currentItem >= 0 && m_currentItem < int(m_items.size())) {
         highlight(m_currentItem + 1, true);
         m_itemGrid->setCurrentDataRow(m_currentItem + 1, ItemNumber);
@@ -414,7 +279,7 @@ void DrawTab::showMarks()
     Busy busy(m_busy);
     ui::Grid::Batch batch(m_itemGrid);
     for (int r = 1; r <= int(m_items.size()); ++r)
-        m_itemGrid->setTextMatrix(r, ItemMark, m_items[size_t(r - 1)].marked ? u"x"_qs : QString());
+        m_itemGrid->setTextMatrix(r, ItemMark, markText(m_items[size_t(r - 1)].marked));
 }
 
 void DrawTab::highlight(int row, bool on)
@@ -472,13 +337,13 @@ void DrawTab::fillDrawGrid()
 {
     Busy busy(m_busy);
     ui::Grid::Batch batch(m_drawGrid);
-    m_drawGrid->setRows(int(m_entrants.size()) + 1);
-    for (int r = 1; r <= int(m_entrants.size()); ++r) {
-        const DrawEntrant &e = m_entrants[size_t(r - 1)];
-        m_drawGrid->setRowTexts(r, {e.name, e.surname, e.team, QString::number(e.heat), QString::number(e.lane),
-                                    QString::number(e.level), e.vest, e.roundCode, e.pb1});
-        m_drawGrid->setRowKey(r, e.rowId);
-    }
+    ui::fillRows(
+        m_drawGrid, m_entrants,
+        [](const DrawEntrant &e) {
+            return QStringList{e.name, e.surname, e.team, QString::number(e.heat), QString::number(e.lane),
+                               QString::number(e.level), e.vest, e.roundCode, e.pb1};
+        },
+        [](const DrawEntrant &e) { return e.rowId; });
     if (!m_entrants.empty())
         m_drawGrid->setCurrentDataRow(1, 0);
 }
@@ -689,233 +554,6 @@ void DrawTab::DrawAndStoreMarkedItems()
         }
         SelectDrawItem(lastRow + 1);
     }
-}
-
-bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
-                              std::vector<DrawnItem> &out)
-{
-    try {
-        ui::BusyCursor cursor;
-        // The stored draw, not what the draw list shows unsaved.
-        const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (const DrawProgrammeItem &item : m_items)
-            if (which(item))
-                out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                                      allLevels, m_language())});
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return false;
-    }
-}
-
-void DrawTab::PrintDrawSummary()
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<DrawnItem> drawn;
-    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
-        return;
-    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
-                              m_language(), QDateTime::currentDateTime(), cards::cardFontSize(m_fontSize->currentText()),
-                              m_logo->isChecked());
-    m_preview->showPreview();
-}
-
-void DrawTab::WriteExcelDrawCards()
-{
-    if (m_items.empty() || !m_data.hasMeeting())
-        return;
-    std::vector<PlannedCard> cards;
-    try {
-        ui::BusyCursor cursor;
-        cards = planDrawCards(m_data, m_items, m_data.folderPaths().drawCardFolder(), m_blankCards->isChecked());
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return;
-    }
-    int existing = 0;
-    for (const PlannedCard &c : cards)
-        existing += QFileInfo::exists(c.path) ? 1 : 0;
-    bool replace = true;
-    if (existing > 0)
-        replace = ui::askYesNo(this, m_language(),
-                               t(u"%1 van die kaarte bestaan reeds in %2. Vervang hulle?\n(Nee skryf net die nuwes.)",
-                                 u"%1 of the sheets exist already in %2. Replace them?\n(No writes the new ones only.)")
-                                   .arg(existing)
-                                   .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())),
-                               {}, false);
-    QStringList failed;
-    int written = 0;
-    {
-        ui::BusyCursor cursor;
-        for (const PlannedCard &c : cards) {
-            if (!replace && QFileInfo::exists(c.path))
-                continue;
-            QString why;
-            if (writeDrawCard(c.path, c.card, &why))
-                ++written;
-            else
-                failed << QDir::toNativeSeparators(c.path) + u": "_qs + why;
-        }
-    }
-    if (!failed.isEmpty())
-        ui::warn(this, m_language(),
-                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
-                     .arg(failed.join(u'\n')));
-    else
-        ui::inform(this, m_language(),
-                   t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
-                       .arg(written)
-                       .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
-}
-
-void DrawTab::PrintWindGaugeSheet()
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<DrawnItem> sprints;
-    if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
-        return;
-    entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
-                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
-                                 cards::cardFontSize(m_fontSize->currentText()), m_logo->isChecked());
-    m_preview->showPreview();
-}
-
-QString DrawTab::ownLogo() const
-{
-    return m_logo->isChecked() ? docs::ownLogoFile(m_data.programFolder()) : QString();
-}
-
-bool DrawTab::cardMeeting(CardMeeting &out)
-{
-    try {
-        out.settings = m_data.settings();
-        out.sets = m_data.activeRecordSets();
-        out.records = loadRecordTable(m_data.meeting());
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return false;
-    }
-}
-
-bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out)
-{
-    const bool forced = m_forceLanes->isChecked();
-    const int typed = leadingInt(m_lanes->text());
-    try {
-        ui::BusyCursor cursor;
-        const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (int i = 0; i < int(m_items.size()); ++i) {
-            const DrawProgrammeItem &item = m_items[size_t(i)];
-            if (!which(item))
-                continue;
-            CardItem c;
-            c.item = item;
-            const int own = laneCountForItem(item.type, item.text, m_laneCounts);
-            // The item on screen prints as the list shows it; the others as stored. Neither the list
-            // nor the current item changes.
-            if (i == m_currentItem) {
-                c.entrants = m_entrants;
-                c.heatCount = m_heatCount;
-                c.laneLines = typed;
-            } else {
-                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                              m_allLevels->isChecked(), m_language());
-                c.heatCount = heatCount(int(c.entrants.size()), own);
-                c.laneLines = forced ? typed : own;
-            }
-            for (const DrawEntrant &e : c.entrants)
-                c.heatCount = std::max(c.heatCount, e.heat);
-            c.positions = forced ? typed : own;
-            c.marked = item.marked;
-            out.push_back(std::move(c));
-        }
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(this, m_language(), e);
-        return false;
-    }
-}
-
-void DrawTab::ShowItemCards(bool allMarked)
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
-        return;
-    std::vector<CardItem> items;
-    const int current = m_currentItem;
-    const auto which = [&](const DrawProgrammeItem &item) {
-        return allMarked ? item.marked : &item == &m_items[size_t(current)];
-    };
-    CardMeeting meeting;
-    if (!cardMeeting(meeting) || !cardItems(which, items))
-        return;
-    if (!allMarked)
-        items.front().marked = false; // the current item keeps its heats with blank cards
-    OfficialCardOptions o;
-    o.language = m_language();
-    o.blank = m_blank->isChecked();
-    o.combine = m_combine->isChecked();
-    o.certify = m_certify->isChecked();
-    o.lapCounter = m_lapCounter->isChecked();
-    o.resultArea = m_resultArea->isChecked();
-    o.wind = m_windCard->isChecked();
-    o.namesFirst = m_layouts[1]->isChecked();
-    o.fontSize = cards::cardFontSize(m_fontSize->currentText());
-    o.ownLogo = ownLogo();
-    PrintOfficialCards(m_preview->printControl(), items, meeting, o, drawDocumentPath());
-    m_preview->showPreview();
-}
-
-void DrawTab::PrintTimekeeperSheet()
-{
-    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
-        return;
-    std::vector<CardItem> items;
-    CardMeeting meeting;
-    if (!cardMeeting(meeting) || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items))
-        return;
-    TimekeeperOptions o;
-    o.language = m_language();
-    o.places = m_places->text();
-    o.lines = m_lines->text();
-    o.fontSize = cards::cardFontSize(m_fontSize->currentText());
-    o.ownLogo = ownLogo();
-    entries::PrintTimekeeperSheet(m_preview->printControl(), items, meeting, o, drawDocumentPath(),
-                                  QDateTime::currentDateTime());
-    m_preview->showPreview();
-}
-
-QString DrawTab::drawDocumentPath() const
-{
-    const meet::FolderPaths &paths = m_data.folderPaths();
-    return paths.documentPath(paths.Draw.trimmed().isEmpty() ? u"Draw"_qs : paths.Draw);
-}
-
-void DrawTab::EditDrawDocument()
-{
-    const meet::FolderPaths &paths = m_data.folderPaths();
-    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
-    if (wp.kind == ui::WordProcessor::Kind::Missing) {
-        ui::inform(this, m_language(),
-                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
-                     u"Please set the path to your word/spreadsheet processor."));
-        return;
-    }
-    const QString document = drawDocumentPath();
-    if (!QFileInfo::exists(document)) {
-        ui::inform(this, m_language(),
-                   t(u"Daar is nog geen dokument %1 nie: vertoon eers 'n lys.",
-                     u"There is no document %1 yet: display a sheet first.")
-                       .arg(QDir::toNativeSeparators(document)));
-        return;
-    }
-    if (!ui::openDocument(wp, document))
-        ui::warn(this, m_language(),
-                 t(u"Die dokument %1 kon nie oopgemaak word nie.", u"The document %1 could not be opened.")
-                     .arg(QDir::toNativeSeparators(document)));
 }
 
 } // namespace dovrin::entries

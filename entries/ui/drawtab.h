@@ -11,7 +11,6 @@
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +29,7 @@ class MeetData;
 
 namespace dovrin::entries {
 
+class DrawCardOptions;
 using meet::MeetData;
 
 /// The draw tab (Loting / Draw) of the entries form: programme items, their entrants, the heat and
@@ -94,7 +94,6 @@ private:
     /// Items with their entrants for the cards; the current item as the draw list holds it.
     bool cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out);
     bool cardMeeting(CardMeeting &out);
-    QString ownLogo() const;
 
     MeetData &m_data;
     std::function<Language()> m_language;
@@ -122,15 +121,8 @@ private:
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
                 *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr, *m_wind = nullptr;
     QCheckBox *m_blankCards = nullptr;
-    // Card options
-    QGroupBox *m_generalFrame = nullptr, *m_cardFrame = nullptr, *m_layoutFrame = nullptr, *m_timeFrame = nullptr;
-    QCheckBox *m_blank = nullptr, *m_logo = nullptr, *m_combine = nullptr, *m_certify = nullptr, *m_lapCounter = nullptr,
-              *m_resultArea = nullptr, *m_windCard = nullptr;
-    QRadioButton *m_layouts[2] = {};
-    QComboBox *m_fontSize = nullptr;
-    QLabel *m_fontLabel = nullptr, *m_placesLabel = nullptr, *m_linesLabel = nullptr;
-    QLineEdit *m_places = nullptr, *m_lines = nullptr;
-    QPushButton *m_showCard = nullptr, *m_showCards = nullptr, *m_timeSheet = nullptr, *m_timeSheetWide = nullptr;
+    QPushButton *m_showCard = nullptr, *m_showCards = nullptr;
+    DrawCardOptions *m_cardOptions = nullptr;
     QProgressBar *m_progress = nullptr;
 };
 

@@ -140,6 +140,8 @@ private:
     void CombineAthletes();
     void UnlinkAthletes();
     void EnterCombinedEvent();
+    /// The team has its 999 athletes: no further one can be added.
+    void tellTeamFull();
     AthleteRow athleteRow(int row) const;
     void setAthleteRow(int row, const QStringList &cells);
     int athleteRowOfNumber(long long number) const;

@@ -2,6 +2,7 @@
 
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teamlistdoc.h"
+#include "ui/captions.h"
 #include "ui/mailoutcome.h"
 #include "ui/messages.h"
 
@@ -71,12 +72,13 @@ GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> lan
 void GeneralMailFrame::retranslate()
 {
     setWindowTitle(t(u" Algemene E-Pos ", u" General E-Mail ").trimmed());
-    m_toLabel->setText(t(u"&Aan:", u"&To:"));
-    m_subjectLabel->setText(t(u"&Opskrif", u"&Heading"));
-    m_messageLabel->setText(t(u"&Boodskap", u"&Message"));
-    m_build->setText(t(u"Bou &lys", u"&Get List"));
-    m_send->setText(t(u"&Stuur", u"&Send"));
-    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
+    ui::setCaptions(
+        m_language(), {{m_toLabel, u"&Aan:", u"&To:"},
+                       {m_subjectLabel, u"&Opskrif", u"&Heading"},
+                       {m_messageLabel, u"&Boodskap", u"&Message"},
+                       {m_build, u"Bou &lys", u"&Get List"},
+                       {m_send, u"&Stuur", u"&Send"},
+                       {m_cancel, u"&Kanseleer", u"&Cancel"}});
 }
 
 void GeneralMailFrame::BuildEmailList()

@@ -4,9 +4,12 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookimport.h"
+#include "ui/captions.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/workbooklists.h"
 
 #include <QAbstractButton>
@@ -31,13 +34,6 @@
 namespace dovrin::entries {
 
 namespace {
-
-QPushButton *button(const QString &name)
-{
-    auto *b = new QPushButton;
-    b->setObjectName(name);
-    return b;
-}
 
 QLabel *label(const QString &name, QWidget *buddy = nullptr)
 {
@@ -89,7 +85,7 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     const int testWidths[] = {60, 75, 120, 140, 60};
     for (int c = 0; c < 5; ++c)
         m_testGrid->setColWidth(c, testWidths[c]);
-    m_testEnd = button(u"cmdToetsEnd"_qs);
+    m_testEnd = ui::named<QPushButton>(u"cmdToetsEnd"_qs);
     auto *tl = new QVBoxLayout(m_testFrame);
     tl->addWidget(m_testCaption);
     tl->addWidget(m_testGrid, 1);
@@ -117,15 +113,13 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     m_formatInfo->setWordWrap(true);
     m_formatInfo->setStyleSheet(u"color: #b00000; font-weight: bold"_qs);
     m_formatInfo->hide();
-    m_replace = new QRadioButton;
-    m_replace->setObjectName(u"optImpOv1"_qs);
-    m_add = new QRadioButton;
-    m_add->setObjectName(u"optImpOv0"_qs);
+    m_replace = ui::named<QRadioButton>(u"optImpOv1"_qs);
+    m_add = ui::named<QRadioButton>(u"optImpOv0"_qs);
     m_replace->setChecked(true);
-    m_import = button(u"cmdIn"_qs);
-    m_test = button(u"cmdInToets"_qs);
-    m_edit = button(u"cmdRedigeer"_qs);
-    m_export = button(u"cmdUit"_qs);
+    m_import = ui::named<QPushButton>(u"cmdIn"_qs);
+    m_test = ui::named<QPushButton>(u"cmdInToets"_qs);
+    m_edit = ui::named<QPushButton>(u"cmdRedigeer"_qs);
+    m_export = ui::named<QPushButton>(u"cmdUit"_qs);
     m_import->setEnabled(false);
     m_test->setEnabled(false);
 
@@ -196,38 +190,38 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
 
 void ImportTab::retranslate()
 {
-    m_driveLabel->setText(t(u"S&kyf:", u"Dri&ve:"));
-    m_folderLabel->setText(t(u"&Lêergids:", u"F&older:"));
-    m_filesLabel->setText(t(u"Lêer&s:", u"Fi&les:"));
-    m_fileNameLabel->setText(t(u"&Data naam in gebruik:", u"Data &name in use:"));
+    ui::setCaptions(
+        m_language(), {{m_driveLabel, u"S&kyf:", u"Dri&ve:"},
+                       {m_folderLabel, u"&Lêergids:", u"F&older:"},
+                       {m_filesLabel, u"Lêer&s:", u"Fi&les:"},
+                       {m_fileNameLabel, u"&Data naam in gebruik:", u"Data &name in use:"},
+                       // Both forms have always shown the Afrikaans tips of the method.
+                       {m_replace, u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)",
+                        u"Skraap bestaande dat en gebruik hierdie data"},
+                       {m_add, u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)",
+                        u"Voeg by bestaande data (Mag dupliseer)"},
+                       {m_import, u"I&nvoer", u"&Import",
+                        u"Lees en stoor die data in die sigblad", u"Import the data from the selected spreadsheet"},
+                       {m_test, u"&Toets", u"&Test",
+                        u"Toets die aantal items per atleet", u"Test the number of events per athlete"},
+                       {m_edit, u"&Redigeer", u"&Edit",
+                        u"Redigeer die sigblad met Excel", u"Edit the selected spreadsheet"},
+                       {m_export, u"&Uitvoer", u"Ex&port",
+                        u"Stoor die data as 'n sigblad", u"Export the selected team to a spreadsheet"},
+                       {m_testCaption, u" Toets inskrywings ", u" Events test "},
+                       {m_testEnd, u"&Einde", u"&Close", u"Sluit die toets area", u"Close the test area"},
+                       {m_inOut, u"Data word ingevoer vanaf:", u"Data is Imported from:"},
+                       {m_teamCaption, u"Span:", u"Team:"},
+                       {m_methodCaption, u"Metode:", u"Method:"},
+                       {m_progressCaption, u"Vordering:", u"Progress:"},
+                       {m_barCaptions[0], u"Aflosse:", u"Relays:"},
+                       {m_barCaptions[1], u"Manlike atlete:", u"Male athletes:"},
+                       {m_barCaptions[2], u"Vroulike atlete:", u"Female athletes:"}});
     showFormatInfo();
-    m_replace->setText(t(u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)"));
-    m_add->setText(t(u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)"));
-    // Both forms have always shown the Afrikaans tips of the method.
-    m_replace->setToolTip(u"Skraap bestaande dat en gebruik hierdie data"_qs);
-    m_add->setToolTip(u"Voeg by bestaande data (Mag dupliseer)"_qs);
-    m_import->setText(t(u"I&nvoer", u"&Import"));
-    m_import->setToolTip(t(u"Lees en stoor die data in die sigblad", u"Import the data from the selected spreadsheet"));
-    m_test->setText(t(u"&Toets", u"&Test"));
-    m_test->setToolTip(t(u"Toets die aantal items per atleet", u"Test the number of events per athlete"));
-    m_edit->setText(t(u"&Redigeer", u"&Edit"));
-    m_edit->setToolTip(t(u"Redigeer die sigblad met Excel", u"Edit the selected spreadsheet"));
-    m_export->setText(t(u"&Uitvoer", u"Ex&port"));
-    m_export->setToolTip(t(u"Stoor die data as 'n sigblad", u"Export the selected team to a spreadsheet"));
-    m_testCaption->setText(t(u" Toets inskrywings ", u" Events test "));
-    m_testEnd->setText(t(u"&Einde", u"&Close"));
-    m_testEnd->setToolTip(t(u"Sluit die toets area", u"Close the test area"));
     m_testGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Ouderdom", u"Age"), t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                              t(u"Items", u"Events")});
     m_testGrid->setAccessibleName(t(u"Toets inskrywings", u"Events test"));
     m_summaryGrid->setAccessibleName(t(u"Opsomming van die sigblad", u"Summary of the workbook"));
-    m_inOut->setText(t(u"Data word ingevoer vanaf:", u"Data is Imported from:"));
-    m_teamCaption->setText(t(u"Span:", u"Team:"));
-    m_methodCaption->setText(t(u"Metode:", u"Method:"));
-    m_progressCaption->setText(t(u"Vordering:", u"Progress:"));
-    m_barCaptions[0]->setText(t(u"Aflosse:", u"Relays:"));
-    m_barCaptions[1]->setText(t(u"Manlike atlete:", u"Male athletes:"));
-    m_barCaptions[2]->setText(t(u"Vroulike atlete:", u"Female athletes:"));
     if (m_summary)
         fillSummary();
     if (!m_testRows.empty()) {
@@ -410,13 +404,12 @@ void ImportTab::TestWorkbookEntries()
     m_testRows = book ? entries::TestWorkbookEntries(*book, m_language()) : std::vector<EntryTestRow>{};
     {
         const ui::Grid::Batch batch(m_testGrid);
-        m_testGrid->setRows(int(m_testRows.size()) + 1);
-        for (size_t i = 0; i < m_testRows.size(); ++i) {
-            const EntryTestRow &r = m_testRows[i];
-            m_testGrid->setRowTexts(int(i) + 1, {r.sex, QString::number(r.age), r.Naam, r.Van, QString::number(r.events)});
+        ui::fillRows(m_testGrid, m_testRows, [](const EntryTestRow &r) {
+            return QStringList{r.sex, QString::number(r.age), r.Naam, r.Van, QString::number(r.events)};
+        });
+        for (int r = 1; r < m_testGrid->rows(); ++r)
             for (const int c : {0, 1, 4})
-                m_testGrid->item(int(i), c)->setTextAlignment(Qt::AlignCenter);
-        }
+                m_testGrid->setCellAlignment(r, c, Qt::AlignCenter);
     }
     if (!m_testRows.empty())
         m_testGrid->setCurrentDataRow(1, 0);

@@ -5,9 +5,11 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
 #include "ui/bilingualform.h"
+#include "ui/captions.h"
 #include "ui/conflictquestion.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "ui/stickerlayoutpanel.h"
 
@@ -42,16 +44,11 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
     m_withId->setObjectName(u"chkID"_qs);
     m_withTimes = new QCheckBox(this);
     m_withTimes->setObjectName(u"chkTyd"_qs);
-    auto button = [this](const QString &name) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(name);
-        return b;
-    };
-    m_save = button(u"cmdPsave"_qs);
-    m_mark = button(u"cmdPMerk"_qs);
-    m_print = button(u"cmdPDruk"_qs);
-    m_edit = button(u"cmdWord"_qs);
-    m_test = button(u"cmdPToets"_qs);
+    m_save = ui::named<QPushButton>(u"cmdPsave"_qs, this);
+    m_mark = ui::named<QPushButton>(u"cmdPMerk"_qs, this);
+    m_print = ui::named<QPushButton>(u"cmdPDruk"_qs, this);
+    m_edit = ui::named<QPushButton>(u"cmdWord"_qs, this);
+    m_test = ui::named<QPushButton>(u"cmdPToets"_qs, this);
     connect(m_save, &QPushButton::clicked, this, [this] { SaveStickerLayout(); });
     connect(m_mark, &QPushButton::clicked, this, [this] { MarkAllStickerAthletes(); });
     connect(m_print, &QPushButton::clicked, this, [this] { PrintStickers(); });
@@ -106,19 +103,20 @@ void StickersTab::retranslate()
     }};
     m_layout->retranslate(captions, t(u" Plakker uitleg ", u" Sticker Structure "),
                           t(u"Plakker uitleg", u"Sticker structure"));
-    m_withId->setText(t(u"I&D Nommer", u"&ID Nommer"));
-    m_withTimes->setText(t(u"Voeg item tye &by", u"&Add event times"));
-    m_withTimes->setToolTip(t(u"Voeg tyd op die program by", u"Add the program time to the event"));
-    m_save->setText(t(u"&Stoor Uitleg", u"&Save Structure"));
-    m_save->setToolTip(t(u"Stoor die plakker instellings", u"Save the settings for future use"));
+    ui::setCaptions(
+        l, {{m_withId, u"I&D Nommer", u"&ID Nommer"},
+            {m_withTimes, u"Voeg item tye &by", u"&Add event times",
+             u"Voeg tyd op die program by", u"Add the program time to the event"},
+            {m_save, u"&Stoor Uitleg", u"&Save Structure",
+             u"Stoor die plakker instellings", u"Save the settings for future use"},
+            {m_print, u"&Vertoon Plakkers", u"&Display Stickers",
+             u"Vertoon die drukstuk van die plakkers", u"Display stickers for the marked athletes"},
+            {m_edit, u"&Redigeer Data", u"&Edit Data",
+             u"Maak die verslag oop met u Woordverwerker", u"Edit the dilsplayed stickers"},
+            {m_test, u"&Toets Uitleg", u"&Test Structure",
+             u"Toets die plakker instellings ", u"Test the settings above"}});
     m_mark->setText(m_marking ? t(u"Ver&wyder Merke", u"&Unmark all") : t(u"&Merk Atlete", u"&Mark Athletes"));
     m_mark->setToolTip(t(u"Merk atlete", u"Mark/Unmark athletes"));
-    m_print->setText(t(u"&Vertoon Plakkers", u"&Display Stickers"));
-    m_print->setToolTip(t(u"Vertoon die drukstuk van die plakkers", u"Display stickers for the marked athletes"));
-    m_edit->setText(t(u"&Redigeer Data", u"&Edit Data"));
-    m_edit->setToolTip(t(u"Maak die verslag oop met u Woordverwerker", u"Edit the dilsplayed stickers"));
-    m_test->setText(t(u"&Toets Uitleg", u"&Test Structure"));
-    m_test->setToolTip(t(u"Toets die plakker instellings ", u"Test the settings above"));
 }
 
 ui::Grid *StickersTab::layoutGrid() const { return m_layout->grid(); }

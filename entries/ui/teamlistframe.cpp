@@ -2,8 +2,10 @@
 
 #include "entries/domain/meetdata.h"
 #include "documentedit.h"
+#include "ui/captions.h"
 #include "ui/mailoutcome.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
@@ -28,32 +30,16 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     setModal(false);
 
     m_orderBox = new QGroupBox(this);
-    auto *orderLayout = new QVBoxLayout(m_orderBox);
-    for (int i = 0; i < 6; ++i) {
-        m_order[size_t(i)] = new QRadioButton(m_orderBox);
-        m_order[size_t(i)]->setObjectName(u"optSvolg%1"_qs.arg(i));
-        orderLayout->addWidget(m_order[size_t(i)]);
-    }
+    ui::namedColumn(m_orderBox, u"optSvolg%1"_qs, 6, m_order.data());
     m_order[4]->setChecked(true);
 
     m_genderBox = new QGroupBox(this);
-    auto *genderLayout = new QVBoxLayout(m_genderBox);
-    for (int i = 0; i < 3; ++i) {
-        m_gender[size_t(i)] = new QCheckBox(m_genderBox);
-        m_gender[size_t(i)]->setObjectName(u"chkSSges%1"_qs.arg(i));
-        genderLayout->addWidget(m_gender[size_t(i)]);
-    }
+    ui::namedColumn(m_genderBox, u"chkSSges%1"_qs, 3, m_gender.data());
     m_gender[2]->setChecked(true);
 
     m_generalBox = new QGroupBox(this);
-    auto check = [](QWidget *parent, const QString &name, bool on) {
-        auto *c = new QCheckBox(parent);
-        c->setObjectName(name);
-        c->setChecked(on);
-        return c;
-    };
-    m_allTeams = check(m_generalBox, u"chkSSpanne"_qs, false);
-    m_allPlaces = check(m_generalBox, u"chkSPlek"_qs, true);
+    m_allTeams = ui::namedCheck(u"chkSSpanne"_qs, false, m_generalBox);
+    m_allPlaces = ui::namedCheck(u"chkSPlek"_qs, true, m_generalBox);
     m_placeFrame = new QWidget(m_generalBox);
     m_placeFrame->setObjectName(u"fraSplek"_qs);
     m_placeLabel = new QLabel(m_placeFrame);
@@ -70,20 +56,17 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     placeLayout->addStretch(1);
     m_placeFrame->hide();
     connect(m_allPlaces, &QCheckBox::toggled, m_placeFrame, [this](bool on) { m_placeFrame->setVisible(!on); });
-    m_heats = check(m_generalBox, u"chkUitdun"_qs, false);
-    m_unplaced = check(m_generalBox, u"chkNul"_qs, true);
-    m_tableScores = check(m_generalBox, u"chkSIn"_qs, false);
+    m_heats = ui::namedCheck(u"chkUitdun"_qs, false, m_generalBox);
+    m_unplaced = ui::namedCheck(u"chkNul"_qs, true, m_generalBox);
+    m_tableScores = ui::namedCheck(u"chkSIn"_qs, false, m_generalBox);
     auto *generalLayout = new QVBoxLayout(m_generalBox);
     for (QWidget *w : std::initializer_list<QWidget *>{m_allTeams, m_allPlaces, m_placeFrame, m_heats, m_unplaced,
                                                        m_tableScores})
         generalLayout->addWidget(w);
 
     m_extrasBox = new QGroupBox(this);
-    auto *extrasLayout = new QVBoxLayout(m_extrasBox);
-    for (int i = 0; i < 3; ++i) {
-        m_extras[size_t(i)] = check(m_extrasBox, u"chkSlys%1"_qs.arg(i), i == 0);
-        extrasLayout->addWidget(m_extras[size_t(i)]);
-    }
+    ui::namedColumn(m_extrasBox, u"chkSlys%1"_qs, 3, m_extras.data());
+    m_extras[0]->setChecked(true);
 
     m_mailBox = new QGroupBox(this);
     m_mailNote = new QLabel(m_mailBox);
@@ -158,45 +141,41 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
 
 void TeamListFrame::retranslate()
 {
-    const bool af = m_language() == Language::Afrikaans;
     setWindowTitle(t(u" Spanlys opsies ", u"Team list options ").trimmed());
-    m_orderBox->setTitle(u" Volgorde "_qs);
-    m_genderBox->setTitle(t(u" Geslagte ", u" Gender "));
-    m_generalBox->setTitle(t(u" Algemeen ", u" General "));
-    m_extrasBox->setTitle(t(u" Ekstras ", u" Exstras "));
-    m_mailBox->setTitle(t(u" E-Pos ", u" E-Mail"));
-    const char16_t *orders[6][2] = {
-        {u"&Prestasie", u"Pe&rformance"},
-        {u"Geslag Prestasie", u"G&ender Performance"},
-        {u"Al&fabeties", u"&Alphabetical"},
-        {u"Geslag Alfabeties", u"Gender Alphabetical"},
-        {u"Ges, Oud, alfabeties", u"&Gen, Age, Alphabetical"},
-        {u"P&rogram orde", u"&Program order"},
-    };
-    for (int i = 0; i < 6; ++i)
-        m_order[size_t(i)]->setText(QString::fromUtf16(orders[i][af ? 0 : 1]));
-    m_gender[0]->setText(t(u"&Manlik", u"&Male"));
-    m_gender[1]->setText(t(u"&Vroulik", u"&Female"));
-    m_gender[2]->setText(t(u"Be&ide", u"B&oth"));
-    m_allTeams->setText(t(u"&Alle spanne", u"All &teams"));
-    m_allPlaces->setText(t(u"Alle plekke be&haal", u"A&ll placings"));
-    m_placeLabel->setText(t(u"Tot e&n met", u"&Up to position"));
-    m_placeSuffix->setText(t(u"de plek", u""));
-    m_heats->setText(t(u"S&luit uitdunne in", u"Include heats"));
-    m_unplaced->setText(t(u"Ongeplaasde atlete", u"Unplaced athletes"));
-    m_tableScores->setText(t(u"&Tabelpunte", u"Ta&ble scores"));
-    m_extras[0]->setText(t(u"T&yd van elke item", u"Time of e&vents"));
-    m_extras[1]->setText(t(u"Lotin&g inligting", u"Dra&w information"));
-    m_extras[2]->setText(t(u"St&uur E-Pos", u"Send E-Ma&il"));
-    m_mailNote->setText(t(u"Vir dierdie opsie moet u slegs 1 span op 'n slag kies",
-                          u"For this option you must select a single team for reporting"));
-    m_toLabel->setText(t(u"Aan:", u"To:"));
-    m_subjectLabel->setText(t(u"&Opskrif:", u"&Heading"));
-    m_messageLabel->setText(t(u"&Boodskap:", u"Me&ssage"));
-    m_send->setText(t(u"&Stuur", u"Se&nd"));
-    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
-    m_display->setText(t(u"V&ertoon", u"Displa&y"));
-    m_edit->setText(t(u"Re&digeer", u"E&dit"));
+    ui::setCaptions(
+        m_language(), {{m_orderBox, u" Volgorde "},
+                       {m_genderBox, u" Geslagte ", u" Gender "},
+                       {m_generalBox, u" Algemeen ", u" General "},
+                       {m_extrasBox, u" Ekstras ", u" Exstras "},
+                       {m_mailBox, u" E-Pos ", u" E-Mail"},
+                       {m_order[0], u"&Prestasie", u"Pe&rformance"},
+                       {m_order[1], u"Geslag Prestasie", u"G&ender Performance"},
+                       {m_order[2], u"Al&fabeties", u"&Alphabetical"},
+                       {m_order[3], u"Geslag Alfabeties", u"Gender Alphabetical"},
+                       {m_order[4], u"Ges, Oud, alfabeties", u"&Gen, Age, Alphabetical"},
+                       {m_order[5], u"P&rogram orde", u"&Program order"},
+                       {m_gender[0], u"&Manlik", u"&Male"},
+                       {m_gender[1], u"&Vroulik", u"&Female"},
+                       {m_gender[2], u"Be&ide", u"B&oth"},
+                       {m_allTeams, u"&Alle spanne", u"All &teams"},
+                       {m_allPlaces, u"Alle plekke be&haal", u"A&ll placings"},
+                       {m_placeLabel, u"Tot e&n met", u"&Up to position"},
+                       {m_placeSuffix, u"de plek", u""},
+                       {m_heats, u"S&luit uitdunne in", u"Include heats"},
+                       {m_unplaced, u"Ongeplaasde atlete", u"Unplaced athletes"},
+                       {m_tableScores, u"&Tabelpunte", u"Ta&ble scores"},
+                       {m_extras[0], u"T&yd van elke item", u"Time of e&vents"},
+                       {m_extras[1], u"Lotin&g inligting", u"Dra&w information"},
+                       {m_extras[2], u"St&uur E-Pos", u"Send E-Ma&il"},
+                       {m_mailNote, u"Vir dierdie opsie moet u slegs 1 span op 'n slag kies",
+                        u"For this option you must select a single team for reporting"},
+                       {m_toLabel, u"Aan:", u"To:"},
+                       {m_subjectLabel, u"&Opskrif:", u"&Heading"},
+                       {m_messageLabel, u"&Boodskap:", u"Me&ssage"},
+                       {m_send, u"&Stuur", u"Se&nd"},
+                       {m_cancel, u"&Kanseleer", u"&Cancel"},
+                       {m_display, u"V&ertoon", u"Displa&y"},
+                       {m_edit, u"Re&digeer", u"E&dit"}});
 }
 
 TeamListOptions TeamListFrame::options() const

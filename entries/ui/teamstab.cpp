@@ -11,8 +11,10 @@
 #include "generalmailframe.h"
 #include "stickerstab.h"
 #include "teamlistframe.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
 
@@ -114,25 +116,20 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     m_epos = box(u"txtEpos"_qs);
     m_fax = box(u"txtFax"_qs);
 
-    auto button = [page](const QString &name) {
-        auto *b = new QPushButton(page);
-        b->setObjectName(name);
-        return b;
-    };
-    m_newTeam = button(u"cmdNSpan"_qs);
-    m_saveTeam = button(u"cmdSStoor"_qs);
-    m_deleteTeam = button(u"cmdSSkraap"_qs);
-    m_markTeams = button(u"cmdSMerk"_qs);
-    m_abbreviations = button(u"cmdPItms"_qs);
-    m_progRelays = button(u"cmdSPItems"_qs);
-    m_allRelays = button(u"cmdPAll"_qs);
-    m_registerAll = button(u"cmdAflos"_qs);
-    m_regAll = button(u"cmdRegAfl"_qs);
-    m_ratioOne = button(u"cmdVgee1"_qs);
-    m_setRatio = button(u"cmdVgeeA"_qs);
-    m_help0 = button(u"cmdHelp0"_qs);
-    m_teamList = button(u"cmdSpanlys"_qs);
-    m_email = button(u"cmdEpos"_qs);
+    m_newTeam = ui::named<QPushButton>(u"cmdNSpan"_qs, page);
+    m_saveTeam = ui::named<QPushButton>(u"cmdSStoor"_qs, page);
+    m_deleteTeam = ui::named<QPushButton>(u"cmdSSkraap"_qs, page);
+    m_markTeams = ui::named<QPushButton>(u"cmdSMerk"_qs, page);
+    m_abbreviations = ui::named<QPushButton>(u"cmdPItms"_qs, page);
+    m_progRelays = ui::named<QPushButton>(u"cmdSPItems"_qs, page);
+    m_allRelays = ui::named<QPushButton>(u"cmdPAll"_qs, page);
+    m_registerAll = ui::named<QPushButton>(u"cmdAflos"_qs, page);
+    m_regAll = ui::named<QPushButton>(u"cmdRegAfl"_qs, page);
+    m_ratioOne = ui::named<QPushButton>(u"cmdVgee1"_qs, page);
+    m_setRatio = ui::named<QPushButton>(u"cmdVgeeA"_qs, page);
+    m_help0 = ui::named<QPushButton>(u"cmdHelp0"_qs, page);
+    m_teamList = ui::named<QPushButton>(u"cmdSpanlys"_qs, page);
+    m_email = ui::named<QPushButton>(u"cmdEpos"_qs, page);
     connect(m_teamList, &QPushButton::clicked, this, [this] { ShowTeamListOptions(); });
     connect(m_email, &QPushButton::clicked, this, [this] { ShowGeneralMail(); });
     m_help0->setText(u"&?"_qs);
@@ -223,49 +220,45 @@ void EntriesForm::retranslateTeamsTab()
     m_stickerTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_relays->setLanguage(language());
     m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
-    m_kleure.label->setText(t(u"Kle&ure:", u"Colo&urs"));
-    m_vrgee.label->setText(t(u"V&oorgee:", u"Ra&tio"));
-    m_adres1.label->setText(t(u"A&dres:", u"Add&ress"));
+    ui::setCaptions(
+        language(), {{m_kleure.label, u"Kle&ure:", u"Colo&urs"},
+                     {m_vrgee.label, u"V&oorgee:", u"Ra&tio"},
+                     {m_adres1.label, u"A&dres:", u"Add&ress"},
+                     {m_town.label, u"S&tad/Dorp:", u"City/To&wn"},
+                     {m_pkode.label, u"Poskode", u"P&Code"},
+                     {m_bestuurder.label, u"&Bestuurder:", u"Mana&ger"},
+                     {m_tel.label, u"Telefoon", u"Telep&hone"},
+                     {m_self.label, u"selfoon:", u"Cell"},
+                     {m_epos.label, u"E-Pos:", u"E-Mail"},
+                     {m_fax.label, u"Faks:", u"F&ax"},
+                     {m_newTeam, u"&Nuut", u"&New", u"Voeg 'n nuwe span by", u"Add a new team"},
+                     {m_saveTeam, u"&Stoor", u"&Save",
+                      u"Stoor wysigings aan 'n span se data", u"Save the data for the current team "},
+                     {m_deleteTeam, u"S&kraap", u"&Delete",
+                      u"Skraap die span en alle atlete wat aan die span gekoppel is",
+                      u"Delete the current team and all athletes"},
+                     {m_abbreviations, u"A&fkortings", u"&Participants"},
+                     {m_teamList, u"Spanl&ys", u"Team &list",
+                      u"Vertoon die spanlys vir alle gemerkte spanne", u"Display team lists for all marked teams"},
+                     {m_email, u"E-&Pos", u"E-Ma&il", u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"},
+                     {m_progRelays, u"Prog &Aflosse", u"Pr&og Events",
+                      u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"},
+                     {m_allRelays, u"A&lle Aflosse", u"All E&vents",
+                      u"Vertoon alle beskikbare aflosse", u"Display all available relays"},
+                     {m_registerAll, u"&Registreer alle aflosse", u"Register all Rela&ys"},
+                     {m_regAll, u"R&eg. Alle", nullptr, u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"},
+                     {m_ratioOne, u"Voorgee = &1", u"Ratio = &1",
+                      u"Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
+                      u"Set the score ratio for all teams equal to 1 (ignore ratios)"},
+                     {m_setRatio, u"Stel &Voorgee", u"S&et Ratio",
+                      u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
+                      u"Set optional score ratio according to team size"}});
     m_adres2.label->setText(QString());
     m_adres2.edit->setAccessibleName(t(u"Adres", u"Address"));
-    m_town.label->setText(t(u"S&tad/Dorp:", u"City/To&wn"));
-    m_pkode.label->setText(t(u"Poskode", u"P&Code"));
-    m_bestuurder.label->setText(t(u"&Bestuurder:", u"Mana&ger"));
-    m_tel.label->setText(t(u"Telefoon", u"Telep&hone"));
-    m_self.label->setText(t(u"selfoon:", u"Cell"));
-    m_epos.label->setText(t(u"E-Pos:", u"E-Mail"));
-    m_fax.label->setText(t(u"Faks:", u"F&ax"));
 
-    m_newTeam->setText(t(u"&Nuut", u"&New"));
-    m_newTeam->setToolTip(t(u"Voeg 'n nuwe span by", u"Add a new team"));
-    m_saveTeam->setText(t(u"&Stoor", u"&Save"));
-    m_saveTeam->setToolTip(t(u"Stoor wysigings aan 'n span se data", u"Save the data for the current team "));
-    m_deleteTeam->setText(t(u"S&kraap", u"&Delete"));
-    m_deleteTeam->setToolTip(
-        t(u"Skraap die span en alle atlete wat aan die span gekoppel is", u"Delete the current team and all athletes"));
     m_markTeams->setText(markTeamsCaption());
     m_markTeams->setToolTip(t(u"Merk/Verwyder merke vir alle spanne", u"Mark/Unmark teams"));
-    m_abbreviations->setText(t(u"A&fkortings", u"&Participants"));
-    m_teamList->setText(t(u"Spanl&ys", u"Team &list"));
-    m_teamList->setToolTip(
-        t(u"Vertoon die spanlys vir alle gemerkte spanne", u"Display team lists for all marked teams"));
-    m_email->setText(t(u"E-&Pos", u"E-Ma&il"));
-    m_email->setToolTip(t(u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"));
-    m_progRelays->setText(t(u"Prog &Aflosse", u"Pr&og Events"));
-    m_progRelays->setToolTip(
-        t(u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"));
-    m_allRelays->setText(t(u"A&lle Aflosse", u"All E&vents"));
-    m_allRelays->setToolTip(t(u"Vertoon alle beskikbare aflosse", u"Display all available relays"));
-    m_registerAll->setText(t(u"&Registreer alle aflosse", u"Register all Rela&ys"));
-    m_regAll->setText(u"R&eg. Alle"_qs);
-    m_regAll->setToolTip(u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"_qs);
     m_regAll->setVisible(af);
-    m_ratioOne->setText(t(u"Voorgee = &1", u"Ratio = &1"));
-    m_ratioOne->setToolTip(t(u"Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
-                             u"Set the score ratio for all teams equal to 1 (ignore ratios)"));
-    m_setRatio->setText(t(u"Stel &Voorgee", u"S&et Ratio"));
-    m_setRatio->setToolTip(t(u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
-                             u"Set optional score ratio according to team size"));
 
     // The help frames exist on the Afrikaans screen only.
     m_help0->setVisible(af);

@@ -6,6 +6,7 @@
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "docs/units.h"
+#include "meet/groupcaption.h"
 
 #include <algorithm>
 
@@ -31,12 +32,7 @@ QString nextRoundText(int level, Language l)
 
 QString nextRoundGenderAgeText(const QString &gender, int age, Language l)
 {
-    const bool male = gender == u"S"_qs;
-    if (age < 19)
-        return (male ? tr(l, u"Seuns - ", u"Boys - ") : tr(l, u"Dogters - ", u"Girls - ")) + signedNumber(age);
-    if (age == 25)
-        return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    return (male ? tr(l, u"Mans - ", u"Men - ") : tr(l, u"Vroue - ", u"Women - ")) + signedNumber(age);
+    return meet::groupCaption(gender, age, l);
 }
 
 QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l)

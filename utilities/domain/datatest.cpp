@@ -203,16 +203,6 @@ void deleteRows(db::Database &db, const QString &table, const QSet<long long> &r
     }
 }
 
-Listing listing(Language l, std::initializer_list<std::pair<const char16_t *, const char16_t *>> headings,
-                std::initializer_list<int> widths)
-{
-    Listing out;
-    for (const auto &h : headings)
-        out.headings << tr(l, h.first, h.second);
-    out.widths = widths;
-    return out;
-}
-
 const DataTest::RowTexts kRows[17] = {
     {{u"Spanne sonder Atlete", u"Teams with no Athletes"}, {u"Geen", u"None"}, {u"Skraap die spanne", u"Delete the Teams"}, true, true},
     {{u"Atlete wat nie aan 'n Span behoort nie", u"Athletes not linked to a Team"}, {u"Geen", u"None"},
@@ -478,6 +468,66 @@ QString athleteText(const Athlete &a)
     return a.Naam + u", "_qs + a.Van + u" ("_qs + a.SM.value_or(QString()) + u'-' + a.OudText + u')';
 }
 
+/// The rows a check walks: none of them gives "NVT" / "NA" instead of a count.
+enum class Walks { Teams, Athletes, Entries, Items, RecordSets, Nothing };
+
+/// A column of a check's listing: heading in both languages and width in twips.
+struct Column {
+    const char16_t *af, *en;
+    int width;
+};
+
+/// What each check walks, where its repair deletes the faulty rows (none where the repair mends them
+/// otherwise) and the columns of its listing.
+struct CheckLayout {
+    Walks walks;
+    const char16_t *table;
+    std::vector<Column> columns;
+};
+
+/// An athlete beside an event of another age or gender, with the event's gender and age.
+const std::vector<Column> kOtherEventColumns = {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800},
+                                                {u"Oud", u"Age", 800},    {u"Item", u"Event", 1500},  {u"AGes", u"OGen", 800},
+                                                {u"AOud", u"OAge", 800}};
+
+const CheckLayout kLayouts[DataTest::kChecks] = {
+    {Walks::Teams, u"AtlD20", {{u"Span", u"Team", 2500}, {u"Afk", u"Abr", 1000}}},
+    {Walks::Athletes, u"AtlD30", {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
+    {Walks::Entries,
+     u"AtlD37",
+     {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}, {u"Item", u"Event", 1500}}},
+    {Walks::Athletes, u"AtlD37", kOtherEventColumns},
+    {Walks::Athletes, u"AtlD37", kOtherEventColumns},
+    {Walks::Entries,
+     u"AtlD37",
+     {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}, {u"Item", u"Event", 2000}}},
+    {Walks::Entries, u"AtlD37", {{u"Item", u"Event", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
+    {Walks::Entries,
+     u"AtlD37",
+     {{u"Naam", u"Name", 2200}, {u"Van", u"Surname", 2300}, {u"Ges", u"Gen", 600}, {u"Oud", u"Age", 600}, {u"Item", u"Event", 1500},
+      {u"Vlak1", u"Lev1", 1200}, {u"Vlak2", u"Lev2", 1200}}},
+    {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
+    {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}}},
+    {Walks::RecordSets,
+     nullptr,
+     {{u"Stel", u"Set", 1600}, {u"Simb", u"Symb", 1000}, {u"Aktief", u"Active", 1000}, {u"Aantal", u"Number", 1000}}},
+    {Walks::Items, nullptr, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
+    {Walks::Nothing, nullptr, {{u"Tipe fout", u"Error type", 4000}}},
+    {Walks::Athletes, nullptr, {{u"Atleet 1", u"Athlete 1", 3400}, {u"Atleet 2", u"Athlete 2", 3400}, {u"Span", u"Team", 2000}}},
+    {Walks::Nothing, nullptr, {}},
+};
+
+/// An empty listing of a check: its headings and widths.
+Listing listing(Language l, int check)
+{
+    Listing out;
+    for (const Column &c : kLayouts[check - 1].columns) {
+        out.headings << tr(l, c.af, c.en);
+        out.widths.push_back(c.width);
+    }
+    return out;
+}
+
 } // namespace
 
 /// The tables of one pass, each read once; a repair drops them.
@@ -562,119 +612,128 @@ QString CheckResult::text(Language l) const
 
 const DataTest::RowTexts &DataTest::rowTexts(int row) { return kRows[std::clamp(row, 1, 17) - 1]; }
 
+bool DataTest::walksNothing(int check) const
+{
+    switch (kLayouts[check - 1].walks) {
+    case Walks::Teams:
+        return cache().teams().empty();
+    case Walks::Athletes:
+        return cache().athletes().empty();
+    case Walks::Entries:
+        return cache().entriesByKey().empty();
+    case Walks::Items:
+        return cache().items().empty();
+    case Walks::RecordSets:
+        return readRecordSets(m_db).empty();
+    case Walks::Nothing:
+        break;
+    }
+    return false;
+}
+
+std::vector<long long> DataTest::faultyRows(int check, const Progress &progress) const
+{
+    DataTestCache &c = cache();
+    std::vector<long long> out;
+    const auto take = [&out](const auto &rows) {
+        for (const auto *r : rows)
+            out.push_back(r->rowid);
+    };
+    switch (check) {
+    case 1:
+        take(teamsWithoutAthletes(c.teams(), c.athletes()));
+        break;
+    case 2:
+        take(athletesWithoutTeam(c.athletes(), c.teams()));
+        break;
+    case 3:
+        take(repeatedEntries(c.entriesByKey()));
+        break;
+    case 4:
+    case 5:
+        for (const AthleteEntry &f : athleteEntries(c.athletes(), c.entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress))
+            out.push_back(f.entry.rowid);
+        break;
+    case 6: {
+        int items = 0;
+        const auto onProgramme = c.programmeEvents(&items);
+        if (items > 0)
+            for (const Entry &e : c.entriesByKey())
+                if (!e.Tnom || !onProgramme.count(*e.Tnom))
+                    out.push_back(e.rowid);
+        break;
+    }
+    case 7: {
+        const auto index = athletesByNumber(c.athletes());
+        for (const Entry &e : c.entriesByKey())
+            if (athletesOf(index, e.Nommer).empty())
+                out.push_back(e.rowid);
+        break;
+    }
+    case 8:
+        for (const FlaggedPair &p : nextLevelWithoutResult(c.entriesByKey()))
+            out.push_back(p.next->rowid);
+        break;
+    case 9: {
+        int entries = 0;
+        const auto entered = c.enteredEvents(&entries);
+        take(itemsWithoutEntries(c.items(), entered, entries > 0));
+        break;
+    }
+    case 10:
+        for (const Item &i : c.items())
+            if (isSpecial(i))
+                out.push_back(i.rowid);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
 CheckResult DataTest::test(int check, const Progress &progress) const
 {
     using K = CheckResult::Kind;
     const auto counted = [](size_t n) { return CheckResult{K::Count, int(std::min<size_t>(n, kMaxCount))}; };
-    const CheckResult na{K::NotApplicable, 0};
+    if (check < 1 || check > kChecks)
+        return {K::Failed, 0};
     try {
+        if (check == kFormat)
+            return m_db.hasTable(u"AtlD31"_qs) ? CheckResult{K::Ok, 0} : CheckResult{K::Old, 1};
+        if (walksNothing(check))
+            return {K::NotApplicable, 0};
         switch (check) {
-        case 1: {
-            const auto &teams = cache().teams();
-            if (teams.empty())
-                return na;
-            return counted(teamsWithoutAthletes(teams, cache().athletes()).size());
-        }
-        case 2: {
-            const auto &athletes = cache().athletes();
-            if (athletes.empty())
-                return na;
-            return counted(athletesWithoutTeam(athletes, cache().teams()).size());
-        }
-        case 3: {
-            const auto &entries = cache().entriesByKey();
-            if (entries.empty())
-                return na;
-            return counted(repeatedEntries(entries).size());
-        }
-        case 4:
-        case 5: {
-            const auto &athletes = cache().athletes();
-            if (athletes.empty())
-                return na;
-            const auto faulty = check == 4 ? otherAge : otherGender;
-            return counted(athleteEntries(athletes, cache().entriesByAthlete(), m_events, faulty, progress).size());
-        }
-        case 6:
-        case 7: {
-            const auto &entries = cache().entriesByKey();
-            if (entries.empty())
-                return na;
-            size_t n = 0;
-            if (check == 6) {
-                int items = 0;
-                const auto &onProgramme = cache().programmeEvents(&items);
-                if (items > 0)
-                    for (const Entry &e : entries)
-                        if (!e.Tnom || !onProgramme.count(*e.Tnom))
-                            ++n;
-            } else {
-                const auto &athletes = cache().athletes();
-                const auto index = athletesByNumber(athletes);
-                if (!athletes.empty())
-                    for (const Entry &e : entries)
-                        if (athletesOf(index, e.Nommer).empty())
-                            ++n;
-            }
-            return counted(n);
-        }
-        case 8: {
-            const auto &entries = cache().entriesByKey();
-            if (entries.empty())
-                return na;
-            return counted(nextLevelWithoutResult(entries).size());
-        }
-        case 9: {
-            const auto &items = cache().items();
-            if (items.empty())
-                return na;
-            int entries = 0;
-            const auto &entered = cache().enteredEvents(&entries);
-            return counted(itemsWithoutEntries(items, entered, entries > 0).size());
-        }
-        case 10: {
-            const auto &items = cache().items();
-            if (items.empty())
-                return na;
-            return counted(size_t(std::count_if(items.begin(), items.end(), isSpecial)));
-        }
         case 11: {
             const auto sets = readRecordSets(m_db);
-            if (sets.empty())
-                return na;
             const auto records = recordsPerSet(m_db);
             const auto n = std::count_if(sets.begin(), sets.end(), [&](const RecordSet &s) { return emptyActiveSet(s, records); });
             return n == 0 ? CheckResult{K::Ok, 0} : counted(size_t(n));
         }
-        case 12: {
-            const auto &items = cache().items();
-            if (items.empty())
-                return na;
-            return counted(heatsWithoutFinal(items).size());
-        }
+        case 12:
+            return counted(heatsWithoutFinal(cache().items()).size());
         case 13: {
             const int n = controlData(m_db).count();
             return n == 0 ? CheckResult{K::Ok, 0} : CheckResult{K::Count, n};
         }
         case 14: {
             const auto &athletes = cache().athletesByTeamNumber();
-            if (athletes.empty())
-                return na;
             size_t n = 0;
             for (size_t i = 1; i < athletes.size(); ++i)
                 if (sameNumber(athletes[i - 1], athletes[i]))
                     ++n;
             return counted(n);
         }
-        case 15:
-            return m_db.hasTable(u"AtlD31"_qs) ? CheckResult{K::Ok, 0} : CheckResult{K::Old, 1};
+        case 7:
+            // With no athlete at all the test reports no entry; its repair still clears them.
+            if (cache().athletes().empty())
+                return counted(0);
+            [[fallthrough]];
         default:
-            break;
+            return counted(faultyRows(check, progress).size());
         }
     } catch (const db::Error &) {
         return {K::Failed, 0};
     }
-    return {K::Failed, 0};
 }
 
 Listing DataTest::list(int check, Language l) const
@@ -686,56 +745,41 @@ Listing DataTest::list(int check, Language l) const
                 cells << *text;
         return cells;
     };
+    if (check < 1 || check >= kFormat)
+        return {};
+    Listing out = listing(l, check);
     switch (check) {
     case 1: {
-        Listing out = listing(l, {{u"Span", u"Team"}, {u"Afk", u"Abr"}}, {2500, 1000});
         const auto &teams = cache().teams();
         for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
             out.rows.push_back({t->Naam, t->Afkort});
-        return out;
+        break;
     }
     case 2: {
-        Listing out = listing(l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}},
-                              {2500, 2500, 800, 800});
         const auto &athletes = cache().athletes();
         for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
             out.rows.push_back(a->cells());
-        return out;
+        break;
     }
     case 3: {
-        Listing out = listing(
-            l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Item", u"Event"}},
-            {2500, 2500, 800, 800, 1500});
         const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
         const auto &entries = cache().entriesByKey();
         for (const Entry *e : repeatedEntries(entries))
             for (const Athlete *a : athletesOf(index, e->Nommer))
                 out.rows.push_back(withEvent(a->cells(), e->Tnom));
-        return out;
+        break;
     }
     case 4:
     case 5: {
-        Listing out = listing(l,
-                              {{u"Naam", u"Name"},
-                               {u"Van", u"Surname"},
-                               {u"Ges", u"Gen"},
-                               {u"Oud", u"Age"},
-                               {u"Item", u"Event"},
-                               {u"AGes", u"OGen"},
-                               {u"AOud", u"OAge"}},
-                              {2500, 2500, 800, 800, 1500, 800, 800});
         const auto &athletes = cache().athletes();
         for (const AthleteEntry &f :
              athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {}))
             if (const EventType *t = m_events.type(f.def->Besk))
                 out.rows.push_back(f.athlete->cells() << (english ? t->Ite : t->Ita) << f.def->SM << QString::number(f.def->Oud));
-        return out;
+        break;
     }
     case 6: {
-        Listing out = listing(
-            l, {{u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Item", u"Event"}},
-            {2500, 2500, 800, 800, 2000});
         int items = 0;
         const auto &onProgramme = cache().programmeEvents(&items);
         if (items == 0)
@@ -746,10 +790,9 @@ Listing DataTest::list(int check, Language l) const
             if (!e.Tnom || !onProgramme.count(*e.Tnom))
                 for (const Athlete *a : athletesOf(index, e.Nommer))
                     out.rows.push_back(withEvent(a->cells(), e.Tnom));
-        return out;
+        break;
     }
     case 7: {
-        Listing out = listing(l, {{u"Item", u"Event"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}}, {2500, 800, 800});
         const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
         for (const Entry &e : cache().entriesByKey()) {
@@ -763,18 +806,9 @@ Listing DataTest::list(int check, Language l) const
                 out.rows.push_back({QString(), QString(), QString()});
             }
         }
-        return out;
+        break;
     }
     case 8: {
-        Listing out = listing(l,
-                              {{u"Naam", u"Name"},
-                               {u"Van", u"Surname"},
-                               {u"Ges", u"Gen"},
-                               {u"Oud", u"Age"},
-                               {u"Item", u"Event"},
-                               {u"Vlak1", u"Lev1"},
-                               {u"Vlak2", u"Lev2"}},
-                              {2200, 2300, 600, 600, 1500, 1200, 1200});
         const auto &athletes = cache().athletes();
         const auto index = athletesByNumber(athletes);
         const auto &entries = cache().entriesByKey();
@@ -785,13 +819,11 @@ Listing DataTest::list(int check, Language l) const
                     cells << *text << numberText(p.next->Pres) << numberText(p.current->Pres);
                 out.rows.push_back(cells);
             }
-        return out;
+        break;
     }
     case 9:
     case 10:
     case 12: {
-        Listing out = check == 10 ? listing(l, {{u"Nom", u"Num"}, {u"Sub", u"Sub"}}, {1000, 800})
-                                  : listing(l, {{u"Nom", u"Num"}, {u"Sub", u"Sub"}, {u"Item", u"Event"}}, {1000, 800, 2500});
         const auto &items = cache().items();
         std::vector<const Item *> faulty;
         if (check == 9) {
@@ -807,31 +839,26 @@ Listing DataTest::list(int check, Language l) const
         }
         for (const Item *i : faulty)
             out.rows.push_back(check == 10 ? QStringList{i->NommerText, i->Sub} : withEvent({i->NommerText, i->Sub}, i->TabVerw));
-        return out;
+        break;
     }
     case 11: {
-        Listing out = listing(l, {{u"Stel", u"Set"}, {u"Simb", u"Symb"}, {u"Aktief", u"Active"}, {u"Aantal", u"Number"}},
-                              {1600, 1000, 1000, 1000});
         const auto records = recordsPerSet(m_db);
         for (const RecordSet &s : readRecordSets(m_db)) {
             const auto it = s.Verw ? records.find(*s.Verw) : records.end();
             out.rows.push_back({s.Naam, s.Simb, s.Aktief && *s.Aktief == 0 ? tr(l, u"Nee", u"No") : tr(l, u"Ja", u"Yes"),
                                 QString::number(it == records.end() ? 0 : it->second)});
         }
-        return out;
+        break;
     }
     case 13: {
-        Listing out = listing(l, {{u"Tipe fout", u"Error type"}}, {4000});
         const ControlData c = controlData(m_db);
         if (c.placesLow)
             out.rows.push_back({tr(l, u"Aantal plekpunte < 3", u"Place points < 3")});
         if (c.groupsLow)
             out.rows.push_back({tr(l, u"Aantal Groepe < 1", u"Number of groups < 1")});
-        return out;
+        break;
     }
     case 14: {
-        Listing out = listing(l, {{u"Atleet 1", u"Athlete 1"}, {u"Atleet 2", u"Athlete 2"}, {u"Span", u"Team"}},
-                              {3400, 3400, 2000});
         const auto &athletes = cache().athletesByTeamNumber();
         const auto &teams = cache().teams();
         for (size_t i = 1; i < athletes.size(); ++i) {
@@ -842,11 +869,12 @@ Listing DataTest::list(int check, Language l) const
             if (team != teams.end())
                 out.rows.push_back({athleteText(athletes[i - 1]), athleteText(athletes[i]), team->Naam});
         }
-        return out;
+        break;
     }
     default:
-        return {};
+        break;
     }
+    return out;
 }
 
 namespace {
@@ -943,88 +971,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     const auto dropCache = qScopeGuard([this] { m_cache.reset(); });
     RepairReport report;
     db::Transaction tx(m_db);
-    QSet<long long> doomed;
-    QString table;
     switch (check) {
-    case 1: {
-        table = u"AtlD20"_qs;
-        const auto &teams = cache().teams();
-        for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
-            doomed.insert(t->rowid);
-        break;
-    }
-    case 2: {
-        const auto &athletes = cache().athletes();
-        if (athletes.empty()) {
-            // No athlete at all: every entry row belongs to nobody.
-            table = u"AtlD37"_qs;
-            db::Recordset rs(m_db, db::Query(u"AtlD37"_qs));
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                doomed.insert(rs.rowId());
-            break;
-        }
-        table = u"AtlD30"_qs;
-        for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
-            doomed.insert(a->rowid);
-        break;
-    }
-    case 3: {
-        table = u"AtlD37"_qs;
-        const auto &entries = cache().entriesByKey();
-        for (const Entry *e : repeatedEntries(entries))
-            doomed.insert(e->rowid);
-        break;
-    }
-    case 4:
-    case 5: {
-        table = u"AtlD37"_qs;
-        const auto &athletes = cache().athletes();
-        for (const AthleteEntry &f :
-             athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress))
-            doomed.insert(f.entry.rowid);
-        break;
-    }
-    case 6: {
-        table = u"AtlD37"_qs;
-        int items = 0;
-        const auto &onProgramme = cache().programmeEvents(&items);
-        if (items > 0)
-            for (const Entry &e : cache().entriesByKey())
-                if (!e.Tnom || !onProgramme.count(*e.Tnom))
-                    doomed.insert(e.rowid);
-        break;
-    }
-    case 7: {
-        table = u"AtlD37"_qs;
-        const auto &athletes = cache().athletes();
-        const auto index = athletesByNumber(athletes);
-        for (const Entry &e : cache().entriesByKey())
-            if (athletesOf(index, e.Nommer).empty())
-                doomed.insert(e.rowid);
-        break;
-    }
-    case 8: {
-        table = u"AtlD37"_qs;
-        const auto &entries = cache().entriesByKey();
-        for (const FlaggedPair &p : nextLevelWithoutResult(entries))
-            doomed.insert(p.next->rowid);
-        break;
-    }
-    case 9: {
-        table = u"AtlD40"_qs;
-        int entries = 0;
-        const auto &entered = cache().enteredEvents(&entries);
-        for (const Item *i : itemsWithoutEntries(cache().items(), entered, entries > 0))
-            doomed.insert(i->rowid);
-        break;
-    }
-    case 10: {
-        table = u"AtlD40"_qs;
-        for (const Item &i : cache().items())
-            if (isSpecial(i))
-                doomed.insert(i.rowid);
-        break;
-    }
     case 11: {
         const auto records = recordsPerSet(m_db);
         db::Recordset rs(m_db, db::Query(u"AtlD61"_qs));
@@ -1087,12 +1034,25 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     case 14:
         report = renumberDuplicates(m_db, m_events, progress);
         break;
-    default:
-        return report;
-    }
-    if (!table.isEmpty()) {
+    default: {
+        if (check < 1 || check > kChecks || !kLayouts[check - 1].table)
+            return report;
+        QString table = QString::fromUtf16(kLayouts[check - 1].table);
+        QSet<long long> doomed;
+        if (check == 2 && cache().athletes().empty()) {
+            // No athlete at all: every entry row belongs to nobody.
+            table = u"AtlD37"_qs;
+            db::Recordset rs(m_db, db::Query(table));
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                doomed.insert(rs.rowId());
+        } else {
+            for (long long rowid : faultyRows(check, progress))
+                doomed.insert(rowid);
+        }
         deleteRows(m_db, table, doomed, progress);
         report.rows += int(doomed.size());
+        break;
+    }
     }
     tx.commit();
     return report;

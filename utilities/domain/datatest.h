@@ -77,6 +77,10 @@ public:
 
 private:
     DataTestCache &cache() const;
+    /// True when the rows the check walks are none ("NVT" / "NA").
+    bool walksNothing(int check) const;
+    /// The rows checks 1 to 10 find faulty, in the table their repair deletes from.
+    std::vector<long long> faultyRows(int check, const Progress &progress) const;
 
     db::Database &m_db;
     const EventTables &m_events;

@@ -91,6 +91,23 @@ QString genderLetter(const EventDefinition &def, bool english)
     return def.SM == u"S"_qs ? u"M"_qs : (english ? u"F"_qs : u"V"_qs);
 }
 
+/// The athlete's names and its team's abbreviation as the meeting holds them; marks where either is gone.
+void nameRow(TeamRow &r, const MeetRows &rows, long long team, long long running)
+{
+    if (const auto *a = rows.athlete(team, running)) {
+        r.Naam = a->Naam;
+        r.Van = a->Van;
+        r.ID = a->ID;
+        r.athletePosition = a->position;
+    } else {
+        r.Naam = u"XXX"_qs;
+        r.Van = u"XXXXXXX"_qs;
+        r.ID = u"XXX"_qs;
+    }
+    const auto *t = rows.team(team);
+    r.abbreviation = t ? t->Afkort : u"XX"_qs;
+}
+
 } // namespace
 
 const SelectionAthlete *MeetRows::athlete(long long team, long long running) const
@@ -197,35 +214,21 @@ void TeamSelection::sort()
 {
     if (team.empty())
         return;
-    auto byKeys = [](std::vector<TeamRow> &rows, auto less) { std::stable_sort(rows.begin(), rows.end(), less); };
-    byKeys(team, [](const TeamRow &a, const TeamRow &b) {
-        if (int c = compareText(a.caption, b.caption))
-            return c < 0;
-        if (int c = compareText(a.gender, b.gender))
-            return c < 0;
-        if (int c = cmp(a.age, b.age))
-            return c < 0;
-        return a.place < b.place;
-    });
-    byKeys(names, [](const TeamRow &a, const TeamRow &b) {
-        if (int c = compareText(a.gender, b.gender))
-            return c < 0;
-        if (int c = cmp(a.age, b.age))
-            return c < 0;
-        if (int c = compareText(a.Van, b.Van))
-            return c < 0;
-        return compareText(a.Naam, b.Naam) < 0;
-    });
+    const auto text = [](QString TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return compareText(a.*field, b.*field); }; };
+    const auto number = [](int TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return cmp(a.*field, b.*field); }; };
+    // The first key that differs decides; rows equal on every key keep their order.
+    const auto byKeys = [](std::vector<TeamRow> &rows, std::initializer_list<std::function<int(const TeamRow &, const TeamRow &)>> keys) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const TeamRow &a, const TeamRow &b) {
+            for (const auto &key : keys)
+                if (const int c = key(a, b))
+                    return c < 0;
+            return false;
+        });
+    };
+    byKeys(team, {text(&TeamRow::caption), text(&TeamRow::gender), number(&TeamRow::age), number(&TeamRow::place)});
+    byKeys(names, {text(&TeamRow::gender), number(&TeamRow::age), text(&TeamRow::Van), text(&TeamRow::Naam)});
     // The gender key compares letters as numbers there, so it leaves one team's genders mixed.
-    byKeys(span, [](const TeamRow &a, const TeamRow &b) {
-        if (int c = compareText(a.abbreviation, b.abbreviation))
-            return c < 0;
-        if (int c = cmp(a.age, b.age))
-            return c < 0;
-        if (int c = compareText(a.Van, b.Van))
-            return c < 0;
-        return compareText(a.Naam, b.Naam) < 0;
-    });
+    byKeys(span, {text(&TeamRow::abbreviation), number(&TeamRow::age), text(&TeamRow::Van), text(&TeamRow::Naam)});
 }
 
 TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, const SelectionCriteria &crit,
@@ -406,18 +409,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
         r.besk = c.besk;
         r.athlete = entryNumbers.contains(n) ? n : 0;
         r.event = c.event;
-        if (const auto *a = rows.athlete(c.team, c.athlete)) {
-            r.Naam = a->Naam;
-            r.Van = a->Van;
-            r.ID = a->ID;
-            r.athletePosition = a->position;
-        } else {
-            r.Naam = u"XXX"_qs;
-            r.Van = u"XXXXXXX"_qs;
-            r.ID = u"XXX"_qs;
-        }
-        const auto *t = rows.team(c.team);
-        r.abbreviation = t ? t->Afkort : u"XX"_qs;
+        nameRow(r, rows, c.team, c.athlete);
         out.team.push_back(r);
     }
     out.names = out.team;
@@ -467,18 +459,7 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         r.besk = def->Besk;
         r.athlete = e.Nommer;
         r.event = e.Tnom;
-        if (const auto *a = m_rows.athlete(t, e.Nommer - 1000 * t)) {
-            r.Naam = a->Naam;
-            r.Van = a->Van;
-            r.ID = a->ID;
-            r.athletePosition = a->position;
-        } else {
-            r.Naam = u"XXX"_qs;
-            r.Van = u"XXXXXXX"_qs;
-            r.ID = u"XXX"_qs;
-        }
-        const auto *team_ = m_rows.team(t);
-        r.abbreviation = team_ ? team_->Afkort : u"XX"_qs;
+        nameRow(r, m_rows, t, e.Nommer - 1000 * t);
         c.Naam = r.Naam;
         c.Van = r.Van;
         c.Afkort = r.abbreviation;

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "teamfixture.h"
 
 #include "testing/doclines.h"
 #include "utilities/domain/teamdocs.h"
@@ -31,15 +32,7 @@ protected:
     }
     void add(const QString &team, const QString &van, const QString &event, int age = 13)
     {
-        TeamRow r;
-        r.caption = event;
-        r.gender = u"M"_qs;
-        r.age = age;
-        r.place = 1;
-        r.performance = u"1:05.30"_qs;
-        r.Naam = u"Jan"_qs;
-        r.Van = van;
-        r.abbreviation = team;
+        TeamRow r = testing::winnerRow(team, van, event, age, u"1:05.30"_qs);
         r.athlete = 1000 + int(sel.team.size());
         sel.team.push_back(r);
         sel.names.push_back(r);

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "teamfixture.h"
 
 #include "testing/doclines.h"
 #include "utilities/domain/teammail.h"
@@ -101,18 +102,8 @@ protected:
     {
         c = districtTeamContext(data.path());
         for (const auto &[team, van] : {std::pair{u"ALF"_qs, u"Smit"_qs}, {u"BRA"_qs, u"Botha"_qs}, {u"BRA"_qs, u"Bosman"_qs},
-                                        {u"CHA"_qs, u"Cele"_qs}}) {
-            TeamRow r;
-            r.caption = u"100m S-13"_qs;
-            r.gender = u"M"_qs;
-            r.age = 13;
-            r.place = 1;
-            r.performance = u"12.30"_qs;
-            r.Naam = u"Jan"_qs;
-            r.Van = van;
-            r.abbreviation = team;
-            sel.span.push_back(r);
-        }
+                                        {u"CHA"_qs, u"Cele"_qs}})
+            sel.span.push_back(winnerRow(team, van, u"100m S-13"_qs, 13, u"12.30"_qs));
     }
     office::MailHandOff fake(std::function<bool()> result = [] { return true; })
     {

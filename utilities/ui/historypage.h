@@ -91,6 +91,9 @@ private:
     void buildAthletesPage(QWidget *page);
     void buildImportPage(QWidget *page);
     void buildReportPage(QWidget *page);
+    void retranslateAthletesPage();
+    void retranslateImportPage();
+    void retranslateReportPage();
     void readReport();
     void showReport();
     void readFields();
@@ -100,7 +103,6 @@ private:
     void showAthleteCaption(int row);
     void listImportAthletes(long long team);
     long long largestShownReference() const;
-    bool writeFailed(const db::Error &e);
     Language language() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(language(), af, en); }
 

@@ -664,28 +664,21 @@ void TeamSelectPage::showChoice()
     }
 }
 
-void TeamSelectPage::AddAthlete()
-{
-    if (!m_choice)
-        return;
-    const int r = m_available->currentDataRow();
-    if (r < 1 || m_available->isRowHiddenAt(r) || !m_choice->add(r - 1))
-        return;
-    m_available->setRowHiddenAt(r, true);
-    m_chosen->setRowHiddenAt(r, false);
-    m_chosen->setCurrentDataRow(r);
-}
+void TeamSelectPage::AddAthlete() { moveChoice(m_available, m_chosen, &EventChoice::add); }
 
-void TeamSelectPage::RemoveAthlete()
+void TeamSelectPage::RemoveAthlete() { moveChoice(m_chosen, m_available, &EventChoice::remove); }
+
+void TeamSelectPage::moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice::*change)(int))
 {
+    // Both grids hold every entrant; a row shows in the one its choice puts it in.
     if (!m_choice)
         return;
-    const int r = m_chosen->currentDataRow();
-    if (r < 1 || m_chosen->isRowHiddenAt(r) || !m_choice->remove(r - 1))
+    const int r = from->currentDataRow();
+    if (r < 1 || from->isRowHiddenAt(r) || !((*m_choice).*change)(r - 1))
         return;
-    m_chosen->setRowHiddenAt(r, true);
-    m_available->setRowHiddenAt(r, false);
-    m_available->setCurrentDataRow(r);
+    from->setRowHiddenAt(r, true);
+    to->setRowHiddenAt(r, false);
+    to->setCurrentDataRow(r);
 }
 
 void TeamSelectPage::SaveEventChoice()

@@ -70,6 +70,8 @@ private:
     void ToggleCriteriaFrames(int index, bool ticked);
     void showTeam();
     void showChoice();
+    /// Moves the current entrant of one choice grid to the other, as the choice allows.
+    void moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice::*change)(int));
     TeamDocContext docContext() const;
     ui::FrmPP &previewForm();
     Language lang() const { return m_language(); }

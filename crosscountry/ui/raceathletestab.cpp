@@ -1,0 +1,386 @@
+// The Atlete (Athletes) tab of the race form: the teams and their athletes, the team import and the stickers.
+#include "raceform.h"
+#include "racecells.h"
+
+#include "backupframe.h"
+#include "genderlist.h"
+#include "stickerpanel.h"
+#include "linktab.h"
+#include "reportstab.h"
+#include "teamimportpanel.h"
+
+#include "crosscountry/domain/athletelist.h"
+#include "crosscountry/domain/timeslist.h"
+
+#include "core/numbers.h"
+#include "db/error.h"
+#include "ui/grid.h"
+#include "docs/logo.h"
+#include "ui/messages.h"
+#include "ui/stickerlayoutpanel.h"
+#include "ui/unsavedwork.h"
+#include "ui/columnfit.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::crosscountry {
+
+using namespace racecells;
+
+QWidget *RaceForm::buildAthletesTab()
+{
+    auto *w = new QWidget(this);
+    auto *l = new QHBoxLayout(w);
+    m_span = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
+    m_texts.headings(m_span, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
+    // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
+    m_atl = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
+    m_texts.headings(m_atl, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
+                             {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
+    ui::setSampleRow(m_atl, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
+    auto *athleteButtons = new QVBoxLayout;
+    auto *addA = button(w, u"N&uut", u"Ne&w");
+    auto *delA = button(w, u"Skr&aap", u"De&lete");
+    auto *saveA = button(w, u"Stoor a&tlete", u"Save &athletes");
+    auto *sortA = button(w, u"So&rteer", u"&Sort");
+    connect(addA, &QPushButton::clicked, this, &RaceForm::newAthlete);
+    connect(delA, &QPushButton::clicked, this, &RaceForm::deleteAthlete);
+    connect(saveA, &QPushButton::clicked, this, &RaceForm::saveAthletes);
+    connect(sortA, &QPushButton::clicked, this, &RaceForm::sortAthletes);
+    offerGenders(m_atl, 4, [this] { return language(); });
+    for (QPushButton *b : {addA, delA, saveA, sortA})
+        athleteButtons->addWidget(b);
+    athleteButtons->addStretch();
+    // Typed team and athlete cells are never dropped without the question.
+    m_teamsWork = new ui::UnsavedWork(this, [this] { return language(); });
+    m_teamsWork->setSave([this] { return saveTeams(); });
+    m_teamsWork->setSubject([this] { return t(u"Spanne", u"Teams"); });
+    m_athletesWork = new ui::UnsavedWork(this, [this] { return language(); });
+    m_athletesWork->setSave([this] { return saveAthletes(); });
+    m_athletesWork->setSubject([this] { return t(u"Atlete", u"Athletes"); });
+    connect(m_span, &QTableWidget::cellChanged, this, [this] {
+        if (!m_filling)
+            m_teamsWork->setDirty();
+    });
+    connect(m_atl, &QTableWidget::cellChanged, this, [this] {
+        if (!m_filling)
+            m_athletesWork->setDirty();
+    });
+    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previous, int previousColumn) {
+        if (row == previous)
+            return;
+        if (!m_athletesWork->resolve()) {
+            const QSignalBlocker back(m_span);
+            m_span->setCurrentCell(previous, previousColumn);
+            return;
+        }
+        Q_UNUSED(column);
+        fillAthletesOfTeam(row);
+    });
+    auto *buttons = new QVBoxLayout;
+    auto *add = button(w, u"&Nuut", u"&New");
+    auto *del = button(w, u"S&kraap", u"Dele&te");
+    auto *save = button(w, u"St&oor", u"Sa&ve");
+    connect(add, &QPushButton::clicked, this, &RaceForm::newTeam);
+    connect(del, &QPushButton::clicked, this, &RaceForm::deleteTeam);
+    connect(save, &QPushButton::clicked, this, &RaceForm::saveTeams);
+    auto *import = button(w, u"In&voer", u"&Import");
+    connect(import, &QPushButton::clicked, this, &RaceForm::showTeamImport);
+    auto *stickers = button(w, u"&Plakkers", u"Stic&kers");
+    stickers->setObjectName(u"cmdSpan4"_qs);
+    connect(stickers, &QPushButton::clicked, this, &RaceForm::showStickers);
+    m_printAthletes = new QPushButton(u"&Print"_qs, w);
+    m_selectAll = new QPushButton(u"S&elect all"_qs, w);
+    connect(m_printAthletes, &QPushButton::clicked, this, &RaceForm::printAthleteList);
+    connect(m_selectAll, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
+    for (QPushButton *b : {add, del, save, import, stickers, m_printAthletes, m_selectAll})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    l->addWidget(m_span, 1);
+    l->addLayout(buttons);
+    m_athleteSide = new QWidget(w);
+    auto *side = new QHBoxLayout(m_athleteSide);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(m_atl, 1);
+    side->addLayout(athleteButtons);
+    l->addWidget(m_athleteSide, 2);
+    m_fraInvoer = new TeamImportPanel(m_state, language(), w);
+    l->addWidget(m_fraInvoer, 2);
+    connect(m_fraInvoer, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
+    // The athlete grid lists the team just imported.
+    connect(m_fraInvoer, &TeamImportPanel::imported, this, [this](int team) {
+        listTeams();
+        m_link->relistAthletes();
+        for (int r = 0; r < m_span->rowCount(); ++r)
+            if (leadingInt(cell(m_span, r, 2)) == team)
+                m_span->setCurrentCell(r, 0);
+    });
+
+    // The sticker panel stands in front of the tab while it is open.
+    m_athletesPages = new QStackedWidget(this);
+    m_athletesPages->addWidget(w);
+    StickerPanel::Hooks hooks;
+    hooks.preview = [this] { return ensurePreview(); };
+    hooks.wordProcessor = [this] { return m_word; };
+    m_stickers = new StickerPanel(m_state, language(), std::move(hooks), m_athletesPages);
+    m_athletesPages->addWidget(m_stickers);
+    m_layoutWork = new ui::UnsavedWork(this, [this] { return language(); });
+    m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutPanel()->dirty(); });
+    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
+    m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
+    connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
+    return m_athletesPages;
+}
+
+void RaceForm::showStickers()
+{
+    if (!m_stickers->ShowStickerTeams())
+        return;
+    m_athletesPages->setCurrentWidget(m_stickers);
+    m_stickers->teamGrid()->setFocus();
+}
+
+void RaceForm::listTeams()
+{
+    QSignalBlocker quiet(m_span);
+    m_teamsWork->clear();
+    m_span->setRowCount(0);
+    for (const Team &team : m_state->file->teams()) {
+        const int r = appendRow(m_span, {team.naam, team.afkort, QString::number(team.nommer)});
+        m_span->item(r, 0)->setData(Qt::UserRole, team.id);
+    }
+    // The listed athletes are the current team's, so a move away from it is a move the guard sees.
+    if (m_span->rowCount())
+        m_span->setCurrentCell(0, 0);
+    fillAthletesOfTeam(m_span->rowCount() ? 0 : -1);
+}
+
+void RaceForm::newTeam()
+{
+    // The next number after the highest in the grid, unsaved rows included.
+    double n = 1;
+    for (int r = 0; r < m_span->rowCount(); ++r)
+        n = std::max(n, leadingNumber(cell(m_span, r, 2)) + 1);
+    int r;
+    {
+        const QSignalBlocker quiet(m_span);
+        r = appendRow(m_span, {{}, {}, num(n)});
+        m_span->item(r, 0)->setData(Qt::UserRole, -1LL);
+    }
+    m_teamsWork->setDirty();
+    m_span->setCurrentCell(r, 0);
+}
+
+void RaceForm::deleteTeam()
+{
+    const int r = m_span->currentRow();
+    if (r < 0)
+        return;
+    Team team;
+    team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    team.naam = cell(m_span, r, 0);
+    team.nommer = leadingInt(cell(m_span, r, 2));
+    if (team.id < 0) {
+        m_span->removeRow(r);
+        return;
+    }
+    // Deleting relists both grids: other typed rows are stored or let go first.
+    if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
+        return;
+    if (!ui::askYesNo(this, language(),
+                      language() == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
+                                                    : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
+                      windowTitle(), false))
+        return;
+    if (guard([&] { m_state->file->deleteTeam(team); })) {
+        listTeams();
+        m_link->relistAthletes();
+    }
+}
+
+bool RaceForm::saveTeams()
+{
+    // The relist after the save refills the athlete grid too.
+    if (!m_athletesWork->resolve())
+        return false;
+    QVector<Team> rows;
+    for (int r = 0; r < m_span->rowCount(); ++r) {
+        Team team;
+        team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        team.naam = cell(m_span, r, 0);
+        team.afkort = cell(m_span, r, 1);
+        team.nommer = leadingInt(cell(m_span, r, 2));
+        rows.push_back(team);
+    }
+    if (!guard([&] { m_state->file->saveTeams(rows); }))
+        return false;
+    listTeams();
+    m_link->relistAthletes();
+    return true;
+}
+
+void RaceForm::newAthlete()
+{
+    if (m_span->rowCount() == 0)
+        return;
+    const int n = m_atl->rowCount();
+    QStringList cells{QString(), QString(), QString(), QString(), QString(), QString()};
+    if (n > 0) {
+        // The next number after the last row, with its age, gender and team.
+        cells[0] = num(leadingNumber(cell(m_atl, n - 1, 0)) + 1);
+        for (int c = 3; c <= 5; ++c)
+            cells[c] = cell(m_atl, n - 1, c);
+    } else {
+        cells[5] = cell(m_span, std::max(0, m_span->currentRow()), 2);
+    }
+    m_filling = true;
+    const int r = appendRow(m_atl, cells);
+    m_atl->item(r, 0)->setData(Qt::UserRole, -1LL);
+    m_filling = false;
+    m_athletesWork->setDirty();
+    m_atl->setCurrentCell(r, 1);
+}
+
+void RaceForm::deleteAthlete()
+{
+    const int r = m_atl->currentRow();
+    if (m_span->rowCount() == 0 || r < 0)
+        return;
+    const long long id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    if (id < 0) {
+        m_atl->removeRow(r);
+        return;
+    }
+    const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
+    // Deleting relists the grid: other typed rows are stored or let go first.
+    if (!m_athletesWork->resolve())
+        return;
+    if (!ui::askYesNo(this, language(), language() == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
+                      windowTitle(), false))
+        return;
+    if (guard([&] { m_state->file->deleteAthlete(id); }))
+        fillAthletesOfTeam(m_span->currentRow());
+}
+
+bool RaceForm::saveAthletes()
+{
+    if (m_span->rowCount() == 0)
+        return true;
+    QVector<Athlete> rows;
+    QVector<int> gridRows;
+    for (int r = 0; r < m_atl->rowCount(); ++r) {
+        Athlete a;
+        a.id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        a.van = cell(m_atl, r, 2);
+        // A new row without a surname stays in the grid unstored.
+        if (a.id < 0 && a.van.isEmpty())
+            continue;
+        a.nommer = cell(m_atl, r, 0);
+        a.naam = cell(m_atl, r, 1);
+        a.oud = leadingNumber(cell(m_atl, r, 3));
+        a.ges = storedGender(cell(m_atl, r, 4), language());
+        a.span = leadingInt(cell(m_atl, r, 5));
+        rows.push_back(a);
+        gridRows.push_back(r);
+    }
+    if (!guard([&] { m_state->file->saveAthletes(rows); }))
+        return false;
+    m_filling = true;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!m_atl->item(gridRows[i], 0))
+            m_atl->setItem(gridRows[i], 0, new QTableWidgetItem);
+        m_atl->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
+    }
+    m_filling = false;
+    m_athletesWork->clear();
+    return true;
+}
+
+void RaceForm::fillAthletesOfTeam(int row)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_athletesWork->clear();
+    m_atl->setRowCount(0);
+    if (!m_state->file)
+        return;
+    // Without a team the athletes of no team (Span 0) are listed.
+    const int span = row >= 0 ? leadingInt(cell(m_span, row, 2)) : 0;
+    QStringList team;
+    if (row >= 0)
+        team << cell(m_span, row, 0) << cell(m_span, row, 1);
+    m_atl->setUpdatesEnabled(false);
+    for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
+        const int r = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)} + team);
+        m_atl->item(r, 0)->setData(Qt::UserRole, a.id);
+    }
+    m_atl->setUpdatesEnabled(true);
+}
+
+void RaceForm::listAllTeamAthletes()
+{
+    if (!m_athletesWork->resolve())
+        return;
+    const QScopedValueRollback filling(m_filling, true);
+    m_athletesWork->clear();
+    m_atl->setRowCount(0);
+    if (!m_state->file || m_span->rowCount() == 0)
+        return;
+    {
+        // Moving through the team list must not relist one team's athletes each time.
+        const QSignalBlocker block(m_span);
+        m_span->setCurrentCell(m_span->rowCount() - 1, m_span->currentColumn() < 0 ? 0 : m_span->currentColumn());
+    }
+    m_atl->setUpdatesEnabled(false);
+    for (int r = 0; r < m_span->rowCount(); ++r) {
+        const QStringList team{cell(m_span, r, 0), cell(m_span, r, 1)};
+        for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_span, r, 2)))) {
+            const int row = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
+                                                         QString::number(a.span)} + team);
+            m_atl->item(row, 0)->setData(Qt::UserRole, a.id);
+        }
+    }
+    m_atl->setUpdatesEnabled(true);
+}
+
+void RaceForm::printAthleteList()
+{
+    ensurePreview();
+    QVector<AthleteListRow> rows;
+    for (int r = 0; r < m_atl->rowCount(); ++r)
+        rows.append({cell(m_atl, r, 4), cell(m_atl, r, 3), cell(m_atl, r, 2), cell(m_atl, r, 1), cell(m_atl, r, 7)});
+    crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
+    m_pp->showPreview();
+}
+
+void RaceForm::showTeamImport()
+{
+    // The import relists the teams and their athletes.
+    if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
+        return;
+    m_athleteSide->hide();
+    m_fraInvoer->open();
+}
+
+} // namespace dovrin::crosscountry

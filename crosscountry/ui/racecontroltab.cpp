@@ -1,0 +1,166 @@
+// The Beheer (Control) tab of the race form: the race header and its age groups.
+#include "raceform.h"
+#include "racecells.h"
+
+#include "backupframe.h"
+#include "genderlist.h"
+#include "stickerpanel.h"
+#include "linktab.h"
+#include "reportstab.h"
+#include "teamimportpanel.h"
+
+#include "crosscountry/domain/athletelist.h"
+#include "crosscountry/domain/timeslist.h"
+
+#include "core/numbers.h"
+#include "db/error.h"
+#include "ui/grid.h"
+#include "docs/logo.h"
+#include "ui/messages.h"
+#include "ui/stickerlayoutpanel.h"
+#include "ui/unsavedwork.h"
+#include "ui/columnfit.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::crosscountry {
+
+using namespace racecells;
+
+QWidget *RaceForm::buildControlTab()
+{
+    auto *w = new QWidget(this);
+    auto *l = new QVBoxLayout(w);
+    m_byeen = makeGrid(w, {QString(), QString()});
+    m_byeen->horizontalHeader()->setVisible(false);
+    m_byeen->setRowCount(3);
+    const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
+    for (int r = 0; r < 3; ++r) {
+        auto *it = new QTableWidgetItem;
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        m_byeen->setItem(r, 0, it);
+        m_byeen->setItem(r, 1, new QTableWidgetItem);
+    }
+    m_texts.add([this, captions](Language lang) {
+        const QScopedValueRollback filling(m_filling, true);
+        for (int r = 0; r < 3; ++r)
+            m_byeen->item(r, 0)->setText(captions[r].in(lang));
+    });
+    m_byeen->horizontalHeader()->setStretchLastSection(true);
+    m_byeen->setMaximumHeight(110);
+    l->addWidget(m_byeen);
+
+    auto *frame = new QGroupBox(w);
+    auto *fl = new QGridLayout(frame);
+    m_grp = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
+    m_texts.headings(m_grp, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
+                             {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
+    offerGenders(m_grp, 2, [this] { return language(); });
+    auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
+    m_txtGrp = new QLineEdit(frame);
+    lbl->setBuddy(m_txtGrp);
+    auto *save = button(frame, u"&Stoor", u"&Save");
+    connect(save, &QPushButton::clicked, this, &RaceForm::saveSetup);
+    // The header and the groups typed are not dropped without the question.
+    m_setupWork = new ui::UnsavedWork(this, [this] { return language(); });
+    m_setupWork->setSave([this] { return saveSetup(); });
+    m_setupWork->setSubject([this] { return t(u"Beheer", u"Control"); });
+    for (QTableWidget *g : {m_byeen, m_grp})
+        connect(g, &QTableWidget::cellChanged, this, [this] {
+            if (!m_filling)
+                m_setupWork->setDirty();
+        });
+    // The grid follows the number typed: rows are added or cut back to it.
+    connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_setupWork->setDirty();
+        // One row per group, the count rounded half to even as the header row plus groups is.
+        const int n = int(std::clamp(roundHalfEven(leadingNumber(text) + 1) - 1, 0LL, 200LL));
+        m_grp->setRowCount(n);
+    });
+    fl->addWidget(m_grp, 0, 0, 1, 3);
+    fl->addWidget(lbl, 1, 0);
+    fl->addWidget(m_txtGrp, 1, 1);
+    fl->addWidget(save, 1, 2);
+    auto *row = new QHBoxLayout;
+    row->addWidget(frame, 1);
+    row->addWidget(buildMaintenance(w));
+    l->addLayout(row, 1);
+    return w;
+}
+
+void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_groups = groups;
+    m_grp->setRowCount(0);
+    m_loop->setRowCount(0);
+    m_cmbGroep->clear();
+    for (const AgeGroup &g : groups) {
+        appendRow(m_grp, {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
+        const QString label = groupLabel(g, language());
+        m_cmbGroep->addItem(label);
+        appendRow(m_loop, {label, {}, {}, {}, {}, QString::number(g.nom)});
+    }
+}
+
+void RaceForm::relabelGroups()
+{
+    // The labels name the groups as stored; the clocks' rows and the chosen group stay.
+    for (int i = 0; i < m_groups.size(); ++i) {
+        const QString label = groupLabel(m_groups[i], language());
+        if (i < m_cmbGroep->count())
+            m_cmbGroep->setItemText(i, label);
+        if (i < m_loop->rowCount())
+            setCell(m_loop, i, 0, label);
+    }
+}
+
+bool RaceForm::saveSetup()
+{
+    // Only the rows the table holds are stored: a count above them adds no invented groups.
+    const double reading = leadingNumber(m_txtGrp->text());
+    const int groepe = int(std::clamp(std::floor(reading), 0.0, double(m_grp->rowCount())));
+    QVector<AgeGroup> groups;
+    for (int r = 0; r < groepe; ++r)
+        groups.push_back({leadingNumber(cell(m_grp, r, 0)), leadingNumber(cell(m_grp, r, 1)), storedGender(cell(m_grp, r, 2)),
+                          leadingNumber(cell(m_grp, r, 3)), r + 1, cell(m_grp, r, 5)});
+    if (!guard([&] {
+            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), reading, groups);
+        }))
+        return false;
+    // The groups' clocks run on: their start times stay on the rows.
+    const GroupStarts starts = groupStarts();
+    fillGroups(m_state->file->groups());
+    m_setupWork->clear();
+    for (int r = 0; r < m_loop->rowCount(); ++r)
+        setCell(m_loop, r, 1, starts.of(r + 1));
+    if (groepe > RaceClocks::kSlots - 1)
+        ui::warn(this, language(),
+                 t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
+                   u"Only the first 20 groups have a clock: the other groups cannot be started."),
+                 windowTitle());
+    return true;
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,369 @@
+// The Tyd Invoer (Time Capture) tab of the race form: the clocks, the group starts and the places taken.
+#include "raceform.h"
+#include "racecells.h"
+
+#include "backupframe.h"
+#include "genderlist.h"
+#include "stickerpanel.h"
+#include "linktab.h"
+#include "reportstab.h"
+#include "teamimportpanel.h"
+
+#include "crosscountry/domain/athletelist.h"
+#include "crosscountry/domain/timeslist.h"
+
+#include "core/numbers.h"
+#include "db/error.h"
+#include "ui/grid.h"
+#include "docs/logo.h"
+#include "ui/messages.h"
+#include "ui/stickerlayoutpanel.h"
+#include "ui/unsavedwork.h"
+#include "ui/columnfit.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovrin::crosscountry {
+
+using namespace racecells;
+
+QWidget *RaceForm::buildTimeTab()
+{
+    auto *w = new QWidget(this);
+    auto *l = new QGridLayout(w);
+    m_lblTime = new QLabel(t(u"Tyd nou", u"Time now"), w);
+    m_txtHor = new QLineEdit(u"00:00:00"_qs, w);
+    m_txtHor->setReadOnly(true);
+    m_txtStel = new QLineEdit(u"1"_qs, w);
+    auto *plus = new QPushButton(u"+"_qs, w);
+    auto *minus = new QPushButton(u"-"_qs, w);
+    for (QWidget *x : {static_cast<QWidget *>(m_lblTime), static_cast<QWidget *>(m_txtHor), static_cast<QWidget *>(m_txtStel),
+                       static_cast<QWidget *>(plus), static_cast<QWidget *>(minus)})
+        x->setFont(bold(18));
+    connect(plus, &QPushButton::clicked, this, [this] { adjustClock(1); });
+    connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
+
+    m_cmbGroep = new QComboBox(w);
+    auto *startGroup = button(w, u"&Begin Groep", u"Start &Group");
+    auto *startAll = button(w, u"Begin Al&mal", u"Start &All");
+    startGroup->setObjectName(u"cmdBegin(0)"_qs);
+    startAll->setObjectName(u"cmdBegin(1)"_qs);
+    auto *set = button(w, u"S&tel", u"S&et");
+    connect(startGroup, &QPushButton::clicked, this, &RaceForm::startGroup);
+    connect(startAll, &QPushButton::clicked, this, &RaceForm::startAll);
+    connect(set, &QPushButton::clicked, this, &RaceForm::setStartTimes);
+    m_loop = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
+    m_texts.headings(m_loop, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
+
+    m_tye = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
+    m_texts.headings(m_tye, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
+    ui::setSampleRow(m_loop, {u"10"_qs, u"10:00:00"_qs, u"01:23:45"_qs});
+    ui::setSampleRow(m_tye, {u"1000"_qs, u"01:23:45"_qs, u"DNF"_qs});
+    m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_placesWork = new ui::UnsavedWork(this, [this] { return language(); });
+    m_placesWork->setDirtyCheck([this] {
+        return m_tye->rowCount() != m_state->savedUpTo || m_placesChangedFrom < m_tye->rowCount();
+    });
+    m_placesWork->setSave([this] { return savePlaces(); });
+    m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
+    auto *reg = button(w, u"&Registreer", u"&Register");
+    reg->setFont(bold(13.5));
+    reg->setMinimumHeight(40);
+    auto *grpIn = button(w, u"&Groep in", u"Gr&oup In");
+    m_txtAGrp = new QLineEdit(u"10"_qs, w);
+    auto *rem = button(w, u"O&pmerking", u"Re&mark");
+    m_txtOpm = new QLineEdit(w);
+    auto *save = button(w, u"Stoor t&ye", u"Save &Data");
+    auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last");
+    auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All");
+    connect(reg, &QPushButton::clicked, this, &RaceForm::registerPlace);
+    connect(grpIn, &QPushButton::clicked, this, &RaceForm::groupIn);
+    connect(rem, &QPushButton::clicked, this, &RaceForm::remark);
+    connect(save, &QPushButton::clicked, this, &RaceForm::savePlaces);
+    connect(delLast, &QPushButton::clicked, this, &RaceForm::deleteLastPlace);
+    connect(delAll, &QPushButton::clicked, this, &RaceForm::deleteAllPlaces);
+
+    m_lblIn = new QLabel(u"0"_qs, w);
+    m_lblRIn = new QLabel(u"0"_qs, w);
+    m_lblIn->setFont(bold(18));
+    m_lblRIn->setFont(bold(18));
+    m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
+    m_txtDrukTo = new QLineEdit(u"0"_qs, w);
+    connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
+    auto *print = button(w, u"&Druk", u"&Print");
+    connect(print, &QPushButton::clicked, this, &RaceForm::printTimesList);
+
+    l->addWidget(m_lblTime, 0, 0);
+    l->addWidget(m_txtHor, 0, 1);
+    l->addWidget(m_txtStel, 0, 2);
+    l->addWidget(plus, 0, 3);
+    l->addWidget(minus, 0, 4);
+    l->addWidget(m_cmbGroep, 1, 0);
+    l->addWidget(startGroup, 1, 1);
+    l->addWidget(startAll, 1, 2);
+    l->addWidget(set, 1, 3, 1, 2);
+    l->addWidget(m_loop, 2, 0, 1, 5);
+    auto *cap = new QGridLayout;
+    cap->addWidget(reg, 0, 0, 1, 2);
+    cap->addWidget(grpIn, 1, 0);
+    cap->addWidget(m_txtAGrp, 1, 1);
+    cap->addWidget(rem, 2, 0);
+    cap->addWidget(m_txtOpm, 2, 1);
+    cap->addWidget(save, 3, 0);
+    cap->addWidget(delLast, 3, 1);
+    cap->addWidget(delAll, 4, 0);
+    cap->addWidget(m_texts.text(new QLabel(w), {u"Gestoor tot:", u"Saved up to:"}), 5, 0);
+    cap->addWidget(m_lblIn, 5, 1);
+    cap->addWidget(m_texts.text(new QLabel(w), {u"Reeds in:", u"Alraedy in:"}), 6, 0);
+    cap->addWidget(m_lblRIn, 6, 1);
+    auto *range = new QHBoxLayout;
+    range->addWidget(m_texts.text(new QLabel(w), {u"Begin", u"Start"}));
+    range->addWidget(m_txtDrukFrom);
+    range->addWidget(m_texts.text(new QLabel(w), {u"Tot", u"To"}));
+    range->addWidget(m_txtDrukTo);
+    cap->addLayout(range, 7, 0, 1, 2);
+    cap->addWidget(print, 8, 0);
+    l->addWidget(m_tye, 0, 5, 4, 1);
+    l->addLayout(cap, 0, 6, 4, 1);
+    return w;
+}
+
+void RaceForm::relistStoredPlaces()
+{
+    // Rows changed or taken since the last capture Save stay as they are, so that Save still writes them.
+    const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_tye->rowCount()});
+    QVector<Place> kept;
+    for (int r = keepFrom; r < m_tye->rowCount(); ++r)
+        kept.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    m_tye->setUpdatesEnabled(false);
+    m_tye->setRowCount(0);
+    const QVector<Place> places = m_state->file->places();
+    for (int r = 0; r < keepFrom && r < places.size(); ++r)
+        appendRow(m_tye, {num(places[r].plek), places[r].tyd, places[r].opm, num(places[r].secs)});
+    m_state->savedUpTo = int(places.size());
+    for (const Place &p : kept)
+        appendRow(m_tye, {QString::number(m_tye->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
+    if (m_placesChangedFrom != kNoChange)
+        m_placesChangedFrom = std::min(keepFrom, m_tye->rowCount());
+    m_tye->setUpdatesEnabled(true);
+    showCounters();
+}
+
+void RaceForm::printTimesList()
+{
+    const TimesRange range{leadingNumber(m_txtDrukFrom->text()), m_printTo};
+    if (range.to < range.from)
+        return;
+    // The grid, not the file: places not saved yet are listed too.
+    QVector<LinkPlaceRow> places;
+    places.reserve(m_tye->rowCount());
+    for (int r = 0; r < m_tye->rowCount(); ++r)
+        places.append({cell(m_tye, r, 0), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, cell(m_tye, r, 3)});
+    const RaceTitle title{cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1)};
+    ui::FrmPP *pp = ensurePreview();
+    const QImage logo = language() == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
+    const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
+                                                         QDate::currentDate(), language(), logo);
+    m_printTo = next.to;
+    m_txtDrukFrom->setText(num(next.from));
+    m_txtDrukTo->setText(num(next.to));
+    pp->showPreview();
+}
+
+void RaceForm::showCounters()
+{
+    m_lblIn->setText(QString::number(m_state->savedUpTo));
+    m_lblRIn->setText(QString::number(m_tye->rowCount()));
+}
+
+void RaceForm::tickClocks()
+{
+    const QTime now = m_state->now();
+    m_lblTime->setText(now.toString(u"HH:mm:ss"_qs));
+    RaceClocks &c = m_state->clocks;
+    c.tick(clockTextSeconds(m_lblTime->text()));
+    if (c.running(0))
+        m_txtHor->setText(elapsedClockText(c.elapsed(0)));
+    for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
+        if (!c.running(g))
+            continue;
+        setCell(m_loop, g - 1, 2, elapsedClockText(c.elapsed(g)));
+        setCell(m_loop, g - 1, 4, num(c.elapsed(g)));
+    }
+}
+
+void RaceForm::storeStart(int slot, double secs, const QString &begin)
+{
+    guard([&] { m_state->file->storeStart(slot, secs, begin); });
+}
+
+void RaceForm::startGroup()
+{
+    const QString stamp = m_lblTime->text().left(8);
+    const double now = clockTextSeconds(stamp);
+    const int g = m_cmbGroep->currentIndex() + 1;
+    if (g <= 0)
+        return;
+    RaceClocks &c = m_state->clocks;
+    if (c.startIfNew(0, now))
+        storeStart(0, now, {});
+    if (c.startIfNew(g, now))
+        storeStart(g, now, stamp);
+    if (g <= m_loop->rowCount()) {
+        setCell(m_loop, g - 1, 1, stamp);
+        setCell(m_loop, g - 1, 3, num(now));
+    }
+    tickClocks();
+}
+
+void RaceForm::startAll()
+{
+    const QString stamp = m_lblTime->text().left(8);
+    const double now = clockTextSeconds(stamp);
+    RaceClocks &c = m_state->clocks;
+    const int last = std::min(leadingInt(m_txtGrp->text()), RaceClocks::kSlots - 1);
+    for (int g = 0; g <= last; ++g) {
+        // A group already running keeps its start and its cells: links made before and after this press
+        // must read the same start. Stored as Start Group stores them, so a restart runs these clocks again.
+        if (!c.startIfNew(g, now))
+            continue;
+        storeStart(g, now, g > 0 ? stamp : QString());
+        if (g > 0 && g <= m_loop->rowCount()) {
+            setCell(m_loop, g - 1, 1, stamp);
+            setCell(m_loop, g - 1, 3, num(now));
+        }
+    }
+    tickClocks();
+}
+
+void RaceForm::setStartTimes()
+{
+    RaceClocks &c = m_state->clocks;
+    double earliest = 0;
+    for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
+        if (c.start(g) <= 0)
+            continue;
+        const QString begin = cell(m_loop, g - 1, 1);
+        const double s = clockTextSeconds(begin);
+        c.setStart(g, s);
+        if (earliest == 0)
+            earliest = s;
+        else if (s > 0 && s < earliest)
+            earliest = s;
+        storeStart(g, s, begin);
+    }
+    c.setStart(0, earliest);
+    storeStart(0, earliest, {});
+    tickClocks();
+}
+
+void RaceForm::adjustClock(int sign)
+{
+    m_state->clocks.adjust(sign * leadingNumber(m_txtStel->text()));
+    tickClocks();
+}
+
+void RaceForm::takePlace(const QString &time)
+{
+    const int n = m_tye->rowCount() + 1;
+    appendRow(m_tye, {QString::number(n), time, {}, num(clockTextSeconds(time))});
+}
+
+void RaceForm::registerPlace()
+{
+    takePlace(m_txtHor->text());
+    m_tye->scrollToBottom();
+    m_printTo += 1;
+    m_txtDrukTo->setText(num(m_printTo));
+    showCounters();
+}
+
+void RaceForm::groupIn()
+{
+    const double k = leadingNumber(m_txtAGrp->text());
+    const QString time = m_txtHor->text();
+    m_tye->setUpdatesEnabled(false);
+    for (int j = 1; j <= k && j <= 10000; ++j)
+        takePlace(time);
+    m_tye->setUpdatesEnabled(true);
+    m_tye->scrollToBottom();
+    m_printTo += k;
+    m_txtDrukTo->setText(num(m_printTo));
+    showCounters();
+}
+
+void RaceForm::remark()
+{
+    // With no place yet there is nothing to put the remark on.
+    if (m_tye->rowCount() == 0)
+        return;
+    setCell(m_tye, m_tye->rowCount() - 1, 2, m_txtOpm->text());
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount() - 1);
+    m_txtOpm->clear();
+}
+
+bool RaceForm::savePlaces()
+{
+    QVector<Place> grid;
+    grid.reserve(m_tye->rowCount());
+    for (int r = 0; r < m_tye->rowCount(); ++r)
+        grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    const int from = m_state->savedUpTo;
+    const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
+    const bool stored = guard([&] { m_state->file->savePlaces(grid, from, changedFrom); });
+    if (stored) {
+        m_state->savedUpTo = int(grid.size());
+        m_placesChangedFrom = kNoChange;
+        m_link->placesStored(m_state->file->places(), from);
+    }
+    showCounters();
+    return stored;
+}
+
+void RaceForm::deleteLastPlace()
+{
+    if (m_tye->rowCount() == 0)
+        return;
+    m_tye->removeRow(m_tye->rowCount() - 1);
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount());
+    showCounters();
+}
+
+void RaceForm::deleteAllPlaces()
+{
+    if (!ui::askYesNo(this, language(),
+                      t(u"Is u seker dat all die bestaande tye geskraap moet word?",
+                        u"Are you sure that all the current times must be deleted?"),
+                      windowTitle(), false))
+        return;
+    if (!guard([&] { m_state->file->deleteAllPlaces(); }))
+        return;
+    m_tye->setRowCount(0);
+    m_state->savedUpTo = 0;
+    m_placesChangedFrom = kNoChange;
+    m_link->placesStored({}, 0);
+    showCounters();
+}
+
+} // namespace dovrin::crosscountry

@@ -1,0 +1,227 @@
+// The draw tab's documents: the draw summary, the officials' cards, the wind gauge and timekeeper
+// sheets, the Excel draw cards, and opening the last of them in the word processor.
+#include "drawtab.h"
+
+#include "drawcardoptions.h"
+#include "core/numbers.h"
+#include "entries/domain/drawcards.h"
+#include "entries/domain/meetdata.h"
+#include "ui/busycursor.h"
+#include "ui/documentopener.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace dovrin::entries {
+
+bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+                              std::vector<DrawnItem> &out)
+{
+    try {
+        ui::BusyCursor cursor;
+        // The stored draw, not what the draw list shows unsaved.
+        const EntrantNames names = loadEntrantNames(m_data.meeting());
+        for (const DrawProgrammeItem &item : m_items)
+            if (which(item))
+                out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
+                                                      allLevels, m_language())});
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return false;
+    }
+}
+
+void DrawTab::PrintDrawSummary()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> drawn;
+    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
+        return;
+    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
+                              m_language(), QDateTime::currentDateTime(), m_cardOptions->fontSize(),
+                              m_cardOptions->ownLogo());
+    m_preview->showPreview();
+}
+
+void DrawTab::WriteExcelDrawCards()
+{
+    if (m_items.empty() || !m_data.hasMeeting())
+        return;
+    std::vector<PlannedCard> cards;
+    try {
+        ui::BusyCursor cursor;
+        cards = planDrawCards(m_data, m_items, m_data.folderPaths().drawCardFolder(), m_blankCards->isChecked());
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    int existing = 0;
+    for (const PlannedCard &c : cards)
+        existing += QFileInfo::exists(c.path) ? 1 : 0;
+    bool replace = true;
+    if (existing > 0)
+        replace = ui::askYesNo(this, m_language(),
+                               t(u"%1 van die kaarte bestaan reeds in %2. Vervang hulle?\n(Nee skryf net die nuwes.)",
+                                 u"%1 of the sheets exist already in %2. Replace them?\n(No writes the new ones only.)")
+                                   .arg(existing)
+                                   .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())),
+                               {}, false);
+    QStringList failed;
+    int written = 0;
+    {
+        ui::BusyCursor cursor;
+        for (const PlannedCard &c : cards) {
+            if (!replace && QFileInfo::exists(c.path))
+                continue;
+            QString why;
+            if (writeDrawCard(c.path, c.card, &why))
+                ++written;
+            else
+                failed << QDir::toNativeSeparators(c.path) + u": "_qs + why;
+        }
+    }
+    if (!failed.isEmpty())
+        ui::warn(this, m_language(),
+                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
+                     .arg(failed.join(u'\n')));
+    else
+        ui::inform(this, m_language(),
+                   t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
+                       .arg(written)
+                       .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
+}
+
+void DrawTab::PrintWindGaugeSheet()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<DrawnItem> sprints;
+    if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
+        return;
+    entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
+                                 drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
+                                 m_cardOptions->fontSize(), m_cardOptions->ownLogo());
+    m_preview->showPreview();
+}
+
+bool DrawTab::cardMeeting(CardMeeting &out)
+{
+    try {
+        out.settings = m_data.settings();
+        out.sets = m_data.activeRecordSets();
+        out.records = loadRecordTable(m_data.meeting());
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return false;
+    }
+}
+
+bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out)
+{
+    const bool forced = m_forceLanes->isChecked();
+    const int typed = leadingInt(m_lanes->text());
+    try {
+        ui::BusyCursor cursor;
+        const EntrantNames names = loadEntrantNames(m_data.meeting());
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            const DrawProgrammeItem &item = m_items[size_t(i)];
+            if (!which(item))
+                continue;
+            CardItem c;
+            c.item = item;
+            const int own = laneCountForItem(item.type, item.text, m_laneCounts);
+            // The item on screen prints as the list shows it; the others as stored. Neither the list
+            // nor the current item changes.
+            if (i == m_currentItem) {
+                c.entrants = m_entrants;
+                c.heatCount = m_heatCount;
+                c.laneLines = typed;
+            } else {
+                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
+                                              m_allLevels->isChecked(), m_language());
+                c.heatCount = heatCount(int(c.entrants.size()), own);
+                c.laneLines = forced ? typed : own;
+            }
+            for (const DrawEntrant &e : c.entrants)
+                c.heatCount = std::max(c.heatCount, e.heat);
+            c.positions = forced ? typed : own;
+            c.marked = item.marked;
+            out.push_back(std::move(c));
+        }
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return false;
+    }
+}
+
+void DrawTab::ShowItemCards(bool allMarked)
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
+        return;
+    std::vector<CardItem> items;
+    const int current = m_currentItem;
+    const auto which = [&](const DrawProgrammeItem &item) {
+        return allMarked ? item.marked : &item == &m_items[size_t(current)];
+    };
+    CardMeeting meeting;
+    if (!cardMeeting(meeting) || !cardItems(which, items))
+        return;
+    if (!allMarked)
+        items.front().marked = false; // the current item keeps its heats with blank cards
+    PrintOfficialCards(m_preview->printControl(), items, meeting,
+                       m_cardOptions->cardOptions(m_language(), m_data.programFolder()), drawDocumentPath());
+    m_preview->showPreview();
+}
+
+void DrawTab::PrintTimekeeperSheet()
+{
+    if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
+        return;
+    std::vector<CardItem> items;
+    CardMeeting meeting;
+    if (!cardMeeting(meeting) || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items))
+        return;
+    entries::PrintTimekeeperSheet(m_preview->printControl(), items, meeting,
+                                  m_cardOptions->timekeeperOptions(m_language(), m_data.programFolder()),
+                                  drawDocumentPath(), QDateTime::currentDateTime());
+    m_preview->showPreview();
+}
+
+QString DrawTab::drawDocumentPath() const
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    return paths.documentPath(paths.Draw.trimmed().isEmpty() ? u"Draw"_qs : paths.Draw);
+}
+
+void DrawTab::EditDrawDocument()
+{
+    const meet::FolderPaths &paths = m_data.folderPaths();
+    const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
+    if (wp.kind == ui::WordProcessor::Kind::Missing) {
+        ui::inform(this, m_language(),
+                   t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                     u"Please set the path to your word/spreadsheet processor."));
+        return;
+    }
+    const QString document = drawDocumentPath();
+    if (!QFileInfo::exists(document)) {
+        ui::inform(this, m_language(),
+                   t(u"Daar is nog geen dokument %1 nie: vertoon eers 'n lys.",
+                     u"There is no document %1 yet: display a sheet first.")
+                       .arg(QDir::toNativeSeparators(document)));
+        return;
+    }
+    if (!ui::openDocument(wp, document))
+        ui::warn(this, m_language(),
+                 t(u"Die dokument %1 kon nie oopgemaak word nie.", u"The document %1 could not be opened.")
+                     .arg(QDir::toNativeSeparators(document)));
+}
+} // namespace dovrin::entries

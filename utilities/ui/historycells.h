@@ -1,0 +1,74 @@
+#pragma once
+
+// What the history page's three tabs share: the grids' mark and key columns and how they are laid out.
+#include "ui/grid.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+namespace dovrin::utilities::historycells {
+
+inline constexpr int kAthleteMark = 3;
+inline constexpr int kAthleteRef = 4;
+inline constexpr int kImportMark = 2;
+inline constexpr int kImportNumber = 4;
+inline const QString kX = u"x"_qs;
+
+inline int twips(int t) { return t * 128 / 1440; }
+
+/// Wide enough to show every visible column beside a scroll bar.
+inline int fullWidth(const ui::Grid *g)
+{
+    int width = 28;
+    for (int c = 0; c < g->cols(); ++c)
+        if (!g->isColumnHidden(c))
+            width += g->columnWidth(c);
+    return width;
+}
+
+/// A command button of a tab: the member it is kept in, its name, its cell in the tab's button grid
+/// and what a click does.
+struct Button {
+    QPushButton **member;
+    const char *name;
+    int row, column;
+    std::function<void()> clicked;
+};
+
+/// The tab's command buttons in a grid, made in the order given (so Tab moves through them so).
+inline QGridLayout *buttonGrid(QObject *owner, QWidget *page, std::initializer_list<Button> buttons)
+{
+    auto *layout = new QGridLayout;
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(page);
+        button->setObjectName(QLatin1String(b.name));
+        QObject::connect(button, &QPushButton::clicked, owner, b.clicked);
+        layout->addWidget(button, b.row, b.column);
+        *b.member = button;
+    }
+    return layout;
+}
+
+/// A grid with a column per width given in twips, each widened by `pad` pixels.
+inline ui::Grid *twipsGrid(QWidget *page, const char *name, std::initializer_list<int> widths, int pad)
+{
+    auto *g = new ui::Grid(page);
+    g->setObjectName(QLatin1String(name));
+    g->setCols(int(widths.size()));
+    int c = 0;
+    for (int w : widths)
+        g->setColWidth(c++, twips(w) + pad);
+    return g;
+}
+
+inline void toggle(ui::Grid *g, int row, int col)
+{
+    if (row >= 1 && row < g->rows())
+        g->setTextMatrix(row, col, g->textMatrix(row, col) == kX ? QString() : kX);
+}
+
+} // namespace dovrin::utilities::historycells

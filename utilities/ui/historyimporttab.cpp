@@ -1,0 +1,274 @@
+// The Invoer van Data (Import Data) tab of the history page: the meeting's teams, athletes and
+// results, linked to or registered in the register.
+#include "historypage.h"
+#include "historycells.h"
+
+#include "core/numbers.h"
+#include "points/performancetext.h"
+#include "ui/captions.h"
+#include "ui/guardedwrite.h"
+#include "ui/messages.h"
+#include "ui/windowfit.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QGridLayout>
+
+namespace dovrin::utilities {
+
+using namespace historycells;
+
+void HistoryPage::buildImportPage(QWidget *page)
+{
+    auto *grid = new QGridLayout(page);
+    m_teamLabel = new QLabel(page);
+    m_teamLabel->setObjectName(u"lblHSpan"_qs);
+    ui::showsData(m_teamLabel);
+    m_athleteLabel = new QLabel(page);
+    m_athleteLabel->setObjectName(u"lblHAtleet"_qs);
+    m_teams = new ui::Grid(page);
+    m_teams->setObjectName(u"flxSpan"_qs);
+    m_teams->setCols(2);
+    m_teams->setColWidth(0, twips(1485) + 40);
+    m_teams->setColHidden(1, true);
+    m_meetAthletes = twipsGrid(page, "flxBAtleet", {1485, 1275, 285, 540, 615}, 20);
+    m_meetAthletes->setColHidden(kImportNumber, true);
+    m_meetAthletes->setMinimumWidth(fullWidth(m_meetAthletes));
+    m_meetItems = twipsGrid(page, "flxBItems", {1380, 1215, 255, 735, 975}, 30);
+    m_meetItems->setColWidth(0, 170);
+    m_meetItems->setColHidden(3, true);
+    m_meetItems->setColHidden(4, true);
+    grid->addWidget(m_teamLabel, 0, 0);
+    grid->addWidget(m_athleteLabel, 0, 1);
+    grid->addWidget(m_teams, 1, 0, 2, 1);
+    grid->addWidget(m_meetAthletes, 1, 1);
+    grid->addWidget(m_meetItems, 1, 2);
+    auto *buttons = buttonGrid(this, page,
+                               {{&m_link, "cmdKoppel", 0, 0, [this] { LinkToHistoryAthlete(); }},
+                                {&m_register, "cmdRegistreer", 0, 1, [this] { RegisterHistoryAthletes(); }},
+                                {&m_markFinals, "cmdMerk", 1, 0, [this] { markImportable(); }},
+                                {&m_unmark, "cmdOnMerk", 1, 1, [this] { clearImportMarks(); }},
+                                {&m_search, "cmdSoek", 2, 0, [this] { FindHistoryName(); }}});
+    grid->addLayout(buttons, 2, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+
+    connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (!m_filling)
+            ShowTeamAthletesForHistory(row);
+    });
+    connect(m_meetAthletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
+        if (!m_filling)
+            ShowMeetingAthleteResults(row);
+    });
+    ui::tickOnClick(m_meetAthletes, [this](int row, int) { toggle(m_meetAthletes, row, kImportMark); }, kImportMark);
+}
+
+void HistoryPage::retranslateImportPage()
+{
+    m_teams->setHeadings({t(u"Span", u"Team"), u"Nommer"_qs});
+    m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_meetAthletes->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), QString(), t(u"G-O", u"G-A"), u"Nommer"_qs});
+    m_meetAthletes->setAccessibleName(t(u"Atlete van die byeenkoms", u"Athletes of the meeting"));
+    m_meetItems->setHeadings({t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), QString(), u"Nommer"_qs, u"Prestasie"_qs});
+    m_meetItems->setAccessibleName(t(u"Uitslae van die byeenkoms", u"Results of the meeting"));
+    ui::setCaptions(language(), {
+        {m_link, u"&Koppel aan gemerkte atleet", u"&Link to marked athlete"},
+        {m_register, u"&Registreer as nuwe data", u"&Register as new data"},
+        {m_markFinals, u"&Merk almal met plek in 'n finaal", u"&Mark all with final placings"},
+        {m_unmark, u"&Verwyder merke", u"&Unmark"},
+        {m_search, u"&Soek naam", u"&Search"},
+    });
+}
+
+void HistoryPage::listImportAthletes(long long team)
+{
+    m_importTeam = team;
+    ++m_filling;
+    {
+        ui::Grid::Batch b1(m_meetAthletes);
+        m_meetAthletes->clearRows();
+        m_meetItems->clearRows();
+        try {
+            for (const MeetingAthlete &a : MeetingHistorySource(m_data.meeting()).athletes(team))
+                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)});
+        } catch (const db::Error &e) {
+            ui::showError(this, language(), e);
+        }
+    }
+    --m_filling;
+    m_athleteLabel->clear();
+}
+
+void HistoryPage::ShowTeamAthletesForHistory(int row)
+{
+    if (row < 1 || row >= m_teams->rows())
+        return;
+    m_teamLabel->setText(m_teams->textMatrix(row, 0));
+    listImportAthletes((long long)leadingNumber(m_teams->textMatrix(row, 1)));
+    if (m_meetAthletes->rows() > 1) {
+        ++m_filling;
+        m_meetAthletes->setCurrentDataRow(1);
+        --m_filling;
+        ShowMeetingAthleteResults(1);
+    }
+}
+
+void HistoryPage::ShowMeetingAthleteResults(int row)
+{
+    if (row < 1 || row >= m_meetAthletes->rows())
+        return;
+    m_athleteLabel->setText(m_meetAthletes->textMatrix(row, 0) + u", "_qs + m_meetAthletes->textMatrix(row, 1));
+    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    const EventTables &events = m_data.events();
+    ++m_filling;
+    ui::Grid::Batch batch(m_meetItems);
+    m_meetItems->clearRows();
+    try {
+        for (const MeetingResult &r : MeetingHistorySource(m_data.meeting()).results(m_importTeam, number)) {
+            const EventDefinition *d = events.definition(r.Tnom);
+            const QString name = events.eventText(r.Tnom, language() == Language::English).value_or(u"? "_qs + QString::number(r.Tnom));
+            const long long level = r.UVlak.toLongLong();
+            const int added = m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : 1), (level < 2 || level > 4) ? kX : QString(),
+                                                   QString::number(r.Tnom), points::plainNumberText(r.Pres)});
+            m_meetItems->setCellAlignment(added, 1, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+    --m_filling;
+}
+
+void HistoryPage::FindHistoryName()
+{
+    const int row = m_athletes->currentDataRow();
+    if (row < 1)
+        return;
+    const QString van = m_athletes->textMatrix(row, 0);
+    const QString naam = m_athletes->textMatrix(row, 1);
+    std::optional<std::pair<long long, MeetingAthlete>> found;
+    try {
+        found = MeetingHistorySource(m_data.meeting()).findAthlete(van, naam);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+        return;
+    }
+    if (!found)
+        return;
+    const long long team = found->first;
+    for (int r = 1; r < m_teams->rows(); ++r)
+        if ((long long)leadingNumber(m_teams->textMatrix(r, 1)) == team) {
+            m_teams->setCellBackground(r, 0, QColor(0, 0, 128));
+            m_teams->item(r - 1, 0)->setForeground(Qt::white);
+            m_teamLabel->setText(m_teams->textMatrix(r, 0));
+            break;
+        }
+    listImportAthletes(team);
+    int hit = -1;
+    for (int r = 1; r < m_meetAthletes->rows(); ++r)
+        if (m_meetAthletes->textMatrix(r, 0) == van && m_meetAthletes->textMatrix(r, 1) == naam)
+            hit = r;
+    if (hit < 1)
+        return;
+    m_meetAthletes->setTextMatrix(hit, kImportMark, kX);
+    ++m_filling;
+    m_meetAthletes->setCurrentDataRow(hit);
+    --m_filling;
+    m_meetAthletes->scrollToItem(m_meetAthletes->item(hit - 1, 0));
+    ShowMeetingAthleteResults(hit);
+}
+
+void HistoryPage::LinkToHistoryAthlete()
+{
+    const int row = m_meetAthletes->currentDataRow();
+    if (row < 1)
+        return;
+    std::vector<long long> marked;
+    for (int r = 1; r < m_athletes->rows(); ++r)
+        if (m_athletes->textMatrix(r, kAthleteMark) == kX)
+            marked.push_back(m_athletes->rowKey(r));
+    if (marked.size() != 1) {
+        ui::warn(this, language(),
+                 t(u"Merk een atleet op die bladsy \"Atlete\" met 'n \"x\" om die uitslae aan te koppel. Niks is gestoor nie.",
+                   u"Mark one athlete with an \"x\" on the page \"Athletes\" to link the results to. Nothing was stored."));
+        return;
+    }
+    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    size_t linked = 0;
+    const bool stored = ui::guardedWrite(this, language(), [&] {
+        MeetingHistorySource source(m_data.meeting());
+        const auto results = historyResultsFrom(source.results(m_importTeam, number), m_data.settings().Datum, m_data.settings().Opm,
+                                                source.teamAbbreviation(m_importTeam));
+        HistoryRegister(m_data.history()).addResults(marked.front(), results);
+        linked = results.size();
+    });
+    if (!stored)
+        return;
+    const int target = m_athletes->findRowByKey(marked.front());
+    const QString name = target > 0 ? m_athletes->textMatrix(target, 0) + u", "_qs + m_athletes->textMatrix(target, 1) : QString();
+    emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name),
+                 u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name)});
+    if (m_shown == marked.front() && !m_unsaved->isDirty())
+        ShowHistoryResults(m_athletes->findRowByKey(marked.front()));
+}
+
+void HistoryPage::RegisterHistoryAthletes()
+{
+    int registered = 0;
+    size_t stored = 0;
+    const auto done = [&] {
+        emit status({u"%1 atlete met %2 uitslae as nuwe data geregistreer."_qs.arg(registered).arg(stored),
+                     u"%1 athletes with %2 results registered as new data."_qs.arg(registered).arg(stored)});
+    };
+    try {
+        MeetingHistorySource source(m_data.meeting());
+        HistoryRegister reg(m_data.history());
+        const QString team = source.teamAbbreviation(m_importTeam);
+        const auto athletes = source.athletes(m_importTeam);
+        for (int r = 1; r < m_meetAthletes->rows(); ++r) {
+            if (m_meetAthletes->textMatrix(r, kImportMark) != kX)
+                continue;
+            const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber));
+            const auto a = std::find_if(athletes.begin(), athletes.end(), [&](const MeetingAthlete &x) { return x.Nommer == number; });
+            if (a == athletes.end())
+                continue; // gone from the meeting since it was listed
+            const QDate date = m_data.settings().Datum;
+            const auto results = historyResultsFrom(source.results(m_importTeam, number), date, m_data.settings().Opm, team);
+            const QString born = importedBirthDate(date, a->Oud);
+            const long long verw = reg.registerAthlete(a->Van, a->Naam, born, results, largestShownReference());
+            ++registered;
+            stored += results.size();
+            ++m_filling;
+            addAthleteRow({verw, a->Van.trimmed(), a->Naam.trimmed(), born});
+            --m_filling;
+        }
+    } catch (const db::Error &e) {
+        // Each athlete is stored on its own: those before the failure stay registered.
+        done();
+        ui::showError(this, language(), e);
+        return;
+    }
+    done();
+}
+
+void HistoryPage::markImportable()
+{
+    try {
+        MeetingHistorySource source(m_data.meeting());
+        ui::Grid::Batch batch(m_meetAthletes);
+        for (int r = 1; r < m_meetAthletes->rows(); ++r) {
+            const auto results = source.results(m_importTeam, (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber)));
+            const bool counts = std::any_of(results.begin(), results.end(), IsHistoryResult);
+            m_meetAthletes->setTextMatrix(r, kImportMark, counts ? kX : QString());
+        }
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+    }
+}
+
+void HistoryPage::clearImportMarks()
+{
+    ui::Grid::Batch batch(m_meetAthletes);
+    for (int r = 1; r < m_meetAthletes->rows(); ++r)
+        m_meetAthletes->setTextMatrix(r, kImportMark, QString());
+}
+
+} // namespace dovrin::utilities

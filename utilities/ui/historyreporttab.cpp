@@ -1,0 +1,281 @@
+// The Vertoon/Druk (Display) tab of the history page: the report of the marked athletes, its
+// fields, order and dates, and printing it.
+#include "historypage.h"
+#include "historycells.h"
+
+#include "core/numbers.h"
+#include "ui/captions.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+#include "utilities/domain/utilitydata.h"
+
+#include <QGridLayout>
+
+namespace dovrin::utilities {
+
+using namespace historycells;
+
+void HistoryPage::buildReportPage(QWidget *page)
+{
+    auto *grid = new QGridLayout(page);
+    m_lines = new ui::Grid(page);
+    m_lines->setObjectName(u"flxDruk"_qs);
+    m_lines->setCols(10);
+    const int widths[] = {110, 100, 170, 45, 80, 80, 80, 50, 120, 60};
+    for (int c = 0; c < 10; ++c) {
+        m_lines->setColWidth(c, widths[c]);
+        m_lines->setColumnEditable(c, true);
+    }
+    for (int c : {5, 6, 8})
+        m_lines->setColHidden(c, true);
+    grid->addWidget(m_lines, 0, 0, 6, 1);
+
+    m_fieldList = new ui::Grid(page);
+    m_fieldList->setObjectName(u"flxVeld"_qs);
+    m_fieldList->setCols(4);
+    m_fieldList->setColWidth(0, 110);
+    m_fieldList->setColWidth(1, 60);
+    m_fieldList->setColWidth(2, 60);
+    m_fieldList->setColumnEditable(1, true);
+    m_fieldList->setColumnEditable(2, true);
+    m_fieldList->setColHidden(3, true);
+    m_fieldList->setRows(11);
+    m_fieldList->setMinimumWidth(fullWidth(m_fieldList));
+    grid->addWidget(m_fieldList, 0, 1);
+
+    auto *buttons = buttonGrid(this, page,
+                               {{&m_read, "cmdDlees", 0, 0, [this] { BuildHistoryReport(); }},
+                                {&m_sortFields, "cmdSort", 0, 1, [this] { sortFields(); }},
+                                {&m_itemOrder, "cmdIItem", 1, 0, [this] { reportItemOrder(); }},
+                                {&m_dateOrder, "cmdIDatum", 1, 1, [this] { reportDateOrder(); }},
+                                {&m_removeAthlete, "cmdVSkraap", 2, 0, [this] { removeReportAthlete(); }},
+                                {&m_removeLine, "cmdVVerwyder", 2, 1, [this] { removeReportLine(); }},
+                                {&m_print, "cmdVVertoon", 3, 0, [this] { PrintAthleteHistory(); }}});
+    grid->addLayout(buttons, 1, 1);
+
+    m_allResults = new QCheckBox(page);
+    m_allResults->setObjectName(u"chkDatums"_qs);
+    m_allResults->setChecked(true);
+    m_pages = new QCheckBox(page);
+    m_pages->setObjectName(u"chkBladsye"_qs);
+    m_repeat = new QCheckBox(page);
+    m_repeat->setObjectName(u"chkHerhaal"_qs);
+    m_repeat->setChecked(true);
+    grid->addWidget(m_allResults, 2, 1);
+    m_dates = new QGroupBox(page);
+    m_dates->setObjectName(u"fraDatums"_qs);
+    auto *dl = new QGridLayout(m_dates);
+    m_beginCaption = new QLabel(m_dates);
+    m_endCaption = new QLabel(m_dates);
+    m_begin = new QLineEdit(m_dates);
+    m_begin->setObjectName(u"txtBegin"_qs);
+    m_end = new QLineEdit(m_dates);
+    m_end->setObjectName(u"txtEinde"_qs);
+    m_beginCaption->setBuddy(m_begin);
+    m_endCaption->setBuddy(m_end);
+    m_apply = new QPushButton(m_dates);
+    m_apply->setObjectName(u"cmdDatum"_qs);
+    dl->addWidget(m_beginCaption, 0, 0);
+    dl->addWidget(m_begin, 0, 1);
+    dl->addWidget(m_endCaption, 1, 0);
+    dl->addWidget(m_end, 1, 1);
+    dl->addWidget(m_apply, 2, 1);
+    m_dates->setVisible(false);
+    grid->addWidget(m_dates, 3, 1);
+    grid->addWidget(m_pages, 4, 1);
+    grid->addWidget(m_repeat, 5, 1);
+    grid->setColumnStretch(0, 1);
+    connect(m_apply, &QPushButton::clicked, this, [this] { applyDates(); });
+    connect(m_allResults, &QCheckBox::toggled, this, [this](bool on) { m_dates->setVisible(!on); });
+    connect(m_pages, &QCheckBox::toggled, this, [this](bool on) { separatePages(on); });
+    connect(m_repeat, &QCheckBox::toggled, this, [this](bool on) { repeatNames(on); });
+}
+
+void HistoryPage::retranslateReportPage()
+{
+    m_lines->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), t(u"Item", u"Event"), t(u"Plek", u"Place"),
+                          t(u"Prestasie", u"Performance"), u"GebDatum"_qs, u"ItmDatum"_qs, t(u"Tabel", u"Table"), u"Baan"_qs,
+                          t(u"Span", u"Team")});
+    m_lines->setAccessibleName(t(u"Verslag", u"Report"));
+    m_fieldList->setHeadings({t(u"Veld", u"Field"), t(u"Gebruik", u"Use"), t(u"Posisie", u"Position"), u"Orde"_qs});
+    m_fieldList->setAccessibleName(t(u"Velde", u"Fields"));
+    m_fieldList->setColumnCombo(1, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
+    {
+        // The choices follow the language; what the user set in the list stays.
+        if (!m_fieldList->textMatrix(1, 3).isEmpty())
+            readFields();
+        ++m_filling;
+        const QString yes = t(u"Ja", u"Yes"), no = t(u"Nee", u"No");
+        for (ReportField &f : m_fields)
+            f.use = (f.use == u"Nee"_qs || f.use == u"No"_qs) ? no : yes;
+        --m_filling;
+        showFields();
+    }
+    ui::setCaptions(language(), {
+        {m_read, u"&Lees", u"&Read"},
+        {m_sortFields, u"S&orteer Velde", u"S&ort fields"},
+        {m_itemOrder, u"I&tem orde", u"&Event order"},
+        {m_dateOrder, u"&Datum orde", u"&Date order"},
+        {m_removeAthlete, u"&Skraap Atleet", u"De&lete Athlete"},
+        {m_removeLine, u"Verwyder &Inskrywing", u"Re&move entry"},
+        {m_print, u"&Vertoon", u"Dis&play"},
+        {m_allResults, u"&Alle uitslae", u"&All results"},
+        {m_pages, u"Afsonderlike &bladsye", u"Separate pa&ges"},
+        {m_repeat, u"&Herhaal naam op elke lyn", u"Repeat &names"},
+        {m_beginCaption, u"Vanaf", u"From"},
+        {m_endCaption, u"Tot", u"To"},
+        {m_apply, u"&Pas toe", u"Appl&y"},
+    });
+}
+
+void HistoryPage::readReport()
+{
+    m_report.lines.clear();
+    for (int r = 1; r < m_lines->rows(); ++r) {
+        ReportLine line;
+        for (int c = 0; c < 10; ++c)
+            line[size_t(c)] = m_lines->textMatrix(r, c);
+        m_report.lines.push_back(line);
+    }
+}
+
+void HistoryPage::showReport()
+{
+    ui::Grid::Batch batch(m_lines);
+    m_lines->setRows(int(m_report.lines.size()) + 1);
+    for (int r = 1; r < m_lines->rows(); ++r) {
+        for (int c = 0; c < 10; ++c)
+            m_lines->setTextMatrix(r, c, m_report.lines[size_t(r - 1)][size_t(c)]);
+        m_lines->setCellAlignment(r, 4, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void HistoryPage::readFields()
+{
+    for (int r = 1; r <= 10; ++r) {
+        ReportField &f = m_fields[size_t(r - 1)];
+        f.use = m_fieldList->textMatrix(r, 1);
+        f.position = int(leadingNumber(m_fieldList->textMatrix(r, 2)));
+        f.visible = !m_fieldList->isRowHiddenAt(r);
+    }
+}
+
+void HistoryPage::showFields()
+{
+    ui::Grid::Batch batch(m_fieldList);
+    for (int r = 1; r <= 10; ++r) {
+        const ReportField &f = m_fields[size_t(r - 1)];
+        m_fieldList->setTextMatrix(r, 0, reportFieldName(f.k, language()));
+        m_fieldList->setTextMatrix(r, 1, f.use);
+        m_fieldList->setTextMatrix(r, 2, QString::number(f.position));
+        m_fieldList->setTextMatrix(r, 3, QString::number(f.k));
+        m_fieldList->setCellAlignment(r, 2, Qt::AlignCenter);
+        m_fieldList->setRowHiddenAt(r, !f.visible);
+    }
+}
+
+template <typename F> void HistoryPage::onLines(F &&work)
+{
+    readReport();
+    work();
+    showReport();
+}
+
+void HistoryPage::BuildHistoryReport()
+{
+    // Listing each marked athlete replaces the results in view: their edits are saved or dropped first.
+    if (!m_unsaved->resolve())
+        return;
+    std::vector<ReportAthlete> athletes;
+    int last = -1;
+    for (int r = 1; r < m_athletes->rows(); ++r) {
+        if (m_athletes->textMatrix(r, kAthleteMark) != kX)
+            continue;
+        ShowHistoryResults(r);
+        ReportAthlete a{m_athletes->textMatrix(r, 0), m_athletes->textMatrix(r, 1), m_athletes->textMatrix(r, 2), {}};
+        for (int i = 1; i < m_items->rows(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < m_items->cols(); ++c)
+                cells << m_items->textMatrix(i, c);
+            a.results.push_back(cells);
+        }
+        athletes.push_back(a);
+        last = r;
+    }
+    if (last > 0) {
+        ++m_filling;
+        m_athletes->setCurrentDataRow(last);
+        --m_filling;
+    }
+    QString begin, end;
+    m_report.BuildHistoryReport(athletes, QDate::currentDate(), &begin, &end);
+    if (!m_report.repeatNames()) {
+        m_report.setRepeatNames(true);
+        m_report.setRepeatNames(false);
+    }
+    m_begin->setText(begin);
+    m_end->setText(end);
+    showReport();
+    m_tabs->setCurrentIndex(2);
+}
+
+void HistoryPage::showAllFields()
+{
+    for (int r = 1; r <= 10; ++r)
+        m_fieldList->setRowHiddenAt(r, false);
+}
+
+void HistoryPage::sortFields()
+{
+    readFields();
+    sortReportFields(m_fields, language());
+    showFields();
+}
+
+void HistoryPage::reportItemOrder() { onLines([this] { m_report.itemOrder(); }); }
+void HistoryPage::reportDateOrder() { onLines([this] { m_report.dateOrder(); }); }
+void HistoryPage::applyDates() { onLines([this] { m_report.applyDates(m_begin->text(), m_end->text()); }); }
+
+void HistoryPage::removeReportAthlete()
+{
+    const int row = m_lines->currentDataRow();
+    if (row >= 1)
+        onLines([&] { m_report.removeAthlete(row - 1); });
+}
+
+void HistoryPage::removeReportLine()
+{
+    const int row = m_lines->currentDataRow();
+    if (row >= 1)
+        onLines([&] { m_report.removeLine(row - 1); });
+}
+
+void HistoryPage::separatePages(bool on)
+{
+    for (int r = 1; r <= 3; ++r)
+        m_fieldList->setRowHiddenAt(r, on);
+}
+
+void HistoryPage::repeatNames(bool on)
+{
+    onLines([&] { m_report.setRepeatNames(on); });
+}
+
+void HistoryPage::PrintAthleteHistory()
+{
+    ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
+    if (!preview)
+        return;
+    readReport();
+    readFields();
+    if (!utilities::PrintAthleteHistory(preview->printControl(), m_report.lines, m_fields, m_pages->isChecked(), language(),
+                                        m_data.programFolder(), QDateTime::currentDateTime())) {
+        ui::warn(this, language(),
+                 t(u"Geen veld is gekies om te druk nie: stel \"Gebruik\" op \"Ja\" en druk \"Sorteer Velde\".",
+                   u"No field is chosen to print: set \"Use\" to \"Yes\" and press \"Sort fields\"."));
+        return;
+    }
+    preview->showPreview();
+}
+
+} // namespace dovrin::utilities
