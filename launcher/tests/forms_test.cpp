@@ -110,6 +110,15 @@ protected:
         nameBox()->setText(name);
     }
     void click(const QString &button) { QTest::mouseClick(child<QPushButton>(form.get(), button), Qt::LeftButton); }
+    /// Clicks `button`, answering its one message with `answer`, and checks the message's text and title.
+    void clickAndExpect(const QString &button, const QString &text, const QString &title,
+                        std::deque<QMessageBox::StandardButton> answer = {})
+    {
+        MessageAnswers answers(std::move(answer));
+        click(button);
+        EXPECT_EQ(answers.texts, QStringList{text});
+        EXPECT_EQ(answers.titles, QStringList{title});
+    }
     QString meetingFileElsewhere(const QString &name, int variant)
     {
         const QString path = other() + name;
@@ -514,12 +523,7 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     open();
     form->openDataSetFrame();
     choose(other(), u"Kopie"_qs);
-    {
-        MessageAnswers answers;
-        click(u"cmdARug"_qs);
-        EXPECT_EQ(answers.texts, QStringList{u"Rugsteun was suksesvol."_qs});
-        EXPECT_EQ(answers.titles, QStringList{u"Suksesvol"_qs});
-    }
+    clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol."_qs, u"Suksesvol"_qs);
     const QString copy = other() + u"Kopie.mdb"_qs;
     EXPECT_EQ(dumpAllCarried(copy), dumpAllCarried(home.file(u"Kvd00.mdb"_qs)));
     EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
@@ -529,12 +533,8 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     const QByteArray changed = fileBytes(copy);
     form->openDataSetFrame();
     choose(other(), u"Kopie.mdb"_qs);
-    {
-        MessageAnswers answers({QMessageBox::No});
-        click(u"cmdARug"_qs);
-        EXPECT_EQ(answers.texts, QStringList{u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs});
-        EXPECT_EQ(answers.titles, QStringList{u"Bestaande data"_qs});
-    }
+    clickAndExpect(u"cmdARug"_qs, u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs, u"Bestaande data"_qs,
+                   {QMessageBox::No});
     EXPECT_EQ(fileBytes(copy), changed);
     EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
 
@@ -556,12 +556,7 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     form->switchLanguageAndActivate();
     form->openDataSetFrame();
     choose(other(), u"Kopie.mdb"_qs);
-    {
-        MessageAnswers answers;
-        click(u"cmdATerug"_qs);
-        EXPECT_EQ(answers.texts, QStringList{u"Restore completed."_qs});
-        EXPECT_EQ(answers.titles, QStringList{u"Restore"_qs});
-    }
+    clickAndExpect(u"cmdATerug"_qs, u"Restore completed."_qs, u"Restore"_qs);
     EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), dumpAllCarried(copy));
     EXPECT_EQ(pointer(home), QStringList{u"Kvd00.mdb|"_qs + home.path()});
     EXPECT_EQ(text(form.get(), u"lblInfo(0)"_qs), u"Current acctive data: "_qs);

@@ -10,6 +10,7 @@
 #include "domain/restore.h"
 #include "look.h"
 #include "pictures.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QCoreApplication>
@@ -38,9 +39,7 @@ QLabel *staticText(QWidget *parent, const QRect &geometry, const QColor &colour,
 
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
+    auto *b = placed<QPushButton>(parent, QLatin1String(name), geometry);
     b->setFont(font);
     return b;
 }
@@ -56,27 +55,17 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     const QFont bold = face(Face::SansSerif, 9.75, true);
     const QFont large = face(Face::SansSerif, 11, true);
 
-    m_drive = new DriveList(this);
-    m_drive->setObjectName(u"drvRug"_qs);
-    m_drive->setGeometry(twips(150, 240, 2985, 360));
-    m_folders = new FolderList(this);
-    m_folders->setObjectName(u"dirRug"_qs);
-    m_folders->setGeometry(twips(165, 720, 2925, 5265));
-    m_files = new FileList(this);
-    m_files->setObjectName(u"filRug"_qs);
-    m_files->setGeometry(twips(3600, 240, 2865, 5745));
+    m_drive = placed<DriveList>(this, u"drvRug"_qs, twips(150, 240, 2985, 360));
+    m_folders = placed<FolderList>(this, u"dirRug"_qs, twips(165, 720, 2925, 5265));
+    m_files = placed<FileList>(this, u"filRug"_qs, twips(3600, 240, 2865, 5745));
 
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(u"txtFile"_qs);
-    m_name->setGeometry(twips(6960, 240, 8505, 330));
+    m_name = placed<QLineEdit>(this, u"txtFile"_qs, twips(6960, 240, 8505, 330));
     m_name->setFont(bold);
     m_name->installEventFilter(this);
     m_nameLabel = staticText(this, twips(6840, 600, 8655, 375), kBlue, bold);
     m_nameLabel->setBuddy(m_name);
 
-    m_switchFrame = new QGroupBox(this);
-    m_switchFrame->setObjectName(u"Frame2"_qs);
-    m_switchFrame->setGeometry(twips(6960, 1080, 8460, 1935));
+    m_switchFrame = placed<QGroupBox>(this, u"Frame2"_qs, twips(6960, 1080, 8460, 1935));
     m_switchFrame->setFont(large);
     m_switchFrame->setStyleSheet(u"QGroupBox#Frame2 { color: red; }"_qs);
     m_activate = button(m_switchFrame, "cmdVoort", twips(360, 360, 2000, 500), bold);
@@ -85,21 +74,15 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     m_baseNote = staticText(m_switchFrame, twips(2880, 960, 2505, 735), Qt::black, large);
     m_noBackupNote = staticText(m_switchFrame, twips(5640, 360, 2700, 1500), kRed, large);
 
-    m_normal = new QGroupBox(this);
-    m_normal->setObjectName(u"fraNormaal"_qs);
-    m_normal->setGeometry(twips(6960, 3120, 5535, 1815));
+    m_normal = placed<QGroupBox>(this, u"fraNormaal"_qs, twips(6960, 3120, 5535, 1815));
     m_normal->setFont(large);
     m_backup = button(m_normal, "cmdARug", twips(120, 360, 2000, 500), bold);
     m_restore = button(m_normal, "cmdATerug", twips(3000, 360, 2000, 500), bold);
     m_backupNote = staticText(m_normal, twips(240, 960, 2355, 735), Qt::black, large);
     m_restoreNote = staticText(m_normal, twips(2640, 960, 2800, 735), kRed, large);
 
-    m_tables = new QProgressBar(this);
-    m_tables->setObjectName(u"PbarUpg1"_qs);
-    m_tables->setGeometry(twips(6960, 5040, 5295, 255));
-    m_rows = new QProgressBar(this);
-    m_rows->setObjectName(u"PbarUpg2"_qs);
-    m_rows->setGeometry(twips(6960, 5400, 5295, 255));
+    m_tables = placed<QProgressBar>(this, u"PbarUpg1"_qs, twips(6960, 5040, 5295, 255));
+    m_rows = placed<QProgressBar>(this, u"PbarUpg2"_qs, twips(6960, 5400, 5295, 255));
     for (QProgressBar *bar : {m_tables, m_rows}) {
         bar->setTextVisible(false);
         bar->hide();
@@ -161,29 +144,35 @@ void DataSetFrame::setLanguage(Language language)
 
 void DataSetFrame::retranslate()
 {
-    m_nameLabel->setText(t(u"Naam van die rugsteun wat die byeenkoms identifiseer moet hier wys of getik word.",
-                           u"Name of the backup to identify the meeting must be typed here."));
-    m_switchFrame->setTitle(t(u" Slegs Netwerk of gedeelde data gebruik", u" Only Network or shared data use"));
-    m_activate->setText(t(u"&Aktiveer", u"&Activate"));
-    m_base->setText(t(u"&Basis data", u"&Baes data"));
-    m_activateNote->setText(t(u"Begin tydelike gebruik van data", u"Start using shared data"));
-    m_baseNote->setText(t(u"Eindig en keer terug na hoof data", u"Return to normal data useage"));
-    m_noBackupNote->setText(t(u"Geen rugsteun kan gemaak word as u nie in die basis data werk nie!!",
-                              u"No backup can be made if you are not working in the base area!"));
-    m_normal->setTitle(t(u" Normale gebruik", u" Normal use"));
-    m_backup->setText(t(u"&Rugsteun", u"Bac&kup"));
-    m_restore->setText(t(u"&Terugplaas", u"&Restore"));
-    m_backupNote->setText(t(u"Maak 'n kopie van die data", u"Make a copy of the current data"));
-    m_restoreNote->setText(t(u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"));
-    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
-    m_currentLabel->setText(t(u"Huidige data:", u"Currwnt data:"));
-    m_useNote->setText(t(u"Gebruik hierdie inligting om 'n bestaande rugsteun te kies of om die naam van 'n nuwe "
-                         u"rugsteun saam te stel",
-                         u"Use this information to identify the current information"));
-    m_temporaryNote->setText(t(u"U werk tans in die tydelike area ('n rugsteun is aktief). Onthou om terug te keer na die "
-                               u"hoof data",
-                               u"You are woring in a temporarry area (a backup is active). Remember to return to the "
-                               u"base data."));
+    dovrin::ui::setCaptions(
+        m_language,
+        {
+            {m_nameLabel, u"Naam van die rugsteun wat die byeenkoms identifiseer moet hier wys of getik word.",
+             u"Name of the backup to identify the meeting must be typed here."},
+            {m_switchFrame, u" Slegs Netwerk of gedeelde data gebruik", u" Only Network or shared data use"},
+            {m_activate, u"&Aktiveer", u"&Activate"},
+            {m_base, u"&Basis data", u"&Baes data"},
+            {m_activateNote, u"Begin tydelike gebruik van data", u"Start using shared data"},
+            {m_baseNote, u"Eindig en keer terug na hoof data", u"Return to normal data useage"},
+            {m_noBackupNote, u"Geen rugsteun kan gemaak word as u nie in die basis data werk nie!!",
+             u"No backup can be made if you are not working in the base area!"},
+            {m_normal, u" Normale gebruik", u" Normal use"},
+            {m_backup, u"&Rugsteun", u"Bac&kup"},
+            {m_restore, u"&Terugplaas", u"&Restore"},
+            {m_backupNote, u"Maak 'n kopie van die data", u"Make a copy of the current data"},
+            {m_restoreNote, u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"},
+            {m_cancel, u"&Kanseleer", u"&Cancel"},
+            {m_currentLabel, u"Huidige data:", u"Currwnt data:"},
+            {m_useNote,
+             u"Gebruik hierdie inligting om 'n bestaande rugsteun te kies of om die naam van 'n nuwe "
+             u"rugsteun saam te stel",
+             u"Use this information to identify the current information"},
+            {m_temporaryNote,
+             u"U werk tans in die tydelike area ('n rugsteun is aktief). Onthou om terug te keer na die "
+             u"hoof data",
+             u"You are woring in a temporarry area (a backup is active). Remember to return to the "
+             u"base data."},
+        });
     m_drive->setAccessibleName(t(u"Dryf", u"Drive"));
     m_folders->setAccessibleName(t(u"Gidse", u"Folders"));
     m_files->setAccessibleName(t(u"Lêers", u"Files"));
@@ -362,6 +351,13 @@ void DataSetFrame::offerConversion(const QString &source, int state, bool forRes
 
 bool DataSetFrame::nameAccepted(const QString &folder, const QString &name, bool forRestore)
 {
+    // A refused file is named for what was asked of it: the restore or the activation.
+    struct Refusal {
+        const char16_t *restoreAf, *restoreEn, *activateAf, *activateEn;
+    };
+    const auto refused = [&](const Refusal &r) {
+        return forRestore ? t(r.restoreAf, r.restoreEn) : t(r.activateAf, r.activateEn);
+    };
     QString text;
     switch (checkDataSetName(m_programFolder, folder, name)) {
     case NameRefusal::None: return true;
@@ -370,16 +366,16 @@ bool DataSetFrame::nameAccepted(const QString &folder, const QString &name, bool
                  u"Type the name of a file in the chosen folder, without folders in it.");
         break;
     case NameRefusal::BaseFile:
-        text = forRestore ? t(u"Die basis data kan nie op homself teruggeplaas word nie. Kies 'n rugsteun.",
-                              u"The base data cannot be restored onto itself. Choose a backup.")
-                          : t(u"Die basis data kan nie as rugsteun geaktiveer word nie. Kies 'n rugsteun.",
-                              u"The base data cannot be activated as a backup. Choose a backup.");
+        text = refused({u"Die basis data kan nie op homself teruggeplaas word nie. Kies 'n rugsteun.",
+                        u"The base data cannot be restored onto itself. Choose a backup.",
+                        u"Die basis data kan nie as rugsteun geaktiveer word nie. Kies 'n rugsteun.",
+                        u"The base data cannot be activated as a backup. Choose a backup."});
         break;
     case NameRefusal::SuiteFile:
-        text = forRestore ? t(u"Een van die program se eie lêers kan nie teruggeplaas word nie. Kies 'n rugsteun.",
-                              u"One of the program's own files cannot be restored. Choose a backup.")
-                          : t(u"Een van die program se eie lêers kan nie geaktiveer word nie. Kies 'n rugsteun.",
-                              u"One of the program's own files cannot be activated. Choose a backup.");
+        text = refused({u"Een van die program se eie lêers kan nie teruggeplaas word nie. Kies 'n rugsteun.",
+                        u"One of the program's own files cannot be restored. Choose a backup.",
+                        u"Een van die program se eie lêers kan nie geaktiveer word nie. Kies 'n rugsteun.",
+                        u"One of the program's own files cannot be activated. Choose a backup."});
         break;
     }
     dovrin::ui::warn(this, m_language, text + u"\n"_qs + QDir::toNativeSeparators(joinPath(folder, name.trimmed())));

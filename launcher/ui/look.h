@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QStringList>
+#include <QWidget>
 
 class QWidget;
 
@@ -24,5 +25,14 @@ inline const QColor kDarkBlue(0, 0, 192);
 /// Sets the colour a label or frame writes its text in.
 void setTextColour(QWidget *widget, const QColor &colour);
 QColor textColour(const QWidget *widget);
+
+/// A control of the forms, named as the forms name it and placed where the form was drawn.
+template <typename W> W *placed(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
 
 } // namespace dovrin::launcher::ui

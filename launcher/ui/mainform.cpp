@@ -86,9 +86,7 @@ QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QF
 
 QPushButton *pushButton(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
+    auto *b = placed<QPushButton>(parent, name, geometry);
     b->setFont(font);
     return b;
 }
@@ -135,9 +133,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_main->setAutoFillBackground(true);
     m_main->setGeometry(kBody);
 
-    m_modules = new QWidget(m_main);
-    m_modules->setObjectName(u"fraIns1"_qs);
-    m_modules->setGeometry(16, 16, 460, 320);
+    m_modules = placed<QWidget>(m_main, u"fraIns1"_qs, QRect(16, 16, 460, 320));
     for (int i = 1; i <= 7; ++i) {
         const int column = i <= 4 ? 0 : 1, row = i <= 4 ? i - 1 : i - 5;
         m_moduleButtons[size_t(i)] = pushButton(m_modules, u"cmdTaal(%1)"_qs.arg(i),
@@ -153,9 +149,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     connect(m_languageButton, &QPushButton::clicked, this, &MainForm::switchLanguageAndActivate);
     connect(m_activateButton, &QPushButton::clicked, this, &MainForm::openDataSetFrame);
 
-    m_sports = new QWidget(m_main);
-    m_sports->setObjectName(u"fraIns2"_qs);
-    m_sports->setGeometry(m_modules->geometry());
+    m_sports = placed<QWidget>(m_main, u"fraIns2"_qs, m_modules->geometry());
     for (int i = 0; i < kSportButtons; ++i) {
         m_sportButtons[size_t(i)] =
             pushButton(m_sports, u"cmdASport(%1)"_qs.arg(i), QRect((i / 6) * 235, (i % 6) * 54, 215, 44), buttonFont);
@@ -163,9 +157,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     }
     m_sports->hide();
 
-    m_summaryFrame = new QGroupBox(m_main);
-    m_summaryFrame->setObjectName(u"Frame1"_qs);
-    m_summaryFrame->setGeometry(500, 16, 524, 204);
+    m_summaryFrame = placed<QGroupBox>(m_main, u"Frame1"_qs, QRect(500, 16, 524, 204));
     m_info[0] = label(m_summaryFrame, "lblInfo(0)", QRect(12, 14, 500, 24), bold);
     m_info[4] = label(m_summaryFrame, "lblInfo(4)", QRect(12, 40, 500, 22), face(Face::SansSerif, 9));
     m_dateCaption = label(m_summaryFrame, "Label3", QRect(12, 72, 110, 22), bold);

@@ -4,6 +4,7 @@
 #include "look.h"
 #include "pictures.h"
 #include "ui/bilingualform.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -55,9 +56,7 @@ OwnDataFrame::OwnDataFrame(const QString &programFolder, Language language, QWid
         box->setGeometry(300, y, px(place.width) + 40, 26);
         m_boxes[size_t(place.box)] = box;
         if (place.label >= 0) {
-            auto *label = new QLabel(this);
-            label->setObjectName(u"lblEie(%1)"_qs.arg(place.label));
-            label->setGeometry(100, y + 3, 190, 22);
+            auto *label = placed<QLabel>(this, u"lblEie(%1)"_qs.arg(place.label), QRect(100, y + 3, 190, 22));
             label->setBuddy(box);
             m_labels[size_t(place.label)] = label;
         }
@@ -66,12 +65,8 @@ OwnDataFrame::OwnDataFrame(const QString &programFolder, Language language, QWid
         previous = box;
         y += 32;
     }
-    m_save = new QPushButton(this);
-    m_save->setObjectName(u"cmdStoor"_qs);
-    m_save->setGeometry(300, y + 16, 130, 36);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(u"cmdKanseleer"_qs);
-    m_cancel->setGeometry(450, y + 16, 130, 36);
+    m_save = placed<QPushButton>(this, u"cmdStoor"_qs, QRect(300, y + 16, 130, 36));
+    m_cancel = placed<QPushButton>(this, u"cmdKanseleer"_qs, QRect(450, y + 16, 130, 36));
     setTabOrder(previous, m_save);
     setTabOrder(m_save, m_cancel);
     connect(m_save, &QPushButton::clicked, this, &OwnDataFrame::save);
@@ -99,10 +94,11 @@ void OwnDataFrame::retranslate()
         m_labels[i]->setText(t(labels[i].first, labels[i].second));
     m_boxes[1]->setAccessibleName(t(u"Adres, tweede reël", u"Address, second line"));
     m_boxes[2]->setAccessibleName(t(u"Adres, derde reël", u"Address, third line"));
-    m_save->setText(t(u"&Stoor", u"&Save"));
-    m_save->setToolTip(u"Save all modifications"_qs);
-    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
-    m_cancel->setToolTip(u"Cancel without saving the changes"_qs);
+    // The tips read in English in both languages.
+    dovrin::ui::setCaptions(m_language, {
+                                            {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
+                                            {m_cancel, u"&Kanseleer", u"&Cancel", u"Cancel without saving the changes"},
+                                        });
 }
 
 bool OwnDataFrame::load(const QString &ownerName)

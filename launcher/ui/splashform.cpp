@@ -24,28 +24,20 @@ SplashForm::SplashForm(const QString &programFolder, Language language, const QS
     setWindowTitle(u"Dovrin Sport"_qs);
     setFixedSize(px(8370), px(5760));
 
-    m_heading = new QLabel(this);
-    m_heading->setObjectName(u"lblHoof"_qs);
-    m_heading->setGeometry(0, 14, width(), 56);
+    m_heading = placed<QLabel>(this, u"lblHoof"_qs, QRect(0, 14, width(), 56));
     m_heading->setFont(face(Face::Verdana, 26.25, true));
     m_heading->setAlignment(Qt::AlignCenter);
     setTextColour(m_heading, kDarkBlue);
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(u"Image1"_qs);
-    picture->setGeometry(width() - px(2340) - 40, 80, px(2340), px(1500));
+    auto *picture = placed<QLabel>(this, u"Image1"_qs, QRect(width() - px(2340) - 40, 80, px(2340), px(1500)));
     picture->setPixmap(QPixmap::fromImage(drawPicture(Picture::Stopwatch, picture->size())));
     auto *track = new QLabel(this);
     track->setGeometry(40, 80, px(2340), px(1500));
     track->setPixmap(QPixmap::fromImage(drawPicture(Picture::Track, track->size())));
 
     const QFont line = face(Face::Calibri, 14.25, true, true);
-    m_edition = new QLabel(this);
-    m_edition->setObjectName(u"Label1"_qs);
-    m_edition->setGeometry(10, 192, width() - 20, 60);
-    m_version = new QLabel(this);
-    m_version->setObjectName(u"lblBegin"_qs);
-    m_version->setGeometry(10, 258, width() - 20, 30);
+    m_edition = placed<QLabel>(this, u"Label1"_qs, QRect(10, 192, width() - 20, 60));
+    m_version = placed<QLabel>(this, u"lblBegin"_qs, QRect(10, 258, width() - 20, 30));
     for (QLabel *l : {m_edition, m_version}) {
         l->setFont(line);
         l->setAlignment(Qt::AlignCenter);
@@ -55,9 +47,7 @@ SplashForm::SplashForm(const QString &programFolder, Language language, const QS
 
     const QFont buttonFont = face(Face::Calibri, 14.25, true);
     auto makeButton = [&](const char16_t *name, int left) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QString::fromUtf16(name));
-        b->setGeometry(left, height() - 64, 160, 44);
+        auto *b = placed<QPushButton>(this, QString::fromUtf16(name), QRect(left, height() - 64, 160, 44));
         b->setFont(buttonFont);
         b->setStyleSheet(u"QPushButton { background-color: rgb(192, 255, 255); border: 1px solid gray; border-radius: 3px; }"
                          u"QPushButton:disabled { color: gray; }"

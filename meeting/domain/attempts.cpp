@@ -127,6 +127,16 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
     return std::nullopt;
 }
 
+docs::Table attemptsTable(const QString &format, const QString &headings, const std::vector<QStringList> &rows)
+{
+    docs::Table table(docs::Table::parseFormat(format));
+    table.addRow(headings.split(u'|'));
+    table.setHeaderRows(1);
+    for (const QStringList &row : rows)
+        table.addRow(row);
+    return table;
+}
+
 void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
                           const QString &programFolder, Language l)
 {
@@ -140,16 +150,11 @@ void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList
     vsp.text(u"\n"_qs);
     vsp.text(tr(l, u"Volle uitslag vir item: ", u"Full results for event: ") + itemHeading + u"\n"_qs);
     vsp.text(u"\n"_qs);
-    docs::Table table(docs::Table::parseFormat(
-        u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.5cm|^1.5cm|^1.5cm|>1.5cm"_qs));
-    table.addRow((l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|ASA|IAAF|  BP"_qs
-                                         : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|ASA|IAAF|  BP"_qs)
-                     .split(u'|'));
-    table.setHeaderRows(1);
-    // Cell by cell: a "|" or ";" in a remark prints as typed.
-    for (const QStringList &row : rows)
-        table.addRow(row);
-    vsp.addTable(table);
+    vsp.addTable(attemptsTable(
+        u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.5cm|^1.5cm|^1.5cm|>1.5cm"_qs,
+        l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|ASA|IAAF|  BP"_qs
+                               : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|ASA|IAAF|  BP"_qs,
+        rows));
     vsp.text(u"\n"_qs);
     vsp.endDocument();
 }

@@ -2,6 +2,8 @@
 
 #include "capture.h"
 
+#include "docs/table.h"
+
 #include <optional>
 
 namespace dovrin::docs {
@@ -68,6 +70,10 @@ private:
     int m_item = 0;
     int m_level = 0;
 };
+
+/// A paper's table of athletes with their attempts: `headings` ("|"-separated) as its heading row, then
+/// `rows` cell by cell, so a "|" or ";" in a remark prints as typed.
+docs::Table attemptsTable(const QString &format, const QString &headings, const std::vector<QStringList> &rows);
 
 /// The full field result in the print control (landscape, not saved as a file).
 void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,

@@ -16,6 +16,25 @@ QString signedNumber(int n)
     return n < 0 ? QString::number(n) : u' ' + QString::number(n);
 }
 
+bool heatShown(const CaptureSession &session) { return session.HeatCount > 1 && session.CurrentHeat > 0; }
+
+// "Lopie 2 van 3": the heat whose results the paper shows.
+QString heatLine(const CaptureSession &session, Language l)
+{
+    return tr(l, u"Lopie ", u"Heat ") + QString::number(session.CurrentHeat) + tr(l, u" van ", u" of ") +
+           signedNumber(session.HeatCount) + u'\n';
+}
+
+// The wind typed for the item, where one was, then a blank line.
+void printWindLine(docs::PrintControl &vsp, const CaptureSession &session)
+{
+    if (leadingNumber(session.windBox) != 0) {
+        vsp.text(u"\n"_qs);
+        vsp.text(u"Wind: "_qs + session.windBox + u'\n');
+    }
+    vsp.text(u"\n"_qs);
+}
+
 struct ColumnSpec {
     const char16_t *format;
     const char16_t *af;
@@ -57,16 +76,11 @@ void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const 
         }
         vsp.text(line + u'\n');
     }
-    if (session.HeatCount > 1 && session.CurrentHeat > 0) {
+    if (heatShown(session)) {
         vsp.text(u"\n"_qs);
-        vsp.text(tr(l, u"Lopie ", u"Heat ") + QString::number(session.CurrentHeat) + tr(l, u" van ", u" of ") +
-                 signedNumber(session.HeatCount) + u'\n');
+        vsp.text(heatLine(session, l));
     }
-    if (leadingNumber(session.windBox) != 0) {
-        vsp.text(u"\n"_qs);
-        vsp.text(u"Wind: "_qs + session.windBox + u'\n');
-    }
-    vsp.text(u"\n"_qs);
+    printWindLine(vsp, session);
 }
 
 struct FormColumn {
@@ -272,14 +286,10 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
         vsp.text(u"\n"_qs);
         vsp.text(tr(l, u"Volle uitslag.\n", u"Detail results.\n"));
         vsp.text(u"\n"_qs);
-        docs::Table d(docs::Table::parseFormat(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs));
-        d.addRow((l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
-                                         : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs)
-                     .split(u'|'));
-        d.setHeaderRows(1);
-        for (const QStringList &row : detail)
-            d.addRow(row);
-        vsp.addTable(d);
+        vsp.addTable(attemptsTable(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs,
+                                   l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
+                                                          : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs,
+                                   detail));
         vsp.text(u"\n"_qs);
         vsp.text(u"\n"_qs);
     }
@@ -341,14 +351,9 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
     }
 
     vsp.setPosition({1200, 5600});
-    if (session.HeatCount > 1 && session.CurrentHeat > 0)
-        vsp.text(tr(l, u"Lopie ", u"Heat ") + QString::number(session.CurrentHeat) + tr(l, u" van ", u" of ") +
-                 signedNumber(session.HeatCount) + u'\n');
-    if (leadingNumber(session.windBox) != 0) {
-        vsp.text(u"\n"_qs);
-        vsp.text(u"Wind: "_qs + session.windBox + u'\n');
-    }
-    vsp.text(u"\n"_qs);
+    if (heatShown(session))
+        vsp.text(heatLine(session, l));
+    printWindLine(vsp, session);
 
     docs::Table table;
     table.setColumnCount(kFormColumns);

@@ -1,5 +1,6 @@
 #include "attemptspanel.h"
 
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
@@ -97,18 +98,14 @@ bool AttemptsPanel::printAll() const { return m_all->isChecked(); }
 void AttemptsPanel::retranslate(Language l)
 {
     m_language = l;
-    const auto t = [l](const char16_t *af, const char16_t *en) {
-        return QString::fromUtf16(l == Language::English ? en : af);
-    };
     m_grid->setHeadings(FieldAttempts::headings(l));
-    m_save->setText(t(u"Stoo&r", u"Sa&ve"));
-    m_save->setToolTip(t(u"Stoor die data", u"Save detail results"));
-    m_print->setText(t(u"V&ertoon", u"Displa&y"));
-    m_print->setToolTip(t(u"Vertoon vir druk", u"Display for printing"));
-    m_all->setText(t(u"Alle", u"All"));
-    m_single->setText(t(u"Enkel", u"Single"));
-    m_cancel->setText(t(u"K&anseleer", u"Ca&ncel"));
-    m_cancel->setToolTip(t(u"Sluit hierdie inligting", u"Cancel without saving"));
+    ui::setCaptions(l, {
+                           {m_save, u"Stoo&r", u"Sa&ve", u"Stoor die data", u"Save detail results"},
+                           {m_print, u"V&ertoon", u"Displa&y", u"Vertoon vir druk", u"Display for printing"},
+                           {m_all, u"Alle", u"All"},
+                           {m_single, u"Enkel", u"Single"},
+                           {m_cancel, u"K&anseleer", u"Ca&ncel", u"Sluit hierdie inligting", u"Cancel without saving"},
+                       });
 }
 
 void AttemptsPanel::show()

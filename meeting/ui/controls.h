@@ -2,7 +2,9 @@
 
 #include "ui/grid.h"
 
+#include <QColor>
 #include <QString>
+#include <QTableWidgetItem>
 #include <QWidget>
 
 namespace dovrin::meeting {
@@ -21,6 +23,23 @@ inline ui::Grid *namedGrid(QWidget *parent, const QString &name, int cols)
     auto *g = named<ui::Grid>(parent, name);
     g->setCols(cols);
     return g;
+}
+
+/// A grid of the pages whose rows are picked whole.
+inline ui::Grid *rowGrid(QWidget *parent, const QString &name, int cols)
+{
+    auto *g = namedGrid(parent, name, cols);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return g;
+}
+
+/// Marks a cell with a colour; an invalid colour takes the mark away.
+inline void markCell(ui::Grid *g, int row, int col, const QColor &colour)
+{
+    if (colour.isValid())
+        g->setCellBackground(row, col, colour);
+    else if (QTableWidgetItem *it = g->item(row - 1, col))
+        it->setBackground(QBrush());
 }
 
 } // namespace dovrin::meeting

@@ -180,20 +180,18 @@ void ExcelImportPanel::register_()
     const auto problems = RegisterNewFromExcel(m_session, m_card);
     emit entriesChanged();
     for (const RegisterProblem &p : problems) {
+        // A row refused for its team names the row and the team.
+        const auto refused = [&](const char16_t *af, const char16_t *en) {
+            ui::warn(this, m_language, dovrin::tr(m_language, af, en).arg(p.row).arg(p.team));
+        };
         switch (p.kind) {
         case RegisterProblem::Kind::NoTeam:
-            ui::warn(this, m_language,
-                     dovrin::tr(m_language, u"Ry %1: geen span het die afkorting \"%2\" nie en daar is geen span \"TEMP\" nie. Die atleet is nie geregistreer nie.",
-                        u"Row %1: no team has the abbreviation \"%2\" and there is no team \"TEMP\". The athlete was not registered.")
-                         .arg(p.row)
-                         .arg(p.team));
+            refused(u"Ry %1: geen span het die afkorting \"%2\" nie en daar is geen span \"TEMP\" nie. Die atleet is nie geregistreer nie.",
+                    u"Row %1: no team has the abbreviation \"%2\" and there is no team \"TEMP\". The athlete was not registered.");
             break;
         case RegisterProblem::Kind::TeamFull:
-            ui::warn(this, m_language,
-                     dovrin::tr(m_language, u"Ry %1: span \"%2\" het reeds 999 atlete. Die atleet is nie geregistreer nie.",
-                        u"Row %1: team \"%2\" has 999 athletes already. The athlete was not registered.")
-                         .arg(p.row)
-                         .arg(p.team));
+            refused(u"Ry %1: span \"%2\" het reeds 999 atlete. Die atleet is nie geregistreer nie.",
+                    u"Row %1: team \"%2\" has 999 athletes already. The athlete was not registered.");
             break;
         case RegisterProblem::Kind::Failed:
             ui::showError(this, m_language, *p.error,

@@ -59,11 +59,19 @@ protected:
     void retranslate() override;
 
 private:
+    // Each page is built, shown and translated in a file of its own: itemlistpage.cpp, capturepage.cpp,
+    // timingpanel.cpp and addpanel.cpp; they share the one capture session and its showing.
     void buildItemListPage(QWidget *page);
     void buildCapturePage(QWidget *page);
     void buildTimingPanel(QWidget *page);
     void buildAddPanel(QWidget *page);
     void buildHelp();
+    void retranslateItemListPage();
+    void retranslateCapturePage();
+    void retranslateTimingPanel();
+    void retranslateAddPanel();
+    /// The loaded item marked in the item list and its copy, and made their current row.
+    void markCurrentItem();
     /// The item list and its copy load the item of their current row, after asking about unsaved results.
     void followItemRow(ui::Grid *list);
     /// `ToggleHelp`: a help button closes the help when it is open, else opens it at its page.

@@ -4,6 +4,7 @@
 
 #include "meeting/domain/capture.h"
 #include "ui/busycursor.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -313,10 +314,10 @@ void RecordHolderFrame::retranslate(Language l)
     const char16_t *en[] = {u"Record", u"Name", u"Surname", u"Team", u"Date", u"Year", u"Track"};
     for (int r = 0; r < 7; ++r)
         m_data->setTextMatrix(r + 1, 0, t(af[r], en[r]));
-    m_save->setText(t(u"Opdateer", u"Update"));
-    m_save->setToolTip(t(u"Dateer rekord op", u"Save new record data"));
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
-    m_cancel->setToolTip(t(u"Kanseleer sonder opdatering", u"Cancel without saving"));
+    ui::setCaptions(l, {
+                           {m_save, u"Opdateer", u"Update", u"Dateer rekord op", u"Save new record data"},
+                           {m_cancel, u"Kanseleer", u"Cancel", u"Kanseleer sonder opdatering", u"Cancel without saving"},
+                       });
 }
 
 } // namespace dovrin::meeting

@@ -10,6 +10,7 @@
 #include "meeting/domain/drawsheet.h"
 #include "meeting/domain/excelcard.h"
 #include "ui/busycursor.h"
+#include "ui/captions.h"
 #include "ui/filedialogs.h"
 #include "ui/preview/frmpp.h"
 #include "ui/grid.h"
@@ -33,17 +34,6 @@
 #include <QVBoxLayout>
 
 namespace dovrin::meeting {
-
-namespace {
-
-ui::Grid *grid(QWidget *parent, const QString &name, int cols)
-{
-    auto *g = namedGrid(parent, name, cols);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
-} // namespace
 
 void fillGrid(ui::Grid *g, const WorkGrid &w)
 {
@@ -168,8 +158,8 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     auto *grids = new QGridLayout;
     m_inCaption = new QLabel(work);
     m_outCaption = new QLabel(work);
-    m_in = grid(work, u"flxLIn"_qs, kRoundResultCols);
-    m_out = grid(work, u"flxLUit"_qs, kDrawCols);
+    m_in = rowGrid(work, u"flxLIn"_qs, kRoundResultCols);
+    m_out = rowGrid(work, u"flxLUit"_qs, kDrawCols);
     for (int c : {lVerw, lNaam, lVan, lBnom, lVolWrde, lAverw, lTabel})
         m_in->setColHidden(c, true);
     for (int c : {dAtleet, dVerw, dBnom, dVolWrde, dAverw, dTabel})
@@ -403,67 +393,62 @@ void DrawPage::PrintDrawSheet()
 void DrawPage::retranslate(Language l)
 {
     m_language = l;
-    m_none->setText(t(u"Daar is geen opvolg loting vir hierdie item nie!", u"No follow-on event for this data!"));
-    m_options->setTitle(t(u" Opsies vir Volgende Vlak ", u" Next Level Options "));
-    const char16_t *labelsAf[] = {u"Aantal Bane", u"Aantal Lopies", u"Volgens Plek/Lopie", u"Volgende Beste Tye"};
-    const char16_t *labelsEn[] = {u"No of tracks", u"No of heats", u"Order by Place/Leg", u"Next Best Times"};
+    ui::setCaptions(
+        l, {
+               {m_none, u"Daar is geen opvolg loting vir hierdie item nie!", u"No follow-on event for this data!"},
+               {m_options, u" Opsies vir Volgende Vlak ", u" Next Level Options "},
+               {m_countLabels[0], u"Aantal Bane", u"No of tracks"},
+               {m_countLabels[1], u"Aantal Lopies", u"No of heats"},
+               {m_countLabels[2], u"Volgens Plek/Lopie", u"Order by Place/Leg"},
+               {m_countLabels[3], u"Volgende Beste Tye", u"Next Best Times"},
+               {m_methods[0], u"Standaard", u"Standard", u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"},
+               {m_methods[1], u"Prestasies", u"Results", u"Gebruik slegs prestasies", u"Use results only"},
+               {m_methods[2], u"Slegs Plekke", u"Placings", u"Gebruik slegs plekke", u"Use placings only"},
+               {m_resultsNote, u"Alle atlete word geplaas volgens prestasie data.",
+                u"all athletes are placed using performance data"},
+               {m_quotaHeat, u"Lopie", u"Heat"},
+               {m_quotaCount, u"Aantal", u"Number"},
+               {m_nowCaption, u"Huidige", u"Now"},
+               {m_nextCaption, u"Volgende", u"Next"},
+               {m_inCaption, u"Beskikbare atlete", u"Available athletes"},
+               {m_outCaption, u"Geplaasde atlete", u"Placed athletes"},
+               {m_logo, u"Logo", nullptr, u"Gebruik eie logo op kaarte", u"Use own logo on the draw sheet"},
+               {m_addResults, u"Voeg uitslae by", u"Add results"},
+               {m_resultArea, u"Uitslag area", u"Result area", u"Sluit uitslag area in", u"Include a result area"},
+               {m_certify, u"Sertifisering", u"Certification", u"Voeg sertifisering by", u"Include certification"},
+               {m_lapCounter, u"Rondte teller kaart", u"Lap counter sheets", u"Druk rondeteller vir middelafstande",
+                u"Print lap counter sheet for middle distances"},
+               {m_windCard, u"Windkaart", u"Wind Sheet", u"Druk windkaart vir veld items",
+                u"Print wind sheet for field events"},
+               {m_fontLabel, u"Font"},
+               {m_display, u"Vertoon", u"Display", u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"},
+               {m_read, u"Lees Data", u"Read Data", u"Lees die oorspronklike data van die uitslag",
+                u"Read the current results"},
+               {m_place, u"Plaas Atlete", u"Place Athletes", u"Plaas die attlete volgens die opsies wat gestel is",
+                u"Place athletes according to the options"},
+               {m_move, u"----->", nullptr, u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet",
+                u"Move an athlete to the final area"},
+               {m_sort, u"Sorteer", u"Sort", u"Sorteer die gesplaasde atlete na hand wysigings",
+                u"Sort athletes after manual changes"},
+               {m_card, u"Excel kaart", u"Excel sheet", u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"},
+               {m_store, u"Stoor", u"Save", u"Stoor die plaasing vir die item", u"Save the draw results"},
+           });
+    // The count boxes carry the tips; their captions stand beside them.
     const char16_t *tipsAf[] = {u"Aantal bane in volgende rondte", u"Aantal lopies in volgende rondte",
                                 u"Aantal atlete volgens plekke", u"Aantal volgende beste tye"};
     const char16_t *tipsEn[] = {u"Number of tracks next round", u"Number of heats next round",
                                 u"Number of athletes on placings", u"Number on next best times"};
-    for (int i = 0; i < 4; ++i) {
-        m_countLabels[size_t(i)]->setText(t(labelsAf[i], labelsEn[i]));
+    for (int i = 0; i < 4; ++i)
         m_counts[size_t(i)]->setToolTip(t(tipsAf[i], tipsEn[i]));
-    }
-    m_methods[0]->setText(t(u"Standaard", u"Standard"));
-    m_methods[0]->setToolTip(t(u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"));
-    m_methods[1]->setText(t(u"Prestasies", u"Results"));
-    m_methods[1]->setToolTip(t(u"Gebruik slegs prestasies", u"Use results only"));
-    m_methods[2]->setText(t(u"Slegs Plekke", u"Placings"));
-    m_methods[2]->setToolTip(t(u"Gebruik slegs plekke", u"Use placings only"));
-    m_resultsNote->setText(
-        t(u"Alle atlete word geplaas volgens prestasie data.", u"all athletes are placed using performance data"));
-    m_quotaHeat->setText(t(u"Lopie", u"Heat"));
-    m_quotaCount->setText(t(u"Aantal", u"Number"));
-    m_nowCaption->setText(t(u"Huidige", u"Now"));
-    m_nextCaption->setText(t(u"Volgende", u"Next"));
     m_now->setText(roundName(m_session.CurrentItemLevel, l));
     const ItemListRow *next = m_next.nextRoundItem();
     m_nextLevel->setText(next ? roundName(next->UVlak, l) + t(u" (item %1)", u" (event %1)").arg(next->number)
                               : t(u"geen op die program nie", u"none on the programme"));
-    m_inCaption->setText(t(u"Beskikbare atlete", u"Available athletes"));
-    m_outCaption->setText(t(u"Geplaasde atlete", u"Placed athletes"));
     m_in->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Results"), t(u"Plek", u"Place"),
                        u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"),
                        u"Averw"_qs, u"Tabel"_qs});
     m_out->setHeadings({u"Atleet"_qs, t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                         t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"), u"Averw"_qs, t(u"Tabel", u"Table")});
-    m_logo->setText(u"Logo"_qs);
-    m_logo->setToolTip(t(u"Gebruik eie logo op kaarte", u"Use own logo on the draw sheet"));
-    m_addResults->setText(t(u"Voeg uitslae by", u"Add results"));
-    m_resultArea->setText(t(u"Uitslag area", u"Result area"));
-    m_resultArea->setToolTip(t(u"Sluit uitslag area in", u"Include a result area"));
-    m_certify->setText(t(u"Sertifisering", u"Certification"));
-    m_certify->setToolTip(t(u"Voeg sertifisering by", u"Include certification"));
-    m_lapCounter->setText(t(u"Rondte teller kaart", u"Lap counter sheets"));
-    m_lapCounter->setToolTip(t(u"Druk rondeteller vir middelafstande", u"Print lap counter sheet for middle distances"));
-    m_windCard->setText(t(u"Windkaart", u"Wind Sheet"));
-    m_windCard->setToolTip(t(u"Druk windkaart vir veld items", u"Print wind sheet for field events"));
-    m_fontLabel->setText(u"Font"_qs);
-    m_display->setText(t(u"Vertoon", u"Display"));
-    m_display->setToolTip(t(u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"));
-    m_read->setText(t(u"Lees Data", u"Read Data"));
-    m_read->setToolTip(t(u"Lees die oorspronklike data van die uitslag", u"Read the current results"));
-    m_place->setText(t(u"Plaas Atlete", u"Place Athletes"));
-    m_place->setToolTip(t(u"Plaas die attlete volgens die opsies wat gestel is", u"Place athletes according to the options"));
-    m_move->setText(u"----->"_qs);
-    m_move->setToolTip(t(u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet", u"Move an athlete to the final area"));
-    m_sort->setText(t(u"Sorteer", u"Sort"));
-    m_sort->setToolTip(t(u"Sorteer die gesplaasde atlete na hand wysigings", u"Sort athletes after manual changes"));
-    m_card->setText(t(u"Excel kaart", u"Excel sheet"));
-    m_card->setToolTip(t(u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"));
-    m_store->setText(t(u"Stoor", u"Save"));
-    m_store->setToolTip(t(u"Stoor die plaasing vir die item", u"Save the draw results"));
 }
 
 // ---------------------------------------------------------------- standings page
@@ -509,7 +494,7 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     m_print = named<QPushButton>(this, u"cmdPDruk"_qs);
     when->addWidget(m_print);
     v->addLayout(when);
-    m_grid = meeting::grid(this, u"flxPunte"_qs, 10);
+    m_grid = meeting::rowGrid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
 
     // The backup: a folder chooser and the folder's meeting files stand for the drive list.
@@ -622,10 +607,7 @@ void StandingsPage::print()
     ui::FrmPP *preview = m_preview();
     if (!preview)
         return;
-    StandingsOptions ticks;
-    for (bool *b : {&ticks.placePoints, &ticks.tablePoints, &ticks.topOnly, &ticks.handicap, &ticks.medals})
-        *b = m_ticks[size_t(b - &ticks.placePoints)]->isChecked();
-    ticks.iaaf = m_table[1]->isChecked();
+    const StandingsOptions ticks = options();
     std::vector<QStringList> rows;
     for (int r = 1; r < m_grid->rows(); ++r) {
         QStringList cells;
@@ -644,17 +626,23 @@ QString StandingsPage::t(const char16_t *af, const char16_t *en) const
     return QString::fromUtf16(m_language == Language::English ? en : af);
 }
 
+StandingsOptions StandingsPage::options() const
+{
+    StandingsOptions o;
+    for (bool *b : {&o.placePoints, &o.tablePoints, &o.topOnly, &o.handicap, &o.medals})
+        *b = m_ticks[size_t(b - &o.placePoints)]->isChecked();
+    o.iaaf = m_table[1]->isChecked();
+    o.topCount = m_topCount->text();
+    return o;
+}
+
 void StandingsPage::compute()
 {
     if (!m_session.data.hasMeeting())
         return;
     const ui::BusyCursor busy;
     m_moment->setText(standingsMoment(QDateTime::currentDateTime(), m_language));
-    StandingsOptions o;
-    for (bool *b : {&o.placePoints, &o.tablePoints, &o.topOnly, &o.handicap, &o.medals})
-        *b = m_ticks[size_t(b - &o.placePoints)]->isChecked();
-    o.iaaf = m_table[1]->isChecked();
-    o.topCount = m_topCount->text();
+    StandingsOptions o = options();
     std::vector<StandingsRow> rows;
     try {
         rows = ComputeTeamStandings(m_session.data.meeting(), o);
@@ -684,27 +672,28 @@ void StandingsPage::retranslate(Language l)
 {
     const bool first = m_topLabel->text().isEmpty();
     m_language = l;
-    const char16_t *af[] = {u"Puntewaardes", u"Tabel Punte", u"Slegs Top Items", u"Gebruik Voorgee", u"Medalje stand"};
-    const char16_t *en[] = {u"Point Values", u"Table Values", u"Just Top Scores", u"Use Ratios", u"Medal standing"};
-    for (int i = 0; i < 5; ++i)
-        m_ticks[size_t(i)]->setText(t(af[i], en[i]));
-    m_ticks[3]->setToolTip(t(u"Geebruik die berekende voorgee waarde", u""));
-    m_ticks[4]->setToolTip(t(u"Vertoon medalje stand", u""));
-    m_table[0]->setText(u"ASA"_qs);
-    m_table[1]->setText(u"IAAF"_qs);
-    m_topLabel->setText(t(u"Aantal items", u"No of events"));
+    ui::setCaptions(l, {
+                           {m_ticks[0], u"Puntewaardes", u"Point Values"},
+                           {m_ticks[1], u"Tabel Punte", u"Table Values"},
+                           {m_ticks[2], u"Slegs Top Items", u"Just Top Scores"},
+                           {m_ticks[3], u"Gebruik Voorgee", u"Use Ratios", u"Geebruik die berekende voorgee waarde", u""},
+                           {m_ticks[4], u"Medalje stand", u"Medal standing", u"Vertoon medalje stand", u""},
+                           {m_table[0], u"ASA"},
+                           {m_table[1], u"IAAF"},
+                           {m_topLabel, u"Aantal items", u"No of events"},
+                           {m_asAt, u"Puntestand soos bekend om", u"Scores as available at "},
+                           {m_compute, u"&Lees nuwe data", u"&Read new data", u"Lees huidige uitslae", u"Read new results"},
+                           {m_print, u"&Vertoon huidge stand", u"&Display current scores", u"Vertoon vir drukwerk",
+                            u"Display results for printing"},
+                           {m_backupFrame, u" Rugsteun ", u" Backup "},
+                           {m_folderCaption, u"Gi&ds", u"&Folder"},
+                           {m_nameCaption, u"Lêer&naam", u"File &name"},
+                           {m_backup, u"&Rugsteun", u"&Backup"},
+                       });
     if (first && l == Language::English)
         m_topCount->setText(u"10"_qs);
-    m_asAt->setText(t(u"Puntestand soos bekend om", u"Scores as available at "));
-    m_compute->setText(t(u"&Lees nuwe data", u"&Read new data"));
-    m_compute->setToolTip(t(u"Lees huidige uitslae", u"Read new results"));
-    m_print->setText(t(u"&Vertoon huidge stand", u"&Display current scores"));
-    m_print->setToolTip(t(u"Vertoon vir drukwerk", u"Display results for printing"));
-    m_backupFrame->setTitle(t(u" Rugsteun ", u" Backup "));
-    m_folderCaption->setText(t(u"Gi&ds", u"&Folder"));
+    // A tip only: the chooser's caption "..." reads the same in both languages.
     m_chooseFolder->setToolTip(t(u"Kies die gids vir die rugsteun", u"Choose the folder of the backup"));
-    m_nameCaption->setText(t(u"Lêer&naam", u"File &name"));
-    m_backup->setText(t(u"&Rugsteun", u"&Backup"));
     m_grid->setHeadings({t(u"Span", u"Team"), t(u"Punte", u"Points"), t(u"Tabel", u"Table"), t(u"Atlete", u"Athlete"),
                          t(u"Items", u"Events"), t(u"Voltooi", u"Compl"), t(u"Gem Tab", u"Ave Tab"),
                          t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze")});

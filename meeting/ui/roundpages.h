@@ -95,6 +95,8 @@ public:
 
 private:
     QString t(const char16_t *af, const char16_t *en) const;
+    /// The ticks, table and top count as set on the page.
+    StandingsOptions options() const;
     CaptureSession &m_session;
     Language m_language = Language::Afrikaans;
     std::array<QCheckBox *, 5> m_ticks{};

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace dovrin::programme {
 
@@ -210,6 +211,13 @@ std::optional<double> readExchangePerformance(const QString &text)
 
 namespace {
 
+// The workbook's columns of a row's cells (column 8 holds the item key): numbers, then texts, which are
+// left out when empty.
+constexpr std::pair<int, ExchangeCol> kNumberColumns[] = {{1, XNo}, {7, XAge}, {15, XTable}};
+constexpr std::pair<int, ExchangeCol> kTextColumns[] = {{2, XSub},     {3, XPlace},   {4, XTime},    {5, XLevel},
+                                                        {6, XGender},  {9, XEvent},   {10, XRecord}, {11, XName},
+                                                        {12, XSurname}, {13, XYear},  {14, XTeam}};
+
 /// The rowid of the first record of a set per event, in stored order.
 QHash<int, long long> firstRecords(db::Recordset &rs)
 {
@@ -351,21 +359,11 @@ ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool 
         for (int i = 0; i < int(rows.size()); ++i) {
             const ExchangeRow &x = rows[size_t(i)];
             const int r = i + kFirstItemRow;
-            w.setNumber(r, 1, leadingNumber(x[XNo]));
-            text(r, 2, x[XSub]);
-            text(r, 3, x[XPlace]);
-            text(r, 4, x[XTime]);
-            text(r, 5, x[XLevel]);
-            text(r, 6, x[XGender]);
-            w.setNumber(r, 7, leadingNumber(x[XAge]));
+            for (const auto &[col, cell] : kNumberColumns)
+                w.setNumber(r, col, leadingNumber(x[cell]));
+            for (const auto &[col, cell] : kTextColumns)
+                text(r, col, x[cell]);
             text(r, 8, keys[size_t(i)]);
-            text(r, 9, x[XEvent]);
-            text(r, 10, x[XRecord]);
-            text(r, 11, x[XName]);
-            text(r, 12, x[XSurname]);
-            text(r, 13, x[XYear]);
-            text(r, 14, x[XTeam]);
-            w.setNumber(r, 15, leadingNumber(x[XTable]));
         }
         for (auto [col, width] : {std::pair{5, 14.0}, {6, 9.0}, {8, 24.0}, {9, 20.0}, {11, 14.0}, {12, 14.0}})
             w.setColumnWidth(col, width);

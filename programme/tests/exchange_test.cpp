@@ -48,10 +48,7 @@ void itemRow(sheets::Writer &w, int row, double no, const QString &level, const 
 
 ExchangeRow exchangeRow(std::initializer_list<std::pair<int, QString>> cells)
 {
-    ExchangeRow row(kExchangeCols);
-    for (const auto &[col, text] : cells)
-        row[col] = text;
-    return row;
+    return cellRow(kExchangeCols, cells);
 }
 
 TEST(ExchangeWords, GenderLevelAndTimeCells)

@@ -2,6 +2,14 @@
 
 namespace dovrin::programme::testing {
 
+QStringList cellRow(int count, std::initializer_list<std::pair<int, QString>> cells)
+{
+    QStringList row(count);
+    for (const auto &[col, text] : cells)
+        row[col] = text;
+    return row;
+}
+
 ProgrammeTest::ProgrammeTest()
 {
     addType(1, u"100m"_qs, u"100m"_qs);

@@ -10,13 +10,7 @@ using L = Language;
 
 ProgrammeGridRow row(const QString &no, const QString &sub, const QString &day = u"1"_qs)
 {
-    ProgrammeGridRow r;
-    for (int c = 0; c < kProgCols; ++c)
-        r << QString();
-    r[ColNo] = no;
-    r[ColSub] = sub;
-    r[ColDay] = day;
-    return r;
+    return cellRow(kProgCols, {{ColNo, no}, {ColSub, sub}, {ColDay, day}});
 }
 
 QStringList numbers(const ProgrammeRows &rows)

@@ -12,20 +12,8 @@ ProgrammeGridRow gridRow(const QString &no, const QString &sub, const QString &t
                          const QString &where, const QString &tabVerw, const QString &invoer, const QString &he,
                          const QString &wind, const QString &day)
 {
-    ProgrammeGridRow r;
-    for (int c = 0; c < kProgCols; ++c)
-        r << QString();
-    r[ColNo] = no;
-    r[ColSub] = sub;
-    r[ColTime] = time;
-    r[ColLevel] = level;
-    r[ColWhere] = where;
-    r[ColTabVerw] = tabVerw;
-    r[ColInvoer] = invoer;
-    r[ColHE] = he;
-    r[ColWind] = wind;
-    r[ColDay] = day;
-    return r;
+    return cellRow(kProgCols, {{ColNo, no}, {ColSub, sub}, {ColTime, time}, {ColLevel, level}, {ColWhere, where},
+                               {ColTabVerw, tabVerw}, {ColInvoer, invoer}, {ColHE, he}, {ColWind, wind}, {ColDay, day}});
 }
 
 TEST(ProgrammeSave, ConvertsEveryCell)

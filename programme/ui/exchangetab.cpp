@@ -1,7 +1,9 @@
 #include "exchangetab.h"
+#include "pageparts.h"
 
 #include "db/error.h"
 #include "programme/domain/recordsets.h"
+#include "ui/captions.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -25,30 +27,16 @@
 
 namespace dovrin::programme {
 
-namespace {
-
-QPushButton *button(const char *name)
-{
-    auto *b = new QPushButton;
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-} // namespace
+using namespace pages;
 
 ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     : QWidget(parent), m_data(data), m_host(std::move(host))
 {
-    m_frame = new QGroupBox;
-    m_frame->setObjectName(u"Frame3"_qs);
-    m_drives = new QComboBox;
-    m_drives->setObjectName(u"drvRug"_qs);
-    m_folderLabel = new QLabel;
-    m_folderLabel->setObjectName(u"lblRugGids"_qs);
-    m_folders = new QListWidget;
-    m_folders->setObjectName(u"dirRug"_qs);
-    m_files = new QListWidget;
-    m_files->setObjectName(u"filRug"_qs);
+    m_frame = named<QGroupBox>("Frame3");
+    m_drives = named<QComboBox>("drvRug");
+    m_folderLabel = named<QLabel>("lblRugGids");
+    m_folders = named<QListWidget>("dirRug");
+    m_files = named<QListWidget>("filRug");
     auto *driveLabel = new QLabel(u"Dri&ve:"_qs);
     driveLabel->setBuddy(m_drives);
     auto *foldersLabel = new QLabel(u"Fo&lder:"_qs);
@@ -65,8 +53,7 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     frameLayout->addWidget(m_files, 1);
     m_folderLabel->setWordWrap(true);
 
-    m_grid = new ui::Grid;
-    m_grid->setObjectName(u"flxBeide"_qs);
+    m_grid = named<ui::Grid>("flxBeide");
     m_grid->setAccessibleName(u"Exchange grid"_qs);
     m_grid->setCols(kExchangeCols);
     m_grid->setHeadings(exchangeHeadings());
@@ -75,8 +62,7 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
         m_grid->setColWidth(c, widths[c]);
     m_grid->setColHidden(XTable, true);
     m_grid->setColHidden(XType, true);
-    m_bar = new QProgressBar;
-    m_bar->setObjectName(u"pbarRead"_qs);
+    m_bar = named<QProgressBar>("pbarRead");
     m_bar->hide();
 
     m_edit = button("cmdEdit");
@@ -85,12 +71,10 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     m_recRead = button("cmdRekLees");
     m_recWrite = button("cmdRekIn");
     m_export = button("cmdUitvoer");
-    m_sets = new QComboBox;
-    m_sets->setObjectName(u"cmbIRek"_qs);
+    m_sets = named<QComboBox>("cmbIRek");
     m_setLabel = new QLabel;
     m_setLabel->setBuddy(m_sets);
-    m_exportName = new QLineEdit;
-    m_exportName->setObjectName(u"txtUit"_qs);
+    m_exportName = named<QLineEdit>("txtUit");
     m_exportLabel = new QLabel;
     m_exportLabel->setBuddy(m_exportName);
 
@@ -155,20 +139,17 @@ void ExchangeTab::retranslate()
 {
     // The page's texts are English on both forms; only the messages speak the form's language.
     m_frame->setTitle(QString());
-    m_edit->setText(u"E&dit"_qs);
-    m_edit->setToolTip(u"Maak die sigblad oop in excel."_qs);
-    m_progRead->setText(u"Read &from Prorgam"_qs);
-    m_progRead->setToolTip(u"Get current program for export."_qs);
-    m_progWrite->setText(u"&Write to Program"_qs);
-    m_progWrite->setToolTip(u"Transfer data to the program. It must be saved"_qs);
-    m_recRead->setText(u"Read &Records"_qs);
-    m_recRead->setToolTip(u"Read corresponding records from the selected set."_qs);
-    m_recWrite->setText(u"Write Rec&ords"_qs);
-    m_recWrite->setToolTip(u"Save the rekords in the selected set."_qs);
-    m_setLabel->setText(u"Record &set:"_qs);
-    m_export->setText(u"Ex&port"_qs);
-    m_export->setToolTip(u"Stoor die huidige data in die uitvoer sigblad."_qs);
-    m_exportLabel->setText(u"Export da&ta:"_qs);
+    ui::setCaptions(language(),
+                    {
+                        {m_edit, u"E&dit", nullptr, u"Maak die sigblad oop in excel."},
+                        {m_progRead, u"Read &from Prorgam", nullptr, u"Get current program for export."},
+                        {m_progWrite, u"&Write to Program", nullptr, u"Transfer data to the program. It must be saved"},
+                        {m_recRead, u"Read &Records", nullptr, u"Read corresponding records from the selected set."},
+                        {m_recWrite, u"Write Rec&ords", nullptr, u"Save the rekords in the selected set."},
+                        {m_setLabel, u"Record &set:"},
+                        {m_export, u"Ex&port", nullptr, u"Stoor die huidige data in die uitvoer sigblad."},
+                        {m_exportLabel, u"Export da&ta:"},
+                    });
     m_exportName->setToolTip(u"Name of the spreadsheet to be used for the uotput."_qs);
     // Gender and level cells follow the form's language, as the programme grid's do.
     const Language to = language();
@@ -319,14 +300,21 @@ int ExchangeTab::chosenSet() const
     return index >= 0 && index < int(m_setNumbers.size()) ? index : -1;
 }
 
-void ExchangeTab::ReadRecordsForExport()
+int ExchangeTab::chosenSetOrSay()
 {
     const int set = chosenSet();
     if (set < 0) {
         const OwnDialog own(this);
         ui::inform(this, language(), u"Geen rekordstel is gekies nie!"_qs);
-        return;
     }
+    return set;
+}
+
+void ExchangeTab::ReadRecordsForExport()
+{
+    const int set = chosenSetOrSay();
+    if (set < 0)
+        return;
     try {
         programme::ReadRecordsForExport(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
     } catch (const db::Error &e) {
@@ -339,12 +327,9 @@ void ExchangeTab::ReadRecordsForExport()
 
 void ExchangeTab::WriteImportToRecords()
 {
-    const int set = chosenSet();
-    if (set < 0) {
-        const OwnDialog own(this);
-        ui::inform(this, language(), u"Geen rekordstel is gekies nie!"_qs);
+    const int set = chosenSetOrSay();
+    if (set < 0)
         return;
-    }
     RecordsWrite written;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);

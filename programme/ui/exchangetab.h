@@ -64,6 +64,8 @@ private:
     void fillDrives();
     void driveChosen(int index);
     int chosenSet() const;
+    /// The chosen set, or -1 after saying that none is chosen.
+    int chosenSetOrSay();
     QString selectedFile() const;
 
     /// Marks the page's own message boxes, whose closing activates the form again: that activation

@@ -45,11 +45,21 @@ protected:
         m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Pnt = ?, Tvw = ?, Rk = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
                         {tpnt, pnt, tvw, rk, athlete, event, level});
     }
+    /// The meeting as an activation reads it, its athletes and their ranking by `o`.
+    struct Ranked {
+        Ranked(VictorTest &test, const VictorOptions &o, bool allAges = true, int from = 0, int to = 0)
+        {
+            test.load(data);
+            athletes = readAthletes(data);
+            scores = collectVictorScores(data, athletes, readEntryRows(data), o, test.m_filter, allAges, from, to);
+        }
+        ReportData data;
+        std::vector<AthleteRow> athletes;
+        std::vector<VictorScore> scores;
+    };
     std::vector<VictorScore> ranking(const VictorOptions &o, bool allAges = true, int from = 0, int to = 0)
     {
-        ReportData data;
-        load(data);
-        return collectVictorScores(data, readAthletes(data), readEntryRows(data), o, m_filter, allAges, from, to);
+        return Ranked(*this, o, allAges, from, to).scores;
     }
     static double totalOf(const std::vector<VictorScore> &r, const std::vector<AthleteRow> &athletes, long long number)
     {
@@ -60,10 +70,8 @@ protected:
     }
     double janTotal(const VictorOptions &o)
     {
-        ReportData data;
-        load(data);
-        const auto athletes = readAthletes(data);
-        return totalOf(collectVictorScores(data, athletes, readEntryRows(data), o, m_filter, true, 0, 0), athletes, m_jan);
+        const Ranked r(*this, o);
+        return totalOf(r.scores, r.athletes, m_jan);
     }
     QString print(int basis, int ageMode, Language l = Language::Afrikaans)
     {
@@ -119,10 +127,9 @@ TEST_F(VictorTest, CountsTheBestNAndRanksMenBeforeWomen)
     VictorOptions o;
     o.bCompetition = true;
     o.countText = u"1"_qs;
-    ReportData data;
-    load(data);
-    const auto athletes = readAthletes(data);
-    const auto r = collectVictorScores(data, athletes, readEntryRows(data), o, m_filter, true, 0, 0);
+    const Ranked ranked(*this, o);
+    const auto &athletes = ranked.athletes;
+    const auto &r = ranked.scores;
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(athletes[size_t(r[0].athlete)].entryNumber(), m_jan); // 800 beats Piet's 600
     EXPECT_EQ(r[0].total, 800);
@@ -188,13 +195,12 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
     o.basis = 1;
     o.bCompetition = true;
     o.countText = u"9"_qs;
-    ReportData data;
-    load(data);
-    const auto athletes = readAthletes(data);
-    const auto r = collectVictorScores(data, athletes, readEntryRows(data), o, m_filter, true, 0, 0);
+    const Ranked ranked(*this, o);
+    const auto &athletes = ranked.athletes;
+    const auto &r = ranked.scores;
     const auto mia = std::find_if(r.begin(), r.end(), [](const VictorScore &s) { return s.sex == u"M"_qs; });
     ASSERT_NE(mia, r.end());
-    const auto lines = victorLines(data, athletes, *mia, o);
+    const auto lines = victorLines(ranked.data, athletes, *mia, o);
     ASSERT_EQ(lines.size(), 2u);
     // Own event 201 (5 points) before the 100m (3): points descending.
     EXPECT_EQ(lines[0], (QStringList{u"8"_qs, u"Mia"_qs, u"Smit"_qs, u"ALF"_qs, u" 13"_qs, u"Gewig"_qs, u"1:02:05.50"_qs,
@@ -209,7 +215,7 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
     performance.Pres = 12.3;
     for (int i = 0; i < 7; ++i)
         many.counted.push_back({u"S"_qs, 1, performance});
-    EXPECT_EQ(victorLines(data, athletes, many, o).size(), 7u);
+    EXPECT_EQ(victorLines(ranked.data, athletes, many, o).size(), 7u);
 }
 
 TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)

@@ -15,9 +15,11 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,6 +36,7 @@ class Grid;
 namespace dovrin::reports {
 
 class ReportsForm;
+struct PagePart;
 
 /// `ModReport`: what both main forms share for the whole run.
 struct ReportsProgram {
@@ -101,15 +104,23 @@ private:
     QWidget *buildVictorPage();
     QWidget *buildPerformancePage();
     QWidget *buildMegaPage();
-    QWidget *eventBlock(int base, QWidget *parent, int columns, const char *markButton);
-    QListWidget *teamList(int index, QWidget *parent, const char *markButton);
-    QListWidget *programmeList(int index, QWidget *parent, const char *markButton);
-    QWidget *pageButtons(int index, QWidget *parent);
-    QCheckBox *check(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en,
-                     const char16_t *tipAf = nullptr);
-    QButtonGroup *options(const QString &name, QWidget *parent, std::initializer_list<std::pair<const char16_t *, const char16_t *>> captions,
-                          bool vertical = true);
-    QLineEdit *textBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en);
+    /// Makes the frames and controls a page's table describes, in `parent`.
+    void buildParts(QWidget *parent, const std::vector<PagePart> &parts);
+    void addColumns(QHBoxLayout *row, const std::vector<PagePart> &columns);
+    /// A page of columns side by side.
+    QWidget *columnsPage(const std::vector<PagePart> &columns);
+    void addEventGroups(int base, QWidget *parent, int columns, const char *markButton);
+    void addTeamList(int index, QWidget *parent, const char *markButton);
+    void addProgrammeList(int index, QWidget *parent, const char *markButton);
+    void addMarkButton(QWidget *parent, const char *name, const QString &tip);
+    void addPageButtons(int index, QWidget *parent);
+    void addPlaceWeights(QWidget *parent);
+    QCheckBox *addCheck(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en,
+                        const char16_t *tipAf = nullptr);
+    QButtonGroup *addOptions(const QString &name, QWidget *parent,
+                             const std::vector<std::pair<const char16_t *, const char16_t *>> &captions,
+                             bool vertical = true);
+    QLineEdit *addTextBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en);
     void connectHandlers();
 
     void writeOptions(const ReportOptions &o);

@@ -1,6 +1,7 @@
 // The eleven pages of the main report form and their controls, each named as the reports and
 // tests find it ("chkGes(0)", "lstTeams(2)", "fraOSpan").
 #include "reportsform.h"
+#include "pagepart.h"
 
 #include "reports/domain/eventgroups.h"
 #include "reports/domain/mega.h"
@@ -24,6 +25,8 @@
 
 namespace dovrin::reports {
 
+using namespace parts;
+
 namespace {
 
 QString indexed(const char *name, int i) { return QLatin1String(name) + u'(' + QString::number(i) + u')'; }
@@ -34,7 +37,7 @@ void addTo(QWidget *parent, QWidget *w)
         parent->layout()->addWidget(w);
 }
 
-QWidget *column(QHBoxLayout *row)
+QWidget *addColumn(QHBoxLayout *row)
 {
     auto *w = new QWidget;
     auto *v = new QVBoxLayout(w);
@@ -43,12 +46,113 @@ QWidget *column(QHBoxLayout *row)
     return w;
 }
 
-void finishColumn(QWidget *col) { static_cast<QVBoxLayout *>(col->layout())->addStretch(1); }
+QGroupBox *groupBox(QWidget *parent, const QString &caption, const QString &name = {})
+{
+    auto *g = new QGroupBox(caption);
+    if (!name.isEmpty())
+        g->setObjectName(name);
+    new QVBoxLayout(g);
+    addTo(parent, g);
+    return g;
+}
+
+QWidget *plainFrame(QWidget *parent, const QString &name)
+{
+    auto *w = new QWidget;
+    w->setObjectName(name);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    addTo(parent, w);
+    return w;
+}
 
 } // namespace
 
-QCheckBox *ReportsForm::check(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en,
-                              const char16_t *tipAf)
+void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts)
+{
+    for (const PagePart &p : parts) {
+        const QString name = QLatin1String(p.name);
+        switch (p.kind) {
+        case Kind::Column:
+            break; // only a row of columns holds columns
+        case Kind::Frame:
+        case Kind::Plain: {
+            QWidget *f = p.kind == Kind::Frame ? groupBox(parent, p.af ? t(p.af, p.en) : QString(), name)
+                                               : plainFrame(parent, name);
+            m_frames.insert(name, f);
+            buildParts(f, p.parts);
+            break;
+        }
+        case Kind::Check: {
+            QCheckBox *box = addCheck(name, parent, p.af, p.en, p.tipAf);
+            if (p.sameTip)
+                box->setToolTip(QString::fromUtf16(p.sameTip));
+            break;
+        }
+        case Kind::Options:
+            addOptions(name, parent, p.captions, !p.across);
+            break;
+        case Kind::Text: {
+            QLineEdit *edit = addTextBox(name, parent, p.af, p.en);
+            if (p.sameTip)
+                edit->setToolTip(QString::fromUtf16(p.sameTip));
+            if (p.labelName)
+                edit->parentWidget()->layout()->itemAt(0)->widget()->setObjectName(QLatin1String(p.labelName));
+            break;
+        }
+        case Kind::Label:
+        case Kind::Note: {
+            auto *label = new QLabel(t(p.af, p.en));
+            label->setWordWrap(p.kind == Kind::Note);
+            addTo(parent, label);
+            break;
+        }
+        case Kind::Teams:
+            addTeamList(p.number, parent, p.markButton);
+            break;
+        case Kind::Programme:
+            addProgrammeList(p.number, parent, p.markButton);
+            break;
+        case Kind::EventGroups:
+            addEventGroups(p.number, parent, p.columns, p.markButton);
+            break;
+        case Kind::Genders: {
+            const std::pair<const char16_t *, const char16_t *> genders[] = {
+                {u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Beide", u"Both"}};
+            for (int i = 0; i < 3; ++i)
+                addCheck(indexed(p.name, i), parent, genders[i].first, genders[i].second);
+            break;
+        }
+        case Kind::Buttons:
+            addPageButtons(p.number, parent);
+            break;
+        case Kind::Weights:
+            addPlaceWeights(parent);
+            break;
+        }
+    }
+}
+
+void ReportsForm::addColumns(QHBoxLayout *row, const std::vector<PagePart> &columns)
+{
+    for (const PagePart &c : columns) {
+        QWidget *col = addColumn(row);
+        buildParts(col, c.parts);
+        static_cast<QVBoxLayout *>(col->layout())->addStretch(1);
+    }
+}
+
+QWidget *ReportsForm::columnsPage(const std::vector<PagePart> &columns)
+{
+    auto *page = new QWidget;
+    auto *row = new QHBoxLayout(page);
+    addColumns(row, columns);
+    row->addStretch(1);
+    return page;
+}
+
+QCheckBox *ReportsForm::addCheck(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en,
+                                 const char16_t *tipAf)
 {
     auto *box = new QCheckBox(t(af, en));
     box->setObjectName(name);
@@ -60,9 +164,9 @@ QCheckBox *ReportsForm::check(const QString &name, QWidget *parent, const char16
     return box;
 }
 
-QButtonGroup *ReportsForm::options(const QString &name, QWidget *parent,
-                                   std::initializer_list<std::pair<const char16_t *, const char16_t *>> captions,
-                                   bool vertical)
+QButtonGroup *ReportsForm::addOptions(const QString &name, QWidget *parent,
+                                      const std::vector<std::pair<const char16_t *, const char16_t *>> &captions,
+                                      bool vertical)
 {
     auto *group = new QButtonGroup(this);
     group->setObjectName(name);
@@ -85,7 +189,7 @@ QButtonGroup *ReportsForm::options(const QString &name, QWidget *parent,
     return group;
 }
 
-QLineEdit *ReportsForm::textBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en)
+QLineEdit *ReportsForm::addTextBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en)
 {
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
@@ -105,31 +209,35 @@ QLineEdit *ReportsForm::textBox(const QString &name, QWidget *parent, const char
     return edit;
 }
 
-namespace {
-
-QGroupBox *frame(QWidget *parent, const QString &caption, const QString &name = {})
+void ReportsForm::addPlaceWeights(QWidget *parent)
 {
-    auto *g = new QGroupBox(caption);
-    if (!name.isEmpty())
-        g->setObjectName(name);
-    new QVBoxLayout(g);
-    addTo(parent, g);
-    return g;
+    auto *weights = new QWidget;
+    auto *grid = new QGridLayout(weights);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 10; ++i) {
+        auto *label = new QLabel(QString::number(i + 1));
+        auto *edit = new QLineEdit;
+        edit->setObjectName(indexed("txtPlek", i));
+        edit->setMaximumWidth(40);
+        label->setBuddy(edit);
+        grid->addWidget(label, i % 5, (i / 5) * 2);
+        grid->addWidget(edit, i % 5, (i / 5) * 2 + 1);
+        m_texts.insert(edit->objectName(), edit);
+    }
+    addTo(parent, weights);
 }
 
-QWidget *plainFrame(QWidget *parent, const QString &name)
+void ReportsForm::addMarkButton(QWidget *parent, const char *name, const QString &tip)
 {
-    auto *w = new QWidget;
-    w->setObjectName(name);
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    addTo(parent, w);
-    return w;
+    auto *b = new QPushButton;
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    addTo(parent, b);
+    m_markButtons.insert(QLatin1String(name), b);
+    connect(b, &QPushButton::clicked, this, [this, button = QString::fromLatin1(name)] { markAllClick(button); });
 }
 
-} // namespace
-
-QWidget *ReportsForm::eventBlock(int base, QWidget *parent, int columns, const char *markButton)
+void ReportsForm::addEventGroups(int base, QWidget *parent, int columns, const char *markButton)
 {
     auto *holder = new QWidget;
     auto *grid = new QGridLayout(holder);
@@ -143,18 +251,12 @@ QWidget *ReportsForm::eventBlock(int base, QWidget *parent, int columns, const c
         m_chkitm[size_t(base + k)] = box;
     }
     addTo(parent, holder);
-    if (markButton) {
-        auto *b = new QPushButton;
-        b->setObjectName(QLatin1String(markButton));
-        b->setToolTip(QString::fromUtf16(base == 60 ? u"Merk/Verwyder alle Spanne" : u"Merk/Verwyder alle items"));
-        addTo(parent, b);
-        m_markButtons.insert(QLatin1String(markButton), b);
-        connect(b, &QPushButton::clicked, this, [this, name = QString::fromLatin1(markButton)] { markAllClick(name); });
-    }
-    return holder;
+    if (markButton)
+        addMarkButton(parent, markButton,
+                      QString::fromUtf16(base == 60 ? u"Merk/Verwyder alle Spanne" : u"Merk/Verwyder alle items"));
 }
 
-QListWidget *ReportsForm::teamList(int index, QWidget *parent, const char *markButton)
+void ReportsForm::addTeamList(int index, QWidget *parent, const char *markButton)
 {
     auto *list = new QListWidget;
     list->setObjectName(indexed("lstTeams", index));
@@ -162,16 +264,10 @@ QListWidget *ReportsForm::teamList(int index, QWidget *parent, const char *markB
     list->setMinimumHeight(180);
     addTo(parent, list);
     m_lstTeams[size_t(index)] = list;
-    auto *b = new QPushButton;
-    b->setObjectName(QLatin1String(markButton));
-    b->setToolTip(t(u"Merk/Verwyder alle Spanne", u" "));
-    addTo(parent, b);
-    m_markButtons.insert(QLatin1String(markButton), b);
-    connect(b, &QPushButton::clicked, this, [this, name = QString::fromLatin1(markButton)] { markAllClick(name); });
-    return list;
+    addMarkButton(parent, markButton, t(u"Merk/Verwyder alle Spanne", u" "));
 }
 
-QListWidget *ReportsForm::programmeList(int index, QWidget *parent, const char *markButton)
+void ReportsForm::addProgrammeList(int index, QWidget *parent, const char *markButton)
 {
     auto *list = new QListWidget;
     list->setObjectName(indexed("lstProg", index));
@@ -179,18 +275,11 @@ QListWidget *ReportsForm::programmeList(int index, QWidget *parent, const char *
     list->setMinimumHeight(180);
     addTo(parent, list);
     m_lstProg[size_t(index)] = list;
-    if (markButton) {
-        auto *b = new QPushButton;
-        b->setObjectName(QLatin1String(markButton));
-        b->setToolTip(t(u"Merk/Verwyder alle items", u" "));
-        addTo(parent, b);
-        m_markButtons.insert(QLatin1String(markButton), b);
-        connect(b, &QPushButton::clicked, this, [this, name = QString::fromLatin1(markButton)] { markAllClick(name); });
-    }
-    return list;
+    if (markButton)
+        addMarkButton(parent, markButton, t(u"Merk/Verwyder alle items", u" "));
 }
 
-QWidget *ReportsForm::pageButtons(int index, QWidget *parent)
+void ReportsForm::addPageButtons(int index, QWidget *parent)
 {
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
@@ -210,7 +299,6 @@ QWidget *ReportsForm::pageButtons(int index, QWidget *parent)
     m_cmdVertoon[size_t(index)] = show;
     connect(stel, &QPushButton::clicked, this, [this, index] { cmdStelClick(index); });
     connect(show, &QPushButton::clicked, this, [this, index] { cmdVertoonClick(index); });
-    return row;
 }
 
 void ReportsForm::buildPages()
@@ -247,7 +335,7 @@ QWidget *ReportsForm::buildOverviewPage()
         {u"Mega kompetisie reëls uitslag", u"Mega cup Competition rules."},
     };
     for (int i = 0; i < 10; ++i)
-        m_chkVerslag[size_t(i)] = check(indexed("chkVerslag", i), hoof, families[i].first, families[i].second);
+        m_chkVerslag[size_t(i)] = addCheck(indexed("chkVerslag", i), hoof, families[i].first, families[i].second);
     auto *buttons = new QWidget;
     auto *h = new QHBoxLayout(buttons);
     h->setContentsMargins(0, 0, 0, 0);
@@ -284,7 +372,7 @@ QWidget *ReportsForm::buildOverviewPage()
     label1->setStyleSheet(u"background: #c0ffc0"_qs);
     addTo(hoof, label1);
 
-    QGroupBox *verslag = frame(page, t(u" Verslae aangevra ", u" Requested Reports "), u"fraVerslag"_qs);
+    QGroupBox *verslag = groupBox(page, t(u" Verslae aangevra ", u" Requested Reports "), u"fraVerslag"_qs);
     m_frames.insert(u"fraVerslag"_qs, verslag);
     m_lstVer = new QListWidget;
     m_lstVer->setObjectName(u"lstVer"_qs);
@@ -314,44 +402,26 @@ QWidget *ReportsForm::buildOverviewPage()
 
 QWidget *ReportsForm::buildTeamsPage()
 {
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    QWidget *left = column(row);
-    QGroupBox *general = frame(left, t(u" Algemeen ", u" General "), u"Frame3"_qs);
-    check(u"chkSSpanne"_qs, general, u"Alle spanne", u"All Teams");
-    check(u"chkUitdun"_qs, general, u"Sluit uitdunne in", u"Include Heats");
-    check(u"chkNul"_qs, general, u"Sluit atlete wat nie geplaas is nie in", u"Include unplaced Athletes");
-    check(u"chkSPlek"_qs, general, u"Alle plekke behaal", u"All placings");
-    QWidget *splek = plainFrame(general, u"fraSplek"_qs);
-    m_frames.insert(u"fraSplek"_qs, splek);
-    textBox(u"txtSPlek"_qs, splek, u"Tot en met", u"Up to");
-    addTo(splek, new QLabel(t(u"de plek", u"th place")));
-    QGroupBox *genders = frame(left, t(u" Geslagte ", u" Genders "), u"Frame4"_qs);
-    check(u"chkSSges(0)"_qs, genders, u"Manlik", u"Male");
-    check(u"chkSSges(1)"_qs, genders, u"Vroulik", u"Female");
-    check(u"chkSSges(2)"_qs, genders, u"Beide", u"Both");
-    pageButtons(0, left);
-    finishColumn(left);
-    QWidget *middle = column(row);
-    QGroupBox *order = frame(middle, t(u" Volgorde ", u" Order "), u"Frame5"_qs);
-    options(u"optSvolg"_qs, order,
-            {{u"Prestasie", u"Performance"},
-             {u"Geslag Prestasie", u"Gender performance"},
-             {u"Alfabeties", u"Alphabetical"},
-             {u"Geslag Alfabeties", u"Gender Alphabetical"},
-             {u"Geslag Ouderdom alfabeties", u"Gender Age Alphabetical"},
-             {u"Program orde", u"Program order"}});
-    QGroupBox *include = frame(middle, t(u" Sluit in: ", u" Include: "), u"Frame10"_qs);
-    check(u"chkSIn(0)"_qs, include, u"ASA Punte", u"ASA Points");
-    check(u"chkSIn(1)"_qs, include, u"IAAF Punte", u"IAAF Points");
-    finishColumn(middle);
-    QWidget *right = column(row);
-    QGroupBox *team = frame(right, t(u"Spanne ", u"Teams"), u"fraTeam"_qs);
-    m_frames.insert(u"fraTeam"_qs, team);
-    teamList(0, team, "cmdMarkT");
-    finishColumn(right);
-    row->addStretch(1);
-    return page;
+    return columnsPage({
+        column({frame("Frame3", u" Algemeen ", u" General ",
+                      {check("chkSSpanne", u"Alle spanne", u"All Teams"),
+                       check("chkUitdun", u"Sluit uitdunne in", u"Include Heats"),
+                       check("chkNul", u"Sluit atlete wat nie geplaas is nie in", u"Include unplaced Athletes"),
+                       check("chkSPlek", u"Alle plekke behaal", u"All placings"),
+                       plain("fraSplek", {text("txtSPlek", u"Tot en met", u"Up to"), label(u"de plek", u"th place")})}),
+                frame("Frame4", u" Geslagte ", u" Genders ", {genderChecks("chkSSges")}),
+                pageButtons(0)}),
+        column({frame("Frame5", u" Volgorde ", u" Order ",
+                      {options("optSvolg", {{u"Prestasie", u"Performance"},
+                                            {u"Geslag Prestasie", u"Gender performance"},
+                                            {u"Alfabeties", u"Alphabetical"},
+                                            {u"Geslag Alfabeties", u"Gender Alphabetical"},
+                                            {u"Geslag Ouderdom alfabeties", u"Gender Age Alphabetical"},
+                                            {u"Program orde", u"Program order"}})}),
+                frame("Frame10", u" Sluit in: ", u" Include: ",
+                      {check("chkSIn(0)", u"ASA Punte", u"ASA Points"), check("chkSIn(1)", u"IAAF Punte", u"IAAF Points")})}),
+        column({frame("fraTeam", u"Spanne ", u"Teams", {teamList(0, "cmdMarkT")})}),
+    });
 }
 
 QWidget *ReportsForm::buildScoresPage()
@@ -361,43 +431,35 @@ QWidget *ReportsForm::buildScoresPage()
     auto *left = new QWidget(page);
     auto *row = new QHBoxLayout(left);
     row->setContentsMargins(6, 6, 6, 6);
-    QWidget *c1 = column(row);
-    QGroupBox *general = frame(c1, t(u" Algemeen ", u" General "), u"fraOpsies"_qs);
-    check(u"chkSpan"_qs, general, u"Alle Spanne", u"All Teams", u"Sluit alle spanne in");
-    check(u"chkGem"_qs, general, u"Gemideldes", u"Show Averages");
-    check(u"chkVoorgee"_qs, general, u"Voorgee", u"Use ratios");
-    check(u"chkPBkomp"_qs, general, u"B Kompetiese", u"B competion add");
-    options(u"optBK"_qs, general, {{u"Saam", u"Together"}, {u"Afsonderlik", u"Seperate"}}, false);
-    check(u"chkItem"_qs, general, u"Selektiewe Items", u"Selective Events", u"Sluit alle items in");
-    check(u"chkGroep"_qs, general, u"Itemgroepe", u"Event groups", u"Sluit alle items in");
-    check(u"chkOntleed"_qs, general, u"Ontledings", u"Analysis");
-    QGroupBox *basis = frame(c1, t(u" Punte ingesluit ", u" Points included "), u"Frame6"_qs);
-    check(u"chkBasis(0)"_qs, basis, u"ASA", u"ASA");
-    check(u"chkBasis(1)"_qs, basis, u"IAAF", u"IAAF");
-    check(u"chkBasis(2)"_qs, basis, u"Punte stelsel", u"Point scoresl");
-    pageButtons(1, c1);
-    finishColumn(c1);
-    QWidget *c2 = column(row);
-    QGroupBox *genders = frame(c2, t(u" Geslagte ", u" Genders "), u"Frame7"_qs);
-    check(u"chkGes(0)"_qs, genders, u"Manlik", u"Male");
-    check(u"chkGes(1)"_qs, genders, u"Vroulik", u"Female");
-    check(u"chkGes(2)"_qs, genders, u"Beide", u"Both");
-    QGroupBox *groups = frame(c2, t(u" Groepe", u" Groups"), u"Frame8"_qs);
-    check(u"chkOud(0)"_qs, groups, u"Alle ouderdomme", u"All Ages", u"Sluit alle ouderdomme in");
-    check(u"chkOud(1)"_qs, groups, u"Groepverdelings ", u"Group sections", u"Verslag vir elke ouderdomsgroep afsonderlik");
-    QGroupBox *limits = frame(c2, t(u"Punte grense ", u"Point limits "), u"Frame9"_qs);
-    check(u"chkPres"_qs, limits, u"Alle plekke", u"All places", u"Gebruik alle uitslae");
-    check(u"chkAflos"_qs, limits, u"Sluit Aflosse in", u"Include relays", u"Gebruik aflospunte in die uitslag");
-    check(u"chkAfl2"_qs, limits, u"Deel van bestes", u"Part of best",
-          u"Gebruik aflosse as 'n item in die puntesamestelling");
-    QWidget *beste = plainFrame(limits, u"fraBeste"_qs);
-    m_frames.insert(u"fraBeste"_qs, beste);
-    textBox(u"txtSPres"_qs, beste, u"Mans", u"Men");
-    textBox(u"txtMPres"_qs, beste, u"Vroue", u"Women");
-    textBox(u"txtGPres"_qs, beste, u"Totaal", u"Total");
-    QGroupBox *sort = frame(c2, t(u" Sorteer Orde ", u" Sort Order  "), u"Frame13"_qs);
-    options(u"optPSort"_qs, sort, {{u"TVW", u"TVW"}, {u"Puntestelsel", u"Point system"}});
-    finishColumn(c2);
+    addColumns(row,
+               {column({frame("fraOpsies", u" Algemeen ", u" General ",
+                              {check("chkSpan", u"Alle Spanne", u"All Teams", u"Sluit alle spanne in"),
+                               check("chkGem", u"Gemideldes", u"Show Averages"),
+                               check("chkVoorgee", u"Voorgee", u"Use ratios"),
+                               check("chkPBkomp", u"B Kompetiese", u"B competion add"),
+                               options("optBK", {{u"Saam", u"Together"}, {u"Afsonderlik", u"Seperate"}}, Across),
+                               check("chkItem", u"Selektiewe Items", u"Selective Events", u"Sluit alle items in"),
+                               check("chkGroep", u"Itemgroepe", u"Event groups", u"Sluit alle items in"),
+                               check("chkOntleed", u"Ontledings", u"Analysis")}),
+                        frame("Frame6", u" Punte ingesluit ", u" Points included ",
+                              {check("chkBasis(0)", u"ASA", u"ASA"), check("chkBasis(1)", u"IAAF", u"IAAF"),
+                               check("chkBasis(2)", u"Punte stelsel", u"Point scoresl")}),
+                        pageButtons(1)}),
+                column({frame("Frame7", u" Geslagte ", u" Genders ", {genderChecks("chkGes")}),
+                        frame("Frame8", u" Groepe", u" Groups",
+                              {check("chkOud(0)", u"Alle ouderdomme", u"All Ages", u"Sluit alle ouderdomme in"),
+                               check("chkOud(1)", u"Groepverdelings ", u"Group sections",
+                                     u"Verslag vir elke ouderdomsgroep afsonderlik")}),
+                        frame("Frame9", u"Punte grense ", u"Point limits ",
+                              {check("chkPres", u"Alle plekke", u"All places", u"Gebruik alle uitslae"),
+                               check("chkAflos", u"Sluit Aflosse in", u"Include relays",
+                                     u"Gebruik aflospunte in die uitslag"),
+                               check("chkAfl2", u"Deel van bestes", u"Part of best",
+                                     u"Gebruik aflosse as 'n item in die puntesamestelling"),
+                               plain("fraBeste", {text("txtSPres", u"Mans", u"Men"), text("txtMPres", u"Vroue", u"Women"),
+                                                  text("txtGPres", u"Totaal", u"Total")})}),
+                        frame("Frame13", u" Sorteer Orde ", u" Sort Order  ",
+                              {options("optPSort", {{u"TVW", u"TVW"}, {u"Puntestelsel", u"Point system"}})})})});
     left->adjustSize();
     // Twips left positions count from the end of the option columns, which are wider here.
     m_scoresOrigin = left->width() + 8;
@@ -406,19 +468,19 @@ QWidget *ReportsForm::buildScoresPage()
     QGroupBox *pGroep = new QGroupBox(t(u"  Item Groepe", u" Event Groups "), page);
     pGroep->setObjectName(u"fraPGroep"_qs);
     new QVBoxLayout(pGroep);
-    eventBlock(80, pGroep, 1, "cmdMerkPP");
+    addEventGroups(80, pGroep, 1, "cmdMerkPP");
     pGroep->adjustSize();
     pGroep->move(m_scoresOrigin, top);
     QGroupBox *pSpan = new QGroupBox(t(u"Spanne ", u"Teams"), page);
     pSpan->setObjectName(u"fraPSpan"_qs);
     new QVBoxLayout(pSpan);
-    teamList(1, pSpan, "cmdMerkP");
+    addTeamList(1, pSpan, "cmdMerkP");
     pSpan->resize(200, 320);
     pSpan->move(m_scoresOrigin, top);
     QGroupBox *pProg = new QGroupBox(t(u" Program Items ", u" Program Events "), page);
     pProg->setObjectName(u"fraPProg"_qs);
     new QVBoxLayout(pProg);
-    programmeList(1, pProg, "cmdMerkPL");
+    addProgrammeList(1, pProg, "cmdMerkPL");
     pProg->resize(300, 320);
     pProg->move(m_scoresOrigin + 210, top);
     auto *hidden = new QListWidget(page);
@@ -450,25 +512,17 @@ QWidget *ReportsForm::buildAnalysisPage()
     outer->addWidget(l50);
     auto *row = new QHBoxLayout;
     outer->addLayout(row);
-    QWidget *left = column(row);
-    QGroupBox *general = frame(left, t(u" Algemeen", u" General"), u"fraOntleed"_qs);
-    check(u"chkOntSpan"_qs, general, u"Alle spanne", u"All Teams");
-    check(u"chkOntOud"_qs, general, u"Alle ouderdomme", u"All Ages");
-    QWidget *ages = plainFrame(general, u"fraOntOud"_qs);
-    m_frames.insert(u"fraOntOud"_qs, ages);
-    textBox(u"txtVanaf"_qs, ages, u"Vanaf", u"From");
-    textBox(u"txtNa"_qs, ages, u"Tot", u"To");
-    QGroupBox *genders = frame(left, t(u" Geslagte ", u" Genders "), u"Frame12"_qs);
-    options(u"optOntSM"_qs, genders,
-            {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Albei afsonderlik", u"Both Separate"},
-             {u"Albei gesamentlik", u"Both Combined"}});
-    pageButtons(2, left);
-    finishColumn(left);
-    QWidget *right = column(row);
-    QGroupBox *teams = frame(right, t(u"Spanne ", u" Teams "), u"fraOSpan"_qs);
-    m_frames.insert(u"fraOSpan"_qs, teams);
-    teamList(2, teams, "cmdMerkO");
-    finishColumn(right);
+    addColumns(row, {column({frame("fraOntleed", u" Algemeen", u" General",
+                                   {check("chkOntSpan", u"Alle spanne", u"All Teams"),
+                                    check("chkOntOud", u"Alle ouderdomme", u"All Ages"),
+                                    plain("fraOntOud", {text("txtVanaf", u"Vanaf", u"From"), text("txtNa", u"Tot", u"To")})}),
+                             frame("Frame12", u" Geslagte ", u" Genders ",
+                                   {options("optOntSM", {{u"Manlik", u"Male"},
+                                                         {u"Vroulik", u"Female"},
+                                                         {u"Albei afsonderlik", u"Both Separate"},
+                                                         {u"Albei gesamentlik", u"Both Combined"}})}),
+                             pageButtons(2)}),
+                     column({frame("fraOSpan", u"Spanne ", u" Teams ", {teamList(2, "cmdMerkO")})})});
     row->addStretch(1);
     outer->addStretch(1);
     return page;
@@ -476,48 +530,21 @@ QWidget *ReportsForm::buildAnalysisPage()
 
 QWidget *ReportsForm::buildMedalsPage()
 {
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    QWidget *left = column(row);
-    QGroupBox *general = frame(left, t(u" Algemeen ", u" General "), u"fraMed"_qs);
-    textBox(u"txtMedP"_qs, general, u"Aantal plekke", u"Number of places");
-    check(u"chkMedSpan"_qs, general, u"Alle spanne", u"All Teams");
-    options(u"optMedItms"_qs, general,
-            {{u"Alle items", u"All events"}, {u"Spesefieke items", u"Specific events"}, {u"Groepe items", u"Group events"}});
-    addTo(general, new QLabel(t(u"Gewigwaardes", u"Weight values")));
-    addTo(general, new QLabel(t(u" Plek Gewig   Plek Gewig", u"Place Weight  Place Weight")));
-    auto *weights = new QWidget;
-    auto *grid = new QGridLayout(weights);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 10; ++i) {
-        auto *label = new QLabel(QString::number(i + 1));
-        auto *edit = new QLineEdit;
-        edit->setObjectName(indexed("txtPlek", i));
-        edit->setMaximumWidth(40);
-        label->setBuddy(edit);
-        grid->addWidget(label, i % 5, (i / 5) * 2);
-        grid->addWidget(edit, i % 5, (i / 5) * 2 + 1);
-        m_texts.insert(edit->objectName(), edit);
-    }
-    addTo(general, weights);
-    check(u"chkMedDeel"_qs, general, u"Deel deur aantal atlete", u"Divide by no of Athletes");
-    pageButtons(3, left);
-    finishColumn(left);
-    QWidget *c2 = column(row);
-    QGroupBox *teams = frame(c2, t(u"Spanne ", u"Teams "), u"fraMSpan"_qs);
-    m_frames.insert(u"fraMSpan"_qs, teams);
-    teamList(3, teams, "cmdMerkM");
-    QGroupBox *prog = frame(c2, t(u" Program Items ", u" Program Events "), u"fraMProg"_qs);
-    m_frames.insert(u"fraMProg"_qs, prog);
-    programmeList(2, prog, "cmdMerkML");
-    finishColumn(c2);
-    QWidget *c3 = column(row);
-    QGroupBox *groups = frame(c3, t(u"  Item Groepe", u"  Event Groups"), u"fraMGroep"_qs);
-    m_frames.insert(u"fraMGroep"_qs, groups);
-    eventBlock(0, groups, 2, nullptr);
-    finishColumn(c3);
-    row->addStretch(1);
-    return page;
+    return columnsPage({
+        column({frame("fraMed", u" Algemeen ", u" General ",
+                      {text("txtMedP", u"Aantal plekke", u"Number of places"),
+                       check("chkMedSpan", u"Alle spanne", u"All Teams"),
+                       options("optMedItms", {{u"Alle items", u"All events"},
+                                              {u"Spesefieke items", u"Specific events"},
+                                              {u"Groepe items", u"Group events"}}),
+                       label(u"Gewigwaardes", u"Weight values"),
+                       label(u" Plek Gewig   Plek Gewig", u"Place Weight  Place Weight"), placeWeights(),
+                       check("chkMedDeel", u"Deel deur aantal atlete", u"Divide by no of Athletes")}),
+                pageButtons(3)}),
+        column({frame("fraMSpan", u"Spanne ", u"Teams ", {teamList(3, "cmdMerkM")}),
+                frame("fraMProg", u" Program Items ", u" Program Events ", {programmeList(2, "cmdMerkML")})}),
+        column({frame("fraMGroep", u"  Item Groepe", u"  Event Groups", {eventGroups(0, 2, nullptr)})}),
+    });
 }
 
 QWidget *ReportsForm::buildMultiPage()
@@ -533,189 +560,118 @@ QWidget *ReportsForm::buildMultiPage()
     l51->setFrameShape(QFrame::Box);
     l51->setStyleSheet(u"background: #c0ffc0"_qs);
     v->addWidget(l51);
-    QGroupBox *genders = frame(page, t(u" Geslagte ", u" Genders "), u"fraVeel"_qs);
-    options(u"optVeelG"_qs, genders, {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Beide", u"Both"}});
-    QGroupBox *basis = frame(page, t(u" Punte Basis ", u" Point System "), u"Frame33"_qs);
-    options(u"optVKBasis"_qs, basis, {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}});
-    pageButtons(4, page);
+    buildParts(page, {frame("fraVeel", u" Geslagte ", u" Genders ",
+                            {options("optVeelG", {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Beide", u"Both"}})}),
+                      frame("Frame33", u" Punte Basis ", u" Point System ",
+                            {options("optVKBasis", {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}})}),
+                      pageButtons(4)});
     v->addStretch(1);
     return page;
 }
 
 QWidget *ReportsForm::buildReprintPage()
 {
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    QWidget *left = column(row);
-    QGroupBox *choice = frame(left, t(u" Item keuse ", u" Event Selection "), u"Frame16"_qs);
-    options(u"optHitm"_qs, choice,
-            {{u"Alle items", u"All events"},
-             {u"Reeks", u"Series"},
-             {u"Selektief", u"Selective"},
-             {u"Groepe", u"Groups"},
-             {u"Rekords Verbeter", u"Records improved"}});
-    QWidget *range = plainFrame(choice, u"fraItReeks"_qs);
-    m_frames.insert(u"fraItReeks"_qs, range);
-    textBox(u"txtRks1"_qs, range, u"Van", u"From");
-    textBox(u"txtRks2"_qs, range, u"tot", u"to");
-    QWidget *recs = plainFrame(choice, u"fraItRecs"_qs);
-    m_frames.insert(u"fraItRecs"_qs, recs);
-    options(u"optItRec"_qs, recs, {{u"Volle item", u"Full event"}, {u"Slegs 1e plek", u"1st place only"}});
-    QGroupBox *places = frame(left, t(u" Plekke/Item ", u" Places/Event "), u"fraHer"_qs);
-    check(u"chkHplk"_qs, places, u"Alle plekke", u"All places", u"Sluit alle plekke in");
-    QWidget *placeRange = plainFrame(places, u"fraPlkReeks"_qs);
-    m_frames.insert(u"fraPlkReeks"_qs, placeRange);
-    textBox(u"txtPvan"_qs, placeRange, u"Van", u"From");
-    textBox(u"txtPtot"_qs, placeRange, u"tot", u"to");
-    QGroupBox *type = frame(left, t(u" Uitslag Tipe ", u" Result Type "), u"Frame17"_qs);
-    options(u"optHerTipe"_qs, type, {{u"Finale", u"Finals"}, {u"Uitdunne", u"Heats"}, {u"Alle uitslae", u"All results"}});
-    check(u"chkHerVeel"_qs, type, u"Sluit veelkamp in", u"Include Multi Events");
-    pageButtons(5, left);
-    finishColumn(left);
-    QWidget *c2 = column(row);
-    QGroupBox *ages = frame(c2, t(u" Ouderdomme ", u" Ages "), u"Frame1"_qs);
-    check(u"chkHoud"_qs, ages, u"Alle", u"All", u"Sluit alle ouderdomme in");
-    QWidget *ageRange = plainFrame(ages, u"fraOudReeks"_qs);
-    m_frames.insert(u"fraOudReeks"_qs, ageRange);
-    textBox(u"txtOvan"_qs, ageRange, u"Van", u"From");
-    textBox(u"txtOtot"_qs, ageRange, u"tot", u"to");
-    QGroupBox *include = frame(c2, t(u" Sluit in: ", u" Include: "), u"Frame11"_qs);
-    check(u"chkHIn(0)"_qs, include, u"ASA Punte", u"ASA points");
-    check(u"chkHIn(1)"_qs, include, u"IAAF Punte", u"IAAF Points");
-    finishColumn(c2);
-    QWidget *c3 = column(row);
-    QGroupBox *groups = frame(c3, t(u"  Item Groepe", u"  Item Groups"), u"fraHGroep"_qs);
-    m_frames.insert(u"fraHGroep"_qs, groups);
-    eventBlock(20, groups, 2, "cmdMerkGr");
-    auto *note = new QLabel(t(u"Gemerkte groepe sonder items/atlete sal nie in die verslag gewys word nie.",
-                              u"Marked events without any entries will not be reflected in the report."));
-    note->setWordWrap(true);
-    addTo(groups, note);
-    QGroupBox *prog = frame(c3, t(u" Program Items ", u" Program Events "), u"fraHProg"_qs);
-    m_frames.insert(u"fraHProg"_qs, prog);
-    programmeList(0, prog, "cmdMerkHL");
-    finishColumn(c3);
-    row->addStretch(1);
-    return page;
+    return columnsPage({
+        column({frame("Frame16", u" Item keuse ", u" Event Selection ",
+                      {options("optHitm", {{u"Alle items", u"All events"},
+                                           {u"Reeks", u"Series"},
+                                           {u"Selektief", u"Selective"},
+                                           {u"Groepe", u"Groups"},
+                                           {u"Rekords Verbeter", u"Records improved"}}),
+                       plain("fraItReeks", {text("txtRks1", u"Van", u"From"), text("txtRks2", u"tot", u"to")}),
+                       plain("fraItRecs",
+                             {options("optItRec", {{u"Volle item", u"Full event"}, {u"Slegs 1e plek", u"1st place only"}})})}),
+                frame("fraHer", u" Plekke/Item ", u" Places/Event ",
+                      {check("chkHplk", u"Alle plekke", u"All places", u"Sluit alle plekke in"),
+                       plain("fraPlkReeks", {text("txtPvan", u"Van", u"From"), text("txtPtot", u"tot", u"to")})}),
+                frame("Frame17", u" Uitslag Tipe ", u" Result Type ",
+                      {options("optHerTipe", {{u"Finale", u"Finals"}, {u"Uitdunne", u"Heats"}, {u"Alle uitslae", u"All results"}}),
+                       check("chkHerVeel", u"Sluit veelkamp in", u"Include Multi Events")}),
+                pageButtons(5)}),
+        column({frame("Frame1", u" Ouderdomme ", u" Ages ",
+                      {check("chkHoud", u"Alle", u"All", u"Sluit alle ouderdomme in"),
+                       plain("fraOudReeks", {text("txtOvan", u"Van", u"From"), text("txtOtot", u"tot", u"to")})}),
+                frame("Frame11", u" Sluit in: ", u" Include: ",
+                      {check("chkHIn(0)", u"ASA Punte", u"ASA points"), check("chkHIn(1)", u"IAAF Punte", u"IAAF Points")})}),
+        column({frame("fraHGroep", u"  Item Groepe", u"  Item Groups",
+                      {eventGroups(20, 2, "cmdMerkGr"),
+                       note(u"Gemerkte groepe sonder items/atlete sal nie in die verslag gewys word nie.",
+                            u"Marked events without any entries will not be reflected in the report.")}),
+                frame("fraHProg", u" Program Items ", u" Program Events ", {programmeList(0, "cmdMerkHL")})}),
+    });
 }
 
 QWidget *ReportsForm::buildStatisticsPage()
 {
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    QWidget *left = column(row);
-    QGroupBox *general = frame(left, t(u" Algemeen", u" General "), u"fraStat"_qs);
-    check(u"chkSSpan"_qs, general, u"Alle Spanne ", u"All Teams", u"Gebruik alle spanne");
-    check(u"chkSItem"_qs, general, u"Alle Items", u"All Events", u"Gebruik alle items");
-    QGroupBox *genders = frame(left, t(u" Geslagte ", u" Genders "), u"Frame19"_qs);
-    check(u"chkSges(0)"_qs, genders, u"Manlik", u"Male");
-    check(u"chkSges(1)"_qs, genders, u"Vroulik", u"Female");
-    check(u"chkSges(2)"_qs, genders, u"Beide", u"Both");
-    QGroupBox *ages = frame(left, t(u" Ouderdomme ", u" Ages "), u"Frame20"_qs);
-    check(u"chkSOud(0)"_qs, ages, u"Alle atlete gesamentlik", u"All athletes combined", u"Gebruik alle ouderdomme");
-    check(u"chkSOud(1)"_qs, ages, u"Groepe volgens grense", u"Group divisions", u"Gebruik ouderdomsgroepe afsonderlik");
-    pageButtons(6, left);
-    finishColumn(left);
-    QWidget *c2 = column(row);
-    QGroupBox *type = frame(c2, t(u" Tipe Verslag data ", u" Type of Report data "), u"Frame21"_qs);
-    check(u"chkSGem"_qs, type, u"Gemideldes", u"Averages", u"Genereer Gemiddeldes van elke uitslag");
-    check(u"chkSOntl"_qs, type, u"Span ontleding", u"Team Analysis", u"Aantal spanne betrokke by elke item");
-    check(u"chkSAitm"_qs, type, u"Atlete/Item", u"Athletes/Event", u"Aantal atlete wat per item deelgeneem het");
-    QGroupBox *places = frame(c2, t(u" Plekke/Item ", u" Places/Event "), u"Frame22"_qs);
-    check(u"chkSPItm"_qs, places, u"Alle plekke", u"All places", u"Gebruik alle uitslae");
-    QWidget *pItem = plainFrame(places, u"fraPItem"_qs);
-    m_frames.insert(u"fraPItem"_qs, pItem);
-    textBox(u"txtVan"_qs, pItem, u"Van", u"From");
-    textBox(u"txtTot"_qs, pItem, u"tot", u"to");
-    finishColumn(c2);
-    QWidget *c3 = column(row);
-    QGroupBox *teams = frame(c3, t(u"Spanne ", u"Teams"), u"fraStSpan"_qs);
-    m_frames.insert(u"fraStSpan"_qs, teams);
-    teamList(6, teams, "cmdMerkSt");
-    QGroupBox *prog = frame(c3, t(u" Program Items ", u" Program Events "), u"fraStProg"_qs);
-    m_frames.insert(u"fraStProg"_qs, prog);
-    programmeList(3, prog, "cmdMerkStL");
-    finishColumn(c3);
-    row->addStretch(1);
-    return page;
+    return columnsPage({
+        column({frame("fraStat", u" Algemeen", u" General ",
+                      {check("chkSSpan", u"Alle Spanne ", u"All Teams", u"Gebruik alle spanne"),
+                       check("chkSItem", u"Alle Items", u"All Events", u"Gebruik alle items")}),
+                frame("Frame19", u" Geslagte ", u" Genders ", {genderChecks("chkSges")}),
+                frame("Frame20", u" Ouderdomme ", u" Ages ",
+                      {check("chkSOud(0)", u"Alle atlete gesamentlik", u"All athletes combined", u"Gebruik alle ouderdomme"),
+                       check("chkSOud(1)", u"Groepe volgens grense", u"Group divisions",
+                             u"Gebruik ouderdomsgroepe afsonderlik")}),
+                pageButtons(6)}),
+        column({frame("Frame21", u" Tipe Verslag data ", u" Type of Report data ",
+                      {check("chkSGem", u"Gemideldes", u"Averages", u"Genereer Gemiddeldes van elke uitslag"),
+                       check("chkSOntl", u"Span ontleding", u"Team Analysis", u"Aantal spanne betrokke by elke item"),
+                       check("chkSAitm", u"Atlete/Item", u"Athletes/Event", u"Aantal atlete wat per item deelgeneem het")}),
+                frame("Frame22", u" Plekke/Item ", u" Places/Event ",
+                      {check("chkSPItm", u"Alle plekke", u"All places", u"Gebruik alle uitslae"),
+                       plain("fraPItem", {text("txtVan", u"Van", u"From"), text("txtTot", u"tot", u"to")})})}),
+        column({frame("fraStSpan", u"Spanne ", u"Teams", {teamList(6, "cmdMerkSt")}),
+                frame("fraStProg", u" Program Items ", u" Program Events ", {programmeList(3, "cmdMerkStL")})}),
+    });
 }
 
 QWidget *ReportsForm::buildVictorPage()
 {
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    QWidget *left = column(row);
-    QGroupBox *general = frame(left, t(u" Algemeen ", u" General "), u"fraVV"_qs);
-    check(u"chkVSpan"_qs, general, u"Alle Spanne ingesluit", u"All Teams included", u"Sluit alle spanne in");
-    check(u"chkVItem"_qs, general, u"Alle items word gebruik", u"All Events are used", u"Gebruik alle items");
-    textBox(u"txtItm"_qs, general, u"Aantal Items/Atleet", u"No of Events/Athlete");
-    textBox(u"txtVVatl"_qs, general, u"Aantal atlete in verslag", u"No of Athletes in Report");
-    check(u"chkBkomp"_qs, general, u"Sluit B Kompetiesie in", u"Include B Competition")->setToolTip(u"Gebruik alle items"_qs);
-    QGroupBox *method = frame(left, t(u" Punte metode ", u" Scoring method "), u"Frame23"_qs);
-    options(u"optVVTab"_qs, method, {{u"ASA", u"ASA"}, {u"Punte", u"Points"}, {u"IAAF", u"IAAF"}});
-    QWidget *bonus = plainFrame(method, u"fraBonus"_qs);
-    m_frames.insert(u"fraBonus"_qs, bonus);
-    textBox(u"txtBonus"_qs, bonus, u"Rekord bonus", u"Record bonus")->setToolTip(u"Bonuspunte vir rekords verbeter/ewenaar"_qs);
-    pageButtons(7, left);
-    finishColumn(left);
-    QWidget *c2 = column(row);
-    QGroupBox *ages = frame(c2, t(u" Ouderdom Verdeling ", u" Age group distribution "), u"Frame24"_qs);
-    check(u"chkVOud(0)"_qs, ages, u"Alle Atlete", u"All Athletes", u"Gebruik alle ouderdomme");
-    check(u"chkVOud(1)"_qs, ages, u"Groepe", u"Groups", u"Gebruik ouderdomsgroepe");
-    QGroupBox *genders = frame(c2, t(u" Geslagte ", u" Genders "), u"Frame25"_qs);
-    check(u"chkVGes(0)"_qs, genders, u"Manlik", u"Male", u"Gebruik alle ouderdomme");
-    check(u"chkVGes(1)"_qs, genders, u"Vroulik", u"Female", u"Gebruik alle ouderdomme");
-    finishColumn(c2);
-    QWidget *c3 = column(row);
-    QGroupBox *teams = frame(c3, t(u"Spanne ", u"Teams"), u"fraVSpan"_qs);
-    m_frames.insert(u"fraVSpan"_qs, teams);
-    teamList(4, teams, "cmdMerkV");
-    QGroupBox *groups = frame(c3, t(u"  Item Groepe", u" Event Groups "), u"fraVGroep"_qs);
-    m_frames.insert(u"fraVGroep"_qs, groups);
-    eventBlock(40, groups, 1, nullptr);
-    finishColumn(c3);
-    row->addStretch(1);
-    return page;
+    return columnsPage({
+        column({frame("fraVV", u" Algemeen ", u" General ",
+                      {check("chkVSpan", u"Alle Spanne ingesluit", u"All Teams included", u"Sluit alle spanne in"),
+                       check("chkVItem", u"Alle items word gebruik", u"All Events are used", u"Gebruik alle items"),
+                       text("txtItm", u"Aantal Items/Atleet", u"No of Events/Athlete"),
+                       text("txtVVatl", u"Aantal atlete in verslag", u"No of Athletes in Report"),
+                       sameTip(check("chkBkomp", u"Sluit B Kompetiesie in", u"Include B Competition"),
+                               u"Gebruik alle items")}),
+                frame("Frame23", u" Punte metode ", u" Scoring method ",
+                      {options("optVVTab", {{u"ASA", u"ASA"}, {u"Punte", u"Points"}, {u"IAAF", u"IAAF"}}),
+                       plain("fraBonus", {sameTip(text("txtBonus", u"Rekord bonus", u"Record bonus"),
+                                                  u"Bonuspunte vir rekords verbeter/ewenaar")})}),
+                pageButtons(7)}),
+        column({frame("Frame24", u" Ouderdom Verdeling ", u" Age group distribution ",
+                      {check("chkVOud(0)", u"Alle Atlete", u"All Athletes", u"Gebruik alle ouderdomme"),
+                       check("chkVOud(1)", u"Groepe", u"Groups", u"Gebruik ouderdomsgroepe")}),
+                frame("Frame25", u" Geslagte ", u" Genders ",
+                      {check("chkVGes(0)", u"Manlik", u"Male", u"Gebruik alle ouderdomme"),
+                       check("chkVGes(1)", u"Vroulik", u"Female", u"Gebruik alle ouderdomme")})}),
+        column({frame("fraVSpan", u"Spanne ", u"Teams", {teamList(4, "cmdMerkV")}),
+                frame("fraVGroep", u"  Item Groepe", u" Event Groups ", {eventGroups(40, 1, nullptr)})}),
+    });
 }
 
 QWidget *ReportsForm::buildPerformancePage()
 {
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    QWidget *left = column(row);
-    QGroupBox *general = frame(left, t(u" Algemeen ", u" General "), u"fraAOpsies"_qs);
-    check(u"chkASpan"_qs, general, u"Alle Spanne ingesluit", u"All Teams included", u"Sluit alle spanne in");
-    check(u"chkAItem"_qs, general, u"Alle item word gebruik", u"All events used", u"Sluit alle items in");
-    check(u"chkBest"_qs, general, u"Beste prestasies (Slegs beste item van 'n atleet)",
-          u"Best performances (Only 1 event/athlete)", u"Genereer beste prestasie lys");
-    QGroupBox *genders = frame(left, t(u" Geslagte", u" Genders"), u"Frame28"_qs);
-    check(u"chkAGes(0)"_qs, genders, u"Manlik", u"Male");
-    check(u"chkAGes(1)"_qs, genders, u"Vroulik", u"Female");
-    check(u"chkAGes(2)"_qs, genders, u"Beide", u"Both");
-    QGroupBox *ages = frame(left, t(u" Ouderdomme ", u" Ages "), u"Frame29"_qs);
-    check(u"chkAOud(0)"_qs, ages, u"Alle", u"All", u"Sluit alle ouderdomme in");
-    check(u"chkAOud(1)"_qs, ages, u"Groepe", u"Groups", u"Gebruik ouderdomsgroepe afsonderlik");
-    QGroupBox *method = frame(left, t(u" Seleksie metode ", u" Selection method "), u"Frame30"_qs);
-    options(u"optATabPnt"_qs, method, {{u"Aantal atlete", u"No of athletes"}, {u"Beter as", u"Better than"}});
-    QLineEdit *atl = textBox(u"txtAtl"_qs, method, u"Aantal Atlete", u"No of Athletes");
-    m_lblMetode = qobject_cast<QLabel *>(atl->parentWidget()->layout()->itemAt(0)->widget());
-    m_lblMetode->setObjectName(u"lblMetode"_qs);
-    QGroupBox *tTab = frame(method, QString(), u"fraTTab"_qs);
-    m_frames.insert(u"fraTTab"_qs, tTab);
-    options(u"optTTab"_qs, tTab, {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}}, false);
-    pageButtons(8, left);
-    finishColumn(left);
-    QWidget *c2 = column(row);
-    QGroupBox *teams = frame(c2, t(u"Spanne ", u"Teams"), u"fraPrSpan"_qs);
-    m_frames.insert(u"fraPrSpan"_qs, teams);
-    teamList(5, teams, "cmdMerkPr");
-    finishColumn(c2);
-    QWidget *c3 = column(row);
-    QGroupBox *groups = frame(c3, t(u"  Item Groepe", u"  Event Groups"), u"fraPrGroep"_qs);
-    m_frames.insert(u"fraPrGroep"_qs, groups);
-    eventBlock(60, groups, 1, "cmdMerkIG");
-    finishColumn(c3);
-    row->addStretch(1);
+    QWidget *page = columnsPage({
+        column({frame("fraAOpsies", u" Algemeen ", u" General ",
+                      {check("chkASpan", u"Alle Spanne ingesluit", u"All Teams included", u"Sluit alle spanne in"),
+                       check("chkAItem", u"Alle item word gebruik", u"All events used", u"Sluit alle items in"),
+                       check("chkBest", u"Beste prestasies (Slegs beste item van 'n atleet)",
+                             u"Best performances (Only 1 event/athlete)", u"Genereer beste prestasie lys")}),
+                frame("Frame28", u" Geslagte", u" Genders", {genderChecks("chkAGes")}),
+                frame("Frame29", u" Ouderdomme ", u" Ages ",
+                      {check("chkAOud(0)", u"Alle", u"All", u"Sluit alle ouderdomme in"),
+                       check("chkAOud(1)", u"Groepe", u"Groups", u"Gebruik ouderdomsgroepe afsonderlik")}),
+                frame("Frame30", u" Seleksie metode ", u" Selection method ",
+                      {options("optATabPnt", {{u"Aantal atlete", u"No of athletes"}, {u"Beter as", u"Better than"}}),
+                       labelNamed(text("txtAtl", u"Aantal Atlete", u"No of Athletes"), "lblMetode"),
+                       frame("fraTTab", nullptr, nullptr, {options("optTTab", {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}}, Across)})}),
+                pageButtons(8)}),
+        column({frame("fraPrSpan", u"Spanne ", u"Teams", {teamList(5, "cmdMerkPr")})}),
+        column({frame("fraPrGroep", u"  Item Groepe", u"  Event Groups", {eventGroups(60, 1, "cmdMerkIG")})}),
+    });
+    m_lblMetode = page->findChild<QLabel *>(u"lblMetode"_qs);
     return page;
 }
 
@@ -727,7 +683,7 @@ QWidget *ReportsForm::buildMegaPage()
     auto *h = new QHBoxLayout(top);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(t(u"Puntebasis:", u"Point system:")));
-    options(u"optMega"_qs, top, {{u"ABSA", u"ASA"}, {u"IAAF", u"IAAF"}}, false);
+    addOptions(u"optMega"_qs, top, {{u"ABSA", u"ASA"}, {u"IAAF", u"IAAF"}}, false);
     m_cmdGroep = new QPushButton(t(u"&Groepe", u"&Groups"));
     m_cmdGroep->setObjectName(u"cmdGroep"_qs);
     m_cmdVerslag = new QPushButton(t(u"&Verslag", u"&Report"));
@@ -737,10 +693,10 @@ QWidget *ReportsForm::buildMegaPage()
     h->addStretch(1);
     v->addWidget(top);
 
-    QGroupBox *groep = frame(page, t(u" Groep samestelling ", u" Groups  "), u"fraGroep"_qs);
+    QGroupBox *groep = groupBox(page, t(u" Groep samestelling ", u" Groups  "), u"fraGroep"_qs);
     m_frames.insert(u"fraGroep"_qs, groep);
-    m_txtGroep = textBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
-    m_txtAantal = textBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
+    m_txtGroep = addTextBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
+    m_txtAantal = addTextBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
     m_flxGroep = new QTableWidget(0, kMegaGridColumns);
     m_flxGroep->setObjectName(u"flxGroep"_qs);
     m_flxGroep->setAccessibleName(t(u"Groepe", u"Groups"));
@@ -763,7 +719,7 @@ QWidget *ReportsForm::buildMegaPage()
     eh->addStretch(1);
     addTo(groep, editButtons);
 
-    QGroupBox *report = frame(page, t(u" Verslag ", u" Report "), u"fraMVerslag"_qs);
+    QGroupBox *report = groupBox(page, t(u" Verslag ", u" Report "), u"fraMVerslag"_qs);
     m_frames.insert(u"fraMVerslag"_qs, report);
     m_flxSpan = new ui::Grid;
     m_flxSpan->setColumnCount(5);

@@ -1,6 +1,7 @@
 #include "pathspage.h"
 
 #include "setup/domain/officesearch.h"
+#include "ui/captions.h"
 #include "ui/conflictquestion.h"
 #include "ui/messages.h"
 #include "widgets.h"
@@ -321,17 +322,16 @@ void PathsPage::retranslate(Language l)
     }
     if (m_option >= 0 && !m_lblGids->text().isEmpty())
         setInfo(m_lblGids, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
-    m_lblProg->setText(u"Program:"_qs);
-    m_label1->setText(t(u"Gids:", u"Directory:"));
-    m_cmdToets->setText(t(u"&Toets", u"&Test"));
-    m_cmdToets->setToolTip(t(u"Toets of die gidse korrek is", u"Test all paths and report invalid paths"));
-    m_cmdAanvaar->setText(t(u"S&oek", u"Sea&rch"));
-    m_cmdAanvaar->setToolTip(
-        t(u"Aanvaar hierdie gids en gaan voort met die volgende een", u"Accept the modified path and allow you to continue."));
-    m_cmdStoor->setText(t(u"&Stoor", u"&Save"));
-    m_cmdStoor->setToolTip(t(u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."));
-    m_cmdAlles->setText(t(u"&Alles", u"A&ll in one"));
-    m_cmdAlles->setToolTip(u"Stoor al die aanvaarde gidse"_qs);
+    ui::setCaptions(l, {
+                           {m_lblProg, u"Program:"},
+                           {m_label1, u"Gids:", u"Directory:"},
+                           {m_cmdToets, u"&Toets", u"&Test", u"Toets of die gidse korrek is",
+                            u"Test all paths and report invalid paths"},
+                           {m_cmdAanvaar, u"S&oek", u"Sea&rch", u"Aanvaar hierdie gids en gaan voort met die volgende een",
+                            u"Accept the modified path and allow you to continue."},
+                           {m_cmdStoor, u"&Stoor", u"&Save", u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."},
+                           {m_cmdAlles, u"&Alles", u"A&ll in one", u"Stoor al die aanvaarde gidse"},
+                       });
 
     if (!m_levelsNamed) {
         m_levels.names = {t(u"Vizedevu", u"Athletics"), t(u"Invoer", u"Import"), t(u"Invoer", u"Import")};

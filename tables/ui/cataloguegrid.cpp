@@ -8,11 +8,16 @@
 
 namespace dovrin::tables {
 
+QStringList catalogueHeadings(Language l, const QStringList &heights)
+{
+    return QStringList{QString(), tr(l, u"Ges", u"Gen"), u"Bsk"_qs, tr(l, u"Oud", u"Age"), tr(l, u"Item", u"Event"),
+                       tr(l, u"Nota", u"Note"), u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs} +
+           heights + QStringList{u"Reg"_qs, u"Vol"_qs, u"Tipe"_qs};
+}
+
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths)
 {
-    auto *grid = new ui::Grid(parent);
-    grid->setObjectName(name);
-    grid->setGeometry(twips(120, 0, 3255, 7635));
+    auto *grid = placed<ui::Grid>(parent, name, twips(120, 0, 3255, 7635));
     grid->setCols(int(widths.size()));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->setMinimumSectionSize(8);

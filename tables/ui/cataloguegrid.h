@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -16,6 +18,9 @@ namespace dovrin::tables {
 /// A grid of catalogue rows as both pages have it, on the left of its page: the mark, gender, age,
 /// event and note shown, the other columns hidden and carrying the table's data. Widths in twips.
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths);
+
+/// The catalogue grid's headings: the columns both pages share, then `heights`, then Reg, Vol and Tipe.
+QStringList catalogueHeadings(Language language, const QStringList &heights);
 
 /// Refills the grid with freshly filled rows in one batch (keys by row, or none): gender, event
 /// type, age and official mark centred.

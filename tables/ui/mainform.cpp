@@ -2,6 +2,7 @@
 
 #include "printlistpage.h"
 #include "tablepage.h"
+#include "twips.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -29,9 +30,7 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     m_state.language = start.language;
     m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabTabel"_qs);
-    m_tabs->setGeometry(6, 6, 690, 565);
+    m_tabs = placed<QTabWidget>(this, u"tabTabel"_qs, QRect(6, 6, 690, 565));
     m_tablePage = new TablePage(m_state, *m_preview);
     m_printListPage = new PrintListPage(m_state, *m_preview, [this] { return m_tablePage->levelText(); });
     m_tabs->addTab(m_tablePage, QString());
@@ -44,12 +43,8 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     QFont ownerFont = m_lblOwner->font();
     ownerFont.setBold(true);
     m_lblOwner->setFont(ownerFont);
-    m_cmdAE = new QPushButton(this);
-    m_cmdAE->setObjectName(u"cmdAE"_qs);
-    m_cmdAE->setGeometry(470, 578, 110, 28);
-    m_cmdEinde = new QPushButton(this);
-    m_cmdEinde->setObjectName(u"cmdEinde"_qs);
-    m_cmdEinde->setGeometry(586, 578, 110, 28);
+    m_cmdAE = placed<QPushButton>(this, u"cmdAE"_qs, QRect(470, 578, 110, 28));
+    m_cmdEinde = placed<QPushButton>(this, u"cmdEinde"_qs, QRect(586, 578, 110, 28));
     connect(m_cmdAE, &QPushButton::clicked, this, &TablesForm::switchLanguage);
     connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
 

@@ -5,6 +5,7 @@
 #include "docs/logo.h"
 #include "tabledocuments.h"
 #include "twips.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 
@@ -20,9 +21,7 @@ namespace {
 template <size_t N> void makeOptions(std::array<QRadioButton *, N> &options, QGroupBox *frame, const char *name)
 {
     for (size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(frame);
-        options[i]->setObjectName(QLatin1String(name) + u'(' + QString::number(i) + u')');
-        options[i]->setGeometry(10, 20 + 24 * int(i), 170, 22);
+        options[i] = placed<QRadioButton>(frame, QLatin1String(name) + u'(' + QString::number(i) + u')', QRect(10, 20 + 24 * int(i), 170, 22));
     }
     options[0]->setChecked(true);
 }
@@ -50,9 +49,7 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
     makeOptions(m_optSort, m_orderFrame, "optSort");
 
     const auto button = [this](const char *name, int top) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(twips(7500, top, 1800, 400));
+        auto *b = placed<QPushButton>(this, QLatin1String(name), twips(7500, top, 1800, 400));
         return b;
     };
     m_cmdPRead = button("cmdPRead", 150);
@@ -69,23 +66,23 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
 
 void PrintListPage::retranslate()
 {
-    m_grid->setHeadings({QString(), t(u"Ges", u"Gen"), u"Bsk"_qs, t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Nota", u"Note"),
-                         u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs, u"Hoogte"_qs, u"Reg"_qs,
-                         u"Vol"_qs, u"Tipe"_qs});
+    m_grid->setHeadings(catalogueHeadings(m_state.language, {u"Hoogte"_qs}));
     m_grid->setAccessibleName(t(u"Druklys", u"Print list"));
-    m_itemsFrame->setTitle(t(u" Items ", u"Events"));
-    m_optOff[0]->setText(t(u"Alle Items", u"All events"));
-    m_optOff[1]->setText(t(u"Amptelik", u"Official"));
-    m_ageFrame->setTitle(t(u" Ouderdom ", u"Age"));
-    m_optAgeP[0]->setText(t(u"Almal", u"All"));
-    m_optAgeP[1]->setText(t(u"LS Ouderdom", u"Primary "));
-    m_optAgeP[2]->setText(t(u"HS Ouderdom", u"High"));
-    m_orderFrame->setTitle(t(u" Volgorde ", u"Order"));
-    m_optSort[0]->setText(t(u"Ouderdomme", u"Ages"));
-    m_optSort[1]->setText(t(u"Items", u"Events"));
-    m_cmdPRead->setText(t(u"&Lees data", u"R&ead data"));
-    m_cmdPKies->setText(t(u"&Merk/Verwyder", u"&Mark/Remove"));
-    m_cmdPWys->setText(t(u"&Vertoon", u"&Display"));
+    ui::setCaptions(m_state.language, {
+                                          {m_itemsFrame, u" Items ", u"Events"},
+                                          {m_optOff[0], u"Alle Items", u"All events"},
+                                          {m_optOff[1], u"Amptelik", u"Official"},
+                                          {m_ageFrame, u" Ouderdom ", u"Age"},
+                                          {m_optAgeP[0], u"Almal", u"All"},
+                                          {m_optAgeP[1], u"LS Ouderdom", u"Primary "},
+                                          {m_optAgeP[2], u"HS Ouderdom", u"High"},
+                                          {m_orderFrame, u" Volgorde ", u"Order"},
+                                          {m_optSort[0], u"Ouderdomme", u"Ages"},
+                                          {m_optSort[1], u"Items", u"Events"},
+                                          {m_cmdPRead, u"&Lees data", u"R&ead data"},
+                                          {m_cmdPKies, u"&Merk/Verwyder", u"&Mark/Remove"},
+                                          {m_cmdPWys, u"&Vertoon", u"&Display"},
+                                      });
     m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
                           .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 

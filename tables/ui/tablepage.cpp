@@ -6,6 +6,7 @@
 #include "points/performancetext.h"
 #include "tabledocuments.h"
 #include "twips.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -30,25 +31,19 @@ QRect onPage(int left, int top, int width, int height) { return twips(left, top 
 
 QPushButton *button(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(place);
+    auto *b = placed<QPushButton>(parent, QLatin1String(name), place);
     return b;
 }
 
 QLineEdit *box(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(place);
+    auto *e = placed<QLineEdit>(parent, QLatin1String(name), place);
     return e;
 }
 
 QRadioButton *option(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *o = new QRadioButton(parent);
-    o->setObjectName(name);
-    o->setGeometry(place);
+    auto *o = placed<QRadioButton>(parent, name, place);
     return o;
 }
 
@@ -101,9 +96,7 @@ void TablePage::buildGrid()
 
 void TablePage::buildFilterFrame()
 {
-    m_filterFrame = new QGroupBox(this);
-    m_filterFrame->setObjectName(u"fraFilter"_qs);
-    m_filterFrame->setGeometry(onPage(135, 5820, 3135, 2340));
+    m_filterFrame = placed<QGroupBox>(this, u"fraFilter"_qs, onPage(135, 5820, 3135, 2340));
     m_filterFrame->setAutoFillBackground(true); // it covers the lower part of the grid
     // Each option group in a borderless frame of its own keeps its own choice.
     auto *ages = new QWidget(m_filterFrame);
@@ -120,13 +113,9 @@ void TablePage::buildFilterFrame()
 
 void TablePage::buildGroupFrame()
 {
-    m_groupFrame = new QGroupBox(this);
-    m_groupFrame->setObjectName(u"fraKies"_qs);
-    m_groupFrame->setGeometry(onPage(4200, 5640, 5130, 1065));
+    m_groupFrame = placed<QGroupBox>(this, u"fraKies"_qs, onPage(4200, 5640, 5130, 1065));
     const auto label = [&](const char *name, const QRect &place, QWidget *buddy) {
-        auto *l = new QLabel(m_groupFrame);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(place);
+        auto *l = placed<QLabel>(m_groupFrame, QLatin1String(name), place);
         l->setBuddy(buddy);
         return l;
     };
@@ -153,16 +142,12 @@ void TablePage::buildGroupFrame()
 
 void TablePage::buildCalculator()
 {
-    m_calculator = new QGroupBox(this);
-    m_calculator->setObjectName(u"fraBer"_qs);
-    m_calculator->setGeometry(onPage(4200, 360, 5130, 2550));
+    m_calculator = placed<QGroupBox>(this, u"fraBer"_qs, onPage(4200, 360, 5130, 2550));
 
     // The three entry frames lie on one spot; the row's kind decides which one shows.
     const char *frames[] = {"Fra4", "Fra5", "Fra6"};
     for (int i = 0; i < 3; ++i) {
-        auto *f = new QFrame(m_calculator);
-        f->setObjectName(QLatin1String(frames[i]));
-        f->setGeometry(100, 20, 230, 26);
+        auto *f = placed<QFrame>(m_calculator, QLatin1String(frames[i]), QRect(100, 20, 230, 26));
         m_entryFrames[size_t(i)] = f;
     }
     const auto colon = [](QWidget *parent, int x) {
@@ -179,12 +164,8 @@ void TablePage::buildCalculator()
     colon(m_entryFrames[2], 81);
     m_txtPrs2 = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
 
-    m_label12 = new QLabel(m_calculator);
-    m_label12->setObjectName(u"Label12"_qs);
-    m_label12->setGeometry(10, 23, 88, 20);
-    m_label15 = new QLabel(m_calculator);
-    m_label15->setObjectName(u"Label15"_qs);
-    m_label15->setGeometry(10, 57, 130, 20);
+    m_label12 = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
+    m_label15 = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
     m_txtTab = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
     m_label15->setBuddy(m_txtTab);
 
@@ -207,40 +188,51 @@ void TablePage::buildCalculator()
     m_cmbLevel->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
         m_cmbLevel->addItem(QString::number(h) + u'm');
-    m_label14 = new QLabel(this);
-    m_label14->setObjectName(u"Label14"_qs);
-    m_label14->setGeometry(onPage(4350, 3090, 2200, 300));
+    m_label14 = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
     m_label14->setBuddy(m_cmbLevel);
     connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
 void TablePage::retranslate()
 {
-    m_grid->setHeadings({QString(), t(u"Ges", u"Gen"), u"Bsk"_qs, t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Nota", u"Note"),
-                         u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs, u"Hoog0"_qs, u"Hoog1"_qs,
-                         u"Hoog2"_qs, u"Hoog3"_qs, u"Hoog4"_qs, u"Hoog5"_qs, u"Hoog6"_qs, u"Hoog7"_qs, u"Hoog8"_qs,
-                         u"Hoog9"_qs, u"Hoog10"_qs, u"Reg"_qs, u"Vol"_qs, u"Tipe"_qs});
+    QStringList heights;
+    for (int h = 0; h <= 10; ++h)
+        heights << u"Hoog%1"_qs.arg(h);
+    m_grid->setHeadings(catalogueHeadings(m_state.language, heights));
     m_grid->setAccessibleName(t(u"Puntetabelle", u"Points tables"));
 
-    m_filterFrame->setTitle(u" Filter Opsies "_qs);
-    m_optAge[0]->setText(t(u"Alle ouderdomme", u"All ages"));
-    m_optAge[1]->setText(t(u"Instel ouderdomme", u"Setting ages"));
-    m_optFilter[0]->setText(t(u"Alle items", u"All events"));
-    m_optFilter[1]->setText(t(u"Amptelike items", u"Official events"));
-    m_optFilter[2]->setText(t(u"Eie items", u"Own events"));
+    ui::setCaptions(m_state.language,
+                    {
+                        {m_filterFrame, u" Filter Opsies "},
+                        {m_optAge[0], u"Alle ouderdomme", u"All ages"},
+                        {m_optAge[1], u"Instel ouderdomme", u"Setting ages"},
+                        {m_optFilter[0], u"Alle items", u"All events"},
+                        {m_optFilter[1], u"Amptelike items", u"Official events"},
+                        {m_optFilter[2], u"Eie items", u"Own events"},
+                        {m_groupFrame, u" Groep keuses ", u"Group selection"},
+                        {m_label8, u"&Van", u"&From"},
+                        {m_label9, u"&tot", u"&To"},
+                        {m_label10, u"&en", u"&and"},
+                        {m_optGes[0], u"Manlik", u"Male"},
+                        {m_optGes[1], u"Vroulik", u"Female"},
+                        {m_optGes[2], u"Beide", u"Both"},
+                        {m_cmdSelGrp, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
+                        {m_calculator, u" Berekeninge ", u" Calculations "},
+                        {m_label12, u"&Prestasie", u"&Perform."},
+                        {m_label15, u"Tabelpunt &benodig", u"&Score"},
+                        {m_optHE[0], u"Elektronies", u"Electronic"},
+                        {m_optHE[1], u"Hand"},
+                        {m_cmdBTabel, u"Tabelp&unt", u"Ta&ble score"},
+                        {m_cmdBPres, u"P&restasie", u"Perf&ormance"},
+                        {m_label14, u"&Hoogte bo seevlak", u"&Height above sea level"},
+                        {m_cmdDisplay, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
+                        {m_cmdVergelyk, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
+                        {m_cmdAanpas, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
+                    });
     m_cmdFilter->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active") : t(u"Stel &Filter", u"Set F&ilter"));
     m_cmdFilter->setToolTip(u"Stel die item filter opsies"_qs);
     m_cmdSelect->setText(m_selectAllNext ? t(u"&Kies almal", u"Se&lect all") : t(u"&Kies geen", u"Se&lect none"));
 
-    m_groupFrame->setTitle(t(u" Groep keuses ", u"Group selection"));
-    m_label8->setText(t(u"&Van", u"&From"));
-    m_label9->setText(t(u"&tot", u"&To"));
-    m_label10->setText(t(u"&en", u"&and"));
-    m_optGes[0]->setText(t(u"Manlik", u"Male"));
-    m_optGes[1]->setText(t(u"Vroulik", u"Female"));
-    m_optGes[2]->setText(t(u"Beide", u"Both"));
-    m_cmdSelGrp->setText(t(u"&Merk Groep", u"&Mark group"));
-    m_cmdSelGrp->setToolTip(u"Merk die geselekteerde ouderdomme en item(s)"_qs);
     // The all-items and sea-level entries are the form's own texts; other choices stay.
     const auto renameFirst = [](QComboBox *combo, const QString &af, const QString &en, const QString &now) {
         const bool chosen = combo->currentText() == af || combo->currentText() == en || combo->currentText().isEmpty();
@@ -250,27 +242,12 @@ void TablePage::retranslate()
     };
     renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
 
-    m_calculator->setTitle(t(u" Berekeninge ", u" Calculations "));
-    m_label12->setText(t(u"&Prestasie", u"&Perform."));
-    m_label15->setText(t(u"Tabelpunt &benodig", u"&Score"));
-    m_optHE[0]->setText(t(u"Elektronies", u"Electronic"));
-    m_optHE[1]->setText(u"Hand"_qs);
-    m_cmdBTabel->setText(t(u"Tabelp&unt", u"Ta&ble score"));
-    m_cmdBPres->setText(t(u"P&restasie", u"Perf&ormance"));
     m_txtPrh2->setAccessibleName(t(u"Ure", u"Hours"));
     for (QLineEdit *e : {m_txtPrm1, m_txtPrm2})
         e->setAccessibleName(t(u"Minute", u"Minutes"));
     for (QLineEdit *e : {m_txtPrs1, m_txtPrs2})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
-    m_label14->setText(t(u"&Hoogte bo seevlak", u"&Height above sea level"));
     renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
-
-    m_cmdDisplay->setText(t(u"Vert&oon", u"&Display"));
-    m_cmdDisplay->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
-    m_cmdVergelyk->setText(t(u"Verge&lyk", u"&Compare"));
-    m_cmdVergelyk->setToolTip(u"Vertoon gemerkte tabel(le)"_qs);
-    m_cmdAanpas->setText(t(u"&Aanpas", u"Ad&just"));
-    m_cmdAanpas->setToolTip(u"Vertoon die hoogte aanpassings"_qs);
 }
 
 void TablePage::FillTableGrid()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+#include <QWidget>
 
 namespace dovrin::tables {
 
@@ -10,5 +12,14 @@ inline QRect twips(int left, int top, int width, int height) { return {left / 15
 
 /// Grid column widths are given in twips too.
 inline int twipsWide(int width) { return width / 15; }
+
+/// A control of the forms, named as the forms name it and placed where the form was drawn.
+template <typename W> W *placed(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
 
 } // namespace dovrin::tables

@@ -1,12 +1,15 @@
-// The Print and Analyze tabs of the programme form: the documents of the programme program and the
-// programme analysis.
-#include "programmeform.h"
+#include "printtab.h"
+#include "analysistab.h"
+#include "compiletab.h"
+#include "pageparts.h"
+#include "recordstab.h"
 
 #include "meet/folderpaths.h"
 #include "docs/logo.h"
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/standardprogramme.h"
 #include "ui/documentopener.h"
+#include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
@@ -26,14 +29,9 @@
 
 namespace dovrin::programme {
 
-namespace {
+using namespace pages;
 
-template <typename W> W *named(const char *name)
-{
-    auto *w = new W;
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+namespace {
 
 // Field boxes of the records report: the same English captions on both forms.
 const char16_t *const kFieldCaptions[kRecordFields] = {u"Na&me", u"S&urname", u"Ge&nder", u"A&ge",    u"&Year",
@@ -76,9 +74,12 @@ int checkedIndex(const std::vector<QRadioButton *> &group)
 
 } // namespace
 
-void ProgrammeForm::buildPrintTab(QWidget *page)
+PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::FrmPP *preview,
+                   CompileTab &compile, RecordsTab &records, AnalysisTab &analysis, QWidget *parent)
+    : ProgrammePage(data, std::move(language), parent), m_programFolder(std::move(programFolder)),
+      m_preview(preview), m_compile(compile), m_records(records), m_analysis(analysis)
 {
-    m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV2, [this] { return language(); }, this);
+    setObjectName(u"tabVertoon"_qs);
 
     auto *documents = new QGroupBox;
     auto *docLayout = new QVBoxLayout(documents);
@@ -169,15 +170,17 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
     // The print order is the Compile tab's display order: choosing either re-sorts the grid.
     m_printOrder = named<QGroupBox>("Frame2");
     m_printOrders = optionGroup("optDisp1", 4, new QVBoxLayout(m_printOrder), this);
-    for (size_t k = 0; k < m_printOrders.size() && k < m_orders.size(); ++k) {
-        m_printOrders[k]->setChecked(m_orders[k]->isChecked());
-        connect(m_printOrders[k], &QRadioButton::toggled, this, [this, k](bool on) {
+    const std::vector<QRadioButton *> &orders = m_compile.displayOrders();
+    for (size_t k = 0; k < m_printOrders.size() && k < orders.size(); ++k) {
+        QRadioButton *print = m_printOrders[k], *display = orders[k];
+        print->setChecked(display->isChecked());
+        connect(print, &QRadioButton::toggled, this, [display](bool on) {
             if (on)
-                m_orders[k]->setChecked(true);
+                display->setChecked(true);
         });
-        connect(m_orders[k], &QRadioButton::toggled, this, [this, k](bool on) {
+        connect(display, &QRadioButton::toggled, this, [print](bool on) {
             if (on)
-                m_printOrders[k]->setChecked(true);
+                print->setChecked(true);
         });
     }
 
@@ -225,155 +228,84 @@ void ProgrammeForm::buildPrintTab(QWidget *page)
     right->addWidget(m_recordFields);
     right->addWidget(m_analysisSteps);
     right->addStretch();
-    auto *layout = new QHBoxLayout(page);
+    auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
     m_documents[0]->setChecked(true);
 }
 
-void ProgrammeForm::buildAnalysisTab(QWidget *page)
+void PrintTab::retranslate()
 {
-    m_anal = named<ui::Grid>("flxAnal");
-    m_anal->setCols(kAnalCols);
-    const int widths[] = {60, 200, 40, 55, 60, 55, 80, 160, 50};
-    for (int c = 0; c < kAnalCols; ++c) {
-        m_anal->setColWidth(c, widths[c]);
-        m_anal->setColumnEditable(c, false);
-    }
-    m_read = named<QPushButton>("cmdLees");
-    connect(m_read, &QPushButton::clicked, this, [this] { ReadAnalysisData(); });
-    auto *orders = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto *o = new QRadioButton;
-        o->setObjectName(u"optAOrde%1"_qs.arg(i));
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                FillAnalysisGrid();
+    ui::setCaptions(
+        language(),
+        {
+            {m_documents[0], u"&Program", u"&Program"},
+            {m_documents[1], u"Rekord&s", u"&Records"},
+            {m_documents[2], u"&Analise", u"Ana&lyze"},
+            {m_recordFields, u"Rekords", u"Records"},
+            {m_recordFieldsNote, u"Mark the items to be included in the report."},
+            {m_programmeOptions, u"Program", u"Program"},
+            {m_printKinds[0], u"Sta&ndaard program", u"Standard progra&m", u"Druk die program soos hierbo vertoon word"},
+            {m_printKinds[1], u"Volle &hek program", u"F&ull gate program",
+             u"Druk die program as 'n pulikasie vir die byeenkoms"},
+            {m_alternativeLanguage, u"Al&ternatiewe taal", u"Al&ternative Language"},
+            {m_nameBoxes[0], u"Sl&uit name in", u"In&clude names"},
+            {m_nameBoxes[1], u"Na&me in loting orde", u"Dra&w order names", u"Sorteer name in lotingsvolgorder"},
+            {m_nameForms[0], u"&Volle name", u"Full Name"},
+            {m_nameForms[1], u"Voorletters", u"Initials"},
+            {m_placesLabel, u"No of Results"},
+            {m_places[0], u"&3"},
+            {m_places[1], u"&6"},
+            {m_places[2], u"&9"},
+            {m_recordsLabel, u"Rekords ingesluit", u"Records included"},
+            {m_recordOptions[0], u"&Geen", u"N&one", u"Moenie rekords op die drukstuk aantoon nie"},
+            {m_recordOptions[1], u"Net &waardes", u"&Values only", u"Vertoon slegs die prestasie waardes van rekords"},
+            {m_recordOptions[2], u"Alle &Data", u"All &Data", u"Vertoon die naam en prestasie van rekordhouers"},
+            {m_recordDateFrame, u"Rekord data", u"Record Date"},
+            {m_recordDates[0], u"Geen", u"None"},
+            {m_recordDates[1], u"Vol", u"Full"},
+            {m_recordDates[2], u"&Jaar", u"Year"},
+            {m_allDays, u"A&lle dae", u"All Day&s"},
+            {m_dayChoiceLabel, u"Dag", u"Da&y"},
+            {m_printOrder, u"Druk orde", u"Print order "},
+            {m_printOrders[0], u"Nommer", u"Num&ber", kOrderTips[0]},
+            {m_printOrders[1], u"Item", u"Eve&nt", kOrderTips[1]},
+            {m_printOrders[2], u"Geslag/Ouderdom", u"&Gender/Age", kOrderTips[2]},
+            {m_printOrders[3], u"Ges/Oud/Item", u"Gen/Age/Event", kOrderTips[3]},
+            {m_analysisSteps, u"To print the analyzed results the following mus be done:\n"
+                              u"1.  Select the record set to be used and Display the set.\n"
+                              u"2.  The participating athletes should be entered (not required).\n"
+                              u"3.  Read the current data on the Analyze sheet."},
+            {m_fontLabel, u"&Font", u"&Font"},
+            {m_view, u"Vert&oon", u"D&isplay", u"Display the selected data"},
+            {m_edit, u"&Redigeer", u"&Edit", u"Edit the last displayed data in MS Word"},
         });
-        m_analOrders.push_back(o);
-        orders->addWidget(o);
-    }
-    auto *totals = new QGridLayout;
-    const char *names[] = {"lblItms", "lblAtl", "lblDeel", "lblGem", "lblRek", "lblReks"};
-    for (int i = 0; i < 6; ++i) {
-        auto *caption = new QLabel;
-        auto *value = named<QLabel>(names[i]);
-        m_analCaptions.push_back(caption);
-        m_analValues.push_back(value);
-        totals->addWidget(caption, i, 0);
-        totals->addWidget(value, i, 1);
-    }
-    m_analOrders[0]->setChecked(true);
-    auto *side = new QVBoxLayout;
-    side->addWidget(m_read);
-    side->addLayout(orders);
-    side->addLayout(totals);
-    side->addStretch();
-    auto *layout = new QHBoxLayout(page);
-    layout->addWidget(m_anal, 1);
-    layout->addLayout(side);
-}
-
-void ProgrammeForm::retranslatePrintTabs()
-{
-    const BiText docs[] = {{u"&Program", u"&Program"}, {u"Rekord&s", u"&Records"}, {u"&Analise", u"Ana&lyze"}};
-    for (int i = 0; i < 3; ++i)
-        m_documents[size_t(i)]->setText(docs[i].in(language()));
-    static_cast<QGroupBox *>(m_recordFields)->setTitle(t(u"Rekords", u"Records"));
-    m_recordFieldsNote->setText(u"Mark the items to be included in the report."_qs);
+    m_gate->setTitle(QString());
+    m_days->setTitle(QString());
     for (int i = 0; i < kRecordFields; ++i)
         m_fieldBoxes[size_t(i)]->setText(QString::fromUtf16(kFieldCaptions[i]));
-    m_programmeOptions->setTitle(t(u"Program", u"Program"));
-    const BiText kinds[] = {{u"Sta&ndaard program", u"Standard progra&m"}, {u"Volle &hek program", u"F&ull gate program"}};
-    const char16_t *const kindTips[] = {u"Druk die program soos hierbo vertoon word",
-                                        u"Druk die program as 'n pulikasie vir die byeenkoms"};
-    for (int i = 0; i < 2; ++i) {
-        m_printKinds[size_t(i)]->setText(kinds[i].in(language()));
-        m_printKinds[size_t(i)]->setToolTip(QString::fromUtf16(kindTips[i]));
-    }
-    m_gate->setTitle(QString());
-    m_alternativeLanguage->setText(t(u"Al&ternatiewe taal", u"Al&ternative Language"));
-    m_nameBoxes[0]->setText(t(u"Sl&uit name in", u"In&clude names"));
-    m_nameBoxes[1]->setText(t(u"Na&me in loting orde", u"Dra&w order names"));
-    m_nameBoxes[1]->setToolTip(u"Sorteer name in lotingsvolgorder"_qs);
-    m_nameForms[0]->setText(t(u"&Volle name", u"Full Name"));
-    m_nameForms[1]->setText(t(u"Voorletters", u"Initials"));
-    m_placesLabel->setText(u"No of Results"_qs);
-    const char16_t *const places[] = {u"&3", u"&6", u"&9"};
-    for (int i = 0; i < 3; ++i)
-        m_places[size_t(i)]->setText(QString::fromUtf16(places[i]));
-    m_recordsLabel->setText(t(u"Rekords ingesluit", u"Records included"));
-    const BiText recordOptions[] = {{u"&Geen", u"N&one"}, {u"Net &waardes", u"&Values only"}, {u"Alle &Data", u"All &Data"}};
-    const char16_t *const recordTips[] = {u"Moenie rekords op die drukstuk aantoon nie",
-                                          u"Vertoon slegs die prestasie waardes van rekords",
-                                          u"Vertoon die naam en prestasie van rekordhouers"};
-    for (int i = 0; i < 3; ++i) {
-        m_recordOptions[size_t(i)]->setText(recordOptions[i].in(language()));
-        m_recordOptions[size_t(i)]->setToolTip(QString::fromUtf16(recordTips[i]));
-    }
-    m_recordDateFrame->setTitle(t(u"Rekord data", u"Record Date"));
-    const BiText dates[] = {{u"Geen", u"None"}, {u"Vol", u"Full"}, {u"&Jaar", u"Year"}};
-    for (int i = 0; i < 3; ++i)
-        m_recordDates[size_t(i)]->setText(dates[i].in(language()));
-    m_days->setTitle(QString());
-    m_allDays->setText(t(u"A&lle dae", u"All Day&s"));
-    m_dayChoiceLabel->setText(t(u"Dag", u"Da&y"));
-    m_printOrder->setTitle(t(u"Druk orde", u"Print order "));
-    const BiText orders[] = {{u"Nommer", u"Num&ber"}, {u"Item", u"Eve&nt"}, {u"Geslag/Ouderdom", u"&Gender/Age"},
-                             {u"Ges/Oud/Item", u"Gen/Age/Event"}};
-    const char16_t *const orderTips[] = {u"Streng in nommer/sub volgorde", u"Sorteer volgens item",
-                                         u"Sorteer per geslag en dan ouderdom",
-                                         u"Sorteer as geslag dan ouderdom en dan item"};
-    for (int i = 0; i < 4; ++i) {
-        m_printOrders[size_t(i)]->setText(orders[i].in(language()));
-        m_printOrders[size_t(i)]->setToolTip(QString::fromUtf16(orderTips[i]));
-    }
-    m_analysisSteps->setText(u"To print the analyzed results the following mus be done:\n"
-                             "1.  Select the record set to be used and Display the set.\n"
-                             "2.  The participating athletes should be entered (not required).\n"
-                             "3.  Read the current data on the Analyze sheet."_qs);
-    m_fontLabel->setText(t(u"&Font", u"&Font"));
-    m_view->setText(t(u"Vert&oon", u"D&isplay"));
-    m_view->setToolTip(u"Display the selected data"_qs);
-    m_edit->setText(t(u"&Redigeer", u"&Edit"));
-    m_edit->setToolTip(u"Edit the last displayed data in MS Word"_qs);
-
-    m_read->setText(t(u"&Lees Data", u"&Read Data"));
-    m_read->setToolTip(u"Read the current data"_qs);
-    m_analOrders[0]->setText(t(u"I&tems", u"E&vents"));
-    m_analOrders[1]->setText(t(u"&Nommer", u"&Number"));
-    const BiText captions[] = {{u"Items:", u"Events:"}, {u"Atlete:", u"Athletes:"},
-                                   {u"Deelnemers", u"Participants:"}, {u"", u""},
-                                   {u"Items met rekords:", u"Events with records:"}, {u"", u""}};
-    for (int i = 0; i < 6; ++i)
-        m_analCaptions[size_t(i)]->setText(captions[i].in(language()));
-    m_anal->setHeadings(language() == Language::Afrikaans
-                            ? QStringList{u"Nommer"_qs, u"Item"_qs, u"S/F"_qs, u"Tyd"_qs, u"G - O"_qs, u"Atlete"_qs,
-                                          u"Rekord"_qs, u"Houer"_qs, u"Jaar"_qs}
-                            : QStringList{u"Number"_qs, u"Event"_qs, u"H/F"_qs, u"Time"_qs, u"G - A"_qs, u"Athl's"_qs,
-                                          u"Record"_qs, u"Holder"_qs, u"Year"_qs});
 }
 
-void ProgrammeForm::chooseDocument(int index)
+void PrintTab::chooseDocument(int index)
 {
     m_programmeOptions->setVisible(index == 0);
     m_recordFields->setVisible(index == 1);
     m_analysisSteps->setVisible(index == 2);
 }
 
-void ProgrammeForm::showDayChoice()
+void PrintTab::showDayChoice()
 {
     m_dayChoice->setVisible(!m_allDays->isChecked());
     m_dayChoiceLabel->setVisible(!m_allDays->isChecked());
 }
 
-void ProgrammeForm::showNameForms()
+void PrintTab::showNameForms()
 {
     m_nameForm->setVisible(m_nameBoxes[0]->isChecked() || m_nameBoxes[1]->isChecked());
 }
 
-void ProgrammeForm::resetPrintTab()
+void PrintTab::reset()
 {
     m_documents[0]->setChecked(true);
     m_font->setCurrentIndex(6); // 12 pt
@@ -385,17 +317,9 @@ void ProgrammeForm::resetPrintTab()
     m_days->setVisible(m_data.hasMeeting() && m_data.settings().Dae > 1);
 }
 
-void ProgrammeForm::endHalfDoneMove()
+void PrintTab::DisplaySelectedDocument()
 {
-    m_editorMode = 1;
-    m_moveMode = false;
-    m_moveStep = 0;
-    m_moveFromRow = 0;
-}
-
-void ProgrammeForm::DisplaySelectedDocument()
-{
-    endHalfDoneMove();
+    m_compile.endHalfDoneMove();
     const double fontSize = m_font->currentIndex() < 0 ? 5 : m_font->currentIndex() + 6;
     const QString dataFolder = m_data.folderPaths().dataFolder();
     m_printBar->show();
@@ -408,7 +332,7 @@ void ProgrammeForm::DisplaySelectedDocument()
         ProgrammeRecords records;
         records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
         const bool gate = m_printKinds[1]->isChecked();
-        const ProgrammeRows rows = gridRows();
+        const ProgrammeRows rows = m_compile.gridRows();
         m_printBar->setRange(0, int(rows.size()) + 1);
         const auto progress = [this](int row) { m_printBar->setValue(row); };
         GateData gateData;
@@ -422,7 +346,7 @@ void ProgrammeForm::DisplaySelectedDocument()
         if (ok && !gate) {
             StandardProgrammeOptions options;
             options.fontSize = fontSize;
-            options.ownLogo = docs::ownLogoFile(m_start.programFolder);
+            options.ownLogo = docs::ownLogoFile(m_programFolder);
             options.records = recordsOption;
             options.recordDate = recordDate;
             options.progress = progress;
@@ -449,20 +373,21 @@ void ProgrammeForm::DisplaySelectedDocument()
         RecordsReportFields fields;
         for (int i = 0; i < kRecordFields; ++i)
             fields.ticked[i] = m_fieldBoxes[size_t(i)]->isChecked();
-        PrintRecordsReport(m_preview->printControl(), shownRecordRows(), fields, m_shownSetName, m_shownSetSymbol,
+        PrintRecordsReport(m_preview->printControl(), m_records.shownRecordRows(), fields, m_records.shownSetName(),
+                           m_records.shownSetSymbol(),
                            dataFolder, fontSize, language());
     } else if (m_documents[2]->isChecked()) {
-        PrintAnalysisReport(m_preview->printControl(), m_analysis, dataFolder, fontSize,
-                            docs::ownLogoFile(m_start.programFolder), language());
+        PrintAnalysisReport(m_preview->printControl(), m_analysis.analysis(), dataFolder, fontSize,
+                            docs::ownLogoFile(m_programFolder), language());
     }
     QApplication::restoreOverrideCursor();
     m_printBar->hide();
     m_preview->showPreview();
 }
 
-void ProgrammeForm::OpenDocumentInEditor()
+void PrintTab::OpenDocumentInEditor()
 {
-    endHalfDoneMove();
+    m_compile.endHalfDoneMove();
     const meet::FolderPaths &paths = m_data.folderPaths();
     const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
     if (wp.kind == ui::WordProcessor::Kind::Missing) {
@@ -475,52 +400,6 @@ void ProgrammeForm::OpenDocumentInEditor()
     if (!ui::openDocument(wp, paths.documentPath(name)))
         ui::warn(this, language(), t(u"Die woordverwerker kon nie begin word nie: ", u"The word processor could not be started: ")
                                        + paths.documentPath(name));
-}
-
-void ProgrammeForm::ReadAnalysisData()
-{
-    const ProgrammeRows programme = gridRows();
-    EntryCounts counts;
-    int athletes = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = guarded([&] {
-        counts = ReadEntryCounts(m_data.meeting());
-        athletes = m_data.meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
-    });
-    QApplication::restoreOverrideCursor();
-    if (!ok)
-        return;
-    const QString title = m_shownSetName.isEmpty() && m_shownSetSymbol.isEmpty()
-                              ? QString()
-                              : analysisSetTitle(m_shownSetName, m_shownSetSymbol, language());
-    m_analysis = programme::ReadAnalysisData(programme, shownRecordRows(), counts, athletes, title, m_analysis);
-    FillAnalysisGrid();
-}
-
-void ProgrammeForm::FillAnalysisGrid()
-{
-    if (!m_anal)
-        return;
-    programme::FillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
-    showAnalysis();
-}
-
-void ProgrammeForm::showAnalysis()
-{
-    m_anal->setUpdatesEnabled(false);
-    m_anal->clearRows();
-    for (const AnalysisRow &row : m_analysis.rows) {
-        const int r = m_anal->addRow(row);
-        m_anal->setCellAlignment(r, AnEntries, Qt::AlignRight | Qt::AlignVCenter);
-        m_anal->setCellAlignment(r, AnRecord, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    m_anal->setUpdatesEnabled(true);
-    if (!m_analysis.rows.empty())
-        m_anal->setCurrentDataRow(1);
-    const QString values[] = {m_analysis.lblItms, m_analysis.lblAtl, m_analysis.lblDeel,
-                              m_analysis.lblGem,  m_analysis.lblRek, m_analysis.lblReks};
-    for (int i = 0; i < 6; ++i)
-        m_analValues[size_t(i)]->setText(values[i]);
 }
 
 } // namespace dovrin::programme

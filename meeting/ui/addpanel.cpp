@@ -1,0 +1,177 @@
+// The panel of the capture page that adds new athletes of a team and enters them for the item.
+#include "meetingform.h"
+
+#include "controls.h"
+#include "roundpages.h"
+
+#include "ui/busycursor.h"
+#include "ui/captions.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace dovrin::meeting {
+
+void MeetingForm::buildAddPanel(QWidget *page)
+{
+    m_addPanel = new QGroupBox(page);
+    m_addPanel->setObjectName(u"fraAdA"_qs);
+    auto *l = new QGridLayout(m_addPanel);
+    m_teamCaption = new QLabel(m_addPanel);
+    m_teamCaption->setObjectName(u"lblNSpan"_qs);
+    m_athleteCaption = new QLabel(m_addPanel);
+    m_athleteCaption->setObjectName(u"lblNAtleet"_qs);
+    m_teams = rowGrid(m_addPanel, u"flxNSpan"_qs, 2);
+    m_newAthletes = rowGrid(m_addPanel, u"flxNAtleet"_qs, kNewAthleteCols);
+    for (int c = nGeslag; c < kNewAthleteCols; ++c)
+        m_newAthletes->setColHidden(c, true);
+    m_newAthletes->setColumnEditable(nNaam, true);
+    m_newAthletes->setColumnEditable(nVan, true);
+    m_teams->setMaximumHeight(150);
+    m_newAthletes->setMaximumHeight(150);
+    l->addWidget(m_teamCaption, 0, 0);
+    l->addWidget(m_athleteCaption, 0, 1, 1, 2);
+    l->addWidget(m_teams, 1, 0, 2, 1);
+    l->addWidget(m_newAthletes, 1, 1, 1, 2);
+    auto *buttons = new QGridLayout;
+    const char *names[] = {"cmdAddS0", "cmdAddS1", "cmdAddS2", "cmdAddS3"};
+    for (int i = 0; i < 4; ++i) {
+        m_addButtons[i] = named<QPushButton>(m_addPanel, QString::fromLatin1(names[i]));
+        buttons->addWidget(m_addButtons[i], i / 2, i % 2);
+    }
+    l->addLayout(buttons, 2, 1, 1, 2);
+    m_addPanel->hide();
+    m_addButtons[1]->setEnabled(false);
+
+    connect(m_teams, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (m_filling || row < 0)
+            return;
+        m_session.PickTeam(row + 1);
+        showAddPanel();
+    });
+    connect(m_newAthletes, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (m_filling || row < 0)
+            return;
+        m_session.currentAthleteRow = row + 1;
+        m_athleteCaption->setText(m_session.flxNAtleet.text(row + 1, nNaam) + u", "_qs +
+                                  m_session.flxNAtleet.text(row + 1, nVan));
+    });
+    connect(m_newAthletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_filling)
+            m_session.flxNAtleet.setText(item->row() + 1, item->column(), item->text());
+    });
+    connect(m_addButtons[0], &QPushButton::clicked, this, [this] {
+        if (!m_session.NewAthlete()) {
+            ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
+                                         u"The team already has 999 athletes: no number is left."));
+            return;
+        }
+        showAddPanel();
+        m_newAthletes->setCurrentDataRow(m_session.currentAthleteRow, nNaam);
+        m_newAthletes->setFocus();
+        m_addButtons[2]->setEnabled(false);
+        m_addButtons[1]->setEnabled(true);
+    });
+    connect(m_addButtons[1], &QPushButton::clicked, this, &MeetingForm::storeNewAthletes);
+    connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
+    connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+}
+
+void MeetingForm::showAddPanel()
+{
+    m_filling = true;
+    {
+        const QSignalBlocker block(m_teams);
+        const ui::Grid::Batch batch(m_teams);
+        m_teams->setRows(int(m_session.teams.size()) + 1);
+        for (int i = 0; i < int(m_session.teams.size()); ++i)
+            m_teams->setRowTexts(i + 1, {m_session.teams[i].Naam, m_session.teams[i].Afkort});
+        if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
+            m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
+    }
+    fillGrid(m_newAthletes, m_session.flxNAtleet);
+    if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
+        m_teamCaption->setText(m_session.teams[m_session.CurrentTeam - 1].Naam);
+    if (m_session.flxNAtleet.dataRows() > 0)
+        m_athleteCaption->setText(m_session.flxNAtleet.text(1, nNaam) + u", "_qs + m_session.flxNAtleet.text(1, nVan));
+    m_filling = false;
+}
+
+void MeetingForm::storeNewAthletes()
+{
+    const auto notStored = [this] {
+        ui::BusyCursor busy;
+        return m_session.StoreAthletes();
+    }();
+    showAddPanel();
+    if (!notStored.empty()) {
+        QStringList lines, details;
+        for (const auto &[row, r] : notStored) {
+            const QString name = (m_session.flxNAtleet.text(row, nNaam) + u' ' + m_session.flxNAtleet.text(row, nVan)).trimmed();
+            lines << u"%1: %2"_qs.arg(name.isEmpty() ? t(u"(geen naam)", u"(no name)") : name,
+                                      r.status == WriteResult::Status::Refused
+                                          ? t(u"die span het reeds 999 atlete", u"the team already has 999 athletes")
+                                          : t(u"die lêer het die skryf geweier", u"the file refused the write"));
+            if (r.error)
+                details << r.error->detail();
+        }
+        QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
+                        t(u"Hierdie atlete is nie in %1 (AtlD30) gestoor nie:\n%2",
+                          u"These athletes were not stored in %1 (AtlD30):\n%2")
+                            .arg(m_session.data.ActiveDataPath(), lines.join(u'\n')),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(details.join(u'\n'));
+        box.exec();
+    }
+    // "Stoor" stays for what is still unstored; "Voeg by" enters only a stored athlete.
+    const int current = m_session.currentAthleteRow;
+    m_addButtons[1]->setEnabled(m_session.hasUnstoredAthletes());
+    m_addButtons[2]->setEnabled(current >= 1 && current <= int(m_session.newAthleteIsNew.size()) &&
+                                !m_session.newAthleteIsNew[size_t(current - 1)]);
+}
+
+void MeetingForm::addToEvent()
+{
+    std::optional<db::Error> error;
+    switch (m_session.AddToEvent(&error)) {
+    case AddResult::Added:
+        break;
+    case AddResult::AlreadyEntered:
+        ui::inform(this, language(), t(u"Die atleet is reeds vir hierdie item ingeskryf.",
+                                       u"The athlete is already entered for this event."));
+        break;
+    case AddResult::RelayItem:
+        ui::warn(this, language(), t(u"Atlete kan nie by 'n aflos gevoeg word nie.",
+                                     u"Athletes cannot be added to a relay."));
+        return;
+    case AddResult::NoAthlete:
+        ui::warn(this, language(), t(u"Kies 'n gestoorde atleet eerste.", u"Choose a saved athlete first."));
+        return;
+    case AddResult::NoItem:
+        return;
+    case AddResult::Failed:
+        if (error)
+            ui::showError(this, language(), *error);
+        return;
+    }
+    showGrids();
+}
+
+void MeetingForm::retranslateAddPanel()
+{
+    m_addPanel->setTitle(QString());
+    m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abriviate")});
+    m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
+    ui::setCaptions(language(), {
+                                    {m_addButtons[0], u"&Nuwe Atleet", u"&New Athlete"},
+                                    {m_addButtons[1], u"Stoo&r", u"Sa&ve"},
+                                    {m_addButtons[2], u"Vo&eg by", u"Add t&o Event"},
+                                    {m_addButtons[3], u"K&anselleer", u"Canc&el"},
+                                });
+}
+
+} // namespace dovrin::meeting

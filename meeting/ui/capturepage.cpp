@@ -1,0 +1,657 @@
+// The "Invoer" page: an item's entries captured, placed and saved.
+#include "meetingform.h"
+
+#include "attemptspanel.h"
+#include "controls.h"
+#include "excelpanel.h"
+#include "recordspage.h"
+#include "roundpages.h"
+
+#include "meeting/domain/records.h"
+#include "meeting/domain/resultsheet.h"
+#include "points/performancereader.h"
+#include "ui/busycursor.h"
+#include "ui/captions.h"
+#include "ui/conflictquestion.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/preview/frmpp.h"
+#include "ui/windowfit.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace dovrin::meeting {
+
+void MeetingForm::buildCapturePage(QWidget *page)
+{
+    auto *l = new QGridLayout(page);
+    m_itemHeading0 = new QLabel(page);
+    m_itemHeading0->setObjectName(u"lblHitem0"_qs);
+    QFont bold = m_itemHeading0->font();
+    bold.setBold(true);
+    m_itemHeading0->setFont(bold);
+    m_athlete = new QLabel(page);
+    m_athlete->setObjectName(u"lblHitem2"_qs);
+    ui::showsData(m_athlete);
+    l->addWidget(m_itemHeading0, 0, 1, 1, 2);
+    l->addWidget(m_athlete, 0, 3);
+
+    // The item numbers beside the capture grids, so an official can pick the next item from here.
+    auto *left = new QVBoxLayout;
+    m_itemNumbers = rowGrid(page, u"flxLys2"_qs, 17);
+    for (int c = 0; c < 17; ++c)
+        m_itemNumbers->setColHidden(c, c != 1);
+    m_itemNumbers->setMaximumWidth(110);
+    m_itemNumbers->verticalHeader()->hide();
+    left->addWidget(m_itemNumbers, 1);
+    for (int i = 0; i < 2; ++i) {
+        m_itemOptions[i] = named<QRadioButton>(page, u"OptItems%1"_qs.arg(i));
+        left->addWidget(m_itemOptions[i]);
+    }
+    m_itemOptions[0]->setChecked(true);
+    l->addLayout(left, 2, 0, 2, 1);
+
+    auto *nav = new QHBoxLayout;
+    m_prev = named<QPushButton>(page, u"cmdVorige"_qs);
+    m_next = named<QPushButton>(page, u"cmdVolgende"_qs);
+    m_jumpBox = new QLineEdit(page);
+    m_jumpBox->setObjectName(u"txtAan"_qs);
+    m_jumpBox->setMaximumWidth(60);
+    m_jump = named<QPushButton>(page, u"cmdVolgende2"_qs);
+    nav->addWidget(m_prev);
+    nav->addWidget(m_next);
+    nav->addWidget(m_jumpBox);
+    nav->addWidget(m_jump);
+    m_fullData = named<QPushButton>(page, u"cmdDet"_qs);
+    m_fullData->hide();
+    nav->addWidget(m_fullData);
+    m_detail = new QCheckBox(page);
+    m_detail->setObjectName(u"chkDet"_qs);
+    nav->addWidget(m_detail);
+    m_logo = new QCheckBox(page);
+    m_logo->setObjectName(u"chkULogo"_qs);
+    m_logo->setChecked(true);
+    nav->addWidget(m_logo);
+    m_clockFrame = new QFrame(page);
+    m_clockFrame->setObjectName(u"fraClock"_qs);
+    auto *cl = new QHBoxLayout(m_clockFrame);
+    m_clock = new QLabel(m_clockFrame);
+    m_clock->setObjectName(u"lblTyd"_qs);
+    m_clock->setFont(bold);
+    m_clock->setAlignment(Qt::AlignCenter);
+    cl->addWidget(m_clock);
+    m_clockButton = named<QPushButton>(page, u"cmdKlok"_qs);
+    nav->addStretch();
+    nav->addWidget(m_clockFrame);
+    nav->addWidget(m_clockButton);
+    m_helpButtons[1] = named<QPushButton>(page, u"cmdHelp1"_qs);
+    nav->addWidget(m_helpButtons[1]);
+    l->addLayout(nav, 1, 0, 1, 4);
+
+    m_available = rowGrid(page, u"flxBesk"_qs, kAvailableCols);
+    for (int c = bAnom; c <= bPB; ++c)
+        m_available->setColHidden(c, true);
+    m_entries = rowGrid(page, u"flxInvoer"_qs, kEntryCols);
+    for (int c : {eVerw, eNaam, eVan, eVolWrde, eAverw, eIaaf})
+        m_entries->setColHidden(c, true);
+    m_entries->setColumnEditable(ePrestasie, true);
+    m_entries->setColumnEditable(ePlek, true);
+    m_entries->setColumnEditable(eWind, true);
+    m_entries->setColumnEditable(eLp, true);
+    l->addWidget(m_available, 2, 1);
+    l->addWidget(m_entries, 2, 2);
+    // The entry grid gets most of the room: its columns up to Record and PB stay in view.
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(2, 3);
+
+    auto *side = new QVBoxLayout;
+    side->setSpacing(2); // closer frames, so the page fits a laptop's height
+    m_recordsFrame = new QGroupBox(page);
+    m_recordsFrame->setObjectName(u"fraRekords"_qs);
+    auto *rl = new QVBoxLayout(m_recordsFrame);
+    m_records = rowGrid(m_recordsFrame, u"flxRekords"_qs, 3);
+    m_records->horizontalHeader()->hide();
+    m_records->setMaximumHeight(100);
+    m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
+    m_records->setColumnEditable(2, true);
+    m_editRecords = named<QPushButton>(m_recordsFrame, u"cmdRekords"_qs);
+    m_recordUpdate = named<QPushButton>(m_recordsFrame, u"cmdRUpd"_qs);
+    m_recordUpdate->setEnabled(false);
+    rl->addWidget(m_records);
+    auto *rb = new QHBoxLayout;
+    rb->addWidget(m_editRecords);
+    rb->addWidget(m_recordUpdate);
+    rl->addLayout(rb);
+    side->addWidget(m_recordsFrame);
+    // In front of the controls below the records, as a panel over them.
+    m_recordHolder = new RecordHolderFrame(page);
+    connect(m_editRecords, &QPushButton::clicked, this, &MeetingForm::editRecords);
+    connect(m_recordUpdate, &QPushButton::clicked, this, [this, page] {
+        const int top = m_recordsFrame->geometry().bottom() + 6;
+        m_recordHolder->setGeometry(m_recordsFrame->x(), top, m_recordsFrame->width(),
+                                    std::max(m_recordHolder->sizeHint().height(), page->height() - top - 6));
+        m_recordHolder->open(m_session);
+    });
+    connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
+
+    m_timingFrame = new QGroupBox(page);
+    m_timingFrame->setObjectName(u"fraTyd"_qs);
+    auto *tl = new QVBoxLayout(m_timingFrame);
+    for (int i = 0; i < 3; ++i) {
+        m_timing[i] = named<QRadioButton>(m_timingFrame, u"optTyd%1"_qs.arg(i));
+        tl->addWidget(m_timing[i]);
+        connect(m_timing[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                m_session.setTiming(CaptureSession::Timing(i));
+        });
+    }
+    m_timing[0]->setChecked(true);
+    side->addWidget(m_timingFrame);
+    m_windFrame = new QGroupBox(page);
+    m_windFrame->setObjectName(u"fraWind"_qs);
+    auto *wl = new QHBoxLayout(m_windFrame);
+    m_windLabel = new QLabel(m_windFrame);
+    m_wind = new QLineEdit(m_windFrame);
+    m_wind->setObjectName(u"txtWind"_qs);
+    m_windLabel->setBuddy(m_wind);
+    wl->addWidget(m_windLabel);
+    wl->addWidget(m_wind);
+    connect(m_wind, &QLineEdit::textEdited, this, [this](const QString &t) { m_session.windBox = t; });
+    side->addWidget(m_windFrame);
+
+    m_heatFrame = new QGroupBox(page);
+    m_heatFrame->setObjectName(u"fraLopie"_qs);
+    auto *hl = new QGridLayout(m_heatFrame);
+    for (int i = 0; i <= 10; ++i) {
+        m_heats[i] = named<QRadioButton>(m_heatFrame, u"optGrp%1"_qs.arg(i));
+        hl->addWidget(m_heats[i], i / 4, i % 4);
+        connect(m_heats[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on || m_filling)
+                return;
+            m_session.ChooseHeat(i);
+            showGrids();
+        });
+    }
+    side->addWidget(m_heatFrame);
+
+    m_resultOptions = new QGroupBox(page);
+    m_resultOptions->setObjectName(u"FraUitslagOpsies"_qs);
+    auto *ro = new QGridLayout(m_resultOptions);
+    m_calculate = named<QPushButton>(m_resultOptions, u"cmdBereken"_qs);
+    m_place = named<QPushButton>(m_resultOptions, u"cmdPlaas"_qs);
+    m_save = named<QPushButton>(m_resultOptions, u"cmdStoor"_qs);
+    m_scratch = named<QPushButton>(m_resultOptions, u"cmdSkraap"_qs);
+    m_didNot = named<QPushButton>(m_resultOptions, u"cmdHetNie"_qs);
+    m_rebuild = named<QPushButton>(m_resultOptions, u"cmdHerbou"_qs);
+    m_order = named<QPushButton>(m_resultOptions, u"cmdOrde"_qs);
+    m_showResult = named<QPushButton>(m_resultOptions, u"cmdUitslag"_qs);
+    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order, m_showResult};
+    for (int i = 0; i < opts.size(); ++i)
+        ro->addWidget(opts[i], i / 2, i % 2);
+    m_documentName = new QLineEdit(m_resultOptions);
+    m_documentName->setObjectName(u"txtItm"_qs);
+    ro->addWidget(m_documentName, 4, 0, 1, 2);
+    side->addWidget(m_resultOptions);
+    m_specialFrame = new QGroupBox(page);
+    m_specialFrame->setObjectName(u"fraSpesiaal"_qs);
+    auto *sl = new QVBoxLayout(m_specialFrame);
+    const char *specialNames[] = {"cmdDNR", "cmdDNS", "cmdDNF", "cmdNR", "cmdDQ", "cmdSpesKanseleer"};
+    const char16_t *codes[] = {u"DNR", u"DNS", u"DNF", u"NR", u"DQ", u""};
+    for (int i = 0; i < 6; ++i) {
+        m_specials[i] = named<QPushButton>(m_specialFrame, QString::fromLatin1(specialNames[i]));
+        sl->addWidget(m_specials[i]);
+        const QString code = QString::fromUtf16(codes[i]);
+        connect(m_specials[i], &QPushButton::clicked, this, [this, code] { special(code); });
+    }
+    m_specialFrame->hide();
+    side->addWidget(m_specialFrame);
+
+    auto *more = new QGridLayout;
+    m_readAll = named<QPushButton>(page, u"cmdLeesAlmal"_qs);
+    m_sameHeat = named<QPushButton>(page, u"cmdSLopie"_qs);
+    m_electronic = named<QPushButton>(page, u"cmdETyd"_qs);
+    m_addAthletes = named<QPushButton>(page, u"cmdAdA"_qs);
+    m_excelImport = named<QPushButton>(page, u"cmdExcelInvoer"_qs);
+    more->addWidget(m_readAll, 0, 0);
+    more->addWidget(m_sameHeat, 0, 1);
+    more->addWidget(m_electronic, 1, 0);
+    more->addWidget(m_addAthletes, 1, 1);
+    more->addWidget(m_excelImport, 2, 0);
+    side->addLayout(more);
+    side->addStretch();
+    l->addLayout(side, 2, 3);
+
+    buildTimingPanel(page);
+    buildAddPanel(page);
+    l->addWidget(m_timingPanel, 3, 2, 1, 2);
+    l->addWidget(m_addPanel, 3, 1, 1, 2);
+    m_attemptsPanel = new AttemptsPanel(m_session, page);
+    l->addWidget(m_attemptsPanel, 3, 1, 1, 3);
+    m_excelPanel = new ExcelImportPanel(m_session, page);
+    l->addWidget(m_excelPanel, 3, 1, 1, 3);
+    connect(m_excelImport, &QPushButton::clicked, this,
+            [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
+    connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, [this] {
+        showGrids();
+        showAddPanel();
+    });
+    connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
+    connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
+    connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
+
+    followItemRow(m_itemNumbers);
+
+    connect(m_prev, &QPushButton::clicked, this, [this] {
+        if (m_session.CurrentItemRow > 1)
+            goToItem(m_session.CurrentItemRow - 1);
+    });
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        if (m_session.CurrentItemRow < int(m_session.items.size()))
+            goToItem(m_session.CurrentItemRow + 1);
+    });
+    const auto jump = [this] {
+        const auto row = m_session.findItemByNumber(m_jumpBox->text());
+        if (!row) {
+            ui::warn(this, language(), t(u"Daar is geen item met die nommer nie.", u"There is no event with that number."));
+            return;
+        }
+        goToItem(*row);
+    };
+    connect(m_jump, &QPushButton::clicked, this, jump);
+    connect(m_jumpBox, &QLineEdit::returnPressed, this, jump);
+    connect(m_clockButton, &QPushButton::clicked, this, [this] { m_clockFrame->setVisible(!m_clockFrame->isVisible()); });
+    // Enter moves the current athlete, as a click does; activation would also fire on a double click.
+    auto *moveKey = new QShortcut(QKeySequence(Qt::Key_Return), m_available, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(moveKey, &QShortcut::activated, this, [this] {
+        const int row = m_available->currentDataRow();
+        m_session.MoveAvailableToEntry(row);
+        showGrids();
+        m_available->setCurrentDataRow(std::min(row, m_available->rows() - 1), 0);
+    });
+    connect(m_available, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_session.MoveAvailableToEntry(row + 1);
+        showGrids();
+    });
+    connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (m_filling || row < 0)
+            return;
+        m_athlete->setText(m_session.flxInvoer.text(row + 1, eAtleet));
+    });
+    // While the attempts are shown they follow the entry grid's current row.
+    connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int col, int previous, int) {
+        if (m_filling || row < 0 || row == previous || !m_attemptsPanel->isVisible())
+            return;
+        if (!m_attemptsPanel->load(row + 1) && previous >= 0) {
+            const QSignalBlocker block(m_entries);
+            m_entries->setCurrentCell(previous, col);
+        }
+    });
+    connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_session.EntryClicked(row + 1);
+        showGrids();
+        m_entries->setCurrentDataRow(row + 1, ePrestasie);
+    });
+    connect(m_entries, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_filling)
+            entryEdited(item->row() + 1, item->column());
+    });
+    connect(m_calculate, &QPushButton::clicked, this, [this] {
+        reportRefused(m_session.Calculate());
+        showGrids();
+    });
+    connect(m_place, &QPushButton::clicked, this, [this] {
+        m_session.PlaceEntries();
+        showGrids();
+        m_entries->setCurrentDataRow(1, ePlek);
+    });
+    connect(m_save, &QPushButton::clicked, this, &MeetingForm::save);
+    connect(m_scratch, &QPushButton::clicked, this, &MeetingForm::scratch);
+    connect(m_didNot, &QPushButton::clicked, this, [this] {
+        m_resultOptions->hide();
+        m_specialFrame->show();
+    });
+    connect(m_rebuild, &QPushButton::clicked, this, [this] {
+        if (settleUnsaved()) {
+            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            showItem();
+        }
+    });
+    connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
+    connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
+    connect(m_readAll, &QPushButton::clicked, this, [this] {
+        m_session.MoveAllAvailableToEntry();
+        showGrids();
+        m_entries->setCurrentDataRow(1, ePrestasie);
+        m_entries->setFocus(); // the times are typed next
+    });
+    connect(m_sameHeat, &QPushButton::clicked, this, [this] {
+        m_session.SameHeat();
+        showGrids();
+    });
+    connect(m_electronic, &QPushButton::clicked, this, [this] {
+        m_timingPanel->show();
+        m_timingPanel->raise();
+        m_session.TimingPanelOpen = true;
+    });
+    connect(m_addAthletes, &QPushButton::clicked, this, [this] {
+        m_addPanel->show();
+        m_addPanel->raise();
+        m_addButtons[1]->setEnabled(false);
+    });
+}
+
+void MeetingForm::showItem()
+{
+    const ItemListRow *item = m_session.currentItem();
+    if (!item)
+        return;
+    const ItemDefinition *d = m_session.currentDefinition();
+    const QString heading = item->number + u' ' + genderLetter(item->Ges, item->Oud, language()) + u'-' +
+                            QString::number(item->Oud) + u' ' + (d ? itemName(*d, language()) : QString()) + u' ' +
+                            levelCaption(item->UVlak, language());
+    m_itemHeading0->setText(heading);
+    m_itemHeading1->setText(heading);
+    m_documentName->setText(m_session.itemDocumentName(language()));
+    m_drawPage->itemLoaded(heading);
+    const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
+    m_jumpBox->setText(m_session.items[next - 1].number);
+    m_entries->setColHidden(eWind, !m_session.windColumnShown);
+    m_timingFrame->setVisible(m_session.timingFrameShown);
+    m_windFrame->setVisible(m_session.windFrameShown);
+    m_filling = true;
+    m_heatFrame->setVisible(m_session.heatFilterShown());
+    for (int i = 1; i <= 10; ++i)
+        m_heats[i]->setVisible(i <= m_session.HeatCount);
+    if (m_session.heatFilterShown())
+        m_heats[std::clamp(m_session.CurrentHeat, 0, 10)]->setChecked(true);
+    m_filling = false;
+    m_timingPanel->hide();
+    m_session.TimingPanelOpen = false;
+    m_attemptsPanel->closePanel();
+    showNavigation();
+    showRecords();
+    showGrids();
+    showAddPanel();
+    markCurrentItem();
+}
+
+void MeetingForm::showGrids()
+{
+    m_filling = true;
+    fillGrid(m_available, m_session.flxBesk);
+    fillGrid(m_entries, m_session.flxInvoer);
+    fillGrid(m_results, m_session.flxUitslag);
+    m_wind->setText(m_session.windBox);
+    m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
+    m_athlete->setText(m_session.flxInvoer.dataRows() > 0 ? m_session.flxInvoer.text(1, eAtleet) : QString());
+    m_filling = false;
+    showTimingGrid();
+}
+
+void MeetingForm::showRecords()
+{
+    const QSignalBlocker block(m_records);
+    const ui::Grid::Batch batch(m_records);
+    const std::vector<ItemRecord> records = m_session.itemRecords(language());
+    m_records->setRows(int(records.size()) + 1);
+    for (int i = 0; i < int(records.size()); ++i) {
+        const ItemRecord &set = records[i];
+        m_records->setRowTexts(i + 1, {set.Naam, set.Simb, set.shown});
+        markCell(m_records, i + 1, 2, QColor());
+    }
+    m_records->resizeColumnsToContents();
+    m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
+    m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
+}
+
+void MeetingForm::showNavigation()
+{
+    const bool detail = m_attemptsPanel->attempts().detailNavigationShown(m_detail->isChecked());
+    m_jumpBox->setVisible(!detail);
+    m_jump->setVisible(!detail);
+    m_fullData->setVisible(detail);
+}
+
+void MeetingForm::editRecords()
+{
+    QStringList typed;
+    for (int r = 1; r < m_records->rows(); ++r)
+        typed << m_records->textMatrix(r, 2);
+    std::vector<int> refused;
+    try {
+        refused = EditItemRecords(m_session, typed);
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e, t(u"Die rekords is nie gestoor nie.", u"The records were not saved."));
+        return;
+    }
+    showRecords();
+    // A text that cannot be read keeps the record as it was, marked for the official to see.
+    const QColor refusedColour(255, 170, 170);
+    for (int i : refused) {
+        m_records->setTextMatrix(i + 1, 2, typed[i]);
+        markCell(m_records, i + 1, 2, refusedColour);
+    }
+}
+
+void MeetingForm::showItemResult()
+{
+    if (m_session.flxInvoer.rows() < 2)
+        return;
+    previewForm();
+    ResultPrintOptions o;
+    o.language = language();
+    o.ownLogo = m_logo->isChecked();
+    o.detail = m_detail->isChecked();
+    o.itemCaption = m_session.itemDocumentName(language());
+    o.programFolder = m_session.data.programFolder();
+    o.dataFolder = m_session.data.FolderPaths.dataFolder();
+    o.printed = QDateTime::currentDateTime();
+    {
+        const ui::BusyCursor busy;
+        if (m_session.data.settings.ResFmt == 1) {
+            if (const auto error = PrintItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
+                ui::showError(this, language(), *error);
+        } else {
+            PrintResultForm(m_preview->printControl(), m_session, o);
+        }
+    }
+    m_preview->showPreview();
+}
+
+void MeetingForm::printFullFieldResult(bool all)
+{
+    previewForm();
+    std::vector<QStringList> rows;
+    {
+        const ui::BusyCursor busy;
+        if (const auto error = m_attemptsPanel->attempts().FullResultRows(all, m_entries->currentDataRow(), rows)) {
+            ui::showError(this, language(), *error);
+            return;
+        }
+        PrintFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
+                             language());
+    }
+    m_preview->showPreview();
+}
+
+void MeetingForm::entryEdited(int row, int col)
+{
+    m_session.flxInvoer.setText(row, col, m_entries->textMatrix(row, col));
+    if (col != ePrestasie)
+        return;
+    const bool read = m_session.EvaluatePerformance(row);
+    showGrids();
+    if (!read)
+        reportRefused({row});
+}
+
+void MeetingForm::save()
+{
+    if (!m_open || !m_session.currentItem())
+        return;
+    const bool markEmpty =
+        !m_session.hasShownResults() &&
+        ui::askYesNo(this, language(),
+                     t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
+                       u"This event has no results yet. Mark it as completed all the same?"),
+                     {}, false);
+    WriteResult r = [this, markEmpty] {
+        ui::BusyCursor busy;
+        return m_session.SaveItemResults(db::OnConflict::Report, markEmpty);
+    }();
+    if (r.status == WriteResult::Status::Conflicts) {
+        // Each conflict names its athlete (or team) as the grid shows it, with both values.
+        std::vector<db::FieldConflict> conflicts;
+        QStringList rows;
+        for (const auto &[nommer, c] : r.conflicts) {
+            QString who = QString::number(nommer);
+            for (int row = 1; row < m_session.flxInvoer.rows(); ++row)
+                if (std::llround(m_session.flxInvoer.number(row, eAverw)) == nommer)
+                    who += u' ' + m_session.flxInvoer.text(row, eAtleet).trimmed();
+            conflicts.push_back(c);
+            rows << who;
+        }
+        const ui::ConflictAnswer answer =
+            ui::askConflicts(this, language(), m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+                             conflicts, {}, rows);
+        if (answer == ui::ConflictAnswer::Cancel)
+            return;
+        const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
+        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
+        if (keep && r.ok()) {
+            // Show what is on file now, their values included.
+            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            showItem();
+        }
+    }
+    if (r.status == WriteResult::Status::UnreadablePerformance) {
+        reportRefused({r.row});
+        m_entries->setCurrentDataRow(r.row, ePrestasie);
+        return;
+    }
+    reportWrite(r);
+    showItemList();
+    showGrids();
+}
+
+void MeetingForm::scratch()
+{
+    const int row = m_entries->currentDataRow();
+    if (row < 1)
+        return;
+    reportWrite(m_session.ScratchEntry(row));
+    showGrids();
+}
+
+void MeetingForm::special(const QString &code)
+{
+    if (!code.isEmpty())
+        m_session.SetSpecialResult(m_entries->currentDataRow(), code);
+    m_specialFrame->hide();
+    m_resultOptions->show();
+    showGrids();
+}
+
+void MeetingForm::reportWrite(const WriteResult &r)
+{
+    // Every write of the capture page is one transaction: a failure leaves the file as it was.
+    if (r.status == WriteResult::Status::Failed && r.error)
+        ui::showError(this, language(), *r.error);
+}
+
+void MeetingForm::reportRefused(const std::vector<int> &rows)
+{
+    if (rows.empty())
+        return;
+    const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
+    const points::TypedPerformance reading = points::readCapturedPerformance(typed);
+    ui::warn(this, language(),
+             m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
+                 ui::unreadablePerformance(language(), typed, points::measureOfKind(m_session.ItemType), reading.error));
+}
+
+void MeetingForm::retranslateCapturePage()
+{
+    m_entries->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"),
+                            t(u"Plek", u"Place"), t(u"TVW", u"ASA"), t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
+                            t(u"Rek", u"Record"), u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Leg"), u"Bnom"_qs,
+                            u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"), u"PB"_qs});
+    m_entries->setColHidden(eBnom, language() == Language::English);
+    m_entries->setColHidden(ePB, language() == Language::Afrikaans);
+    m_available->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Nom", u"No"), u"Anom"_qs, u"Naam"_qs,
+                              u"Van"_qs, u"Been"_qs, u"Baan"_qs, u"Averw"_qs, u"Uvlk"_qs, u"PB"_qs});
+    // The copy of the item list carries the Afrikaans captions in both languages.
+    m_itemNumbers->setHeadings({u"Dag"_qs, u"No"_qs, u"Tyd"_qs, u"Geslag"_qs, u"Oud"_qs, u"Item"_qs, u"Vlak"_qs, u"In"_qs,
+                                u"Verw"_qs, u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs,
+                                u"Naam"_qs, u"Jaar"_qs});
+    m_itemNumbers->setAccessibleName(t(u"Items", u"Events"));
+    m_documentName->setAccessibleName(t(u"Dokumentnaam", u"Document name"));
+    m_timingFrame->setTitle(QString());
+    m_resultOptions->setTitle(QString());
+    m_wind->setToolTip(t(u"Windmeter lesing", u"Wind meter reading"));
+    ui::setCaptions(
+        language(),
+        {
+            {m_itemOptions[0], u"Alle items", u"All events"},
+            {m_itemOptions[1], u"Onvoltooide", u"Uncompleted"},
+            {m_prev, u"&<--", u"&<---", u"Vorige item", u"Previous event"},
+            {m_next, u"--&>", u"---&>", u"Volgende item", u"Next event"},
+            {m_jump, u"=&=>", nullptr, u"Volgende item"},
+            {m_clockButton, u"K&lok", u"Cloc&k"},
+            {m_detail, u"Detail", nullptr, u"Vertoon optioneel volle data van alle pogings vir veld items",
+             u"Display optional full results for field events"},
+            {m_logo, u"Logo", nullptr, u"Gebruik eie logo", u"Use own logo"},
+            {m_showResult, u"Vertoon", u"Display", u"Vertoon uitslag vir drukwerk", u"Display the results"},
+            {m_fullData, u"&Voldata", u"F&ull Data", u"Volle data van alle pogings", u"Full data display"},
+            {m_excelImport, u"E&xcel Invoer", u"Excel Import", u"Lees uitslae van 'n Excel kaart in",
+             u"Read the results of an Excel card"},
+            {m_recordsFrame, u" Rekords ", u" Records "},
+            {m_editRecords, u"Wysig", u"Modify", u"Verander die waardes van die huidige rekords", u"Modify record data"},
+            {m_recordUpdate, u"Opda&teer", u"Upda&te", u"Stoor die nuwe rekord(s) vir toekomstige gebruik",
+             u"Update the record data"},
+            {m_timing[0], u"Elektronies", u"Electronic", u"Tydhouding was met eletroniese apparaat"},
+            {m_timing[1], u"Hand - 1 d", nullptr, u"Tydhouding was met hand horlosies"},
+            {m_timing[2], u"Hand - 2 d", nullptr, u"Tydhouding was met hand horlosies"},
+            {m_windLabel, u"Wind", u"&Wind"},
+            {m_heats[0], u"Almal", u"All"},
+            {m_calculate, u"&Bereken", u"&Calculate", u"Herbereken alle tabelpunte, Dateer rekords op en ken punte toe",
+             u"Recalculate table scores"},
+            {m_place, u"&Plaas", u"&Place", u"Plaas atlete volgens prestasies", u"Place athletes and alocate scores"},
+            {m_save, u"&Stoor", u"&Save", u"Stoor alle wysigings", u"Save the event data"},
+            {m_scratch, u"S&kraap", u"De&lete", u"Skraap huidige atleet", u"Remove the athlete from the result area"},
+            {m_didNot, u"&Het Nie..", u"D&id Not ..", u"Spesiale opsies", u"Set of special results"},
+            {m_rebuild, u"Herbo&u", u"Re&build", u"Vertoon atlete van huidige vlak",
+             u"Read athletes for this event on the current level"},
+            {m_order, u"&Orde", u"O&rder", u"Ruil Name en Vanne om", u"Interchange Name and Surname"},
+            {m_specials[0], u"Nie aangemeld (DN&R)", u"Not reported (DN&R)"},
+            {m_specials[1], u"Nie Begin nie (DN&S)", u"Not Started (DN&S)"},
+            {m_specials[2], u"Nie voltooi nie (DN&F)", u"Not finished (DN&F)"},
+            {m_specials[3], u"Geen uitslag (&NR)", u"No result (&NR)"},
+            {m_specials[4], u"Diskwalifiseer (D&Q)", u"Disqualified (D&Q)"},
+            {m_specials[5], u"&Kanseleer", u"&Cancel"},
+            {m_readAll, u"Lees al&mal", u"Rea&d All"},
+            {m_sameHeat, u"Self&de Lopie", u"Same Le&g"},
+            {m_electronic, u"Elekt. T&yd", u"Elect. Ti&me", u"Kry tyd invoer vanaf Elektronies",
+             u"Import data from Electronic timing"},
+            {m_addAthletes, u"Nu&we atlete", u"New At&hlete"},
+        });
+    for (int i = 1; i <= 10; ++i)
+        m_heats[i]->setText(QString::number(i));
+    m_attemptsPanel->retranslate(language());
+    m_excelPanel->retranslate(language());
+}
+
+} // namespace dovrin::meeting

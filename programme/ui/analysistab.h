@@ -1,0 +1,51 @@
+#pragma once
+
+#include "programme/domain/analysis.h"
+#include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
+
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace dovrin::ui {
+class Grid;
+}
+
+namespace dovrin::programme {
+
+class CompileTab;
+class RecordsTab;
+
+/// The "Analiseer" / "Analyze" tab: entries per item of the programme with the records of the set
+/// shown, and the totals.
+class AnalysisTab : public ProgrammePage {
+    Q_OBJECT
+public:
+    AnalysisTab(ProgrammeData &data, std::function<Language()> language, CompileTab &compile, RecordsTab &records,
+                QWidget *parent = nullptr);
+    void retranslate();
+    const Analysis &analysis() const { return m_analysis; }
+
+    /// The button cmdLees.
+    void ReadAnalysisData();
+
+private:
+    void FillAnalysisGrid();
+    void showAnalysis();
+
+    CompileTab &m_compile;
+    RecordsTab &m_records;
+    Analysis m_analysis;
+
+    ui::Grid *m_anal = nullptr;               // flxAnal
+    QPushButton *m_read = nullptr;            // cmdLees
+    std::vector<QRadioButton *> m_analOrders; // optAOrde
+    std::vector<QLabel *> m_analCaptions, m_analValues;
+};
+
+} // namespace dovrin::programme

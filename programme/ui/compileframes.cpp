@@ -1,0 +1,425 @@
+// The button column of the Compile tab, one frame at a time (actions, new events, modify, move,
+// renumber), and the display order beside it.
+#include "compiletab.h"
+#include "pageparts.h"
+#include "recordbox.h"
+
+#include "core/ages.h"
+#include "core/numbers.h"
+#include "ui/captions.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::programme {
+
+using namespace pages;
+
+void CompileTab::buildButtonFrames()
+{
+    // Button column: one frame at a time
+    m_frames = new QStackedWidget;
+    m_action = named<QWidget>("fraAction");
+    auto *actions = new QVBoxLayout(m_action);
+    m_clear = button("cmdClear");
+    m_add = button("cmdAdd");
+    m_move = button("cmdMove");
+    m_delete = button("cmdDelete");
+    m_renum = button("cmdRenum");
+    m_wysig = button("cmdWysig");
+    m_volg = button("cmdVolg");
+    m_save = button("cmdSave");
+    m_reload = button("cmdHerlees");
+    for (QPushButton *b : {m_clear, m_add, m_move, m_delete, m_renum, m_wysig, m_volg, m_save, m_reload})
+        actions->addWidget(b);
+    actions->addStretch();
+    connect(m_clear, &QPushButton::clicked, this, [this] { ClearEvents(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { NewEvent(); });
+    connect(m_move, &QPushButton::clicked, this, [this] { StartMove(); });
+    connect(m_delete, &QPushButton::clicked, this, [this] { DeleteEvent(); });
+    connect(m_renum, &QPushButton::clicked, this, [this] { OpenRenumber(); });
+    connect(m_wysig, &QPushButton::clicked, this, [this] { ModifyEvent(); });
+    connect(m_volg, &QPushButton::clicked, this, [this] {
+        m_display->show();
+        m_display->raise();
+    });
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveProgramme(); });
+    connect(m_reload, &QPushButton::clicked, this, [this] { ReloadProgramme(); });
+
+    m_new = named<QWidget>("fraNuut");
+    auto *news = new QVBoxLayout(m_new);
+    m_update = button("cmdUpdate");
+    m_cancel = button("cmdCancel");
+    m_newNote = named<QLabel>("lblNuut");
+    m_newNote->setWordWrap(true);
+    news->addWidget(m_update);
+    news->addWidget(m_cancel);
+    news->addWidget(m_newNote);
+    news->addStretch();
+    connect(m_update, &QPushButton::clicked, this, [this] { AddEventToGrid(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { EndNewEvents(); });
+
+    m_modify = named<QWidget>("fraWysig");
+    auto *modifies = new QVBoxLayout(m_modify);
+    m_modifyNote = new QLabel;
+    m_modifyNote->setWordWrap(true);
+    m_complete = button("cmdVoltooi");
+    modifies->addWidget(m_modifyNote);
+    modifies->addWidget(m_complete);
+    modifies->addStretch();
+    connect(m_complete, &QPushButton::clicked, this, [this] { CompleteModify(); });
+
+    m_moveEnd = named<QWidget>("fraMoveEnd");
+    auto *moves = new QVBoxLayout(m_moveEnd);
+    m_moveNote1 = new QLabel;
+    m_moveNote2 = new QLabel;
+    m_moveNote3 = new QLabel;
+    m_endMove = button("cmdMoveEnd");
+    for (QLabel *l : {m_moveNote1, m_moveNote2, m_moveNote3}) {
+        l->setWordWrap(true);
+        moves->addWidget(l);
+    }
+    moves->addWidget(m_endMove);
+    moves->addStretch();
+    connect(m_endMove, &QPushButton::clicked, this, [this] { EndMove(); });
+
+    m_renumber = named<QWidget>("fraHerN");
+    auto *renums = new QVBoxLayout(m_renumber);
+    m_renumAll = named<QRadioButton>("optHer0");
+    m_renumSeries = named<QRadioButton>("optHer1");
+    m_renumAll->setChecked(true);
+    m_series = named<QGroupBox>("frareeks");
+    m_begin = lineEdit("txtBegin");
+    m_end = lineEdit("txtEind");
+    m_newBegin = lineEdit("txtNBegin");
+    m_begin->setText(u"1"_qs);
+    m_newBegin->setText(u"1"_qs);
+    m_beginLabel = buddyLabel(m_begin);
+    m_endLabel = buddyLabel(m_end);
+    m_newBeginLabel = buddyLabel(m_newBegin);
+    auto *series = new QGridLayout(m_series);
+    series->addWidget(m_beginLabel, 0, 0);
+    series->addWidget(m_begin, 0, 1);
+    series->addWidget(m_endLabel, 1, 0);
+    series->addWidget(m_end, 1, 1);
+    series->addWidget(m_newBeginLabel, 2, 0);
+    series->addWidget(m_newBegin, 2, 1);
+    m_series->hide();
+    m_keepSubs = named<QCheckBox>("chkHer");
+    m_keepSubs->setChecked(true);
+    m_renumGo = button("cmdHerNou");
+    m_renumExit = button("cmdHerEinde");
+    for (QWidget *w : std::initializer_list<QWidget *>{m_renumAll, m_renumSeries, m_series, m_keepSubs, m_renumGo, m_renumExit})
+        renums->addWidget(w);
+    renums->addStretch();
+    connect(m_renumSeries, &QRadioButton::toggled, m_series, &QWidget::setVisible);
+    connect(m_renumGo, &QPushButton::clicked, this, [this] { RenumberEvents(); });
+    connect(m_renumExit, &QPushButton::clicked, this, [this] { CloseRenumber(); });
+
+    for (QWidget *w : {m_action, m_new, m_modify, m_moveEnd, m_renumber})
+        m_frames->addWidget(w);
+
+    m_display = new QGroupBox(this);
+    m_display->setObjectName(u"fraDisp"_qs);
+    auto *orders = new QVBoxLayout(m_display);
+    for (int k = 0; k < 4; ++k) {
+        auto *o = new QRadioButton;
+        o->setObjectName(u"optDisp"_qs + QString::number(k));
+        m_orders.push_back(o);
+        orders->addWidget(o);
+        o->setChecked(k == 0); // "Nommer" is the order the grid is filled in
+        connect(o, &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                DisplayOrder(k);
+        });
+    }
+    m_closeDisplay = button("cmdSluit");
+    orders->addWidget(m_closeDisplay);
+    connect(m_closeDisplay, &QPushButton::clicked, m_display, &QWidget::hide);
+    m_display->hide();
+}
+
+void CompileTab::retranslateFrames()
+{
+    ui::setCaptions(
+        language(),
+        {
+            {m_clear, u"S&koon", u"&Clear", u"Cleaar all current events"},
+            {m_add, u"&Nuwe Item", u"&New Event", u"Add a new event"},
+            {m_move, u"Sk&uif Item(s)", u"&Move Event(s)", u"Move event(s) to new positions"},
+            {m_delete, u"Sk&raap", u"&Delete", u"Delete the current event"},
+            {m_renum, u"&Hernommer", u"&Renumber", u"Renumber events in the displayed order"},
+            {m_wysig, u"&Wysig", u"Mod&ify", u"Modify the current event"},
+            {m_volg, u"&Volgorde", u"&Order", u"Select a display order"},
+            {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
+            {m_reload, u"Her&laai", u"Re&load", u"Reloaod the last saved data"},
+            {m_update, u"&Skuif data na program lys", u"&Move data to program list"},
+            {m_cancel, u"Einde van &nuwe items", u"End of &new Events"},
+            {m_newNote,
+             u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
+             u"klaar is, kliek die 'Einde' opsie.                Onthou om daarna die wysigings te Stoor!",
+             u"Complete the event data and then use the 'Move' option to transfer the data.    On "
+             u"completion of all new events, use the  'End' option.  Remeber to save the modified data!"},
+            {m_modifyNote, u"Bring wysigings aan en kies dan die Voltooi opsie",
+             u"Apply the modifications and then select the Complete option"},
+            {m_complete, u"&Voltooi", u"&Complete"},
+            {m_moveNote1, u"1 Kliek die item wat moet skuif.", u"1 Click on the event to be moved."},
+            {m_moveNote2, u"2 Kliek op die nuwe posisie van die item.", u"2 Click on the new position of the event."},
+            {m_moveNote3, u"Herhaal tot alle items geskuif is en kies dan 'Einde Skuif'.",
+             u"Repeat untill correct and then select the 'End Moves' option."},
+            {m_endMove, u"Einde &Skuif", u"&End Moves"},
+            {m_renumAll, u"Alle Items", u"All Events"},
+            {m_renumSeries, u"Item Reeks", u"Event Series"},
+            {m_beginLabel, u"Begin", u"Start"},
+            {m_endLabel, u"Einde", u"End"},
+            {m_newBeginLabel, u"Nuwe begin as", u"New start as"},
+            {m_keepSubs, u"Behou Sub nommers", u"Keep sub numbers"},
+            {m_renumGo, u"&Gaan voort", u"&Continue"},
+            {m_renumExit, u"Ein&de", u"Ex&it"},
+            {m_display, u"Vertoon orde", u" Display Order "},
+            {m_orders[0], u"Nommer", u"Number", kOrderTips[0]},
+            {m_orders[1], u"Items", u"Event", kOrderTips[1]},
+            {m_orders[2], u"Geslag/Oud", u"Gender/Age", kOrderTips[2]},
+            {m_orders[3], u"Ges/Oud/Item", u"Gen/Age/Event", kOrderTips[3]},
+            {m_closeDisplay, u"Maak &toe", u"Clos&e"},
+        });
+}
+
+void CompileTab::NewEvent()
+{
+    m_changed = true;
+    if (m_editorMode == 2)
+        return;
+    m_editorMode = 2;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_moveFromRow = 0;
+    showFrame(m_new);
+    m_editor->show();
+    m_filling = true;
+    if (m_grid->rows() <= 1) {
+        m_number->setText(u" 1"_qs);
+        m_sub->clear();
+        m_time->setText(u"08:00"_qs);
+        m_point->clear();
+        m_genderMale->setChecked(true);
+        m_male = true;
+        m_level->setCurrentIndex(0);
+        m_day->setCurrentIndex(0);
+        m_age->setCurrentIndex(0);
+        m_selectedAge = ageForCode(m_data.settings().MinGrens);
+        fillItemCombo(true);
+    } else {
+        m_grid->setCurrentDataRow(m_grid->rows() - 1);
+        m_grid->scrollToItem(m_grid->currentItem());
+        ShowSelectedEvent();
+        m_number->setText(u" "_qs + QString::number(leadingInt(m_grid->textMatrix(m_grid->rows() - 1, ColNo)) + 1));
+        m_sub->clear();
+        // A run of new events starts as finals: the rounds of the last one (its heats) rarely carry over.
+        m_level->setCurrentIndex(0);
+    }
+    m_filling = false;
+    m_number->setFocus();
+    m_recordBox->setVisible(m_recordBox->hasSets());
+}
+
+void CompileTab::EndNewEvents()
+{
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    showFrame(m_action);
+    m_editor->hide();
+    m_recordBox->hide();
+    if (m_grid->rows() > 1) {
+        m_grid->setCurrentDataRow(m_grid->rows() - 1);
+        m_grid->scrollToItem(m_grid->currentItem());
+    }
+}
+
+void CompileTab::ClearEvents()
+{
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    if (m_grid->rows() > 1)
+        m_changed = true;
+    setGridRows({});
+}
+
+void CompileTab::DeleteEvent()
+{
+    m_changed = true;
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_deletedRow = m_grid->currentDataRow();
+    if (m_deletedRow < 1)
+        return;
+    const QString event = m_grid->textMatrix(m_deletedRow, ColNo) + m_grid->textMatrix(m_deletedRow, ColSub);
+    if (!ui::askYesNo(this, language(),
+                      t(u"Is jy seker dat item nommer ", u"Are you sure that event number ") + event
+                          + t(u" geskraap moet word?", u" must be deleted?"),
+                      t(u" Skraap Item ", u" Delete Event "), false))
+        return;
+    ProgrammeRows rows = gridRows();
+    rows.erase(rows.begin() + (m_deletedRow - 1));
+    setGridRows(rows, m_deletedRow);
+    if (m_grid->rows() > 1)
+        ShowSelectedEvent();
+}
+
+void CompileTab::ModifyEvent()
+{
+    if (m_grid->rows() <= 1)
+        return;
+    m_changed = true;
+    m_editor->show();
+    showFrame(m_modify);
+    m_recordBox->setVisible(m_recordBox->hasSets());
+}
+
+void CompileTab::CompleteModify()
+{
+    showFrame(m_action);
+    m_editor->hide();
+    m_recordBox->hide();
+    const int r = m_grid->currentDataRow();
+    if (r < 1)
+        return;
+    ProgrammeGridRow row = gridRow(r);
+    writeEditorInto(row);
+    m_male = m_genderMale->isChecked();
+    m_filling = true;
+    setGridRow(r, row);
+    m_filling = false;
+    m_changed = true;
+    m_grid->scrollToItem(m_grid->currentItem());
+}
+
+void CompileTab::AddEventToGrid()
+{
+    m_moveMode = false;
+    m_moveStep = 0;
+    ProgrammeGridRow row;
+    for (int c = 0; c < kProgCols; ++c)
+        row << QString();
+    row[ColInvoer] = u" "_qs;
+    row[ColHE] = u"E"_qs;
+    row[ColItem2] = m_item->currentText();
+    row[ColWind] = u"0"_qs;
+    writeEditorInto(row);
+    m_filling = true;
+    const int r = m_grid->addRow(row);
+    m_grid->setCellAlignment(r, ColDay, Qt::AlignCenter);
+    m_grid->setCurrentDataRow(r);
+    m_filling = false;
+    m_changed = true;
+    m_grid->scrollToItem(m_grid->currentItem());
+    m_number->setText(u" "_qs + QString::number(leadingInt(row[ColNo]) + 1));
+    m_sub->clear();
+    m_number->setFocus();
+}
+
+void CompileTab::StartMove()
+{
+    m_changed = true;
+    m_editorMode = 1;
+    m_editor->hide();
+    showFrame(m_moveEnd);
+    m_moveStep = 1;
+    m_moveMode = true;
+    m_moveFromRow = 0;
+}
+
+void CompileTab::EndMove()
+{
+    m_editorMode = 1;
+    showFrame(m_action);
+    m_moveStep = 0;
+    m_moveMode = false;
+    m_moveFromRow = 0;
+}
+
+void CompileTab::moveClick(int row)
+{
+    if (!m_moveMode)
+        return;
+    if (m_moveStep == 1 && m_moveFromRow == 0) {
+        m_moveFromRow = row;
+        m_moveStep = 2;
+        return;
+    }
+    ProgrammeRows rows = gridRows();
+    if (m_moveFromRow > 0 && moveProgrammeRow(rows, m_moveFromRow - 1, row - 1))
+        setGridRows(rows, row);
+    m_moveFromRow = 0;
+    m_moveStep = 1;
+}
+
+void CompileTab::OpenRenumber()
+{
+    m_changed = true;
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_editor->hide();
+    showFrame(m_renumber);
+    m_series->setVisible(m_renumSeries->isChecked());
+    const int last = m_grid->rows() - 1;
+    m_begin->setText(last >= 1 ? m_grid->textMatrix(1, ColNo) : u"1"_qs);
+    m_end->setText(last >= 1 ? m_grid->textMatrix(last, ColNo) : u"1"_qs);
+}
+
+void CompileTab::RenumberEvents()
+{
+    m_editorMode = 1;
+    RenumberOptions options;
+    options.allEvents = m_renumAll->isChecked();
+    options.begin = leadingNumber(m_begin->text());
+    options.end = leadingNumber(m_end->text());
+    options.newStart = leadingNumber(m_newBegin->text());
+    options.keepSubs = m_keepSubs->isChecked();
+    ProgrammeRows rows = gridRows();
+    programme::RenumberEvents(rows, options);
+    setGridRows(rows, std::max(1, m_grid->currentDataRow()));
+    if (!rows.empty())
+        m_end->setText(rows.back()[ColNo]);
+}
+
+void CompileTab::CloseRenumber()
+{
+    m_editorMode = 1;
+    showFrame(m_action);
+}
+
+void CompileTab::DisplayOrder(int order)
+{
+    ProgrammeRows rows = gridRows();
+    sortProgrammeRows(rows, static_cast<programme::DisplayOrder>(order));
+    const bool changed = m_changed;
+    setGridRows(rows, 1);
+    m_changed = changed;
+    if (!rows.empty())
+        ShowSelectedEvent();
+}
+
+void CompileTab::endHalfDoneMove()
+{
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_moveFromRow = 0;
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,488 @@
+#include "compiletab.h"
+#include "pageparts.h"
+#include "recordbox.h"
+
+#include "core/ages.h"
+#include "core/levels.h"
+#include "core/numbers.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/schema/schema.h"
+#include "meet/meetdata.h"
+#include "programme/domain/programmesave.h"
+#include "ui/captions.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::programme {
+
+using namespace pages;
+
+namespace {
+
+// An editor takes no more than AtlD40 keeps of its field, so what the grid shows is what is stored.
+int storedSize(const QString &field)
+{
+    const schema::Table *programme = schema::meetingFile().table(u"AtlD40"_qs);
+    const schema::Field *f = programme ? programme->field(field) : nullptr;
+    return f && f->type == schema::Type::Text ? f->size : 0;
+}
+
+} // namespace
+
+CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, QWidget *parent)
+    : ProgrammePage(data, std::move(language), parent)
+{
+    setObjectName(u"tabSaamstel"_qs);
+    m_grid = named<ui::Grid>("flxProg");
+    m_grid->setCols(kProgCols);
+    const int widths[kProgCols] = {540, 405, 630, 885, 480, 1500, 1080, 600, 690, 825, 615, 465, 960, 960, 795, 435};
+    for (int c = 0; c < kProgCols; ++c) {
+        m_grid->setColWidth(c, widths[c] / 15 + 8);
+        m_grid->setColHidden(c, c >= ColRecord && c <= ColEng);
+        m_grid->setColumnEditable(c, !(c >= ColRecord && c <= ColEng), c == ColTime ? u"99:99"_qs : QString());
+    }
+    m_grid->setAlternatingRowColors(true);
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::AlternateBase, QColor(0xC0, 0xFF, 0xC0));
+    palette.setColor(QPalette::Base, Qt::white);
+    m_grid->setPalette(palette);
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (m_filling)
+            return;
+        m_changed = true;
+        // A cell takes no more than the file keeps of it.
+        const int most = item->column() == ColSub ? storedSize(u"Sub"_qs) : item->column() == ColWhere ? storedSize(u"Punt"_qs) : 0;
+        if (most > 0 && item->text().size() > most)
+            item->setText(item->text().left(most));
+    });
+    connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int previous) {
+        if (m_filling || row == previous || row < 1)
+            return;
+        m_recordBox->forget();
+        ShowSelectedEvent();
+    });
+    connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { moveClick(row + 1); });
+
+    // Editor fraData
+    m_editor = named<QGroupBox>("fraData");
+    m_number = lineEdit("txtNumber");
+    m_sub = lineEdit("txtSub");
+    m_time = lineEdit("txtTime");
+    m_point = lineEdit("txtPoint");
+    m_sub->setMaxLength(storedSize(u"Sub"_qs));
+    m_point->setMaxLength(storedSize(u"Punt"_qs));
+    m_day = named<QComboBox>("cmbDagn");
+    m_age = named<QComboBox>("cmbAge");
+    m_item = named<QComboBox>("cmbItem");
+    m_level = named<QComboBox>("cmbLevel");
+    m_genderMale = named<QRadioButton>("optGen0");
+    m_genderFemale = named<QRadioButton>("optGen1");
+    m_genderMale->setChecked(true);
+    m_ampAll = named<QRadioButton>("optAmp0");
+    m_ampOfficial = named<QRadioButton>("optAmp1");
+    m_ampAll->setChecked(true);
+    auto *genders = new QButtonGroup(m_editor);
+    genders->addButton(m_genderMale);
+    genders->addButton(m_genderFemale);
+    auto *amps = new QButtonGroup(m_editor);
+    amps->addButton(m_ampAll);
+    amps->addButton(m_ampOfficial);
+    m_numberLabel = buddyLabel(m_number);
+    m_subLabel = buddyLabel(m_sub);
+    m_timeLabel = buddyLabel(m_time);
+    m_dayLabel = buddyLabel(m_day);
+    m_dayLabel->setObjectName(u"lblDagn"_qs);
+    m_genderLabel = buddyLabel(m_genderMale);
+    m_ageLabel = buddyLabel(m_age);
+    m_itemLabel = buddyLabel(m_item);
+    m_levelLabel = buddyLabel(m_level);
+    m_pointLabel = buddyLabel(m_point);
+    m_pointNote = new QLabel;
+    m_ampLabel = buddyLabel(m_ampAll);
+    auto *form = new QGridLayout(m_editor);
+    int r = 0;
+    const auto addRow = [&](QLabel *label, QWidget *w, QWidget *extra = nullptr) {
+        form->addWidget(label, r, 0);
+        form->addWidget(w, r, 1);
+        if (extra)
+            form->addWidget(extra, r, 2);
+        ++r;
+    };
+    addRow(m_numberLabel, m_number);
+    addRow(m_subLabel, m_sub);
+    addRow(m_timeLabel, m_time);
+    addRow(m_dayLabel, m_day);
+    addRow(m_genderLabel, m_genderMale, m_genderFemale);
+    addRow(m_ageLabel, m_age);
+    addRow(m_ampLabel, m_ampAll, m_ampOfficial);
+    addRow(m_itemLabel, m_item);
+    addRow(m_levelLabel, m_level);
+    addRow(m_pointLabel, m_point, m_pointNote);
+    connect(m_genderMale, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_filling)
+            genderChosen(true);
+    });
+    connect(m_genderFemale, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_filling)
+            genderChosen(false);
+    });
+    connect(m_age, &QComboBox::activated, this, [this] { ageChosen(); });
+
+    m_recordBox = new RecordBox(m_data, m_language, [this] { return chosenEvent(); });
+
+    buildButtonFrames();
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(m_editor);
+    middle->addWidget(m_recordBox);
+    middle->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_frames);
+    right->addWidget(m_display);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_grid, 3);
+    layout->addLayout(middle, 2);
+    layout->addLayout(right, 1);
+}
+
+void CompileTab::retranslate()
+{
+    const QStringList af = {u"No"_qs, u"Sub"_qs, u"Tyd"_qs, u"Geslag"_qs, u"Oud"_qs, u"Item"_qs, u"Vlak"_qs, u"Waar"_qs,
+                            u"Rekord"_qs, u"TabVerw"_qs, u"Invoer"_qs, u"HE"_qs, u"Item 2"_qs, u"Wind"_qs, u"Eng"_qs,
+                            u"Dag"_qs};
+    QStringList en = af;
+    en[ColTime] = u"Time"_qs;
+    en[ColGender] = u"Gender"_qs;
+    en[ColAge] = u"Age"_qs;
+    en[ColItem] = u"Event"_qs;
+    en[ColLevel] = u"Level"_qs;
+    en[ColWhere] = u"Where"_qs;
+    en[ColDay] = u"Day"_qs;
+    m_grid->setHeadings(language() == Language::Afrikaans ? af : en);
+    m_grid->setAccessibleName(t(u"Program", u"Programme"));
+    m_editor->setTitle(QString());
+    ui::setCaptions(language(), {
+                                    {m_numberLabel, u"Nommer", u"Number"},
+                                    {m_subLabel, u"Sub"},
+                                    {m_timeLabel, u"Tyd", u"Time"},
+                                    {m_dayLabel, u"Dag", u"Day"},
+                                    {m_genderLabel, u"Gelag", u"Gender"},
+                                    {m_genderMale, u"Manlik", u"Male"},
+                                    {m_genderFemale, u"Vroulik", u"Female"},
+                                    {m_ageLabel, u"Ouderdom", u"Age"},
+                                    {m_itemLabel, u"Item", u"Event"},
+                                    {m_levelLabel, u"Vlak", u"Level"},
+                                    {m_pointLabel, u"Deelname punt", u"Participation point"},
+                                    {m_pointNote, u"Veld items (A,B)", u"Field events (A,B)"},
+                                    {m_ampLabel, u"Items", u"Events"},
+                                    {m_ampAll, u"Alle", u"All"},
+                                    {m_ampOfficial, u"Amptelik", u"Official"},
+                                });
+    setTips({{m_number, u"Event number on the program"},
+             {m_sub, u"Optional for events with the saame number"},
+             {m_time, u"Starting time of the event"},
+             {m_day, u"Day number of the event"},
+             {m_age, u"Age of athletes"},
+             {m_item, u"Select the event from this list"},
+             {m_level, u"Select the level of the event"},
+             {m_point, u"Participating point for field events (optional)"}});
+
+    retranslateFrames();
+    m_recordBox->retranslate();
+}
+
+std::optional<int> CompileTab::chosenEvent() const
+{
+    const int item = m_item->currentIndex();
+    if (item < 0 || item >= int(m_itemNumbers.size()))
+        return std::nullopt;
+    return m_itemNumbers[size_t(item)];
+}
+
+void CompileTab::activate(const meet::MeetSettings &s)
+{
+    m_filling = true;
+    showFrame(m_action);
+    m_editor->hide();
+    m_recordBox->hide();
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_moveFromRow = 0;
+    m_level->clear();
+    m_level->addItems(levelNames(language()));
+    m_age->clear();
+    m_age->addItems(ageList(s.MinGrens, s.MaxGrens));
+    m_selectedAge = ageForCode(s.MinGrens);
+    m_day->clear();
+    m_day->addItems({u"1"_qs, u"2"_qs, u"3"_qs});
+    const bool oneDay = s.Dae == 1;
+    m_dayLabel->setVisible(!oneDay);
+    m_day->setVisible(!oneDay);
+    m_filling = false;
+    fillProgrammeGrid();
+}
+
+void CompileTab::retranslateCells(Language from, Language to)
+{
+    ProgrammeRows rows = gridRows();
+    retranslateRows(rows, m_data.catalogue(), from, to);
+    const bool changed = m_changed;
+    setGridRows(rows, std::max(1, m_grid->currentDataRow()));
+    m_changed = changed;
+    const int level = m_level->currentIndex();
+    const bool filling = m_filling;
+    m_filling = true;
+    m_level->clear();
+    m_level->addItems(levelNames(to));
+    m_level->setCurrentIndex(level);
+    const int item = m_item->currentIndex();
+    fillItemCombo(false);
+    m_item->setCurrentIndex(item);
+    m_filling = filling;
+}
+
+void CompileTab::showStoredProgramme()
+{
+    endHalfDoneMove();
+    // The grid shows what was carried over, not the former programme.
+    showFrame(m_action);
+    m_editor->hide();
+    fillProgrammeGrid();
+}
+
+ProgrammeRows CompileTab::gridRows() const
+{
+    ProgrammeRows rows;
+    rows.reserve(size_t(m_grid->rows()));
+    for (int r = 1; r < m_grid->rows(); ++r)
+        rows.push_back(gridRow(r));
+    return rows;
+}
+
+ProgrammeGridRow CompileTab::gridRow(int row) const
+{
+    ProgrammeGridRow cells;
+    for (int c = 0; c < kProgCols; ++c)
+        cells << m_grid->textMatrix(row, c);
+    return cells;
+}
+
+void CompileTab::setGridRow(int row, const ProgrammeGridRow &cells)
+{
+    m_grid->setRowTexts(row, cells);
+    m_grid->setCellAlignment(row, ColDay, Qt::AlignCenter);
+}
+
+void CompileTab::setGridRows(const ProgrammeRows &rows, int currentRow)
+{
+    m_filling = true;
+    m_grid->setUpdatesEnabled(false);
+    m_grid->blockSignals(true);
+    m_grid->clearRows();
+    m_grid->setRows(int(rows.size()) + 1);
+    for (int r = 0; r < int(rows.size()); ++r)
+        setGridRow(r + 1, rows[size_t(r)]);
+    m_grid->blockSignals(false);
+    m_grid->setUpdatesEnabled(true);
+    if (!rows.empty())
+        m_grid->setCurrentDataRow(std::clamp(currentRow, 1, int(rows.size())));
+    m_filling = false;
+}
+
+void CompileTab::fillProgrammeGrid()
+{
+    try {
+        setGridRows(LoadProgrammeGrid(m_data.meeting(), m_data.catalogue(), language()));
+    } catch (const db::Error &e) {
+        ui::showError(this, language(), e);
+        return;
+    }
+    m_changed = false;
+    if (m_grid->rows() > 1)
+        ShowSelectedEvent();
+}
+
+void CompileTab::showFrame(QWidget *frame)
+{
+    m_frames->setCurrentWidget(frame);
+}
+
+int CompileTab::currentAge() const
+{
+    return int(leadingNumber(m_age->currentText()));
+}
+
+void CompileTab::selectAge(int age)
+{
+    int found = m_age->count() - 1;
+    for (int i = 0; i < m_age->count(); ++i)
+        if (int(leadingNumber(m_age->itemText(i))) == age) {
+            found = i;
+            break;
+        }
+    m_age->setCurrentIndex(found);
+}
+
+void CompileTab::fillItemCombo(bool selectFirst)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    m_item->clear();
+    m_itemNumbers.clear();
+    for (const ItemChoice &c : FillItemCombo(m_data.catalogue(), m_male, m_selectedAge, m_ampOfficial->isChecked(), language())) {
+        m_item->addItem(c.text);
+        m_itemNumbers.push_back(c.nommer);
+    }
+    m_item->setCurrentIndex(selectFirst && m_item->count() > 0 ? 0 : -1);
+    m_filling = filling;
+}
+
+void CompileTab::ShowSelectedEvent()
+{
+    const int r = m_grid->currentDataRow();
+    if (r < 1)
+        return;
+    const ProgrammeGridRow row = gridRow(r);
+    const bool filling = m_filling;
+    m_filling = true;
+    m_number->setText(row[ColNo]);
+    m_sub->setText(row[ColSub]);
+    m_time->setText(row[ColTime]);
+    m_point->setText(row[ColWhere]);
+    m_male = isMaleWord(row[ColGender], language());
+    (m_male ? m_genderMale : m_genderFemale)->setChecked(true);
+    m_level->setCurrentIndex(m_level->findText(row[ColLevel]));
+    m_day->setCurrentIndex(std::max(0, m_day->findText(row[ColDay].trimmed())));
+    m_selectedAge = int(leadingNumber(row[ColAge]));
+    selectAge(m_selectedAge);
+    fillItemCombo(false);
+    const int item = m_item->findText(row[ColItem]);
+    m_item->setCurrentIndex(item >= 0 ? item : (m_item->count() > 0 ? 0 : -1));
+    m_recordBox->clearTexts();
+    m_filling = filling;
+}
+
+void CompileTab::writeEditorInto(ProgrammeGridRow &row) const
+{
+    const int item = m_item->currentIndex();
+    row[ColNo] = m_number->text();
+    row[ColSub] = m_sub->text();
+    row[ColTime] = m_time->text();
+    row[ColGender] = genderWord(m_genderMale->isChecked(), language());
+    row[ColAge] = m_age->currentText();
+    row[ColItem] = m_item->currentText();
+    row[ColLevel] = m_level->currentText();
+    row[ColWhere] = m_point->text();
+    row[ColRecord] = u"0"_qs;
+    row[ColTabVerw] = item >= 0 && item < int(m_itemNumbers.size()) ? QString::number(m_itemNumbers[size_t(item)]) : QString();
+    row[ColDay] = m_day->currentText();
+}
+
+void CompileTab::genderChosen(bool male)
+{
+    m_male = male;
+    const int r = m_grid->currentDataRow();
+    if (m_editorMode != 2 && r >= 1 && m_editor->isVisible()) {
+        m_grid->setTextMatrix(r, ColGender, genderWord(male, language()));
+        m_changed = true;
+    }
+    fillItemCombo(true);
+}
+
+void CompileTab::ageChosen()
+{
+    const int age = currentAge();
+    if (age == m_selectedAge)
+        return;
+    m_selectedAge = age;
+    const int r = m_grid->currentDataRow();
+    if (m_editorMode != 2 && r >= 1 && m_editor->isVisible()) {
+        m_grid->setTextMatrix(r, ColAge, u" "_qs + QString::number(age));
+        m_changed = true;
+    }
+    fillItemCombo(true);
+}
+
+bool CompileTab::SaveProgramme()
+{
+    if (!m_data.hasMeeting())
+        return false;
+    const ProgrammeSaveCheck check = CheckProgramme(gridRows(), language());
+    const QString file = QFileInfo(m_data.meeting().path()).fileName();
+    if (!check.badTime.empty()) {
+        const int first = check.badTime.front();
+        ui::warn(this, language(),
+                 t(u"Die tyd van ry ", u"The time of row ") + rowList(check.badTime) + u" (\""_qs
+                     + m_grid->textMatrix(first, ColTime)
+                     + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie. Niks is in AtlD40 van ",
+                         u"\") is not a time from 00:00 to 23:59. Nothing was saved in AtlD40 of ")
+                     + file + t(u" gestoor nie.", u"."));
+        return false;
+    }
+    if (!check.canSave()) {
+        ui::warn(this, language(),
+                 t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)
+                     + t(u" is nie in die vlak lys nie. Niks is in AtlD40 van ", u" is not in the level list. Nothing was saved in AtlD40 of ")
+                     + file + t(u" gestoor nie.", u"."));
+        return false;
+    }
+    int stored = 0;
+    if (!guarded([&] { stored = storedProgrammeCount(m_data.meeting()); }))
+        return false;
+    if (check.rows.empty() && stored > 0
+        && !ui::askYesNo(this, language(),
+                         t(u"Die program sal leeg wees: al ", u"The programme will be empty: all ") + QString::number(stored)
+                             + t(u" items in AtlD40 word geskrap. Gaan voort?", u" events in AtlD40 will be deleted. Continue?"),
+                         t(u"Stoor", u"Save"), false))
+        return false;
+    if (!guarded([&] { WriteProgramme(m_data.meeting(), check.rows); }))
+        return false;
+    m_changed = false;
+    m_editorMode = 1;
+    m_moveMode = false;
+    m_moveStep = 0;
+    m_moveFromRow = 0;
+    if (!check.withoutEvent.empty())
+        ui::warn(this, language(),
+                 t(u"Ry ", u"Row ") + rowList(check.withoutEvent)
+                     + t(u" het geen item nie en is nie gestoor nie.", u" names no event and was not saved."));
+    ui::inform(this, language(), t(u"Huidige data is gestoor.", u"Current data was saved."),
+               t(u"Stoor voltooid", u"Save completed"));
+    return true;
+}
+
+void CompileTab::replaceProgrammeRows(const ProgrammeRows &rows)
+{
+    endHalfDoneMove();
+    showFrame(m_action);
+    m_editor->hide();
+    m_recordBox->hide();
+    setGridRows(rows);
+    // Kept as edits, so an activation (the return from the preview) does not read the stored programme over them.
+    m_changed = true;
+}
+
+void CompileTab::ReloadProgramme()
+{
+    if (m_changed && !pages::askDropChanges(this, language()))
+        return;
+    fillProgrammeGrid();
+}
+
+} // namespace dovrin::programme

@@ -1,0 +1,65 @@
+#include "pageparts.h"
+
+#include "db/error.h"
+#include "ui/messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace dovrin::programme::pages {
+
+QPushButton *button(const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit *lineEdit(const char *name)
+{
+    return named<QLineEdit>(name);
+}
+
+QLabel *buddyLabel(QWidget *buddy)
+{
+    auto *l = new QLabel;
+    l->setBuddy(buddy);
+    return l;
+}
+
+void setTips(std::initializer_list<std::pair<QWidget *, const char16_t *>> tips)
+{
+    for (const auto &[widget, tip] : tips)
+        widget->setToolTip(QString::fromUtf16(tip));
+}
+
+QString rowList(const std::vector<int> &rows)
+{
+    QStringList texts;
+    for (int r : rows)
+        texts << QString::number(r);
+    return texts.join(u", "_qs);
+}
+
+bool guarded(QWidget *parent, Language language, const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const db::Error &e) {
+        ui::showError(parent, language, e);
+        return false;
+    }
+}
+
+bool askDropChanges(QWidget *parent, Language language)
+{
+    return ui::askYesNo(parent, language,
+                        tr(language, u"Daar is veranderinge gemaak sonder Stoor, Ignoreer dit?",
+                           u"Changes was made without using Save, Ignore it?"),
+                        tr(language, u"Proogram wysigings.", u"Program modifications."), false);
+}
+
+} // namespace dovrin::programme::pages

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/language.h"
+#include "programme/domain/programmedata.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Small pieces the pages of the programme form build and run with.
+namespace dovrin::programme::pages {
+
+/// A widget of type W named `name`, as the tests and reports find it.
+template <typename W> W *named(const char *name)
+{
+    auto *w = new W;
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton *button(const char *name, QWidget *parent = nullptr);
+QLineEdit *lineEdit(const char *name);
+/// A caption label that takes Alt+letter and screen readers to `buddy`.
+QLabel *buddyLabel(QWidget *buddy);
+
+/// The tips of the display and print orders: number, event, gender and age, gender, age and event.
+inline constexpr const char16_t *kOrderTips[4] = {u"Streng in nommer/sub volgorde", u"Sorteer volgens item",
+                                                  u"Sorteer per geslag en dan ouderdom",
+                                                  u"Sorteer as geslag dan ouderdom en dan item"};
+
+/// Tips that read the same on both forms.
+void setTips(std::initializer_list<std::pair<QWidget *, const char16_t *>> tips);
+
+/// Rows listed for a message: "2, 5, 7".
+QString rowList(const std::vector<int> &rows);
+
+/// Runs a write; when the file refuses it, says so and gives false. The write was rolled back then:
+/// the file is as it was and the grids keep what was typed.
+bool guarded(QWidget *parent, Language language, const std::function<void()> &write);
+
+/// The question before unsaved edits are dropped; true when they may go.
+bool askDropChanges(QWidget *parent, Language language);
+
+} // namespace dovrin::programme::pages
+
+namespace dovrin::programme {
+
+/// What every tab of the programme form holds: the open files and the form's language.
+class ProgrammePage : public QWidget {
+protected:
+    ProgrammePage(ProgrammeData &data, std::function<Language()> language, QWidget *parent)
+        : QWidget(parent), m_data(data), m_language(std::move(language))
+    {
+    }
+    Language language() const { return m_language(); }
+    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
+    bool guarded(const std::function<void()> &write) { return pages::guarded(this, language(), write); }
+
+    ProgrammeData &m_data;
+    std::function<Language()> m_language;
+};
+
+} // namespace dovrin::programme

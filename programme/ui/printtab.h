@@ -1,0 +1,86 @@
+#pragma once
+
+#include "programme/domain/programmedata.h"
+#include "programme/ui/pageparts.h"
+
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace dovrin::ui {
+class FrmPP;
+}
+
+namespace dovrin::programme {
+
+class AnalysisTab;
+class CompileTab;
+class RecordsTab;
+
+/// The "Vertoon" / "Print" tab: the programme (standard or gate), the records report ("Rekords.doc")
+/// and the analysis ("Analyze.doc") to the preview or the word processor.
+class PrintTab : public ProgrammePage {
+    Q_OBJECT
+public:
+    /// The documents are made of what the other tabs show: the programme grid, the records grid of
+    /// the set shown and the analysis read last.
+    PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::FrmPP *preview,
+             CompileTab &compile, RecordsTab &records, AnalysisTab &analysis, QWidget *parent = nullptr);
+    void retranslate();
+    /// The form's activation: the programme document again, 12 pt, all days.
+    void reset();
+
+    // Commands, as the buttons run them.
+    void DisplaySelectedDocument();
+    void OpenDocumentInEditor();
+
+private:
+    void chooseDocument(int index);
+    void showDayChoice();
+    void showNameForms();
+
+    QString m_programFolder;
+    ui::FrmPP *m_preview;
+    CompileTab &m_compile;
+    RecordsTab &m_records;
+    AnalysisTab &m_analysis;
+
+    std::vector<QRadioButton *> m_documents; // optDPR
+    QWidget *m_recordFields = nullptr;       // fraRAction
+    QLabel *m_recordFieldsNote = nullptr;
+    std::vector<QCheckBox *> m_fieldBoxes;   // Check1
+    QLabel *m_analysisSteps = nullptr;       // fraAnal
+    QGroupBox *m_programmeOptions = nullptr; // fraPAction
+    std::vector<QRadioButton *> m_printKinds;   // optPrt
+    QGroupBox *m_gate = nullptr;                // fraGate
+    QCheckBox *m_alternativeLanguage = nullptr; // chkTaal
+    std::vector<QCheckBox *> m_nameBoxes;       // chkPopt
+    QGroupBox *m_nameForm = nullptr;            // fraVoor
+    std::vector<QRadioButton *> m_nameForms;    // optVol
+    QLabel *m_placesLabel = nullptr;
+    std::vector<QRadioButton *> m_places;       // optPlace
+    QLabel *m_recordsLabel = nullptr;
+    std::vector<QRadioButton *> m_recordOptions; // optRec
+    QGroupBox *m_recordDateFrame = nullptr;      // fraRDat
+    std::vector<QRadioButton *> m_recordDates;   // optRDat
+    QGroupBox *m_days = nullptr;                 // fraDae
+    QCheckBox *m_allDays = nullptr;              // chkDDae
+    QComboBox *m_dayChoice = nullptr;            // cmbDDae
+    QLabel *m_dayChoiceLabel = nullptr;          // lblDDag
+    QGroupBox *m_printOrder = nullptr;           // Frame2
+    std::vector<QRadioButton *> m_printOrders;   // optDisp1
+    QLabel *m_fontLabel = nullptr;
+    QComboBox *m_font = nullptr; // cmbFont
+    QPushButton *m_view = nullptr, *m_edit = nullptr;
+    QProgressBar *m_printBar = nullptr; // proBar
+};
+
+} // namespace dovrin::programme

@@ -1,0 +1,309 @@
+#include "recordstab.h"
+#include "pageparts.h"
+
+#include "core/numbers.h"
+#include "db/meetingfile.h"
+#include "meet/recordtext.h"
+#include "ui/captions.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace dovrin::programme {
+
+using namespace pages;
+
+RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
+                       std::function<void(const std::vector<RecordSetRow> &)> setsRead, QWidget *parent)
+    : ProgrammePage(data, std::move(language), parent), m_setsRead(std::move(setsRead))
+{
+    setObjectName(u"tabRekords"_qs);
+    m_recordPages = new QStackedWidget;
+    m_setFrame = named<QGroupBox>("fraStel");
+    m_sets = named<ui::Grid>("flxRekords");
+    m_sets->setCols(5);
+    m_sets->horizontalHeader()->hide();
+    const int setWidths[] = {1605, 285, 420, 300, 300};
+    for (int c = 0; c < 5; ++c) {
+        m_sets->setColWidth(c, setWidths[c] / 15 + 8);
+        m_sets->setColHidden(c, c == 2 || c == 4);
+        m_sets->setColumnEditable(c, c <= 1 || c == 3);
+    }
+    connect(m_sets, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            m_setFile->setText(m_sets->textMatrix(row + 1, 0) + u".xls"_qs);
+    });
+    connect(m_sets, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        m_sets->setTextMatrix(row + 1, 3, toggledActiveMark(m_sets->textMatrix(row + 1, 3)));
+    });
+    connect(m_sets, &QTableWidget::itemChanged, this, [this] { m_setsChanged = true; });
+    m_setNew = button("cmdSNuut");
+    m_setDelete = button("cmdSSkraap");
+    m_setSave = button("cmdRSave");
+    m_setShow = button("cmdSLys");
+    m_setExport = button("cmdRekUit");
+    m_setImport = button("cmdRekIntrek");
+    m_setFile = lineEdit("txtRekstel");
+    connect(m_setNew, &QPushButton::clicked, this, [this] { NewRecordSet(); });
+    connect(m_setDelete, &QPushButton::clicked, this, [this] { DeleteRecordSet(); });
+    connect(m_setSave, &QPushButton::clicked, this, [this] { SaveRecordSets(); });
+    connect(m_setShow, &QPushButton::clicked, this, [this] { ShowRecordSet(); });
+    connect(m_setExport, &QPushButton::clicked, this, [this] { RecordsExportMessage(); });
+    auto *setButtons = new QVBoxLayout;
+    for (QPushButton *b : {m_setNew, m_setDelete, m_setSave, m_setShow, m_setExport, m_setImport})
+        setButtons->addWidget(b);
+    setButtons->addWidget(m_setFile);
+    setButtons->addStretch();
+    auto *setLayout = new QHBoxLayout(m_setFrame);
+    setLayout->addWidget(m_sets, 1);
+    setLayout->addLayout(setButtons);
+
+    m_recordFrame = named<QGroupBox>("fraRek");
+    m_records = named<ui::Grid>("flxRek");
+    m_records->setCols(14);
+    const int widths[] = {1590, 780, 1200, 1365, 960, 585, 810, 870, 1245, 600, 705, 510, 450, 405};
+    for (int c = 0; c < 14; ++c) {
+        m_records->setColWidth(c, widths[c] / 12 + 8);
+        m_records->setColHidden(c, c >= 9);
+        m_records->setColumnEditable(c, c >= 2 && c <= 8);
+    }
+    m_recordItems = button("cmdRItems");
+    m_recordSelect = button("cmdRKies");
+    m_recordSave = button("cmdRStoor");
+    connect(m_records, &QTableWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            m_recordsChanged = true;
+    });
+    connect(m_recordItems, &QPushButton::clicked, this, [this] { ToggleProgrammeEvents(); });
+    connect(m_recordSave, &QPushButton::clicked, this, [this] { SaveSetRecords(); });
+    auto *recordButtons = new QHBoxLayout;
+    for (QPushButton *b : {m_recordItems, m_recordSelect, m_recordSave})
+        recordButtons->addWidget(b);
+    recordButtons->addStretch();
+    auto *recordLayout = new QVBoxLayout(m_recordFrame);
+    recordLayout->addWidget(m_records, 1);
+    recordLayout->addLayout(recordButtons);
+
+    m_recordPages->addWidget(m_setFrame);
+    m_recordPages->addWidget(m_recordFrame);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_recordPages);
+}
+
+void RecordsTab::retranslate()
+{
+    ui::setCaptions(language(), {
+                                    {m_setFrame, u"Beskikbare Rekords", u" Available Records "},
+                                    {m_setNew, u"&Nuut", u"&New", u"Add a new record set"},
+                                    {m_setDelete, u"S&kraap", u"&Delete", u"Delete the current record set"},
+                                    {m_setSave, u"&Stoor", u"&Save", u"Save changes in set data"},
+                                    {m_setShow, u"&Vertoon", u"Dis&play", u"Display the selected record set"},
+                                    {m_setExport, u"&Uitvoer", u"Expor&t"},
+                                    {m_setImport, u"In&trek", u"&Import"},
+                                    {m_recordSelect, u"&Kies", u"&Select", u"Select another record set"},
+                                    {m_recordSave, u"&Stoor", u"Sa&ve", u"Save all changes to the current record set"},
+                                });
+    m_sets->setAccessibleName(t(u"Rekordstelle", u"Record sets"));
+    m_records->setHeadings(language() == Language::Afrikaans
+                               ? QStringList{u"Item"_qs, u"Ges-Oud"_qs, u"Van"_qs, u"Naam"_qs, u"Rekord"_qs, u"Jaar"_qs,
+                                             u"Datum"_qs, u"Span"_qs, u"Baan"_qs, u"Tabel"_qs, u"Abs"_qs, u"Prog"_qs,
+                                             u"Tipe"_qs, u"Stel"_qs}
+                               : QStringList{u"Event"_qs, u"Gen-Age"_qs, u"Surname"_qs, u"Name"_qs, u"Record"_qs,
+                                             u"Year"_qs, u"Date"_qs, u"Team"_qs, u"Track"_qs, u"Tabel"_qs, u"Abs"_qs,
+                                             u"Prog"_qs, u"Tipe"_qs, u"Stel"_qs});
+    if (m_recordRows.empty())
+        showNoSet();
+    showItemsCaption();
+    m_recordItems->setToolTip(u"Select the events to be displayed"_qs);
+}
+
+void RecordsTab::showNoSet()
+{
+    m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
+}
+
+void RecordsTab::showItemsCaption()
+{
+    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
+}
+
+void RecordsTab::FillRecordSetList()
+{
+    std::vector<RecordSetRow> sets;
+    if (!guarded([&] { sets = programme::FillRecordSetList(m_data.meeting()); }))
+        return;
+    m_sets->blockSignals(true);
+    m_sets->clearRows();
+    for (int i = 0; i < int(sets.size()); ++i) {
+        const RecordSetRow &s = sets[size_t(i)];
+        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)});
+    }
+    m_sets->blockSignals(false);
+    // What was removed from the list but not saved comes back with the refill.
+    m_removedSets.clear();
+    m_setsChanged = false;
+    m_setsRead(sets);
+}
+
+std::vector<RecordSetRow> RecordsTab::recordSetRows() const
+{
+    std::vector<RecordSetRow> rows;
+    for (int r = 1; r < m_sets->rows(); ++r)
+        rows.push_back({m_sets->textMatrix(r, 0), m_sets->textMatrix(r, 1), leadingInt(m_sets->textMatrix(r, 2)),
+                        m_sets->textMatrix(r, 3)});
+    return rows;
+}
+
+void RecordsTab::NewRecordSet()
+{
+    // The list is read again with the new set, which would drop its edits.
+    if (m_setsChanged && !pages::askDropChanges(this, language()))
+        return;
+    if (guarded([&] { programme::NewRecordSet(m_data.meeting(), language()); }))
+        FillRecordSetList();
+}
+
+void RecordsTab::DeleteRecordSet()
+{
+    const int r = m_sets->currentDataRow();
+    if (r < 1)
+        return;
+    m_removedSets.push_back(leadingInt(m_sets->textMatrix(r, 2)));
+    m_sets->removeRowAt(r);
+    m_setsChanged = true;
+}
+
+bool RecordsTab::SaveRecordSets()
+{
+    if (!guarded([&] { programme::SaveRecordSets(m_data.meeting(), recordSetRows(), m_removedSets); }))
+        return false;
+    FillRecordSetList();
+    return true;
+}
+
+void RecordsTab::fillRecordGridTexts()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    for (int i = 0; i < int(m_recordRows.size()) && i + 1 < m_records->rows(); ++i)
+        m_records->setTextMatrix(i + 1, 1, genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
+    m_filling = filling;
+}
+
+void RecordsTab::ShowRecordSet()
+{
+    const int r = m_sets->currentDataRow();
+    if (r < 1)
+        return;
+    const int verw = leadingInt(m_sets->textMatrix(r, 2));
+    std::vector<RecordGridRow> rows;
+    const bool ok = guarded([&] {
+        auto catalogue = db::openInFolder(m_data.programFolder(), u"Kvd11.mdb"_qs);
+        rows = programme::ShowRecordSet(m_data.meeting(), *catalogue, verw, m_data.settings().MinGrens,
+                                        m_data.settings().MaxGrens, m_data.settings().Datum);
+    });
+    if (!ok)
+        return;
+    m_recordRows = rows;
+    m_shownSetName = m_sets->textMatrix(r, 0);
+    m_shownSetSymbol = m_sets->textMatrix(r, 1);
+    m_programmeEventsOnly = false;
+    showItemsCaption();
+    m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, 0) + u" ("_qs + m_sets->textMatrix(r, 1) + u") "_qs);
+    m_records->setUpdatesEnabled(false);
+    m_records->clearRows();
+    for (const RecordGridRow &row : rows) {
+        const int gr = m_records->addRow({row.item, QString(), row.Van, row.Naam, row.recordText, row.Jaar, row.Datum,
+                                          row.Span, row.Plek, QString::number(row.Tnom), QString::number(row.rowId),
+                                          QString::number(row.programmeNumber), QString::number(row.Tipe),
+                                          QString::number(row.Verw)});
+        m_records->setCellAlignment(gr, 4, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    fillRecordGridTexts();
+    m_records->setUpdatesEnabled(true);
+    m_recordsChanged = false;
+    m_recordPages->setCurrentWidget(m_recordFrame);
+}
+
+void RecordsTab::ToggleProgrammeEvents()
+{
+    m_programmeEventsOnly = !m_programmeEventsOnly;
+    for (int r = 1; r < m_records->rows(); ++r)
+        m_records->setRowHiddenAt(r, m_programmeEventsOnly && leadingInt(m_records->textMatrix(r, 11)) == 0);
+    showItemsCaption();
+}
+
+std::vector<RecordGridRow> RecordsTab::shownRecordRows() const
+{
+    std::vector<RecordGridRow> rows = m_recordRows;
+    for (int i = 0; i < int(rows.size()) && i + 1 < m_records->rows(); ++i) {
+        RecordGridRow &row = rows[size_t(i)];
+        row.Van = m_records->textMatrix(i + 1, 2);
+        row.Naam = m_records->textMatrix(i + 1, 3);
+        row.recordText = m_records->textMatrix(i + 1, 4);
+        row.Jaar = m_records->textMatrix(i + 1, 5);
+        row.Datum = m_records->textMatrix(i + 1, 6);
+        row.Span = m_records->textMatrix(i + 1, 7);
+        row.Plek = m_records->textMatrix(i + 1, 8);
+    }
+    return rows;
+}
+
+bool RecordsTab::SaveSetRecords()
+{
+    std::vector<RecordGridRow> rows = shownRecordRows();
+    if (const auto bad = CheckSetRecords(rows); !bad.empty()) {
+        const RecordGridRow &row = rows[size_t(bad.front() - 1)];
+        const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.Tipe));
+        ui::warn(this, language(),
+                 ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.Tipe), p.error)
+                     + t(u" Niks is in AtlD60 gestoor nie.", u" Nothing was saved in AtlD60."));
+        m_records->setCurrentDataRow(bad.front(), 4);
+        return false;
+    }
+    SetRecordsSave saved;
+    if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows); }))
+        return false;
+    if (!saved.saved) {
+        const auto answer = ui::askYesNoCancel(
+            this, language(),
+            t(u"'n Ander program het die rekords in ry ", u"Another program changed the records in row ")
+                + rowList(saved.conflictRows)
+                + t(u" in AtlD60 intussen verander. Oorskryf hulle waardes? (Nee: hou hulle waardes en stoor die res.)",
+                    u" in AtlD60 meanwhile. Overwrite their values? (No: keep their values and save the rest.)"));
+        if (answer == QMessageBox::Cancel)
+            return false;
+        const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
+        if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows, choice); }))
+            return false;
+    }
+    if (!saved.goneRows.empty())
+        ui::warn(this, language(),
+                 t(u"Die rekord van ry ", u"The record of row ") + rowList(saved.goneRows)
+                     + t(u" is nie meer in AtlD60 nie en is nie gestoor nie.", u" is no longer in AtlD60 and was not saved."));
+    m_recordRows.clear();
+    m_records->clearRows();
+    m_recordsChanged = false;
+    showNoSet();
+    m_recordPages->setCurrentWidget(m_setFrame);
+    return true;
+}
+
+void RecordsTab::RecordsExportMessage()
+{
+    if (language() != Language::Afrikaans)
+        return;
+    // The grid held 49 empty rows before any set was shown.
+    const int rows = m_recordRows.empty() ? 50 : m_records->rows();
+    ui::inform(this, language(), rows < 5 ? u"Onvoldoende rekords in die stel."_qs : u"Rekord word uirgevoer."_qs,
+               u"Rekord uitvoer"_qs);
+}
+
+} // namespace dovrin::programme
