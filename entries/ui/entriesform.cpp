@@ -10,6 +10,7 @@
 #include "stickerstab.h"
 #include "teamlistframe.h"
 #include "ui/grid.h"
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
@@ -289,14 +290,8 @@ void EntriesForm::closeEvent(QCloseEvent *event)
 
 bool EntriesForm::guarded(const std::function<void()> &write)
 {
-    try {
-        write();
-        return true;
-    } catch (const db::Error &e) {
-        // The write was rolled back: the file is as it was and the grids keep what was typed.
-        ui::showError(this, language(), e);
-        return false;
-    }
+    // A failed write was rolled back: the file is as it was and the grids keep what was typed.
+    return ui::guardedWrite(this, language(), write);
 }
 
 void EntriesForm::ToggleHelp(int index)

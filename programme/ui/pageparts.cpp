@@ -1,6 +1,5 @@
 #include "pageparts.h"
 
-#include "db/error.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -41,17 +40,6 @@ QString rowList(const std::vector<int> &rows)
     for (int r : rows)
         texts << QString::number(r);
     return texts.join(u", "_qs);
-}
-
-bool guarded(QWidget *parent, Language language, const std::function<void()> &write)
-{
-    try {
-        write();
-        return true;
-    } catch (const db::Error &e) {
-        ui::showError(parent, language, e);
-        return false;
-    }
 }
 
 bool askDropChanges(QWidget *parent, Language language)

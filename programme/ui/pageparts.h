@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "programme/domain/programmedata.h"
+#include "ui/guardedwrite.h"
 
 #include <QString>
 #include <QWidget>
@@ -42,10 +43,6 @@ void setTips(std::initializer_list<std::pair<QWidget *, const char16_t *>> tips)
 /// Rows listed for a message: "2, 5, 7".
 QString rowList(const std::vector<int> &rows);
 
-/// Runs a write; when the file refuses it, says so and gives false. The write was rolled back then:
-/// the file is as it was and the grids keep what was typed.
-bool guarded(QWidget *parent, Language language, const std::function<void()> &write);
-
 /// The question before unsaved edits are dropped; true when they may go.
 bool askDropChanges(QWidget *parent, Language language);
 
@@ -62,7 +59,7 @@ protected:
     }
     Language language() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
-    bool guarded(const std::function<void()> &write) { return pages::guarded(this, language(), write); }
+    bool guarded(const std::function<void()> &write) { return ui::guardedWrite(this, language(), write); }
 
     ProgrammeData &m_data;
     std::function<Language()> m_language;

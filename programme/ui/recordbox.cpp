@@ -59,7 +59,7 @@ void RecordBox::retranslate()
 
 bool RecordBox::guarded(const std::function<void()> &write)
 {
-    return pages::guarded(this, language(), write);
+    return ui::guardedWrite(this, language(), write);
 }
 
 void RecordBox::fillLists(const std::vector<RecordSetRow> &sets)
