@@ -39,6 +39,20 @@ ui::Grid *makeGrid(const QString &name, const std::vector<int> &widths)
     return g;
 }
 
+/// One page of the tab: its controls in a row above its grid.
+void addPage(QTabWidget *pages, std::initializer_list<QWidget *> controls, ui::Grid *grid)
+{
+    auto *page = new QWidget;
+    auto *row = new QHBoxLayout;
+    for (QWidget *w : controls)
+        row->addWidget(w);
+    row->addStretch();
+    auto *l = new QVBoxLayout(page);
+    l->addLayout(row);
+    l->addWidget(grid, 1);
+    pages->addTab(page, QString());
+}
+
 /// Every other row light green; the others keep the plain background.
 QColor rowShade(const ui::Grid *g, int row) { return row % 2 == 0 ? kGreen : g->palette().base().color(); }
 
@@ -69,7 +83,7 @@ template <typename F> bool busy(QWidget *parent, Language l, F &&f)
 AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
                          std::function<const std::vector<DrawProgrammeItem> &()> items, ui::FrmPP *preview,
                          QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_itemList(std::move(items)),
+    : QWidget(parent), FormContext(data, std::move(language)), m_itemList(std::move(items)),
       m_preview(preview)
 {
     setObjectName(u"tabOntleding"_qs);
@@ -79,7 +93,6 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
 
     // Atlete/Item
     {
-        auto *page = new QWidget;
         m_items = makeGrid(u"flxAItems"_qs, {1950, 630, 480, 555, 525, 615, 645});
         m_items->setColHidden(6, true);
         m_min = new QLineEdit(u"3"_qs);
@@ -94,14 +107,7 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_all->setChecked(true);
         m_read = ui::named<QPushButton>(u"cmdLees"_qs);
         m_print = ui::named<QPushButton>(u"cmdADruk"_qs);
-        auto *controls = new QHBoxLayout;
-        for (QWidget *w : std::initializer_list<QWidget *>{m_read, m_print, m_minBefore, m_min, m_minAfter, m_all, m_marked})
-            controls->addWidget(w);
-        controls->addStretch();
-        auto *l = new QVBoxLayout(page);
-        l->addLayout(controls);
-        l->addWidget(m_items, 1);
-        m_pages->addTab(page, QString());
+        addPage(m_pages, {m_read, m_print, m_minBefore, m_min, m_minAfter, m_all, m_marked}, m_items);
         connect(m_read, &QPushButton::clicked, this, [this] { CountEntriesPerItem(); });
         connect(m_print, &QPushButton::clicked, this, [this] { PrintEntryDistribution(); });
         connect(m_min, &QLineEdit::textEdited, this, [this] { minimumChanged(); });
@@ -109,7 +115,6 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
     }
     // Tydsverskille
     {
-        auto *page = new QWidget;
         m_rest = makeGrid(u"flxtyd"_qs, {525, 1800, 675, 1020, 555, 1020, 510, 465, 570});
         m_rest->setColHidden(0, true);
         m_limit = new QLineEdit(u"30"_qs);
@@ -124,22 +129,14 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_restRead = ui::named<QPushButton>(u"cmdTLees"_qs);
         m_restRemove = ui::named<QPushButton>(u"cmdTSkraap"_qs);
         m_restPrint = ui::named<QPushButton>(u"cmdVDruk"_qs);
-        auto *controls = new QHBoxLayout;
-        for (QWidget *w : std::initializer_list<QWidget *>{m_limitLabel, m_limit, m_restRead, m_restRemove, m_restPrint,
-                                                           m_athletesLabel, m_athletes})
-            controls->addWidget(w);
-        controls->addStretch();
-        auto *l = new QVBoxLayout(page);
-        l->addLayout(controls);
-        l->addWidget(m_rest, 1);
-        m_pages->addTab(page, QString());
+        addPage(m_pages, {m_limitLabel, m_limit, m_restRead, m_restRemove, m_restPrint, m_athletesLabel, m_athletes},
+                m_rest);
         connect(m_restRead, &QPushButton::clicked, this, [this] { FindShortRestPeriods(); });
         connect(m_restRemove, &QPushButton::clicked, this, [this] { RemoveRestRow(); });
         connect(m_restPrint, &QPushButton::clicked, this, [this] { PrintShortRestList(); });
     }
     // Onbeskikbare items
     {
-        auto *page = new QWidget;
         m_unavailable = makeGrid(u"flxOnb"_qs, {1410, 780, 1800, 780, 645, 315, 960});
         m_unavailable->setColHidden(4, true);
         m_unavailable->setColHidden(6, true);
@@ -154,22 +151,16 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_deleteAll = ui::named<QRadioButton>(u"optItem0"_qs);
         m_deleteMarked = ui::named<QRadioButton>(u"optItem1"_qs);
         m_deleteCurrent = ui::named<QRadioButton>(u"optItem2"_qs);
-        auto *controls = new QHBoxLayout;
-        for (QWidget *w : std::initializer_list<QWidget *>{m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked,
-                                                           m_deleteCurrent, m_errorsLabel, m_errors})
-            controls->addWidget(w);
-        controls->addStretch();
-        auto *l = new QVBoxLayout(page);
-        l->addLayout(controls);
-        l->addWidget(m_unavailable, 1);
-        m_pages->addTab(page, QString());
+        addPage(m_pages,
+                {m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked, m_deleteCurrent, m_errorsLabel,
+                 m_errors},
+                m_unavailable);
         connect(m_unRead, &QPushButton::clicked, this, [this] { FindUnavailableEntries(); });
         connect(m_unPrint, &QPushButton::clicked, this, [this] { PrintUnavailableEntries(); });
         connect(m_unDelete, &QPushButton::clicked, this, [this] { DeleteUnavailableEntry(); });
     }
     // Inskryf foute
     {
-        auto *page = new QWidget;
         m_countErrors = makeGrid(u"flxFout"_qs, {435, 615, 900, 555, 510, 1905, 1815, 1950, 2175, 1470, 270});
         m_countErrors->setColHidden(1, true);
         m_expected = new QLineEdit(u"2"_qs);
@@ -181,14 +172,7 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_team->setMinimumWidth(120);
         m_errRead = ui::named<QPushButton>(u"Command1"_qs);
         m_errRemove = ui::named<QPushButton>(u"Command2"_qs);
-        auto *controls = new QHBoxLayout;
-        for (QWidget *w : std::initializer_list<QWidget *>{m_expected, m_errRead, m_errRemove, m_team})
-            controls->addWidget(w);
-        controls->addStretch();
-        auto *l = new QVBoxLayout(page);
-        l->addLayout(controls);
-        l->addWidget(m_countErrors, 1);
-        m_pages->addTab(page, QString());
+        addPage(m_pages, {m_expected, m_errRead, m_errRemove, m_team}, m_countErrors);
         connect(m_errRead, &QPushButton::clicked, this, [this] { FindEntryCountErrors(); });
         connect(m_errRemove, &QPushButton::clicked, this, [this] { RemoveErrorRow(); });
     }
