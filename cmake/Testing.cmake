@@ -23,3 +23,18 @@ function(add_gtest_suite name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# CTest starts the costliest tests first when it knows their cost, which a fresh build does not:
+# without it a long test started last holds the run up alone at its end. The known long ones are
+# given as if measured; CTest replaces these figures with its own after the first run.
+function(dovrin_seed_test_costs)
+    set(costs "${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt")
+    if(EXISTS ${costs})
+        return()
+    endif()
+    file(WRITE ${costs}
+        "EveryReport.TablesFitTheirPagesOnTheLargeMeeting 1 60\n"
+        "Files.WordProcessorOpensTheSavedDocument 1 30\n"
+        "DrawTabPapers.TablesFitTheirPagesOnTheLargeMeeting 1 12\n"
+        "---\n")
+endfunction()
