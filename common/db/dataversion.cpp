@@ -2,6 +2,8 @@
 
 #include "database.h"
 
+#include <sqlite3.h>
+
 namespace dovrin::db {
 
 long long dataVersion(const Database &db)
@@ -13,5 +15,7 @@ long long dataVersion(const Database &db)
         return -1;
     }
 }
+
+FileStamp fileStamp(const Database &db) { return {dataVersion(db), sqlite3_total_changes64(db.handle())}; }
 
 } // namespace dovrin::db

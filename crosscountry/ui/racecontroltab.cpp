@@ -80,8 +80,7 @@ QWidget *RaceForm::buildControlTab()
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_txtGrp = new QLineEdit(frame);
     lbl->setBuddy(m_txtGrp);
-    auto *save = button(frame, u"&Stoor", u"&Save");
-    connect(save, &QPushButton::clicked, this, &RaceForm::saveSetup);
+    auto *save = button(frame, u"&Stoor", u"&Save", &RaceForm::saveSetup);
     // The header and the groups typed are not dropped without the question.
     m_setupWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_setupWork->setSave([this] { return saveSetup(); });

@@ -71,12 +71,11 @@ void RaceForm::build()
     auto *top = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     m_lblOwn = new QLabel(this);
-    auto *lang = button(this, u"&English", u"A&frikaans");
+    auto *lang = button(this, u"&English", u"A&frikaans", &RaceForm::switchLanguage);
     auto *exit = button(this, u"E&inde", u"E&xit");
     bar->addWidget(m_lblOwn, 1);
     bar->addWidget(lang);
     bar->addWidget(exit);
-    connect(lang, &QPushButton::clicked, this, &RaceForm::switchLanguage);
     connect(exit, &QPushButton::clicked, this, [this] {
         if (mayEnd())
             QCoreApplication::quit();

@@ -7,6 +7,7 @@
 #include "ui/bilingualform.h"
 #include "ui/formtexts.h"
 
+#include <QPushButton>
 #include <QTime>
 
 #include <functional>
@@ -17,7 +18,6 @@ class QComboBox;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -153,6 +153,13 @@ private:
 
     /// A button whose caption follows the language.
     QPushButton *button(QWidget *parent, const char16_t *af, const char16_t *en);
+    /// The same, running `action` when it is clicked.
+    template <typename Action> QPushButton *button(QWidget *parent, const char16_t *af, const char16_t *en, Action action)
+    {
+        QPushButton *b = button(parent, af, en);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    }
     void relabelGroups();
     void showLanguageParts();
 

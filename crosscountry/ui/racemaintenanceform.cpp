@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dovrin::crosscountry {
 
 QWidget *RaceForm::buildMaintenance(QWidget *parent)
@@ -59,34 +61,24 @@ void RaceForm::clearRaceData(int index)
                           suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
         return;
     }
-    const char16_t *af = nullptr, *en = nullptr;
-    std::function<void()> write;
-    RaceFile &file = *m_state->file;
-    switch (index) {
-    case 1:
-        af = u"Moet alle bestaande uitslae verwyder word?";
-        en = u"Must all current results be removed?";
-        write = [&] { removeResults(file); };
-        break;
-    case 2:
-        af = u"Moet alle atlete verwyder word? (Spanne word behou.)";
-        en = u"Must all athletes be deleted? (Team names will remain.)";
-        write = [&] { removeAthletes(file); };
-        break;
-    case 3:
-        af = u"Moet alle spanne en atlete verwyder word?";
-        en = u"Must all teams and athletes be removed?";
-        write = [&] { removeTeams(file); };
-        break;
-    case 8:
-        write = [&] { deleteDuplicates(file); };
-        break;
-    default:
+    // What each clearing asks first (the duplicates go without a question) and what it writes.
+    static const struct Clearing {
+        int index;
+        const char16_t *af, *en;
+        void (*write)(RaceFile &);
+    } clearings[] = {
+        {1, u"Moet alle bestaande uitslae verwyder word?", u"Must all current results be removed?", removeResults},
+        {2, u"Moet alle atlete verwyder word? (Spanne word behou.)",
+         u"Must all athletes be deleted? (Team names will remain.)", removeAthletes},
+        {3, u"Moet alle spanne en atlete verwyder word?", u"Must all teams and athletes be removed?", removeTeams},
+        {8, nullptr, nullptr, [](RaceFile &race) { deleteDuplicates(race); }},
+    };
+    const auto *clearing = std::ranges::find(clearings, index, &Clearing::index);
+    if (clearing == std::end(clearings))
         return;
-    }
-    if (af && !ui::askYesNo(this, language(), t(af, en), windowTitle(), false))
+    if (clearing->af && !ui::askYesNo(this, language(), t(clearing->af, clearing->en), windowTitle(), false))
         return;
-    if (!guard(write))
+    if (!guard([&] { clearing->write(*m_state->file); }))
         return;
     if (index == 1)
         m_state->clocks.stopAll();

@@ -65,14 +65,11 @@ QWidget *RaceForm::buildTimeTab()
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
     m_cmbGroep = new QComboBox(w);
-    auto *startGroup = button(w, u"&Begin Groep", u"Start &Group");
-    auto *startAll = button(w, u"Begin Al&mal", u"Start &All");
+    auto *startGroup = button(w, u"&Begin Groep", u"Start &Group", &RaceForm::startGroup);
+    auto *startAll = button(w, u"Begin Al&mal", u"Start &All", &RaceForm::startAll);
     startGroup->setObjectName(u"cmdBegin(0)"_qs);
     startAll->setObjectName(u"cmdBegin(1)"_qs);
-    auto *set = button(w, u"S&tel", u"S&et");
-    connect(startGroup, &QPushButton::clicked, this, &RaceForm::startGroup);
-    connect(startAll, &QPushButton::clicked, this, &RaceForm::startAll);
-    connect(set, &QPushButton::clicked, this, &RaceForm::setStartTimes);
+    auto *set = button(w, u"S&tel", u"S&et", &RaceForm::setStartTimes);
     m_loop = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
     m_texts.headings(m_loop, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
 
@@ -87,22 +84,16 @@ QWidget *RaceForm::buildTimeTab()
     });
     m_placesWork->setSave([this] { return savePlaces(); });
     m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
-    auto *reg = button(w, u"&Registreer", u"&Register");
+    auto *reg = button(w, u"&Registreer", u"&Register", &RaceForm::registerPlace);
     reg->setFont(bold(13.5));
     reg->setMinimumHeight(40);
-    auto *grpIn = button(w, u"&Groep in", u"Gr&oup In");
+    auto *grpIn = button(w, u"&Groep in", u"Gr&oup In", &RaceForm::groupIn);
     m_txtAGrp = new QLineEdit(u"10"_qs, w);
-    auto *rem = button(w, u"O&pmerking", u"Re&mark");
+    auto *rem = button(w, u"O&pmerking", u"Re&mark", &RaceForm::remark);
     m_txtOpm = new QLineEdit(w);
-    auto *save = button(w, u"Stoor t&ye", u"Save &Data");
-    auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last");
-    auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All");
-    connect(reg, &QPushButton::clicked, this, &RaceForm::registerPlace);
-    connect(grpIn, &QPushButton::clicked, this, &RaceForm::groupIn);
-    connect(rem, &QPushButton::clicked, this, &RaceForm::remark);
-    connect(save, &QPushButton::clicked, this, &RaceForm::savePlaces);
-    connect(delLast, &QPushButton::clicked, this, &RaceForm::deleteLastPlace);
-    connect(delAll, &QPushButton::clicked, this, &RaceForm::deleteAllPlaces);
+    auto *save = button(w, u"Stoor t&ye", u"Save &Data", &RaceForm::savePlaces);
+    auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last", &RaceForm::deleteLastPlace);
+    auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All", &RaceForm::deleteAllPlaces);
 
     m_lblIn = new QLabel(u"0"_qs, w);
     m_lblRIn = new QLabel(u"0"_qs, w);
@@ -111,8 +102,7 @@ QWidget *RaceForm::buildTimeTab()
     m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
     m_txtDrukTo = new QLineEdit(u"0"_qs, w);
     connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
-    auto *print = button(w, u"&Druk", u"&Print");
-    connect(print, &QPushButton::clicked, this, &RaceForm::printTimesList);
+    auto *print = button(w, u"&Druk", u"&Print", &RaceForm::printTimesList);
 
     l->addWidget(m_lblTime, 0, 0);
     l->addWidget(m_txtHor, 0, 1);

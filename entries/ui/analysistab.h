@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "entries/domain/analysis.h"
+#include "formcontext.h"
 
 #include <QWidget>
 
@@ -20,17 +21,11 @@ class FrmPP;
 class Grid;
 } // namespace dovrin::ui
 
-namespace dovrin::meet {
-class MeetData;
-} // namespace dovrin::meet
-
 namespace dovrin::entries {
-
-using meet::MeetData;
 
 /// The "Ontleding" / "Statistics" tab: entrants per item, rest periods, unavailable events and
 /// entry-count errors. Everything but the deletion of unavailable entries only reads the meeting.
-class AnalysisTab : public QWidget {
+class AnalysisTab : public QWidget, protected FormContext {
     Q_OBJECT
 public:
     /// `items`: the draw tab's item list, which the counts, rest periods and unavailable entries walk.
@@ -53,14 +48,11 @@ public:
     void RemoveErrorRow();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     ListPrint listPrint() const;
     void showUnavailable();
     void minimumChanged();
     void applyMarks();
 
-    MeetData &m_data;
-    std::function<Language()> m_language;
     std::function<const std::vector<DrawProgrammeItem> &()> m_itemList;
     ui::FrmPP *m_preview;
     QTabWidget *m_pages = nullptr; // tabOntleed

@@ -8,6 +8,7 @@
 #include "entries/domain/fields.h"
 #include "entrygrid.h"
 #include "genderletterdelegate.h"
+#include "ui/boldtext.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -108,14 +109,9 @@ void EntriesForm::buildAthletesTab(QWidget *page)
         updateCounter();
     });
 
-    m_name = new QLabel(page);
-    m_name->setObjectName(u"lblNaam"_qs);
-    m_counter = new QLabel(page);
-    m_counter->setObjectName(u"lblItm"_qs);
-    QFont bold = m_counter->font();
-    bold.setBold(true);
-    m_counter->setFont(bold);
-    m_name->setFont(bold);
+    m_name = ui::named<QLabel>(u"lblNaam"_qs, page);
+    m_counter = ui::named<QLabel>(u"lblItm"_qs, page);
+    ui::setBold({m_counter, m_name});
     ui::showsData(m_name);
 
     m_newAthlete = ui::named<QPushButton>(u"cmdNAtleet"_qs, page);

@@ -6,6 +6,7 @@
 #include "entries/domain/meetdata.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
@@ -48,7 +49,7 @@ private:
 } // namespace
 
 DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_random(systemRandom())
+    : QWidget(parent), FormContext(data, std::move(language)), m_random(systemRandom())
 {
     m_itemGrid = named<ui::Grid>(u"flxILys"_qs, this);
     m_itemGrid->setCols(ItemColumns);
@@ -90,10 +91,11 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
 
     m_singleFrame = named<QGroupBox>(u"FraTipe1"_qs, this);
     m_reload = named<QPushButton>(u"cmdAtlete"_qs, m_singleFrame);
-    m_draw = named<QPushButton>(u"cmdLoot"_qs, m_singleFrame);
-    m_store = named<QPushButton>(u"cmdStoor1"_qs, m_singleFrame);
-    m_sort = named<QPushButton>(u"cmdLSort"_qs, m_singleFrame);
-    m_remove = named<QPushButton>(u"cmdSkraap1"_qs, m_singleFrame);
+    ui::addCommands(m_singleFrame, this,
+                    {{&m_draw, u"cmdLoot", [this] { DrawItem(); }},
+                     {&m_store, u"cmdStoor1", [this] { StoreItemDraw(); }},
+                     {&m_sort, u"cmdLSort", [this] { SortDrawOrder(); }},
+                     {&m_remove, u"cmdSkraap1", [this] { RemoveDrawEntrant(); }}});
     auto *single = new QGridLayout(m_singleFrame);
     single->addWidget(m_draw, 0, 0);
     single->addWidget(m_store, 0, 1);
@@ -108,20 +110,17 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
         retranslate();
         LoadItemEntrants();
     });
-    connect(m_draw, &QPushButton::clicked, this, &DrawTab::DrawItem);
-    connect(m_store, &QPushButton::clicked, this, &DrawTab::StoreItemDraw);
-    connect(m_sort, &QPushButton::clicked, this, &DrawTab::SortDrawOrder);
-    connect(m_remove, &QPushButton::clicked, this, &DrawTab::RemoveDrawEntrant);
 
     m_allFrame = named<QGroupBox>(u"FraTipe0"_qs, this);
-    m_markField = named<QPushButton>(u"cmdVeld"_qs, m_allFrame);
-    m_markTrack = named<QPushButton>(u"cmdBaan"_qs, m_allFrame);
-    m_markAll = named<QPushButton>(u"cmdMerk"_qs, m_allFrame);
-    m_drawAll = named<QPushButton>(u"cmdAloot"_qs, m_allFrame);
-    m_summary = named<QPushButton>(u"cmdOpsom"_qs, m_allFrame);
-    m_excelCards = named<QPushButton>(u"cmdExcelLoot"_qs, m_allFrame);
-    m_edit = named<QPushButton>(u"cmdEdit"_qs, m_allFrame);
-    m_wind = named<QPushButton>(u"cmdWind"_qs, m_allFrame);
+    ui::addCommands(m_allFrame, this,
+                    {{&m_markField, u"cmdVeld", [this] { MarkFieldItems(); }},
+                     {&m_markTrack, u"cmdBaan", [this] { MarkTrackItems(); }},
+                     {&m_markAll, u"cmdMerk", [this] { MarkAllItems(); }},
+                     {&m_drawAll, u"cmdAloot", [this] { DrawAndStoreMarkedItems(); }},
+                     {&m_summary, u"cmdOpsom", [this] { PrintDrawSummary(); }},
+                     {&m_excelCards, u"cmdExcelLoot", [this] { WriteExcelDrawCards(); }},
+                     {&m_edit, u"cmdEdit", [this] { EditDrawDocument(); }},
+                     {&m_wind, u"cmdWind", [this] { PrintWindGaugeSheet(); }}});
     m_showCards = named<QPushButton>(u"cmdDruk"_qs, m_allFrame);
     connect(m_showCards, &QPushButton::clicked, this, [this] { ShowItemCards(true); });
     m_blankCards = ui::namedCheck(u"chkBlkLeeg"_qs, true, m_allFrame);
@@ -134,14 +133,6 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
         all->addWidget(w, at / 2, at % 2), ++at;
     all->addWidget(m_blankCards, (at + 1) / 2, 0, 1, 2);
     all->addWidget(m_progress, (at + 3) / 2, 0, 1, 2);
-    connect(m_markField, &QPushButton::clicked, this, &DrawTab::MarkFieldItems);
-    connect(m_markTrack, &QPushButton::clicked, this, &DrawTab::MarkTrackItems);
-    connect(m_markAll, &QPushButton::clicked, this, &DrawTab::MarkAllItems);
-    connect(m_drawAll, &QPushButton::clicked, this, &DrawTab::DrawAndStoreMarkedItems);
-    connect(m_summary, &QPushButton::clicked, this, &DrawTab::PrintDrawSummary);
-    connect(m_excelCards, &QPushButton::clicked, this, &DrawTab::WriteExcelDrawCards);
-    connect(m_edit, &QPushButton::clicked, this, &DrawTab::EditDrawDocument);
-    connect(m_wind, &QPushButton::clicked, this, &DrawTab::PrintWindGaugeSheet);
 
     auto *options = new QVBoxLayout;
     options->addWidget(m_allLevels);

@@ -4,6 +4,7 @@
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
+#include "formcontext.h"
 
 #include <QWidget>
 
@@ -23,18 +24,13 @@ class FrmPP;
 class Grid;
 } // namespace dovrin::ui
 
-namespace dovrin::meet {
-class MeetData;
-} // namespace dovrin::meet
-
 namespace dovrin::entries {
 
 class DrawCardOptions;
-using meet::MeetData;
 
 /// The draw tab (Loting / Draw) of the entries form: programme items, their entrants, the heat and
 /// lane draw of one item or of every marked item, and storing it.
-class DrawTab : public QWidget {
+class DrawTab : public QWidget, protected FormContext {
     Q_OBJECT
 public:
     DrawTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
@@ -74,7 +70,6 @@ public:
     void EditDrawDocument();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     void LaneCountForItem();
     void LoadItemEntrants();
     void fillItemGrid();
@@ -95,8 +90,6 @@ private:
     bool cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out);
     bool cardMeeting(CardMeeting &out);
 
-    MeetData &m_data;
-    std::function<Language()> m_language;
     RandomSource m_random;
     ui::FrmPP *m_preview = nullptr;
     std::vector<DrawProgrammeItem> m_items;

@@ -9,8 +9,10 @@
 #include "generalmailframe.h"
 #include "stickerstab.h"
 #include "teamlistframe.h"
+#include "ui/boldtext.h"
 #include "ui/grid.h"
 #include "ui/guardedwrite.h"
+#include "ui/namedwidgets.h"
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
@@ -47,14 +49,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_drawTab->setObjectName(u"tabLoting"_qs);
     m_tabs->addTab(m_drawTab, QString());
 
-    m_meet = new QLabel(this);
-    m_meet->setObjectName(u"lblMeet"_qs);
-    m_owner = new QLabel(this);
-    m_owner->setObjectName(u"lblOwner"_qs);
-    QFont bold = m_owner->font();
-    bold.setBold(true);
-    m_owner->setFont(bold);
-    m_meet->setFont(bold);
+    m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
+    m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
+    ui::setBold({m_owner, m_meet});
     ui::showsData(m_owner);
     ui::showsData(m_meet);
     m_language = new QPushButton(this);

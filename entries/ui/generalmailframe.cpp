@@ -17,34 +17,18 @@ namespace dovrin::entries {
 
 GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> language,
                                    std::function<std::vector<int>()> markedTeams, QWidget *parent)
-    : QDialog(parent), m_data(data), m_language(std::move(language)), m_markedTeams(std::move(markedTeams))
+    : TeamsDialog(u"fraEposA"_qs, data, std::move(language), std::move(markedTeams), parent)
 {
-    setObjectName(u"fraEposA"_qs);
-    setModal(false);
     m_toLabel = new QLabel(this);
     m_to = new QPlainTextEdit(this);
     m_to->setObjectName(u"txtEAan"_qs);
     m_to->setTabChangesFocus(true);
     m_to->setMaximumHeight(70);
     m_toLabel->setBuddy(m_to);
-    m_subjectLabel = new QLabel(this);
-    m_subject = new QLineEdit(this);
-    m_subject->setObjectName(u"txtEopsk"_qs);
-    m_subjectLabel->setBuddy(m_subject);
-    m_messageLabel = new QLabel(this);
-    m_message = new QPlainTextEdit(this);
-    m_message->setObjectName(u"txtEBskp"_qs);
-    m_message->setTabChangesFocus(true);
-    m_messageLabel->setBuddy(m_message);
-    auto button = [this](const QString &name) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    m_build = button(u"cmdSoek"_qs);
-    m_send = button(u"cmdEStuur"_qs);
-    m_cancel = button(u"cmdEKanseleer"_qs);
+    makeMessageFields(this, u"txtEopsk"_qs, u"txtEBskp"_qs);
+    m_build = button(u"cmdSoek"_qs, this);
+    m_send = button(u"cmdEStuur"_qs, this);
+    m_cancel = button(u"cmdEKanseleer"_qs, this);
     connect(m_build, &QPushButton::clicked, this, [this] { BuildEmailList(); });
     connect(m_send, &QPushButton::clicked, this, [this] { SendGeneralEmail(); });
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);

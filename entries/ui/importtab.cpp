@@ -31,6 +31,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace dovrin::entries {
 
 namespace {
@@ -47,7 +49,7 @@ QLabel *label(const QString &name, QWidget *buddy = nullptr)
 } // namespace
 
 ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language))
+    : QWidget(parent), FormContext(data, std::move(language))
 {
     setObjectName(u"tabInvoer"_qs);
 
@@ -126,21 +128,17 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     m_progressFrame = new QFrame;
     m_progressFrame->setObjectName(u"fraImport"_qs);
     m_progressFrame->setFrameShape(QFrame::StyledPanel);
-    m_inOut = label(u"lblInUit"_qs);
-    m_workbookName = label(u"lblInv"_qs);
-    m_teamCaption = label(u"Label4"_qs);
-    m_team_ = label(u"lblSpan"_qs);
-    m_methodCaption = label(u"Label5"_qs);
-    m_method = label(u"lblMet"_qs);
-    m_progressCaption = label(u"Label6"_qs);
     auto *pl = new QGridLayout(m_progressFrame);
-    pl->addWidget(m_inOut, 0, 0);
-    pl->addWidget(m_workbookName, 0, 1);
-    pl->addWidget(m_teamCaption, 1, 0);
-    pl->addWidget(m_team_, 1, 1);
-    pl->addWidget(m_methodCaption, 2, 0);
-    pl->addWidget(m_method, 2, 1);
-    pl->addWidget(m_progressCaption, 3, 0);
+    // Each caption with what it shows beside it, two a row in reading order.
+    const std::pair<QLabel **, const char16_t *> progressLabels[] = {
+        {&m_inOut, u"lblInUit"}, {&m_workbookName, u"lblInv"}, {&m_teamCaption, u"Label4"}, {&m_team_, u"lblSpan"},
+        {&m_methodCaption, u"Label5"}, {&m_method, u"lblMet"}, {&m_progressCaption, u"Label6"}};
+    int at = 0;
+    for (const auto &[member, name] : progressLabels) {
+        *member = label(QString::fromUtf16(name));
+        pl->addWidget(*member, at / 2, at % 2);
+        ++at;
+    }
     for (int i = 0; i < 3; ++i) {
         m_barCaptions[i] = label(u"Label"_qs + QString::number(7 + i));
         m_bars[i] = new QProgressBar;

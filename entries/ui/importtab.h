@@ -3,6 +3,7 @@
 #include "sheets/reader.h"
 #include "core/language.h"
 #include "entries/domain/workbook.h"
+#include "formcontext.h"
 
 #include <QWidget>
 
@@ -24,13 +25,7 @@ namespace dovrin::ui {
 class Grid;
 }
 
-namespace dovrin::meet {
-class MeetData;
-} // namespace dovrin::meet
-
 namespace dovrin::entries {
-
-using meet::MeetData;
 
 /// Reads a workbook file into cells; none with the reason (for a message's details) and the reader's
 /// error when it cannot.
@@ -45,7 +40,7 @@ struct ChosenTeam {
 
 /// The "Invoer" / "Import" tab: a browser of team workbooks with the summary of the one picked, its
 /// entry test, its import into the meeting, the export of a team and the spreadsheet program on it.
-class ImportTab : public QWidget {
+class ImportTab : public QWidget, protected FormContext {
     Q_OBJECT
 public:
     ImportTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
@@ -70,7 +65,6 @@ public:
     void ExportTeamWorkbook();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     QString chosenPath() const;
     void fillDrives();
     void fillSummary();
@@ -78,8 +72,6 @@ private:
     /// The previewed workbook read whole again; a message when it cannot be read.
     std::optional<TeamWorkbook> readChosen();
 
-    MeetData &m_data;
-    std::function<Language()> m_language;
     WorkbookOpener m_opener;
     std::function<std::optional<ChosenTeam>()> m_team;
     std::function<void()> m_afterImport;

@@ -6,6 +6,7 @@
 #include "entries/domain/teams.h"
 #include "ui/bilingualform.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/conflictquestion.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -30,7 +31,7 @@ constexpr int kValue = 2; // the layout grid's value column
 } // namespace
 
 StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language))
+    : QWidget(parent), FormContext(data, std::move(language))
 {
     m_teamPlace = new QWidget(this);
     auto *teamLayout = new QVBoxLayout(m_teamPlace);
@@ -44,16 +45,12 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
     m_withId->setObjectName(u"chkID"_qs);
     m_withTimes = new QCheckBox(this);
     m_withTimes->setObjectName(u"chkTyd"_qs);
-    m_save = ui::named<QPushButton>(u"cmdPsave"_qs, this);
-    m_mark = ui::named<QPushButton>(u"cmdPMerk"_qs, this);
-    m_print = ui::named<QPushButton>(u"cmdPDruk"_qs, this);
-    m_edit = ui::named<QPushButton>(u"cmdWord"_qs, this);
-    m_test = ui::named<QPushButton>(u"cmdPToets"_qs, this);
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveStickerLayout(); });
-    connect(m_mark, &QPushButton::clicked, this, [this] { MarkAllStickerAthletes(); });
-    connect(m_print, &QPushButton::clicked, this, [this] { PrintStickers(); });
-    connect(m_edit, &QPushButton::clicked, this, [this] { OpenStickerDocument(); });
-    connect(m_test, &QPushButton::clicked, this, [this] { PrintStickerTestPage(); });
+    ui::addCommands(this, this,
+                    {{&m_save, u"cmdPsave", [this] { SaveStickerLayout(); }},
+                     {&m_mark, u"cmdPMerk", [this] { MarkAllStickerAthletes(); }},
+                     {&m_print, u"cmdPDruk", [this] { PrintStickers(); }},
+                     {&m_edit, u"cmdWord", [this] { OpenStickerDocument(); }},
+                     {&m_test, u"cmdPToets", [this] { PrintStickerTestPage(); }}});
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"pbarPlak"_qs);
     m_progress->hide();

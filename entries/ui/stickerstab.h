@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "entries/domain/stickers.h"
+#include "formcontext.h"
 #include "meet/stickerlayout.h"
 
 #include <QWidget>
@@ -19,17 +20,11 @@ class Grid;
 class StickerLayoutPanel;
 } // namespace dovrin::ui
 
-namespace dovrin::meet {
-class MeetData;
-} // namespace dovrin::meet
-
 namespace dovrin::entries {
-
-using meet::MeetData;
 
 /// The Plakkers (Stickers) tab: a team's athletes marked for stickers, the sheet layout with its
 /// schematic, the sticker sheet and a test page.
-class StickersTab : public QWidget {
+class StickersTab : public QWidget, protected FormContext {
     Q_OBJECT
 public:
     StickersTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
@@ -63,10 +58,7 @@ public:
     void PrintStickerTestPage();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
 
-    MeetData &m_data;
-    std::function<Language()> m_language;
     ui::FrmPP *m_preview = nullptr;
     int m_team = 0;                         ///< the team whose athletes the grid holds
     std::vector<StickerAthlete> m_listed;   ///< the athletes of the grid, by row

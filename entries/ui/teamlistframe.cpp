@@ -24,10 +24,8 @@ namespace dovrin::entries {
 
 TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
                              std::function<std::vector<int>()> markedTeams, QWidget *parent)
-    : QDialog(parent), m_data(data), m_language(std::move(language)), m_markedTeams(std::move(markedTeams))
+    : TeamsDialog(u"fraSLys"_qs, data, std::move(language), std::move(markedTeams), parent)
 {
-    setObjectName(u"fraSLys"_qs);
-    setModal(false);
 
     m_orderBox = new QGroupBox(this);
     ui::namedColumn(m_orderBox, u"optSvolg%1"_qs, 6, m_order.data());
@@ -75,17 +73,8 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_recipient = new QLabel(m_mailBox);
     m_recipient->setObjectName(u"lblEpos"_qs);
     m_recipient->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_subjectLabel = new QLabel(m_mailBox);
-    m_subject = new QLineEdit(m_mailBox);
-    m_subject->setObjectName(u"txtOpsk"_qs);
-    m_subjectLabel->setBuddy(m_subject);
-    m_messageLabel = new QLabel(m_mailBox);
-    m_message = new QPlainTextEdit(m_mailBox);
-    m_message->setObjectName(u"txtBdskp"_qs);
-    m_message->setTabChangesFocus(true);
-    m_messageLabel->setBuddy(m_message);
-    m_send = new QPushButton(m_mailBox);
-    m_send->setObjectName(u"cmdStuur"_qs);
+    makeMessageFields(m_mailBox, u"txtOpsk"_qs, u"txtBdskp"_qs);
+    m_send = button(u"cmdStuur"_qs, m_mailBox);
     m_send->setEnabled(false);
     m_mailBox->setMinimumWidth(320);
     auto *mailLayout = new QGridLayout(m_mailBox);
@@ -98,16 +87,9 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     mailLayout->addWidget(m_message, 3, 1);
     mailLayout->addWidget(m_send, 4, 1, Qt::AlignRight);
 
-    auto button = [this](const QString &name) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    m_send->setAutoDefault(false);
-    m_cancel = button(u"cmdSlys0"_qs);
-    m_display = button(u"cmdSlys1"_qs);
-    m_edit = button(u"cmdSEdit"_qs);
+    m_cancel = button(u"cmdSlys0"_qs, this);
+    m_display = button(u"cmdSlys1"_qs, this);
+    m_edit = button(u"cmdSEdit"_qs, this);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_display, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_edit, &QPushButton::clicked, this, [this] { OpenTeamListDocument(); });

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "core/language.h"
 #include "entries/domain/teamlistdoc.h"
-#include "office/mail.h"
-
-#include <QDialog>
+#include "teamsdialog.h"
 
 #include <array>
-#include <functional>
-#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -22,26 +17,17 @@ namespace dovrin::ui {
 class FrmPP;
 }
 
-namespace dovrin::meet {
-class MeetData;
-} // namespace dovrin::meet
-
 namespace dovrin::entries {
-
-using meet::MeetData;
 
 /// The team list options (fraSLys): order, genders, what is listed, the document and the e-mail
 /// of one team's list. It stays open after a run, so the user can change options and run again.
-class TeamListFrame : public QDialog {
+class TeamListFrame : public TeamsDialog {
     Q_OBJECT
 public:
-    /// `markedTeams` gives the numbers of the teams marked on the Spanne tab, in grid order.
     TeamListFrame(MeetData &data, std::function<Language()> language, std::function<std::vector<int>()> markedTeams,
                   QWidget *parent = nullptr);
 
     void setPreview(ui::FrmPP *preview) { m_preview = preview; }
-    /// For tests: where the messages are handed.
-    void setMailHandOff(office::MailHandOff mail) { m_mail = std::move(mail); }
     void retranslate();
 
     TeamListOptions options() const;
@@ -55,13 +41,7 @@ public:
     void EmailTeamList();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
-
-    MeetData &m_data;
-    std::function<Language()> m_language;
-    std::function<std::vector<int>()> m_markedTeams;
     ui::FrmPP *m_preview = nullptr;
-    office::MailHandOff m_mail;
     QString m_genderFilter; ///< TeamListGenderFilter: kept from run to run
 
     QGroupBox *m_orderBox, *m_genderBox, *m_generalBox, *m_extrasBox, *m_mailBox;
@@ -72,9 +52,7 @@ private:
     QWidget *m_placeFrame;
     QLabel *m_placeLabel, *m_placeSuffix;
     QLineEdit *m_place;
-    QLabel *m_mailNote, *m_toLabel, *m_recipient, *m_subjectLabel, *m_messageLabel;
-    QLineEdit *m_subject;
-    QPlainTextEdit *m_message;
+    QLabel *m_mailNote, *m_toLabel, *m_recipient;
     QPushButton *m_send, *m_cancel, *m_display, *m_edit;
 };
 

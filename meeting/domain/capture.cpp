@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace dovrin::meeting {
 
@@ -208,6 +209,10 @@ void CaptureSession::BuildItemList()
     db::Recordset t(db, db::Query("AtlD20").orderedBy(u"Naam"_qs).orderedBy(u"Afkort"_qs));
     for (; !t.eof(); t.moveNext())
         teams.push_back({t.text(u"Naam"_qs), t.text(u"Afkort"_qs), int(t.integer(u"Nommer"_qs))});
+    m_teamIndex.clear();
+    for (int i = 0; i < int(teams.size()); ++i)
+        if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
+            m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 
     CurrentTeam = 1;
     CurrentItemRow = 0;
@@ -342,6 +347,7 @@ void CaptureSession::LoadItemForCapture(int row)
     flxBesk.clear();
     flxInvoer.clear();
     m_loadedEntries.clear();
+    m_rowsOnFile.valid = false;
     refreshFromItem();
     const ItemListRow &item = items[CurrentItemRow - 1];
     const ItemDefinition *def = currentDefinition();
@@ -366,18 +372,18 @@ void CaptureSession::LoadItemForCapture(int row)
     db::Database &db = data.meeting();
     const db::ReadTransaction view(db);
 
-    QHash<int, CaptureSession::Team> teamByNumber;
-    for (const Team &t : teams)
-        if (!teamByNumber.contains(t.Nommer))
-            teamByNumber.insert(t.Nommer, t);
     // Teams missing from the list (added since) are read on demand.
-    const auto teamOf = [&](int number) -> Team {
-        if (const auto it = teamByNumber.constFind(number); it != teamByNumber.cend())
-            return *it;
+    std::map<int, Team> unlisted;
+    const auto teamOf = [&](int number) -> const Team & {
+        if (const auto it = m_teamIndex.constFind(number);
+            it != m_teamIndex.cend() && size_t(*it) < teams.size() && teams[size_t(*it)].Nommer == number)
+            return teams[size_t(*it)];
+        if (const auto it = unlisted.find(number); it != unlisted.end())
+            return it->second;
         db::Recordset rs(db, db::Query("AtlD20").whereEq(u"Nommer"_qs, number));
-        Team t{rs.eof() ? QString() : rs.text(u"Naam"_qs), rs.eof() ? QString() : rs.text(u"Afkort"_qs), number};
-        teamByNumber.insert(number, t);
-        return t;
+        return unlisted.emplace(number, Team{rs.eof() ? QString() : rs.text(u"Naam"_qs),
+                                             rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
+            .first->second;
     };
 
     if (!isRelayItem()) {
@@ -395,6 +401,8 @@ void CaptureSession::LoadItemForCapture(int row)
         };
         std::vector<Row> rows;
         QHash<long long, long long> first; // the row a save writes: the first in stored order
+        // The rows a save of this round finds by key; a round that is not a plain number has none.
+        RowsOnFile onFile{true, db::fileStamp(db), CurrentItemRef, CurrentItemLevel, {}};
         {
             db::Statement st(db, sql, u"AtlD37"_qs);
             st.bind(1, CurrentItemRef);
@@ -409,9 +417,19 @@ void CaptureSession::LoadItemForCapture(int row)
                     first.insert(row.nommer, row.rowId);
                 else if (row.rowId < *it)
                     *it = row.rowId;
+                const QVariant &level = row.values[fUvlak];
+                if ((level.typeId() == QMetaType::LongLong || level.typeId() == QMetaType::Double) &&
+                    level.toDouble() == CurrentItemLevel) {
+                    const auto at = onFile.rows.find(row.nommer);
+                    if (at == onFile.rows.end())
+                        onFile.rows.insert(row.nommer, row.rowId);
+                    else if (row.rowId < *at)
+                        *at = row.rowId;
+                }
                 rows.push_back(std::move(row));
             }
         }
+        m_rowsOnFile = std::move(onFile);
         teamAthletes(0); // read again once here if another program changed the file, not per row
         const auto findAthlete = [&](int team, int running) -> const Athlete * {
             const auto it = m_athletes.byTeam.constFind(team);
@@ -434,7 +452,7 @@ void CaptureSession::LoadItemForCapture(int row)
             const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
             if (!a)
                 continue;
-            const Team team = teamOf(teamNo);
+            const Team &team = teamOf(teamNo);
             const QString lane = numVar(v[fBaan]);
             const QString text = athleteText(a->Naam, a->Van, lane);
             const double pres = numberOf(v[fPres]);
@@ -474,7 +492,7 @@ void CaptureSession::LoadItemForCapture(int row)
                     e.values.push_back(rs.value(f));
                 m_loadedEntries.insert(nommer, std::move(e));
             }
-            const Team team = teamOf(int(nommer));
+            const Team &team = teamOf(int(nommer));
             const QString lane = numVar(rs.value(u"Baan"_qs));
             const double pres = rs.number(u"Pres"_qs);
             const double plek = rs.number(u"Plek"_qs);
@@ -628,18 +646,20 @@ void CaptureSession::sortForPlacing()
             flxInvoer.setText(r, eIaaf, points);
     }
     const bool field = isFieldItem();
-    flxInvoer.sortWith([field](const QStringList &a, const QStringList &b) {
-        const double pa = leadingNumber(a.value(eVolWrde)), pb = leadingNumber(b.value(eVolWrde));
-        const bool va = isValidPerformance(pa), vb = isValidPerformance(pb);
-        if (va != vb)
-            return va;
-        const double ta = leadingNumber(a.value(eTvw)), tb = leadingNumber(b.value(eTvw));
-        if (ta != tb)
-            return ta > tb;
-        if (pa != pb)
-            return field ? pa > pb : pa < pb;
-        return false;
-    });
+    struct Key {
+        double performance, points;
+    };
+    flxInvoer.sortBy([this](int r) { return Key{flxInvoer.number(r, eVolWrde), flxInvoer.number(r, eTvw)}; },
+                     [field](const Key &a, const Key &b) {
+                         const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
+                         if (va != vb)
+                             return va;
+                         if (a.points != b.points)
+                             return a.points > b.points;
+                         if (a.performance != b.performance)
+                             return field ? a.performance > b.performance : a.performance < b.performance;
+                         return false;
+                     });
 }
 
 void CaptureSession::numberRows()
@@ -727,9 +747,15 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
         db::Transaction tx(db);
         db::RowSaver saver(db, table, fields);
         // The entries program rewrites an athlete's rows, so each row is found by its key: the first in
-        // stored order, the row the load showed.
-        QHash<long long, long long> rowOf = db::firstRowByKey(
-            db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, CurrentItemLevel}});
+        // stored order, the row the load showed. Unless the file changed since the load or the last
+        // save, those are the rows they found.
+        const db::FileStamp stamp = db::fileStamp(db);
+        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == CurrentItemLevel &&
+                     stamp.unchangedSince(m_rowsOnFile.stamp);
+        const auto rowsByKey = [&] {
+            return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, CurrentItemLevel}});
+        };
+        QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
         std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
         const auto recordset = [&]() -> db::Recordset & {
             if (!rows)
@@ -762,6 +788,13 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
             const auto loaded = m_loadedEntries.constFind(nommer);
             if (at != rowOf.cend() && loaded != m_loadedEntries.cend()) {
                 const db::RowSave saved = saver.save(*at, loaded->values, ours, onConflict);
+                if (saved.status == db::RowSave::Status::RowGone && known) {
+                    // Kept from a write that was undone since: find the rows afresh and save this one again.
+                    rowOf = rowsByKey();
+                    known = false;
+                    --r;
+                    continue;
+                }
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -795,14 +828,13 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
             return result; // the transaction rolls back: nothing of this save is on file
         }
         if (mark) {
-            db::Recordset prog(db, db::Query("AtlD40").whereEq(u"TabVerw"_qs, item->Verw));
-            if (!prog.seekRowId(item->rowId))
+            db.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ? AND TabVerw = ?"_qs, {item->rowId, item->Verw});
+            if (db.changes() != 1)
                 throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
-            prog.edit();
-            prog.setValue(u"Invoer"_qs, u"X"_qs);
-            prog.update();
         }
         tx.commit();
+        if (!relay)
+            m_rowsOnFile = {true, db::fileStamp(db), tnom, CurrentItemLevel, std::move(rowOf)};
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
@@ -925,12 +957,12 @@ void CaptureSession::SetSpecialResult(int row, const QString &code)
 
 void CaptureSession::resultsFirst()
 {
-    flxInvoer.sortWith([](const QStringList &a, const QStringList &b) {
-        const double ha = leadingNumber(a.value(eLp)), hb = leadingNumber(b.value(eLp));
-        if (ha != hb)
-            return ha < hb;
-        return isValidPerformance(leadingNumber(a.value(eVolWrde))) && !isValidPerformance(leadingNumber(b.value(eVolWrde)));
-    });
+    struct Key {
+        double heat;
+        bool result;
+    };
+    flxInvoer.sortBy([this](int r) { return Key{flxInvoer.number(r, eLp), isValidPerformance(flxInvoer.number(r, eVolWrde))}; },
+                     [](const Key &a, const Key &b) { return a.heat != b.heat ? a.heat < b.heat : a.result && !b.result; });
 }
 
 void CaptureSession::ChooseHeat(int heat)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "db/dataversion.h"
 #include "db/error.h"
 #include "db/writes.h"
 #include "meetdata.h"
@@ -227,6 +228,15 @@ private:
         std::vector<QVariant> values; ///< the saved fields as loaded, or as this program last saved them
     };
     QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
+    QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
+    /// The stored row of each entrant of the loaded round (by Nommer), as the save finds it, and where
+    /// the file stood when it was read or last saved.
+    struct RowsOnFile {
+        bool valid = false;
+        db::FileStamp stamp;
+        int tnom = 0, level = 0;
+        QHash<long long, long long> rows;
+    } m_rowsOnFile;
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
     bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }

@@ -47,6 +47,9 @@ QString MeetData::OpenMeetData(const QString &programFolder)
         db::requireTables(*meeting, requiredMeetingTables());
         // Files made before the entry tables had their lookup index get it now, when it can be had.
         db::ensureKeyIndexes(*meeting, schema::meetingFile());
+        // An item saved inside a larger write keeps the pages it changes for undoing just that item:
+        // in memory, not written out to a temporary file. The file's own journal is not touched.
+        meeting->exec(u"PRAGMA temp_store = MEMORY"_qs);
         m_meeting = std::move(meeting);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);

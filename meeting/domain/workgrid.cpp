@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace dovrin::meeting {
 
@@ -19,7 +20,50 @@ QString WorkGrid::text(int row, int col) const
     return col < cells.size() ? cells[col] : QString();
 }
 
-double WorkGrid::number(int row, int col) const { return leadingNumber(text(row, col)); }
+namespace {
+
+/// A cell of plain decimal digits ("12", "-11.37", ".5"), read directly: up to 15 digits the quotient
+/// of two exact numbers is the nearest double, as the general reading gives. Nothing for other text.
+std::optional<double> plainDecimal(QStringView t)
+{
+    static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = t.startsWith(u'-') ? 1 : 0;
+    const bool negative = i == 1;
+    long long digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + (c - u'0');
+            decimals += point ? 1 : 0;
+            if (++count > 15)
+                return std::nullopt;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    const double v = double(digits) / tens[decimals];
+    return negative ? -v : v;
+}
+
+} // namespace
+
+double WorkGrid::number(int row, int col) const
+{
+    // Placing and saving read numbers from every row; most cells hold plain digits.
+    if (row >= 1 && row < rows() && col >= 0 && col < m_rows[row - 1].size()) {
+        const QString &cell = m_rows[row - 1][col];
+        if (const auto v = plainDecimal(cell))
+            return *v;
+        return leadingNumber(cell);
+    }
+    return leadingNumber(text(row, col));
+}
 
 void WorkGrid::setText(int row, int col, const QString &text)
 {
@@ -103,18 +147,10 @@ void WorkGrid::sort(const std::vector<GridSortKey> &keys)
         }
         return false;
     });
-    reorder(order);
+    arrange(order);
 }
 
-void WorkGrid::sortWith(const std::function<bool(const QStringList &, const QStringList &)> &less)
-{
-    std::vector<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int i, int j) { return less(m_rows[i], m_rows[j]); });
-    reorder(order);
-}
-
-void WorkGrid::reorder(const std::vector<int> &order)
+void WorkGrid::arrange(const std::vector<int> &order)
 {
     std::vector<QStringList> rows;
     std::vector<bool> hidden;

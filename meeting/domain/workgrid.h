@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace dovrin::meeting {
@@ -44,11 +45,24 @@ public:
 
     /// Stable sort of every data row (hidden ones too) by the keys, left to right.
     void sort(const std::vector<GridSortKey> &keys);
-    /// Stable sort of every data row by a comparison of their cells.
-    void sortWith(const std::function<bool(const QStringList &, const QStringList &)> &less);
+    /// Stable sort of every data row by a key that keyOf(row) works out once per row (not at every
+    /// comparison: cells are text, and reading them is most of a sort's cost).
+    template <class KeyOf, class Less>
+    void sortBy(KeyOf keyOf, Less less)
+    {
+        std::vector<decltype(keyOf(1))> keys;
+        keys.reserve(m_rows.size());
+        for (int r = 1; r < rows(); ++r)
+            keys.push_back(keyOf(r));
+        std::vector<int> order(m_rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(keys[size_t(a)], keys[size_t(b)]); });
+        arrange(order);
+    }
 
 private:
-    void reorder(const std::vector<int> &order);
+    /// order[i] is the 0-based data row that comes i-th.
+    void arrange(const std::vector<int> &order);
     int m_cols;
     QStringList m_headings;
     std::vector<QStringList> m_rows;

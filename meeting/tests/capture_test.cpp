@@ -1,7 +1,10 @@
 #include "fixture.h"
 
 #include "core/athlete.h"
+#include "core/numbers.h"
 #include "db/meetingfile.h"
+
+#include <cstring>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -309,6 +312,41 @@ TEST_F(CaptureTest, AnItemHoldingTwoRowsOfOneAthleteShowsOneAndSavesWithoutConfl
     EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.8|2"_qs, u"1002|4|12.5|1"_qs, u"1001|5|0.0|0"_qs}));
 }
 
+TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
+{
+    enter(1001, m_100m, 1, 3);
+    CaptureSession &s = open();
+    const auto typeAndSave = [&](const char16_t *time) {
+        s.MoveAllAvailableToEntry();
+        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+            s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(time));
+            ASSERT_TRUE(s.EvaluatePerformance(r));
+        }
+        s.PlaceEntries();
+        ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    };
+    const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs, u"Pres"_qs};
+
+    // Another program moves the row to the heats and enters the athlete in the final afresh: the save
+    // writes the final's new row, not the one the load found.
+    m_meeting->exec(u"UPDATE AtlD37 SET Uvlak = 4"_qs);
+    enter(1001, m_100m, 1, 6);
+    typeAndSave(u"12.1");
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.1"_qs}));
+
+    // This program's own write, open while the item loaded, is undone: the row it added is gone and
+    // the save adds it again.
+    {
+        db::Transaction undone(s.data.meeting());
+        s.data.meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres) VALUES (1002, ?, 0, 1, 7, 0)"_qs,
+                              {m_100m});
+        s.LoadItemForCapture(1);
+    }
+    typeAndSave(u"12.3");
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
+              (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.3"_qs, u"1002|0|7|12.3"_qs}));
+}
+
 TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
 {
     enter(1001, m_100m, 1, 3);
@@ -545,6 +583,23 @@ TEST(WorkGridSort, GenericOrderPutsNumbersFirstThenTextWithoutCase)
         order << g.text(r, 0);
     EXPECT_EQ(order, (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs, u"Ina"_qs,
                                   u"Nel"_qs}));
+}
+
+TEST(WorkGridNumber, ReadsEveryCellAsTheLeadingNumberDoes)
+{
+    // Plain digits are read without the general parser: each must come out bit for bit the same.
+    const QStringList cells{u"12"_qs, u"-11.37"_qs, u".5"_qs, u"5."_qs, u"-0"_qs, u"0.1"_qs, u"10.07"_qs, u"9.995"_qs,
+                            u"123456789012345"_qs, u"0.000000000000001"_qs, u"1234567890123456"_qs, u"0.30000000000000004"_qs,
+                            u"1.2.3"_qs, u" 12"_qs, u"12 "_qs, u"1e3"_qs, u"&H1F"_qs, QString(), u"-"_qs, u"."_qs,
+                            u"+5"_qs, u"--5"_qs, u"12a"_qs, u"DNF"_qs, u"١٢"_qs};
+    WorkGrid g(1);
+    for (const QString &c : cells)
+        g.addRow({c});
+    for (int r = 1; r < g.rows(); ++r) {
+        const double want = leadingNumber(cells[r - 1]), got = g.number(r, 0);
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << cells[r - 1].toStdString() << ": " << got << " not " << want;
+    }
+    EXPECT_EQ(g.number(g.rows(), 0), 0); // outside the grid
 }
 
 } // namespace

@@ -18,13 +18,10 @@ namespace dovrin::meeting {
 
 void MeetingForm::buildAddPanel(QWidget *page)
 {
-    m_addPanel = new QGroupBox(page);
-    m_addPanel->setObjectName(u"fraAdA"_qs);
+    m_addPanel = named<QGroupBox>(page, u"fraAdA"_qs);
     auto *l = new QGridLayout(m_addPanel);
-    m_teamCaption = new QLabel(m_addPanel);
-    m_teamCaption->setObjectName(u"lblNSpan"_qs);
-    m_athleteCaption = new QLabel(m_addPanel);
-    m_athleteCaption->setObjectName(u"lblNAtleet"_qs);
+    m_teamCaption = named<QLabel>(m_addPanel, u"lblNSpan"_qs);
+    m_athleteCaption = named<QLabel>(m_addPanel, u"lblNAtleet"_qs);
     m_teams = rowGrid(m_addPanel, u"flxNSpan"_qs, 2);
     m_newAthletes = rowGrid(m_addPanel, u"flxNAtleet"_qs, kNewAthleteCols);
     for (int c = nGeslag; c < kNewAthleteCols; ++c)

@@ -38,13 +38,11 @@ namespace dovrin::meeting {
 void MeetingForm::buildCapturePage(QWidget *page)
 {
     auto *l = new QGridLayout(page);
-    m_itemHeading0 = new QLabel(page);
-    m_itemHeading0->setObjectName(u"lblHitem0"_qs);
+    m_itemHeading0 = named<QLabel>(page, u"lblHitem0"_qs);
     QFont bold = m_itemHeading0->font();
     bold.setBold(true);
     m_itemHeading0->setFont(bold);
-    m_athlete = new QLabel(page);
-    m_athlete->setObjectName(u"lblHitem2"_qs);
+    m_athlete = named<QLabel>(page, u"lblHitem2"_qs);
     ui::showsData(m_athlete);
     l->addWidget(m_itemHeading0, 0, 1, 1, 2);
     l->addWidget(m_athlete, 0, 3);
@@ -67,8 +65,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     auto *nav = new QHBoxLayout;
     m_prev = named<QPushButton>(page, u"cmdVorige"_qs);
     m_next = named<QPushButton>(page, u"cmdVolgende"_qs);
-    m_jumpBox = new QLineEdit(page);
-    m_jumpBox->setObjectName(u"txtAan"_qs);
+    m_jumpBox = named<QLineEdit>(page, u"txtAan"_qs);
     m_jumpBox->setMaximumWidth(60);
     m_jump = named<QPushButton>(page, u"cmdVolgende2"_qs);
     nav->addWidget(m_prev);
@@ -78,18 +75,14 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_fullData = named<QPushButton>(page, u"cmdDet"_qs);
     m_fullData->hide();
     nav->addWidget(m_fullData);
-    m_detail = new QCheckBox(page);
-    m_detail->setObjectName(u"chkDet"_qs);
+    m_detail = named<QCheckBox>(page, u"chkDet"_qs);
     nav->addWidget(m_detail);
-    m_logo = new QCheckBox(page);
-    m_logo->setObjectName(u"chkULogo"_qs);
+    m_logo = named<QCheckBox>(page, u"chkULogo"_qs);
     m_logo->setChecked(true);
     nav->addWidget(m_logo);
-    m_clockFrame = new QFrame(page);
-    m_clockFrame->setObjectName(u"fraClock"_qs);
+    m_clockFrame = named<QFrame>(page, u"fraClock"_qs);
     auto *cl = new QHBoxLayout(m_clockFrame);
-    m_clock = new QLabel(m_clockFrame);
-    m_clock->setObjectName(u"lblTyd"_qs);
+    m_clock = named<QLabel>(m_clockFrame, u"lblTyd"_qs);
     m_clock->setFont(bold);
     m_clock->setAlignment(Qt::AlignCenter);
     cl->addWidget(m_clock);
@@ -119,21 +112,20 @@ void MeetingForm::buildCapturePage(QWidget *page)
 
     auto *side = new QVBoxLayout;
     side->setSpacing(2); // closer frames, so the page fits a laptop's height
-    m_recordsFrame = new QGroupBox(page);
-    m_recordsFrame->setObjectName(u"fraRekords"_qs);
+    m_recordsFrame = named<QGroupBox>(page, u"fraRekords"_qs);
     auto *rl = new QVBoxLayout(m_recordsFrame);
     m_records = rowGrid(m_recordsFrame, u"flxRekords"_qs, 3);
     m_records->horizontalHeader()->hide();
     m_records->setMaximumHeight(100);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
     m_records->setColumnEditable(2, true);
-    m_editRecords = named<QPushButton>(m_recordsFrame, u"cmdRekords"_qs);
-    m_recordUpdate = named<QPushButton>(m_recordsFrame, u"cmdRUpd"_qs);
+    const QList<QPushButton *> recordButtons =
+        namedButtons(m_recordsFrame, {{&m_editRecords, u"cmdRekords"}, {&m_recordUpdate, u"cmdRUpd"}});
     m_recordUpdate->setEnabled(false);
     rl->addWidget(m_records);
     auto *rb = new QHBoxLayout;
-    rb->addWidget(m_editRecords);
-    rb->addWidget(m_recordUpdate);
+    for (QPushButton *b : recordButtons)
+        rb->addWidget(b);
     rl->addLayout(rb);
     side->addWidget(m_recordsFrame);
     // In front of the controls below the records, as a panel over them.
@@ -147,8 +139,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     });
     connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
-    m_timingFrame = new QGroupBox(page);
-    m_timingFrame->setObjectName(u"fraTyd"_qs);
+    m_timingFrame = named<QGroupBox>(page, u"fraTyd"_qs);
     auto *tl = new QVBoxLayout(m_timingFrame);
     for (int i = 0; i < 3; ++i) {
         m_timing[i] = named<QRadioButton>(m_timingFrame, u"optTyd%1"_qs.arg(i));
@@ -160,20 +151,17 @@ void MeetingForm::buildCapturePage(QWidget *page)
     }
     m_timing[0]->setChecked(true);
     side->addWidget(m_timingFrame);
-    m_windFrame = new QGroupBox(page);
-    m_windFrame->setObjectName(u"fraWind"_qs);
+    m_windFrame = named<QGroupBox>(page, u"fraWind"_qs);
     auto *wl = new QHBoxLayout(m_windFrame);
     m_windLabel = new QLabel(m_windFrame);
-    m_wind = new QLineEdit(m_windFrame);
-    m_wind->setObjectName(u"txtWind"_qs);
+    m_wind = named<QLineEdit>(m_windFrame, u"txtWind"_qs);
     m_windLabel->setBuddy(m_wind);
     wl->addWidget(m_windLabel);
     wl->addWidget(m_wind);
     connect(m_wind, &QLineEdit::textEdited, this, [this](const QString &t) { m_session.windBox = t; });
     side->addWidget(m_windFrame);
 
-    m_heatFrame = new QGroupBox(page);
-    m_heatFrame->setObjectName(u"fraLopie"_qs);
+    m_heatFrame = named<QGroupBox>(page, u"fraLopie"_qs);
     auto *hl = new QGridLayout(m_heatFrame);
     for (int i = 0; i <= 10; ++i) {
         m_heats[i] = named<QRadioButton>(m_heatFrame, u"optGrp%1"_qs.arg(i));
@@ -187,26 +175,17 @@ void MeetingForm::buildCapturePage(QWidget *page)
     }
     side->addWidget(m_heatFrame);
 
-    m_resultOptions = new QGroupBox(page);
-    m_resultOptions->setObjectName(u"FraUitslagOpsies"_qs);
+    m_resultOptions = named<QGroupBox>(page, u"FraUitslagOpsies"_qs);
     auto *ro = new QGridLayout(m_resultOptions);
-    m_calculate = named<QPushButton>(m_resultOptions, u"cmdBereken"_qs);
-    m_place = named<QPushButton>(m_resultOptions, u"cmdPlaas"_qs);
-    m_save = named<QPushButton>(m_resultOptions, u"cmdStoor"_qs);
-    m_scratch = named<QPushButton>(m_resultOptions, u"cmdSkraap"_qs);
-    m_didNot = named<QPushButton>(m_resultOptions, u"cmdHetNie"_qs);
-    m_rebuild = named<QPushButton>(m_resultOptions, u"cmdHerbou"_qs);
-    m_order = named<QPushButton>(m_resultOptions, u"cmdOrde"_qs);
-    m_showResult = named<QPushButton>(m_resultOptions, u"cmdUitslag"_qs);
-    const QList<QPushButton *> opts{m_calculate, m_place, m_save, m_scratch, m_didNot, m_rebuild, m_order, m_showResult};
-    for (int i = 0; i < opts.size(); ++i)
-        ro->addWidget(opts[i], i / 2, i % 2);
-    m_documentName = new QLineEdit(m_resultOptions);
-    m_documentName->setObjectName(u"txtItm"_qs);
+    addInRows(ro,
+              namedButtons(m_resultOptions, {{&m_calculate, u"cmdBereken"}, {&m_place, u"cmdPlaas"}, {&m_save, u"cmdStoor"},
+                                             {&m_scratch, u"cmdSkraap"}, {&m_didNot, u"cmdHetNie"}, {&m_rebuild, u"cmdHerbou"},
+                                             {&m_order, u"cmdOrde"}, {&m_showResult, u"cmdUitslag"}}),
+              2);
+    m_documentName = named<QLineEdit>(m_resultOptions, u"txtItm"_qs);
     ro->addWidget(m_documentName, 4, 0, 1, 2);
     side->addWidget(m_resultOptions);
-    m_specialFrame = new QGroupBox(page);
-    m_specialFrame->setObjectName(u"fraSpesiaal"_qs);
+    m_specialFrame = named<QGroupBox>(page, u"fraSpesiaal"_qs);
     auto *sl = new QVBoxLayout(m_specialFrame);
     const char *specialNames[] = {"cmdDNR", "cmdDNS", "cmdDNF", "cmdNR", "cmdDQ", "cmdSpesKanseleer"};
     const char16_t *codes[] = {u"DNR", u"DNS", u"DNF", u"NR", u"DQ", u""};
@@ -220,16 +199,10 @@ void MeetingForm::buildCapturePage(QWidget *page)
     side->addWidget(m_specialFrame);
 
     auto *more = new QGridLayout;
-    m_readAll = named<QPushButton>(page, u"cmdLeesAlmal"_qs);
-    m_sameHeat = named<QPushButton>(page, u"cmdSLopie"_qs);
-    m_electronic = named<QPushButton>(page, u"cmdETyd"_qs);
-    m_addAthletes = named<QPushButton>(page, u"cmdAdA"_qs);
-    m_excelImport = named<QPushButton>(page, u"cmdExcelInvoer"_qs);
-    more->addWidget(m_readAll, 0, 0);
-    more->addWidget(m_sameHeat, 0, 1);
-    more->addWidget(m_electronic, 1, 0);
-    more->addWidget(m_addAthletes, 1, 1);
-    more->addWidget(m_excelImport, 2, 0);
+    addInRows(more,
+              namedButtons(page, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
+                                  {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}),
+              2);
     side->addLayout(more);
     side->addStretch();
     l->addLayout(side, 2, 3);

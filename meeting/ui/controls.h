@@ -3,9 +3,14 @@
 #include "ui/grid.h"
 
 #include <QColor>
+#include <QGridLayout>
+#include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QTableWidgetItem>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace dovrin::meeting {
 
@@ -15,6 +20,28 @@ template <typename W> W *named(QWidget *parent, const QString &name)
     auto *w = new W(parent);
     w->setObjectName(name);
     return w;
+}
+
+/// A button of a page and the member that keeps it.
+struct NamedButton {
+    QPushButton **member;
+    const char16_t *name;
+};
+
+/// Makes a page's buttons, named as the forms name them, in the order given: that is their tab order.
+inline QList<QPushButton *> namedButtons(QWidget *parent, std::initializer_list<NamedButton> buttons)
+{
+    QList<QPushButton *> made;
+    for (const NamedButton &b : buttons)
+        made << (*b.member = named<QPushButton>(parent, QString::fromUtf16(b.name)));
+    return made;
+}
+
+/// Lays the buttons out `columns` to a row, from `row` down.
+inline void addInRows(QGridLayout *grid, const QList<QPushButton *> &buttons, int columns, int row = 0)
+{
+    for (int i = 0; i < buttons.size(); ++i)
+        grid->addWidget(buttons[i], row + i / columns, i % columns);
 }
 
 /// A grid of the pages with its columns.

@@ -1,5 +1,7 @@
 #include "helpform.h"
 
+#include "ui/helpwindow.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -100,8 +102,7 @@ QGroupBox *helpPage(QWidget *parent, const QString &name, std::span<const char16
 } // namespace
 
 HelpForm::HelpForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint) // no maximise button
+    : QWidget(parent, ui::kHelpWindowFlags)
 {
     setObjectName(u"HelpA"_qs);
     setWindowTitle(u"Dovrin Sport - Help"_qs);

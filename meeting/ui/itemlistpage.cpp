@@ -33,13 +33,11 @@ void MeetingForm::buildItemListPage(QWidget *page)
     m_results = rowGrid(page, u"flxUitslag"_qs, kResultCols);
     m_results->setColHidden(uNaam, true);
     m_results->setColHidden(uVan, true);
-    m_itemHeading1 = new QLabel(page);
-    m_itemHeading1->setObjectName(u"lblHitem1"_qs);
+    m_itemHeading1 = named<QLabel>(page, u"lblHitem1"_qs);
     l->addWidget(m_items, 0, 0, 3, 1);
     l->addWidget(m_itemHeading1, 0, 1);
     l->addWidget(m_results, 1, 1);
-    m_listOptions = new QGroupBox(page);
-    m_listOptions->setObjectName(u"fraIlysOpsies"_qs);
+    m_listOptions = named<QGroupBox>(page, u"fraIlysOpsies"_qs);
     auto *o = new QHBoxLayout(m_listOptions);
     for (int i = 0; i < 3; ++i) {
         m_het[i] = named<QRadioButton>(m_listOptions, u"OptHET%1"_qs.arg(i));
@@ -49,21 +47,15 @@ void MeetingForm::buildItemListPage(QWidget *page)
                 m_timing[i]->setChecked(true);
         });
     }
-    m_nameOrder = named<QPushButton>(m_listOptions, u"cmdRuil"_qs);
-    m_complete = named<QPushButton>(m_listOptions, u"cmdVoltooi"_qs);
-    m_reset = named<QPushButton>(m_listOptions, u"cmdHerstel"_qs);
-    o->addWidget(m_nameOrder);
-    o->addWidget(m_complete);
-    o->addWidget(m_reset);
+    for (QPushButton *b : namedButtons(m_listOptions,
+                                       {{&m_nameOrder, u"cmdRuil"}, {&m_complete, u"cmdVoltooi"}, {&m_reset, u"cmdHerstel"}}))
+        o->addWidget(b);
     m_helpButtons[0] = named<QPushButton>(m_listOptions, u"cmdHelp0"_qs);
     o->addWidget(m_helpButtons[0]);
-    m_resetFrame = new QFrame(m_listOptions);
-    m_resetFrame->setObjectName(u"fraHerstel"_qs);
+    m_resetFrame = named<QFrame>(m_listOptions, u"fraHerstel"_qs);
     auto *rf = new QHBoxLayout(m_resetFrame);
-    m_resetThis = named<QPushButton>(m_resetFrame, u"cmdHerHierdie"_qs);
-    m_resetAll = named<QPushButton>(m_resetFrame, u"cmdHerAlle"_qs);
-    rf->addWidget(m_resetThis);
-    rf->addWidget(m_resetAll);
+    for (QPushButton *b : namedButtons(m_resetFrame, {{&m_resetThis, u"cmdHerHierdie"}, {&m_resetAll, u"cmdHerAlle"}}))
+        rf->addWidget(b);
     m_resetFrame->hide();
     o->addWidget(m_resetFrame);
     l->addWidget(m_listOptions, 2, 1);

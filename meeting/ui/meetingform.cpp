@@ -29,10 +29,8 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_session.language = start.language;
     auto *top = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    m_meet = new QLabel(this);
-    m_meet->setObjectName(u"lblMeet"_qs);
-    m_owner = new QLabel(this);
-    m_owner->setObjectName(u"lblOwner"_qs);
+    m_meet = named<QLabel>(this, u"lblMeet"_qs);
+    m_owner = named<QLabel>(this, u"lblOwner"_qs);
     m_language = named<QPushButton>(this, u"cmdAE"_qs);
     m_exit = named<QPushButton>(this, u"cmdEinde"_qs);
     head->addWidget(m_owner);
@@ -42,8 +40,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     head->addWidget(m_language);
     head->addWidget(m_exit);
     top->addLayout(head);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"TabHoof"_qs);
+    m_tabs = named<QTabWidget>(this, u"TabHoof"_qs);
     auto *listPage = new QWidget;
     auto *capturePage = new QWidget;
     m_tabs->addTab(listPage, {});

@@ -60,12 +60,9 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     m_new->setColHidden(9, true);
     v->addWidget(m_new, 1);
     auto *buttons = new QHBoxLayout;
-    m_read = named<QPushButton>(m_frame, u"cmdRekLees"_qs);
-    m_mark = named<QPushButton>(m_frame, u"cmdRekMerk"_qs);
-    m_writeButton = named<QPushButton>(m_frame, u"cmdRekWysig"_qs);
-    buttons->addWidget(m_read);
-    buttons->addWidget(m_mark);
-    buttons->addWidget(m_writeButton);
+    for (QPushButton *b :
+         namedButtons(m_frame, {{&m_read, u"cmdRekLees"}, {&m_mark, u"cmdRekMerk"}, {&m_writeButton, u"cmdRekWysig"}}))
+        buttons->addWidget(b);
     buttons->addStretch();
     v->addLayout(buttons);
 

@@ -14,6 +14,7 @@
 #include "ui/filedialogs.h"
 #include "ui/preview/frmpp.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
@@ -134,12 +135,9 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     v->addWidget(m_options);
 
     auto *buttons = new QHBoxLayout;
-    m_read = named<QPushButton>(work, u"cmdLLees"_qs);
-    m_place = named<QPushButton>(work, u"cmdLPlaas"_qs);
-    m_move = named<QPushButton>(work, u"cmdLSkuif"_qs);
-    m_sort = named<QPushButton>(work, u"cmdLSort"_qs);
-    m_store = named<QPushButton>(work, u"cmdLStoor"_qs);
-    m_card = named<QPushButton>(work, u"cmdExcKaart"_qs);
+    const QList<QPushButton *> row =
+        namedButtons(work, {{&m_read, u"cmdLLees"}, {&m_place, u"cmdLPlaas"}, {&m_move, u"cmdLSkuif"}, {&m_sort, u"cmdLSort"},
+                            {&m_store, u"cmdLStoor"}, {&m_card, u"cmdExcKaart"}});
     m_display = named<QPushButton>(work, u"cmdLDruk"_qs);
     m_font = named<QComboBox>(work, u"cmbFont"_qs);
     m_font->setEditable(true);
@@ -147,7 +145,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_font->setCurrentIndex(8);
     m_fontLabel = new QLabel(work);
     m_fontLabel->setBuddy(m_font);
-    for (QPushButton *b : {m_read, m_place, m_move, m_sort, m_store, m_card})
+    for (QPushButton *b : row)
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(m_fontLabel);
@@ -657,11 +655,7 @@ void StandingsPage::compute()
     for (int c : {7, 8, 9})
         m_grid->setColHidden(c, !o.medals);
     const QSignalBlocker block(m_grid);
-    m_grid->setUpdatesEnabled(false);
-    m_grid->setRows(int(rows.size()) + 1);
-    for (size_t i = 0; i < rows.size(); ++i)
-        m_grid->setRowTexts(int(i) + 1, rows[i].cells());
-    m_grid->setUpdatesEnabled(true);
+    ui::fillRows(m_grid, rows, [](const StandingsRow &row) { return row.cells(); });
     m_grid->resizeColumnsToContents();
     if (!rows.empty())
         m_grid->setCurrentDataRow(1, 0);

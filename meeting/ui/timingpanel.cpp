@@ -32,8 +32,7 @@ void setElidedText(QLabel *label, const QString &text)
 
 void MeetingForm::buildTimingPanel(QWidget *page)
 {
-    m_timingPanel = new QGroupBox(page);
-    m_timingPanel->setObjectName(u"fraETyd"_qs);
+    m_timingPanel = named<QGroupBox>(page, u"fraETyd"_qs);
     auto *l = new QGridLayout(m_timingPanel);
     m_format[0] = named<QRadioButton>(m_timingPanel, u"optETyd0"_qs);
     m_format[0]->setText(u"Time Tronix"_qs);
@@ -54,12 +53,10 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     m_timingGrid = rowGrid(m_timingPanel, u"flxETyd"_qs, 3);
     m_timingGrid->setMaximumHeight(160);
     l->addWidget(m_timingGrid, 1, 2, 3, 2);
-    m_readPlace = named<QPushButton>(m_timingPanel, u"cmdELPlaas"_qs);
-    m_shrink = named<QPushButton>(m_timingPanel, u"cmdEKlein"_qs);
-    m_closeTiming = named<QPushButton>(m_timingPanel, u"cmdEtydT"_qs);
-    l->addWidget(m_readPlace, 4, 0);
-    l->addWidget(m_shrink, 4, 1);
-    l->addWidget(m_closeTiming, 4, 2);
+    addInRows(l,
+              namedButtons(m_timingPanel,
+                           {{&m_readPlace, u"cmdELPlaas"}, {&m_shrink, u"cmdEKlein"}, {&m_closeTiming, u"cmdEtydT"}}),
+              3, 4);
     m_timingPanel->hide();
 
     connect(m_chooseFile, &QPushButton::clicked, this, &MeetingForm::chooseTimingFile);

@@ -56,6 +56,17 @@ QGroupBox *groupBox(QWidget *parent, const QString &caption, const QString &name
     return g;
 }
 
+// A list of teams or programme items to choose from, as several pages offer one.
+QListWidget *choiceList(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *list = new QListWidget;
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setMinimumHeight(180);
+    addTo(parent, list);
+    return list;
+}
+
 QWidget *plainFrame(QWidget *parent, const QString &name)
 {
     auto *w = new QWidget;
@@ -258,23 +269,13 @@ void ReportsForm::addEventGroups(int base, QWidget *parent, int columns, const c
 
 void ReportsForm::addTeamList(int index, QWidget *parent, const char *markButton)
 {
-    auto *list = new QListWidget;
-    list->setObjectName(indexed("lstTeams", index));
-    list->setAccessibleName(t(u"Spanne", u"Teams"));
-    list->setMinimumHeight(180);
-    addTo(parent, list);
-    m_lstTeams[size_t(index)] = list;
+    m_lstTeams[size_t(index)] = choiceList(parent, indexed("lstTeams", index), t(u"Spanne", u"Teams"));
     addMarkButton(parent, markButton, t(u"Merk/Verwyder alle Spanne", u" "));
 }
 
 void ReportsForm::addProgrammeList(int index, QWidget *parent, const char *markButton)
 {
-    auto *list = new QListWidget;
-    list->setObjectName(indexed("lstProg", index));
-    list->setAccessibleName(t(u"Program Items", u"Program Events"));
-    list->setMinimumHeight(180);
-    addTo(parent, list);
-    m_lstProg[size_t(index)] = list;
+    m_lstProg[size_t(index)] = choiceList(parent, indexed("lstProg", index), t(u"Program Items", u"Program Events"));
     if (markButton)
         addMarkButton(parent, markButton, t(u"Merk/Verwyder alle items", u" "));
 }
@@ -464,25 +465,22 @@ QWidget *ReportsForm::buildScoresPage()
     // Twips left positions count from the end of the option columns, which are wider here.
     m_scoresOrigin = left->width() + 8;
 
-    const int top = 6;
-    QGroupBox *pGroep = new QGroupBox(t(u"  Item Groepe", u" Event Groups "), page);
-    pGroep->setObjectName(u"fraPGroep"_qs);
-    new QVBoxLayout(pGroep);
+    const auto selectionFrame = [&](const char16_t *af, const char16_t *en, const QString &name, int left) {
+        auto *frame = new QGroupBox(t(af, en), page);
+        frame->setObjectName(name);
+        new QVBoxLayout(frame);
+        frame->move(m_scoresOrigin + left, 6);
+        return frame;
+    };
+    QGroupBox *pGroep = selectionFrame(u"  Item Groepe", u" Event Groups ", u"fraPGroep"_qs, 0);
     addEventGroups(80, pGroep, 1, "cmdMerkPP");
     pGroep->adjustSize();
-    pGroep->move(m_scoresOrigin, top);
-    QGroupBox *pSpan = new QGroupBox(t(u"Spanne ", u"Teams"), page);
-    pSpan->setObjectName(u"fraPSpan"_qs);
-    new QVBoxLayout(pSpan);
+    QGroupBox *pSpan = selectionFrame(u"Spanne ", u"Teams", u"fraPSpan"_qs, 0);
     addTeamList(1, pSpan, "cmdMerkP");
     pSpan->resize(200, 320);
-    pSpan->move(m_scoresOrigin, top);
-    QGroupBox *pProg = new QGroupBox(t(u" Program Items ", u" Program Events "), page);
-    pProg->setObjectName(u"fraPProg"_qs);
-    new QVBoxLayout(pProg);
+    QGroupBox *pProg = selectionFrame(u" Program Items ", u" Program Events ", u"fraPProg"_qs, 210);
     addProgrammeList(1, pProg, "cmdMerkPL");
     pProg->resize(300, 320);
-    pProg->move(m_scoresOrigin + 210, top);
     auto *hidden = new QListWidget(page);
     hidden->setObjectName(u"lstProg(4)"_qs);
     hidden->hide();

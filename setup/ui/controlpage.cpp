@@ -3,6 +3,7 @@
 #include "widgets.h"
 
 #include "ui/bilingualform.h"
+#include "ui/boldtext.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -77,6 +78,13 @@ QLabel *captionFor(QWidget *parent, QWidget *buddy, const QString &name)
     return label;
 }
 
+/// A titled frame of a page and the grid that lays out its controls.
+QGridLayout *framedGrid(QGroupBox *&frame, QWidget *page)
+{
+    frame = new QGroupBox(page);
+    return new QGridLayout(frame);
+}
+
 QLineEdit *numberBox(QWidget *parent, const QString &name, int index = -1)
 {
     auto *box = named(new QLineEdit(parent), name, index);
@@ -118,8 +126,7 @@ QWidget *ControlPage::buildDatePage()
     auto *layout = new QHBoxLayout(page);
 
     // Date and place
-    m_fraPlace = new QGroupBox(page);
-    auto *place = new QGridLayout(m_fraPlace);
+    auto *place = framedGrid(m_fraPlace, page);
     m_txtPlek = named(new QLineEdit(m_fraPlace), u"txtPlek"_qs);
     m_txtOpm = named(new QLineEdit(m_fraPlace), u"txtOpm"_qs);
     m_cmbDae = named(new QComboBox(m_fraPlace), u"cmbDae"_qs);
@@ -156,8 +163,7 @@ QWidget *ControlPage::buildDatePage()
     connect(m_cmbDae, &QComboBox::activated, this, &ControlPage::showDateRows);
 
     // Control information
-    m_fraControl = new QGroupBox(page);
-    auto *control = new QGridLayout(m_fraControl);
+    auto *control = framedGrid(m_fraControl, page);
     int r = 0;
     auto addRow = [&](QLabel *&label, QWidget *input, const QString &labelName) {
         label = captionFor(m_fraControl, input, labelName);
@@ -181,20 +187,18 @@ QWidget *ControlPage::buildDatePage()
         label->setBuddy(options[0]);
     };
     pair(m_lblResult, m_optResult, u"optResult"_qs, u"lblResult"_qs);
-    m_cmbMinGrens = named(new QComboBox(m_fraControl), u"cmbMinGrens"_qs);
-    addRow(m_lblMin, m_cmbMinGrens, u"lblMinGrens"_qs);
-    m_cmbMaxGrens = named(new QComboBox(m_fraControl), u"cmbMaxGrens"_qs);
-    addRow(m_lblMax, m_cmbMaxGrens, u"lblMaxGrens"_qs);
-    m_cmbPlaas = named(new QComboBox(m_fraControl), u"cmbPlaas"_qs);
-    addRow(m_lblPlaas, m_cmbPlaas, u"lblPlaas"_qs);
-    m_cmbHoogte = named(new QComboBox(m_fraControl), u"cmbHoogte"_qs);
-    addRow(m_lblHoogte, m_cmbHoogte, u"lblHoogte"_qs);
-    m_cmbTabPnt = named(new QComboBox(m_fraControl), u"cmbTabPnt"_qs);
-    addRow(m_lblTabPnt, m_cmbTabPnt, u"lblTabPnt"_qs);
-    m_cmbNommers = named(new QComboBox(m_fraControl), u"cmbNommers"_qs);
-    addRow(m_lblNommers, m_cmbNommers, u"lblNommers"_qs);
-    m_cmbBP = named(new QComboBox(m_fraControl), u"cmbBP"_qs);
-    addRow(m_lblBP, m_cmbBP, u"lblBP"_qs);
+    // A list and its caption are named after one field: cmbPlaas and lblPlaas.
+    auto list = [&](QLabel *&label, QComboBox *&combo, const QString &field) {
+        combo = named(new QComboBox(m_fraControl), u"cmb"_qs + field);
+        addRow(label, combo, u"lbl"_qs + field);
+    };
+    list(m_lblMin, m_cmbMinGrens, u"MinGrens"_qs);
+    list(m_lblMax, m_cmbMaxGrens, u"MaxGrens"_qs);
+    list(m_lblPlaas, m_cmbPlaas, u"Plaas"_qs);
+    list(m_lblHoogte, m_cmbHoogte, u"Hoogte"_qs);
+    list(m_lblTabPnt, m_cmbTabPnt, u"TabPnt"_qs);
+    list(m_lblNommers, m_cmbNommers, u"Nommers"_qs);
+    list(m_lblBP, m_cmbBP, u"BP"_qs);
     m_txtAtItems = numberBox(m_fraControl, u"txtAtItems"_qs);
     m_lblAtItems = captionFor(m_fraControl, m_txtAtItems, u"lblAtItems"_qs);
     m_lblAtNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
@@ -224,8 +228,7 @@ QWidget *ControlPage::buildMeetingPage()
     auto *layout = new QHBoxLayout(page);
 
     // Place points: two columns of eight places.
-    m_fraPoints = new QGroupBox(page);
-    auto *points = new QGridLayout(m_fraPoints);
+    auto *points = framedGrid(m_fraPoints, page);
     m_lblPlaces = named(new QLabel(m_fraPoints), u"lblPlekke"_qs);
     m_lblPointValues = named(new QLabel(m_fraPoints), u"lblPunte"_qs);
     m_lblPlaces2 = new QLabel(m_fraPoints);
@@ -259,11 +262,10 @@ QWidget *ControlPage::buildMeetingPage()
     });
 
     // Lanes
-    m_fraLanes = new QGroupBox(page);
-    auto *lanes = new QGridLayout(m_fraLanes);
+    auto *lanes = framedGrid(m_fraLanes, page);
     m_lblTrack = named(new QLabel(m_fraLanes), u"lblBaanItems"_qs);
     m_lblHurdles = named(new QLabel(m_fraLanes), u"lblHekkies"_qs);
-    setBold({m_lblTrack, m_lblHurdles});
+    ui::setBold({m_lblTrack, m_lblHurdles});
     lanes->addWidget(m_lblTrack, 0, 0, 1, 2);
     lanes->addWidget(m_lblHurdles, 0, 2, 1, 2);
     for (int i = 0; i < kLaneBoxes; ++i) {
@@ -285,8 +287,7 @@ QWidget *ControlPage::buildMeetingPage()
     lanes->setColumnStretch(2, 1);
 
     // Report groups
-    m_fraGroups = new QGroupBox(page);
-    auto *groups = new QGridLayout(m_fraGroups);
+    auto *groups = framedGrid(m_fraGroups, page);
     m_lblGroupCount = named(new QLabel(m_fraGroups), u"lblGroepe"_qs);
     m_lblGroupMin = named(new QLabel(m_fraGroups), u"lblGrpMin"_qs);
     m_lblGroupMax = named(new QLabel(m_fraGroups), u"lblGrpMax"_qs);

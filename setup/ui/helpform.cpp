@@ -1,6 +1,7 @@
 #include "helpform.h"
 
 #include "widgets.h"
+#include "ui/helpwindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -119,8 +120,7 @@ QString html(const Paragraph (&paragraphs)[N], Language l)
 } // namespace
 
 HelpForm::HelpForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint) // no maximise button
+    : QWidget(parent, ui::kHelpWindowFlags)
 {
     setObjectName(u"HelpA"_qs);
     m_stack = new QStackedLayout(this);

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
+#include "ui/boldtext.h"
 #include "ui/conflictquestion.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
@@ -38,7 +39,7 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
     auto *bottom = new QHBoxLayout;
     m_lblMeet = named(new QLabel(this), u"lblMeet"_qs);
     m_lblOwner = named(new QLabel(this), u"lblOwner"_qs);
-    setBold({m_lblMeet, m_lblOwner});
+    ui::setBold({m_lblMeet, m_lblOwner});
     m_cmdAE = named(new QPushButton(this), u"cmdAE"_qs);
     m_cmdEinde = named(new QPushButton(this), u"cmdEinde"_qs);
     auto *captions = new QVBoxLayout;

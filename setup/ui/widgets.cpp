@@ -29,15 +29,6 @@ QAbstractButton *helpButton(QWidget *parent, int index)
     return b;
 }
 
-void setBold(std::initializer_list<QWidget *> widgets)
-{
-    for (QWidget *w : widgets) {
-        QFont f = w->font();
-        f.setBold(true);
-        w->setFont(f);
-    }
-}
-
 void keepPlaceWhenHidden(QWidget *widget)
 {
     QSizePolicy policy = widget->sizePolicy();

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -27,9 +25,6 @@ void setEntries(QComboBox *combo, const QStringList &entries);
 
 /// A small help button with a picture and no caption.
 QAbstractButton *helpButton(QWidget *parent, int index);
-
-/// Bold captions.
-void setBold(std::initializer_list<QWidget *> widgets);
 
 /// A widget that comes and goes keeps its place, so that the controls around it stay where they are.
 void keepPlaceWhenHidden(QWidget *widget);
