@@ -704,19 +704,12 @@ DataTestCache &DataTest::cache() const
 
 QString CheckResult::text(Language l) const
 {
-    switch (kind) {
-    case Kind::NotApplicable:
-        return tr(l, u"NVT", u"NA");
-    case Kind::Ok:
-        return tr(l, u"Reg", u"OK");
-    case Kind::Old:
-        return tr(l, u"Oud", u"Old");
-    case Kind::Failed:
-        return tr(l, u"Fout", u"Failed");
-    case Kind::Count:
-        break;
-    }
-    return QString::number(count);
+    // By Kind, after Count, which shows the number itself.
+    static constexpr const char16_t *kWords[][2] = {{u"NVT", u"NA"}, {u"Reg", u"OK"}, {u"Oud", u"Old"}, {u"Fout", u"Failed"}};
+    if (kind == Kind::Count)
+        return QString::number(count);
+    const auto &words = kWords[int(kind) - int(Kind::NotApplicable)];
+    return tr(l, words[0], words[1]);
 }
 
 const DataTest::RowTexts &DataTest::rowTexts(int row) { return kRows[std::clamp(row, 1, 17) - 1]; }
