@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringView>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -24,14 +25,16 @@ bool allDigits(QStringView part)
     return true;
 }
 
-/// Digits on both sides of a point as one number, read by strtod so that "12.05" is the same
-/// double as the literal 12.05 (adding a scaled fraction is not).
+/// Digits on both sides of a point as one number, parsed whole so that "12.05" is the same double as
+/// the literal 12.05 (adding a scaled fraction is not), and with a point whatever the system's locale.
 double decimal(QStringView whole, QStringView fraction)
 {
     std::string text = whole.isEmpty() ? std::string("0") : whole.toString().toStdString();
     if (!fraction.isEmpty())
         text += '.' + fraction.toString().toStdString();
-    return std::strtod(text.c_str(), nullptr);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 TypedPerformance refused(ReadError e)
