@@ -5,8 +5,10 @@
 #include <QList>
 #include <QStringView>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace dovrin::points {
@@ -33,7 +35,11 @@ double decimal(QStringView whole, QStringView fraction)
     if (!fraction.isEmpty())
         text += '.' + fraction.toString().toStdString();
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        // Too large is infinite (and refused by the callers); too small is nothing.
+        return std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; })
+                   ? std::numeric_limits<double>::infinity()
+                   : 0.0;
     return value;
 }
 
