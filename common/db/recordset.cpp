@@ -1,8 +1,8 @@
 #include "recordset.h"
 
+#include "rowreader.h"
 #include "statementcache.h"
-
-#include <QByteArrayView>
+#include "textpool.h"
 
 #include <sqlite3.h>
 
@@ -13,42 +13,6 @@
 namespace dovrin::db {
 
 namespace {
-
-/// The texts of one read, each distinct one made a QString once: the cells that repeat a value (blank
-/// records, "0", a team's name) share one string instead of each holding its own copy.
-class TextPool {
-public:
-    const QString &text(const char *bytes, int size)
-    {
-        static const QString empty;
-        if (size <= 0)
-            return empty;
-        if (const auto it = m_index.constFind(QByteArrayView(bytes, size)); it != m_index.cend())
-            return *it;
-        const QString made = QString::fromUtf8(bytes, size);
-        return *m_index.insert(QByteArrayView(keep(bytes, size_t(size)), size), made);
-    }
-
-private:
-    // The engine's bytes last only until the next step, so the keys point at copies of their own.
-    const char *keep(const char *bytes, size_t size)
-    {
-        if (m_used + size > m_capacity) {
-            m_capacity = std::max<size_t>(size, 64 * 1024);
-            m_blocks.push_back(std::make_unique<char[]>(m_capacity));
-            m_used = 0;
-        }
-        char *at = m_blocks.back().get() + m_used;
-        std::copy(bytes, bytes + size, at);
-        m_used += size;
-        return at;
-    }
-
-    QHash<QByteArrayView, QString> m_index;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    size_t m_used = 0;
-    size_t m_capacity = 0;
-};
 
 const char *opText(Condition::Op op)
 {
@@ -114,16 +78,7 @@ void Recordset::load()
 {
     // Names come from the table's own layout; values are bound.
     QVariantList values;
-    QString sql = u"SELECT rowid, * FROM "_qs + quoteName(m_table) + whereSql(*m_db, m_table, m_fields, m_query.where, values);
-    for (size_t i = 0; i < m_query.orderBy.size(); ++i) {
-        const OrderKey &k = m_query.orderBy[i];
-        sql += (i == 0 ? u" ORDER BY "_qs : u", "_qs) + quoteName(m_fields[column(k.field)]) + u" COLLATE NOCASE"_qs +
-               (k.descending ? u" DESC"_qs : QString());
-    }
-    if (!m_query.orderBy.empty())
-        sql += u", rowid"_qs;
-    else
-        sql += u" ORDER BY rowid"_qs;
+    const QString sql = selectSql(*m_db, m_table, m_fields, m_query, u"*"_qs, values);
 
     m_rows.clear();
     m_rowIds.clear();
@@ -132,7 +87,7 @@ void Recordset::load()
     Statement st(*m_db, sql, m_table);
     st.bindAll(values);
     const int n = int(m_fields.size());
-    TextPool texts;
+    detail::TextPool texts;
     while (st.step()) {
         m_rowIds.push_back(sqlite3_column_int64(raw, 0));
         std::vector<QVariant> row(static_cast<size_t>(n));

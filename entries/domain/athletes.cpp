@@ -6,6 +6,7 @@
 #include "entrywrite.h"
 #include "eventtext.h"
 #include "fields.h"
+#include "nextnumber.h"
 
 #include <cmath>
 
@@ -49,14 +50,7 @@ std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
     return out;
 }
 
-int nextRunningNumber(const std::vector<Athlete> &athletes)
-{
-    int next = 1;
-    for (const Athlete &a : athletes)
-        if (a.Nommer >= next)
-            next = a.Nommer + 1;
-    return next;
-}
+int nextRunningNumber(const std::vector<Athlete> &athletes) { return nextNumber(athletes); }
 
 QStringList athleteCells(const Athlete &a, Language l)
 {

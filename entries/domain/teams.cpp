@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordset.h"
+#include "nextnumber.h"
 #include "relays.h"
 
 namespace dovrin::entries {
@@ -41,14 +42,7 @@ std::vector<Team> loadTeams(db::Database &meeting)
     return teams;
 }
 
-int nextTeamNumber(const std::vector<Team> &teams)
-{
-    int next = 1;
-    for (const Team &t : teams)
-        if (t.Nommer >= next)
-            next = t.Nommer + 1;
-    return next;
-}
+int nextTeamNumber(const std::vector<Team> &teams) { return nextNumber(teams); }
 
 TeamInput teamInputFrom(const Team &t)
 {

@@ -39,6 +39,42 @@ ui::Grid *makeGrid(const QString &name, const std::vector<int> &widths)
     return g;
 }
 
+/// A short box for the number a list is read with, holding its first value.
+QLineEdit *numberBox(const QString &name, const QString &value)
+{
+    auto *box = new QLineEdit(value);
+    box->setObjectName(name);
+    box->setMaximumWidth(50);
+    return box;
+}
+
+QLabel *label(const QString &name, const QString &text = QString())
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+/// The number of entrants of each counted item, in list order.
+std::vector<int> entrantCounts(const std::vector<ItemCount> &counts)
+{
+    std::vector<int> out;
+    for (const ItemCount &c : counts)
+        out.push_back(c.Atlete);
+    return out;
+}
+
+/// Shows one of the tab's lists in the preview; an empty list shows nothing.
+template <typename Row>
+void previewList(ui::FrmPP *preview, const std::vector<Row> &rows, const ListPrint &p,
+                 void (*print)(docs::PrintControl &, const std::vector<Row> &, const ListPrint &))
+{
+    if (rows.empty())
+        return;
+    print(preview->printControl(), rows, p);
+    preview->showPreview();
+}
+
 /// One page of the tab: its controls in a row above its grid.
 void addPage(QTabWidget *pages, std::initializer_list<QWidget *> controls, ui::Grid *grid)
 {
@@ -95,13 +131,9 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
     {
         m_items = makeGrid(u"flxAItems"_qs, {1950, 630, 480, 555, 525, 615, 645});
         m_items->setColHidden(6, true);
-        m_min = new QLineEdit(u"3"_qs);
-        m_min->setObjectName(u"txtMin"_qs);
-        m_min->setMaximumWidth(50);
-        m_minBefore = new QLabel;
-        m_minBefore->setObjectName(u"lblMin"_qs);
-        m_minAfter = new QLabel;
-        m_minAfter->setObjectName(u"Label11"_qs);
+        m_min = numberBox(u"txtMin"_qs, u"3"_qs);
+        m_minBefore = label(u"lblMin"_qs);
+        m_minAfter = label(u"Label11"_qs);
         m_all = ui::named<QRadioButton>(u"optMerk0"_qs);
         m_marked = ui::named<QRadioButton>(u"optMerk1"_qs);
         m_all->setChecked(true);
@@ -117,15 +149,10 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
     {
         m_rest = makeGrid(u"flxtyd"_qs, {525, 1800, 675, 1020, 555, 1020, 510, 465, 570});
         m_rest->setColHidden(0, true);
-        m_limit = new QLineEdit(u"30"_qs);
-        m_limit->setObjectName(u"txtVerskil"_qs);
-        m_limit->setMaximumWidth(50);
-        m_limitLabel = new QLabel;
-        m_limitLabel->setObjectName(u"Label12"_qs);
-        m_athletesLabel = new QLabel;
-        m_athletesLabel->setObjectName(u"Label10"_qs);
-        m_athletes = new QLabel(u"0"_qs);
-        m_athletes->setObjectName(u"lblAtlete"_qs);
+        m_limit = numberBox(u"txtVerskil"_qs, u"30"_qs);
+        m_limitLabel = label(u"Label12"_qs);
+        m_athletesLabel = label(u"Label10"_qs);
+        m_athletes = label(u"lblAtlete"_qs, u"0"_qs);
         m_restRead = ui::named<QPushButton>(u"cmdTLees"_qs);
         m_restRemove = ui::named<QPushButton>(u"cmdTSkraap"_qs);
         m_restPrint = ui::named<QPushButton>(u"cmdVDruk"_qs);
@@ -141,10 +168,8 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_unavailable->setColHidden(4, true);
         m_unavailable->setColHidden(6, true);
         m_unavailable->setColumnEditable(5, true);
-        m_errorsLabel = new QLabel;
-        m_errorsLabel->setObjectName(u"Label13"_qs);
-        m_errors = new QLabel(u"0"_qs);
-        m_errors->setObjectName(u"lblFout"_qs);
+        m_errorsLabel = label(u"Label13"_qs);
+        m_errors = label(u"lblFout"_qs, u"0"_qs);
         m_unRead = ui::named<QPushButton>(u"cmdOLees"_qs);
         m_unPrint = ui::named<QPushButton>(u"cmdODruk"_qs);
         m_unDelete = ui::named<QPushButton>(u"cmdOSkraap"_qs);
@@ -163,11 +188,8 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
     {
         m_countErrors = makeGrid(u"flxFout"_qs, {435, 615, 900, 555, 510, 1905, 1815, 1950, 2175, 1470, 270});
         m_countErrors->setColHidden(1, true);
-        m_expected = new QLineEdit(u"2"_qs);
-        m_expected->setObjectName(u"txtAantal"_qs);
-        m_expected->setMaximumWidth(50);
-        m_team = new QLabel;
-        m_team->setObjectName(u"lblTeam"_qs);
+        m_expected = numberBox(u"txtAantal"_qs, u"2"_qs);
+        m_team = label(u"lblTeam"_qs);
         m_team->setFrameShape(QFrame::Box);
         m_team->setMinimumWidth(120);
         m_errRead = ui::named<QPushButton>(u"Command1"_qs);
@@ -263,19 +285,13 @@ void AnalysisTab::CountEntriesPerItem()
 
 void AnalysisTab::minimumChanged()
 {
-    std::vector<int> counts;
-    for (const ItemCount &c : m_counts)
-        counts.push_back(c.Atlete);
-    RemarkThinItems(m_marks, counts, leadingInt(m_min->text()), m_marked->isChecked());
+    RemarkThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
     applyMarks();
 }
 
 void AnalysisTab::MarkThinItems()
 {
-    std::vector<int> counts;
-    for (const ItemCount &c : m_counts)
-        counts.push_back(c.Atlete);
-    entries::MarkThinItems(m_marks, counts, leadingInt(m_min->text()), m_marked->isChecked());
+    entries::MarkThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
     applyMarks();
 }
 
@@ -330,10 +346,7 @@ void AnalysisTab::RemoveRestRow()
 
 void AnalysisTab::PrintShortRestList()
 {
-    if (m_restRows.empty())
-        return;
-    entries::PrintShortRestList(m_preview->printControl(), m_restRows, listPrint());
-    m_preview->showPreview();
+    previewList(m_preview, m_restRows, listPrint(), entries::PrintShortRestList);
 }
 
 void AnalysisTab::FindUnavailableEntries()
@@ -366,10 +379,7 @@ void AnalysisTab::showUnavailable()
 
 void AnalysisTab::PrintUnavailableEntries()
 {
-    if (m_unavailableRows.empty())
-        return;
-    entries::PrintUnavailableEntries(m_preview->printControl(), m_unavailableRows, listPrint());
-    m_preview->showPreview();
+    previewList(m_preview, m_unavailableRows, listPrint(), entries::PrintUnavailableEntries);
 }
 
 void AnalysisTab::DeleteUnavailableEntry()

@@ -367,17 +367,14 @@ void EntriesForm::discardTeamEdits()
 
 void EntriesForm::ShowTeamFields()
 {
-    m_nextTeamNumber = 1;
     for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         g->clearRows();
     std::vector<Team> teams;
     guarded([&] { teams = loadTeams(m_data.meeting()); });
-    for (const Team &team : teams) {
-        if (team.Nommer >= m_nextTeamNumber)
-            m_nextTeamNumber = team.Nommer + 1;
+    m_nextTeamNumber = nextTeamNumber(teams);
+    for (const Team &team : teams)
         for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
             g->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}, team.rowId);
-    }
     if (!teams.empty())
         showTeamBoxes(teams.front());
     if (teams.empty()) {

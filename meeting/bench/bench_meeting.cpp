@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -34,6 +36,22 @@ namespace {
 constexpr int kItem40 = 9000; // programme number of the item of 40 entrants
 constexpr int kField40 = 9001; // programme number of the long jump of 40 athletes
 
+// A final of 40 entrants (running numbers 1 to 40 of the team) as programme item `number`, of the
+// first catalogue event that meets `where`; returns the event.
+int addItemOf40(test::TempProgramFolder &folder, db::Database &db, int number, const QString &where, int team)
+{
+    const int event = folder.open(u"Kvd11.mdb"_qs)
+                          ->scalar(u"SELECT Nommer FROM AtlD10 WHERE "_qs + where +
+                                   u" AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs)
+                          .toInt();
+    test::MeetingBuilder b(db);
+    b.item(number, event, 0);
+    for (int i = 0; i < 40; ++i)
+        b.entry(athleteNumber(1 + i, team), event, 0);
+    b.commit();
+    return event;
+}
+
 // The large meeting plus one 100m final of 40 entrants in five heats of eight lanes.
 test::TempProgramFolder &folder()
 {
@@ -41,21 +59,10 @@ test::TempProgramFolder &folder()
         auto *made = new test::TempProgramFolder;
         auto db = made->open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*db);
-        auto cat = made->open(u"Kvd11.mdb"_qs);
-        const int event = cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Nommer > 60 AND Tipe = 1 AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs).toInt();
-        test::MeetingBuilder b(*db);
-        b.item(kItem40, event, 0);
-        for (int i = 0; i < 40; ++i)
-            b.entry(athleteNumber(1 + i, 1), event, 0);
-        b.commit();
+        const int event = addItemOf40(*made, *db, kItem40, u"Nommer > 60 AND Tipe = 1"_qs, 1);
         db->exec(u"UPDATE AtlD37 SET Baan = 1 + rowid % 8 WHERE Tnom = ?"_qs, {event});
         // A field final of 40 placed athletes; six attempts stored for every entry row of the meeting.
-        const int field = cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Tipe = 7 AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs).toInt();
-        test::MeetingBuilder f(*db);
-        f.item(kField40, field, 0);
-        for (int i = 0; i < 40; ++i)
-            f.entry(athleteNumber(1 + i, 2), field, 0);
-        f.commit();
+        const int field = addItemOf40(*made, *db, kField40, u"Tipe = 7"_qs, 2);
         db->exec(u"UPDATE AtlD37 SET Pres = 4 + (rowid % 300) / 100.0, Plek = 1 + rowid % 40 WHERE Tnom = ?"_qs, {field});
         db->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
                  "SELECT e.Tnom, e.Uvlak, e.Nommer, p.n, printf('%.2f', 4 + p.n / 10.0), (p.n % 3) * 0.4, '' "
@@ -78,32 +85,41 @@ test::TempProgramFolder &resultsFolder()
     return *f;
 }
 
+// A capture session on the folder's meeting, kept until the process ends.
+CaptureSession *openSession(const test::TempProgramFolder &f)
+{
+    auto *made = new CaptureSession;
+    made->open(f.path());
+    return made;
+}
+
 CaptureSession &resultsSession()
 {
-    static CaptureSession *s = [] {
-        auto *made = new CaptureSession;
-        made->open(resultsFolder().path());
-        return made;
-    }();
+    static CaptureSession *s = openSession(resultsFolder());
     return *s;
 }
 
 CaptureSession &session()
 {
-    static CaptureSession *s = [] {
-        auto *made = new CaptureSession;
-        made->open(folder().path());
-        return made;
-    }();
+    static CaptureSession *s = openSession(folder());
     return *s;
 }
 
-int item40()
+// The item-list row of the item of that programme number.
+int itemRow(int number)
 {
     for (int i = 0; i < int(session().items.size()); ++i)
-        if (session().items[i].number == QString::number(kItem40))
+        if (session().items[i].number == QString::number(number))
             return i + 1;
     return 1;
+}
+
+// The meeting's file opened read-only through bare SQLite, kept until the process ends.
+sqlite3 *openBare(const test::TempProgramFolder &f)
+{
+    sqlite3 *d = nullptr;
+    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+    return d;
 }
 
 void BM_MainFormOpens(benchmark::State &state)
@@ -128,32 +144,46 @@ void BM_ItemOpens(benchmark::State &state)
     state.counters["entrants"] = s.flxBesk.dataRows() + s.flxInvoer.dataRows();
 }
 
+// Typing a result for every entrant of the item, as an official does, and placing them.
+void captureItem(CaptureSession &s, int row, const std::function<double(int entryRow)> &typed)
+{
+    s.LoadItemForCapture(row);
+    s.MoveAllAvailableToEntry();
+    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
+        s.flxInvoer.setText(r, ePrestasie, QString::number(typed(r), 'f', 2));
+        s.EvaluatePerformance(r);
+    }
+    s.PlaceEntries();
+}
+
+// Different in each pass, so that the places move and every save writes; false when the save was refused.
+bool captureAndSave(CaptureSession &s, int row, int pass)
+{
+    captureItem(s, row, [pass](int r) { return 11 + ((r * 37 + pass * 11) % 300) / 100.0; });
+    return s.SaveItemResults().ok();
+}
+
 void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
 {
     CaptureSession &s = session();
-    const int row = item40();
+    const int row = itemRow(kItem40);
     for (auto _ : state) {
-        s.LoadItemForCapture(row);
-        s.MoveAllAvailableToEntry();
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            s.flxInvoer.setText(r, ePrestasie, QString::number(11 + r / 20.0, 'f', 2));
-            s.EvaluatePerformance(r);
-        }
-        s.PlaceEntries();
+        captureItem(s, row, [](int r) { return 11 + r / 20.0; });
         if (!s.SaveItemResults().ok())
             state.SkipWithError("save failed");
     }
     state.counters["entrants"] = s.flxInvoer.dataRows();
 }
 
-// Every row of a query through bare SQLite, with its one parameter if it has one; returns the rows.
-int bareRows(sqlite3 *db, const char *sql, std::optional<int> parameter = std::nullopt)
+// Every row of a query through bare SQLite, with its parameters; returns the rows.
+int bareRows(sqlite3 *db, const char *sql, std::initializer_list<int> parameters = {})
 {
     int n = 0;
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (parameter)
-        sqlite3_bind_int(st, 1, *parameter);
+    int i = 0;
+    for (int p : parameters)
+        sqlite3_bind_int(st, ++i, p);
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(st, c));
@@ -166,36 +196,24 @@ int bareRows(sqlite3 *db, const char *sql, std::optional<int> parameter = std::n
 // The rows an item load reads, through bare SQLite: its entry rows, then the athletes.
 int bareRead(sqlite3 *db, int tnom)
 {
-    const int entries = bareRows(db, "SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", tnom);
+    const int entries = bareRows(db, "SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", {tnom});
     bareRows(db, "SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30");
     return entries;
 }
 
 sqlite3 *bareDb()
 {
-    static sqlite3 *db = [] {
-        sqlite3 *d = nullptr;
-        sqlite3_open_v2(folder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
-        return d;
-    }();
+    static sqlite3 *db = openBare(folder());
     return db;
 }
 
 void BM_Item40BareRead(benchmark::State &state)
 {
-    const int tnom = session().items[item40() - 1].Verw;
+    const int tnom = session().items[itemRow(kItem40) - 1].Verw;
     int n = 0;
     for (auto _ : state)
         n = bareRead(bareDb(), tnom);
     state.counters["rows"] = n;
-}
-
-int itemRow(int number)
-{
-    for (int i = 0; i < int(session().items.size()); ++i)
-        if (session().items[i].number == QString::number(number))
-            return i + 1;
-    return 1;
 }
 
 void BM_ResultSheetWithDetail(benchmark::State &state)
@@ -222,31 +240,24 @@ void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
 {
     const ItemListRow &item = session().items[itemRow(kField40) - 1];
     int n = 0;
-    for (auto _ : state) {
-        n = 0;
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", -1, &st, nullptr);
-        sqlite3_bind_int(st, 1, item.Verw);
-        sqlite3_bind_int(st, 2, item.UVlak);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++n;
-        }
-        sqlite3_finalize(st);
-    }
+    for (auto _ : state)
+        n = bareRows(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", {item.Verw, item.UVlak});
     state.counters["rows"] = n;
+}
+
+void placeEveryItem(CaptureSession &s)
+{
+    for (int row = 1; row <= int(s.items.size()); ++row) {
+        s.LoadItemForCapture(row);
+        s.PlaceEntries();
+    }
 }
 
 void BM_EveryItemPlaced(benchmark::State &state)
 {
     CaptureSession &s = session();
-    for (auto _ : state) {
-        for (int row = 1; row <= int(s.items.size()); ++row) {
-            s.LoadItemForCapture(row);
-            s.PlaceEntries();
-        }
-    }
+    for (auto _ : state)
+        placeEveryItem(s);
     state.counters["items"] = double(s.items.size());
 }
 
@@ -295,31 +306,14 @@ int largestItemRow(CaptureSession &s)
     sqlite3 *db = bareScaledDb(1);
     int best = 1, most = -1;
     for (int i = 0; i < int(s.items.size()); ++i) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &st, nullptr);
-        sqlite3_bind_int(st, 1, s.items[size_t(i)].Verw);
-        sqlite3_bind_int(st, 2, s.items[size_t(i)].UVlak);
-        sqlite3_step(st);
-        const int n = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
+        const ItemListRow &item = s.items[size_t(i)];
+        const int n = bareRows(db, "SELECT 1 FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", {item.Verw, item.UVlak});
         if (n > most) {
             most = n;
             best = i + 1;
         }
     }
     return best;
-}
-
-// Typing a result for every entrant, as an official does, different in each pass so that the places move.
-void captureItem(CaptureSession &s, int row, int pass)
-{
-    s.LoadItemForCapture(row);
-    s.MoveAllAvailableToEntry();
-    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-        s.flxInvoer.setText(r, ePrestasie, QString::number(11 + ((r * 37 + pass * 11) % 300) / 100.0, 'f', 2));
-        s.EvaluatePerformance(r);
-    }
-    s.PlaceEntries();
 }
 
 // What a short script does for one item on the same file: read its rows, place them by the typed
@@ -377,11 +371,7 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
     for (auto _ : state) {
         ++pass;
         ratio.run(
-            [&] {
-                captureItem(s, row, pass);
-                if (!s.SaveItemResults().ok())
-                    ++refused;
-            },
+            [&] { refused += captureAndSave(s, row, pass) ? 0 : 1; },
             [&] { bareCaptureItem(bareScaledDb(1), item, pass, true); });
     }
     state.counters["entrants"] = s.flxInvoer.dataRows();
@@ -405,11 +395,8 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
                 std::optional<db::Transaction> tx;
                 if (oneWrite)
                     tx.emplace(s.data.meeting());
-                for (int row = 1; row <= int(s.items.size()); ++row) {
-                    captureItem(s, row, pass);
-                    if (!s.SaveItemResults().ok())
-                        ++refused;
-                }
+                for (int row = 1; row <= int(s.items.size()); ++row)
+                    refused += captureAndSave(s, row, pass) ? 0 : 1;
                 if (tx)
                     tx->commit();
             },
@@ -432,12 +419,7 @@ void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
 {
     const auto perItemMs = [](int factor) {
         CaptureSession &s = scaledSession(factor);
-        const double t = test::FloorRatio::seconds([&] {
-            for (int row = 1; row <= int(s.items.size()); ++row) {
-                s.LoadItemForCapture(row);
-                s.PlaceEntries();
-            }
-        });
+        const double t = test::FloorRatio::seconds([&] { placeEveryItem(s); });
         return t * 1e3 / double(s.items.size());
     };
     double at1 = 0, at2 = 0, at4 = 0;
@@ -455,11 +437,7 @@ void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
 
 sqlite3 *bareResultsDb()
 {
-    static sqlite3 *db = [] {
-        sqlite3 *d = nullptr;
-        sqlite3_open_v2(resultsFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
-        return d;
-    }();
+    static sqlite3 *db = openBare(resultsFolder());
     return db;
 }
 

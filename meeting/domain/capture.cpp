@@ -299,8 +299,16 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
 
 QString CaptureSession::athleteText(const QString &first, const QString &surname, const QString &lane) const
 {
-    const QString names = NameOrderSwitch == 0 ? first + u", "_qs + surname : surname + u", "_qs + first;
-    return names + u" ("_qs + lane + u')';
+    const QString &a = NameOrderSwitch == 0 ? first : surname, &b = NameOrderSwitch == 0 ? surname : first;
+    QString text;
+    text.reserve(a.size() + b.size() + lane.size() + 5);
+    text += a;
+    text += u", ";
+    text += b;
+    text += u" (";
+    text += lane;
+    text += u')';
+    return text;
 }
 
 void CaptureSession::refreshFromItem()
@@ -441,6 +449,19 @@ void CaptureSession::LoadItemForCapture(int row)
             return nullptr;
         };
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
+        // Texts the rows share are made once: the grids hold implicitly shared copies.
+        const QString itemRef = num(CurrentItemRef), level = num(CurrentItemLevel);
+        std::vector<QString> heatTexts;
+        const auto heatText = [&](int heat) {
+            if (heat < 0 || heat > 99)
+                return num(heat);
+            if (size_t(heat) >= heatTexts.size())
+                heatTexts.resize(size_t(heat) + 1);
+            QString &t = heatTexts[size_t(heat)];
+            if (t.isNull())
+                t = num(heat);
+            return t;
+        };
         for (Row &row : rows) {
             const long long nommer = row.nommer;
             const std::vector<QVariant> &v = row.values;
@@ -458,19 +479,20 @@ void CaptureSession::LoadItemForCapture(int row)
             const double pres = numberOf(v[fPres]);
             const double plek = numberOf(v[fPlek]);
             const QString pb = v[fPB1].toString();
+            const QString number = num(double(nommer)), heatShown = heatText(heat);
             if (pres > 0 || plek > 0) {
                 withoutResult = withoutResult || !isValidPerformance(pres);
                 const QString rk = v[fRk].toString();
                 if (!rk.isEmpty())
                     recordMark = true;
                 const QString perf = storedPerformanceText(pres, plain);
-                flxUitslag.addRow({numVar(v[fPlek]), text, team.Afkort, perf, rk, num(heat), a->Naam, a->Van, numVar(v[fTpnt])});
-                flxInvoer.addRow({text, team.Afkort, perf, placeText(plek), numVar(v[fTpnt]), numVar(v[fPnt]), numVar(v[fWind]),
-                                  rk, num(CurrentItemRef), a->Naam, a->Van, num(heat), a->Bnom, num(pres), lane,
-                                  num(double(nommer)), numVar(v[fTvw]), num(CurrentItemLevel), pb});
+                const QString tpnt = numVar(v[fTpnt]);
+                flxUitslag.addRow({numVar(v[fPlek]), text, team.Afkort, perf, rk, heatShown, a->Naam, a->Van, tpnt});
+                flxInvoer.addRow({text, team.Afkort, perf, placeText(plek), tpnt, numVar(v[fPnt]), numVar(v[fWind]), rk,
+                                  itemRef, a->Naam, a->Van, heatShown, a->Bnom, num(pres), lane, number, numVar(v[fTvw]),
+                                  level, pb});
             } else {
-                flxBesk.addRow({text, team.Afkort, a->Bnom, num(double(nommer)), a->Naam, a->Van, num(heat), lane,
-                                num(double(nommer)), num(CurrentItemLevel), pb});
+                flxBesk.addRow({text, team.Afkort, a->Bnom, number, a->Naam, a->Van, heatShown, lane, number, level, pb});
             }
             m_loadedEntries.insert(nommer, {std::move(row.values)});
         }
@@ -585,8 +607,9 @@ bool CaptureSession::EvaluatePerformance(int row)
     flxInvoer.setText(row, ePrestasie, written);
     flxInvoer.setText(row, eVolWrde, num(number));
     const int points = pointsOf(number);
-    flxInvoer.setText(row, eTvw, QString::number(points));
-    flxInvoer.setText(row, eIaaf, QString::number(points));
+    const QString pointsText = QString::number(points);
+    flxInvoer.setText(row, eTvw, pointsText);
+    flxInvoer.setText(row, eIaaf, pointsText);
     CheckRecords(row, 1, number);
     return true;
 }

@@ -50,6 +50,9 @@ QString MeetData::OpenMeetData(const QString &programFolder)
         // An item saved inside a larger write keeps the pages it changes for undoing just that item:
         // in memory, not written out to a temporary file. The file's own journal is not touched.
         meeting->exec(u"PRAGMA temp_store = MEMORY"_qs);
+        // Loading an item reads its rows from all over the file; kept pages make that cost the same in
+        // a meeting several times as large (up to 16 MiB, taken only as pages are read).
+        meeting->exec(u"PRAGMA cache_size = -16384"_qs);
         m_meeting = std::move(meeting);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);

@@ -1,50 +1,78 @@
 #include "datatest.h"
 
 #include "db/recordset.h"
+#include "db/rowreader.h"
 
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace dovrin::utilities {
 
 namespace {
 
-using Opt = std::optional<double>;
+/// A stored number or none, as std::optional<double> in the size of a double: a pass holds every entry
+/// row's numbers at once. None is a NaN that no stored or parsed number carries (the engine stores no
+/// NaN, and text gives the plain one).
+class Opt {
+public:
+    Opt() = default;
+    Opt(double v) : m_bits(std::bit_cast<std::uint64_t>(v)) {}
+    explicit operator bool() const { return m_bits != kNone; }
+    double operator*() const { return std::bit_cast<double>(m_bits); }
+    double value_or(double other) const { return *this ? **this : other; }
+
+private:
+    static constexpr std::uint64_t kNone = 0x7ff8'0000'0000'0d0eULL;
+    std::uint64_t m_bits = kNone;
+};
 
 /// A stored number; Null, blank or text that is no number gives none, so it never matches.
-Opt num(const db::Recordset &rs, const QString &field)
+Opt num(const QVariant &v)
 {
-    const QVariant v = rs.value(field);
     if (!v.isValid())
-        return std::nullopt;
+        return {};
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     if (v.typeId() == QMetaType::QString && !ok)
-        return std::nullopt;
+        return {};
     return ok ? d : v.toDouble();
 }
 
-std::optional<QString> optText(const db::Recordset &rs, const QString &field)
+Opt num(const db::Recordset &rs, const QString &field) { return num(rs.value(field)); }
+
+/// The same of a cell read directly: a number stored as one is taken as it is.
+Opt num(const db::RowReader &r, int field)
 {
-    const QVariant v = rs.value(field);
-    return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
+    switch (r.kind(field)) {
+    case db::RowReader::Kind::Null:
+        return {};
+    case db::RowReader::Kind::Integer:
+        return double(r.integer(field));
+    case db::RowReader::Kind::Real:
+        return r.real(field);
+    default:
+        return num(r.value(field));
+    }
+}
+
+std::optional<QString> optText(const db::RowReader &r, int field)
+{
+    return r.kind(field) == db::RowReader::Kind::Null ? std::nullopt : std::optional<QString>(r.text(field));
 }
 
 bool same(const Opt &a, const Opt &b) { return a && b && *a == *b; }
 
 constexpr int kMaxCount = 32767;
-
-struct Counter {
-    int value = 0;
-    void add() { value = std::min(value + 1, kMaxCount); }
-};
 
 QString numberText(const Opt &v) { return v ? QString::number(*v) : QString(); }
 
@@ -81,40 +109,73 @@ struct Item {
     QString NommerText, Sub, Tyd;
 };
 
+// Each check reads only the fields it walks, straight from the file.
+
+/// Rows of a large table, read ahead so that its rows are stored once, not moved as they come.
+size_t rowsOf(db::Database &db, const QString &table)
+{
+    return size_t(db.scalar(u"SELECT count(*) FROM "_qs + db::quoteName(table)).toLongLong());
+}
+
 std::vector<Team> readTeams(db::Database &db)
 {
     std::vector<Team> out;
-    db::Recordset rs(db, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({rs.rowId(), num(rs, u"Nommer"_qs), rs.text(u"Naam"_qs), rs.text(u"Afkort"_qs)});
+    db::RowReader r(db, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs});
+    while (r.next())
+        out.push_back({r.rowId(), num(r, 0), r.text(1), r.text(2)});
     return out;
 }
 
-Athlete readAthlete(const db::Recordset &rs)
-{
-    return {rs.rowId(),          num(rs, u"Spanno"_qs), num(rs, u"Nommer"_qs), num(rs, u"Oud"_qs),
-            optText(rs, u"SM"_qs), rs.text(u"Naam"_qs),  rs.text(u"Van"_qs),    rs.text(u"Oud"_qs)};
-}
-
-/// Athletes in the order every athlete check walks them.
+/// Athletes in stored order: what they are walked in matters to the listings only (walkingOrder).
 std::vector<Athlete> readAthletes(db::Database &db)
 {
     std::vector<Athlete> out;
-    db::Recordset rs(db, db::Query(u"AtlD30"_qs)
-                             .orderedBy(u"Span"_qs)
-                             .orderedBy(u"SM"_qs)
-                             .orderedBy(u"Van"_qs)
-                             .orderedBy(u"Naam"_qs)
-                             .orderedBy(u"Oud"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back(readAthlete(rs));
+    db::RowReader r(db, db::Query(u"AtlD30"_qs), {u"Spanno"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
+    out.reserve(rowsOf(db, u"AtlD30"_qs));
+    while (r.next())
+        out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), optText(r, 3), r.text(4), r.text(5), r.text(2)});
     return out;
 }
 
-Entry readEntry(const db::Recordset &rs)
+template <typename Row>
+std::vector<const Row *> pointersTo(const std::vector<Row> &rows)
 {
-    return {rs.rowId(), num(rs, u"Nommer"_qs), num(rs, u"Tnom"_qs), num(rs, u"Uvlak"_qs), num(rs, u"Plek"_qs),
-            num(rs, u"Pres"_qs)};
+    std::vector<const Row *> out;
+    out.reserve(rows.size());
+    for (const Row &r : rows)
+        out.push_back(&r);
+    return out;
+}
+
+/// The athletes (in stored order) in the order every athlete check lists them: by linked record,
+/// gender, surname, name and age, sorted by the engine as the other programs sort them.
+std::vector<const Athlete *> walkingOrder(db::Database &db, const std::vector<Athlete> &athletes)
+{
+    db::RowReader r(db,
+                    db::Query(u"AtlD30"_qs)
+                        .orderedBy(u"Span"_qs)
+                        .orderedBy(u"SM"_qs)
+                        .orderedBy(u"Van"_qs)
+                        .orderedBy(u"Naam"_qs)
+                        .orderedBy(u"Oud"_qs),
+                    {});
+    std::vector<const Athlete *> out;
+    out.reserve(athletes.size());
+    std::vector<bool> placed(athletes.size());
+    while (r.next()) {
+        const auto it = std::lower_bound(athletes.begin(), athletes.end(), r.rowId(),
+                                         [](const Athlete &a, long long rowid) { return a.rowid < rowid; });
+        const size_t at = size_t(it - athletes.begin());
+        if (it != athletes.end() && it->rowid == r.rowId() && !placed[at]) {
+            placed[at] = true;
+            out.push_back(&*it);
+        }
+    }
+    // An athlete another program removed since the pass read them is still listed, last.
+    for (size_t i = 0; i < athletes.size(); ++i)
+        if (!placed[i])
+            out.push_back(&athletes[i]);
+    return out;
 }
 
 /// Null first, as the engine orders them.
@@ -125,21 +186,28 @@ bool before(const Opt &a, const Opt &b)
     return *a < *b;
 }
 
-/// Entry rows by athlete, event and level; rows with one key in stored order. Sorted here, since
-/// the file holds no index on these fields.
-std::vector<Entry> readEntriesByKey(db::Database &db)
+/// Entry rows in stored order.
+std::vector<Entry> readEntries(db::Database &db)
 {
     std::vector<Entry> out;
-    db::Recordset rs(db, db::Query(u"AtlD37"_qs));
-    out.reserve(size_t(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back(readEntry(rs));
-    std::stable_sort(out.begin(), out.end(), [](const Entry &a, const Entry &b) {
-        if (!same(a.Nommer, b.Nommer) && (a.Nommer || b.Nommer))
-            return before(a.Nommer, b.Nommer);
-        if (!same(a.Tnom, b.Tnom) && (a.Tnom || b.Tnom))
-            return before(a.Tnom, b.Tnom);
-        return before(a.Uvlak, b.Uvlak);
+    db::RowReader r(db, db::Query(u"AtlD37"_qs), {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Plek"_qs, u"Pres"_qs});
+    out.reserve(rowsOf(db, u"AtlD37"_qs));
+    while (r.next())
+        out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
+    return out;
+}
+
+/// Entry rows by athlete, event and level; rows with one key in stored order. Sorted here, since
+/// the file holds no index on these fields.
+std::vector<const Entry *> byKey(const std::vector<Entry> &stored)
+{
+    std::vector<const Entry *> out = pointersTo(stored);
+    std::stable_sort(out.begin(), out.end(), [](const Entry *a, const Entry *b) {
+        if (!same(a->Nommer, b->Nommer) && (a->Nommer || b->Nommer))
+            return before(a->Nommer, b->Nommer);
+        if (!same(a->Tnom, b->Tnom) && (a->Tnom || b->Tnom))
+            return before(a->Tnom, b->Tnom);
+        return before(a->Uvlak, b->Uvlak);
     });
     return out;
 }
@@ -147,10 +215,9 @@ std::vector<Entry> readEntriesByKey(db::Database &db)
 std::vector<Item> readItems(db::Database &db)
 {
     std::vector<Item> out;
-    db::Recordset rs(db, db::Query(u"AtlD40"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({rs.rowId(), num(rs, u"TabVerw"_qs), num(rs, u"UFvlak"_qs), num(rs, u"Nommer"_qs),
-                       rs.text(u"Nommer"_qs), rs.text(u"Sub"_qs), rs.text(u"Tyd"_qs)});
+    db::RowReader r(db, db::Query(u"AtlD40"_qs), {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs});
+    while (r.next())
+        out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), r.text(2), r.text(3), r.text(4)});
     return out;
 }
 
@@ -162,27 +229,57 @@ std::pair<long long, long long> parts(double entryNumber)
     return {team, n - 1000 * team};
 }
 
-using AthleteKey = std::pair<double, double>;
+/// Rows found by a key, sorted once; the rows of one key keep the order they were given in. Rows
+/// without a key are left out.
+template <typename Row, typename Key>
+class Lookup {
+public:
+    template <typename KeyOf>
+    Lookup(std::vector<const Row *> rows, KeyOf keyOf)
+    {
+        std::erase_if(rows, [&](const Row *r) { return !keyOf(*r); });
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row *a, const Row *b) { return *keyOf(*a) < *keyOf(*b); });
+        m_keys.reserve(rows.size());
+        for (const Row *r : rows)
+            m_keys.push_back(*keyOf(*r));
+        m_rows = std::move(rows);
+    }
 
-/// Athletes by team and running number, each list in walking order.
-std::map<AthleteKey, std::vector<const Athlete *>> athletesByNumber(const std::vector<Athlete> &athletes)
+    std::span<const Row *const> of(const Key &key) const
+    {
+        const auto [from, to] = std::equal_range(m_keys.begin(), m_keys.end(), key);
+        return {m_rows.data() + (from - m_keys.begin()), size_t(to - from)};
+    }
+
+private:
+    std::vector<Key> m_keys;
+    std::vector<const Row *> m_rows;
+};
+
+/// Athletes by team and running number.
+using AthleteIndex = Lookup<Athlete, std::pair<double, double>>;
+
+AthleteIndex athletesByNumber(std::vector<const Athlete *> athletes)
 {
-    std::map<AthleteKey, std::vector<const Athlete *>> out;
-    for (const Athlete &a : athletes)
-        if (a.Spanno && a.Nommer)
-            out[{*a.Spanno, *a.Nommer}].push_back(&a);
-    return out;
+    return {std::move(athletes), [](const Athlete &a) {
+                return a.Spanno && a.Nommer ? std::optional(std::pair(*a.Spanno, *a.Nommer)) : std::nullopt;
+            }};
 }
 
-const std::vector<const Athlete *> &athletesOf(const std::map<AthleteKey, std::vector<const Athlete *>> &index,
-                                               const Opt &entryNumber)
+std::span<const Athlete *const> athletesOf(const AthleteIndex &index, const Opt &entryNumber)
 {
-    static const std::vector<const Athlete *> none;
     if (!entryNumber)
-        return none;
+        return {};
     const auto [team, running] = parts(*entryNumber);
-    const auto it = index.find({double(team), double(running)});
-    return it == index.end() ? none : it->second;
+    return index.of({double(team), double(running)});
+}
+
+/// Every athlete's entry rows in stored order, by entry number.
+using EntriesByAthlete = Lookup<Entry, long long>;
+
+EntriesByAthlete entriesByAthlete(const std::vector<Entry> &stored)
+{
+    return {pointersTo(stored), [](const Entry &e) { return e.Nommer ? std::optional((long long)*e.Nommer) : std::nullopt; }};
 }
 
 /// Deletes the rows of a table whose rowid is in the set, walking it in stored order.
@@ -242,25 +339,26 @@ const DataTest::RowTexts kRows[17] = {
 
 /// Rows whose key is empty or names no row of the other table.
 template <typename Row, typename Other>
-std::vector<const Row *> unmatched(const std::vector<Row> &rows, Opt Row::*key, const std::vector<Other> &others, Opt Other::*otherKey)
+std::vector<const Row *> unmatched(const std::vector<const Row *> &rows, Opt Row::*key, const std::vector<const Other *> &others,
+                                   Opt Other::*otherKey)
 {
     std::set<double> keys;
-    for (const Other &o : others)
-        if (o.*otherKey)
-            keys.insert(*(o.*otherKey));
+    for (const Other *o : others)
+        if (o->*otherKey)
+            keys.insert(*(o->*otherKey));
     std::vector<const Row *> out;
-    for (const Row &r : rows)
-        if (!(r.*key) || !keys.count(*(r.*key)))
-            out.push_back(&r);
+    for (const Row *r : rows)
+        if (!(r->*key) || !keys.count(*(r->*key)))
+            out.push_back(r);
     return out;
 }
 
-std::vector<const Team *> teamsWithoutAthletes(const std::vector<Team> &teams, const std::vector<Athlete> &athletes)
+std::vector<const Team *> teamsWithoutAthletes(const std::vector<const Team *> &teams, const std::vector<const Athlete *> &athletes)
 {
     return unmatched(teams, &Team::Nommer, athletes, &Athlete::Spanno);
 }
 
-std::vector<const Athlete *> athletesWithoutTeam(const std::vector<Athlete> &athletes, const std::vector<Team> &teams)
+std::vector<const Athlete *> athletesWithoutTeam(const std::vector<const Athlete *> &athletes, const std::vector<const Team *> &teams)
 {
     return unmatched(athletes, &Athlete::Spanno, teams, &Team::Nommer);
 }
@@ -270,59 +368,48 @@ bool hasResult(const Entry &e) { return (e.Pres && *e.Pres > 0) || (e.Plek && *e
 
 /// Entry rows repeating the key of a row kept before them. Of one key the row with a result stays,
 /// else the first stored.
-std::vector<const Entry *> repeatedEntries(const std::vector<Entry> &byKey)
+std::vector<const Entry *> repeatedEntries(const std::vector<const Entry *> &byKey)
 {
     std::vector<const Entry *> out;
     for (size_t i = 0; i < byKey.size();) {
         size_t j = i + 1;
-        while (j < byKey.size() && sameKey(byKey[i], byKey[j]))
+        while (j < byKey.size() && sameKey(*byKey[i], *byKey[j]))
             ++j;
         if (j - i > 1) {
             size_t keep = i;
             for (size_t k = i; k < j; ++k)
-                if (hasResult(byKey[k])) {
+                if (hasResult(*byKey[k])) {
                     keep = k;
                     break;
                 }
             for (size_t k = i; k < j; ++k)
                 if (k != keep)
-                    out.push_back(&byKey[k]);
+                    out.push_back(byKey[k]);
         }
         i = j;
     }
     return out;
 }
 
-/// Entry rows of an athlete whose event fails a test against the athlete (other age, other gender).
-struct AthleteEntry {
-    const Athlete *athlete;
-    Entry entry;
-    const EventDefinition *def;
-};
-
-template <typename Faulty>
-std::vector<AthleteEntry> athleteEntries(const std::vector<Athlete> &athletes,
-                                         const QHash<long long, std::vector<Entry>> &entries, const EventTables &events,
-                                         Faulty faulty, const Progress &progress)
+/// Visits the entry rows of each athlete whose event fails a test against the athlete (other age,
+/// other gender), with the event's definition.
+template <typename Faulty, typename Visit>
+void forEachFaultyEntry(const std::vector<const Athlete *> &athletes, const EntriesByAthlete &entries, const EventTables &events,
+                        Faulty faulty, const Progress &progress, Visit visit)
 {
-    std::vector<AthleteEntry> out;
     int done = 0;
-    for (const Athlete &a : athletes) {
+    for (const Athlete *a : athletes) {
         if (progress)
             progress(done++, int(athletes.size()));
-        const auto number = a.entryNumber();
+        const auto number = a->entryNumber();
         if (!number)
             continue;
-        const auto it = entries.constFind(*number);
-        if (it == entries.constEnd())
-            continue;
-        for (const Entry &e : *it) {
-            const EventDefinition *d = e.Tnom ? events.definition((long long)*e.Tnom) : nullptr;
-            if (d && faulty(a, *d))
-                out.push_back({&a, e, d});
+        for (const Entry *e : entries.of(*number)) {
+            const EventDefinition *d = e->Tnom ? events.definition((long long)*e->Tnom) : nullptr;
+            if (d && faulty(*a, *d))
+                visit(*a, *e, *d);
         }
     }
-    return out;
 }
 
 bool otherAge(const Athlete &a, const EventDefinition &d) { return a.Oud && *a.Oud != double(d.Oud); }
@@ -334,11 +421,11 @@ struct FlaggedPair {
     const Entry *current; ///< the level before it, without a place
 };
 
-std::vector<FlaggedPair> nextLevelWithoutResult(const std::vector<Entry> &byKey)
+std::vector<FlaggedPair> nextLevelWithoutResult(const std::vector<const Entry *> &byKey)
 {
     std::vector<FlaggedPair> out;
     for (size_t i = 1; i < byKey.size(); ++i) {
-        const Entry &prev = byKey[i - 1], &row = byKey[i];
+        const Entry &prev = *byKey[i - 1], &row = *byKey[i];
         if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && row.Plek && *row.Plek == 0)
             out.push_back({&prev, &row});
     }
@@ -361,12 +448,13 @@ std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nu
 {
     const QString field = table.compare(u"AtlD40"_qs, Qt::CaseInsensitive) == 0 ? u"TabVerw"_qs : u"Tnom"_qs;
     std::set<double> out;
-    db::Recordset rs(db, db::Query(table));
-    if (rows)
-        *rows = rs.recordCount();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (const Opt t = num(rs, field))
+    int read = 0;
+    db::RowReader r(db, db::Query(table), {field});
+    for (; r.next(); ++read)
+        if (const Opt t = num(r, 0))
             out.insert(*t);
+    if (rows)
+        *rows = read;
     return out;
 }
 
@@ -401,18 +489,18 @@ struct RecordSet {
 std::vector<RecordSet> readRecordSets(db::Database &db)
 {
     std::vector<RecordSet> out;
-    db::Recordset rs(db, db::Query(u"AtlD61"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({rs.rowId(), num(rs, u"Verw"_qs), num(rs, u"Aktief"_qs), rs.text(u"Naam"_qs), rs.text(u"Simb"_qs)});
+    db::RowReader r(db, db::Query(u"AtlD61"_qs), {u"Verw"_qs, u"Aktief"_qs, u"Naam"_qs, u"Simb"_qs});
+    while (r.next())
+        out.push_back({r.rowId(), num(r, 0), num(r, 1), r.text(2), r.text(3)});
     return out;
 }
 
 std::map<double, int> recordsPerSet(db::Database &db)
 {
     std::map<double, int> out;
-    db::Recordset rs(db, db::Query(u"AtlD60"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (const Opt v = num(rs, u"Verw"_qs))
+    db::RowReader r(db, db::Query(u"AtlD60"_qs), {u"Verw"_qs});
+    while (r.next())
+        if (const Opt v = num(r, 0))
             ++out[*v];
     return out;
 }
@@ -446,22 +534,26 @@ ControlData controlData(db::Database &db)
 }
 
 /// Athletes by team, number, surname and name (stored order within), as the number check walks them.
-std::vector<Athlete> athletesByTeamNumber(std::vector<Athlete> athletes)
+std::vector<const Athlete *> athletesByTeamNumber(const std::vector<Athlete> &athletes)
 {
-    std::sort(athletes.begin(), athletes.end(), [](const Athlete &a, const Athlete &b) { return a.rowid < b.rowid; });
-    std::stable_sort(athletes.begin(), athletes.end(), [](const Athlete &a, const Athlete &b) {
-        if (!same(a.Spanno, b.Spanno) && (a.Spanno || b.Spanno))
-            return before(a.Spanno, b.Spanno);
-        if (!same(a.Nommer, b.Nommer) && (a.Nommer || b.Nommer))
-            return before(a.Nommer, b.Nommer);
-        if (const int c = a.Van.compare(b.Van, Qt::CaseInsensitive))
+    std::vector<const Athlete *> out;
+    out.reserve(athletes.size());
+    for (const Athlete &a : athletes)
+        out.push_back(&a);
+    std::sort(out.begin(), out.end(), [](const Athlete *a, const Athlete *b) { return a->rowid < b->rowid; });
+    std::stable_sort(out.begin(), out.end(), [](const Athlete *a, const Athlete *b) {
+        if (!same(a->Spanno, b->Spanno) && (a->Spanno || b->Spanno))
+            return before(a->Spanno, b->Spanno);
+        if (!same(a->Nommer, b->Nommer) && (a->Nommer || b->Nommer))
+            return before(a->Nommer, b->Nommer);
+        if (const int c = a->Van.compare(b->Van, Qt::CaseInsensitive))
             return c < 0;
-        return a.Naam.compare(b.Naam, Qt::CaseInsensitive) < 0;
+        return a->Naam.compare(b->Naam, Qt::CaseInsensitive) < 0;
     });
-    return athletes;
+    return out;
 }
 
-bool sameNumber(const Athlete &a, const Athlete &b) { return same(a.Spanno, b.Spanno) && same(a.Nommer, b.Nommer); }
+bool sameNumber(const Athlete *a, const Athlete *b) { return same(a->Spanno, b->Spanno) && same(a->Nommer, b->Nommer); }
 
 QString athleteText(const Athlete &a)
 {
@@ -534,34 +626,51 @@ Listing listing(Language l, int check)
 struct DataTestCache {
     explicit DataTestCache(db::Database &d) : db(d) {}
     db::Database &db;
-    std::optional<std::vector<Team>> teams_;
-    std::optional<std::vector<Athlete>> athletes_, athletesByNumber_;
+    std::optional<std::vector<Team>> teamRows_;
+    std::optional<std::vector<const Team *>> teams_;
+    std::optional<std::vector<Athlete>> athleteRows_;
+    std::optional<std::vector<const Athlete *>> athletes_, walking_, byTeamNumber_;
+    std::optional<AthleteIndex> byNumber_;
     std::optional<std::vector<Entry>> entries_;
-    std::optional<QHash<long long, std::vector<Entry>>> byAthlete_;
+    std::optional<std::vector<const Entry *>> byKey_;
+    std::optional<EntriesByAthlete> byAthlete_;
     std::optional<std::vector<Item>> items_;
+    std::optional<std::vector<RecordSet>> recordSets_;
 
-    const std::vector<Team> &teams() { return teams_ ? *teams_ : *(teams_ = readTeams(db)); }
-    const std::vector<Athlete> &athletes() { return athletes_ ? *athletes_ : *(athletes_ = readAthletes(db)); }
-    const std::vector<Athlete> &athletesByTeamNumber()
+    const std::vector<const Team *> &teams()
     {
-        return athletesByNumber_ ? *athletesByNumber_ : *(athletesByNumber_ = utilities::athletesByTeamNumber(athletes()));
+        if (!teams_)
+            teams_ = pointersTo(*(teamRows_ = readTeams(db)));
+        return *teams_;
     }
-    const std::vector<Entry> &entriesByKey() { return entries_ ? *entries_ : *(entries_ = readEntriesByKey(db)); }
-    /// Every athlete's entry rows in stored order, by entry number.
-    const QHash<long long, std::vector<Entry>> &entriesByAthlete()
+    /// In stored order, for the tests and repairs.
+    const std::vector<const Athlete *> &athletes()
     {
-        if (!byAthlete_) {
-            std::vector<Entry> stored = entriesByKey();
-            std::sort(stored.begin(), stored.end(), [](const Entry &a, const Entry &b) { return a.rowid < b.rowid; });
-            QHash<long long, std::vector<Entry>> out;
-            for (const Entry &e : stored)
-                if (e.Nommer)
-                    out[(long long)*e.Nommer].push_back(e);
-            byAthlete_ = std::move(out);
-        }
-        return *byAthlete_;
+        if (!athletes_)
+            athletes_ = pointersTo(*(athleteRows_ = readAthletes(db)));
+        return *athletes_;
+    }
+    /// In the order the listings show them.
+    const std::vector<const Athlete *> &walkingOrder()
+    {
+        athletes();
+        return walking_ ? *walking_ : *(walking_ = utilities::walkingOrder(db, *athleteRows_));
+    }
+    /// Of one number in walking order, for the listings.
+    const AthleteIndex &athleteIndex() { return byNumber_ ? *byNumber_ : *(byNumber_ = athletesByNumber(walkingOrder())); }
+    const std::vector<const Athlete *> &athletesByTeamNumber()
+    {
+        athletes();
+        return byTeamNumber_ ? *byTeamNumber_ : *(byTeamNumber_ = utilities::athletesByTeamNumber(*athleteRows_));
+    }
+    const std::vector<Entry> &entries() { return entries_ ? *entries_ : *(entries_ = readEntries(db)); }
+    const std::vector<const Entry *> &entriesByKey() { return byKey_ ? *byKey_ : *(byKey_ = byKey(entries())); }
+    const EntriesByAthlete &entriesByAthlete()
+    {
+        return byAthlete_ ? *byAthlete_ : *(byAthlete_ = utilities::entriesByAthlete(entries()));
     }
     const std::vector<Item> &items() { return items_ ? *items_ : *(items_ = readItems(db)); }
+    const std::vector<RecordSet> &recordSets() { return recordSets_ ? *recordSets_ : *(recordSets_ = readRecordSets(db)); }
     /// The event numbers of the programme or of the entries, with the table's row count.
     std::set<double> programmeEvents(int *rows)
     {
@@ -577,8 +686,8 @@ struct DataTestCache {
     {
         int relayRows = 0;
         std::set<double> out = eventsOf(db, u"AtlD28"_qs, &relayRows);
-        *rows = int(entriesByKey().size()) + relayRows;
-        for (const Entry &e : entriesByKey())
+        *rows = int(entries().size()) + relayRows;
+        for (const Entry &e : entries())
             if (e.Tnom)
                 out.insert(*e.Tnom);
         return out;
@@ -595,19 +704,12 @@ DataTestCache &DataTest::cache() const
 
 QString CheckResult::text(Language l) const
 {
-    switch (kind) {
-    case Kind::NotApplicable:
-        return tr(l, u"NVT", u"NA");
-    case Kind::Ok:
-        return tr(l, u"Reg", u"OK");
-    case Kind::Old:
-        return tr(l, u"Oud", u"Old");
-    case Kind::Failed:
-        return tr(l, u"Fout", u"Failed");
-    case Kind::Count:
-        break;
-    }
-    return QString::number(count);
+    // By Kind, after Count, which shows the number itself.
+    static constexpr const char16_t *kWords[][2] = {{u"NVT", u"NA"}, {u"Reg", u"OK"}, {u"Oud", u"Old"}, {u"Fout", u"Failed"}};
+    if (kind == Kind::Count)
+        return QString::number(count);
+    const auto &words = kWords[int(kind) - int(Kind::NotApplicable)];
+    return tr(l, words[0], words[1]);
 }
 
 const DataTest::RowTexts &DataTest::rowTexts(int row) { return kRows[std::clamp(row, 1, 17) - 1]; }
@@ -620,75 +722,74 @@ bool DataTest::walksNothing(int check) const
     case Walks::Athletes:
         return cache().athletes().empty();
     case Walks::Entries:
-        return cache().entriesByKey().empty();
+        return cache().entries().empty();
     case Walks::Items:
         return cache().items().empty();
     case Walks::RecordSets:
-        return readRecordSets(m_db).empty();
+        return cache().recordSets().empty();
     case Walks::Nothing:
         break;
     }
     return false;
 }
 
-std::vector<long long> DataTest::faultyRows(int check, const Progress &progress) const
+void DataTest::faultyRows(int check, const Progress &progress, const std::function<void(long long rowid)> &take) const
 {
     DataTestCache &c = cache();
-    std::vector<long long> out;
-    const auto take = [&out](const auto &rows) {
+    const auto takeAll = [&take](const auto &rows) {
         for (const auto *r : rows)
-            out.push_back(r->rowid);
+            take(r->rowid);
     };
     switch (check) {
     case 1:
-        take(teamsWithoutAthletes(c.teams(), c.athletes()));
+        takeAll(teamsWithoutAthletes(c.teams(), c.athletes()));
         break;
     case 2:
-        take(athletesWithoutTeam(c.athletes(), c.teams()));
+        takeAll(athletesWithoutTeam(c.athletes(), c.teams()));
         break;
     case 3:
-        take(repeatedEntries(c.entriesByKey()));
+        takeAll(repeatedEntries(c.entriesByKey()));
         break;
     case 4:
     case 5:
-        for (const AthleteEntry &f : athleteEntries(c.athletes(), c.entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress))
-            out.push_back(f.entry.rowid);
+        forEachFaultyEntry(c.athletes(), c.entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress,
+                           [&take](const Athlete &, const Entry &e, const EventDefinition &) { take(e.rowid); });
         break;
     case 6: {
         int items = 0;
         const auto onProgramme = c.programmeEvents(&items);
         if (items > 0)
-            for (const Entry &e : c.entriesByKey())
-                if (!e.Tnom || !onProgramme.count(*e.Tnom))
-                    out.push_back(e.rowid);
+            for (const Entry *e : c.entriesByKey())
+                if (!e->Tnom || !onProgramme.count(*e->Tnom))
+                    take(e->rowid);
         break;
     }
     case 7: {
-        const auto index = athletesByNumber(c.athletes());
-        for (const Entry &e : c.entriesByKey())
-            if (athletesOf(index, e.Nommer).empty())
-                out.push_back(e.rowid);
+        // Only whether a number has an athlete counts here, so stored order serves.
+        const AthleteIndex index = athletesByNumber(c.athletes());
+        for (const Entry *e : c.entriesByKey())
+            if (athletesOf(index, e->Nommer).empty())
+                take(e->rowid);
         break;
     }
     case 8:
         for (const FlaggedPair &p : nextLevelWithoutResult(c.entriesByKey()))
-            out.push_back(p.next->rowid);
+            take(p.next->rowid);
         break;
     case 9: {
         int entries = 0;
         const auto entered = c.enteredEvents(&entries);
-        take(itemsWithoutEntries(c.items(), entered, entries > 0));
+        takeAll(itemsWithoutEntries(c.items(), entered, entries > 0));
         break;
     }
     case 10:
         for (const Item &i : c.items())
             if (isSpecial(i))
-                out.push_back(i.rowid);
+                take(i.rowid);
         break;
     default:
         break;
     }
-    return out;
 }
 
 CheckResult DataTest::test(int check, const Progress &progress) const
@@ -704,7 +805,7 @@ CheckResult DataTest::test(int check, const Progress &progress) const
             return {K::NotApplicable, 0};
         switch (check) {
         case 11: {
-            const auto sets = readRecordSets(m_db);
+            const auto &sets = cache().recordSets();
             const auto records = recordsPerSet(m_db);
             const auto n = std::count_if(sets.begin(), sets.end(), [&](const RecordSet &s) { return emptyActiveSet(s, records); });
             return n == 0 ? CheckResult{K::Ok, 0} : counted(size_t(n));
@@ -728,8 +829,11 @@ CheckResult DataTest::test(int check, const Progress &progress) const
             if (cache().athletes().empty())
                 return counted(0);
             [[fallthrough]];
-        default:
-            return counted(faultyRows(check, progress).size());
+        default: {
+            size_t n = 0;
+            faultyRows(check, progress, [&n](long long) { ++n; });
+            return counted(n);
+        }
         }
     } catch (const db::Error &) {
         return {K::Failed, 0};
@@ -749,58 +853,49 @@ Listing DataTest::list(int check, Language l) const
         return {};
     Listing out = listing(l, check);
     switch (check) {
-    case 1: {
-        const auto &teams = cache().teams();
-        for (const Team *t : teamsWithoutAthletes(teams, cache().athletes()))
+    case 1:
+        for (const Team *t : teamsWithoutAthletes(cache().teams(), cache().athletes()))
             out.rows.push_back({t->Naam, t->Afkort});
         break;
-    }
-    case 2: {
-        const auto &athletes = cache().athletes();
-        for (const Athlete *a : athletesWithoutTeam(athletes, cache().teams()))
+    case 2:
+        for (const Athlete *a : athletesWithoutTeam(cache().walkingOrder(), cache().teams()))
             out.rows.push_back(a->cells());
         break;
-    }
     case 3: {
-        const auto &athletes = cache().athletes();
-        const auto index = athletesByNumber(athletes);
-        const auto &entries = cache().entriesByKey();
-        for (const Entry *e : repeatedEntries(entries))
+        const AthleteIndex &index = cache().athleteIndex();
+        for (const Entry *e : repeatedEntries(cache().entriesByKey()))
             for (const Athlete *a : athletesOf(index, e->Nommer))
                 out.rows.push_back(withEvent(a->cells(), e->Tnom));
         break;
     }
     case 4:
-    case 5: {
-        const auto &athletes = cache().athletes();
-        for (const AthleteEntry &f :
-             athleteEntries(athletes, cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {}))
-            if (const EventType *t = m_events.type(f.def->Besk))
-                out.rows.push_back(f.athlete->cells() << (english ? t->Ite : t->Ita) << f.def->SM << QString::number(f.def->Oud));
+    case 5:
+        forEachFaultyEntry(cache().walkingOrder(), cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {},
+                           [&](const Athlete &a, const Entry &, const EventDefinition &d) {
+                               if (const EventType *t = m_events.type(d.Besk))
+                                   out.rows.push_back(a.cells() << (english ? t->Ite : t->Ita) << d.SM << QString::number(d.Oud));
+                           });
         break;
-    }
     case 6: {
         int items = 0;
         const auto &onProgramme = cache().programmeEvents(&items);
         if (items == 0)
             return out;
-        const auto &athletes = cache().athletes();
-        const auto index = athletesByNumber(athletes);
-        for (const Entry &e : cache().entriesByKey())
-            if (!e.Tnom || !onProgramme.count(*e.Tnom))
-                for (const Athlete *a : athletesOf(index, e.Nommer))
-                    out.rows.push_back(withEvent(a->cells(), e.Tnom));
+        const AthleteIndex &index = cache().athleteIndex();
+        for (const Entry *e : cache().entriesByKey())
+            if (!e->Tnom || !onProgramme.count(*e->Tnom))
+                for (const Athlete *a : athletesOf(index, e->Nommer))
+                    out.rows.push_back(withEvent(a->cells(), e->Tnom));
         break;
     }
     case 7: {
-        const auto &athletes = cache().athletes();
-        const auto index = athletesByNumber(athletes);
-        for (const Entry &e : cache().entriesByKey()) {
-            if (!athletesOf(index, e.Nommer).empty())
+        const AthleteIndex &index = cache().athleteIndex();
+        for (const Entry *e : cache().entriesByKey()) {
+            if (!athletesOf(index, e->Nommer).empty())
                 continue;
-            const auto text = e.Tnom ? m_events.eventText((long long)*e.Tnom, english) : std::nullopt;
+            const auto text = e->Tnom ? m_events.eventText((long long)*e->Tnom, english) : std::nullopt;
             if (text) {
-                const EventDefinition *d = m_events.definition((long long)*e.Tnom);
+                const EventDefinition *d = m_events.definition((long long)*e->Tnom);
                 out.rows.push_back({*text, d->SM, QString::number(d->Oud)});
             } else {
                 out.rows.push_back({QString(), QString(), QString()});
@@ -809,10 +904,8 @@ Listing DataTest::list(int check, Language l) const
         break;
     }
     case 8: {
-        const auto &athletes = cache().athletes();
-        const auto index = athletesByNumber(athletes);
-        const auto &entries = cache().entriesByKey();
-        for (const FlaggedPair &p : nextLevelWithoutResult(entries))
+        const AthleteIndex &index = cache().athleteIndex();
+        for (const FlaggedPair &p : nextLevelWithoutResult(cache().entriesByKey()))
             for (const Athlete *a : athletesOf(index, p.current->Nommer)) {
                 QStringList cells = a->cells();
                 if (const auto text = m_events.eventText((long long)*p.current->Tnom, english))
@@ -843,7 +936,7 @@ Listing DataTest::list(int check, Language l) const
     }
     case 11: {
         const auto records = recordsPerSet(m_db);
-        for (const RecordSet &s : readRecordSets(m_db)) {
+        for (const RecordSet &s : cache().recordSets()) {
             const auto it = s.Verw ? records.find(*s.Verw) : records.end();
             out.rows.push_back({s.Naam, s.Simb, s.Aktief && *s.Aktief == 0 ? tr(l, u"Nee", u"No") : tr(l, u"Ja", u"Yes"),
                                 QString::number(it == records.end() ? 0 : it->second)});
@@ -865,9 +958,9 @@ Listing DataTest::list(int check, Language l) const
             if (!sameNumber(athletes[i - 1], athletes[i]))
                 continue;
             const auto team = std::find_if(teams.begin(), teams.end(),
-                                           [&](const Team &t) { return same(t.Nommer, athletes[i].Spanno); });
+                                           [&](const Team *t) { return same(t->Nommer, athletes[i]->Spanno); });
             if (team != teams.end())
-                out.rows.push_back({athleteText(athletes[i - 1]), athleteText(athletes[i]), team->Naam});
+                out.rows.push_back({athleteText(*athletes[i - 1]), athleteText(*athletes[i]), (*team)->Naam});
         }
         break;
     }
@@ -884,9 +977,10 @@ namespace {
 RepairReport renumberDuplicates(db::Database &db, const EventTables &events, const Progress &progress)
 {
     RepairReport report;
-    const auto athletes = athletesByTeamNumber(readAthletes(db));
+    const std::vector<Athlete> all = readAthletes(db);
+    const auto athletes = athletesByTeamNumber(all);
     std::map<double, std::set<long long>> used;
-    for (const Athlete &a : athletes)
+    for (const Athlete &a : all)
         if (a.Spanno && a.Nommer)
             used[*a.Spanno].insert((long long)*a.Nommer);
 
@@ -906,7 +1000,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
             --first;
         if (!sameNumber(athletes[first], athletes[i]))
             continue;
-        const Athlete &a = athletes[i];
+        const Athlete &a = *athletes[i];
         std::set<long long> &numbers = used[*a.Spanno];
         long long next = numbers.empty() ? 1 : *numbers.rbegin() + 1;
         if (next > 999) {
@@ -1046,8 +1140,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 doomed.insert(rs.rowId());
         } else {
-            for (long long rowid : faultyRows(check, progress))
-                doomed.insert(rowid);
+            faultyRows(check, progress, [&doomed](long long rowid) { doomed.insert(rowid); });
         }
         deleteRows(m_db, table, doomed, progress);
         report.rows += int(doomed.size());

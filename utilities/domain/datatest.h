@@ -79,8 +79,8 @@ private:
     DataTestCache &cache() const;
     /// True when the rows the check walks are none ("NVT" / "NA").
     bool walksNothing(int check) const;
-    /// The rows checks 1 to 10 find faulty, in the table their repair deletes from.
-    std::vector<long long> faultyRows(int check, const Progress &progress) const;
+    /// Gives the rows checks 1 to 10 find faulty, in the table their repair deletes from.
+    void faultyRows(int check, const Progress &progress, const std::function<void(long long rowid)> &take) const;
 
     db::Database &m_db;
     const EventTables &m_events;

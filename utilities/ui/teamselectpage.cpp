@@ -37,6 +37,20 @@ ui::Grid *grid(QWidget *parent, const char16_t *name, int cols)
     g->setRows(1);
     return g;
 }
+/// A line edit with its label before it, in one row of a frame's grid; the label is its buddy, so
+/// the label's mnemonic reaches it.
+QLineEdit *labelledEdit(QGridLayout *frameGrid, int row, QLabel *&label, const QString &text, const QString &name)
+{
+    QWidget *frame = frameGrid->parentWidget();
+    label = new QLabel(frame);
+    auto *edit = new QLineEdit(text, frame);
+    edit->setObjectName(name);
+    label->setBuddy(edit);
+    frameGrid->addWidget(label, row, 0);
+    frameGrid->addWidget(edit, row, 1);
+    return edit;
+}
+
 } // namespace
 
 TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *parent)
@@ -109,12 +123,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     for (int i : {2, 3}) {
         crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
     }
-    m_tableLabel = new QLabel(m_criteria);
-    m_table = new QLineEdit(u"0"_qs, m_criteria);
-    m_table->setObjectName(u"txtTable"_qs);
-    m_tableLabel->setBuddy(m_table);
-    crit->addWidget(m_tableLabel, row, 0);
-    crit->addWidget(m_table, row++, 1);
+    m_table = labelledEdit(crit, row++, m_tableLabel, u"0"_qs, u"txtTable"_qs);
     m_perEvent = grid(m_criteria, u"flxAtl", 2);
     m_perEvent->setRows(5);
     const int perEvent[] = {2, 3, 2, 3};
@@ -125,12 +134,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     crit->addWidget(m_perEvent, row++, 0, 1, 3);
     for (int i : {8, 4, 5, 6, 7})
         crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
-    m_maxILabel = new QLabel(m_criteria);
-    m_maxI = new QLineEdit(u"3"_qs, m_criteria);
-    m_maxI->setObjectName(u"txtMaxI"_qs);
-    m_maxILabel->setBuddy(m_maxI);
-    crit->addWidget(m_maxILabel, row, 0);
-    crit->addWidget(m_maxI, row++, 1);
+    m_maxI = labelledEdit(crit, row++, m_maxILabel, u"3"_qs, u"txtMaxI"_qs);
     m_table->setVisible(false);
     m_tableLabel->setVisible(false);
     m_recSet->setVisible(false);
@@ -174,12 +178,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     size->addWidget(m_sizes, 0, 0, 1, 2);
     m_anyNumber = new QLabel(m_size);
     size->addWidget(m_anyNumber, 1, 0, 1, 2);
-    m_maxItmLabel = new QLabel(m_size);
-    m_maxItm = new QLineEdit(u"6"_qs, m_size);
-    m_maxItm->setObjectName(u"txtMaxItm"_qs);
-    m_maxItmLabel->setBuddy(m_maxItm);
-    size->addWidget(m_maxItmLabel, 2, 0);
-    size->addWidget(m_maxItm, 2, 1);
+    m_maxItm = labelledEdit(size, 2, m_maxItmLabel, u"6"_qs, u"txtMaxItm"_qs);
     m_size->setVisible(false);
     grid_->addWidget(m_size, 0, 2);
 
@@ -187,14 +186,8 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_newTeam->setObjectName(u"Frame3"_qs);
     auto *nt = new QGridLayout(m_newTeam);
     const char16_t *names[] = {u"txtNewName", u"txtNewAbr", u"txtMan", u"txtTel", u"txtFax", u"txtEPos"};
-    for (int i = 0; i < 6; ++i) {
-        m_newLabels[size_t(i)] = new QLabel(m_newTeam);
-        m_newEdits[size_t(i)] = new QLineEdit(u" "_qs, m_newTeam);
-        m_newEdits[size_t(i)]->setObjectName(QString::fromUtf16(names[i]));
-        m_newLabels[size_t(i)]->setBuddy(m_newEdits[size_t(i)]);
-        nt->addWidget(m_newLabels[size_t(i)], i, 0);
-        nt->addWidget(m_newEdits[size_t(i)], i, 1);
-    }
+    for (int i = 0; i < 6; ++i)
+        m_newEdits[size_t(i)] = labelledEdit(nt, i, m_newLabels[size_t(i)], u" "_qs, QString::fromUtf16(names[i]));
     m_newEdits[0]->setMaxLength(kNameMax);
     m_newEdits[1]->setMaxLength(kAbbreviationMax);
     grid_->addWidget(m_newTeam, 1, 2);

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "docs/render.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
@@ -46,22 +47,18 @@ void UtilitiesForm::build()
 {
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    m_owner = new QLabel(this);
-    m_owner->setObjectName(u"lblOwner"_qs);
+    m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
     QFont bold = m_owner->font();
     bold.setBold(true);
     m_owner->setFont(bold);
     top->addWidget(m_owner, 1);
-    m_language = new QPushButton(this);
-    m_language->setObjectName(u"cmdAE"_qs);
-    m_exit = new QPushButton(this);
-    m_exit->setObjectName(u"cmdExit"_qs);
+    m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
+    m_exit = ui::named<QPushButton>(u"cmdExit"_qs, this);
     top->addWidget(m_language);
     top->addWidget(m_exit);
     layout->addLayout(top);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabNuts"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabNuts"_qs, this);
     auto *testPage = new QWidget;
     buildTestPage(testPage);
     m_tabs->addTab(testPage, QString());
@@ -96,10 +93,8 @@ void UtilitiesForm::build()
     m_tabs->addTab(m_transfer, QString());
     layout->addWidget(m_tabs, 1);
 
-    m_meet = new QLabel(this);
-    m_meet->setObjectName(u"lblMeet"_qs);
-    m_status = new QLabel(this);
-    m_status->setObjectName(u"lblStatus"_qs);
+    m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
     m_status->setWordWrap(true);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_meet, 1);
@@ -115,8 +110,7 @@ void UtilitiesForm::build()
 void UtilitiesForm::buildTestPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
-    m_checks = new ui::Grid(page);
-    m_checks->setObjectName(u"flxFout"_qs);
+    m_checks = ui::named<ui::Grid>(u"flxFout"_qs, page);
     m_checks->setCols(5);
     m_checks->setRows(kTotalRow + 1);
     for (int row = 1; row <= kCheckRows; ++row) {
@@ -142,15 +136,12 @@ void UtilitiesForm::buildTestPage(QWidget *page)
 
     // The progress of a pass stands in a status area under the grid.
     auto *status = new QHBoxLayout;
-    m_action = new QLabel(page);
-    m_action->setObjectName(u"lblAksie"_qs);
+    m_action = ui::named<QLabel>(u"lblAksie"_qs, page);
     QFont bold = m_action->font();
     bold.setBold(true);
     m_action->setFont(bold);
-    m_barTotal = new QProgressBar(page);
-    m_barTotal->setObjectName(u"pbarTot"_qs);
-    m_barCheck = new QProgressBar(page);
-    m_barCheck->setObjectName(u"pbarFout"_qs);
+    m_barTotal = ui::named<QProgressBar>(u"pbarTot"_qs, page);
+    m_barCheck = ui::named<QProgressBar>(u"pbarFout"_qs, page);
     status->addWidget(m_action, 2);
     status->addWidget(m_barTotal, 1);
     status->addWidget(m_barCheck, 1);
@@ -158,8 +149,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
         w->setVisible(false);
 
-    m_warning = new QLabel(page);
-    m_warning->setObjectName(u"lblInfo2_0"_qs);
+    m_warning = ui::named<QLabel>(u"lblInfo2_0"_qs, page);
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet(u"color: red"_qs);
     m_warning->setVisible(false);
@@ -181,14 +171,12 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     m_repair->setEnabled(false);
 
     // The detail frame lies over the check grid while it is open.
-    m_details = new QGroupBox(page);
-    m_details->setObjectName(u"fraWys"_qs);
+    m_details = ui::named<QGroupBox>(u"fraWys"_qs, page);
     // The frames lie over the grid: they paint their own background so nothing shows through.
     m_details->setAutoFillBackground(true);
     auto *dl = new QGridLayout(m_details);
     m_errorTypeCaption = new QLabel(m_details);
-    m_errorType = new QLabel(m_details);
-    m_errorType->setObjectName(u"lblFout"_qs);
+    m_errorType = ui::named<QLabel>(u"lblFout"_qs, m_details);
     m_countCaption = new QLabel(m_details);
     m_count = new QLabel(u"0"_qs, m_details);
     m_count->setObjectName(u"lblAantal"_qs);
@@ -196,13 +184,10 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     dl->addWidget(m_errorType, 0, 1, 1, 3);
     dl->addWidget(m_countCaption, 1, 0);
     dl->addWidget(m_count, 1, 1, 1, 3);
-    m_detailGrid = new ui::Grid(m_details);
-    m_detailGrid->setObjectName(u"flxWys"_qs);
+    m_detailGrid = ui::named<ui::Grid>(u"flxWys"_qs, m_details);
     dl->addWidget(m_detailGrid, 2, 0, 1, 4);
-    m_detailsCancel = new QPushButton(m_details);
-    m_detailsCancel->setObjectName(u"cmdWysKans"_qs);
-    m_print = new QPushButton(m_details);
-    m_print->setObjectName(u"Command3"_qs);
+    m_detailsCancel = ui::named<QPushButton>(u"cmdWysKans"_qs, m_details);
+    m_print = ui::named<QPushButton>(u"Command3"_qs, m_details);
     dl->addWidget(m_print, 3, 2);
     dl->addWidget(m_detailsCancel, 3, 3);
     connect(m_detailsCancel, &QPushButton::clicked, m_details, &QWidget::hide);
@@ -210,12 +195,10 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     grid->addWidget(m_details, 0, 0, 1, 5);
     m_details->setVisible(false);
 
-    m_ageFrame = new QGroupBox(page);
-    m_ageFrame->setObjectName(u"fraOud"_qs);
+    m_ageFrame = ui::named<QGroupBox>(u"fraOud"_qs, page);
     m_ageFrame->setAutoFillBackground(true);
     auto *al = new QGridLayout(m_ageFrame);
-    m_ageMap = new ui::Grid(m_ageFrame);
-    m_ageMap->setObjectName(u"flxOm"_qs);
+    m_ageMap = ui::named<ui::Grid>(u"flxOm"_qs, m_ageFrame);
     m_ageMap->setCols(2);
     m_ageMap->setColumnEditable(0, true);
     m_ageMap->setColumnEditable(1, true);
@@ -230,14 +213,11 @@ void UtilitiesForm::buildTestPage(QWidget *page)
         al->addWidget(m_ageInfo[size_t(i)], i - 1, 1, 1, 2);
     }
     m_ageInfo[1]->setStyleSheet(u"color: red"_qs);
-    m_ageBar = new QProgressBar(m_ageFrame);
-    m_ageBar->setObjectName(u"pBarOp"_qs);
+    m_ageBar = ui::named<QProgressBar>(u"pBarOp"_qs, m_ageFrame);
     m_ageBar->setVisible(false);
     al->addWidget(m_ageBar, 7, 1, 1, 2);
-    m_ageGo = new QPushButton(m_ageFrame);
-    m_ageGo->setObjectName(u"cmdOudOp"_qs);
-    m_ageCancel = new QPushButton(m_ageFrame);
-    m_ageCancel->setObjectName(u"Command4"_qs);
+    m_ageGo = ui::named<QPushButton>(u"cmdOudOp"_qs, m_ageFrame);
+    m_ageCancel = ui::named<QPushButton>(u"Command4"_qs, m_ageFrame);
     al->addWidget(m_ageGo, 8, 1);
     al->addWidget(m_ageCancel, 8, 2);
     connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::ApplyAgeAdjustment);

@@ -1,5 +1,6 @@
 #include "db/fields.h"
 #include "db/recordset.h"
+#include "db/rowreader.h"
 #include "testing/fixtures.h"
 
 #include <QTemporaryDir>
@@ -185,4 +186,51 @@ TEST_F(RecordsetTest, BlankFieldsTakeTheirDefaults)
         EXPECT_EQ(numberOr(v, -1), c.number) << name.toStdString();
         EXPECT_EQ(blankOr(v, u"-"_qs), c.blank ? u"-"_qs : v.toString()) << name.toStdString();
     }
+}
+
+TEST_F(RecordsetTest, ARowReaderGivesTheRecordsetsRowsAndCells)
+{
+    // Every kind of cell in every column, and names that sort differently with and without case.
+    db->exec(u"UPDATE AtlD30 SET Van = 'Smit', Oud = 'abc' WHERE Nommer = 3001"_qs);
+    db->exec(u"UPDATE AtlD30 SET Van = '', Oud = 11.5 WHERE Nommer = 1002"_qs);
+    db->exec(u"INSERT INTO AtlD30 (Nommer, Naam, Van, Oud) VALUES ('x7', 'BETS', x'00ff', NULL), (NULL, 'anna', 42, 0)"_qs);
+    using Kind = RowReader::Kind;
+    const QStringList fields{u"Oud"_qs, u"naam"_qs, u"Van"_qs, u"Nommer"_qs};
+    for (const Query &q : {Query(u"atld30"_qs), Query(u"AtlD30"_qs).orderedBy(u"Naam"_qs).orderedBy(u"Nommer"_qs, true),
+                           Query(u"AtlD30"_qs).whereEq(u"Oud"_qs, 12)}) {
+        Recordset rs(*db, q);
+        RowReader r(*db, q, fields);
+        rs.moveFirst();
+        for (; r.next(); rs.moveNext()) {
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(r.rowId(), rs.rowId());
+            for (int f = 0; f < fields.size(); ++f) {
+                const QVariant v = rs.value(fields[f]);
+                EXPECT_EQ(r.value(f), v) << f;
+                EXPECT_EQ(r.text(f), rs.text(fields[f])) << f;
+                const Kind kind = r.kind(f);
+                EXPECT_EQ(kind == Kind::Null, !v.isValid()) << f;
+                if (kind == Kind::Integer) {
+                    EXPECT_EQ(r.integer(f), v.toLongLong());
+                }
+                if (kind == Kind::Real) {
+                    EXPECT_EQ(r.real(f), v.toDouble());
+                }
+                EXPECT_EQ(kind == Kind::Text, v.typeId() == QMetaType::QString) << f;
+                EXPECT_EQ(kind == Kind::Other, v.typeId() == QMetaType::QByteArray) << f;
+            }
+        }
+        EXPECT_TRUE(rs.eof());
+    }
+
+    const auto kindOf = [&](const QString &table, const QStringList &names) -> std::optional<ErrorKind> {
+        try {
+            RowReader r(*db, Query(table), names);
+        } catch (const Error &e) {
+            return e.kind();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(kindOf(u"AtlD99"_qs, {u"Naam"_qs}), ErrorKind::TableMissing);
+    EXPECT_EQ(kindOf(u"AtlD30"_qs, {u"Naam"_qs, u"Bnom"_qs}), ErrorKind::FieldMissing);
 }
