@@ -36,7 +36,7 @@ QGroupBox *frame(QWidget *parent, const QRect &place)
 } // namespace
 
 PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::function<QString()> levelText, QWidget *parent)
-    : QWidget(parent), m_state(state), m_preview(preview), m_levelText(std::move(levelText))
+    : QWidget(parent), PageContext(state, preview), m_levelText(std::move(levelText))
 {
     m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
     ui::tickOnClick(m_grid, [this](int row, int) { toggleRow(row); });

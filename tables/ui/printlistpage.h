@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tablesstate.h"
+#include "pagecontext.h"
 
 #include <QWidget>
 
@@ -12,16 +12,11 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-} // namespace dovrin::ui
-
 namespace dovrin::tables {
 
 /// Tab 1 of the main form: a list of tables read by kind, age and order, marked and printed
 /// with numbered pages.
-class PrintListPage : public QWidget {
+class PrintListPage : public QWidget, protected PageContext {
     Q_OBJECT
 public:
     /// `levelText` gives the altitude combo's text for the tables' headings.
@@ -36,11 +31,8 @@ public:
     void PrintTableList();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_state.language, af, en); }
     bool itemsOrder() const;
 
-    TablesState &m_state;
-    ui::FrmPP &m_preview;
     std::function<QString()> m_levelText;
 
     ui::Grid *m_grid = nullptr;

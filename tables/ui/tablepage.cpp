@@ -52,7 +52,7 @@ QString arrayName(const char *name, int index) { return QLatin1String(name) + u'
 } // namespace
 
 TablePage::TablePage(TablesState &state, ui::FrmPP &preview, QWidget *parent)
-    : QWidget(parent), m_state(state), m_preview(preview)
+    : QWidget(parent), PageContext(state, preview)
 {
     // Made in the order of the tab key: top to bottom, left to right.
     buildGrid();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculator.h"
-#include "tablesstate.h"
+#include "pagecontext.h"
 
 #include <QWidget>
 
@@ -15,16 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-} // namespace dovrin::ui
-
 namespace dovrin::tables {
 
 /// Tab 0 of the main form: the table grid with its filters and marking, the points calculator,
 /// the altitude level and the documents of the marked tables.
-class TablePage : public QWidget {
+class TablePage : public QWidget, protected PageContext {
     Q_OBJECT
 public:
     TablePage(TablesState &state, ui::FrmPP &preview, QWidget *parent = nullptr);
@@ -55,7 +50,6 @@ public:
     void PrintAltitudeAdjustments();
 
 private:
-    QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_state.language, af, en); }
     void buildGrid();
     void buildFilterFrame();
     void buildGroupFrame();
@@ -66,8 +60,6 @@ private:
     TableRowValues rowValues(int row) const;
     QString allItemsText() const { return t(u"Alle items", u"All events"); }
 
-    TablesState &m_state;
-    ui::FrmPP &m_preview;
     PerformanceForm m_form = PerformanceForm::Single;
     bool m_filterOpen = false;
     bool m_selectAllNext = true;

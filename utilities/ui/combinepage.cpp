@@ -2,6 +2,7 @@
 
 #include "ui/busycursor.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>
@@ -44,8 +45,7 @@ CombinePage::CombinePage(const UtilityData &data, std::function<Language()> lang
 void CombinePage::build()
 {
     auto *page = new QGridLayout(this);
-    m_heading = new QLabel(this);
-    m_heading->setObjectName(u"Label26"_qs);
+    m_heading = ui::named<QLabel>(u"Label26"_qs, this);
     m_heading->setWordWrap(true);
     page->addWidget(m_heading, 0, 0, 1, 2);
 
@@ -55,26 +55,20 @@ void CombinePage::build()
     auto *choose = new QGridLayout(m_choose);
     choose->setContentsMargins(0, 0, 0, 0);
 
-    m_frame1 = new QGroupBox(m_choose);
-    m_frame1->setObjectName(u"Frame1"_qs);
+    m_frame1 = ui::named<QGroupBox>(u"Frame1"_qs, m_choose);
     auto *f1 = new QVBoxLayout(m_frame1);
     auto *sources = new QHBoxLayout;
-    m_current = new QRadioButton(m_frame1);
-    m_current->setObjectName(u"optSoek_0"_qs);
-    m_onDisk = new QRadioButton(m_frame1);
-    m_onDisk->setObjectName(u"optSoek_1"_qs);
+    m_current = ui::named<QRadioButton>(u"optSoek_0"_qs, m_frame1);
+    m_onDisk = ui::named<QRadioButton>(u"optSoek_1"_qs, m_frame1);
     sources->addWidget(m_current);
     sources->addWidget(m_onDisk);
     sources->addStretch();
     f1->addLayout(sources);
-    m_currentPanel = new QWidget(m_frame1);
-    m_currentPanel->setObjectName(u"fraSoek_1"_qs);
+    m_currentPanel = ui::named<QWidget>(u"fraSoek_1"_qs, m_frame1);
     auto *cp = new QVBoxLayout(m_currentPanel);
-    m_currentLabel = new QLabel(m_currentPanel);
-    m_currentLabel->setObjectName(u"Label18"_qs);
+    m_currentLabel = ui::named<QLabel>(u"Label18"_qs, m_currentPanel);
     cp->addWidget(m_currentLabel);
-    m_currentPath = new QLabel(m_currentPanel);
-    m_currentPath->setObjectName(u"lblCurrentPath"_qs);
+    m_currentPath = ui::named<QLabel>(u"lblCurrentPath"_qs, m_currentPanel);
     m_currentPath->setWordWrap(true);
     m_currentPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cp->addWidget(m_currentPath);
@@ -87,8 +81,7 @@ void CombinePage::build()
     m_main->lists()->setVisible(false);
     choose->addWidget(m_frame1, 0, 0);
 
-    m_frame5 = new QGroupBox(m_choose);
-    m_frame5->setObjectName(u"Frame5"_qs);
+    m_frame5 = ui::named<QGroupBox>(u"Frame5"_qs, m_choose);
     auto *f5 = new QVBoxLayout(m_frame5);
     m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame5);
     m_second->info()->setObjectName(u"flxS"_qs);
@@ -101,19 +94,15 @@ void CombinePage::build()
     auto *existsGroup = new QWidget(m_choose);
     auto *exists = new QHBoxLayout(existsGroup);
     exists->setContentsMargins(0, 0, 0, 0);
-    m_existsLabel = new QLabel(existsGroup);
-    m_existsLabel->setObjectName(u"Label28"_qs);
-    m_replace = new QRadioButton(existsGroup);
-    m_replace->setObjectName(u"optBestaan_0"_qs);
-    m_keep = new QRadioButton(existsGroup);
-    m_keep->setObjectName(u"optBestaan_1"_qs);
+    m_existsLabel = ui::named<QLabel>(u"Label28"_qs, existsGroup);
+    m_replace = ui::named<QRadioButton>(u"optBestaan_0"_qs, existsGroup);
+    m_keep = ui::named<QRadioButton>(u"optBestaan_1"_qs, existsGroup);
     m_replace->setChecked(true);
     exists->addWidget(m_existsLabel);
     exists->addWidget(m_replace);
     exists->addWidget(m_keep);
     exists->addStretch();
-    m_kombineer = new QPushButton(m_choose);
-    m_kombineer->setObjectName(u"cmdKombineer"_qs);
+    m_kombineer = ui::named<QPushButton>(u"cmdKombineer"_qs, m_choose);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(existsGroup);
     bottom->addStretch();
@@ -121,11 +110,9 @@ void CombinePage::build()
     choose->addLayout(bottom, 1, 0, 1, 2);
     page->addWidget(m_choose, 1, 0);
 
-    m_fraKombi = new QGroupBox(this);
-    m_fraKombi->setObjectName(u"fraKombi"_qs);
+    m_fraKombi = ui::named<QGroupBox>(u"fraKombi"_qs, this);
     auto *fk = new QGridLayout(m_fraKombi);
-    m_mapGrid = new ui::Grid(m_fraKombi);
-    m_mapGrid->setObjectName(u"flxH1"_qs);
+    m_mapGrid = ui::named<ui::Grid>(u"flxH1"_qs, m_fraKombi);
     m_mapGrid->setCols(8);
     const int widths[] = {1425, 795, 540, 1485, 810, 645, 540, 480};
     for (int c = 0; c < 8; ++c)
@@ -134,20 +121,15 @@ void CombinePage::build()
         m_mapGrid->setColHidden(c, true);
     m_mapGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     fk->addWidget(m_mapGrid, 0, 0, 1, 3);
-    m_lblSpn = new QLabel(m_fraKombi);
-    m_lblSpn->setObjectName(u"lblSpn"_qs);
-    m_lblAtl = new QLabel(m_fraKombi);
-    m_lblAtl->setObjectName(u"lblAtl"_qs);
-    m_bar = new QProgressBar(m_fraKombi);
-    m_bar->setObjectName(u"pbarKombi"_qs);
+    m_lblSpn = ui::named<QLabel>(u"lblSpn"_qs, m_fraKombi);
+    m_lblAtl = ui::named<QLabel>(u"lblAtl"_qs, m_fraKombi);
+    m_bar = ui::named<QProgressBar>(u"pbarKombi"_qs, m_fraKombi);
     m_bar->setVisible(false);
     fk->addWidget(m_lblSpn, 1, 0, 1, 3);
     fk->addWidget(m_lblAtl, 2, 0, 1, 3);
     fk->addWidget(m_bar, 3, 0, 1, 3);
-    m_go = new QPushButton(m_fraKombi);
-    m_go->setObjectName(u"cmdKombi"_qs);
-    m_cancel = new QPushButton(m_fraKombi);
-    m_cancel->setObjectName(u"cmdKans"_qs);
+    m_go = ui::named<QPushButton>(u"cmdKombi"_qs, m_fraKombi);
+    m_cancel = ui::named<QPushButton>(u"cmdKans"_qs, m_fraKombi);
     fk->setColumnStretch(0, 1);
     fk->addWidget(m_go, 4, 1);
     fk->addWidget(m_cancel, 4, 2);
@@ -156,29 +138,21 @@ void CombinePage::build()
 
     // The options stay in view beside the mapping, so they can be set before and after "Kombineer".
     auto *right = new QVBoxLayout;
-    m_fraOpsies = new QGroupBox(this);
-    m_fraOpsies->setObjectName(u"fraOpsies"_qs);
+    m_fraOpsies = ui::named<QGroupBox>(u"fraOpsies"_qs, this);
     auto *fo = new QVBoxLayout(m_fraOpsies);
-    m_allData = new QRadioButton(m_fraOpsies);
-    m_allData->setObjectName(u"optAtlete_0"_qs);
-    m_byTable = new QRadioButton(m_fraOpsies);
-    m_byTable->setObjectName(u"optAtlete_1"_qs);
+    m_allData = ui::named<QRadioButton>(u"optAtlete_0"_qs, m_fraOpsies);
+    m_byTable = ui::named<QRadioButton>(u"optAtlete_1"_qs, m_fraOpsies);
     m_allData->setChecked(true);
-    m_items = new QCheckBox(m_fraOpsies);
-    m_items->setObjectName(u"chkItems"_qs);
+    m_items = ui::named<QCheckBox>(u"chkItems"_qs, m_fraOpsies);
     m_items->setChecked(true);
-    m_removeResults = new QCheckBox(m_fraOpsies);
-    m_removeResults->setObjectName(u"ckkVerwyder"_qs);
-    m_dropAthletes = new QCheckBox(m_fraOpsies);
-    m_dropAthletes->setObjectName(u"chkBehou"_qs);
-    m_keepPB = new QCheckBox(m_fraOpsies);
-    m_keepPB->setObjectName(u"chkBP"_qs);
+    m_removeResults = ui::named<QCheckBox>(u"ckkVerwyder"_qs, m_fraOpsies);
+    m_dropAthletes = ui::named<QCheckBox>(u"chkBehou"_qs, m_fraOpsies);
+    m_keepPB = ui::named<QCheckBox>(u"chkBP"_qs, m_fraOpsies);
     for (QWidget *w : std::initializer_list<QWidget *>{m_allData, m_byTable, m_items, m_removeResults, m_dropAthletes, m_keepPB})
         fo->addWidget(w);
     right->addWidget(m_fraOpsies);
 
-    m_fraItems = new QGroupBox(this);
-    m_fraItems->setObjectName(u"fraItems"_qs);
+    m_fraItems = ui::named<QGroupBox>(u"fraItems"_qs, this);
     auto *fi = new QGridLayout(m_fraItems);
     m_countHeading = new QLabel(u"Item tiepe      behou aantal"_qs, m_fraItems);
     m_countHeading->setObjectName(u"Label6"_qs);

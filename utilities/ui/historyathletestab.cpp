@@ -8,6 +8,7 @@
 #include "ui/captions.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -21,20 +22,14 @@ using namespace historycells;
 void HistoryPage::buildAthletesPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
-    m_athletes = new ui::Grid(page);
-    m_athletes->setObjectName(u"flxAtleet"_qs);
-    m_athletes->setCols(5);
-    const int aw[] = {1050, 885, 960, 210, 525};
-    for (int c = 0; c < 5; ++c)
-        m_athletes->setColWidth(c, twips(aw[c]) + (c < 3 ? 30 : 0));
+    m_athletes = sizedGrid(page, "flxAtleet", {twips(1050) + 30, twips(885) + 30, twips(960) + 30, twips(210), twips(525)});
     for (int c : {0, 1, 2})
         m_athletes->setColumnEditable(c, true);
     m_athletes->setColHidden(kAthleteRef, true);
     m_athletes->setMinimumWidth(fullWidth(m_athletes));
     grid->addWidget(m_athletes, 0, 0, 3, 1);
 
-    m_current = new QLabel(page);
-    m_current->setObjectName(u"lblHuidig"_qs);
+    m_current = ui::named<QLabel>(u"lblHuidig"_qs, page);
     QFont bold = m_current->font();
     bold.setBold(true);
     m_current->setFont(bold);
@@ -67,18 +62,14 @@ void HistoryPage::buildAthletesPage(QWidget *page)
         m_save->click();
     });
 
-    m_eventFrame = new QGroupBox(page);
-    m_eventFrame->setObjectName(u"fraVoeg"_qs);
+    m_eventFrame = ui::named<QGroupBox>(u"fraVoeg"_qs, page);
     auto *fl = new QGridLayout(m_eventFrame);
     m_genderCaption = new QLabel(m_eventFrame);
     m_ageCaption = new QLabel(m_eventFrame);
     m_itemCaption = new QLabel(m_eventFrame);
-    m_gender = new QComboBox(m_eventFrame);
-    m_gender->setObjectName(u"cmbGeslag"_qs);
-    m_age = new QComboBox(m_eventFrame);
-    m_age->setObjectName(u"cmbOud"_qs);
-    m_item = new QComboBox(m_eventFrame);
-    m_item->setObjectName(u"cmbItem"_qs);
+    m_gender = ui::named<QComboBox>(u"cmbGeslag"_qs, m_eventFrame);
+    m_age = ui::named<QComboBox>(u"cmbOud"_qs, m_eventFrame);
+    m_item = ui::named<QComboBox>(u"cmbItem"_qs, m_eventFrame);
     m_item->setMinimumContentsLength(24);
     m_genderCaption->setBuddy(m_gender);
     m_ageCaption->setBuddy(m_age);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace dovrin::utilities::historycells {
 
@@ -53,16 +54,24 @@ inline QGridLayout *buttonGrid(QObject *owner, QWidget *page, std::initializer_l
     return layout;
 }
 
-/// A grid with a column per width given in twips, each widened by `pad` pixels.
-inline ui::Grid *twipsGrid(QWidget *page, const char *name, std::initializer_list<int> widths, int pad)
+/// A grid with a column per width given in pixels.
+inline ui::Grid *sizedGrid(QWidget *page, const char *name, const std::vector<int> &widths)
 {
     auto *g = new ui::Grid(page);
     g->setObjectName(QLatin1String(name));
     g->setCols(int(widths.size()));
-    int c = 0;
-    for (int w : widths)
-        g->setColWidth(c++, twips(w) + pad);
+    for (int c = 0; c < int(widths.size()); ++c)
+        g->setColWidth(c, widths[size_t(c)]);
     return g;
+}
+
+/// A grid with a column per width given in twips, each widened by `pad` pixels.
+inline ui::Grid *twipsGrid(QWidget *page, const char *name, std::initializer_list<int> widths, int pad)
+{
+    std::vector<int> pixels;
+    for (int w : widths)
+        pixels.push_back(twips(w) + pad);
+    return sizedGrid(page, name, pixels);
 }
 
 inline void toggle(ui::Grid *g, int row, int col)

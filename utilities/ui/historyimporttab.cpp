@@ -8,6 +8,7 @@
 #include "ui/captions.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -20,13 +21,10 @@ using namespace historycells;
 void HistoryPage::buildImportPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
-    m_teamLabel = new QLabel(page);
-    m_teamLabel->setObjectName(u"lblHSpan"_qs);
+    m_teamLabel = ui::named<QLabel>(u"lblHSpan"_qs, page);
     ui::showsData(m_teamLabel);
-    m_athleteLabel = new QLabel(page);
-    m_athleteLabel->setObjectName(u"lblHAtleet"_qs);
-    m_teams = new ui::Grid(page);
-    m_teams->setObjectName(u"flxSpan"_qs);
+    m_athleteLabel = ui::named<QLabel>(u"lblHAtleet"_qs, page);
+    m_teams = ui::named<ui::Grid>(u"flxSpan"_qs, page);
     m_teams->setCols(2);
     m_teams->setColWidth(0, twips(1485) + 40);
     m_teams->setColHidden(1, true);

@@ -1,6 +1,7 @@
 #include "historypage.h"
 
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QVBoxLayout>
@@ -16,8 +17,7 @@ HistoryPage::HistoryPage(const UtilityData &data, std::function<Language()> lang
     m_unsaved->setSave([this] { return SaveHistoryAthlete(); });
     m_unsaved->setSubject([this] { return m_current->text(); });
     auto *layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabGesk"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabGesk"_qs, this);
     auto *athletes = new QWidget;
     buildAthletesPage(athletes);
     auto *import = new QWidget;

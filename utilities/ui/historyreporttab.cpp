@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "ui/captions.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -18,20 +19,14 @@ using namespace historycells;
 void HistoryPage::buildReportPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
-    m_lines = new ui::Grid(page);
-    m_lines->setObjectName(u"flxDruk"_qs);
-    m_lines->setCols(10);
-    const int widths[] = {110, 100, 170, 45, 80, 80, 80, 50, 120, 60};
-    for (int c = 0; c < 10; ++c) {
-        m_lines->setColWidth(c, widths[c]);
+    m_lines = sizedGrid(page, "flxDruk", {110, 100, 170, 45, 80, 80, 80, 50, 120, 60});
+    for (int c = 0; c < m_lines->cols(); ++c)
         m_lines->setColumnEditable(c, true);
-    }
     for (int c : {5, 6, 8})
         m_lines->setColHidden(c, true);
     grid->addWidget(m_lines, 0, 0, 6, 1);
 
-    m_fieldList = new ui::Grid(page);
-    m_fieldList->setObjectName(u"flxVeld"_qs);
+    m_fieldList = ui::named<ui::Grid>(u"flxVeld"_qs, page);
     m_fieldList->setCols(4);
     m_fieldList->setColWidth(0, 110);
     m_fieldList->setColWidth(1, 60);
@@ -53,28 +48,21 @@ void HistoryPage::buildReportPage(QWidget *page)
                                 {&m_print, "cmdVVertoon", 3, 0, [this] { PrintAthleteHistory(); }}});
     grid->addLayout(buttons, 1, 1);
 
-    m_allResults = new QCheckBox(page);
-    m_allResults->setObjectName(u"chkDatums"_qs);
+    m_allResults = ui::named<QCheckBox>(u"chkDatums"_qs, page);
     m_allResults->setChecked(true);
-    m_pages = new QCheckBox(page);
-    m_pages->setObjectName(u"chkBladsye"_qs);
-    m_repeat = new QCheckBox(page);
-    m_repeat->setObjectName(u"chkHerhaal"_qs);
+    m_pages = ui::named<QCheckBox>(u"chkBladsye"_qs, page);
+    m_repeat = ui::named<QCheckBox>(u"chkHerhaal"_qs, page);
     m_repeat->setChecked(true);
     grid->addWidget(m_allResults, 2, 1);
-    m_dates = new QGroupBox(page);
-    m_dates->setObjectName(u"fraDatums"_qs);
+    m_dates = ui::named<QGroupBox>(u"fraDatums"_qs, page);
     auto *dl = new QGridLayout(m_dates);
     m_beginCaption = new QLabel(m_dates);
     m_endCaption = new QLabel(m_dates);
-    m_begin = new QLineEdit(m_dates);
-    m_begin->setObjectName(u"txtBegin"_qs);
-    m_end = new QLineEdit(m_dates);
-    m_end->setObjectName(u"txtEinde"_qs);
+    m_begin = ui::named<QLineEdit>(u"txtBegin"_qs, m_dates);
+    m_end = ui::named<QLineEdit>(u"txtEinde"_qs, m_dates);
     m_beginCaption->setBuddy(m_begin);
     m_endCaption->setBuddy(m_end);
-    m_apply = new QPushButton(m_dates);
-    m_apply->setObjectName(u"cmdDatum"_qs);
+    m_apply = ui::named<QPushButton>(u"cmdDatum"_qs, m_dates);
     dl->addWidget(m_beginCaption, 0, 0);
     dl->addWidget(m_begin, 0, 1);
     dl->addWidget(m_endCaption, 1, 0);

@@ -1,6 +1,7 @@
 #include "officialspage.h"
 
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -17,8 +18,7 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
     m_unsaved = new ui::UnsavedWork(this, m_language);
     m_unsaved->setSave([this] { return SaveOfficials(); });
     auto *layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabBeam"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabBeam"_qs, this);
     QFont narrow(u"Arial Narrow"_qs);
     for (int k = 0; k < kOfficialPages; ++k) {
         auto *g = new ui::Grid;

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "utilities/domain/combine.h"
 #include "utilities/domain/utilitydata.h"
 #include "utilities/ui/meetingchooser.h"
@@ -91,8 +92,7 @@ SplitPage::SplitPage(const UtilityData &data, std::function<Language()> language
 void SplitPage::build()
 {
     auto *layout = new QVBoxLayout(this);
-    m_intro = new QLabel(this);
-    m_intro->setObjectName(u"Label27"_qs);
+    m_intro = ui::named<QLabel>(u"Label27"_qs, this);
     m_intro->setWordWrap(true);
     layout->addWidget(m_intro);
 
@@ -100,14 +100,11 @@ void SplitPage::build()
     layout->addLayout(columns, 1);
 
     // The team list takes the place of the lists; the chosen file's values stay in view below it.
-    m_fileFrame = new QGroupBox(this);
-    m_fileFrame->setObjectName(u"Frame6"_qs);
+    m_fileFrame = ui::named<QGroupBox>(u"Frame6"_qs, this);
     auto *fileLayout = new QVBoxLayout(m_fileFrame);
-    m_teamFrame = new QGroupBox(m_fileFrame);
-    m_teamFrame->setObjectName(u"fraVSpan"_qs);
+    m_teamFrame = ui::named<QGroupBox>(u"fraVSpan"_qs, m_fileFrame);
     auto *teamLayout = new QVBoxLayout(m_teamFrame);
-    m_teams = new ui::Grid(m_teamFrame);
-    m_teams->setObjectName(u"flxVSpan"_qs);
+    m_teams = ui::named<ui::Grid>(u"flxVSpan"_qs, m_teamFrame);
     m_teams->setCols(4);
     m_teams->setColWidth(0, 1590 * 96 / 1440);
     m_teams->setColWidth(1, 705 * 96 / 1440);
@@ -132,11 +129,9 @@ void SplitPage::build()
     fileLayout->addWidget(m_chooser, 1);
     columns->addWidget(m_fileFrame, 3);
 
-    m_options = new QGroupBox(this);
-    m_options->setObjectName(u"Frame7"_qs);
+    m_options = ui::named<QGroupBox>(u"Frame7"_qs, this);
     auto *opts = new QVBoxLayout(m_options);
-    m_methodFrame = new QGroupBox(m_options);
-    m_methodFrame->setObjectName(u"Frame8"_qs);
+    m_methodFrame = ui::named<QGroupBox>(u"Frame8"_qs, m_options);
     auto *methods = new QVBoxLayout(m_methodFrame);
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
@@ -170,25 +165,21 @@ void SplitPage::build()
     m_ageFrame = valueFrame(u"fraVOud", u"txtVOud", m_ageLabel, m_age);
     m_itemFrame = valueFrame(u"fraVItem", u"txtNom", m_itemLabel, m_item);
 
-    m_emptyItems = new QCheckBox(m_options);
-    m_emptyItems->setObjectName(u"chkVProg"_qs);
+    m_emptyItems = ui::named<QCheckBox>(u"chkVProg"_qs, m_options);
     opts->addWidget(m_emptyItems);
     auto *saveRow = new QHBoxLayout;
     m_saveAsLabel = new QLabel(m_options);
-    m_saveAs = new QLineEdit(m_options);
-    m_saveAs->setObjectName(u"txtStoor"_qs);
+    m_saveAs = ui::named<QLineEdit>(u"txtStoor"_qs, m_options);
     m_saveAsLabel->setBuddy(m_saveAs);
     saveRow->addWidget(m_saveAsLabel);
     saveRow->addWidget(m_saveAs, 1);
     opts->addLayout(saveRow);
     opts->addStretch();
-    m_split = new QPushButton(m_options);
-    m_split->setObjectName(u"cmdDeel"_qs);
+    m_split = ui::named<QPushButton>(u"cmdDeel"_qs, m_options);
     m_split->setEnabled(false);
     connect(m_split, &QPushButton::clicked, this, &SplitPage::SplitDataSet);
     opts->addWidget(m_split);
-    m_bar = new QProgressBar(m_options);
-    m_bar->setObjectName(u"pbarDeel"_qs);
+    m_bar = ui::named<QProgressBar>(u"pbarDeel"_qs, m_options);
     m_bar->setVisible(false);
     opts->addWidget(m_bar);
     columns->addWidget(m_options, 2);

@@ -5,6 +5,7 @@
 #include "ui/busycursor.h"
 #include "ui/conflictquestion.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>
@@ -36,8 +37,7 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     setObjectName(u"fraEpos"_qs);
     m_unsaved = new ui::UnsavedWork(this, m_language);
     m_gridLabel = new QLabel(this);
-    m_grid = new ui::Grid(this);
-    m_grid->setObjectName(u"flxEpos"_qs);
+    m_grid = ui::named<ui::Grid>(u"flxEpos"_qs, this);
     m_grid->setCols(Columns);
     for (int c = 0; c < Columns; ++c)
         m_grid->setColWidth(c, kWidths[c]);
@@ -47,18 +47,14 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     m_grid->setMinimumHeight(150);
     m_gridLabel->setBuddy(m_grid);
     m_messageLabel = new QLabel(this);
-    m_message = new QPlainTextEdit(this);
-    m_message->setObjectName(u"txtEPMes"_qs);
+    m_message = ui::named<QPlainTextEdit>(u"txtEPMes"_qs, this);
     m_message->setTabChangesFocus(true);
     m_message->setMaximumHeight(60);
     m_message->setPlainText(defaultMessage(m_language()));
     m_messageLabel->setBuddy(m_message);
-    m_send = new QPushButton(this);
-    m_send->setObjectName(u"cmdEPSend"_qs);
-    m_save = new QPushButton(this);
-    m_save->setObjectName(u"cmdEPSave"_qs);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(u"cmdEPCancel"_qs);
+    m_send = ui::named<QPushButton>(u"cmdEPSend"_qs, this);
+    m_save = ui::named<QPushButton>(u"cmdEPSave"_qs, this);
+    m_cancel = ui::named<QPushButton>(u"cmdEPCancel"_qs, this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_gridLabel, 0, 0, 1, 2);

@@ -6,6 +6,7 @@
 #include "meet/folderpaths.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamworkbook.h"
@@ -58,8 +59,7 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
 {
     m_unsaved = std::make_unique<ui::UnsavedWork>(this, m_language);
     auto *layout = new QVBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabKies"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabKies"_qs, this);
     layout->addWidget(m_tabs);
     for (auto build : {&TeamSelectPage::buildCriteria, &TeamSelectPage::buildNewTeam, &TeamSelectPage::buildModify}) {
         auto *page = new QWidget;
@@ -97,8 +97,7 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
 void TeamSelectPage::buildCriteria(QWidget *page)
 {
     auto *grid_ = new QGridLayout(page);
-    m_criteria = new QGroupBox(page);
-    m_criteria->setObjectName(u"Frame15"_qs);
+    m_criteria = ui::named<QGroupBox>(u"Frame15"_qs, page);
     auto *crit = new QGridLayout(m_criteria);
     for (int i = 0; i < 10; ++i) {
         m_chk[size_t(i)] = new QCheckBox(m_criteria);
@@ -114,8 +113,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
         crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
     }
     m_recSetLabel = new QLabel(m_criteria);
-    m_recSet = new QComboBox(m_criteria);
-    m_recSet->setObjectName(u"cmbRecSet"_qs);
+    m_recSet = ui::named<QComboBox>(u"cmbRecSet"_qs, m_criteria);
     m_recSetLabel->setBuddy(m_recSet);
     crit->addWidget(m_recSetLabel, row, 0);
     crit->addWidget(m_recSet, row++, 1, 1, 2);
@@ -148,8 +146,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     middle->addWidget(m_ages, 1);
     grid_->addLayout(middle, 0, 1, 3, 1);
 
-    m_combine = new QGroupBox(page);
-    m_combine->setObjectName(u"fraKombi1"_qs);
+    m_combine = ui::named<QGroupBox>(u"fraKombi1"_qs, page);
     auto *comb = new QVBoxLayout(m_combine);
     m_combinations = grid(m_combine, u"flxOKomb", 8);
     comb->addWidget(m_combinations);
@@ -164,8 +161,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_combine->setVisible(false);
     grid_->addWidget(m_combine, 3, 0, 1, 3);
 
-    m_size = new QGroupBox(page);
-    m_size->setObjectName(u"fraSGrootte"_qs);
+    m_size = ui::named<QGroupBox>(u"fraSGrootte"_qs, page);
     auto *size = new QGridLayout(m_size);
     m_sizes = grid(m_size, u"flxSgroot", 2);
     m_sizes->setRows(4);
@@ -182,8 +178,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_size->setVisible(false);
     grid_->addWidget(m_size, 0, 2);
 
-    m_newTeam = new QGroupBox(page);
-    m_newTeam->setObjectName(u"Frame3"_qs);
+    m_newTeam = ui::named<QGroupBox>(u"Frame3"_qs, page);
     auto *nt = new QGridLayout(m_newTeam);
     const char16_t *names[] = {u"txtNewName", u"txtNewAbr", u"txtMan", u"txtTel", u"txtFax", u"txtEPos"};
     for (int i = 0; i < 6; ++i)
@@ -192,8 +187,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_newEdits[1]->setMaxLength(kAbbreviationMax);
     grid_->addWidget(m_newTeam, 1, 2);
 
-    m_identify = new QGroupBox(page);
-    m_identify->setObjectName(u"Frame11"_qs);
+    m_identify = ui::named<QGroupBox>(u"Frame11"_qs, page);
     auto *id = new QVBoxLayout(m_identify);
     for (int i = 0; i < 5; ++i) {
         m_sid[size_t(i)] = new QRadioButton(m_identify);
@@ -204,15 +198,12 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     grid_->addWidget(m_identify, 2, 2);
 
     auto *bottom = new QHBoxLayout;
-    m_select = new QPushButton(page);
-    m_select->setObjectName(u"cmdSelect"_qs);
-    m_bar = new QProgressBar(page);
-    m_bar->setObjectName(u"pbarKies"_qs);
+    m_select = ui::named<QPushButton>(u"cmdSelect"_qs, page);
+    m_bar = ui::named<QProgressBar>(u"pbarKies"_qs, page);
     m_bar->setVisible(false);
     bottom->addWidget(m_select);
     bottom->addWidget(m_bar, 1);
-    m_helpButton = new QPushButton(page);
-    m_helpButton->setObjectName(u"cmdHelp5"_qs);
+    m_helpButton = ui::named<QPushButton>(u"cmdHelp5"_qs, page);
     m_helpButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     bottom->addWidget(m_helpButton);
     connect(m_helpButton, &QPushButton::clicked, this, [this] { ToggleHelp(); });
@@ -240,31 +231,24 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     stack->addWidget(m_fgNames);
     layout->addLayout(stack, 1);
     auto *buttons = new QHBoxLayout;
-    m_byEvent = new QPushButton(page);
-    m_byEvent->setObjectName(u"Command1"_qs);
-    m_byName = new QPushButton(page);
-    m_byName->setObjectName(u"Command2"_qs);
+    m_byEvent = ui::named<QPushButton>(u"Command1"_qs, page);
+    m_byName = ui::named<QPushButton>(u"Command2"_qs, page);
     buttons->addWidget(m_byEvent);
     buttons->addWidget(m_byName);
     buttons->addStretch();
-    m_print = new QPushButton(page);
-    m_print->setObjectName(u"cmdPrint"_qs);
-    m_notify = new QPushButton(page);
-    m_notify->setObjectName(u"cmdNotify"_qs);
+    m_print = ui::named<QPushButton>(u"cmdPrint"_qs, page);
+    m_notify = ui::named<QPushButton>(u"cmdNotify"_qs, page);
     buttons->addWidget(m_print);
     buttons->addWidget(m_notify);
-    m_usePB = new QCheckBox(page);
-    m_usePB->setObjectName(u"chkPB"_qs);
-    m_export = new QPushButton(page);
-    m_export->setObjectName(u"cmdExport"_qs);
+    m_usePB = ui::named<QCheckBox>(u"chkPB"_qs, page);
+    m_export = ui::named<QPushButton>(u"cmdExport"_qs, page);
     buttons->addWidget(m_usePB);
     buttons->addWidget(m_export);
     connect(m_export, &QPushButton::clicked, this, [this] { ExportTeamSheet(); });
     connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
     layout->addLayout(buttons);
-    m_emailTeams = new QPushButton(page);
-    m_emailTeams->setObjectName(u"cmdEMteams"_qs);
+    m_emailTeams = ui::named<QPushButton>(u"cmdEMteams"_qs, page);
     buttons->addWidget(m_emailTeams);
     m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
     layout->addWidget(m_mail, 1);
@@ -296,12 +280,9 @@ void TeamSelectPage::buildModify(QWidget *page)
     }
     right->addLayout(lists, 1);
     auto *buttons = new QHBoxLayout;
-    m_remove = new QPushButton(page);
-    m_remove->setObjectName(u"cmdSSkraap"_qs);
-    m_add = new QPushButton(page);
-    m_add->setObjectName(u"cmdSAdd"_qs);
-    m_save = new QPushButton(page);
-    m_save->setObjectName(u"cmdSStoor"_qs);
+    m_remove = ui::named<QPushButton>(u"cmdSSkraap"_qs, page);
+    m_add = ui::named<QPushButton>(u"cmdSAdd"_qs, page);
+    m_save = ui::named<QPushButton>(u"cmdSStoor"_qs, page);
     buttons->addWidget(m_remove);
     buttons->addWidget(m_add);
     buttons->addStretch();

@@ -1,6 +1,7 @@
 #include "transferpage.h"
 
 #include "utilities/ui/combinepage.h"
+#include "ui/namedwidgets.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,8 +17,7 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
 {
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
-    m_frame13 = new QGroupBox(this);
-    m_frame13->setObjectName(u"Frame13"_qs);
+    m_frame13 = ui::named<QGroupBox>(u"Frame13"_qs, this);
     auto *f13 = new QVBoxLayout(m_frame13);
     m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_frame13);
     m_chooser->drives()->setObjectName(u"Drive1"_qs);
@@ -25,14 +25,12 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
     m_chooser->files()->setObjectName(u"File1"_qs);
     m_chooser->info()->setObjectName(u"flxInlig"_qs);
     f13->addWidget(m_chooser, 1);
-    m_status = new QLabel(m_frame13);
-    m_status->setObjectName(u"lblOordrag"_qs);
+    m_status = ui::named<QLabel>(u"lblOordrag"_qs, m_frame13);
     m_status->setWordWrap(true);
     f13->addWidget(m_status);
     row->addWidget(m_frame13, 2);
 
-    m_frame4 = new QGroupBox(this);
-    m_frame4->setObjectName(u"Frame4"_qs);
+    m_frame4 = ui::named<QGroupBox>(u"Frame4"_qs, this);
     auto *f4 = new QVBoxLayout(m_frame4);
     for (int i = 0; i < 4; ++i) {
         m_methods[size_t(i)] = new QRadioButton(m_frame4);
@@ -43,11 +41,9 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
     row->addWidget(m_frame4, 1);
     layout->addLayout(row, 1);
 
-    m_lblData = new QLabel(this);
-    m_lblData->setObjectName(u"lblData"_qs);
+    m_lblData = ui::named<QLabel>(u"lblData"_qs, this);
     m_lblData->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lblAksie = new QLabel(this);
-    m_lblAksie->setObjectName(u"lblAksie"_qs);
+    m_lblAksie = ui::named<QLabel>(u"lblAksie"_qs, this);
     layout->addWidget(m_lblData);
     layout->addWidget(m_lblAksie);
 
