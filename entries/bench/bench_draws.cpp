@@ -1,5 +1,5 @@
 // The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
-// storing every item in one batch (goal under 2 s), the draw summary and the officials' cards of every
+// storing every item in one batch (goal under 1 s, beside the bare read of the same rows), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each beside the bare SQLite read of the same rows.
 #include "benchdata.h"
 #include "docs/printcontrol.h"
@@ -7,6 +7,7 @@
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
 #include "testing/fixtures.h"
+#include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
 
 #include <sqlite3.h>
@@ -25,6 +26,33 @@ std::vector<DrawProgrammeItem> markedItems()
     return items;
 }
 
+/// The entry, athlete and team rows of every item read straight through SQLite, once per item.
+long long bareReadOfTheDrawRows(sqlite3 *db, const std::vector<DrawProgrammeItem> &items)
+{
+    long long sum = 0;
+    for (int i : itemsToDraw(items)) {
+        for (const char *sql : {"SELECT rowid, * FROM AtlD37 WHERE Tnom = ? ORDER BY Nommer, Uvlak",
+                                "SELECT * FROM AtlD30", "SELECT * FROM AtlD20 ORDER BY Naam"}) {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            sqlite3_bind_int(st, 1, items[size_t(i)].event);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                sum += sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+    }
+    return sum;
+}
+
+sqlite3 *openBare()
+{
+    const QByteArray path = (test::largeMeetingFolder().path() + u"/Kvd00.mdb"_qs).toUtf8();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+// Wall time, timed beside the bare read in each iteration.
 void BM_DrawAndStoreEveryItem(benchmark::State &state)
 {
     const auto items = markedItems();
@@ -32,33 +60,27 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     const auto teams = loadTeamOrder(data().meeting());
     BatchOptions options;
     options.method = DrawMethod(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(drawAndStoreMarkedItems(data().meeting(), items, lanes, teams, options, systemRandom()));
+    sqlite3 *bare = openBare();
+    {
+        test::FloorRatio ratio(state);
+        for (auto _ : state)
+            ratio.run(
+                [&] {
+                    benchmark::DoNotOptimize(
+                        drawAndStoreMarkedItems(data().meeting(), items, lanes, teams, options, systemRandom()));
+                },
+                [&] { benchmark::DoNotOptimize(bareReadOfTheDrawRows(bare, items)); });
+    }
+    sqlite3_close(bare);
     state.counters["items"] = double(itemsToDraw(items).size());
 }
 
-/// The same entry, athlete and team rows read straight through SQLite, once per item.
 void BM_BareReadOfTheDrawRows(benchmark::State &state)
 {
     const auto items = markedItems();
-    const QByteArray path = (test::largeMeetingFolder().path() + u"/Kvd00.mdb"_qs).toUtf8();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state) {
-        long long sum = 0;
-        for (int i : itemsToDraw(items)) {
-            for (const char *sql : {"SELECT rowid, * FROM AtlD37 WHERE Tnom = ? ORDER BY Nommer, Uvlak",
-                                    "SELECT * FROM AtlD30", "SELECT * FROM AtlD20 ORDER BY Naam"}) {
-                sqlite3_stmt *st = nullptr;
-                sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-                sqlite3_bind_int(st, 1, items[size_t(i)].event);
-                while (sqlite3_step(st) == SQLITE_ROW)
-                    sum += sqlite3_column_int64(st, 0);
-                sqlite3_finalize(st);
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    sqlite3 *db = openBare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareReadOfTheDrawRows(db, items));
     sqlite3_close(db);
 }
 
@@ -111,7 +133,7 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DrawAndStoreEveryItem)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DrawAndStoreEveryItem)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_BareReadOfTheDrawRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -641,38 +641,59 @@ void markFieldItems(std::vector<DrawProgrammeItem> &items)
         item.marked = item.isField();
 }
 
+namespace {
+
+BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names, const DrawProgrammeItem &item,
+                                  int row, const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
+                                  const BatchOptions &options, const RandomSource &random)
+{
+    std::vector<DrawEntrant> entrants =
+        loadItemEntrants(meeting, names, item.event, item.type, item.level, options.allLevels, options.language);
+    DrawRequest request;
+    request.method = options.method;
+    request.type = item.type;
+    request.level = item.level;
+    request.lanes = options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item.type, item.text, lanes);
+    request.itemRow = row + 1;
+    request.teamOrder = teamOrder;
+    request.language = options.language;
+    BatchItemOutcome outcome;
+    outcome.itemRow = row;
+    outcome.result = drawItem(entrants, request, random);
+    if (outcome.result == DrawResult::Drawn) {
+        try {
+            outcome.store = storeDraw(meeting, item.type, item.event, entrants);
+        } catch (const SlotClashError &e) {
+            outcome.clash = e.clash();
+        }
+    }
+    return outcome;
+}
+
+} // namespace
+
 std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
                                                       const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
                                                       const BatchOptions &options, const RandomSource &random,
                                                       const std::function<void(int)> &progress)
 {
     std::vector<BatchItemOutcome> outcomes;
-    const EntrantNames names = loadEntrantNames(meeting);
-    for (int i : itemsToDraw(items)) {
-        const DrawProgrammeItem &item = items[size_t(i)];
-        if (progress)
-            progress(i);
-        std::vector<DrawEntrant> entrants =
-            loadItemEntrants(meeting, names, item.event, item.type, item.level, options.allLevels, options.language);
-        DrawRequest request;
-        request.method = options.method;
-        request.type = item.type;
-        request.level = item.level;
-        request.lanes = options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item.type, item.text, lanes);
-        request.itemRow = i + 1;
-        request.teamOrder = teamOrder;
-        request.language = options.language;
-        BatchItemOutcome outcome;
-        outcome.itemRow = i;
-        outcome.result = drawItem(entrants, request, random);
-        if (outcome.result == DrawResult::Drawn) {
-            try {
-                outcome.store = storeDraw(meeting, item.type, item.event, entrants);
-            } catch (const SlotClashError &e) {
-                outcome.clash = e.clash();
-            }
+    int current = -1;
+    try {
+        // One write, so one disk sync, for the whole batch; storeDraw keeps each item in a savepoint of
+        // its own, so a refused item is undone alone.
+        db::Transaction tx(meeting);
+        const EntrantNames names = loadEntrantNames(meeting);
+        for (int row : itemsToDraw(items)) {
+            current = row;
+            if (progress)
+                progress(row);
+            outcomes.push_back(drawAndStoreItem(meeting, names, items[size_t(row)], row, lanes, teamOrder, options, random));
         }
-        outcomes.push_back(outcome);
+        current = -1;
+        tx.commit();
+    } catch (const db::Error &e) {
+        throw BatchDrawError(e, current);
     }
     return outcomes;
 }

@@ -162,7 +162,20 @@ struct BatchItemOutcome {
     std::optional<SlotClash> clash; ///< the store refused this item; the batch went on
 };
 
-/// Draws and stores every item that itemsToDraw names, each stored before the next is loaded.
+/// The batch failed in the middle and was rolled back whole: none of its items is stored.
+class BatchDrawError : public db::Error {
+public:
+    BatchDrawError(const db::Error &e, int itemRow) : db::Error(e), m_itemRow(itemRow) { markNothingSaved(); }
+    /// The item row (from 0) it failed at; -1 when it failed before the first item or at the commit.
+    int itemRow() const { return m_itemRow; }
+
+private:
+    int m_itemRow;
+};
+
+/// Draws and stores every item that itemsToDraw names, each stored before the next is loaded, all in one
+/// write. An item the store refuses (SlotClashError) is undone alone and named in its outcome; any
+/// other failure undoes the whole batch (BatchDrawError).
 std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
                                                       const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
                                                       const BatchOptions &options, const RandomSource &random,

@@ -387,6 +387,75 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
     EXPECT_EQ(refused[0].result, DrawResult::NoLanes);
 }
 
+TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
+{
+    auto items = loadDrawItems(load(), Language::Afrikaans);
+    markAllItems(items, true);
+    BatchOptions options;
+    options.allLevels = false;
+    const QStringList sprintDrawn{u"1001|1|3"_qs, u"1002|1|4"_qs, u"1003|0|0"_qs,
+                                  u"2001|1|5"_qs, u"2002|0|0"_qs, u"2009|0|0"_qs};
+    const QStringList relayDrawn{u"1|1|4"_qs, u"2|1|5"_qs, u"7|0|0"_qs};
+    const struct {
+        const char16_t *hiddenRow; // holds the lane the draw gives the first entrant
+        int relayLanes;
+        int refusedRow;
+    } cases[] = {
+        {u"UPDATE AtlD37 SET Been = 1, Baan = 3 WHERE Nommer = 2009", 8, 0}, // the 100m clashes, before the relay
+        {u"UPDATE AtlD28 SET Been = 1, Baan = 4 WHERE Nommer = 7", 8, 2},    // the relay clashes, after the 100m
+        {u"SELECT 1", 0, 2},                                                  // the relay has no lanes
+    };
+    for (const auto &c : cases) {
+        meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
+        meeting().exec(u"UPDATE AtlD28 SET Been = 0, Baan = 0"_qs);
+        meeting().exec(QString::fromUtf16(c.hiddenRow));
+        const QStringList sprintBefore = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
+        const QStringList relayBefore = dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
+        meet::LaneCounts lanes;
+        lanes.B100 = 8, lanes.B400 = c.relayLanes;
+        const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+        ASSERT_EQ(outcomes.size(), 3u);
+        for (const BatchItemOutcome &o : outcomes) {
+            const bool refused = o.clash || o.result == DrawResult::NoLanes;
+            EXPECT_EQ(refused, o.itemRow == c.refusedRow) << "row " << o.itemRow << " case " << c.refusedRow;
+        }
+        const bool sprintRefused = c.refusedRow == 0;
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), sprintRefused ? sprintBefore : sprintDrawn);
+        EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), sprintRefused ? relayDrawn : relayBefore);
+    }
+}
+
+TEST_F(DrawData, AFailureInTheBatchLeavesTheFileAsItWasAndNamesTheItem)
+{
+    auto items = loadDrawItems(load(), Language::Afrikaans);
+    markAllItems(items, true);
+    BatchOptions options;
+    options.allLevels = false;
+    meet::LaneCounts lanes;
+    lanes.B100 = 8, lanes.B400 = 8;
+    const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs};
+    const QStringList sprintBefore = dump(u"AtlD37"_qs, fields), relayBefore = dump(u"AtlD28"_qs, fields);
+    // The relay (row 2) fails after the 100m (row 0) was written inside the same write.
+    meeting().exec(u"CREATE TEMP TRIGGER failRelay BEFORE UPDATE ON AtlD28 BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
+    try {
+        drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+        FAIL() << "the batch reported success";
+    } catch (const BatchDrawError &e) {
+        EXPECT_EQ(e.itemRow(), 2);
+        EXPECT_TRUE(e.nothingSaved());
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), sprintBefore);
+    EXPECT_EQ(dump(u"AtlD28"_qs, fields), relayBefore);
+    EXPECT_FALSE(meeting().inWrite());
+
+    // The connection is left fit for the next write.
+    meeting().exec(u"DROP TRIGGER failRelay"_qs);
+    const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+    EXPECT_EQ(outcomes.size(), 3u);
+    EXPECT_NE(dump(u"AtlD37"_qs, fields), sprintBefore);
+    EXPECT_NE(dump(u"AtlD28"_qs, fields), relayBefore);
+}
+
 /// A 100m of boys 12 with heats (item 1, level 4) and a final (item 2, level 0) on the programme, the
 /// heats drawn before and the final's qualifiers already in their lanes.
 class DrawRounds : public EntriesTest {

@@ -233,4 +233,27 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
+TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatNothingWasStored)
+{
+    open(Language::Afrikaans);
+    press(u"cmdMerk"_qs);
+    m_form->drawTab()->findChild<QCheckBox *>(u"chkForseer"_qs)->setChecked(true);
+    m_form->drawTab()->findChild<QLineEdit *>(u"txtBane"_qs)->setText(u"6"_qs);
+    // The long jump (item 2) cannot be written; the 100m before it was, in the same write.
+    meeting().exec(u"CREATE TRIGGER failJump BEFORE UPDATE ON AtlD37 WHEN OLD.Tnom = 2 "
+                   u"BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
+    const QStringList before = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        press(u"cmdAloot"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(l == Language::Afrikaans
+                                                    ? u"Item 2 kon nie geloot en gestoor word nie; geen van"_qs
+                                                    : u"Event 2 could not be drawn and saved; none of"_qs))
+            << answers.texts[0].toStdString();
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
+    }
+}
+
 } // namespace

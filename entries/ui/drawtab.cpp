@@ -511,13 +511,15 @@ void DrawTab::DrawAndStoreMarkedItems()
                                                    lastRow = row;
                                                    m_progress->setValue(row + 1);
                                                });
-        } catch (const db::Error &e) {
+        } catch (const BatchDrawError &e) {
             m_progress->hide();
-            const QString item = lastRow >= 0 ? m_items[size_t(lastRow)].number : QString();
             ui::showError(this, m_language(), e,
-                          t(u"Item %1 kon nie geloot en gestoor word nie; die items voor dit is gestoor.",
-                            u"Event %1 could not be drawn and saved; the events before it were saved.")
-                              .arg(item));
+                          e.itemRow() >= 0
+                              ? t(u"Item %1 kon nie geloot en gestoor word nie; geen van die gemerkte items is gestoor nie.",
+                                  u"Event %1 could not be drawn and saved; none of the marked events was saved.")
+                                    .arg(m_items[size_t(e.itemRow())].number)
+                              : t(u"Die gemerkte items kon nie geloot en gestoor word nie.",
+                                  u"The marked events could not be drawn and saved."));
         }
     }
     m_progress->hide();
