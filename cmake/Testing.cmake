@@ -3,13 +3,11 @@ set(DOVRIN_TEST_QT Qt6::Widgets Qt6::PrintSupport)
 # reported as if they stood in headers; test rows are aggregates that name their leading fields
 # and leave the rest to their defaults.
 set(DOVRIN_TEST_OPT -O0 -Wno-subobject-linkage -Wno-missing-field-initializers)
-option(DOVRIN_UNITY_TESTS "Compile the test files of a suite a few at a time" ON)
 
-# add_gtest_suite(name [NO_UNITY] SOURCES ... LIBS ...)
-# NO_UNITY: the suite's files share helper names, so each is compiled alone.
+# add_gtest_suite(name SOURCES ... LIBS ...)
 # One test executable, discovered by CTest, run on the offscreen platform.
 function(add_gtest_suite name)
-    cmake_parse_arguments(ARG "NO_UNITY" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     # Every suite sees the same Qt modules, so that one precompiled header serves them all.
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${DOVRIN_TEST_QT} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -17,14 +15,26 @@ function(add_gtest_suite name)
     # suite's files are compiled a few at a time in one unit: most of a test file's time is the
     # optimiser and the test framework's templates, which a unit shares.
     target_compile_options(${name} PRIVATE ${DOVRIN_TEST_OPT})
-    set(unity ${DOVRIN_UNITY_TESTS})
-    if(ARG_NO_UNITY)
-        set(unity OFF)
-    endif()
-    set_target_properties(${name} PROPERTIES DOVRIN_TEST_SUITE ON UNITY_BUILD ${unity} UNITY_BUILD_BATCH_SIZE 6)
+    set_target_properties(${name} PROPERTIES DOVRIN_TEST_SUITE ON)
+    dovrin_unity(${name} 6)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${name}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# CTest starts the costliest tests first when it knows their cost, which a fresh build does not:
+# without it a long test started last holds the run up alone at its end. The known long ones are
+# given as if measured; CTest replaces these figures with its own after the first run.
+function(dovrin_seed_test_costs)
+    set(costs "${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt")
+    if(EXISTS ${costs})
+        return()
+    endif()
+    file(WRITE ${costs}
+        "EveryReport.TablesFitTheirPagesOnTheLargeMeeting 1 60\n"
+        "Files.WordProcessorOpensTheSavedDocument 1 30\n"
+        "DrawTabPapers.TablesFitTheirPagesOnTheLargeMeeting 1 12\n"
+        "---\n")
 endfunction()
