@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -87,7 +88,14 @@ double leadingNumber(const QString &text)
         if (expDigit)
             digits += exponent;
     }
-    const double v = std::strtod(digits.c_str(), nullptr);
+    // Not strtod: it reads the decimal sign of the system's locale, and a comma there would make
+    // "11.37" read as 11.
+    const char *first = digits.data();
+    if (*first == '+')
+        ++first;
+    double v = 0;
+    if (std::from_chars(first, digits.data() + digits.size(), v).ec != std::errc())
+        return 0;
     return std::isfinite(v) ? v : 0;
 }
 

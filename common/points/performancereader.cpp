@@ -5,7 +5,10 @@
 #include <QList>
 #include <QStringView>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace dovrin::points {
@@ -24,14 +27,20 @@ bool allDigits(QStringView part)
     return true;
 }
 
-/// Digits on both sides of a point as one number, read by strtod so that "12.05" is the same
-/// double as the literal 12.05 (adding a scaled fraction is not).
+/// Digits on both sides of a point as one number, parsed whole so that "12.05" is the same double as
+/// the literal 12.05 (adding a scaled fraction is not), and with a point whatever the system's locale.
 double decimal(QStringView whole, QStringView fraction)
 {
     std::string text = whole.isEmpty() ? std::string("0") : whole.toString().toStdString();
     if (!fraction.isEmpty())
         text += '.' + fraction.toString().toStdString();
-    return std::strtod(text.c_str(), nullptr);
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        // Too large is infinite (and refused by the callers); too small is nothing.
+        return std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; })
+                   ? std::numeric_limits<double>::infinity()
+                   : 0.0;
+    return value;
 }
 
 TypedPerformance refused(ReadError e)

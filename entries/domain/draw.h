@@ -165,17 +165,26 @@ struct BatchItemOutcome {
 /// The batch failed in the middle and was rolled back whole: none of its items is stored.
 class BatchDrawError : public db::Error {
 public:
-    BatchDrawError(const db::Error &e, int itemRow) : db::Error(e), m_itemRow(itemRow) { markNothingSaved(); }
+    BatchDrawError(const db::Error &e, int itemRow, bool earlierKept)
+        : db::Error(e.kind(), e.file(), e.table(), e.detail()), m_itemRow(itemRow), m_earlierKept(earlierKept)
+    {
+        if (!earlierKept)
+            markNothingSaved();
+    }
     /// The item row (from 0) it failed at; -1 when it failed before the first item or at the commit.
     int itemRow() const { return m_itemRow; }
+    /// Whether the items drawn before the failing one are stored.
+    bool earlierKept() const { return m_earlierKept; }
 
 private:
     int m_itemRow;
+    bool m_earlierKept;
 };
 
 /// Draws and stores every item that itemsToDraw names, each stored before the next is loaded, all in one
 /// write. An item the store refuses (SlotClashError) is undone alone and named in its outcome; any
-/// other failure undoes the whole batch (BatchDrawError).
+/// other failure undoes the failing item and keeps the items before it (BatchDrawError), unless the
+/// write itself is lost, when nothing is stored.
 std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
                                                       const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
                                                       const BatchOptions &options, const RandomSource &random,

@@ -1,6 +1,7 @@
 #include "stickers.h"
 
 #include "db/recordset.h"
+#include "meet/athleteorder.h"
 #include "teamlistdoc.h"
 
 #include <algorithm>
@@ -10,13 +11,7 @@ namespace dovrin::entries {
 std::vector<StickerAthlete> readStickerAthletes(db::Database &meeting, int team)
 {
     std::vector<StickerAthlete> out;
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs)
-                                  .whereEq(u"SpanNo"_qs, team)
-                                  .orderedBy(u"Span"_qs)
-                                  .orderedBy(u"SM"_qs)
-                                  .orderedBy(u"Van"_qs)
-                                  .orderedBy(u"Naam"_qs)
-                                  .orderedBy(u"Oud"_qs));
+    db::Recordset rs(meeting, meet::inAthleteOrder(db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team)));
     for (; !rs.eof(); rs.moveNext()) {
         StickerAthlete a;
         a.number = team * 1000LL + rs.integer(u"Nommer"_qs);

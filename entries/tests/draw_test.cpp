@@ -425,7 +425,7 @@ TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
     }
 }
 
-TEST_F(DrawData, AFailureInTheBatchLeavesTheFileAsItWasAndNamesTheItem)
+TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesTheItem)
 {
     auto items = loadDrawItems(load(), Language::Afrikaans);
     markAllItems(items, true);
@@ -435,21 +435,36 @@ TEST_F(DrawData, AFailureInTheBatchLeavesTheFileAsItWasAndNamesTheItem)
     lanes.B100 = 8, lanes.B400 = 8;
     const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs};
     const QStringList sprintBefore = dump(u"AtlD37"_qs, fields), relayBefore = dump(u"AtlD28"_qs, fields);
-    // The relay (row 2) fails after the 100m (row 0) was written inside the same write.
-    meeting().exec(u"CREATE TEMP TRIGGER failRelay BEFORE UPDATE ON AtlD28 BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
-    try {
-        drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
-        FAIL() << "the batch reported success";
-    } catch (const BatchDrawError &e) {
-        EXPECT_EQ(e.itemRow(), 2);
-        EXPECT_TRUE(e.nothingSaved());
+    const struct {
+        const char *failing; // the table whose rows cannot be written
+        int itemRow;
+        bool sprintStored;
+    } cases[] = {
+        // The first item fails: there is nothing before it to keep.
+        {"AtlD37", 0, false},
+        // The relay (row 2) fails after the 100m (row 0) was written inside the same write.
+        {"AtlD28", 2, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing);
+        const QStringList sprint = dump(u"AtlD37"_qs, fields), relay = dump(u"AtlD28"_qs, fields);
+        meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON "_qs + QLatin1String(c.failing) +
+                       u" BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
+        try {
+            drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+            FAIL() << "the batch reported success";
+        } catch (const BatchDrawError &e) {
+            EXPECT_EQ(e.itemRow(), c.itemRow);
+            EXPECT_EQ(e.earlierKept(), c.sprintStored);
+            EXPECT_EQ(e.nothingSaved(), !c.sprintStored);
+        }
+        EXPECT_EQ(dump(u"AtlD37"_qs, fields) != sprint, c.sprintStored);
+        EXPECT_EQ(dump(u"AtlD28"_qs, fields), relay);
+        EXPECT_FALSE(meeting().inWrite());
+        meeting().exec(u"DROP TRIGGER failing"_qs);
     }
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields), sprintBefore);
-    EXPECT_EQ(dump(u"AtlD28"_qs, fields), relayBefore);
-    EXPECT_FALSE(meeting().inWrite());
 
     // The connection is left fit for the next write.
-    meeting().exec(u"DROP TRIGGER failRelay"_qs);
     const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
     EXPECT_EQ(outcomes.size(), 3u);
     EXPECT_NE(dump(u"AtlD37"_qs, fields), sprintBefore);

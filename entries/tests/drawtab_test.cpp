@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -233,7 +234,7 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
-TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatNothingWasStored)
+TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStored)
 {
     open(Language::Afrikaans);
     press(u"cmdMerk"_qs);
@@ -242,17 +243,21 @@ TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatNothingWasStored)
     // The long jump (item 2) cannot be written; the 100m before it was, in the same write.
     meeting().exec(u"CREATE TRIGGER failJump BEFORE UPDATE ON AtlD37 WHEN OLD.Tnom = 2 "
                    u"BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
-    const QStringList before = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
+    const QStringList fields{u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs};
+    const auto rowsOf = [&](int tnom) {
+        return dump(u"AtlD37"_qs, fields).filter(QRegularExpression(u"^"_qs + QString::number(tnom) + u"\\|"_qs));
+    };
+    const QStringList jumpBefore = rowsOf(2);
     for (Language l : {Language::Afrikaans, Language::English}) {
         m_form->setLanguage(l);
         test::MessageAnswers answers({QMessageBox::Ok});
         press(u"cmdAloot"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].startsWith(l == Language::Afrikaans
-                                                    ? u"Item 2 kon nie geloot en gestoor word nie; geen van"_qs
-                                                    : u"Event 2 could not be drawn and saved; none of"_qs))
+                                                    ? u"Item 2 kon nie geloot en gestoor word nie; die items voor dit is gestoor."_qs
+                                                    : u"Event 2 could not be drawn and saved; the events before it were saved."_qs))
             << answers.texts[0].toStdString();
-        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
+        EXPECT_EQ(rowsOf(2), jumpBefore);
     }
 }
 

@@ -514,12 +514,15 @@ void DrawTab::DrawAndStoreMarkedItems()
         } catch (const BatchDrawError &e) {
             m_progress->hide();
             ui::showError(this, m_language(), e,
-                          e.itemRow() >= 0
-                              ? t(u"Item %1 kon nie geloot en gestoor word nie; geen van die gemerkte items is gestoor nie.",
-                                  u"Event %1 could not be drawn and saved; none of the marked events was saved.")
+                          e.itemRow() < 0 ? t(u"Die gemerkte items kon nie geloot en gestoor word nie.",
+                                              u"The marked events could not be drawn and saved.")
+                          : e.earlierKept()
+                              ? t(u"Item %1 kon nie geloot en gestoor word nie; die items voor dit is gestoor.",
+                                  u"Event %1 could not be drawn and saved; the events before it were saved.")
                                     .arg(m_items[size_t(e.itemRow())].number)
-                              : t(u"Die gemerkte items kon nie geloot en gestoor word nie.",
-                                  u"The marked events could not be drawn and saved."));
+                              : t(u"Item %1 kon nie geloot en gestoor word nie; geen van die gemerkte items is gestoor nie.",
+                                  u"Event %1 could not be drawn and saved; none of the marked events was saved.")
+                                    .arg(m_items[size_t(e.itemRow())].number));
         }
     }
     m_progress->hide();

@@ -20,10 +20,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -417,22 +419,30 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
 // and items; fields of the same size). Goal: the time per item within 1.2x from 1x to 4x.
 void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
 {
-    const auto perItemMs = [](int factor) {
-        CaptureSession &s = scaledSession(factor);
-        const double t = test::FloorRatio::seconds([&] { placeEveryItem(s); });
-        return t * 1e3 / double(s.items.size());
+    // Processor time beside the wall time: on a shared machine the wall time of one size varies more
+    // from run to run than the sizes differ.
+    const auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
     };
-    double at1 = 0, at2 = 0, at4 = 0;
+    double wall[3] = {}, cpu[3] = {};
     for (auto _ : state) {
-        at1 += perItemMs(1);
-        at2 += perItemMs(2);
-        at4 += perItemMs(4);
+        for (int i = 0; i < 3; ++i) {
+            CaptureSession &s = scaledSession(1 << i);
+            const double startCpu = cpuSeconds();
+            wall[i] += test::FloorRatio::seconds([&] { placeEveryItem(s); }) * 1e3 / double(s.items.size());
+            cpu[i] += (cpuSeconds() - startCpu) * 1e3 / double(s.items.size());
+        }
     }
     const double n = double(state.iterations());
-    state.counters["ms_per_item_1x"] = at1 / n;
-    state.counters["ms_per_item_2x"] = at2 / n;
-    state.counters["ms_per_item_4x"] = at4 / n;
-    state.counters["ratio_4x_1x"] = at4 / at1;
+    for (int i = 0; i < 3; ++i) {
+        const std::string size = std::to_string(1 << i) + "x";
+        state.counters["ms_per_item_" + size] = wall[i] / n;
+        state.counters["cpu_ms_per_item_" + size] = cpu[i] / n;
+    }
+    state.counters["ratio_4x_1x"] = wall[2] / wall[0];
+    state.counters["cpu_ratio_4x_1x"] = cpu[2] / cpu[0];
 }
 
 sqlite3 *bareResultsDb()

@@ -5,6 +5,7 @@
 #include "db/fields.h"
 #include "db/requiredtables.h"
 #include "db/meetingfile.h"
+#include "meet/athleteorder.h"
 #include "meet/catalogue.h"
 #include "meet/events.h"
 #include "meet/meetsettings.h"
@@ -106,14 +107,7 @@ void ReportData::OpenReportDatabases(const QString &programFolder)
     m_rsTeams = openSet(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), quiet(u"AtlD20"_qs, false), true);
     m_rsRelayEntries =
         openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), quiet(u"AtlD28"_qs, false), false);
-    m_rsAthletes = openSet(meeting,
-                           db::Query(u"AtlD30"_qs)
-                               .orderedBy(u"Span"_qs)
-                               .orderedBy(u"SM"_qs)
-                               .orderedBy(u"Van"_qs)
-                               .orderedBy(u"Naam"_qs)
-                               .orderedBy(u"Oud"_qs),
-                           quiet(u"AtlD30"_qs, false), true);
+    m_rsAthletes = openSet(meeting, meet::inAthleteOrder(), quiet(u"AtlD30"_qs, false), true);
     m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), quiet(u"AtlD37"_qs, false), true);
     m_rsProgramme = openSet(meeting, db::Query(u"AtlD40"_qs), quiet(u"AtlD40"_qs, false), true);
     m_rsMegaRules = openSet(m_mega.get(), db::Query(u"AtlD44"_qs), true, false);

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "db/recordset.h"
+#include "meet/athleteorder.h"
 
 #include <QHash>
 
@@ -108,9 +109,7 @@ AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &ev
         eventFor.emplace(EventKey{d.Oud, d.SM, d.Besk}, d.Nommer);
 
     db::Transaction tx(meeting);
-    db::Recordset athletes(
-        meeting,
-        db::Query(u"AtlD30"_qs).orderedBy(u"Span"_qs).orderedBy(u"SM"_qs).orderedBy(u"Van"_qs).orderedBy(u"Naam"_qs).orderedBy(u"Oud"_qs));
+    db::Recordset athletes(meeting, meet::inAthleteOrder());
 
     // What happens to the entries of each athlete number: the new age, or 0 to delete them.
     QHash<long long, int> plan;

@@ -2,6 +2,7 @@
 
 #include "db/recordset.h"
 #include "db/rowreader.h"
+#include "meet/athleteorder.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -151,14 +152,7 @@ std::vector<const Row *> pointersTo(const std::vector<Row> &rows)
 /// gender, surname, name and age, sorted by the engine as the other programs sort them.
 std::vector<const Athlete *> walkingOrder(db::Database &db, const std::vector<Athlete> &athletes)
 {
-    db::RowReader r(db,
-                    db::Query(u"AtlD30"_qs)
-                        .orderedBy(u"Span"_qs)
-                        .orderedBy(u"SM"_qs)
-                        .orderedBy(u"Van"_qs)
-                        .orderedBy(u"Naam"_qs)
-                        .orderedBy(u"Oud"_qs),
-                    {});
+    db::RowReader r(db, meet::inAthleteOrder(), {});
     std::vector<const Athlete *> out;
     out.reserve(athletes.size());
     std::vector<bool> placed(athletes.size());

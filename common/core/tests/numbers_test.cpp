@@ -1,6 +1,12 @@
 #include "core/numbers.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
 
 using dovrin::leadingNumber;
 
@@ -28,4 +34,22 @@ TEST(LeadingNumber, WholeNumbersAndHalfEven)
     EXPECT_EQ(dovrin::roundHalfEven(2.5), 2);
     EXPECT_EQ(dovrin::roundHalfEven(3.5), 4);
     EXPECT_EQ(dovrin::roundHalfEven(-2.5), -2);
+}
+
+// A laptop set to a language that writes decimals with a comma must still read "11.37" as 11.37.
+TEST(LeadingNumber, ReadsAPointWhateverTheSystemLocale)
+{
+    QTemporaryDir dir;
+    const QString made = dir.filePath(u"de_DE.UTF-8"_qs);
+    if (QProcess::execute(u"localedef"_qs, {u"-i"_qs, u"de_DE"_qs, u"-f"_qs, u"UTF-8"_qs, made}) != 0)
+        GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    setenv("LOCPATH", dir.path().toLocal8Bit().constData(), 1);
+    const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    const double read = leadingNumber(u"11.37"_qs), large = leadingNumber(u"2.5E3"_qs);
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+    if (!set)
+        GTEST_SKIP() << "the locale could not be set";
+    EXPECT_DOUBLE_EQ(read, 11.37);
+    EXPECT_DOUBLE_EQ(large, 2500);
 }
