@@ -20,6 +20,15 @@ function(dovrin_program exe)
     endif()
 endfunction()
 
+# dovrin_benchmark(<name> SOURCES <files> LIBS <libraries>)
+# A benchmark executable, linked to the benchmark library, built into bench/ of the build folder.
+function(dovrin_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
 # Programs share code through common/ only: a target of a program's folder may link the common
 # libraries and its own program's libraries, never another program's, and its files include no
 # file of another program's folder.

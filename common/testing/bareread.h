@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+
 namespace dovrin::test {
 
 /// Steps through every row of `sql` and touches each column, as the bare comparison read of a benchmark.
@@ -13,6 +15,18 @@ inline void readAll(sqlite3 *db, const char *sql, long long &sink)
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             sink += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
     sqlite3_finalize(st);
+}
+
+/// Opens `file`, reads each of `sqls` as readAll does and closes it: the bare read of one file. Returns the sum.
+inline long long readFile(const char *file, std::initializer_list<const char *> sqls, int flags = SQLITE_OPEN_READONLY)
+{
+    long long sink = 0;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file, &db, flags, nullptr);
+    for (const char *sql : sqls)
+        readAll(db, sql, sink);
+    sqlite3_close(db);
+    return sink;
 }
 
 } // namespace dovrin::test

@@ -15,7 +15,6 @@
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
-#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +23,7 @@ using namespace dovrin::reports;
 
 namespace {
 
-using dovrin::test::readAll;
+using dovrin::test::readFile;
 
 QString folder() { return test::largeMeetingFolder().path(); }
 
@@ -120,14 +119,9 @@ void BM_BareSqliteEntriesAthletesTeams(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     for (auto _ : state) {
-        long long sink = 0;
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        readAll(db, "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", sink);
-        readAll(db, "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud", sink);
-        readAll(db, "SELECT rowid, * FROM AtlD20 ORDER BY Naam", sink);
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(sink);
+        benchmark::DoNotOptimize(readFile(meeting.constData(), {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                                                                "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud",
+                                                                "SELECT rowid, * FROM AtlD20 ORDER BY Naam"}));
     }
 }
 BENCHMARK(BM_BareSqliteEntriesAthletesTeams)->Unit(benchmark::kMillisecond);

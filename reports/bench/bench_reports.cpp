@@ -32,7 +32,7 @@ using namespace dovrin::reports;
 
 namespace {
 
-using dovrin::test::readAll;
+using dovrin::test::readFile;
 
 QString folder() { return test::largeMeetingFolder().path(); }
 QString resultsFolder();
@@ -69,21 +69,15 @@ void BM_BareSqliteRead(benchmark::State &state)
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     const QByteArray catalogue = (folder() + u"Kvd11.mdb"_qs).toUtf8();
     for (auto _ : state) {
-        long long sink = 0;
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        for (const char *sql : {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
-                                "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
-                                "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
-                                "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                                "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
-                                "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"})
-            readAll(db, sql, sink);
-        sqlite3_close(db);
-        sqlite3_open_v2(catalogue.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        readAll(db, "SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", sink);
-        readAll(db, "SELECT rowid, * FROM AtlD11", sink);
-        sqlite3_close(db);
+        const long long sink =
+            readFile(meeting.constData(),
+                     {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
+                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                      "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                      "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
+                      "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"},
+                     SQLITE_OPEN_READWRITE) +
+            readFile(catalogue.constData(), {"SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", "SELECT rowid, * FROM AtlD11"});
         benchmark::DoNotOptimize(sink);
     }
 }
@@ -104,15 +98,10 @@ void BM_BareReprintRead(benchmark::State &state)
 {
     const QByteArray meeting = (resultsFolder() + u"Kvd00.mdb"_qs).toUtf8();
     for (auto _ : state) {
-        long long sink = 0;
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        for (const char *sql : {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
-                                "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                                "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"})
-            readAll(db, sql, sink);
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(sink);
+        benchmark::DoNotOptimize(
+            readFile(meeting.constData(), {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                                           "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                                           "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"}));
     }
 }
 BENCHMARK(BM_BareReprintRead)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,6 @@
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
-#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +18,7 @@ using namespace dovrin::reports;
 
 namespace {
 
-using dovrin::test::readAll;
+using dovrin::test::readFile;
 
 QString folder()
 {
@@ -98,16 +97,11 @@ void BM_BareSqliteTeamRows(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     for (auto _ : state) {
-        long long sink = 0;
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(meeting.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        for (const char *sql : {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
-                                "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
-                                "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                                "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"})
-            readAll(db, sql, sink);
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(sink);
+        benchmark::DoNotOptimize(
+            readFile(meeting.constData(),
+                     {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                      "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                      "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"}));
     }
 }
 BENCHMARK(BM_BareSqliteTeamRows)->Unit(benchmark::kMillisecond);
