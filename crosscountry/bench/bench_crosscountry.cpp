@@ -4,8 +4,9 @@
 #include "crosscountry/ui/raceform.h"
 #include "ui/grid.h"
 #include "testing/fixtures.h"
+#include "testing/widgetapp.h"
 
-#include <QApplication>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -41,25 +42,22 @@ const test::TempProgramFolder &largeRace()
     return *folder;
 }
 
-void widgetApp()
+/// The main form in English, loaded on the large race.
+std::unique_ptr<RaceForm> openLargeRace()
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    if (!qApp)
-        new QApplication(argc, argv); // lives until the process ends
+    test::app();
+    auto s = std::make_shared<RaceState>();
+    s->programFolder = largeRace().path();
+    auto form = std::make_unique<RaceForm>(s, Language::English);
+    form->load();
+    return form;
 }
 
 void BM_MainFormOpen(benchmark::State &state)
 {
-    widgetApp();
-    const QString folder = largeRace().path();
-    for (auto _ : state) {
-        auto s = std::make_shared<RaceState>();
-        s->programFolder = folder;
-        RaceForm form(s, Language::English);
-        form.load();
-    }
+    largeRace();
+    for (auto _ : state)
+        openLargeRace();
 }
 BENCHMARK(BM_MainFormOpen)->Unit(benchmark::kMillisecond);
 
@@ -67,12 +65,8 @@ BENCHMARK(BM_MainFormOpen)->Unit(benchmark::kMillisecond);
 // grid, derived and written back (Sort on a column without keys does nothing else).
 void BM_LinkTabClick(benchmark::State &state)
 {
-    widgetApp();
-    auto s = std::make_shared<RaceState>();
-    s->programFolder = largeRace().path();
-    RaceForm form(s, Language::English);
-    form.load();
-    LinkTab &tab = *form.linkTab();
+    const auto form = openLargeRace();
+    LinkTab &tab = *form->linkTab();
     for (auto _ : state) {
         tab.athleteGrid()->setCurrentCell(0, 7);
         tab.linkPlaceToAthlete(LinkTab::Sort);
@@ -83,13 +77,9 @@ BENCHMARK(BM_LinkTabClick)->Unit(benchmark::kMillisecond);
 // The language button on the large race: texts and the gender letters of 5,000 link rows, nothing read.
 void BM_LanguageSwitch(benchmark::State &state)
 {
-    widgetApp();
-    auto s = std::make_shared<RaceState>();
-    s->programFolder = largeRace().path();
-    RaceForm form(s, Language::English);
-    form.load();
+    const auto form = openLargeRace();
     for (auto _ : state)
-        form.switchLanguage();
+        form->switchLanguage();
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 

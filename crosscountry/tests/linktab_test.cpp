@@ -51,6 +51,19 @@ protected:
         f->storeStart(0, 32400, {});
         f->storeStart(2, 32700, u"09:05:00"_qs);
     }
+    /// The form opened on the link tab, with the tab and its place and athlete grids at hand.
+    struct OpenTab {
+        std::unique_ptr<RaceForm> form;
+        LinkTab &tab;
+        ui::Grid *places;
+        ui::Grid *athletes;
+    };
+    OpenTab openTab(Language l = Language::Afrikaans)
+    {
+        auto form = open(l);
+        LinkTab &tab = *form->linkTab();
+        return {std::move(form), tab, tab.placeGrid(), tab.athleteGrid()};
+    }
     static void link(LinkTab &tab, int place, int athlete)
     {
         tab.placeGrid()->setCurrentDataRow(place);
@@ -88,15 +101,14 @@ protected:
 
 TEST_F(LinkTabTest, LoadFillsBothGridsWithTheFilterOffAndNoTeamList)
 {
-    auto form = open(Language::English);
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab(Language::English);
     EXPECT_EQ(form->tabs()->tabText(3), u"Link Data");
-    EXPECT_EQ(column(tab.placeGrid(), 1), (QStringList{u"00:27:30"_qs, u"00:28:00"_qs, u"00:03:30"_qs, u"00:30:00"_qs, u"00:31:00"_qs}));
-    EXPECT_EQ(tab.placeGrid()->textMatrix(2, 2), u"val");
-    EXPECT_EQ(column(tab.athleteGrid(), 0), (QStringList{u"1001"_qs, u"1002"_qs, u"2001"_qs, u"2002"_qs}));
-    EXPECT_EQ(column(tab.athleteGrid(), 4), (QStringList{u"M"_qs, u"F"_qs, u"F"_qs, u"M"_qs}));
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(0, 7), u"Time Grp");
-    EXPECT_TRUE(tab.athleteGrid()->isColumnHidden(8));
+    EXPECT_EQ(column(p, 1), (QStringList{u"00:27:30"_qs, u"00:28:00"_qs, u"00:03:30"_qs, u"00:30:00"_qs, u"00:31:00"_qs}));
+    EXPECT_EQ(p->textMatrix(2, 2), u"val");
+    EXPECT_EQ(column(a, 0), (QStringList{u"1001"_qs, u"1002"_qs, u"2001"_qs, u"2002"_qs}));
+    EXPECT_EQ(column(a, 4), (QStringList{u"M"_qs, u"F"_qs, u"F"_qs, u"M"_qs}));
+    EXPECT_EQ(a->textMatrix(0, 7), u"Time Grp");
+    EXPECT_TRUE(a->isColumnHidden(8));
     EXPECT_EQ(tab.button(LinkTab::Filter)->text(), u"Fi&lter On");
     EXPECT_FALSE(tab.filterFrame()->isVisibleTo(&tab));
     EXPECT_EQ(tab.filterChoice()->count(), 3);
@@ -108,11 +120,9 @@ TEST_F(LinkTabTest, LoadFillsBothGridsWithTheFilterOffAndNoTeamList)
 
 TEST_F(LinkTabTest, LinkShowsTheGroupTimeAtOnceAndEveryClickDerives)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
-    ui::Grid *a = tab.athleteGrid();
+    auto [form, tab, p, a] = openTab();
     link(tab, 1, 2); // Anna, group 2, place 1 at 00:27:30
-    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1002");
+    EXPECT_EQ(p->textMatrix(1, 3), u"1002");
     EXPECT_EQ(a->textMatrix(2, 6), u"00:27:30");
     EXPECT_EQ(a->textMatrix(2, 7), u"00:22:30");
     EXPECT_EQ(a->textMatrix(2, 8), u"2");
@@ -138,10 +148,7 @@ TEST_F(LinkTabTest, LinkShowsTheGroupTimeAtOnceAndEveryClickDerives)
 
 TEST_F(LinkTabTest, RelinkingAsksAndOneAthleteNeverHoldsTwoPlaces)
 {
-    auto form = open(Language::English);
-    LinkTab &tab = *form->linkTab();
-    ui::Grid *p = tab.placeGrid();
-    ui::Grid *a = tab.athleteGrid();
+    auto [form, tab, p, a] = openTab(Language::English);
     link(tab, 1, 1);
     {
         test::MessageAnswers no({QMessageBox::No});
@@ -176,24 +183,20 @@ TEST_F(LinkTabTest, RelinkingAsksAndOneAthleteNeverHoldsTwoPlaces)
 
 TEST_F(LinkTabTest, OperationsWithoutASelectedRowDoNothing)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
-    tab.placeGrid()->setCurrentCell(-1, -1);
-    tab.athleteGrid()->setCurrentDataRow(1);
+    auto [form, tab, p, a] = openTab();
+    p->setCurrentCell(-1, -1);
+    a->setCurrentDataRow(1);
     for (int b : {LinkTab::AddIn, LinkTab::Delete, LinkTab::Link})
         tab.linkPlaceToAthlete(b);
-    EXPECT_EQ(tab.placeGrid()->rows(), 6);
-    EXPECT_EQ(tab.placeGrid()->textMatrix(0, 0), u"Plek");
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 6), u"");
+    EXPECT_EQ(p->rows(), 6);
+    EXPECT_EQ(p->textMatrix(0, 0), u"Plek");
+    EXPECT_EQ(a->textMatrix(1, 6), u"");
     EXPECT_FALSE(tab.hasUnsavedWork());
 }
 
 TEST_F(LinkTabTest, AddInDeleteNewAndSaveRenumberAndRefillTheOtherTabs)
 {
-    auto form = open(Language::English);
-    LinkTab &tab = *form->linkTab();
-    ui::Grid *p = tab.placeGrid();
-    ui::Grid *a = tab.athleteGrid();
+    auto [form, tab, p, a] = openTab(Language::English);
     link(tab, 2, 2);
     p->setCurrentDataRow(2);
     tab.linkPlaceToAthlete(LinkTab::AddIn);
@@ -245,10 +248,9 @@ TEST_F(LinkTabTest, AddInDeleteNewAndSaveRenumberAndRefillTheOtherTabs)
 
 TEST_F(LinkTabTest, SaveOfAnEmptyPlaceGridEmptiesTheTable)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab();
     for (int i = 0; i < 5; ++i) {
-        tab.placeGrid()->setCurrentDataRow(1);
+        p->setCurrentDataRow(1);
         tab.linkPlaceToAthlete(LinkTab::Delete);
     }
     tab.linkPlaceToAthlete(LinkTab::Save);
@@ -259,37 +261,36 @@ TEST_F(LinkTabTest, SaveOfAnEmptyPlaceGridEmptiesTheTable)
 
 TEST_F(LinkTabTest, RereadAsksAboutUnsavedLinksAndFillsTheTeamLists)
 {
-    auto form = open(Language::English);
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab(Language::English);
     link(tab, 1, 1);
     {
         test::MessageAnswers cancel({QMessageBox::Cancel});
         tab.linkPlaceToAthlete(LinkTab::Reread);
         EXPECT_EQ(cancel.texts.size(), 1);
     }
-    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1001");
+    EXPECT_EQ(p->textMatrix(1, 3), u"1001");
     EXPECT_EQ(tab.teamChoice()->count(), 0);
     {
         test::MessageAnswers discard({QMessageBox::Discard});
         tab.linkPlaceToAthlete(LinkTab::Reread);
     }
-    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"");
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 6), u"");
+    EXPECT_EQ(p->textMatrix(1, 3), u"");
+    EXPECT_EQ(a->textMatrix(1, 6), u"");
     EXPECT_EQ(tab.teamChoice()->count(), 2);
     EXPECT_EQ(tab.teamChoice()->itemText(0), u"12, BRW - Brandwag");
     EXPECT_EQ(tab.teamNumbers()->itemText(0), u"12");
     EXPECT_FALSE(tab.teamNumbers()->isVisibleTo(&tab));
 
     // Team choice: the current athlete takes the team's number when the list is left.
-    tab.athleteGrid()->setCurrentDataRow(1);
+    a->setCurrentDataRow(1);
     tab.teamChoice()->setCurrentIndex(0);
     leave(tab.teamChoice());
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 5), u"12");
+    EXPECT_EQ(a->textMatrix(1, 5), u"12");
     EXPECT_TRUE(tab.hasUnsavedWork());
-    tab.athleteGrid()->setCurrentCell(-1, -1);
+    a->setCurrentCell(-1, -1);
     tab.teamChoice()->setCurrentIndex(1);
     leave(tab.teamChoice());
-    EXPECT_EQ(column(tab.athleteGrid(), 5), (QStringList{u"12"_qs, u"1"_qs, u"12"_qs, u"12"_qs}));
+    EXPECT_EQ(column(a, 5), (QStringList{u"12"_qs, u"1"_qs, u"12"_qs, u"12"_qs}));
 
     // Save from the question stores before the grids are read again.
     {
@@ -297,14 +298,12 @@ TEST_F(LinkTabTest, RereadAsksAboutUnsavedLinksAndFillsTheTeamLists)
         tab.linkPlaceToAthlete(LinkTab::Reread);
     }
     EXPECT_EQ(rows(u"select Span from ZAV03 where Nommer = 1001"_qs), QStringList{u"12"_qs});
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 5), u"12");
+    EXPECT_EQ(a->textMatrix(1, 5), u"12");
 }
 
 TEST_F(LinkTabTest, GroupFilterShowsOneGroupAndTwoPressesShowAll)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
-    ui::Grid *a = tab.athleteGrid();
+    auto [form, tab, p, a] = openTab();
     tab.linkPlaceToAthlete(LinkTab::New); // derives the groups of every row
     EXPECT_EQ(column(a, 8), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"0"_qs, u""_qs}));
     EXPECT_EQ(a->maximumHeight(), 341);
@@ -342,9 +341,7 @@ TEST_F(LinkTabTest, GroupFilterShowsOneGroupAndTwoPressesShowAll)
 
 TEST_F(LinkTabTest, SortKeysByColumnAndTheMarkFollowsTheCurrentRow)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
-    ui::Grid *a = tab.athleteGrid();
+    auto [form, tab, p, a] = openTab();
     a->setTextMatrix(3, 3, u"10"_qs); // Venter now the same age as Smit
     struct Case {
         int column;
@@ -367,39 +364,37 @@ TEST_F(LinkTabTest, SortKeysByColumnAndTheMarkFollowsTheCurrentRow)
 
 TEST_F(LinkTabTest, MaintenanceEmptiesTheLinkGrids)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab();
     link(tab, 1, 1);
     {
         test::MessageAnswers save({QMessageBox::Yes});
         tab.linkPlaceToAthlete(LinkTab::Save);
         form->clearRaceData(1);
     }
-    EXPECT_EQ(tab.placeGrid()->rows(), 1);
-    EXPECT_EQ(tab.athleteGrid()->rows(), 5);
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 6), u""); // stored back as removed
+    EXPECT_EQ(p->rows(), 1);
+    EXPECT_EQ(a->rows(), 5);
+    EXPECT_EQ(a->textMatrix(1, 6), u""); // stored back as removed
     {
         test::MessageAnswers yes({QMessageBox::Yes});
         form->clearRaceData(2);
     }
-    EXPECT_EQ(tab.athleteGrid()->rows(), 1);
+    EXPECT_EQ(a->rows(), 1);
 }
 
 TEST_F(LinkTabTest, TeamSaveRelistsTheLinkAthletesAfterAskingAboutUnsavedWork)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab();
     link(tab, 1, 1);
     {
         test::MessageAnswers cancel({QMessageBox::Cancel});
         form->saveTeams();
     }
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 6), u"00:27:30");
+    EXPECT_EQ(a->textMatrix(1, 6), u"00:27:30");
     {
         test::MessageAnswers discard({QMessageBox::Discard});
         form->saveTeams();
     }
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(1, 6), u"");
+    EXPECT_EQ(a->textMatrix(1, 6), u"");
 }
 
 TEST_F(LinkTabTest, MnemonicsAreUniqueOnTheTabInBothLanguages)
@@ -417,18 +412,17 @@ TEST_F(LinkTabTest, MnemonicsAreUniqueOnTheTabInBothLanguages)
 
 TEST_F(LinkTabTest, CapturedPlacesReachTheLinkGridSoItsSaveKeepsThem)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab();
     form->registerPlace();
     form->savePlaces();
-    EXPECT_EQ(tab.placeGrid()->rows(), 7); // shown as stored
-    EXPECT_EQ(tab.placeGrid()->textMatrix(6, 1), u"00:40:00");
+    EXPECT_EQ(p->rows(), 7); // shown as stored
+    EXPECT_EQ(p->textMatrix(6, 1), u"00:40:00");
 
     link(tab, 1, 1);
     form->registerPlace();
     form->savePlaces();
-    EXPECT_EQ(tab.placeGrid()->rows(), 8); // appended behind the unsaved link
-    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1001");
+    EXPECT_EQ(p->rows(), 8); // appended behind the unsaved link
+    EXPECT_EQ(p->textMatrix(1, 3), u"1001");
     tab.linkPlaceToAthlete(LinkTab::Save);
     EXPECT_EQ(rows(u"select count(*), max(Plek) from ZAV04"_qs), QStringList{u"7|7"_qs});
 
@@ -444,15 +438,14 @@ TEST_F(LinkTabTest, CapturedPlacesReachTheLinkGridSoItsSaveKeepsThem)
 
 TEST_F(LinkTabTest, LanguageSwitchKeepsUnsavedLinksAndWritesNoGenderItDidNotChange)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab();
     link(tab, 1, 1); // unsaved
     // Changed behind the grid: a Save that thought the shown letter changed would write it back.
     RaceFile::open(folder.path())->database().exec(u"update ZAV03 set Ges = 'M' where Nommer = 1002"_qs);
     form->switchLanguage();
     EXPECT_TRUE(tab.hasUnsavedWork());
-    EXPECT_EQ(tab.placeGrid()->textMatrix(1, 3), u"1001");
-    EXPECT_EQ(tab.athleteGrid()->textMatrix(2, 4), u"F");
+    EXPECT_EQ(p->textMatrix(1, 3), u"1001");
+    EXPECT_EQ(a->textMatrix(2, 4), u"F");
     EXPECT_EQ(tab.filterChoice()->itemText(1), u" 10 -  11 F");
     EXPECT_EQ(tab.button(LinkTab::Save)->text(), u"&Save");
     tab.linkPlaceToAthlete(LinkTab::Save);
@@ -462,20 +455,19 @@ TEST_F(LinkTabTest, LanguageSwitchKeepsUnsavedLinksAndWritesNoGenderItDidNotChan
 
 TEST_F(LinkTabTest, SaveWritesOnlyTheFieldsTheGridChanged)
 {
-    auto form = open();
-    LinkTab &tab = *form->linkTab();
+    auto [form, tab, p, a] = openTab();
     // Renamed on the athletes tab after the link grid was filled.
     auto f = RaceFile::open(folder.path());
     f->database().exec(u"update ZAV03 set Naam = 'Johannes' where Nommer = 1001"_qs);
     f->database().exec(u"update ZAV03 set Van = 'Botha-Nel' where Nommer = 1002"_qs);
     link(tab, 1, 1);
-    tab.athleteGrid()->setTextMatrix(2, 2, u"Bothma"_qs);
+    a->setTextMatrix(2, 2, u"Bothma"_qs);
     tab.linkPlaceToAthlete(LinkTab::Save);
     EXPECT_EQ(rows(u"select Naam, Van, Klaar from ZAV03 where Nommer in (1001, 1002) order by Nommer"_qs),
               (QStringList{u"Johannes|Smit|00:27:30"_qs, u"Anna|Bothma|"_qs}));
     // Saved rows count as stored: a second Save writes the grid's later change only.
     f->database().exec(u"update ZAV03 set Naam = 'Jan' where Nommer = 1001"_qs);
-    tab.athleteGrid()->setTextMatrix(1, 3, u"11"_qs);
+    a->setTextMatrix(1, 3, u"11"_qs);
     tab.linkPlaceToAthlete(LinkTab::Save);
     EXPECT_EQ(rows(u"select Naam, Oud from ZAV03 where Nommer = 1001"_qs), QStringList{u"Jan|11"_qs});
 }

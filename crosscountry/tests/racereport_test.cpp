@@ -38,6 +38,13 @@ FinisherData race(Language l)
     return readFinishers(athletes, groups(), GroupStarts({u"00:00:00"_qs}), 0, l);
 }
 
+FinisherData ranked(Ranking r, Language l = Language::Afrikaans)
+{
+    FinisherData d = race(l);
+    rankFinishers(d, r, groups());
+    return d;
+}
+
 struct Report {
     test::TempProgramFolder folder;
     docs::PrintControl vsp;
@@ -57,6 +64,11 @@ struct Report {
         c.language = l;
         exported = printRaceReport(vsp, d, ranking, points, c);
     }
+    /// The race ranked by `ranking` and printed so.
+    void printRanked(Ranking ranking, bool points, Language l = Language::Afrikaans)
+    {
+        print(ranked(ranking, l), ranking, points, l);
+    }
     int pages() const { return vsp.document()->pageCount(); }
     QString page(int i) const { return vsp.document()->pageText(i); }
     int pictures(int i) const
@@ -68,19 +80,12 @@ struct Report {
     }
 };
 
-FinisherData ranked(Ranking r, Language l = Language::Afrikaans)
-{
-    FinisherData d = race(l);
-    rankFinishers(d, r, groups());
-    return d;
-}
-
 } // namespace
 
 TEST(RaceReport, GenderGivesOnePagePerGenderWithItsHeadingLogoAndFile)
 {
     Report r;
-    r.print(ranked(Ranking::Gender), Ranking::Gender, false, Language::Afrikaans);
+    r.printRanked(Ranking::Gender, false);
     ASSERT_EQ(r.pages(), 2) << r.vsp.document()->dump().toStdString();
     EXPECT_TRUE(r.page(0).contains(u"Skole Landloop - 2026/05/04\nGeslag, totale posisies: Manlik.\n"
                                    u"Nom | Pos | Naam | Van | Ges-Oud | Span | Tyd | Groep | Totaal\n"
@@ -101,7 +106,7 @@ TEST(RaceReport, GenderGivesOnePagePerGenderWithItsHeadingLogoAndFile)
 TEST(RaceReport, GroupPagesAndThePointSystemsThreeStandings)
 {
     Report places;
-    places.print(ranked(Ranking::Group), Ranking::Group, false, Language::Afrikaans);
+    places.printRanked(Ranking::Group, false);
     ASSERT_EQ(places.pages(), 2);
     EXPECT_TRUE(places.page(0).contains(u"Groep posisies: Manlik - M 10-12 (2km).\n"
                                         u"Nom | Pos | Naam | Van | Ges-Oud | Span | Tyd | Geslag | Totaal\n"_qs))
@@ -109,7 +114,7 @@ TEST(RaceReport, GroupPagesAndThePointSystemsThreeStandings)
     EXPECT_TRUE(places.page(1).contains(u"Groep posisies: Vroulik - V 10-12 (1.5km)."_qs));
 
     Report points;
-    points.print(ranked(Ranking::Group), Ranking::Group, true, Language::Afrikaans);
+    points.printRanked(Ranking::Group, true);
     ASSERT_EQ(points.pages(), 5);
     EXPECT_TRUE(points.page(0).contains(u"Ges-O | Span | Tyd | Geslag | Totaal | Punte\n1002 | 1 |"_qs));
     EXPECT_TRUE(points.page(0).contains(u"| 00:09:00 |  |  | 3\n"_qs)) << points.page(0).toStdString();
@@ -125,7 +130,7 @@ TEST(RaceReport, GroupPagesAndThePointSystemsThreeStandings)
 TEST(RaceReport, EnglishTotalIsOneSectionWithoutLogo)
 {
     Report r;
-    r.print(ranked(Ranking::Total, Language::English), Ranking::Total, false, Language::English);
+    r.printRanked(Ranking::Total, false, Language::English);
     ASSERT_EQ(r.pages(), 1);
     EXPECT_EQ(r.pictures(0), 0);
     EXPECT_TRUE(r.page(0).contains(u"Total positions.\nNum | Pos | Name | Surname | Gen-Age | Team | Time | Group\n"
@@ -137,7 +142,7 @@ TEST(RaceReport, EnglishTotalIsOneSectionWithoutLogo)
 TEST(RaceReport, MedalsListTeamNameAndAbbreviation)
 {
     Report r;
-    r.print(ranked(Ranking::Medals), Ranking::Medals, false, Language::Afrikaans);
+    r.printRanked(Ranking::Medals, false);
     ASSERT_EQ(r.pages(), 1);
     EXPECT_TRUE(r.page(0).contains(u"Stand van medaljes.\nSpan | Goud | Silwer | Brons | Totaal\n"
                                    u"Eunice (EU) | 1 | 1 | 0 | 2\nGrey (GR) | 1 | 0 | 1 | 2\n () | 0 | 1 | 0 | 1"_qs))

@@ -33,12 +33,7 @@ protected:
     QString file(const QString &name) const { return dir.filePath(name); }
     TeamWorkbook book(const QString &naam, const QString &afkort, const QList<WorkbookAthlete> &athletes)
     {
-        TeamWorkbook b;
-        b.hasTeam = true;
-        b.naam = naam;
-        b.afkort = afkort;
-        b.athletes = athletes;
-        return b;
+        return {.hasTeam = true, .naam = naam, .afkort = afkort, .athletes = athletes};
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
@@ -158,10 +159,19 @@ void captureItem(CaptureSession &s, int row, const std::function<double(int entr
     s.PlaceEntries();
 }
 
-// Different in each pass, so that the places move and every save writes; false when the save was refused.
+// The result typed for an athlete at the item of that list row. Taken from the athlete, not from its
+// place in the grid, which follows the stored results: the floor types the same. Different for each
+// item and pass, so that the places move and every save writes, also where the generated meeting lists
+// several items of one event and round.
+double typedResult(long long athlete, int row, int pass)
+{
+    return 11 + double((athlete * 37 + row * 7 + pass * 11) % 300) / 100.0;
+}
+
+// False when the save was refused.
 bool captureAndSave(CaptureSession &s, int row, int pass)
 {
-    captureItem(s, row, [pass](int r) { return 11 + ((r * 37 + pass * 11) % 300) / 100.0; });
+    captureItem(s, row, [&](int r) { return typedResult(std::llround(s.flxInvoer.number(r, eAverw)), row, pass); });
     return s.SaveItemResults().ok();
 }
 
@@ -318,9 +328,10 @@ int largestItemRow(CaptureSession &s)
     return best;
 }
 
-// What a short script does for one item on the same file: read its rows, place them by the typed
-// performance, write each row's result and mark the item, in one transaction.
-int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int pass, bool ownTransaction)
+// What a short script does for one item (of that list row) on the same file: read its rows, place them
+// by the typed performance, write each row's result and mark the item when it has entrants, in one
+// transaction.
+int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, bool ownTransaction)
 {
     if (ownTransaction)
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -336,8 +347,7 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int pass, bool ownTran
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        const int r = int(rows.size()) + 1;
-        rows.push_back({sqlite3_column_int64(st, 0), 11 + ((r * 37 + pass * 11) % 300) / 100.0});
+        rows.push_back({sqlite3_column_int64(st, 0), typedResult(sqlite3_column_int64(st, 1), row, pass)});
     }
     sqlite3_finalize(st);
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.pres < b.pres; });
@@ -352,10 +362,12 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int pass, bool ownTran
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ?", -1, &st, nullptr);
-    sqlite3_bind_int64(st, 1, item.rowId);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
+    if (!rows.empty()) {
+        sqlite3_prepare_v2(db, "UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ?", -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, item.rowId);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
     if (ownTransaction)
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return int(rows.size());
@@ -374,7 +386,7 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
         ++pass;
         ratio.run(
             [&] { refused += captureAndSave(s, row, pass) ? 0 : 1; },
-            [&] { bareCaptureItem(bareScaledDb(1), item, pass, true); });
+            [&] { bareCaptureItem(bareScaledDb(1), item, row, pass, true); });
     }
     state.counters["entrants"] = s.flxInvoer.dataRows();
     state.counters["refused"] = refused;
@@ -405,8 +417,8 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
             [&] {
                 if (oneWrite)
                     sqlite3_exec(bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-                for (const ItemListRow &item : s.items)
-                    bareCaptureItem(bare, item, pass, !oneWrite);
+                for (int row = 1; row <= int(s.items.size()); ++row)
+                    bareCaptureItem(bare, s.items[size_t(row - 1)], row, pass, !oneWrite);
                 if (oneWrite)
                     sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr);
             });

@@ -188,36 +188,40 @@ int wholeOr(const db::Recordset &rs, const char *field, int whenBlank)
     return int(db::numberOr(rs.value(QLatin1String(field)), whenBlank));
 }
 
+/// The rows of the shipped catalogue, then the own one's, closed by the empty row that a look-up
+/// that finds nothing answers with.
+template <class Row, class Read>
+std::vector<Row> catalogueRows(db::Recordset &shipped, db::Recordset &own, Read read)
+{
+    std::vector<Row> rows;
+    rows.reserve(shipped.recordCount() + own.recordCount() + 1);
+    for (db::Recordset *rs : {&shipped, &own})
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            rows.push_back(read(*rs));
+    rows.push_back({});
+    return rows;
+}
+
 } // namespace
 
 void ReportData::LoadEventTypes()
 {
     if (!m_rsEventTypes || !m_rsOwnEventTypes)
         return;
-    std::vector<EventTypeRow> rows;
-    rows.reserve(m_rsEventTypes->recordCount() + m_rsOwnEventTypes->recordCount() + 1);
-    for (db::Recordset *rs : {m_rsEventTypes.get(), m_rsOwnEventTypes.get()})
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const meet::EventType t = meet::readEventType(*rs);
-            rows.push_back({true, t.Nom, t.Ita, t.Ite, t.Bska, t.Bske});
-        }
-    rows.push_back({});
-    m_types = std::move(rows);
+    m_types = catalogueRows<EventTypeRow>(*m_rsEventTypes, *m_rsOwnEventTypes, [](const db::Recordset &rs) {
+        const meet::EventType t = meet::readEventType(rs);
+        return EventTypeRow{true, t.Nom, t.Ita, t.Ite, t.Bska, t.Bske};
+    });
 }
 
 void ReportData::LoadEventDefinitions()
 {
     if (!m_rsEventDefinitions || !m_rsOwnEventDefinitions)
         return;
-    std::vector<EventDefRow> rows;
-    rows.reserve(m_rsEventDefinitions->recordCount() + m_rsOwnEventDefinitions->recordCount() + 1);
-    for (db::Recordset *rs : {m_rsEventDefinitions.get(), m_rsOwnEventDefinitions.get()})
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const meet::EventDefinition d = meet::readEventDefinition(*rs);
-            rows.push_back({true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota});
-        }
-    rows.push_back({});
-    m_definitions = std::move(rows);
+    m_definitions = catalogueRows<EventDefRow>(*m_rsEventDefinitions, *m_rsOwnEventDefinitions, [](const db::Recordset &rs) {
+        const meet::EventDefinition d = meet::readEventDefinition(rs);
+        return EventDefRow{true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota};
+    });
 }
 
 void ReportData::LoadProgramme()
