@@ -35,19 +35,24 @@ Athlete readAthlete(const db::Recordset &rs)
 
 long long Athlete::number() const { return athleteNumber(SpanNo, Nommer); }
 
-std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
+std::vector<Athlete> readAthletes(db::Database &meeting, const db::Query &query)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs)
-                                  .whereEq(u"SpanNo"_qs, team)
-                                  .orderedBy(u"SM"_qs)
-                                  .orderedBy(u"Van"_qs)
-                                  .orderedBy(u"Naam"_qs)
-                                  .orderedBy(u"Oud"_qs));
+    db::Recordset rs(meeting, query);
     std::vector<Athlete> out;
     out.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         out.push_back(readAthlete(rs));
     return out;
+}
+
+std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
+{
+    return readAthletes(meeting, db::Query(u"AtlD30"_qs)
+                                     .whereEq(u"SpanNo"_qs, team)
+                                     .orderedBy(u"SM"_qs)
+                                     .orderedBy(u"Van"_qs)
+                                     .orderedBy(u"Naam"_qs)
+                                     .orderedBy(u"Oud"_qs));
 }
 
 int nextRunningNumber(const std::vector<Athlete> &athletes) { return nextNumber(athletes); }

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "db/database.h"
+#include "db/recordset.h"
 #include "db/writes.h"
 #include "entrylines.h"
 #include "meetdata.h"
@@ -32,6 +33,9 @@ struct Athlete {
     /// Linked when the link text is longer than two characters.
     bool linked() const { return Span.size() > 2; }
 };
+
+/// The athletes `query` (of AtlD30) selects, in its order.
+std::vector<Athlete> readAthletes(db::Database &meeting, const db::Query &query);
 
 /// The athletes of a team in the order SM, Van, Naam, Oud.
 std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team);

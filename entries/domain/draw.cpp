@@ -591,11 +591,7 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
         }
         if (same)
             continue;
-        rs.edit();
-        rs.setValue(u"Been"_qs, e.heat);
-        rs.setValue(u"Baan"_qs, e.lane);
-        rs.setValue(u"Uvlak"_qs, e.level);
-        rs.update();
+        writeSlot(rs, e.heat, e.lane, e.level);
         written.insert(e.rowId);
         ++outcome.written;
     }

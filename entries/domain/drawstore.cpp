@@ -60,6 +60,15 @@ std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> 
     return std::nullopt;
 }
 
+void writeSlot(db::Recordset &rs, double heat, double lane, int level)
+{
+    rs.edit();
+    rs.setValue(u"Been"_qs, heat);
+    rs.setValue(u"Baan"_qs, lane);
+    rs.setValue(u"Uvlak"_qs, level);
+    rs.update();
+}
+
 void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements)
 {
     db::Transaction tx(meeting);
@@ -67,11 +76,7 @@ void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std
     QSet<long long> written;
     for (const DrawPlacement &p : placements) {
         seek(rs, p.rowId);
-        rs.edit();
-        rs.setValue(u"Been"_qs, p.heat);
-        rs.setValue(u"Baan"_qs, p.lane);
-        rs.setValue(u"Uvlak"_qs, p.round);
-        rs.update();
+        writeSlot(rs, p.heat, p.lane, p.round);
         written.insert(p.rowId);
     }
     if (auto clash = findSlotClash(rs, written))

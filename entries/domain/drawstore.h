@@ -42,6 +42,9 @@ private:
 /// another row of the set; rows without a heat or lane share nothing.
 std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written);
 
+/// Writes heat, lane and level into the current row of `rs`.
+void writeSlot(db::Recordset &rs, double heat, double lane, int level);
+
 /// Relay items (kinds 3 and 4) keep their entrants in AtlD28, all others in AtlD37.
 EntryTable entryTableForKind(int itemType);
 

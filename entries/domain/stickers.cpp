@@ -8,26 +8,12 @@
 
 namespace dovrin::entries {
 
-std::vector<StickerAthlete> readStickerAthletes(db::Database &meeting, int team)
+std::vector<Athlete> readStickerAthletes(db::Database &meeting, int team)
 {
-    std::vector<StickerAthlete> out;
-    db::Recordset rs(meeting, meet::inAthleteOrder(db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team)));
-    for (; !rs.eof(); rs.moveNext()) {
-        StickerAthlete a;
-        a.number = team * 1000LL + rs.integer(u"Nommer"_qs);
-        a.Naam = rs.text(u"Naam"_qs);
-        a.Van = rs.text(u"Van"_qs);
-        a.Bnom = rs.text(u"Bnom"_qs);
-        a.ID = rs.text(u"ID"_qs);
-        a.SM = rs.text(u"SM"_qs);
-        a.Oud = int(rs.integer(u"Oud"_qs));
-        a.rowId = rs.rowId();
-        out.push_back(a);
-    }
-    return out;
+    return readAthletes(meeting, meet::inAthleteOrder(db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team)));
 }
 
-QString stickerGenderAge(const StickerAthlete &a, Language l)
+QString stickerGenderAge(const Athlete &a, Language l)
 {
     const QString letter = a.SM == u"S"_qs ? tr(l, u"S - ", u"B - ") : tr(l, u"D - ", u"G - ");
     return letter + QString::number(a.Oud);
@@ -51,7 +37,7 @@ StickerData readStickerData(db::Database &meeting)
     return d;
 }
 
-QStringList stickerLines(const StickerAthlete &a, const QString &teamLine, const StickerData &data,
+QStringList stickerLines(const Athlete &a, const QString &teamLine, const StickerData &data,
                          const MeetData &meet, bool withId, bool withTimes, Language l)
 {
     QStringList lines{a.Naam + u' ' + a.Van + (a.Bnom.isEmpty() ? QString() : u" ("_qs + a.Bnom + u')')};
@@ -59,7 +45,7 @@ QStringList stickerLines(const StickerAthlete &a, const QString &teamLine, const
         lines << a.ID;
     lines << teamLine;
     QStringList untimed; // an event entered in several rounds gives one line, timed or not
-    const auto events = data.events.constFind(a.number);
+    const auto events = data.events.constFind(a.number());
     if (events == data.events.cend())
         return lines;
     for (int tnom : *events) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "athletes.h"
 #include "core/language.h"
 #include "meet/stickersheet.h"
 #include "meetdata.h"
@@ -16,19 +17,11 @@ class PrintControl;
 
 namespace dovrin::entries {
 
-/// An athlete of the sticker grid (flxAplk).
-struct StickerAthlete {
-    long long number = 0; ///< team * 1000 + Nommer
-    QString Naam, Van, Bnom, ID, SM;
-    int Oud = 0;
-    long long rowId = 0;
-};
-
-/// The athletes of a team in the order of the sticker grid: by SM, Van, Naam, Oud. Throws db::Error.
-std::vector<StickerAthlete> readStickerAthletes(db::Database &meeting, int team);
+/// The athletes of a team in the order of the sticker grid (meet::inAthleteOrder). Throws db::Error.
+std::vector<Athlete> readStickerAthletes(db::Database &meeting, int team);
 
 /// "S - 13" ("B - 13" in English), the grid's gender and age.
-QString stickerGenderAge(const StickerAthlete &a, Language l);
+QString stickerGenderAge(const Athlete &a, Language l);
 
 /// What the sticker lines are built from, read once per sheet.
 struct StickerData {
@@ -44,7 +37,7 @@ StickerData readStickerData(db::Database &meeting);
 /// The text lines of one sticker: name (with vest number), ID when asked, team line, then one line
 /// per event (with the item number and time when asked). An event entered in several rounds gives
 /// one line; an entry whose event has no definition gives none.
-QStringList stickerLines(const StickerAthlete &a, const QString &teamLine, const StickerData &data,
+QStringList stickerLines(const Athlete &a, const QString &teamLine, const StickerData &data,
                          const MeetData &meet, bool withId, bool withTimes, Language l);
 
 /// The test page's rows: three rows of stickers of dummy name, team and Hoog - 2 event lines, each

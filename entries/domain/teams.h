@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/writes.h"
 #include "entrylines.h"
+#include "meet/teamrow.h"
 
 #include <QString>
 
@@ -11,14 +12,7 @@
 namespace dovrin::entries {
 
 /// A team (AtlD20). Nommer is given once and is the base of its athletes' numbers.
-struct Team {
-    long long rowId = 0;
-    int Nommer = 0;
-    QString Naam, Afkort, Kleure, SM;
-    double Vrgee = 1;
-    QString Plek, Adres1, Adres2, Pkode, Tel, Self, Bestuurder, Epos, Fax;
-    QVariantHash stored; ///< the row as read, to tell the user's changes from another program's
-
+struct Team : meet::TeamRow {
     /// The handicap factor as the team screen shows it: 1 when missing or not above 0.
     QString handicapText() const;
 };

@@ -37,7 +37,7 @@ protected:
 TEST_F(Stickers, LinesCarryNameTeamAndOneLinePerEvent)
 {
     const StickerData data = readStickerData(meeting());
-    const std::vector<StickerAthlete> athletes = readStickerAthletes(meeting(), 1);
+    const std::vector<Athlete> athletes = readStickerAthletes(meeting(), 1);
     ASSERT_EQ(athletes.size(), 2u);
     EXPECT_EQ(athletes[1].Naam, u"Jan"_qs); // girls ("M") before boys ("S")
     EXPECT_EQ(stickerGenderAge(athletes[1], Language::Afrikaans), u"S - 13"_qs);

@@ -145,9 +145,9 @@ void StickersTab::showTeam(int team)
     ui::Grid::Batch batch(m_athletes);
     m_athletes->setRows(1 + int(m_listed.size()));
     for (size_t i = 0; i < m_listed.size(); ++i) {
-        const StickerAthlete &a = m_listed[i];
+        const Athlete &a = m_listed[i];
         m_athletes->setRowTexts(int(i) + 1, {a.Naam + u' ' + a.Van, stickerGenderAge(a, m_language()), QString(),
-                                             QString::number(a.number), QString::number(i)});
+                                             QString::number(a.number()), QString::number(i)});
         m_athletes->setRowKey(int(i) + 1, a.rowId);
     }
     m_mark->setText(t(u"&Merk Atlete", u"&Mark Athletes"));
@@ -187,7 +187,7 @@ void StickersTab::PrintStickers()
                 break;
             }
         // The athletes as stored now, by the rows that the grid lists.
-        const std::vector<StickerAthlete> now = readStickerAthletes(m_data.meeting(), m_team);
+        const std::vector<Athlete> now = readStickerAthletes(m_data.meeting(), m_team);
         m_progress->setRange(0, m_athletes->rows() - 1);
         m_progress->show();
         for (int r = 1; r < m_athletes->rows(); ++r) {
@@ -195,7 +195,7 @@ void StickersTab::PrintStickers()
             if (m_athletes->textMatrix(r, Mark).isEmpty())
                 continue;
             const auto a = std::find_if(now.begin(), now.end(),
-                                        [&](const StickerAthlete &s) { return s.rowId == m_athletes->rowKey(r); });
+                                        [&](const Athlete &s) { return s.rowId == m_athletes->rowKey(r); });
             if (a != now.end())
                 stickers.push_back(stickerLines(*a, teamLine, data, m_data, m_withId->isChecked(),
                                                 m_withTimes->isChecked(), l));

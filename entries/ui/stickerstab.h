@@ -61,7 +61,7 @@ private:
 
     ui::FrmPP *m_preview = nullptr;
     int m_team = 0;                         ///< the team whose athletes the grid holds
-    std::vector<StickerAthlete> m_listed;   ///< the athletes of the grid, by row
+    std::vector<Athlete> m_listed;   ///< the athletes of the grid, by row
     bool m_marking = false;                 ///< "Merk Atlete" has marked them all
 
     QWidget *m_teamPlace;

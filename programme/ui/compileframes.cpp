@@ -7,6 +7,7 @@
 #include "core/ages.h"
 #include "core/numbers.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -31,30 +32,23 @@ void CompileTab::buildButtonFrames()
     m_frames = new QStackedWidget;
     m_action = named<QWidget>("fraAction");
     auto *actions = new QVBoxLayout(m_action);
-    m_clear = button("cmdClear");
-    m_add = button("cmdAdd");
-    m_move = button("cmdMove");
-    m_delete = button("cmdDelete");
-    m_renum = button("cmdRenum");
-    m_wysig = button("cmdWysig");
-    m_volg = button("cmdVolg");
-    m_save = button("cmdSave");
-    m_reload = button("cmdHerlees");
+    ui::addCommands(m_action, this,
+                    {{&m_clear, u"cmdClear", [this] { ClearEvents(); }},
+                     {&m_add, u"cmdAdd", [this] { NewEvent(); }},
+                     {&m_move, u"cmdMove", [this] { StartMove(); }},
+                     {&m_delete, u"cmdDelete", [this] { DeleteEvent(); }},
+                     {&m_renum, u"cmdRenum", [this] { OpenRenumber(); }},
+                     {&m_wysig, u"cmdWysig", [this] { ModifyEvent(); }},
+                     {&m_volg, u"cmdVolg",
+                      [this] {
+                          m_display->show();
+                          m_display->raise();
+                      }},
+                     {&m_save, u"cmdSave", [this] { SaveProgramme(); }},
+                     {&m_reload, u"cmdHerlees", [this] { ReloadProgramme(); }}});
     for (QPushButton *b : {m_clear, m_add, m_move, m_delete, m_renum, m_wysig, m_volg, m_save, m_reload})
         actions->addWidget(b);
     actions->addStretch();
-    connect(m_clear, &QPushButton::clicked, this, [this] { ClearEvents(); });
-    connect(m_add, &QPushButton::clicked, this, [this] { NewEvent(); });
-    connect(m_move, &QPushButton::clicked, this, [this] { StartMove(); });
-    connect(m_delete, &QPushButton::clicked, this, [this] { DeleteEvent(); });
-    connect(m_renum, &QPushButton::clicked, this, [this] { OpenRenumber(); });
-    connect(m_wysig, &QPushButton::clicked, this, [this] { ModifyEvent(); });
-    connect(m_volg, &QPushButton::clicked, this, [this] {
-        m_display->show();
-        m_display->raise();
-    });
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveProgramme(); });
-    connect(m_reload, &QPushButton::clicked, this, [this] { ReloadProgramme(); });
 
     m_new = named<QWidget>("fraNuut");
     auto *news = new QVBoxLayout(m_new);

@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "programme/domain/recordsets.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -65,12 +66,13 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     m_bar = named<QProgressBar>("pbarRead");
     m_bar->hide();
 
-    m_edit = button("cmdEdit");
-    m_progRead = button("cmdProgLees");
-    m_progWrite = button("cmdInvoer");
-    m_recRead = button("cmdRekLees");
-    m_recWrite = button("cmdRekIn");
-    m_export = button("cmdUitvoer");
+    ui::addCommands(nullptr, this,
+                    {{&m_edit, u"cmdEdit", [this] { OpenWorkbookInExcel(); }},
+                     {&m_progRead, u"cmdProgLees", [this] { ReadProgrammeForExport(); }},
+                     {&m_progWrite, u"cmdInvoer", [this] { WriteImportToProgramme(); }},
+                     {&m_recRead, u"cmdRekLees", [this] { ReadRecordsForExport(); }},
+                     {&m_recWrite, u"cmdRekIn", [this] { WriteImportToRecords(); }},
+                     {&m_export, u"cmdUitvoer", [this] { ExportWorkbook(); }}});
     m_sets = named<QComboBox>("cmbIRek");
     m_setLabel = new QLabel;
     m_setLabel->setBuddy(m_sets);
@@ -109,12 +111,6 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
         if (QApplication::mouseButtons() == Qt::NoButton)
             ReadSpreadsheet(item->text());
     });
-    connect(m_edit, &QPushButton::clicked, this, [this] { OpenWorkbookInExcel(); });
-    connect(m_progRead, &QPushButton::clicked, this, [this] { ReadProgrammeForExport(); });
-    connect(m_progWrite, &QPushButton::clicked, this, [this] { WriteImportToProgramme(); });
-    connect(m_recRead, &QPushButton::clicked, this, [this] { ReadRecordsForExport(); });
-    connect(m_recWrite, &QPushButton::clicked, this, [this] { WriteImportToRecords(); });
-    connect(m_export, &QPushButton::clicked, this, [this] { ExportWorkbook(); });
     fillDrives();
     retranslate();
 }

@@ -11,9 +11,7 @@ namespace dovrin::programme::pages {
 
 QPushButton *button(const char *name, QWidget *parent)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return ui::named<QPushButton>(QString::fromLatin1(name), parent);
 }
 
 QLineEdit *lineEdit(const char *name)

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "programme/domain/programmedata.h"
 #include "ui/guardedwrite.h"
+#include "ui/namedwidgets.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,9 +23,7 @@ namespace dovrin::programme::pages {
 /// A widget of type W named `name`, as the tests and reports find it.
 template <typename W> W *named(const char *name)
 {
-    auto *w = new W;
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return ui::named<W>(QString::fromLatin1(name));
 }
 
 QPushButton *button(const char *name, QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "db/meetingfile.h"
 #include "meet/recordtext.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -44,18 +45,14 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
         m_sets->setTextMatrix(row + 1, 3, toggledActiveMark(m_sets->textMatrix(row + 1, 3)));
     });
     connect(m_sets, &QTableWidget::itemChanged, this, [this] { m_setsChanged = true; });
-    m_setNew = button("cmdSNuut");
-    m_setDelete = button("cmdSSkraap");
-    m_setSave = button("cmdRSave");
-    m_setShow = button("cmdSLys");
-    m_setExport = button("cmdRekUit");
+    ui::addCommands(nullptr, this,
+                    {{&m_setNew, u"cmdSNuut", [this] { NewRecordSet(); }},
+                     {&m_setDelete, u"cmdSSkraap", [this] { DeleteRecordSet(); }},
+                     {&m_setSave, u"cmdRSave", [this] { SaveRecordSets(); }},
+                     {&m_setShow, u"cmdSLys", [this] { ShowRecordSet(); }},
+                     {&m_setExport, u"cmdRekUit", [this] { RecordsExportMessage(); }}});
     m_setImport = button("cmdRekIntrek");
     m_setFile = lineEdit("txtRekstel");
-    connect(m_setNew, &QPushButton::clicked, this, [this] { NewRecordSet(); });
-    connect(m_setDelete, &QPushButton::clicked, this, [this] { DeleteRecordSet(); });
-    connect(m_setSave, &QPushButton::clicked, this, [this] { SaveRecordSets(); });
-    connect(m_setShow, &QPushButton::clicked, this, [this] { ShowRecordSet(); });
-    connect(m_setExport, &QPushButton::clicked, this, [this] { RecordsExportMessage(); });
     auto *setButtons = new QVBoxLayout;
     for (QPushButton *b : {m_setNew, m_setDelete, m_setSave, m_setShow, m_setExport, m_setImport})
         setButtons->addWidget(b);

@@ -212,13 +212,8 @@ QWidget *ControlPage::buildDatePage()
     control->setRowStretch(r, 1);
     control->setColumnStretch(2, 1);
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_fraPlace, 1);
-    m_help[0] = helpButton(page, 1);
-    left->addWidget(m_help[0], 0, Qt::AlignLeft);
-    layout->addLayout(left, 4);
+    layout->addLayout(withHelpBelow(this, page, m_fraPlace, m_help[0], 1), 4);
     layout->addWidget(m_fraControl, 5);
-    connect(m_help[0], &QAbstractButton::clicked, this, [this] { emit helpRequested(1); });
     return page;
 }
 
@@ -314,14 +309,9 @@ QWidget *ControlPage::buildMeetingPage()
     });
 
     // Lanes and groups side by side, so the page fits a laptop's height.
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_fraPoints, 1);
-    m_help[1] = helpButton(page, 2);
-    left->addWidget(m_help[1], 0, Qt::AlignLeft);
-    layout->addLayout(left, 1);
+    layout->addLayout(withHelpBelow(this, page, m_fraPoints, m_help[1], 2), 1);
     layout->addWidget(m_fraLanes, 1, Qt::AlignTop);
     layout->addWidget(m_fraGroups, 1);
-    connect(m_help[1], &QAbstractButton::clicked, this, [this] { emit helpRequested(2); });
     return page;
 }
 

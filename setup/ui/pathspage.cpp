@@ -128,12 +128,7 @@ PathsPage::PathsPage(const QString &programFolder, Language language, QWidget *p
 void PathsPage::build()
 {
     auto *layout = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    left->addWidget(buildPathFrame(), 1);
-    m_help = helpButton(this, 0);
-    left->addWidget(m_help, 0, Qt::AlignLeft);
-    connect(m_help, &QAbstractButton::clicked, this, [this] { emit helpRequested(0); });
-    layout->addLayout(left, 5);
+    layout->addLayout(withHelpBelow(this, this, buildPathFrame(), m_help, 0), 5);
     layout->addWidget(buildBrowser(), 4);
     layout->addWidget(buildNamesFrame(), 4);
     moveFolderList(m_programFolder);

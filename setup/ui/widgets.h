@@ -2,10 +2,11 @@
 
 #include "core/language.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
 
-class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -25,6 +26,19 @@ void setEntries(QComboBox *combo, const QStringList &entries);
 
 /// A small help button with a picture and no caption.
 QAbstractButton *helpButton(QWidget *parent, int index);
+
+/// A page's column: `frame` above the help button of `topic`, at its left; a click asks `page` for
+/// that topic.
+template <typename Page>
+QVBoxLayout *withHelpBelow(Page *page, QWidget *parent, QWidget *frame, QAbstractButton *&button, int topic)
+{
+    auto *column = new QVBoxLayout;
+    column->addWidget(frame, 1);
+    button = helpButton(parent, topic);
+    column->addWidget(button, 0, Qt::AlignLeft);
+    QObject::connect(button, &QAbstractButton::clicked, page, [page, topic] { emit page->helpRequested(topic); });
+    return column;
+}
 
 /// A widget that comes and goes keeps its place, so that the controls around it stay where they are.
 void keepPlaceWhenHidden(QWidget *widget);

@@ -7,6 +7,7 @@
 #include "testing/bareread.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/widgetapp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/combine.h"
 #include "utilities/domain/split.h"
@@ -14,7 +15,6 @@
 #include "utilities/domain/teamselect.h"
 #include "utilities/ui/utilitiesform.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -37,11 +37,7 @@ UtilityData &data()
 
 void BM_Activation(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
-    (void)app;
+    test::app();
     for (auto _ : state) {
         UtilitiesForm form(ui::ModuleStart{test::largeMeetingFolder().path(), Language::English, u"Bench"_qs});
         benchmark::DoNotOptimize(form.activate());

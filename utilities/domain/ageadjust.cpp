@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "meet/athleteorder.h"
+#include "utilitydata.h"
 
 #include <QHash>
 
@@ -72,15 +73,6 @@ std::optional<int> cellNumber(const QString &text)
     return int(std::trunc(leadingNumber(text)));
 }
 
-std::optional<double> optNumber(const QVariant &v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 } // namespace
 
 int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge)
@@ -119,15 +111,15 @@ AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &ev
     };
     std::vector<Change> changes;
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const auto old = optNumber(athletes.value(u"Oud"_qs));
+        const auto old = storedNumber(athletes.value(u"Oud"_qs));
         if (!old)
             continue;
         const auto it = newAges.find(int(*old));
         if (it == newAges.end() || double(it->second) == *old || it->second < 0)
             continue;
         changes.push_back({athletes.rowId(), it->second});
-        const auto team = optNumber(athletes.value(u"Spanno"_qs));
-        const auto running = optNumber(athletes.value(u"Nommer"_qs));
+        const auto team = storedNumber(athletes.value(u"Spanno"_qs));
+        const auto running = storedNumber(athletes.value(u"Nommer"_qs));
         if (team && running) {
             const long long number = (long long)*team * 1000 + (long long)*running;
             if (!plan.contains(number))
@@ -141,11 +133,11 @@ AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &ev
     for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
         if (progress)
             progress(done++, total);
-        const auto number = optNumber(entries.value(u"Nommer"_qs));
+        const auto number = storedNumber(entries.value(u"Nommer"_qs));
         if (!number || !plan.contains((long long)*number))
             continue;
         const int newAge = plan.value((long long)*number);
-        const auto tnom = optNumber(entries.value(u"Tnom"_qs));
+        const auto tnom = storedNumber(entries.value(u"Tnom"_qs));
         const EventDefinition *present = (newAge > 0 && tnom) ? events.definition((long long)*tnom) : nullptr;
         std::optional<int> target;
         if (present) {

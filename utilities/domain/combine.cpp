@@ -104,15 +104,6 @@ bool namesAgree(const db::Recordset &mainAthlete, const db::Recordset &secondAth
 
 } // namespace
 
-std::optional<double> storedNumber(const QVariant &v)
-{
-    if (!v.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();

@@ -27,9 +27,6 @@ struct TeamMapRow {
 /// others get new numbers after the main file's highest, starting at 1 at least.
 std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second);
 
-/// A stored value read as a number; none when it is empty or no number.
-std::optional<double> storedNumber(const QVariant &v);
-
 /// True when both paths name one file.
 bool sameFile(const QString &a, const QString &b);
 

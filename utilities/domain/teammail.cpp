@@ -18,22 +18,7 @@ QString oneLine(QString text) { return text.replace(u'\r', u' ').replace(u'\n', 
 
 std::vector<TeamContact> readTeamContacts(db::Database &meeting)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
-    std::vector<TeamContact> teams;
-    teams.reserve(size_t(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        TeamContact t;
-        t.rowId = rs.rowId();
-        t.Nommer = rs.integer(u"Nommer"_qs);
-        t.Naam = rs.text(u"Naam"_qs);
-        t.Afkort = rs.text(u"Afkort"_qs);
-        t.Bestuurder = rs.text(u"Bestuurder"_qs);
-        t.Tel = rs.text(u"Tel"_qs);
-        t.Epos = rs.text(u"Epos"_qs);
-        t.stored = db::rowValues(rs);
-        teams.push_back(std::move(t));
-    }
-    return teams;
+    return meet::asTeams<TeamContact>(meet::readTeamRows(meeting));
 }
 
 ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamContact> &shown,

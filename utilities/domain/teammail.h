@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/writes.h"
+#include "meet/teamrow.h"
 #include "office/mail.h"
 #include "utilities/domain/teamdocs.h"
 
@@ -10,13 +11,8 @@
 
 namespace dovrin::utilities {
 
-/// A team of the meeting with the contact data the e-mail frame shows and corrects.
-struct TeamContact {
-    long long rowId = 0;
-    long long Nommer = 0;
-    QString Naam, Afkort, Bestuurder, Tel, Epos; ///< as shown: a Null field is empty
-    QVariantHash stored;                         ///< the row as read, to tell our edits from another program's
-
+/// A team of the meeting; the e-mail frame shows and corrects its manager, telephone and address.
+struct TeamContact : meet::TeamRow {
     /// Teams with an address start out marked; an address of blanks alone is none.
     bool markedAtOpening() const { return !Epos.trimmed().isEmpty(); }
 };

@@ -22,19 +22,13 @@ int compareText(const QString &a, const QString &b)
 
 template <typename T> int cmp(const T &a, const T &b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-struct Candidate {
-    int athlete = 0; // running number in the source team
+// A placed final result that may join the new team: the row it would show there (its athlete's
+// number, names and team filled only once chosen) and what the selection weighs it by.
+struct Candidate : TeamRow {
+    int running = 0; // the athlete's running number in the source team
     long long team = 0;
-    int event = 0;
-    QString caption;
-    int age = 0;
-    QString gender;
     double pres = 0;
-    QString text;
-    int place = 0;
     double points = 0;
-    int kind = 0;
-    int besk = 0;
     QString rek;
     int position = 0;
 };
@@ -89,6 +83,19 @@ QString caption(const EventDefinition &def, const EventType &type, bool english)
 QString genderLetter(const EventDefinition &def, bool english)
 {
     return def.SM == u"S"_qs ? u"M"_qs : (english ? u"F"_qs : u"V"_qs);
+}
+
+/// The cells an entry shows in a team row from its event and result; its athlete is filled apart.
+void eventCells(TeamRow &r, const EventDefinition &def, const EventType &type, const SelectionEntry &e, bool english)
+{
+    r.caption = caption(def, type, english);
+    r.gender = genderLetter(def, english);
+    r.age = def.Oud;
+    r.place = e.Plek;
+    r.performance = selectionPerformanceText(e.Pres, def.Tipe);
+    r.kind = def.Tipe;
+    r.besk = def.Besk;
+    r.event = e.Tnom;
 }
 
 /// The athlete's names and its team's abbreviation as the meeting holds them; marks where either is gone.
@@ -248,18 +255,11 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
         if (!type)
             continue; // nothing to group, caption or sort it by
         Candidate c;
+        eventCells(c, *def, *type, e, crit.english);
         c.team = e.Nommer / 1000;
-        c.athlete = int(e.Nommer - 1000 * c.team);
-        c.event = e.Tnom;
-        c.caption = caption(*def, *type, crit.english);
-        c.age = def->Oud;
-        c.gender = genderLetter(*def, crit.english);
+        c.running = int(e.Nommer - 1000 * c.team);
         c.pres = e.Pres;
-        c.text = selectionPerformanceText(e.Pres, def->Tipe);
-        c.place = e.Plek;
         c.points = e.Tpnt;
-        c.kind = def->Tipe;
-        c.besk = def->Besk;
         c.rek = e.RK;
         c.position = e.position;
         candidates.push_back(std::move(c));
@@ -368,16 +368,16 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
     std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate &a, const Candidate &b) {
         if (a.team != b.team)
             return a.team < b.team;
-        if (a.athlete != b.athlete)
-            return a.athlete < b.athlete;
+        if (a.running != b.running)
+            return a.running < b.running;
         return a.points > b.points;
     });
     long long runTeam = 0;
     int runAthlete = 0, runCount = 0;
     for (size_t i = 0; i < chosen.size(); ++i) {
-        if (i == 0 || chosen[i].team != runTeam || chosen[i].athlete != runAthlete) {
+        if (i == 0 || chosen[i].team != runTeam || chosen[i].running != runAthlete) {
             runTeam = chosen[i].team;
-            runAthlete = chosen[i].athlete;
+            runAthlete = chosen[i].running;
             runCount = 1;
             continue;
         }
@@ -398,18 +398,10 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
     for (const auto &e : rows.entries)
         entryNumbers.insert(e.Nommer);
     for (const auto &c : chosen) {
-        TeamRow r;
-        const long long n = c.team * 1000 + c.athlete;
-        r.caption = c.caption;
-        r.gender = c.gender;
-        r.age = c.age;
-        r.place = c.place;
-        r.performance = c.text;
-        r.kind = c.kind;
-        r.besk = c.besk;
+        TeamRow r = c; // the row without the selection's weights
+        const long long n = c.team * 1000 + c.running;
         r.athlete = entryNumbers.contains(n) ? n : 0;
-        r.event = c.event;
-        nameRow(r, rows, c.team, c.athlete);
+        nameRow(r, rows, c.team, c.running);
         out.team.push_back(r);
     }
     out.names = out.team;
@@ -447,19 +439,12 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         c.athlete = e.Nommer;
         c.eventName = english ? type->Ite : type->Ita;
         c.genderWord = def->SM == u"S"_qs ? (english ? u"Male"_qs : u"Manlik"_qs) : (english ? u"Female"_qs : u"Vroulik"_qs);
-        c.performance = selectionPerformanceText(e.Pres, def->Tipe);
-        c.place = std::max(0, e.Plek);
         TeamRow &r = c.row;
-        r.caption = caption(*def, *type, team.english);
-        r.gender = genderLetter(*def, team.english);
-        r.age = def->Oud;
-        r.place = e.Plek;
-        r.performance = c.performance;
-        r.kind = def->Tipe;
-        r.besk = def->Besk;
+        eventCells(r, *def, *type, e, team.english);
         r.athlete = e.Nommer;
-        r.event = e.Tnom;
         nameRow(r, m_rows, t, e.Nommer - 1000 * t);
+        c.performance = r.performance;
+        c.place = std::max(0, e.Plek);
         c.Naam = r.Naam;
         c.Van = r.Van;
         c.Afkort = r.abbreviation;

@@ -17,22 +17,39 @@ QString UtilitySettings::caption() const
     return Opm + u", "_qs + Plek + u" - "_qs + Datum.toString(u"dd/MM/yyyy"_qs);
 }
 
+std::optional<double> storedNumber(const QVariant &v)
+{
+    if (!v.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+namespace {
+
+/// Each key's first row: the catalogue row that decides where both catalogues hold a number.
+template <typename Key, typename Row, typename Field> QHash<Key, int> firstRows(const std::vector<Row> &rows, Field Row::*key)
+{
+    QHash<Key, int> index;
+    for (int i = 0; i < int(rows.size()); ++i)
+        if (!index.contains(rows[size_t(i)].*key))
+            index.insert(rows[size_t(i)].*key, i);
+    return index;
+}
+
+} // namespace
+
 void EventTables::setDefinitions(std::vector<EventDefinition> defs)
 {
     m_defs = std::move(defs);
-    m_defIndex.clear();
-    for (int i = 0; i < int(m_defs.size()); ++i)
-        if (!m_defIndex.contains(m_defs[size_t(i)].Nommer))
-            m_defIndex.insert(m_defs[size_t(i)].Nommer, i);
+    m_defIndex = firstRows<long long>(m_defs, &EventDefinition::Nommer);
 }
 
 void EventTables::setTypes(std::vector<EventType> types)
 {
     m_types = std::move(types);
-    m_typeIndex.clear();
-    for (int i = 0; i < int(m_types.size()); ++i)
-        if (!m_typeIndex.contains(m_types[size_t(i)].Nom))
-            m_typeIndex.insert(m_types[size_t(i)].Nom, i);
+    m_typeIndex = firstRows<int>(m_types, &EventType::Nom);
 }
 
 const EventDefinition *EventTables::definition(long long nommer) const

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@ namespace dovrin::utilities {
 
 using meet::EventDefinition;
 using meet::EventType;
+
+/// A stored value read as a number; none when it is empty or no number.
+std::optional<double> storedNumber(const QVariant &v);
 
 /// The meeting settings the utilities program holds: empty fields take 6 and 25 for the age limits
 /// and today for the date.

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "points/performancetext.h"
+#include "ui/boldtext.h"
 #include "ui/captions.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
@@ -30,9 +31,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     grid->addWidget(m_athletes, 0, 0, 3, 1);
 
     m_current = ui::named<QLabel>(u"lblHuidig"_qs, page);
-    QFont bold = m_current->font();
-    bold.setBold(true);
-    m_current->setFont(bold);
+    ui::setBold({m_current});
     grid->addWidget(m_current, 0, 1);
 
     m_items = twipsGrid(page, "flxItems", {1185, 810, 420, 885, 990, 960, 960, 585, 600}, 30);

@@ -111,29 +111,30 @@ void OfficialsPage::activate()
     ReloadOfficials();
 }
 
-void OfficialsPage::ReloadOfficials()
+bool OfficialsPage::fillFrom(const QString &table)
 {
     if (!m_data.isOpen())
-        return;
+        return false;
     try {
-        fill(readOfficials(m_data.officials(), u"AtlD80"_qs));
-        m_unsaved->clear();
+        fill(readOfficials(m_data.officials(), table));
+        return true;
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);
+        return false;
     }
+}
+
+void OfficialsPage::ReloadOfficials()
+{
+    if (fillFrom(u"AtlD80"_qs))
+        m_unsaved->clear();
 }
 
 void OfficialsPage::LoadOfficialsTemplate()
 {
-    if (!m_data.isOpen())
-        return;
-    try {
-        fill(readOfficials(m_data.officials(), u"AtlD81"_qs));
-        // The template replaces the list only in the grids: the stored list changes with Stoor.
+    // The template replaces the list only in the grids: the stored list changes with Stoor.
+    if (fillFrom(u"AtlD81"_qs))
         m_unsaved->setDirty();
-    } catch (const db::Error &e) {
-        ui::showError(this, language(), e);
-    }
 }
 
 void OfficialsPage::newRow()

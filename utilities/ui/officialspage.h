@@ -46,6 +46,8 @@ public:
 
 private:
     void fill(const std::vector<StoredOfficial> &rows);
+    /// Fills the grids from AtlD80 or AtlD81; false when no meeting is open or the read failed (said).
+    bool fillFrom(const QString &table);
     Language language() const { return m_language(); }
 
     const UtilityData &m_data;

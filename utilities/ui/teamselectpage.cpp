@@ -5,6 +5,7 @@
 #include "helpform.h"
 #include "meet/folderpaths.h"
 #include "ui/busycursor.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -304,23 +305,24 @@ void TeamSelectPage::retranslate()
     m_tabs->setTabText(1, t(u"Nuwe Span", u"New Team"));
     m_tabs->setTabText(2, t(u"Wysig Data", u"Modify Data"));
     m_criteria->setTitle(u" Kriteria "_qs);
-    const char16_t *chk[10][2] = {
-        {u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team."},
-        {u"Maak gebruik van 'n rekordstel as minimum vereistes", u"Use a record set to apply minimum requirements."},
-        {u"Gebruik prestasie as seleksie kreteria en nie plasings nie", u"Use performace (table scores) as criteria."},
-        {u"Gebruik 'n minimum aantal atlete per item as basis vir die span", u"Use a number of athletes per event as criteria."},
-        {u"Aantal atlete in die span deur byvoeging na vaste keuses.", u"Number of athletes in the team as criteria"},
-        {u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
-        {u"Manlik", u"Male"},
-        {u"Vroulik", u"Female"},
-        {u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event"},
-        {u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event"},
-    };
-    for (int i = 0; i < 10; ++i)
-        m_chk[size_t(i)]->setText(t(chk[i][0], chk[i][1]));
-    m_chk[0]->setToolTip(u"Kombineer ouderdomme in die nuwe span"_qs);
-    m_chk[8]->setToolTip(u"Sal 1 ekstra atleet per item kies en merk as reserwe"_qs);
-    m_chk[9]->setToolTip(u"Indien geen atleet kwalifiseer nie, kies net 1"_qs);
+    // The tips exist in Afrikaans only.
+    ui::setCaptions(lang(), {{m_chk[0], u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team.",
+                              u"Kombineer ouderdomme in die nuwe span"},
+                             {m_chk[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
+                              u"Use a record set to apply minimum requirements."},
+                             {m_chk[2], u"Gebruik prestasie as seleksie kreteria en nie plasings nie",
+                              u"Use performace (table scores) as criteria."},
+                             {m_chk[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
+                              u"Use a number of athletes per event as criteria."},
+                             {m_chk[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
+                              u"Number of athletes in the team as criteria"},
+                             {m_chk[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
+                             {m_chk[6], u"Manlik", u"Male"},
+                             {m_chk[7], u"Vroulik", u"Female"},
+                             {m_chk[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
+                              u"Sal 1 ekstra atleet per item kies en merk as reserwe"},
+                             {m_chk[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
+                              u"Indien geen atleet kwalifiseer nie, kies net 1"}});
     m_recSet->setToolTip(u"Kies die rekordstel (indien nodig) wat gebruik moet word"_qs);
     m_recSetLabel->setText(t(u"Stel se naam", u"Set name"));
     m_table->setToolTip(u"Slegs "_qs);
@@ -354,10 +356,8 @@ void TeamSelectPage::retranslate()
                 m_combinations->setTextMatrix(r, c, t(u"Nee", u"No"));
         }
     }
-    m_combineButtons[0]->setText(t(u"&Voeg by", u"&Add"));
-    m_combineButtons[0]->setToolTip(u"Defineer 'n nuwe kombinasie"_qs);
-    m_combineButtons[1]->setText(t(u"Skr&aap", u"&Delete"));
-    m_combineButtons[1]->setToolTip(u"Skraap 'n kombinasie"_qs);
+    ui::setCaptions(lang(), {{m_combineButtons[0], u"&Voeg by", u"&Add", u"Defineer 'n nuwe kombinasie"},
+                             {m_combineButtons[1], u"Skr&aap", u"&Delete", u"Skraap 'n kombinasie"}});
     m_size->setTitle(u" Span grootte "_qs);
     m_sizes->setHeadings({t(u"Geslag", u"Gender"), t(u"Aantal", u"Number")});
     const char16_t *sizes[3][2] = {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Totaal", u"Total"}};
@@ -387,8 +387,7 @@ void TeamSelectPage::retranslate()
         m_sid[size_t(i)]->setText(t(sid[i][0], sid[i][1]));
         m_sid[size_t(i)]->setToolTip(QString::fromUtf16(sid[i][2]));
     }
-    m_select->setText(t(u"&Kies Span", u"&Select team"));
-    m_select->setToolTip(u"Kies die span met die kriteria gestel"_qs);
+    ui::setCaptions(lang(), {{m_select, u"&Kies Span", u"&Select team", u"Kies die span met die kriteria gestel"}});
     // The help exists in Afrikaans only.
     m_helpButton->setText(u"&Help"_qs);
     m_helpButton->setVisible(!en);
@@ -400,20 +399,15 @@ void TeamSelectPage::retranslate()
                             t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), t(u"Plek", u"Place"),
                             t(u"Tipe", u"Type"), u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(),
                             t(u"Span", u"Team"), u"ID"_qs});
-    m_byEvent->setText(t(u"&Items", u"&Events"));
-    m_byEvent->setToolTip(u"Sorteer data in item orde"_qs);
-    m_byName->setText(t(u"Na&me", u"Na&mes"));
-    m_byName->setToolTip(u"Sorteer die data in alfabetiese orde"_qs);
-
-    m_print->setText(t(u"&Spanlys", u"&Team list"));
-    m_print->setToolTip(u"Druk die spanlys"_qs);
-    m_notify->setText(t(u"N&ota vir spanne", u"N&ote for teams"));
-    m_notify->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
-    m_usePB->setText(t(u"&Gebruik PB in uitvoer", u"Use PB &in export"));
-    m_export->setText(t(u"Sigblad &uitvoer", u"Ex&port Spread Sheet"));
-    m_export->setToolTip(u"Stoor die span in Excel"_qs);
-    m_emailTeams->setText(t(u"E-&Pos Nota vir spanne", u"E-M&ail note to teams"));
-    m_emailTeams->setToolTip(u"Druk kennisgewings vir oorspronklike spanne"_qs);
+    ui::setCaptions(lang(), {{m_byEvent, u"&Items", u"&Events", u"Sorteer data in item orde"},
+                             {m_byName, u"Na&me", u"Na&mes", u"Sorteer die data in alfabetiese orde"},
+                             {m_print, u"&Spanlys", u"&Team list", u"Druk die spanlys"},
+                             {m_notify, u"N&ota vir spanne", u"N&ote for teams",
+                              u"Druk kennisgewings vir oorspronklike spanne"},
+                             {m_usePB, u"&Gebruik PB in uitvoer", u"Use PB &in export"},
+                             {m_export, u"Sigblad &uitvoer", u"Ex&port Spread Sheet", u"Stoor die span in Excel"},
+                             {m_emailTeams, u"E-&Pos Nota vir spanne", u"E-M&ail note to teams",
+                              u"Druk kennisgewings vir oorspronklike spanne"}});
     m_mail->retranslate();
 
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
@@ -423,12 +417,9 @@ void TeamSelectPage::retranslate()
                                 t(u"Prestasie", u"Performance"), t(u"Plek", u"Place")};
     m_chosen->setHeadings(listHeads);
     m_available->setHeadings(listHeads);
-    m_remove->setText(t(u"S&kraap", u"&Delete"));
-    m_remove->setToolTip(u"Skraap 'n atleet wat gekies was"_qs);
-    m_add->setText(t(u"&Voeg by", u"&Add"));
-    m_add->setToolTip(u"Voeg 'n atleet by wat nie gekies was nie"_qs);
-    m_save->setText(t(u"&Stoor", u"&Save"));
-    m_save->setToolTip(u"Stoor die wysigings"_qs);
+    ui::setCaptions(lang(), {{m_remove, u"S&kraap", u"&Delete", u"Skraap 'n atleet wat gekies was"},
+                             {m_add, u"&Voeg by", u"&Add", u"Voeg 'n atleet by wat nie gekies was nie"},
+                             {m_save, u"&Stoor", u"&Save", u"Stoor die wysigings"}});
 }
 
 void TeamSelectPage::activate(const UtilityData &data)

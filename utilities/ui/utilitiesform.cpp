@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "docs/render.h"
+#include "ui/boldtext.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -34,6 +35,18 @@ void writeFailed(QWidget *parent, Language l, const db::Error &e)
 {
     ui::warn(parent, l, ui::describe(e, l) + u"\n\n"_qs + tr(l, u"Niks is verander nie.", u"Nothing was changed."));
 }
+
+/// A frame that lies over the tests page's first `rows` rows while it is open, hidden until a command
+/// shows it; gives the grid of its controls.
+QGridLayout *overlayFrame(QGroupBox *&frame, const QString &name, QWidget *page, QGridLayout *pageGrid, int rows)
+{
+    frame = ui::named<QGroupBox>(name, page);
+    // It paints its own background so nothing of the page shows through.
+    frame->setAutoFillBackground(true);
+    pageGrid->addWidget(frame, 0, 0, rows, 5);
+    frame->setVisible(false);
+    return new QGridLayout(frame);
+}
 } // namespace
 
 UtilitiesForm::UtilitiesForm(const ui::ModuleStart &start, QWidget *parent)
@@ -48,9 +61,7 @@ void UtilitiesForm::build()
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
-    QFont bold = m_owner->font();
-    bold.setBold(true);
-    m_owner->setFont(bold);
+    ui::setBold({m_owner});
     top->addWidget(m_owner, 1);
     m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
     m_exit = ui::named<QPushButton>(u"cmdExit"_qs, this);
@@ -137,9 +148,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     // The progress of a pass stands in a status area under the grid.
     auto *status = new QHBoxLayout;
     m_action = ui::named<QLabel>(u"lblAksie"_qs, page);
-    QFont bold = m_action->font();
-    bold.setBold(true);
-    m_action->setFont(bold);
+    ui::setBold({m_action});
     m_barTotal = ui::named<QProgressBar>(u"pbarTot"_qs, page);
     m_barCheck = ui::named<QProgressBar>(u"pbarFout"_qs, page);
     status->addWidget(m_action, 2);
@@ -170,11 +179,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     m_show->setEnabled(false);
     m_repair->setEnabled(false);
 
-    // The detail frame lies over the check grid while it is open.
-    m_details = ui::named<QGroupBox>(u"fraWys"_qs, page);
-    // The frames lie over the grid: they paint their own background so nothing shows through.
-    m_details->setAutoFillBackground(true);
-    auto *dl = new QGridLayout(m_details);
+    auto *dl = overlayFrame(m_details, u"fraWys"_qs, page, grid, 1);
     m_errorTypeCaption = new QLabel(m_details);
     m_errorType = ui::named<QLabel>(u"lblFout"_qs, m_details);
     m_countCaption = new QLabel(m_details);
@@ -192,12 +197,8 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     dl->addWidget(m_detailsCancel, 3, 3);
     connect(m_detailsCancel, &QPushButton::clicked, m_details, &QWidget::hide);
     connect(m_print, &QPushButton::clicked, this, &UtilitiesForm::PrintDetails);
-    grid->addWidget(m_details, 0, 0, 1, 5);
-    m_details->setVisible(false);
 
-    m_ageFrame = ui::named<QGroupBox>(u"fraOud"_qs, page);
-    m_ageFrame->setAutoFillBackground(true);
-    auto *al = new QGridLayout(m_ageFrame);
+    auto *al = overlayFrame(m_ageFrame, u"fraOud"_qs, page, grid, 4);
     m_ageMap = ui::named<ui::Grid>(u"flxOm"_qs, m_ageFrame);
     m_ageMap->setCols(2);
     m_ageMap->setColumnEditable(0, true);
@@ -222,8 +223,6 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     al->addWidget(m_ageCancel, 8, 2);
     connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::ApplyAgeAdjustment);
     connect(m_ageCancel, &QPushButton::clicked, m_ageFrame, &QWidget::hide);
-    grid->addWidget(m_ageFrame, 0, 0, 4, 5);
-    m_ageFrame->setVisible(false);
 }
 
 void UtilitiesForm::retranslate()
