@@ -3,6 +3,7 @@
 #include "conflictquestion.h"
 #include "grid.h"
 #include "messages.h"
+#include "namedwidgets.h"
 
 #include "db/error.h"
 
@@ -44,8 +45,7 @@ void StickerSketch::paintEvent(QPaintEvent *)
 Grid *newStickerAthleteGrid(QWidget *parent, const std::function<void(int row)> &toggle)
 {
     enum { Name = 0, GenderAge = 1, Mark = 2, Number = 3, Position = 4 };
-    auto *g = new Grid(parent);
-    g->setObjectName(u"flxAplk"_qs);
+    auto *g = named<Grid>(u"flxAplk"_qs, parent);
     g->setCols(5);
     g->setColHidden(Number, true);
     g->setColHidden(Position, true);
@@ -65,8 +65,7 @@ constexpr int kValue = 2; // the grid's value column
 StickerLayoutPanel::StickerLayoutPanel(std::function<Language()> language, QWidget *parent)
     : QWidget(parent), m_language(std::move(language))
 {
-    m_grid = new Grid(this);
-    m_grid->setObjectName(u"flxPlak"_qs);
+    m_grid = named<Grid>(u"flxPlak"_qs, this);
     m_grid->setCols(3);
     m_grid->setRows(1 + meet::LayoutRowCount);
     for (int c : {0, 1})
@@ -87,10 +86,8 @@ StickerLayoutPanel::StickerLayoutPanel(std::function<Language()> language, QWidg
             layoutStickerGrid();
     });
 
-    m_frame = new QGroupBox(this);
-    m_frame->setObjectName(u"FraPlUitleg"_qs);
-    m_sketch = new StickerSketch(m_frame);
-    m_sketch->setObjectName(u"picS"_qs);
+    m_frame = named<QGroupBox>(u"FraPlUitleg"_qs, this);
+    m_sketch = named<StickerSketch>(u"picS"_qs, m_frame);
     auto *frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_sketch);
 

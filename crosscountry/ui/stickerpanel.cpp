@@ -10,6 +10,7 @@
 #include "docs/printcontrol.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "ui/stickerlayoutpanel.h"
 
@@ -70,8 +71,7 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
         b->setToolTip(QString::fromUtf16(tip)); // the same tip in both forms
         return b;
     };
-    m_mark = new QPushButton(this);
-    m_mark->setObjectName(u"cmdPMerk"_qs);
+    m_mark = ui::named<QPushButton>(u"cmdPMerk"_qs, this);
     m_mark->setToolTip(u"Merk atlete"_qs);
     m_print = button(u"cmdPDruk"_qs, {u"&Vertoon", u"&Display"}, u"Vertoon die drukstuk van die plakkers");
     m_edit = button(u"cmdWord"_qs, {u"&Redigeer", u"&Edit"}, u"Maak die verslag oop met u Woordverwerker");
@@ -85,8 +85,7 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     connect(m_exit, &QPushButton::clicked, this, &StickerPanel::closed);
     connect(m_save, &QPushButton::clicked, this, &StickerPanel::SaveStickerLayout);
     connect(m_test, &QPushButton::clicked, this, &StickerPanel::PrintStickerTest);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(u"pbarPlak"_qs);
+    m_progress = ui::named<QProgressBar>(u"pbarPlak"_qs, this);
     m_progress->hide();
 
     m_layout = new ui::StickerLayoutPanel([this] { return m_lang; }, this);

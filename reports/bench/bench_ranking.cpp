@@ -43,16 +43,18 @@ ReportData &data()
     return d;
 }
 
-void runReport(benchmark::State &state, void (*report)(ReportContext &), RunState run)
+/// Runs `report` on the page filter of `filterBase`, every age and both sexes (a run's defaults).
+void runReport(benchmark::State &state, void (*report)(ReportContext &), int filterBase)
 {
     ReportOptions options = startOptions(Language::Afrikaans);
     applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().ProgrammeCount());
     docs::PrintControl vsp;
     for (auto _ : state) {
-        RunState s = run;
+        RunState s;
+        s.FilterBase = filterBase;
         vsp.startDocument();
         ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
-        ctx.applyFilter(run.FilterBase);
+        ctx.applyFilter(filterBase);
         report(ctx);
         vsp.endDocument();
         benchmark::DoNotOptimize(vsp.document());
@@ -61,28 +63,19 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), RunStat
 
 void BM_VictorAllAges(benchmark::State &state)
 {
-    RunState s;
-    s.AgeMode = 2;
-    s.FilterBase = 40;
-    runReport(state, PrintVictorLudorumByAgeGroup, s);
+    runReport(state, PrintVictorLudorumByAgeGroup, 40);
 }
 BENCHMARK(BM_VictorAllAges)->Unit(benchmark::kMillisecond);
 
 void BM_BestPerformancesBothSexes(benchmark::State &state)
 {
-    RunState s;
-    s.AgeMode = 2;
-    s.ReportSex = u' ';
-    s.FilterBase = 60;
-    runReport(state, PrintBestPerformancesByAgeGroup, s);
+    runReport(state, PrintBestPerformancesByAgeGroup, 60);
 }
 BENCHMARK(BM_BestPerformancesBothSexes)->Unit(benchmark::kMillisecond);
 
 void BM_MultiEventStandings(benchmark::State &state)
 {
-    RunState s;
-    s.FilterBase = 80;
-    runReport(state, PrintMultiEventStandings, s);
+    runReport(state, PrintMultiEventStandings, 80);
 }
 BENCHMARK(BM_MultiEventStandings)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include "db/fields.h"
 #include "numbertext.h"
+#include "recordrows.h"
 
 namespace dovrin::reports {
 
@@ -64,14 +65,9 @@ ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)
 
 std::vector<TeamRow> readTeams(const ReportData &data)
 {
-    std::vector<TeamRow> teams;
-    db::Recordset *rs = data.rsTeams();
-    if (!rs)
-        return teams;
-    teams.reserve(rs->recordCount());
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        teams.push_back({int(db::numberOr(rs->value(u"Nommer"_qs), 0)), rs->text(u"Naam"_qs), rs->text(u"Afkort"_qs)});
-    return teams;
+    return recordRows<TeamRow>(data.rsTeams(), [](const db::Recordset &rs) {
+        return TeamRow{int(db::numberOr(rs.value(u"Nommer"_qs), 0)), rs.text(u"Naam"_qs), rs.text(u"Afkort"_qs)};
+    });
 }
 
 } // namespace dovrin::reports

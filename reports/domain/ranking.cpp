@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "points/performancetext.h"
+#include "recordrows.h"
 
 #include <cmath>
 
@@ -47,45 +48,34 @@ QString rankingResultText(double performance, const EventDefRow &definition)
 
 std::vector<EntryRow> readEntryRows(const ReportData &data)
 {
-    std::vector<EntryRow> rows;
-    db::Recordset *rs = data.rsEntries();
-    if (!rs)
-        return rows;
-    rows.reserve(size_t(rs->recordCount()));
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+    return recordRows<EntryRow>(data.rsEntries(), [](const db::Recordset &rs) {
         EntryRow r;
-        r.rowid = rs->rowId();
-        r.Nommer = valueOf(rs->value(u"Nommer"_qs));
-        r.Tnom = int(valueOf(rs->value(u"Tnom"_qs)));
-        const QVariant level = rs->value(u"Uvlak"_qs);
+        r.rowid = rs.rowId();
+        r.Nommer = valueOf(rs.value(u"Nommer"_qs));
+        r.Tnom = int(valueOf(rs.value(u"Tnom"_qs)));
+        const QVariant level = rs.value(u"Uvlak"_qs);
         r.levelBlank = db::isBlank(level);
         r.Uvlak = valueOf(level);
-        const QVariant pres = rs->value(u"Pres"_qs), plek = rs->value(u"Plek"_qs), tpnt = rs->value(u"Tpnt"_qs);
+        const QVariant pres = rs.value(u"Pres"_qs), plek = rs.value(u"Plek"_qs), tpnt = rs.value(u"Tpnt"_qs);
         r.presBlank = db::isBlank(pres);
         r.plekBlank = db::isBlank(plek);
         r.tpntBlank = db::isBlank(tpnt);
         r.Pres = valueOf(pres);
         r.Plek = valueOf(plek);
-        r.Rk = rs->text(u"Rk"_qs);
+        r.Rk = rs.text(u"Rk"_qs);
         r.Tpnt = valueOf(tpnt);
-        r.Pnt = valueOf(rs->value(u"Pnt"_qs));
-        r.Tvw = valueOf(rs->value(u"Tvw"_qs));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+        r.Pnt = valueOf(rs.value(u"Pnt"_qs));
+        r.Tvw = valueOf(rs.value(u"Tvw"_qs));
+        return r;
+    });
 }
 
 std::vector<AthleteRow> readAthletes(const ReportData &data)
 {
-    std::vector<AthleteRow> out;
-    db::Recordset *rs = data.rsAthletes();
-    if (!rs)
-        return out;
-    out.reserve(size_t(rs->recordCount()));
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        out.push_back({int(valueOf(rs->value(u"SpanNo"_qs))), int(valueOf(rs->value(u"Nommer"_qs))), rs->text(u"Naam"_qs),
-                       rs->text(u"Van"_qs), rs->text(u"SM"_qs), valueOf(rs->value(u"Oud"_qs))});
-    return out;
+    return recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {
+        return AthleteRow{int(valueOf(rs.value(u"SpanNo"_qs))), int(valueOf(rs.value(u"Nommer"_qs))), rs.text(u"Naam"_qs),
+                          rs.text(u"Van"_qs), rs.text(u"SM"_qs), valueOf(rs.value(u"Oud"_qs))};
+    });
 }
 
 CatalogueIndex::CatalogueIndex(const ReportData &data) : m_data(data)

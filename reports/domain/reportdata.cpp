@@ -10,6 +10,7 @@
 #include "meet/events.h"
 #include "meet/meetsettings.h"
 #include "numbertext.h"
+#include "recordrows.h"
 
 #include <QFileInfo>
 
@@ -229,15 +230,11 @@ void ReportData::LoadProgramme()
     if (!m_rsProgramme)
         return;
     // An emptied programme empties the lists too: keeping the last one would list items that are gone.
-    std::vector<ProgrammeRow> rows;
-    db::Recordset &rs = *m_rsProgramme;
-    rows.reserve(rs.recordCount());
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    m_programme = recordRows<ProgrammeRow>(m_rsProgramme.get(), [](const db::Recordset &rs) {
         const double number = db::numberOr(rs.value(u"Nommer"_qs), 1);
         const QString sub = db::blankOr(rs.value(u"Sub"_qs), QString());
-        rows.push_back({signedText(number) + sub, wholeOr(rs, "TabVerw", 0), wholeOr(rs, "UFvlak", 0)});
-    }
-    m_programme = std::move(rows);
+        return ProgrammeRow{signedText(number) + sub, wholeOr(rs, "TabVerw", 0), wholeOr(rs, "UFvlak", 0)};
+    });
 }
 
 void ReportData::loadAll(const QString &programFolder, const QDate &today)

@@ -8,6 +8,7 @@
 #include "numbertext.h"
 #include "points/performancetext.h"
 #include "reportrun.h"
+#include "recordrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,15 +59,10 @@ QString cellText(const QVariant &v)
 
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {
-    std::vector<ProgrammeItem> out;
-    db::Recordset *rs = data.rsProgramme();
-    if (!rs)
-        return out;
-    out.reserve(size_t(rs->recordCount()));
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        out.push_back({rs->value(u"Nommer"_qs), rs->value(u"Sub"_qs), rs->value(u"Tabverw"_qs),
-                       rs->value(u"UFvlak"_qs), rs->value(u"Wind"_qs)});
-    return out;
+    return recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
+        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"Tabverw"_qs), rs.value(u"UFvlak"_qs),
+                             rs.value(u"Wind"_qs)};
+    });
 }
 
 ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries()), m_rsRelays(data.rsRelayEntries())

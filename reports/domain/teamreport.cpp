@@ -6,6 +6,7 @@
 #include "numbertext.h"
 #include "points/performancetext.h"
 #include "reportrun.h"
+#include "recordrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,13 +124,11 @@ const std::vector<TeamEntryRow> &TeamReportRows::relays(int team) const
 }
 
 ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
+    : m_items(recordRows<Item>(data.rsProgramme(), [](const db::Recordset &rs) {
+          return Item{int(db::numberOr(rs.value(u"TabVerw"_qs), 0)), int(db::numberOr(rs.value(u"UFvlak"_qs), -1)),
+                      int(db::numberOr(rs.value(u"Nommer"_qs), 0))};
+      }))
 {
-    db::Recordset *rs = data.rsProgramme();
-    if (!rs)
-        return;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        m_items.push_back({int(db::numberOr(rs->value(u"TabVerw"_qs), 0)), int(db::numberOr(rs->value(u"UFvlak"_qs), -1)),
-                           int(db::numberOr(rs->value(u"Nommer"_qs), 0))});
 }
 
 QString ProgrammeNumbers::text(int tnom, int uvlak) const

@@ -256,6 +256,32 @@ namespace {
 
 const char *const kBasis[3][2] = {{"TVW", "TVW"}, {"IAAF", "IAAF"}, {"Punte", "Points"}};
 
+/// The point bases ticked on the page (chkBasis), each a column after the report's own ones.
+struct ChosenBases {
+    explicit ChosenBases(const ReportOptions &o)
+    {
+        for (int b = 0; b < 3; ++b)
+            ticked[b] = o.check(u"chkBasis(%1)"_qs.arg(b));
+    }
+    void addColumns(QString &format, QStringList &heading, Language l) const
+    {
+        for (int b = 0; b < 3; ++b)
+            if (ticked[b]) {
+                format += u"|>1.7cm"_qs;
+                heading << QString::fromLatin1(kBasis[b][l == Language::English ? 1 : 0]);
+            }
+    }
+    /// `values` in the order of the bases (TVW, IAAF, points).
+    void addValues(QStringList &cells, const double (&values)[3]) const
+    {
+        for (int b = 0; b < 3; ++b)
+            if (ticked[b])
+                cells << plainText(values[b]);
+    }
+
+    bool ticked[3];
+};
+
 void boldHeading(docs::Table &t, int lastCol)
 {
     t.setHeaderRows(1);
@@ -286,14 +312,10 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
     vsp.text(u"\n"_qs);
     vsp.setBold(false);
 
-    const bool basis[3] = {o.check(u"chkBasis(0)"_qs), o.check(u"chkBasis(1)"_qs), o.check(u"chkBasis(2)"_qs)};
+    const ChosenBases bases(o);
     QString format = u"<6.0cm|<5.5cm|>2.8cm"_qs;
     QStringList heading = tr(l, u"Atlete|Item|Prestasie", u"Athlete|Event|Performance").split(u'|');
-    for (int b = 0; b < 3; ++b)
-        if (basis[b]) {
-            format += u"|>1.7cm"_qs;
-            heading << QString::fromLatin1(kBasis[b][l == Language::English ? 1 : 0]);
-        }
+    bases.addColumns(format, heading, l);
     docs::Table table(docs::Table::parseFormat(format));
     table.addRow(heading);
     table.setHeaderRows(1);
@@ -309,19 +331,13 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
                           (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs +
                               analysisAgeLabel(d, l) + u')',
                           points::formatPerformance(r.Pres, f)};
-        const double values[3] = {r.Tpnt, r.Tvw, r.Pnt};
-        for (int b = 0; b < 3; ++b)
-            if (basis[b])
-                cells << plainText(values[b]);
+        bases.addValues(cells, {r.Tpnt, r.Tvw, r.Pnt});
         table.addRow(cells);
     }
     if (o.check(u"chkAflos"_qs) && !o.check(u"chkAfl2"_qs))
         table.addRow({{}, {}, tr(l, u"  Aflosse", u"  Relays"), plainText(t.RelayTotal)});
     QStringList totals{{}, {}, tr(l, u"   Totaal", u"   Total")};
-    const double sums[3] = {t.TpntSum, t.TvwSum, t.PntSum};
-    for (int b = 0; b < 3; ++b)
-        if (basis[b])
-            totals << plainText(sums[b]);
+    bases.addValues(totals, {t.TpntSum, t.TvwSum, t.PntSum});
     table.addRow(totals);
     vsp.addTable(table);
 }
@@ -424,14 +440,8 @@ void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
         format += u"|>1.8cm"_qs;
         heading << tr(l, u"Gem", u"Av.");
     }
-    bool basis[3];
-    for (int b = 0; b < 3; ++b) {
-        basis[b] = o.check(u"chkBasis(%1)"_qs.arg(b));
-        if (basis[b]) {
-            format += u"|>1.7cm"_qs;
-            heading << QString::fromLatin1(kBasis[b][l == Language::English ? 1 : 0]);
-        }
-    }
+    const ChosenBases bases(o);
+    bases.addColumns(format, heading, l);
     docs::Table table(docs::Table::parseFormat(format));
     table.addRow(heading);
     boldHeading(table, int(heading.size()) - 1);
@@ -440,10 +450,7 @@ void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
         QStringList cells{signedText(p.place), t.Naam, t.Afkort, plainText(t.Total)};
         if (average)
             cells << points::fixedText(t.Average, 1);
-        const double sums[3] = {t.TpntSum, t.TvwSum, t.PntSum};
-        for (int b = 0; b < 3; ++b)
-            if (basis[b])
-                cells << plainText(sums[b]);
+        bases.addValues(cells, {t.TpntSum, t.TvwSum, t.PntSum});
         table.addRow(cells);
     }
     vsp.addTable(table);

@@ -6,6 +6,7 @@
 #include "reports/domain/slotrules.h"
 #include "ui/documentopener.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 
 #include <QApplication>
@@ -94,27 +95,21 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     setObjectName(language == Language::Afrikaans ? u"frmAfr5"_qs : u"frmEng5"_qs);
 
     auto *v = new QVBoxLayout(this);
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(u"tabVerslag"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabVerslag"_qs);
     v->addWidget(m_tabs, 1);
     buildPages();
     auto *bottom = new QHBoxLayout;
-    m_language = new QPushButton;
-    m_language->setObjectName(u"cmdAE"_qs);
-    m_exit = new QPushButton;
-    m_exit->setObjectName(u"cmdEinde"_qs);
-    m_meet = new QLabel;
-    m_meet->setObjectName(u"lblMeet"_qs);
-    m_owner = new QLabel;
-    m_owner->setObjectName(u"lblOwner"_qs);
+    m_language = ui::named<QPushButton>(u"cmdAE"_qs);
+    m_exit = ui::named<QPushButton>(u"cmdEinde"_qs);
+    m_meet = ui::named<QLabel>(u"lblMeet"_qs);
+    m_owner = ui::named<QLabel>(u"lblOwner"_qs);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
     bottom->addSpacing(20);
     bottom->addWidget(m_meet, 1);
     bottom->addWidget(m_owner);
     v->addLayout(bottom);
-    m_lstItNo = new QListWidget(this);
-    m_lstItNo->setObjectName(u"lstItNo"_qs);
+    m_lstItNo = ui::named<QListWidget>(u"lstItNo"_qs, this);
     m_lstItNo->hide();
     connect(m_language, &QPushButton::clicked, this, [this] { SwitchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });

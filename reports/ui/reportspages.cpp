@@ -6,6 +6,7 @@
 #include "reports/domain/eventgroups.h"
 #include "reports/domain/mega.h"
 #include "ui/grid.h"
+#include "ui/namedwidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -375,20 +376,16 @@ QWidget *ReportsForm::buildOverviewPage()
 
     QGroupBox *verslag = groupBox(page, t(u" Verslae aangevra ", u" Requested Reports "), u"fraVerslag"_qs);
     m_frames.insert(u"fraVerslag"_qs, verslag);
-    m_lstVer = new QListWidget;
-    m_lstVer->setObjectName(u"lstVer"_qs);
+    m_lstVer = ui::named<QListWidget>(u"lstVer"_qs);
     m_lstVer->setAccessibleName(t(u"Verslae aangevra", u"Requested Reports"));
     addTo(verslag, m_lstVer);
     addTo(verslag, new QLabel(t(u"Huidige verslag", u"Current report")));
-    m_pbNou = new QProgressBar;
-    m_pbNou->setObjectName(u"pbNou"_qs);
+    m_pbNou = ui::named<QProgressBar>(u"pbNou"_qs);
     addTo(verslag, m_pbNou);
     addTo(verslag, new QLabel(t(u"Alle verslae", u"All Reports")));
-    m_pbReports = new QProgressBar;
-    m_pbReports->setObjectName(u"pbReports"_qs);
+    m_pbReports = ui::named<QProgressBar>(u"pbReports"_qs);
     addTo(verslag, m_pbReports);
-    m_lblAntV = new QLabel;
-    m_lblAntV->setObjectName(u"lblAntV"_qs);
+    m_lblAntV = ui::named<QLabel>(u"lblAntV"_qs);
     addTo(verslag, m_lblAntV);
     auto *label24 = new QLabel(t(u"Verslae word geskep.... Waar groepe betrokke is kan daar meer as 1 deurloop van die "
                                  u"huidige verslag wees.",
@@ -702,8 +699,7 @@ QWidget *ReportsForm::buildMegaPage()
     m_flxGroep->verticalHeader()->hide();
     m_flxGroep->horizontalHeader()->setDefaultSectionSize(52);
     addTo(groep, m_flxGroep);
-    m_lblMes = new QLabel;
-    m_lblMes->setObjectName(u"lblMes"_qs);
+    m_lblMes = ui::named<QLabel>(u"lblMes"_qs);
     m_lblMes->setStyleSheet(u"color: red"_qs);
     addTo(groep, m_lblMes);
     auto *editButtons = new QWidget;

@@ -6,6 +6,7 @@
 #include "docs/logo.h"
 #include "docs/render.h"
 #include "ui/filedialogs.h"
+#include "ui/namedwidgets.h"
 #include "ui/windowfit.h"
 
 #include <QComboBox>
@@ -58,15 +59,12 @@ constexpr double Zooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 
 QPushButton *button(const char *name, QWidget *parent)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return named<QPushButton>(QString::fromLatin1(name), parent);
 }
 
 QLabel *logo(const char *name, const QImage &picture, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = named<QLabel>(QString::fromLatin1(name), parent);
     l->setScaledContents(true);
     l->setFixedSize(120, 120);
     l->setPixmap(QPixmap::fromImage(picture));
@@ -83,12 +81,10 @@ FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget
     setObjectName(u"frmPP"_qs);
     docs::installFontSubstitutes();
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(u"scrPages"_qs);
+    m_scroll = named<QScrollArea>(u"scrPages"_qs, this);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
-    m_view = new PageView;
-    m_view->setObjectName(u"Vsp"_qs);
+    m_view = named<PageView>(u"Vsp"_qs);
     m_scroll->setWidget(m_view);
     m_scroll->viewport()->installEventFilter(this);
 
@@ -106,12 +102,10 @@ FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget
     m_previous->setText(u"<"_qs);
     m_next->setText(u">"_qs);
     m_last->setText(u">|"_qs);
-    m_pageLabel = new QLabel(this);
-    m_pageLabel->setObjectName(u"lblPage"_qs);
+    m_pageLabel = named<QLabel>(u"lblPage"_qs, this);
     m_pageLabel->setAlignment(Qt::AlignCenter);
     m_zoomLabel = new QLabel(this);
-    m_zoomBox = new QComboBox(this);
-    m_zoomBox->setObjectName(u"cmbZoom"_qs);
+    m_zoomBox = named<QComboBox>(u"cmbZoom"_qs, this);
     m_zoomLabel->setBuddy(m_zoomBox);
     m_print = button("cmdPrint", this);
     m_pdf = button("cmdPdf", this);
