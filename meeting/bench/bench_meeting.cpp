@@ -283,6 +283,15 @@ void BM_EveryItemBareRead(benchmark::State &state)
 
 // ---- At the generated meeting's own sizes: its largest item, all its items, and the meeting 2x and 4x.
 
+// Processor time of this thread, reported beside the wall time: on a shared machine the wall time
+// varies more from run to run than what is measured differs.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // A session on a fresh copy of the generated meeting `factor` times as large.
 CaptureSession &scaledSession(int factor)
 {
@@ -401,11 +410,13 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
     sqlite3 *bare = bareScaledDb(1);
     const bool oneWrite = state.range(0) == 1;
     int pass = 0, refused = 0;
+    double cpu = 0, floorCpu = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ++pass;
         ratio.run(
             [&] {
+                const double start = cpuSeconds();
                 std::optional<db::Transaction> tx;
                 if (oneWrite)
                     tx.emplace(s.data.meeting());
@@ -413,31 +424,30 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
                     refused += captureAndSave(s, row, pass) ? 0 : 1;
                 if (tx)
                     tx->commit();
+                cpu += cpuSeconds() - start;
             },
             [&] {
+                const double start = cpuSeconds();
                 if (oneWrite)
                     sqlite3_exec(bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 for (int row = 1; row <= int(s.items.size()); ++row)
                     bareCaptureItem(bare, s.items[size_t(row - 1)], row, pass, !oneWrite);
                 if (oneWrite)
                     sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr);
+                floorCpu += cpuSeconds() - start;
             });
     }
     state.counters["items"] = double(s.items.size());
     state.counters["refused"] = refused;
+    state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
+    state.counters["floor_cpu_ms"] = floorCpu * 1e3 / double(state.iterations());
+    state.counters["cpu_ratio"] = cpu / floorCpu;
 }
 
 // Every item loaded and placed in the meeting 1x, 2x and 4x as large (more teams, athletes, events
 // and items; fields of the same size). Goal: the time per item within 1.2x from 1x to 4x.
 void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
 {
-    // Processor time beside the wall time: on a shared machine the wall time of one size varies more
-    // from run to run than the sizes differ.
-    const auto cpuSeconds = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-    };
     double wall[3] = {}, cpu[3] = {};
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {

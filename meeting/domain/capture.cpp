@@ -23,7 +23,20 @@ namespace dovrin::meeting {
 
 namespace {
 
-QString num(double v) { return points::plainNumberText(v); }
+QString num(double v)
+{
+    // Places, points, lanes, heats and wind are mostly small whole numbers: each load shows thousands.
+    if (v >= 0 && v < 1000 && v == std::trunc(v)) {
+        static const std::vector<QString> small = [] {
+            std::vector<QString> texts;
+            for (int i = 0; i < 1000; ++i)
+                texts.push_back(QString::number(i));
+            return texts;
+        }();
+        return small[size_t(v)];
+    }
+    return points::plainNumberText(v);
+}
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
 /// A stored number as a recordset reads it: 0 for Null, for text that is no number and for infinity.
 double numberOf(const QVariant &v)
@@ -438,6 +451,7 @@ void CaptureSession::LoadItemForCapture(int row)
             }
         }
         m_rowsOnFile = std::move(onFile);
+        m_loadedEntries.reserve(qsizetype(first.size()));
         teamAthletes(0); // read again once here if another program changed the file, not per row
         const auto findAthlete = [&](int team, int running) -> const Athlete * {
             const auto it = m_athletes.byTeam.constFind(team);
@@ -764,7 +778,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
     const bool relay = isRelayItem();
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
     const QStringList &fields = savedFields(relay);
-    QHash<long long, std::vector<QVariant>> written;
+    std::vector<std::pair<long long, std::vector<QVariant>>> written; // in order: a later row of one athlete wins
+    written.reserve(size_t(flxInvoer.dataRows()));
     WriteResult result;
     try {
         db::Transaction tx(db);
@@ -825,7 +840,7 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                     for (const db::FieldConflict &c : saved.conflicts)
                         if (const int i = saver.indexOf(c.field); i >= 0)
                             ours[size_t(i)] = c.onFile; // theirs stays on file
-                written.insert(nommer, std::move(ours));
+                written.emplace_back(nommer, std::move(ours));
                 continue;
             }
             db::Recordset &rs = recordset();
@@ -844,7 +859,7 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                 rs.moveLast();
                 rowOf.insert(nommer, rs.rowId());
             }
-            written.insert(nommer, std::move(ours));
+            written.emplace_back(nommer, std::move(ours));
         }
         if (!result.conflicts.empty()) {
             result.status = WriteResult::Status::Conflicts;
@@ -862,8 +877,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
         return {WriteResult::Status::Failed, e};
     }
     // What is on file now is what the next save compares with.
-    for (auto it = written.begin(); it != written.end(); ++it)
-        m_loadedEntries[it.key()].values = std::move(*it);
+    for (auto &[nommer, values] : written)
+        m_loadedEntries[nommer].values = std::move(values);
     if (mark)
         items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;

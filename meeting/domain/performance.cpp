@@ -13,7 +13,7 @@ namespace dovrin::meeting {
 std::optional<double> specialValue(const QString &code)
 {
     for (const SpecialResult &s : kSpecialResults)
-        if (code == QString::fromUtf16(s.code))
+        if (code == QStringView(s.code))
             return s.value;
     return std::nullopt;
 }
