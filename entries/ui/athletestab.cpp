@@ -7,6 +7,7 @@
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
 #include "entrygrid.h"
+#include "floatingframe.h"
 #include "genderletterdelegate.h"
 #include "ui/boldtext.h"
 #include "ui/captions.h"
@@ -25,20 +26,6 @@
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
-
-namespace {
-
-QFrame *floatingFrame(const QString &name, QWidget *parent)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::Box);
-    f->setAutoFillBackground(true);
-    f->hide();
-    return f;
-}
-
-} // namespace
 
 void EntriesForm::buildAthletesTab(QWidget *page)
 {
@@ -186,20 +173,14 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     connect(m_combineCancel, &QPushButton::clicked, m_combineFrame, &QWidget::hide);
 
     m_moveFrame = floatingFrame(u"fraSkuif"_qs, page);
-    m_moveText = new QLabel(m_moveFrame);
-    m_moveText->setWordWrap(true);
-    m_moveText->setFixedWidth(250);
-    (new QVBoxLayout(m_moveFrame))->addWidget(m_moveText);
+    m_moveText = floatingNote(m_moveFrame, 250);
 
     QWidget::setTabOrder(m_athleteTeams, m_athletes);
     QWidget::setTabOrder(m_athletes, m_items);
     QWidget::setTabOrder(m_items, m_newAthlete);
 
     m_helpFrame1 = floatingFrame(u"fraHelp1"_qs, page);
-    m_helpText1 = new QLabel(m_helpFrame1);
-    m_helpText1->setWordWrap(true);
-    m_helpText1->setFixedWidth(600);
-    (new QVBoxLayout(m_helpFrame1))->addWidget(m_helpText1);
+    m_helpText1 = floatingNote(m_helpFrame1, 600);
 }
 
 void EntriesForm::retranslateAthletesTab()
