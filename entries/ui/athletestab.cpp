@@ -29,8 +29,7 @@ namespace dovrin::entries {
 
 void EntriesForm::buildAthletesTab(QWidget *page)
 {
-    m_athleteTeams = new ui::Grid(page);
-    m_athleteTeams->setObjectName(u"flxSpan0"_qs);
+    m_athleteTeams = ui::named<ui::Grid>(u"flxSpan0"_qs, page);
     m_athleteTeams->setCols(4);
     m_athleteTeams->setColHidden(3, true);
     m_athleteTeams->setColWidth(1, 48);
@@ -39,8 +38,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athleteTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connectTeamGrid(m_athleteTeams, 0);
 
-    m_athletes = new ui::Grid(page);
-    m_athletes->setObjectName(u"flxAtleet"_qs);
+    m_athletes = ui::named<ui::Grid>(u"flxAtleet"_qs, page);
     m_athletes->setCols(AthleteColumns);
     for (int c : {ColTeam, ColRunning, ColRecord})
         m_athletes->setColHidden(c, true);
@@ -158,10 +156,8 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_combineFrame = floatingFrame(u"fraKombi"_qs, page);
     m_combineText = new QLabel(m_combineFrame);
     m_combineText->setWordWrap(true);
-    m_combineDone = new QPushButton(m_combineFrame);
-    m_combineDone->setObjectName(u"cmdKVoltooi"_qs);
-    m_combineCancel = new QPushButton(m_combineFrame);
-    m_combineCancel->setObjectName(u"cmdKKans"_qs);
+    m_combineDone = ui::named<QPushButton>(u"cmdKVoltooi"_qs, m_combineFrame);
+    m_combineCancel = ui::named<QPushButton>(u"cmdKKans"_qs, m_combineFrame);
     auto *combineLayout = new QVBoxLayout(m_combineFrame);
     combineLayout->addWidget(m_combineText);
     auto *combineButtons = new QHBoxLayout;

@@ -148,8 +148,7 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     connect(m_setRatio, &QPushButton::clicked, this, [this] { SetHandicapByTeamSize(); });
     connect(m_help0, &QPushButton::clicked, this, [this] { ToggleHelp(0); });
 
-    m_teamListProgress = new QProgressBar(page);
-    m_teamListProgress->setObjectName(u"pbarSpanlys"_qs);
+    m_teamListProgress = ui::named<QProgressBar>(u"pbarSpanlys"_qs, page);
     m_teamListProgress->hide();
 
     // Teams and their buttons
