@@ -1,30 +1,9 @@
 #include "meetlists.h"
 
 #include "db/recordset.h"
-
-#include <functional>
+#include "db/tablerewrite.h"
 
 namespace dovrin::meet {
-
-namespace {
-
-/// Deletes every row of the table, then adds `count` rows that `fill` sets, all or nothing.
-void rewrite(db::Database &meeting, const QString &table, qsizetype count,
-             const std::function<void(db::Recordset &, qsizetype)> &fill)
-{
-    db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(table));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rs.remove();
-    for (qsizetype i = 0; i < count; ++i) {
-        rs.addNew();
-        fill(rs, i);
-        rs.update();
-    }
-    tx.commit();
-}
-
-} // namespace
 
 ReportGroups LoadReportGroups(db::Database &meeting)
 {
@@ -46,7 +25,7 @@ PlacePoints LoadPlacePoints(db::Database &meeting)
 
 void WriteReportGroups(db::Database &meeting, const ReportGroups &groups)
 {
-    rewrite(meeting, u"AtlD14"_qs, groups.size(), [&](db::Recordset &rs, qsizetype i) {
+    db::rewriteTable(meeting, u"AtlD14"_qs, groups.size(), [&](db::Recordset &rs, qsizetype i) {
         rs.setValue(u"Onder"_qs, groups[i].Onder);
         rs.setValue(u"Bo"_qs, groups[i].Bo);
     });
@@ -54,7 +33,7 @@ void WriteReportGroups(db::Database &meeting, const ReportGroups &groups)
 
 void WritePlacePoints(db::Database &meeting, const PlacePoints &points)
 {
-    rewrite(meeting, u"AtlD15"_qs, points.size(), [&](db::Recordset &rs, qsizetype i) { rs.setValue(u"Punt"_qs, points[i]); });
+    db::rewriteTable(meeting, u"AtlD15"_qs, points.size(), [&](db::Recordset &rs, qsizetype i) { rs.setValue(u"Punt"_qs, points[i]); });
 }
 
 } // namespace dovrin::meet

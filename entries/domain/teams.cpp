@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordset.h"
+#include "db/tablerewrite.h"
 #include "nextnumber.h"
 #include "relays.h"
 
@@ -127,40 +128,27 @@ TeamSave saveTeam(db::Database &meeting, const TeamInput &team, const std::vecto
     return out;
 }
 
-namespace {
-
-void removeAll(db::Recordset &rs)
-{
-    rs.moveFirst();
-    while (!rs.eof()) {
-        rs.remove();
-        rs.moveNext();
-    }
-}
-
-} // namespace
-
 void deleteTeam(db::Database &meeting, int team)
 {
     db::Transaction tx(meeting);
     {
         db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team));
-        removeAll(rs);
+        db::removeAll(rs);
     }
     {
         db::Query q(u"AtlD37"_qs);
         q.where.push_back({u"Nommer"_qs, athleteNumber(team, 0), db::Condition::Op::Ge});
         q.where.push_back({u"Nommer"_qs, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
         db::Recordset rs(meeting, q);
-        removeAll(rs);
+        db::removeAll(rs);
     }
     {
         db::Recordset rs(meeting, db::Query(u"AtlD28"_qs).whereEq(u"Nommer"_qs, team));
-        removeAll(rs);
+        db::removeAll(rs);
     }
     {
         db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, team));
-        removeAll(rs);
+        db::removeAll(rs);
     }
     tx.commit();
 }

@@ -638,18 +638,6 @@ namespace {
 
 using test::flowLines;
 
-DrawEntrant drawn(const QString &name, int heat, int lane, const QString &vest = u"7"_qs)
-{
-    DrawEntrant e;
-    e.name = name;
-    e.surname = u"V"_qs + name;
-    e.team = u"T"_qs;
-    e.vest = vest;
-    e.heat = heat;
-    e.lane = lane;
-    return e;
-}
-
 TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
 {
     const struct {
@@ -684,10 +672,10 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
     DrawProgrammeItem empty = track;
     empty.number = u"5"_qs;
     std::vector<DrawnItem> items{
-        {track, {drawn(u"A"_qs, 1, 2), drawn(u"B"_qs, 1, 3), drawn(u"C"_qs, 1, 5), drawn(u"D"_qs, 3, 1),
-                 drawn(u"E"_qs, 3, 1), drawn(u"F|G"_qs, 3, 0)}},
-        {field, {drawn(u"P"_qs, 1, 2), drawn(u"Q"_qs, 1, 9), drawn(u"R"_qs, 1, 0)}},
-        {empty, {drawn(u"Z"_qs, 0, 0)}},
+        {track, {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5), entrant(u"D"_qs, 3, 1),
+                 entrant(u"E"_qs, 3, 1), entrant(u"F|G"_qs, 3, 0)}},
+        {field, {entrant(u"P"_qs, 1, 2), entrant(u"Q"_qs, 1, 9), entrant(u"R"_qs, 1, 0)}},
+        {empty, {entrant(u"Z"_qs, 0, 0)}},
     };
     docs::PrintControl vsp;
     PrintDrawSummary(vsp, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
@@ -725,7 +713,7 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
     auto heats = [](std::initializer_list<std::pair<int, int>> heatAndLevel) {
         std::vector<DrawEntrant> list;
         for (auto [heat, level] : heatAndLevel) {
-            DrawEntrant e = drawn(u"X"_qs, heat, 1);
+            DrawEntrant e = entrant(u"X"_qs, heat, 1);
             e.level = level;
             list.push_back(e);
         }

@@ -29,4 +29,17 @@ MeetData &EntriesTest::load()
     return m_data;
 }
 
+DrawEntrant entrant(const QString &name, int heat, int lane, int level)
+{
+    DrawEntrant e;
+    e.name = name;
+    e.surname = u"V"_qs + name;
+    e.team = u"T"_qs;
+    e.vest = u"7"_qs;
+    e.heat = heat;
+    e.lane = lane;
+    e.level = level;
+    return e;
+}
+
 } // namespace dovrin::entries::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/domain/draw.h"
 #include "entries/domain/meetdata.h"
 #include "testing/meetingbuilder.h"
 #include "testing/meetingfolder.h"
@@ -24,5 +25,8 @@ protected:
 
     MeetData m_data;
 };
+
+/// An entrant drawn into `heat` and `lane`: surname "V" + name, team "T", vest "7".
+DrawEntrant entrant(const QString &name, int heat, int lane, int level = 0);
 
 } // namespace dovrin::entries::testing

@@ -14,19 +14,6 @@ namespace {
 
 using test::flowLines;
 
-DrawEntrant entrant(const QString &name, int heat, int lane, int level = 0)
-{
-    DrawEntrant e;
-    e.name = name;
-    e.surname = u"V"_qs + name;
-    e.team = u"T"_qs;
-    e.vest = u"7"_qs;
-    e.heat = heat;
-    e.lane = lane;
-    e.level = level;
-    return e;
-}
-
 CardItem cardItem(const QString &text, int type, std::vector<DrawEntrant> entrants, int lanes = 8)
 {
     CardItem c;

@@ -22,56 +22,56 @@ const FieldRef kFields[] = {
     {u"Epos", &OwnerData::email},
 };
 
-void requireRecord(const db::Recordset &rs)
+/// Runs `use` on the owner record; throws db::Error when the file, the table or the record is missing.
+template <typename Use> auto onOwnerRecord(const QString &programFolder, Use &&use)
 {
+    auto db = db::openInFolder(programFolder, kOwnerFile);
+    db::Recordset rs(*db, db::Query(kOwnerTable));
     if (rs.eof())
         throw db::Error(db::ErrorKind::NoCurrentRecord, rs.database().path(), kOwnerTable,
                         u"The owner record is missing"_qs);
+    return use(rs);
 }
 
 } // namespace
 
 OwnerStart readOwnerStart(const QString &programFolder)
 {
-    auto db = db::openInFolder(programFolder, kOwnerFile);
-    db::Recordset rs(*db, db::Query(kOwnerTable));
-    requireRecord(rs);
-    OwnerStart start;
-    start.language = languageFromStored(int(rs.integer(u"F1"_qs)));
-    start.ownerName = rs.text(u"Eienaar"_qs);
-    return start;
+    return onOwnerRecord(programFolder, [](const db::Recordset &rs) {
+        OwnerStart start;
+        start.language = languageFromStored(int(rs.integer(u"F1"_qs)));
+        start.ownerName = rs.text(u"Eienaar"_qs);
+        return start;
+    });
 }
 
 OwnerData readOwnerData(const QString &programFolder)
 {
-    auto db = db::openInFolder(programFolder, kOwnerFile);
-    db::Recordset rs(*db, db::Query(kOwnerTable));
-    requireRecord(rs);
-    OwnerData data;
-    for (const FieldRef &f : kFields)
-        data.*f.member = rs.text(QString::fromUtf16(f.field));
-    return data;
+    return onOwnerRecord(programFolder, [](const db::Recordset &rs) {
+        OwnerData data;
+        for (const FieldRef &f : kFields)
+            data.*f.member = rs.text(QString::fromUtf16(f.field));
+        return data;
+    });
 }
 
 void saveOwnerData(const QString &programFolder, const OwnerData &data)
 {
-    auto db = db::openInFolder(programFolder, kOwnerFile);
-    db::Recordset rs(*db, db::Query(kOwnerTable));
-    requireRecord(rs);
-    rs.edit();
-    for (const FieldRef &f : kFields)
-        rs.setValue(QString::fromUtf16(f.field), data.*f.member);
-    rs.update();
+    onOwnerRecord(programFolder, [&](db::Recordset &rs) {
+        rs.edit();
+        for (const FieldRef &f : kFields)
+            rs.setValue(QString::fromUtf16(f.field), data.*f.member);
+        rs.update();
+    });
 }
 
 void storeLauncherLanguage(const QString &programFolder, Language language)
 {
-    auto db = db::openInFolder(programFolder, kOwnerFile);
-    db::Recordset rs(*db, db::Query(kOwnerTable));
-    requireRecord(rs);
-    rs.edit();
-    rs.setValue(u"F1"_qs, storedLanguage(language));
-    rs.update();
+    onOwnerRecord(programFolder, [language](db::Recordset &rs) {
+        rs.edit();
+        rs.setValue(u"F1"_qs, storedLanguage(language));
+        rs.update();
+    });
 }
 
 } // namespace dovrin::launcher

@@ -11,6 +11,7 @@
 #include "look.h"
 #include "pictures.h"
 #include "ui/captions.h"
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 
 #include <QCoreApplication>
@@ -405,21 +406,13 @@ void DataSetFrame::activateDataSet()
         return;
     }
     hideFrame();
-    try {
-        announce(pointAtDataSet(m_programFolder, folder, name), false);
-    } catch (const db::Error &e) {
-        dovrin::ui::showError(this, m_language, e);
-    }
+    dovrin::ui::guardedWrite(this, m_language, [&] { announce(pointAtDataSet(m_programFolder, folder, name), false); });
 }
 
 void DataSetFrame::returnToBaseData()
 {
     hideFrame();
-    try {
-        announce(pointAtBaseData(m_programFolder), false);
-    } catch (const db::Error &e) {
-        dovrin::ui::showError(this, m_language, e);
-    }
+    dovrin::ui::guardedWrite(this, m_language, [this] { announce(pointAtBaseData(m_programFolder), false); });
 }
 
 void DataSetFrame::restoreBackup()
@@ -455,11 +448,7 @@ void DataSetFrame::restoreBackup()
     dovrin::ui::inform(this, m_language, t(u"Terugplasing was suksesvol.", u"Restore completed."),
                        t(u"Terugplasing", u"Restore"));
     hideFrame();
-    try {
-        announce(pointAtBaseData(m_programFolder), true);
-    } catch (const db::Error &e) {
-        dovrin::ui::showError(this, m_language, e);
-    }
+    dovrin::ui::guardedWrite(this, m_language, [this] { announce(pointAtBaseData(m_programFolder), true); });
 }
 
 } // namespace dovrin::launcher::ui

@@ -5,6 +5,7 @@
 #include "pictures.h"
 #include "ui/bilingualform.h"
 #include "ui/captions.h"
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -129,12 +130,8 @@ void OwnDataFrame::save()
                                &d.fax,      &d.contact,  &d.contactNumber, &d.email,      &d.name};
     for (int i = 0; i < kBoxes; ++i)
         *fields[i] = m_boxes[size_t(i)]->text();
-    try {
-        saveOwnerData(m_programFolder, d);
-    } catch (const db::Error &e) {
-        dovrin::ui::showError(this, m_language, e);
+    if (!dovrin::ui::guardedWrite(this, m_language, [&] { saveOwnerData(m_programFolder, d); }))
         return;
-    }
     for (int i = 0; i < kBoxes; ++i)
         m_loaded[size_t(i)] = m_boxes[size_t(i)]->text();
     emit ownerNameSaved(d.name);

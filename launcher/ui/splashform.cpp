@@ -7,6 +7,7 @@
 #include "pictures.h"
 #include "texts.h"
 #include "ui/bilingualform.h"
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 
 #include <QGuiApplication>
@@ -88,11 +89,7 @@ void SplashForm::toggleStartLanguage()
 {
     m_language = otherLanguage(m_language);
     // Stored at once, so it holds for the next start even if the user then cancels.
-    try {
-        storeLauncherLanguage(m_programFolder, m_language);
-    } catch (const db::Error &e) {
-        dovrin::ui::showError(this, m_language, e);
-    }
+    dovrin::ui::guardedWrite(this, m_language, [this] { storeLauncherLanguage(m_programFolder, m_language); });
     applyStartLanguage();
 }
 

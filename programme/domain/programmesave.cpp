@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/fields.h"
 #include "db/recordset.h"
+#include "db/tablerewrite.h"
 
 #include <QRegularExpression>
 
@@ -70,12 +71,8 @@ int storedProgrammeCount(db::Database &meeting)
 
 void WriteProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)
 {
-    db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(u"AtlD40"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveFirst())
-        rs.remove();
-    for (const StoredProgrammeRow &s : rows) {
-        rs.addNew();
+    db::rewriteTable(meeting, u"AtlD40"_qs, qsizetype(rows.size()), [&](db::Recordset &rs, qsizetype i) {
+        const StoredProgrammeRow &s = rows[size_t(i)];
         rs.setValue(u"TabVerw"_qs, s.TabVerw);
         rs.setValue(u"UFvlak"_qs, s.UFvlak);
         rs.setValue(u"Nommer"_qs, s.Nommer);
@@ -86,9 +83,7 @@ void WriteProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow>
         rs.setValue(u"HE"_qs, s.HE);
         rs.setValue(u"Wind"_qs, s.Wind);
         rs.setValue(u"Draws"_qs, s.Draws);
-        rs.update();
-    }
-    tx.commit();
+    });
 }
 
 } // namespace dovrin::programme

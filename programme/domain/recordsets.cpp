@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
+#include "db/tablerewrite.h"
 #include "db/writes.h"
 
 #include <algorithm>
@@ -42,8 +43,7 @@ void SaveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows
 {
     db::Transaction tx(meeting);
     db::Recordset sets(meeting, db::Query(u"AtlD61"_qs));
-    for (sets.moveFirst(); !sets.eof(); sets.moveFirst())
-        sets.remove();
+    db::removeAll(sets);
     for (const RecordSetRow &row : rows) {
         sets.addNew();
         sets.setValue(u"Verw"_qs, row.Verw);
@@ -57,8 +57,7 @@ void SaveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows
         if (std::any_of(rows.begin(), rows.end(), [verw](const RecordSetRow &r) { return r.Verw == verw; }))
             continue;
         db::Recordset records(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
-        for (records.moveFirst(); !records.eof(); records.moveFirst())
-            records.remove();
+        db::removeAll(records);
     }
     tx.commit();
 }

@@ -401,12 +401,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 rows.update();
             }
             // Stored marks go with the results, as the removal of all results does.
-            db::Recordset items(main, db::Query(u"AtlD40"_qs));
-            for (items.moveFirst(); !items.eof(); items.moveNext()) {
-                items.edit();
-                items.setValue(u"Invoer"_qs, u" "_qs);
-                items.update();
-            }
+            clearCaptureMarks(main);
         });
 
     if (options.removeAthletesWithoutEntries)

@@ -1164,13 +1164,18 @@ int clearRelayResultsAndMarks(db::Database &meeting)
         relays.update();
         ++rows;
     }
+    clearCaptureMarks(meeting);
+    return rows;
+}
+
+void clearCaptureMarks(db::Database &meeting)
+{
     db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
     for (items.moveFirst(); !items.eof(); items.moveNext()) {
         items.edit();
         items.setValue(u"Invoer"_qs, u" "_qs);
         items.update();
     }
-    return rows;
 }
 
 int removeAllResults(db::Database &meeting, const Progress &progress)

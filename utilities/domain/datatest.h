@@ -92,6 +92,8 @@ void clearResultFields(db::Recordset &rs, bool wind);
 /// Clears the results of every relay row and the results-stored mark of every programme item; gives
 /// the number of relay rows.
 int clearRelayResultsAndMarks(db::Database &meeting);
+/// Clears the results-stored mark (Invoer) of every programme item.
+void clearCaptureMarks(db::Database &meeting);
 
 /// Clears every result of the meeting in one transaction: AtlD37 and AtlD28 result fields and the
 /// results-stored mark of every programme item; gives the number of entry rows cleared. Throws

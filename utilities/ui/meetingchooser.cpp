@@ -74,6 +74,14 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     retranslate();
 }
 
+void MeetingChooser::nameControls(const QString &drives, const QString &folders, const QString &files, const QString &info)
+{
+    m_drives->setObjectName(drives);
+    m_folders->setObjectName(folders);
+    m_files->setObjectName(files);
+    m_info->setObjectName(info);
+}
+
 void MeetingChooser::retranslate()
 {
     const Language l = m_language();

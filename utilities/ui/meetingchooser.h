@@ -57,6 +57,8 @@ public:
     QComboBox *drives() const { return m_drives; }
     QListWidget *folders() const { return m_folders; }
     QListWidget *files() const { return m_files; }
+    /// Names the drive, folder and file lists and the summary grid as the page knows them.
+    void nameControls(const QString &drives, const QString &folders, const QString &files, const QString &info);
 
 signals:
     /// A file was chosen in the list: `path` is its full path; `valid` whether it is a meeting file.

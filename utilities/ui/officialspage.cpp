@@ -1,5 +1,6 @@
 #include "officialspage.h"
 
+#include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -177,12 +178,8 @@ bool OfficialsPage::SaveOfficials()
 {
     if (!m_data.isOpen())
         return false;
-    try {
-        utilities::SaveOfficials(m_data.officials(), gridRows());
-    } catch (const db::Error &e) {
-        ui::showError(this, language(), e);
+    if (!ui::guardedWrite(this, language(), [this] { utilities::SaveOfficials(m_data.officials(), gridRows()); }))
         return false;
-    }
     m_unsaved->clear();
     return true;
 }

@@ -121,10 +121,7 @@ void SplitPage::build()
 
     MeetingChooser::Options every;
     m_chooser = new MeetingChooser(m_language, m_programFolder, every, m_fileFrame);
-    m_chooser->drives()->setObjectName(u"drvV"_qs);
-    m_chooser->folders()->setObjectName(u"dirV"_qs);
-    m_chooser->files()->setObjectName(u"filV"_qs);
-    m_chooser->info()->setObjectName(u"flxV"_qs);
+    m_chooser->nameControls(u"drvV"_qs, u"dirV"_qs, u"filV"_qs, u"flxV"_qs);
     connect(m_chooser, &MeetingChooser::chosen, this, &SplitPage::ChooseSplitDataSet);
     fileLayout->addWidget(m_chooser, 1);
     columns->addWidget(m_fileFrame, 3);

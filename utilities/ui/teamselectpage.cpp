@@ -100,10 +100,8 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     auto *grid_ = new QGridLayout(page);
     m_criteria = ui::named<QGroupBox>(u"Frame15"_qs, page);
     auto *crit = new QGridLayout(m_criteria);
-    for (int i = 0; i < 10; ++i) {
-        m_chk[size_t(i)] = new QCheckBox(m_criteria);
-        m_chk[size_t(i)]->setObjectName(u"chkSel"_qs + QString::number(i));
-    }
+    for (int i = 0; i < 10; ++i)
+        m_chk[size_t(i)] = ui::named<QCheckBox>(u"chkSel"_qs + QString::number(i), m_criteria);
     m_chk[3]->setChecked(true);
     m_chk[6]->setChecked(true);
     m_chk[7]->setChecked(true);
@@ -189,12 +187,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     grid_->addWidget(m_newTeam, 1, 2);
 
     m_identify = ui::named<QGroupBox>(u"Frame11"_qs, page);
-    auto *id = new QVBoxLayout(m_identify);
-    for (int i = 0; i < 5; ++i) {
-        m_sid[size_t(i)] = new QRadioButton(m_identify);
-        m_sid[size_t(i)]->setObjectName(u"optSId"_qs + QString::number(i));
-        id->addWidget(m_sid[size_t(i)]);
-    }
+    ui::namedColumn(m_identify, u"optSId%1"_qs, 5, m_sid.data());
     m_sid[0]->setChecked(true);
     grid_->addWidget(m_identify, 2, 2);
 

@@ -20,10 +20,7 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
     m_frame13 = ui::named<QGroupBox>(u"Frame13"_qs, this);
     auto *f13 = new QVBoxLayout(m_frame13);
     m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_frame13);
-    m_chooser->drives()->setObjectName(u"Drive1"_qs);
-    m_chooser->folders()->setObjectName(u"Dir1"_qs);
-    m_chooser->files()->setObjectName(u"File1"_qs);
-    m_chooser->info()->setObjectName(u"flxInlig"_qs);
+    m_chooser->nameControls(u"Drive1"_qs, u"Dir1"_qs, u"File1"_qs, u"flxInlig"_qs);
     f13->addWidget(m_chooser, 1);
     m_status = ui::named<QLabel>(u"lblOordrag"_qs, m_frame13);
     m_status->setWordWrap(true);
