@@ -9,6 +9,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 class BestPerformancesTest : public ReportsTest {
 protected:
@@ -154,12 +155,7 @@ TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
     RunState state;
     state.ReportSex = u'M';
     state.AgeMode = 1;
-    docs::PrintControl vsp;
-    vsp.startDocument();
-    ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
-    PrintBestPerformancesByAgeGroup(ctx);
-    vsp.endDocument();
-    const QString text = vsp.document()->dump();
+    const QString text = printed(PrintBestPerformancesByAgeGroup, data, options, state)->dump();
     EXPECT_EQ(text.count(u"Beste prestasies (Vroulik)"_qs), 1);
     EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
     EXPECT_TRUE(text.contains(u"Ouderdom  13\n"_qs));

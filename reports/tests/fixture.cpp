@@ -1,8 +1,21 @@
 #include "fixture.h"
 
+#include "docs/printcontrol.h"
+
 #include <variant>
 
 namespace dovrin::reports::testing {
+
+std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data, const ReportOptions &options,
+                                              RunState &state, Language l)
+{
+    docs::PrintControl vsp;
+    vsp.startDocument();
+    ReportContext ctx{data, options, state, vsp, l, QImage(), {}};
+    report(ctx);
+    vsp.endDocument();
+    return vsp.document();
+}
 
 ReportsTest::ReportsTest() : m_own(m_folder.open(u"Kvd06.mdb"_qs))
 {

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "docs/document.h"
 #include "reports/domain/reportdata.h"
+#include "reports/domain/reportrun.h"
 #include "testing/meetingbuilder.h"
 #include "testing/meetingfolder.h"
 
@@ -20,6 +21,10 @@ struct Written {
 };
 /// `positioned`: whether text placed at a fixed spot counts as running text.
 Written written(const docs::Document &doc, bool positioned = false);
+
+/// Runs `report` on a document of its own, from its start to its end.
+std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data, const ReportOptions &options,
+                                              RunState &state, Language l = Language::Afrikaans);
 
 /// A program folder with a small catalogue of its own: event types 1 ("100m"), 42 ("Verspring"),
 /// 17 ("4x100m") and one own type 61; definitions for boys and girls of 13 and 19 and seniors.

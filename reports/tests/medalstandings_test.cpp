@@ -10,6 +10,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 class MedalStandingsTest : public ReportsTest {
 protected:
@@ -61,13 +62,9 @@ protected:
     }
     docs::Table table(Language l)
     {
-        docs::PrintControl vsp;
-        vsp.startDocument();
         RunState state;
-        ReportContext ctx{m_data, m_options, state, vsp, l, QImage(), {}};
-        PrintMedalStandings(ctx);
-        vsp.endDocument();
-        for (const docs::FlowBlock &b : vsp.document()->flow)
+        const auto doc = printed(PrintMedalStandings, m_data, m_options, state, l);
+        for (const docs::FlowBlock &b : doc->flow)
             if (const auto *t = std::get_if<docs::FlowTable>(&b))
                 return t->table;
         return {};

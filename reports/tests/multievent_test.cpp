@@ -9,6 +9,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 class MultiEventTest : public ReportsTest {
 protected:
@@ -106,12 +107,8 @@ TEST_F(MultiEventTest, PrintsOnlyWhenAMultiEventRowIsListed)
     options.options[u"optVeelG"_qs] = 1;
     auto print = [&](ReportData &data) {
         RunState state;
-        docs::PrintControl vsp;
-        vsp.startDocument();
-        ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
-        PrintMultiEventStandings(ctx);
-        vsp.endDocument();
-        return std::make_pair(state.DocumentStarted, vsp.document()->dump());
+        const QString text = printed(PrintMultiEventStandings, data, options, state)->dump();
+        return std::make_pair(state.DocumentStarted, text);
     };
     const auto [started, text] = print(m_data);
     EXPECT_EQ(started, 1);

@@ -9,6 +9,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 class ParticipationTest : public ReportsTest {
 protected:
@@ -121,16 +122,12 @@ TEST_F(ParticipationTest, HoldsAnyNumberOfTeams)
 TEST_F(ParticipationTest, PrintsTitleOptionsTableAndNotes)
 {
     RunState state;
-    docs::PrintControl vsp;
-    vsp.startDocument();
     m_options.checks[u"chkOntOud"_qs] = false;
     m_options.texts[u"txtVanaf"_qs] = u"10"_qs;
     m_options.texts[u"txtNa"_qs] = u"12"_qs;
-    ReportContext ctx{m_data, m_options, state, vsp, Language::English, QImage(), {}};
-    PrintParticipationAnalysis(ctx);
-    vsp.endDocument();
+    const auto doc = printed(PrintParticipationAnalysis, m_data, m_options, state, Language::English);
     EXPECT_EQ(state.DocumentStarted, 1);
-    const QString text = vsp.document()->pageText(0);
+    const QString text = doc->pageText(0);
     EXPECT_TRUE(text.contains(u"Participation"_qs));
     EXPECT_TRUE(text.contains(u"All teams"_qs));
     EXPECT_TRUE(text.contains(u"Ages from 10 to 12"_qs));

@@ -9,6 +9,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 TEST(StatisticsSlots, TheNumberSaysSexAgesEventsAndStatistic)
 {
@@ -86,13 +87,9 @@ protected:
         RunState state;
         state.Slot = slot;
         state.DocumentStarted = 1;
-        docs::PrintControl vsp;
-        vsp.startDocument();
-        ReportContext ctx{m_data, m_options, state, vsp, Language::Afrikaans, QImage(), {}};
-        report(ctx);
-        vsp.endDocument();
-        m_pages = vsp.pageCount();
-        return vsp.document()->dump();
+        const auto doc = printed(report, m_data, m_options, state);
+        m_pages = doc->pageCount();
+        return doc->dump();
     }
 
     ReportData m_data;

@@ -10,6 +10,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 namespace {
 
@@ -82,14 +83,9 @@ protected:
     }
     docs::Document print(Language l, QChar sex = u' ')
     {
-        docs::PrintControl vsp;
-        vsp.startDocument();
         RunState state;
         state.ReportSex = sex;
-        ReportContext ctx{m_data, m_options, state, vsp, l, QImage(), {}};
-        PrintTeamReport(ctx);
-        vsp.endDocument();
-        return *vsp.document();
+        return *printed(PrintTeamReport, m_data, m_options, state, l);
     }
     static std::vector<docs::Table> tables(const docs::Document &d)
     {

@@ -73,14 +73,9 @@ protected:
     }
     Written print(Language l, QChar sex = u' ', int ageMode = 2)
     {
-        docs::PrintControl vsp;
-        vsp.startDocument();
         m_state.ReportSex = sex;
         m_state.AgeMode = ageMode;
-        ReportContext ctx{m_data, m_options, m_state, vsp, l, QImage(), {}};
-        PrintTeamStandingsByAgeGroup(ctx);
-        vsp.endDocument();
-        return written(*vsp.document(), true);
+        return written(*printed(PrintTeamStandingsByAgeGroup, m_data, m_options, m_state, l), true);
     }
 
     ReportData m_data;

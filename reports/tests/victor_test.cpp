@@ -10,6 +10,7 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using dovrin::reports::testing::ReportsTest;
+using dovrin::reports::testing::printed;
 
 class VictorTest : public ReportsTest {
 protected:
@@ -80,15 +81,14 @@ protected:
         RunState state;
         state.VictorBasis = basis;
         state.AgeMode = ageMode;
-        docs::PrintControl vsp;
-        vsp.startDocument();
-        ReportContext ctx{data, m_options, state, vsp, l, QImage(), {}};
-        ctx.applyFilter(40);
-        PrintVictorLudorumByAgeGroup(ctx);
-        vsp.endDocument();
-        m_pages = vsp.document()->pageCount();
-        m_fitProblems = docs::tableFitProblems(*vsp.document());
-        return vsp.document()->dump();
+        const auto run = [](ReportContext &ctx) {
+            ctx.applyFilter(40);
+            PrintVictorLudorumByAgeGroup(ctx);
+        };
+        const auto doc = printed(run, data, m_options, state, l);
+        m_pages = doc->pageCount();
+        m_fitProblems = docs::tableFitProblems(*doc);
+        return doc->dump();
     }
 
     long long m_jan = 0, m_piet = 0, m_mia = 0;
