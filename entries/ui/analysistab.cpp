@@ -123,8 +123,7 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
       m_preview(preview)
 {
     setObjectName(u"tabOntleding"_qs);
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(u"tabOntleed"_qs);
+    m_pages = ui::named<QTabWidget>(u"tabOntleed"_qs, this);
     (new QVBoxLayout(this))->addWidget(m_pages);
 
     // Atlete/Item

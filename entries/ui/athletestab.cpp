@@ -7,6 +7,7 @@
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
 #include "entrygrid.h"
+#include "floatingframe.h"
 #include "genderletterdelegate.h"
 #include "ui/boldtext.h"
 #include "ui/captions.h"
@@ -26,24 +27,9 @@
 
 namespace dovrin::entries {
 
-namespace {
-
-QFrame *floatingFrame(const QString &name, QWidget *parent)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::Box);
-    f->setAutoFillBackground(true);
-    f->hide();
-    return f;
-}
-
-} // namespace
-
 void EntriesForm::buildAthletesTab(QWidget *page)
 {
-    m_athleteTeams = new ui::Grid(page);
-    m_athleteTeams->setObjectName(u"flxSpan0"_qs);
+    m_athleteTeams = ui::named<ui::Grid>(u"flxSpan0"_qs, page);
     m_athleteTeams->setCols(4);
     m_athleteTeams->setColHidden(3, true);
     m_athleteTeams->setColWidth(1, 48);
@@ -52,8 +38,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athleteTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connectTeamGrid(m_athleteTeams, 0);
 
-    m_athletes = new ui::Grid(page);
-    m_athletes->setObjectName(u"flxAtleet"_qs);
+    m_athletes = ui::named<ui::Grid>(u"flxAtleet"_qs, page);
     m_athletes->setCols(AthleteColumns);
     for (int c : {ColTeam, ColRunning, ColRecord})
         m_athletes->setColHidden(c, true);
@@ -171,10 +156,8 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_combineFrame = floatingFrame(u"fraKombi"_qs, page);
     m_combineText = new QLabel(m_combineFrame);
     m_combineText->setWordWrap(true);
-    m_combineDone = new QPushButton(m_combineFrame);
-    m_combineDone->setObjectName(u"cmdKVoltooi"_qs);
-    m_combineCancel = new QPushButton(m_combineFrame);
-    m_combineCancel->setObjectName(u"cmdKKans"_qs);
+    m_combineDone = ui::named<QPushButton>(u"cmdKVoltooi"_qs, m_combineFrame);
+    m_combineCancel = ui::named<QPushButton>(u"cmdKKans"_qs, m_combineFrame);
     auto *combineLayout = new QVBoxLayout(m_combineFrame);
     combineLayout->addWidget(m_combineText);
     auto *combineButtons = new QHBoxLayout;
@@ -186,20 +169,14 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     connect(m_combineCancel, &QPushButton::clicked, m_combineFrame, &QWidget::hide);
 
     m_moveFrame = floatingFrame(u"fraSkuif"_qs, page);
-    m_moveText = new QLabel(m_moveFrame);
-    m_moveText->setWordWrap(true);
-    m_moveText->setFixedWidth(250);
-    (new QVBoxLayout(m_moveFrame))->addWidget(m_moveText);
+    m_moveText = floatingNote(m_moveFrame, 250);
 
     QWidget::setTabOrder(m_athleteTeams, m_athletes);
     QWidget::setTabOrder(m_athletes, m_items);
     QWidget::setTabOrder(m_items, m_newAthlete);
 
     m_helpFrame1 = floatingFrame(u"fraHelp1"_qs, page);
-    m_helpText1 = new QLabel(m_helpFrame1);
-    m_helpText1->setWordWrap(true);
-    m_helpText1->setFixedWidth(600);
-    (new QVBoxLayout(m_helpFrame1))->addWidget(m_helpText1);
+    m_helpText1 = floatingNote(m_helpFrame1, 600);
 }
 
 void EntriesForm::retranslateAthletesTab()

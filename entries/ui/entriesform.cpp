@@ -35,8 +35,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     setObjectName(u"frmAfr3"_qs);
     resize(1060, 660);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabVoor"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabVoor"_qs, this);
     auto *teamsPage = new QWidget;
     auto *athletesPage = new QWidget;
     teamsPage->setObjectName(u"tabSpanne"_qs);
@@ -54,10 +53,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     ui::setBold({m_owner, m_meet});
     ui::showsData(m_owner);
     ui::showsData(m_meet);
-    m_language = new QPushButton(this);
-    m_language->setObjectName(u"cmdAE"_qs);
-    m_exit = new QPushButton(this);
-    m_exit->setObjectName(u"cmdEinde"_qs);
+    m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
+    m_exit = ui::named<QPushButton>(u"cmdEinde"_qs, this);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] {
         if (resolveAllUnsavedWork())

@@ -5,6 +5,7 @@
 #include "ui/captions.h"
 #include "ui/mailoutcome.h"
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,8 +21,7 @@ GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> lan
     : TeamsDialog(u"fraEposA"_qs, data, std::move(language), std::move(markedTeams), parent)
 {
     m_toLabel = new QLabel(this);
-    m_to = new QPlainTextEdit(this);
-    m_to->setObjectName(u"txtEAan"_qs);
+    m_to = ui::named<QPlainTextEdit>(u"txtEAan"_qs, this);
     m_to->setTabChangesFocus(true);
     m_to->setMaximumHeight(70);
     m_toLabel->setBuddy(m_to);

@@ -39,8 +39,7 @@ namespace {
 
 QLabel *label(const QString &name, QWidget *buddy = nullptr)
 {
-    auto *l = new QLabel;
-    l->setObjectName(name);
+    auto *l = ui::named<QLabel>(name);
     if (buddy)
         l->setBuddy(buddy);
     return l;
@@ -54,12 +53,9 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     setObjectName(u"tabInvoer"_qs);
 
     // The browser, with the entry test shown over it.
-    m_drives = new QComboBox;
-    m_drives->setObjectName(u"drvGids"_qs);
-    m_folders = new QListWidget;
-    m_folders->setObjectName(u"dirGids"_qs);
-    m_files = new QListWidget;
-    m_files->setObjectName(u"filGids"_qs);
+    m_drives = ui::named<QComboBox>(u"drvGids"_qs);
+    m_folders = ui::named<QListWidget>(u"dirGids"_qs);
+    m_files = ui::named<QListWidget>(u"filGids"_qs);
     m_driveLabel = label(u"lblDrive"_qs, m_drives);
     m_folderLabel = label(u"lblDir"_qs, m_folders);
     m_filesLabel = label(u"lblFiles"_qs, m_files);
@@ -76,12 +72,10 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     bl->addWidget(m_filesLabel);
     bl->addWidget(m_files, 1);
 
-    m_testFrame = new QFrame;
-    m_testFrame->setObjectName(u"fraToets"_qs);
+    m_testFrame = ui::named<QFrame>(u"fraToets"_qs);
     m_testFrame->setFrameShape(QFrame::StyledPanel);
     m_testCaption = label(u"lblToets"_qs);
-    m_testGrid = new ui::Grid;
-    m_testGrid->setObjectName(u"flxInToets"_qs);
+    m_testGrid = ui::named<ui::Grid>(u"flxInToets"_qs);
     m_testGrid->setCols(5);
     m_testGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int testWidths[] = {60, 75, 120, 140, 60};
@@ -99,11 +93,9 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     stack->addWidget(m_testFrame);
 
     // The workbook picked, what it holds, and what can be done with it.
-    m_fileName = new QLineEdit;
-    m_fileName->setObjectName(u"txtFileIO"_qs);
+    m_fileName = ui::named<QLineEdit>(u"txtFileIO"_qs);
     m_fileNameLabel = label(u"lblFileIO"_qs, m_fileName);
-    m_summaryGrid = new ui::Grid;
-    m_summaryGrid->setObjectName(u"flxSpnImp"_qs);
+    m_summaryGrid = ui::named<ui::Grid>(u"flxSpnImp"_qs);
     m_summaryGrid->setCols(2);
     m_summaryGrid->horizontalHeader()->hide();
     m_summaryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -125,8 +117,7 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     m_import->setEnabled(false);
     m_test->setEnabled(false);
 
-    m_progressFrame = new QFrame;
-    m_progressFrame->setObjectName(u"fraImport"_qs);
+    m_progressFrame = ui::named<QFrame>(u"fraImport"_qs);
     m_progressFrame->setFrameShape(QFrame::StyledPanel);
     auto *pl = new QGridLayout(m_progressFrame);
     // Each caption with what it shows beside it, two a row in reading order.
@@ -141,8 +132,7 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     }
     for (int i = 0; i < 3; ++i) {
         m_barCaptions[i] = label(u"Label"_qs + QString::number(7 + i));
-        m_bars[i] = new QProgressBar;
-        m_bars[i]->setObjectName(u"pbarInv"_qs + QString::number(i));
+        m_bars[i] = ui::named<QProgressBar>(u"pbarInv"_qs + QString::number(i));
         pl->addWidget(m_barCaptions[i], 4 + i, 0);
         pl->addWidget(m_bars[i], 4 + i, 1);
     }

@@ -41,18 +41,15 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
 
     m_layout = new ui::StickerLayoutPanel(m_language, this);
 
-    m_withId = new QCheckBox(this);
-    m_withId->setObjectName(u"chkID"_qs);
-    m_withTimes = new QCheckBox(this);
-    m_withTimes->setObjectName(u"chkTyd"_qs);
+    m_withId = ui::named<QCheckBox>(u"chkID"_qs, this);
+    m_withTimes = ui::named<QCheckBox>(u"chkTyd"_qs, this);
     ui::addCommands(this, this,
                     {{&m_save, u"cmdPsave", [this] { SaveStickerLayout(); }},
                      {&m_mark, u"cmdPMerk", [this] { MarkAllStickerAthletes(); }},
                      {&m_print, u"cmdPDruk", [this] { PrintStickers(); }},
                      {&m_edit, u"cmdWord", [this] { OpenStickerDocument(); }},
                      {&m_test, u"cmdPToets", [this] { PrintStickerTestPage(); }}});
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(u"pbarPlak"_qs);
+    m_progress = ui::named<QProgressBar>(u"pbarPlak"_qs, this);
     m_progress->hide();
 
     auto *athletesColumn = new QVBoxLayout;

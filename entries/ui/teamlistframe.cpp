@@ -38,11 +38,9 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_generalBox = new QGroupBox(this);
     m_allTeams = ui::namedCheck(u"chkSSpanne"_qs, false, m_generalBox);
     m_allPlaces = ui::namedCheck(u"chkSPlek"_qs, true, m_generalBox);
-    m_placeFrame = new QWidget(m_generalBox);
-    m_placeFrame->setObjectName(u"fraSplek"_qs);
+    m_placeFrame = ui::named<QWidget>(u"fraSplek"_qs, m_generalBox);
     m_placeLabel = new QLabel(m_placeFrame);
-    m_place = new QLineEdit(m_placeFrame);
-    m_place->setObjectName(u"txtSPlek"_qs);
+    m_place = ui::named<QLineEdit>(u"txtSPlek"_qs, m_placeFrame);
     m_place->setMaximumWidth(50);
     m_placeLabel->setBuddy(m_place);
     m_placeSuffix = new QLabel(m_placeFrame);
@@ -70,8 +68,7 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_mailNote = new QLabel(m_mailBox);
     m_mailNote->setWordWrap(true);
     m_toLabel = new QLabel(m_mailBox);
-    m_recipient = new QLabel(m_mailBox);
-    m_recipient->setObjectName(u"lblEpos"_qs);
+    m_recipient = ui::named<QLabel>(u"lblEpos"_qs, m_mailBox);
     m_recipient->setTextInteractionFlags(Qt::TextSelectableByMouse);
     makeMessageFields(m_mailBox, u"txtOpsk"_qs, u"txtBdskp"_qs);
     m_send = button(u"cmdStuur"_qs, m_mailBox);

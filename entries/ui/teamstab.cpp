@@ -8,6 +8,7 @@
 #include "entries/domain/relays.h"
 #include "entries/domain/teamlist.h"
 #include "entrygrid.h"
+#include "floatingframe.h"
 #include "generalmailframe.h"
 #include "stickerstab.h"
 #include "teamlistframe.h"
@@ -147,8 +148,7 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     connect(m_setRatio, &QPushButton::clicked, this, [this] { SetHandicapByTeamSize(); });
     connect(m_help0, &QPushButton::clicked, this, [this] { ToggleHelp(0); });
 
-    m_teamListProgress = new QProgressBar(page);
-    m_teamListProgress->setObjectName(u"pbarSpanlys"_qs);
+    m_teamListProgress = ui::named<QProgressBar>(u"pbarSpanlys"_qs, page);
     m_teamListProgress->hide();
 
     // Teams and their buttons
@@ -199,16 +199,8 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     layout->addLayout(middle, 3);
     layout->addLayout(right, 3);
 
-    m_helpFrame0 = new QFrame(page);
-    m_helpFrame0->setObjectName(u"fraHelp0"_qs);
-    m_helpFrame0->setFrameShape(QFrame::Box);
-    m_helpFrame0->setAutoFillBackground(true);
-    m_helpText0 = new QLabel(m_helpFrame0);
-    m_helpText0->setWordWrap(true);
-    m_helpText0->setFixedWidth(560);
-    auto *helpLayout = new QVBoxLayout(m_helpFrame0);
-    helpLayout->addWidget(m_helpText0);
-    m_helpFrame0->hide();
+    m_helpFrame0 = floatingFrame(u"fraHelp0"_qs, page);
+    m_helpText0 = floatingNote(m_helpFrame0, 560);
 }
 
 void EntriesForm::retranslateTeamsTab()

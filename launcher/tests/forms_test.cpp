@@ -104,8 +104,10 @@ protected:
     }
     lui::DataSetFrame &frame() { return *form->dataSetFrame(); }
     QLineEdit *nameBox() { return child<QLineEdit>(form.get(), u"txtFile"_qs); }
+    /// Opens the data-set frame and types `name` with `folder` shown, as a user chooses a file.
     void choose(const QString &folder, const QString &name)
     {
+        form->openDataSetFrame();
         frame().showChosen(folder, QString());
         nameBox()->setText(name);
     }
@@ -442,7 +444,6 @@ TEST_F(FormTest, ActivateAndReturnToTheBaseData)
 {
     const QString net = meetingFileElsewhere(u"Net.mdb"_qs, 5);
     open();
-    form->openDataSetFrame();
     choose(other(), u"NET.mdb"_qs);
     click(u"cmdVoort"_qs);
     EXPECT_EQ(pointer(home), QStringList{u"Net.mdb|"_qs + other()});
@@ -476,7 +477,6 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
 
     // An Access file is not meeting data: the check disables the actions, and an action reached
     // before any check says that the file is not readable meeting data.
-    form->openDataSetFrame();
     choose(other(), u"Access.mdb"_qs);
     EXPECT_FALSE(enabled(form.get(), u"cmdVoort"_qs));
     EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"Hierdie Is nie byeenkoms data nie."_qs);
@@ -488,7 +488,6 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     }
     EXPECT_EQ(pointer(home), before);
 
-    form->openDataSetFrame();
     choose(other(), u"Ou.mdb"_qs);
     {
         MessageAnswers answers({QMessageBox::No});
@@ -499,7 +498,6 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     EXPECT_EQ(checkDataSetFormat(old).state, kMeetingData);
 
     form->switchLanguageAndActivate();
-    form->openDataSetFrame();
     choose(other(), u"Ou.mdb"_qs);
     {
         MessageAnswers answers({QMessageBox::Yes});
@@ -512,7 +510,6 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     EXPECT_EQ(pointer(home), before);
 
     // The second press activates the converted file.
-    form->openDataSetFrame();
     choose(other(), u"Ou.mdb"_qs);
     click(u"cmdVoort"_qs);
     EXPECT_EQ(pointer(home), QStringList{u"Ou.mdb|"_qs + other()});
@@ -521,7 +518,6 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
 TEST_F(FormTest, BackupAndRestoreFromTheFrame)
 {
     open();
-    form->openDataSetFrame();
     choose(other(), u"Kopie"_qs);
     clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol."_qs, u"Suksesvol"_qs);
     const QString copy = other() + u"Kopie.mdb"_qs;
@@ -531,7 +527,6 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     // A backup onto an existing name asks first; No keeps the file and closes the frame.
     fillSampleMeeting(*db::Database::open(copy), 6);
     const QByteArray changed = fileBytes(copy);
-    form->openDataSetFrame();
     choose(other(), u"Kopie.mdb"_qs);
     clickAndExpect(u"cmdARug"_qs, u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs, u"Bestaande data"_qs,
                    {QMessageBox::No});
@@ -540,7 +535,6 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
 
     // The base file itself is refused and stays intact.
     const QByteArray base = fileBytes(home.file(u"Kvd00.mdb"_qs));
-    form->openDataSetFrame();
     choose(home.path(), u"Kvd00.mdb"_qs);
     {
         MessageAnswers answers({QMessageBox::Yes});
@@ -554,7 +548,6 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
 
     // Restore: the base file takes the backup's data, the pointer names the base file.
     form->switchLanguageAndActivate();
-    form->openDataSetFrame();
     choose(other(), u"Kopie.mdb"_qs);
     clickAndExpect(u"cmdATerug"_qs, u"Restore completed."_qs, u"Restore"_qs);
     EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), dumpAllCarried(copy));
@@ -568,7 +561,6 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     makeMeetingFile(broken, {{"AtlD60", "Opmerking"}});
     fillSampleMeeting(*db::Database::open(broken), 8);
     const QStringList beforeBroken = dumpAllCarried(home.file(u"Kvd00.mdb"_qs));
-    form->openDataSetFrame();
     choose(other(), u"Stukkend.mdb"_qs);
     {
         MessageAnswers answers;
@@ -623,7 +615,6 @@ TEST_F(FormTest, TheTemplateAndNamesOutsideTheFolderCannotBeActivatedOrRestored)
     };
     for (const auto &c : cases)
         for (auto action : {&lui::DataSetFrame::activateDataSet, &lui::DataSetFrame::restoreBackup}) {
-            form->openDataSetFrame();
             choose(c.folder, c.name);
             MessageAnswers answers;
             (frame().*action)();

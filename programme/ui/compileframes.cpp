@@ -123,12 +123,10 @@ void CompileTab::buildButtonFrames()
     for (QWidget *w : {m_action, m_new, m_modify, m_moveEnd, m_renumber})
         m_frames->addWidget(w);
 
-    m_display = new QGroupBox(this);
-    m_display->setObjectName(u"fraDisp"_qs);
+    m_display = ui::named<QGroupBox>(u"fraDisp"_qs, this);
     auto *orders = new QVBoxLayout(m_display);
     for (int k = 0; k < 4; ++k) {
-        auto *o = new QRadioButton;
-        o->setObjectName(u"optDisp"_qs + QString::number(k));
+        auto *o = ui::named<QRadioButton>(u"optDisp"_qs + QString::number(k));
         m_orders.push_back(o);
         orders->addWidget(o);
         o->setChecked(k == 0); // "Nommer" is the order the grid is filled in

@@ -9,6 +9,7 @@
 #include "recordstab.h"
 
 #include "ui/messages.h"
+#include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
 
@@ -28,8 +29,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     resize(1100, 700);
 
     const auto language = [this] { return this->language(); };
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(u"tabVoor"_qs);
+    m_tabs = ui::named<QTabWidget>(u"tabVoor"_qs, this);
     m_compile = new CompileTab(m_data, language);
     m_records = new RecordsTab(m_data, language,
                                [this](const std::vector<RecordSetRow> &sets) { m_compile->recordBox()->fillLists(sets); });
@@ -37,8 +37,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV2, language, this);
     m_analysis = new AnalysisTab(m_data, language, *m_compile, *m_records);
     m_print = new PrintTab(m_data, language, m_start.programFolder, m_preview, *m_compile, *m_records, *m_analysis);
-    auto *exchangePage = new QWidget;
-    exchangePage->setObjectName(u"tabInvoerUitvoer"_qs);
+    auto *exchangePage = ui::named<QWidget>(u"tabInvoerUitvoer"_qs);
     for (QWidget *page : {static_cast<QWidget *>(m_compile), static_cast<QWidget *>(m_print),
                           static_cast<QWidget *>(m_analysis), static_cast<QWidget *>(m_records), exchangePage,
                           static_cast<QWidget *>(m_generator)})
@@ -53,12 +52,9 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
                                   }});
     (new QVBoxLayout(exchangePage))->addWidget(m_exchange);
 
-    m_meet = new QLabel(this);
-    m_meet->setObjectName(u"lblMeet"_qs);
-    m_owner = new QLabel(this);
-    m_owner->setObjectName(u"lblOwner"_qs);
-    m_status = new QLabel(this);
-    m_status->setObjectName(u"lblStatus"_qs);
+    m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
+    m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
     m_status->setWordWrap(true);
     for (QLabel *l : {m_meet, m_owner}) {
         QFont bold = l->font();

@@ -138,29 +138,31 @@ void OfficialsPage::LoadOfficialsTemplate()
         m_unsaved->setDirty();
 }
 
-void OfficialsPage::newRow()
+void OfficialsPage::editAtCurrentRow(const std::function<void(ui::Grid *, int)> &edit)
 {
     ui::Grid *g = m_grids[size_t(m_tabs->currentIndex())];
     const int row = g->currentDataRow();
     if (row < 1)
         return;
-    ++m_filling;
-    g->insertRow(row); // below the current row (rows count from 1 past the header)
-    for (int c = 0; c < 3; ++c)
-        g->setTextMatrix(row + 1, c, QString());
-    --m_filling;
-    g->setCurrentDataRow(row);
+    edit(g, row);
     m_unsaved->setDirty();
+}
+
+void OfficialsPage::newRow()
+{
+    editAtCurrentRow([this](ui::Grid *g, int row) {
+        ++m_filling;
+        g->insertRow(row); // below the current row (rows count from 1 past the header)
+        for (int c = 0; c < 3; ++c)
+            g->setTextMatrix(row + 1, c, QString());
+        --m_filling;
+        g->setCurrentDataRow(row);
+    });
 }
 
 void OfficialsPage::deleteRow()
 {
-    ui::Grid *g = m_grids[size_t(m_tabs->currentIndex())];
-    const int row = g->currentDataRow();
-    if (row < 1)
-        return;
-    g->removeRowAt(row);
-    m_unsaved->setDirty();
+    editAtCurrentRow([](ui::Grid *g, int row) { g->removeRowAt(row); });
 }
 
 OfficialPages OfficialsPage::gridRows() const

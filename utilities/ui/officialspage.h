@@ -48,6 +48,8 @@ private:
     void fill(const std::vector<StoredOfficial> &rows);
     /// Fills the grids from AtlD80 or AtlD81; false when no meeting is open or the read failed (said).
     bool fillFrom(const QString &table);
+    /// Runs `edit` on the shown grid's current row, if there is one, and marks the lists edited.
+    void editAtCurrentRow(const std::function<void(ui::Grid *, int)> &edit);
     Language language() const { return m_language(); }
 
     const UtilityData &m_data;
