@@ -8,8 +8,7 @@
 
 using namespace dovrin;
 using namespace dovrin::reports;
-using dovrin::reports::testing::ReportsTest;
-using dovrin::reports::testing::printed;
+using namespace dovrin::reports::testing;
 
 TEST(StatisticsSlots, TheNumberSaysSexAgesEventsAndStatistic)
 {

@@ -25,6 +25,17 @@ QString lines(const std::vector<LaneLine> &ls)
     return out.join(u' ');
 }
 
+/// The text of a page holding only the heading and the certification.
+QString headingPage(const CardHeading &h, const CardOptions &o)
+{
+    docs::PrintControl vsp;
+    vsp.startDocument();
+    printCardHeading(vsp, h, o);
+    printCertification(vsp, o);
+    vsp.endDocument();
+    return vsp.document()->pageText(0);
+}
+
 } // namespace
 
 TEST(CardLanes, RunningLaneGivesEveryLaneOneLine)
@@ -129,8 +140,6 @@ TEST(CardTexts, RecordsLapsAndFontSizes)
 
 TEST(CardHeading, SevenRecordSetsLengthenTheBlock)
 {
-    docs::PrintControl vsp;
-    vsp.startDocument();
     CardHeading h;
     h.title = u"BAANLOTING"_qs;
     h.meeting = u"Interhoër"_qs;
@@ -138,11 +147,7 @@ TEST(CardHeading, SevenRecordSetsLengthenTheBlock)
     h.heat = u" 1 van  2"_qs;
     for (int r = 1; r <= 7; ++r)
         h.records.push_back({u"Stel "_qs + QString::number(r) + u"  "_qs, u"1"_qs + QString::number(r) + u".00"_qs});
-    CardOptions o;
-    printCardHeading(vsp, h, o);
-    printCertification(vsp, o);
-    vsp.endDocument();
-    const QString page = vsp.document()->pageText(0);
+    const QString page = headingPage(h, CardOptions{});
     EXPECT_TRUE(page.contains(u"BAANLOTING"_qs));
     EXPECT_TRUE(page.contains(u"Finaal  "_qs));
     EXPECT_TRUE(page.contains(u" 1 van  2"_qs));
@@ -155,15 +160,10 @@ TEST(CardHeading, SevenRecordSetsLengthenTheBlock)
 TEST(CardHeading, EachProgramKeepsItsWording)
 {
     const auto text = [](Wording w) {
-        docs::PrintControl vsp;
-        vsp.startDocument();
         CardOptions o;
         o.language = Language::English;
         o.wording = w;
-        printCardHeading(vsp, CardHeading{}, o);
-        printCertification(vsp, o);
-        vsp.endDocument();
-        return vsp.document()->pageText(0);
+        return headingPage(CardHeading{}, o);
     };
     const QString draw = text(Wording::DrawTab), next = text(Wording::NextRound);
     EXPECT_TRUE(draw.contains(u"EVENT NO:"_qs));
