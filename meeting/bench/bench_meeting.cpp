@@ -467,6 +467,44 @@ void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
     state.counters["cpu_ratio_4x_1x"] = cpu[2] / cpu[0];
 }
 
+// SQLite's page cache on the session's connection: pages found in it and pages read from the file,
+// since the last call.
+struct PageCounts {
+    int hits = 0, reads = 0;
+};
+PageCounts takePageCounts(CaptureSession &s)
+{
+    PageCounts c;
+    int unused = 0;
+    sqlite3 *d = s.data.meeting().handle();
+    sqlite3_db_status(d, SQLITE_DBSTATUS_CACHE_HIT, &c.hits, &unused, 1);
+    sqlite3_db_status(d, SQLITE_DBSTATUS_CACHE_MISS, &c.reads, &unused, 1);
+    return c;
+}
+
+// Every item loaded and placed in the meeting of one size alone (arg: 1, 2 or 4), for counting what
+// one size does (e.g. instructions under callgrind, toggled on placeEveryItem) without the other
+// sizes in the same process's caches. Also reports the pages each item takes from SQLite's cache
+// and from the file, which the shared machine does not disturb.
+void BM_EveryItemPlacedAtSize(benchmark::State &state)
+{
+    CaptureSession &s = scaledSession(int(state.range(0)));
+    placeEveryItem(s); // the first pass fills SQLite's cache, as at a meeting the file is open all day
+    takePageCounts(s);
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = cpuSeconds();
+        placeEveryItem(s);
+        cpu += cpuSeconds() - start;
+    }
+    const PageCounts pages = takePageCounts(s);
+    const double items = double(s.items.size()) * double(state.iterations());
+    state.counters["items"] = double(s.items.size());
+    state.counters["cpu_ms_per_item"] = cpu * 1e3 / items;
+    state.counters["pages_per_item"] = double(pages.hits + pages.reads) / items;
+    state.counters["page_reads_per_item"] = double(pages.reads) / items;
+}
+
 sqlite3 *bareResultsDb()
 {
     static sqlite3 *db = openBare(resultsFolder());
@@ -530,6 +568,7 @@ BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemPlacedAndStored)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EveryItemPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EveryItemPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);
