@@ -212,15 +212,20 @@ void ReportsForm::placeScoresTeams(int leftTwips)
     span->move(scoresLeft(leftTwips), span->y());
 }
 
+void ReportsForm::showScoresChoice(const QString &frame, const QString &otherCheck, int teamsLeftTwips)
+{
+    if (!m_checks[u"chkSpan"_qs]->isChecked())
+        placeScoresTeams(teamsLeftTwips);
+    m_checks[otherCheck]->setChecked(false);
+    m_frames[frame]->show();
+    m_frames[frame]->raise();
+}
+
 void ReportsForm::chkGroepChanged(bool ticked)
 {
     m_frames[u"fraPProg"_qs]->hide();
     if (ticked) {
-        if (!m_checks[u"chkSpan"_qs]->isChecked())
-            placeScoresTeams(6800);
-        m_checks[u"chkItem"_qs]->setChecked(false);
-        m_frames[u"fraPGroep"_qs]->show();
-        m_frames[u"fraPGroep"_qs]->raise();
+        showScoresChoice(u"fraPGroep"_qs, u"chkItem"_qs, 6800);
     } else {
         m_frames[u"fraPGroep"_qs]->hide();
         for (int k = 80; k < 100; ++k)
@@ -232,11 +237,7 @@ void ReportsForm::chkItemChanged(bool ticked)
 {
     m_frames[u"fraPGroep"_qs]->hide();
     if (ticked) {
-        if (!m_checks[u"chkSpan"_qs]->isChecked())
-            placeScoresTeams(4300);
-        m_checks[u"chkGroep"_qs]->setChecked(false);
-        m_frames[u"fraPProg"_qs]->show();
-        m_frames[u"fraPProg"_qs]->raise();
+        showScoresChoice(u"fraPProg"_qs, u"chkGroep"_qs, 4300);
     } else {
         m_frames[u"fraPProg"_qs]->hide();
         selectAll(m_lstProg[1], true);

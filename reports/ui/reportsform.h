@@ -149,6 +149,8 @@ private:
     void chkItemChanged(bool ticked);
     void chkSpanChanged(bool ticked);
     void placeScoresTeams(int leftTwips);
+    /// The Scores page's groups or items frame in front, the other choice unticked, the teams beside it.
+    void showScoresChoice(const QString &frame, const QString &otherCheck, int teamsLeftTwips);
 
     std::shared_ptr<ReportsProgram> m_program;
     ui::ModuleStart m_start;

@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include "testing/gridtexts.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -32,13 +33,6 @@ protected:
     {
         return form->findChild<T *>(QLatin1String(name));
     }
-    static QStringList column(ui::Grid *g, int col)
-    {
-        QStringList out;
-        for (int r = 1; r < g->rows(); ++r)
-            out << g->textMatrix(r, col);
-        return out;
-    }
     QStringList contacts() const { return dump(u"AtlD20"_qs, {u"Naam"_qs, u"Bestuurder"_qs, u"Tel"_qs, u"Epos"_qs}); }
 };
 
@@ -50,9 +44,9 @@ TEST_F(MailPanel, OpensWithTheTeamsMarkedByAddressAndMarksFollowClickAndSpace)
     find<QPushButton>(form.get(), "cmdEMteams")->click();
     EXPECT_FALSE(panel->isHidden());
     auto *g = find<ui::Grid>(form.get(), "flxEpos");
-    EXPECT_EQ(column(g, 0), (QStringList{u"Alfa"_qs, u"Bravo"_qs, u"Charlie"_qs}));
-    EXPECT_EQ(column(g, 5), (QStringList{QString(), u"x"_qs, u"x"_qs})) << "blanks alone are no address";
-    EXPECT_EQ(column(g, 6), (QStringList{u"2"_qs, u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(test::gridColumn(g, 0), (QStringList{u"Alfa"_qs, u"Bravo"_qs, u"Charlie"_qs}));
+    EXPECT_EQ(test::gridColumn(g, 5), (QStringList{QString(), u"x"_qs, u"x"_qs})) << "blanks alone are no address";
+    EXPECT_EQ(test::gridColumn(g, 6), (QStringList{u"2"_qs, u"1"_qs, u"3"_qs}));
 
     g->setCurrentDataRow(2, 4);
     QTest::keyClick(g, Qt::Key_Space);
@@ -60,7 +54,7 @@ TEST_F(MailPanel, OpensWithTheTeamsMarkedByAddressAndMarksFollowClickAndSpace)
     EXPECT_EQ(g->textMatrix(2, 4), u"b@x.za"_qs) << "Space opens no editor";
     emit g->cellClicked(0, 5); // data row 1's mark
     emit g->cellClicked(2, 2); // a typed cell: no mark change
-    EXPECT_EQ(column(g, 5), (QStringList{u"x"_qs, QString(), u"x"_qs}));
+    EXPECT_EQ(test::gridColumn(g, 5), (QStringList{u"x"_qs, QString(), u"x"_qs}));
 }
 
 TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)

@@ -7,6 +7,7 @@
 #include "docs/render.h"
 #include "sheets/reader.h"
 #include "testing/messageanswers.h"
+#include "testing/gridtexts.h"
 #include "testing/mnemonics.h"
 #include "ui/preview/frmpp.h"
 
@@ -30,13 +31,6 @@ class Page : public UtilitiesFormTest {
 protected:
     template <typename T> static T *find(QWidget *form, const QString &name) { return form->findChild<T *>(name); }
     static QCheckBox *chk(QWidget *f, int i) { return find<QCheckBox>(f, u"chkSel"_qs + QString::number(i)); }
-    static QStringList row(ui::Grid *g, int r)
-    {
-        QStringList out;
-        for (int c = 0; c < g->cols(); ++c)
-            out << g->textMatrix(r, c);
-        return out;
-    }
     static QStringList shown(ui::Grid *g, int col)
     {
         QStringList out;
@@ -85,7 +79,7 @@ TEST_F(Page, CombinationsAndAgeMarks)
     ASSERT_EQ(ages->rows(), 1 + form->data().settings().MaxGrens - min + 1);
     button(f, "cmbKombi0")->click();
     const QString nee = u"Nee"_qs;
-    EXPECT_EQ(row(comb, 1), (QStringList{u"M"_qs, {}, {}, nee, nee, nee, nee, nee}));
+    EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"M"_qs, {}, {}, nee, nee, nee, nee, nee}));
     button(f, "cmbKombi1")->click();
     EXPECT_EQ(comb->rows(), 2) << "the first combination stays";
     form->activate();
@@ -101,8 +95,8 @@ TEST_F(Page, CombinationsAndAgeMarks)
     EXPECT_EQ(ages->textMatrix(14 - min + 1, 1), u"x"_qs);
     button(f, "cmbKombi0")->click();
     button(f, "cmbKombi0")->click();
-    EXPECT_EQ(row(comb, 1), (QStringList{u"M"_qs, u"13"_qs, u"14"_qs, nee, nee, nee, nee, nee}));
-    EXPECT_EQ(row(comb, 2), row(comb, 1));
+    EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"M"_qs, u"13"_qs, u"14"_qs, nee, nee, nee, nee, nee}));
+    EXPECT_EQ(test::gridRow(comb, 2), test::gridRow(comb, 1));
     const auto c = page->criteria();
     EXPECT_FALSE(c.ages.contains(12));
     EXPECT_TRUE(c.ages.contains(14));
@@ -113,13 +107,13 @@ TEST_F(Page, CombinationsAndAgeMarks)
     comb->setTextMatrix(1, 0, u"V"_qs);
     comb->setTextMatrix(1, 3, u"Ja"_qs);
     form->switchLanguage();
-    EXPECT_EQ(row(comb, 1), (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
+    EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
     const auto en = page->criteria();
     EXPECT_EQ(en.combinations[0].gender, en.girlLetter());
     EXPECT_TRUE(en.combinations[0].carry[0]);
     EXPECT_FALSE(en.combinations[1].carry[0]);
     form->switchLanguage();
-    EXPECT_EQ(row(comb, 1), (QStringList{u"V"_qs, u"13"_qs, u"14"_qs, u"Ja"_qs, nee, nee, nee, nee}));
+    EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"V"_qs, u"13"_qs, u"14"_qs, u"Ja"_qs, nee, nee, nee, nee}));
 }
 
 TEST_F(Page, SelectThenChangeOneEvent)
@@ -139,7 +133,7 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_EQ(tabs->currentIndex(), 1);
     auto *team = grid(f, "fgTeam");
     ASSERT_EQ(team->rows(), 1 + 4);
-    EXPECT_EQ(row(team, 1).mid(0, 5), (QStringList{u"100m S-13"_qs, u"M"_qs, u"13"_qs, u"1"_qs, u"12.10"_qs}));
+    EXPECT_EQ(test::gridRow(team, 1).mid(0, 5), (QStringList{u"100m S-13"_qs, u"M"_qs, u"13"_qs, u"1"_qs, u"12.10"_qs}));
 
     auto *items = grid(f, "flxItms");
     ASSERT_EQ(items->rows(), 3);
