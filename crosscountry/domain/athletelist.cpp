@@ -25,10 +25,8 @@ void printAthleteList(docs::PrintControl &vsp, const QVector<AthleteListRow> &ro
         table.addRow(r.mid(0, 5));
     }
     vsp.addTable(table);
-    vsp.paragraph({});
-    vsp.paragraph(supplierLine(today) + u"\n"_qs);
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
+    closeRaceText(vsp, today);
+    const docs::ExportResult result = endRaceDocument(vsp);
     if (exported)
         *exported = result;
 }

@@ -58,11 +58,7 @@ public:
 
     void heading(const QString &text) { m_vsp.text(text + u'\n'); }
 
-    void sectionEnd()
-    {
-        m_vsp.paragraph({});
-        m_vsp.paragraph(supplierLine(m_c.today) + u'\n');
-    }
+    void sectionEnd() { closeRaceText(m_vsp, m_c.today); }
 
     docs::Table table(const Layout &l) const
     {
@@ -240,9 +236,7 @@ docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &
     }
     tell(total);
 
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
-    return result;
+    return endRaceDocument(vsp);
 }
 
 } // namespace dovrin::crosscountry

@@ -17,9 +17,17 @@ QString RaceTitle::text() const
     return parts.join(u" - "_qs);
 }
 
-QString supplierLine(const QDate &today)
+void closeRaceText(docs::PrintControl &vsp, const QDate &today)
 {
-    return u"Dovrin Sport - "_qs + today.toString(u"yyyy-MM-dd"_qs);
+    vsp.paragraph({});
+    vsp.paragraph(u"Dovrin Sport - "_qs + today.toString(u"yyyy-MM-dd"_qs) + u"\n"_qs);
+}
+
+docs::ExportResult endRaceDocument(docs::PrintControl &vsp)
+{
+    const docs::ExportResult result = vsp.endDocument();
+    vsp.setExportFile({});
+    return result;
 }
 
 void setRaceMargins(docs::PrintControl &vsp)
@@ -72,10 +80,8 @@ TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &
         rows << places[r - 1].plek + u'|' + places[r - 1].tyd;
     }
     vsp.addTable(docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));
-    vsp.paragraph({});
-    vsp.paragraph(supplierLine(today) + u"\n"_qs);
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
+    closeRaceText(vsp, today);
+    const docs::ExportResult result = endRaceDocument(vsp);
     if (exported)
         *exported = result;
     return {range.to + 1, double(places.size())};

@@ -17,8 +17,13 @@ struct RaceTitle {
     QString text() const;
 };
 
-/// The line that ends every document of the race program.
-QString supplierLine(const QDate &today);
+/// Closes the text of a race document or of one of its sections: a blank line and the supplier line
+/// with today's date.
+void closeRaceText(docs::PrintControl &vsp, const QDate &today);
+
+/// Ends a race document, its file written, and leaves the control writing no file, so that the next
+/// document cannot overwrite this one.
+docs::ExportResult endRaceDocument(docs::PrintControl &vsp);
 
 /// The margins of the race documents: 600 twips left, 720 the others; set before the document starts,
 /// so that its first page and its word-processor file have them too.

@@ -22,6 +22,7 @@ TEST(AthleteList, RowsInGridOrderSeparatorsStayInTheirCellsAndTheFileIsWritten)
     EXPECT_TRUE(text.contains(u"Gen | Age | Surname | Name | Team\nF | 12 | Botha | Anna | GHS\n"
                               "M | 13 | de Wet;Smit | Jan|Piet | \n"_qs))
         << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u"\nDovrin Sport - 2026-05-01"_qs)) << text.toStdString();
     EXPECT_TRUE(exported.ok());
     EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
     EXPECT_TRUE(vsp.exportFile().isEmpty());

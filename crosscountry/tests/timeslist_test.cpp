@@ -34,6 +34,7 @@ TEST(TimesList, TitleRangeLineRowsAndTheNextBatch)
     EXPECT_TRUE(test::flowLines(*vsp.document()).contains(u"Tye reeds in: Vanaf  21 tot  23"_qs));
     EXPECT_TRUE(text.contains(u"Pos | Tyd\n21 | 00:31:00\n22 | 00:32:00\n23 | 00:33:00"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"00:34:00"_qs));
+    EXPECT_TRUE(text.endsWith(u"\nDovrin Sport - 2026-05-01"_qs)) << text.toStdString();
     EXPECT_TRUE(exported.ok());
     EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs))); // in the program folder
     EXPECT_TRUE(vsp.exportFile().isEmpty());

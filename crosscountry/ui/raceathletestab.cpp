@@ -69,20 +69,8 @@ QWidget *RaceForm::buildAthletesTab()
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
     // Typed team and athlete cells are never dropped without the question.
-    m_teamsWork = new ui::UnsavedWork(this, [this] { return language(); });
-    m_teamsWork->setSave([this] { return saveTeams(); });
-    m_teamsWork->setSubject([this] { return t(u"Spanne", u"Teams"); });
-    m_athletesWork = new ui::UnsavedWork(this, [this] { return language(); });
-    m_athletesWork->setSave([this] { return saveAthletes(); });
-    m_athletesWork->setSubject([this] { return t(u"Atlete", u"Athletes"); });
-    connect(m_span, &QTableWidget::cellChanged, this, [this] {
-        if (!m_filling)
-            m_teamsWork->setDirty();
-    });
-    connect(m_atl, &QTableWidget::cellChanged, this, [this] {
-        if (!m_filling)
-            m_athletesWork->setDirty();
-    });
+    m_teamsWork = gridWork({m_span}, [this] { return saveTeams(); }, u"Spanne", u"Teams");
+    m_athletesWork = gridWork({m_atl}, [this] { return saveAthletes(); }, u"Atlete", u"Athletes");
     connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previous, int previousColumn) {
         if (row == previous)
             return;

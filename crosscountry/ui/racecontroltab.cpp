@@ -82,14 +82,7 @@ QWidget *RaceForm::buildControlTab()
     lbl->setBuddy(m_txtGrp);
     auto *save = button(frame, u"&Stoor", u"&Save", &RaceForm::saveSetup);
     // The header and the groups typed are not dropped without the question.
-    m_setupWork = new ui::UnsavedWork(this, [this] { return language(); });
-    m_setupWork->setSave([this] { return saveSetup(); });
-    m_setupWork->setSubject([this] { return t(u"Beheer", u"Control"); });
-    for (QTableWidget *g : {m_byeen, m_grp})
-        connect(g, &QTableWidget::cellChanged, this, [this] {
-            if (!m_filling)
-                m_setupWork->setDirty();
-        });
+    m_setupWork = gridWork({m_byeen, m_grp}, [this] { return saveSetup(); }, u"Beheer", u"Control");
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_setupWork->setDirty();

@@ -66,6 +66,20 @@ QPushButton *RaceForm::button(QWidget *parent, const char16_t *af, const char16_
     return m_texts.text(new QPushButton(parent), {af, en});
 }
 
+ui::UnsavedWork *RaceForm::gridWork(std::initializer_list<QTableWidget *> grids, std::function<bool()> save,
+                                    const char16_t *af, const char16_t *en)
+{
+    auto *work = new ui::UnsavedWork(this, [this] { return language(); });
+    work->setSave(std::move(save));
+    work->setSubject([this, af, en] { return t(af, en); });
+    for (QTableWidget *g : grids)
+        connect(g, &QTableWidget::cellChanged, this, [this, work] {
+            if (!m_filling)
+                work->setDirty();
+        });
+    return work;
+}
+
 void RaceForm::build()
 {
     auto *top = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 
@@ -160,6 +161,10 @@ private:
         connect(b, &QPushButton::clicked, this, action);
         return b;
     }
+    /// A page's unsaved work: written by `save`, named `af`/`en` in the question, and marked when a
+    /// cell of `grids` is typed in (fills by the form do not count).
+    ui::UnsavedWork *gridWork(std::initializer_list<QTableWidget *> grids, std::function<bool()> save,
+                              const char16_t *af, const char16_t *en);
     void relabelGroups();
     void showLanguageParts();
 

@@ -3,23 +3,12 @@
 #include "core/language.h"
 #include "entries/domain/analysis.h"
 #include "formcontext.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
-
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-} // namespace dovrin::ui
 
 namespace dovrin::entries {
 

@@ -2,8 +2,7 @@
 
 #include "core/language.h"
 #include "meet/folderpaths.h"
-
-class QWidget;
+#include "ui/formfwd.h"
 
 namespace dovrin::entries {
 

@@ -2,16 +2,9 @@
 
 #include "core/language.h"
 #include "entries/domain/officialcards.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace dovrin::entries {
 

@@ -5,24 +5,12 @@
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
 #include "formcontext.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-} // namespace dovrin::ui
 
 namespace dovrin::entries {
 

@@ -4,6 +4,7 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
 #include "ui/bilingualform.h"
+#include "ui/formfwd.h"
 #include "ui/moduleapp.h"
 
 #include <QHash>
@@ -11,19 +12,6 @@
 
 #include <optional>
 #include <vector>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-class UnsavedWork;
-} // namespace dovrin::ui
 
 namespace dovrin::entries {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "ui/formfwd.h"
 
-class QFrame;
-class QLabel;
-class QWidget;
+#include <QString>
 
 namespace dovrin::entries {
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "teamsdialog.h"
-
-class QPlainTextEdit;
+#include "ui/formfwd.h"
 
 namespace dovrin::entries {
 

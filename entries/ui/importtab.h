@@ -4,26 +4,13 @@
 #include "core/language.h"
 #include "entries/domain/workbook.h"
 #include "formcontext.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QStackedLayout;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::entries {
 

@@ -4,19 +4,14 @@
 #include "entries/domain/stickers.h"
 #include "formcontext.h"
 #include "meet/stickerlayout.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
-class QCheckBox;
-class QProgressBar;
-class QPushButton;
-
 namespace dovrin::ui {
-class FrmPP;
-class Grid;
 class StickerLayoutPanel;
 } // namespace dovrin::ui
 

@@ -2,20 +2,9 @@
 
 #include "entries/domain/teamlistdoc.h"
 #include "teamsdialog.h"
+#include "ui/formfwd.h"
 
 #include <array>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class FrmPP;
-}
 
 namespace dovrin::entries {
 

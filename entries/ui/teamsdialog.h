@@ -2,16 +2,12 @@
 
 #include "formcontext.h"
 #include "office/mail.h"
+#include "ui/formfwd.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace dovrin::entries {
 

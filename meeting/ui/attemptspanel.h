@@ -1,16 +1,9 @@
 #pragma once
 
 #include "meeting/domain/attempts.h"
+#include "ui/formfwd.h"
 
 #include <QGroupBox>
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::meeting {
 

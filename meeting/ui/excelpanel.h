@@ -1,17 +1,9 @@
 #pragma once
 
 #include "meeting/domain/excelcard.h"
+#include "ui/formfwd.h"
 
 #include <QGroupBox>
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::meeting {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/formfwd.h"
+
 #include <QWidget>
 
 #include <array>
-
-class QGroupBox;
-class QPushButton;
-class QStackedLayout;
 
 namespace dovrin::meeting {
 

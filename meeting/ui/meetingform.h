@@ -2,27 +2,10 @@
 
 #include "meeting/domain/capture.h"
 #include "ui/bilingualform.h"
+#include "ui/formfwd.h"
 #include "ui/moduleapp.h"
 
-#include <QMessageBox>
-
 #include <array>
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTimer;
-
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-class UnsavedWork;
-}
 
 namespace dovrin::meeting {
 

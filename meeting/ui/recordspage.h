@@ -2,20 +2,13 @@
 
 #include "core/language.h"
 #include "meeting/domain/records.h"
+#include "ui/formfwd.h"
 
 #include <QGroupBox>
 #include <QWidget>
 
 #include <array>
 #include <optional>
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::meeting {
 

@@ -3,26 +3,12 @@
 #include "core/language.h"
 #include "meeting/domain/nextround.h"
 #include "meeting/domain/standings.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QStackedLayout;
-
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-} // namespace dovrin::ui
 
 namespace dovrin::meeting {
 

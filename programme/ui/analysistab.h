@@ -3,18 +3,10 @@
 #include "programme/domain/analysis.h"
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-
+#include "ui/formfwd.h"
 
 #include <functional>
 #include <vector>
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::programme {
 

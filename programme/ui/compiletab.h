@@ -3,27 +3,14 @@
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
 #include "programme/domain/programmegrid.h"
-
+#include "ui/formfwd.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-
 namespace dovrin::meet {
 struct MeetSettings;
-}
-
-namespace dovrin::ui {
-class Grid;
 }
 
 namespace dovrin::programme {
@@ -96,7 +83,6 @@ private:
     void RenumberEvents();
     void CloseRenumber();
     void DisplayOrder(int order);
-
 
     bool m_changed = false; // ProgrammeChanged
     int m_editorMode = 1;

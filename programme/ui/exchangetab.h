@@ -2,23 +2,12 @@
 
 #include "programme/domain/exchange.h"
 #include "programme/domain/programmedata.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::programme {
 

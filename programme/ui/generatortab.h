@@ -3,20 +3,10 @@
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-
+#include "ui/formfwd.h"
 
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::programme {
 

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "programme/domain/programmedata.h"
+#include "ui/formfwd.h"
 #include "ui/guardedwrite.h"
 #include "ui/namedwidgets.h"
 
@@ -12,10 +13,6 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // Small pieces the pages of the programme form build and run with.
 namespace dovrin::programme::pages {

@@ -2,22 +2,10 @@
 
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-
+#include "ui/formfwd.h"
 
 #include <functional>
 #include <vector>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace dovrin::ui {
-class FrmPP;
-}
 
 namespace dovrin::programme {
 

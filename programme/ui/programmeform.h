@@ -5,16 +5,8 @@
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmegrid.h"
 #include "ui/bilingualform.h"
+#include "ui/formfwd.h"
 #include "ui/moduleapp.h"
-
-class QLabel;
-class QPushButton;
-class QTabWidget;
-
-namespace dovrin::ui {
-class FrmPP;
-class UnsavedWork;
-} // namespace dovrin::ui
 
 namespace dovrin::programme {
 

@@ -3,17 +3,13 @@
 #include "programme/domain/programmedata.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
+#include "ui/formfwd.h"
 
 #include <QGroupBox>
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace dovrin::programme {
 

@@ -4,19 +4,10 @@
 #include "programme/ui/pageparts.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
-
+#include "ui/formfwd.h"
 
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::programme {
 

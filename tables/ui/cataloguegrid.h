@@ -1,17 +1,12 @@
 #pragma once
 
 #include "core/language.h"
+#include "ui/formfwd.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <vector>
-
-class QWidget;
-
-namespace dovrin::ui {
-class Grid;
-}
 
 namespace dovrin::tables {
 

@@ -2,15 +2,8 @@
 
 #include "tablesstate.h"
 #include "ui/bilingualform.h"
+#include "ui/formfwd.h"
 #include "ui/moduleapp.h"
-
-class QLabel;
-class QPushButton;
-class QTabWidget;
-
-namespace dovrin::ui {
-class FrmPP;
-}
 
 namespace dovrin::tables {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "tablesstate.h"
-
-namespace dovrin::ui {
-class FrmPP;
-class Grid;
-} // namespace dovrin::ui
+#include "ui/formfwd.h"
 
 namespace dovrin::tables {
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "pagecontext.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace dovrin::tables {
 

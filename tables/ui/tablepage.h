@@ -2,18 +2,11 @@
 
 #include "calculator.h"
 #include "pagecontext.h"
+#include "ui/formfwd.h"
 
 #include <QWidget>
 
 #include <array>
-
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace dovrin::tables {
 
