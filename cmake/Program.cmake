@@ -20,6 +20,22 @@ function(dovrin_program exe)
     endif()
 endfunction()
 
+# dovrin_program_library(<domain|ui> SOURCES <files> LINK <target_link_libraries arguments>
+#                        [INCLUDE <folders>])
+# The library <program>_<kind> of a program's domain/ or ui/ folder. Its headers are found from the
+# source root, or from the INCLUDE folders where the program names its headers from its own folders.
+function(dovrin_program_library kind)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK;INCLUDE" ${ARGN})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+    get_filename_component(program ${folder} NAME)
+    if(NOT ARG_INCLUDE)
+        set(ARG_INCLUDE ${CMAKE_SOURCE_DIR})
+    endif()
+    add_library(${program}_${kind} STATIC ${ARG_SOURCES})
+    target_include_directories(${program}_${kind} PUBLIC ${ARG_INCLUDE})
+    target_link_libraries(${program}_${kind} ${ARG_LINK})
+endfunction()
+
 # dovrin_benchmark(<name> SOURCES <files> LIBS <libraries>)
 # A benchmark executable, linked to the benchmark library, built into bench/ of the build folder.
 function(dovrin_benchmark name)

@@ -133,9 +133,12 @@ QStringList missingLayout(const Database &db, const schema::FileDef &def)
     return missing;
 }
 
-bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs)
+bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs, std::span<const LookupIndex> extra)
 {
-    std::vector<const schema::Table *> missing;
+    const auto has = [&](const QString &index) {
+        return db.scalar(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"_qs, {index}).isValid();
+    };
+    QStringList missing; // the statements that make them
     for (const schema::Table &t : def.tables) {
         if (t.key.empty() || !db.hasTable(QLatin1String(t.name)))
             continue;
@@ -143,16 +146,20 @@ bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs)
         if (!std::all_of(t.key.begin(), t.key.end(),
                          [&](const char *f) { return cols.contains(QLatin1String(f), Qt::CaseInsensitive); }))
             continue;
-        if (!db.scalar(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"_qs, {keyIndexName(t)}).isValid())
-            missing.push_back(&t);
+        if (!has(keyIndexName(t)))
+            missing << keyIndexSql(t);
     }
+    for (const LookupIndex &x : extra)
+        if (db.hasTable(QLatin1String(x.table)) && !has(QLatin1String(x.name)))
+            missing << u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(QLatin1String(x.name)) + u" ON "_qs +
+                           quoteName(QLatin1String(x.table)) + u" ("_qs + QLatin1String(x.on) + u')';
     if (missing.empty())
         return true;
     db.setBusyTimeout(waitMs);
     try {
         Transaction tx(db);
-        for (const schema::Table *t : missing)
-            db.exec(keyIndexSql(*t));
+        for (const QString &sql : missing)
+            db.exec(sql);
         tx.commit();
     } catch (const Error &) {
         db.setBusyTimeout(kWriteWaitMs);

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <span>
+
 namespace dovrin::db {
 
 /// Creates a file with the tables and default rows of `def` (and its registered filler), in one
@@ -18,10 +20,19 @@ QStringList ensureDataFiles(const QString &programFolder);
 /// What of `def` is missing in an open file: "Table" or "Table.Field" entries; empty when complete.
 QStringList missingLayout(const Database &db, const schema::FileDef &def);
 
-/// Adds the lookup indexes of `def` that an open file lacks (a file made before they were defined).
+/// A lookup index one program needs beside the tables' key indexes, e.g. on an expression.
+struct LookupIndex {
+    const char *name;
+    const char *table;
+    const char *on; ///< the indexed columns and expressions, as SQL
+};
+
+/// Adds the lookup indexes of `def` and the `extra` ones that an open file lacks (a file made before
+/// they were defined), in one write; an index whose table the file lacks is passed over.
 /// An index changes no row and no stored order; a file another program is writing (waited on for
 /// `waitMs`) or that cannot be written keeps working without it. True when all are there.
-bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs = 250);
+bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs = 250,
+                      std::span<const LookupIndex> extra = {});
 
 /// Opens the existing file at `path` and checks its layout against `def`. Throws Error(NotMeetingData)
 /// naming what is missing.

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -444,17 +445,56 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
     state.counters["cpu_ratio"] = cpu / floorCpu;
 }
 
+// SQLite's page cache on the session's connection: pages found in it and pages read from the file,
+// since the last call.
+struct PageCounts {
+    int hits = 0, reads = 0;
+};
+PageCounts takePageCounts(CaptureSession &s)
+{
+    PageCounts c;
+    int unused = 0;
+    sqlite3 *d = s.data.meeting().handle();
+    sqlite3_db_status(d, SQLITE_DBSTATUS_CACHE_HIT, &c.hits, &unused, 1);
+    sqlite3_db_status(d, SQLITE_DBSTATUS_CACHE_MISS, &c.reads, &unused, 1);
+    return c;
+}
+
+// The meeting of that size with every item loaded once: at a meeting the file is open all day, and
+// what is timed is then the load itself, not the first read of the file from the disk.
+CaptureSession &warmSession(int factor)
+{
+    static std::map<int, bool> warm;
+    CaptureSession &s = scaledSession(factor);
+    if (!warm[factor]) {
+        placeEveryItem(s);
+        warm[factor] = true;
+    }
+    takePageCounts(s);
+    return s;
+}
+
 // Every item loaded and placed in the meeting 1x, 2x and 4x as large (more teams, athletes, events
-// and items; fields of the same size). Goal: the time per item within 1.2x from 1x to 4x.
+// and items; fields of the same size), the sizes taking turns. Goal: the time per item within 1.2x
+// from 1x to 4x. Also reported: the least processor time per item of any iteration (the one other
+// programs disturbed least) and the pages of SQLite's cache each item takes, which no other program
+// changes.
 void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
 {
-    double wall[3] = {}, cpu[3] = {};
+    double wall[3] = {}, cpu[3] = {}, least[3] = {1e9, 1e9, 1e9}, pages[3] = {};
+    for (int i = 0; i < 3; ++i)
+        warmSession(1 << i);
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             CaptureSession &s = scaledSession(1 << i);
+            const double items = double(s.items.size());
             const double startCpu = cpuSeconds();
-            wall[i] += test::FloorRatio::seconds([&] { placeEveryItem(s); }) * 1e3 / double(s.items.size());
-            cpu[i] += (cpuSeconds() - startCpu) * 1e3 / double(s.items.size());
+            wall[i] += test::FloorRatio::seconds([&] { placeEveryItem(s); }) * 1e3 / items;
+            const double used = (cpuSeconds() - startCpu) * 1e3 / items;
+            cpu[i] += used;
+            least[i] = std::min(least[i], used);
+            const PageCounts p = takePageCounts(s);
+            pages[i] += double(p.hits + p.reads) / items;
         }
     }
     const double n = double(state.iterations());
@@ -462,9 +502,32 @@ void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
         const std::string size = std::to_string(1 << i) + "x";
         state.counters["ms_per_item_" + size] = wall[i] / n;
         state.counters["cpu_ms_per_item_" + size] = cpu[i] / n;
+        state.counters["least_cpu_ms_per_item_" + size] = least[i];
+        state.counters["pages_per_item_" + size] = pages[i] / n;
     }
     state.counters["ratio_4x_1x"] = wall[2] / wall[0];
     state.counters["cpu_ratio_4x_1x"] = cpu[2] / cpu[0];
+    state.counters["least_cpu_ratio_4x_1x"] = least[2] / least[0];
+}
+
+// Every item loaded and placed in the meeting of one size alone (arg: 1, 2 or 4), for counting what
+// one size does (e.g. instructions under callgrind, collected in LoadItemForCapture and PlaceEntries)
+// without the other sizes in the process.
+void BM_EveryItemPlacedAtSize(benchmark::State &state)
+{
+    CaptureSession &s = warmSession(int(state.range(0)));
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = cpuSeconds();
+        placeEveryItem(s);
+        cpu += cpuSeconds() - start;
+    }
+    const PageCounts pages = takePageCounts(s);
+    const double items = double(s.items.size()) * double(state.iterations());
+    state.counters["items"] = double(s.items.size());
+    state.counters["cpu_ms_per_item"] = cpu * 1e3 / items;
+    state.counters["pages_per_item"] = double(pages.hits + pages.reads) / items;
+    state.counters["page_reads_per_item"] = double(pages.reads) / items;
 }
 
 sqlite3 *bareResultsDb()
@@ -529,7 +592,8 @@ BENCHMARK(BM_EveryItemPlaced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemPlacedAndStored)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EveryItemPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EveryItemPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EveryItemPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);

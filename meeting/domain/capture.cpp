@@ -411,7 +411,7 @@ void CaptureSession::LoadItemForCapture(int row)
         // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
         const QStringList &fields = savedFields(false);
         const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) +
-                            u" FROM AtlD37 WHERE Tnom = ? AND ROUND(IFNULL(Uvlak, 0)) = ? ORDER BY Been COLLATE NOCASE, "
+                            u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) + u" = ? ORDER BY Been COLLATE NOCASE, "
                             "Pres COLLATE NOCASE"_qs + (isFieldItem() ? u" DESC"_qs : QString()) +
                             u", Plek COLLATE NOCASE, Tnom COLLATE NOCASE, rowid"_qs;
         enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };

@@ -45,8 +45,11 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     try {
         auto meeting = db::Database::open(m_activeDataPath);
         db::requireTables(*meeting, requiredMeetingTables());
-        // Files made before the entry tables had their lookup index get it now, when it can be had.
-        db::ensureKeyIndexes(*meeting, schema::meetingFile());
+        // Files made before the entry tables had their lookup indexes get them now, when they can be had.
+        // An item reads only its round's rows: found by index, not by reading every round of the event.
+        static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
+        const db::LookupIndex round{"AtlD37_round", "AtlD37", roundKey.constData()};
+        db::ensureKeyIndexes(*meeting, schema::meetingFile(), 250, std::span(&round, 1));
         // An item saved inside a larger write keeps the pages it changes for undoing just that item:
         // in memory, not written out to a temporary file. The file's own journal is not touched.
         meeting->exec(u"PRAGMA temp_store = MEMORY"_qs);

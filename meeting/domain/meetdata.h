@@ -15,6 +15,10 @@
 
 namespace dovrin::meeting {
 
+/// An entry row's round as an item's load matches it (a round left empty counts as 0). The meeting's
+/// file gets an index on the event and this, which the load's condition must spell the same way.
+inline constexpr char kEntryRound[] = "ROUND(IFNULL(Uvlak, 0))";
+
 /// The meeting settings as the meeting program takes them: fields as stored, no defaults; only
 /// the age limits are mapped to age codes.
 struct MeetSettings {

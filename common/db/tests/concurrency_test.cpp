@@ -266,22 +266,26 @@ TEST_F(TwoProgramsTest, AnOlderFileGetsItsLookupIndexWhenItCanAndWorksWithoutItW
 {
     const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}},
                                             {"AtlD99", {{"Tnom", schema::Type::Integer}}, {"Tnom"}}}, {}};
-    const auto hasIndex = [&](Database &db) {
-        return db.scalar(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'AtlD30_key'"_qs).isValid();
+    // A program's own index, on an expression; one on a table the file lacks is passed over.
+    const LookupIndex extra[] = {{"AtlD30_team", "AtlD30", "ROUND(IFNULL(SpanNo, 0)), Nommer"}, {"AtlD99_x", "AtlD99", "Tnom"}};
+    const auto indexes = [&](Database &db) {
+        return db.scalar(u"SELECT group_concat(name, ' ') FROM "
+                         "(SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)"_qs).toString();
     };
     auto ours = connect();
     auto other = connect();
     {
         // Another program writing: no wait beyond the short one, nothing changed, reads still work.
         Transaction theirs(*other);
-        EXPECT_FALSE(ensureKeyIndexes(*ours, def, 20));
-        EXPECT_FALSE(hasIndex(*ours));
+        EXPECT_FALSE(ensureKeyIndexes(*ours, def, 20, extra));
+        EXPECT_EQ(indexes(*ours), QString());
         EXPECT_EQ(ours->scalar(u"SELECT Naam FROM AtlD30 WHERE SpanNo = 1"_qs).toString(), u"Piet");
     }
     ours->exec(u"INSERT INTO AtlD30 VALUES (2, 1, 'Anna', 'Smit', 11)"_qs);
-    EXPECT_TRUE(ensureKeyIndexes(*ours, def)); // the table it lacks (AtlD99) is passed over
-    EXPECT_TRUE(hasIndex(*other));
-    EXPECT_TRUE(ensureKeyIndexes(*other, def)); // there already: no write
+    EXPECT_TRUE(ensureKeyIndexes(*ours, def, 250, extra)); // the table it lacks (AtlD99) is passed over
+    EXPECT_EQ(indexes(*other), u"AtlD30_key AtlD30_team");
+    EXPECT_TRUE(ensureKeyIndexes(*other, def, 250, extra)); // there already: no write
+    EXPECT_EQ(ours->scalar(u"SELECT Nommer FROM AtlD30 WHERE ROUND(IFNULL(SpanNo, 0)) = 1 AND Nommer = 2"_qs).toInt(), 2);
     EXPECT_EQ(rows(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"1|Piet"_qs, u"2|Anna"_qs}));
 }
 
