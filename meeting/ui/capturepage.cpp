@@ -10,6 +10,7 @@
 #include "meeting/domain/records.h"
 #include "meeting/domain/resultsheet.h"
 #include "points/performancereader.h"
+#include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
 #include "ui/conflictquestion.h"
@@ -39,9 +40,6 @@ void MeetingForm::buildCapturePage(QWidget *page)
 {
     auto *l = new QGridLayout(page);
     m_itemHeading0 = named<QLabel>(page, u"lblHitem0"_qs);
-    QFont bold = m_itemHeading0->font();
-    bold.setBold(true);
-    m_itemHeading0->setFont(bold);
     m_athlete = named<QLabel>(page, u"lblHitem2"_qs);
     ui::showsData(m_athlete);
     l->addWidget(m_itemHeading0, 0, 1, 1, 2);
@@ -83,7 +81,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_clockFrame = named<QFrame>(page, u"fraClock"_qs);
     auto *cl = new QHBoxLayout(m_clockFrame);
     m_clock = named<QLabel>(m_clockFrame, u"lblTyd"_qs);
-    m_clock->setFont(bold);
+    ui::setBold({m_itemHeading0, m_clock});
     m_clock->setAlignment(Qt::AlignCenter);
     cl->addWidget(m_clock);
     m_clockButton = named<QPushButton>(page, u"cmdKlok"_qs);
