@@ -138,10 +138,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
     m_timingFrame = ui::named<QGroupBox>(u"fraTyd"_qs, page);
-    auto *tl = new QVBoxLayout(m_timingFrame);
+    ui::namedColumn(m_timingFrame, u"optTyd%1"_qs, 3, m_timing.data());
     for (int i = 0; i < 3; ++i) {
-        m_timing[i] = ui::named<QRadioButton>(u"optTyd%1"_qs.arg(i), m_timingFrame);
-        tl->addWidget(m_timing[i]);
         connect(m_timing[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 m_session.setTiming(CaptureSession::Timing(i));

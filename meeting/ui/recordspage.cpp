@@ -46,11 +46,7 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     m_setsGrid->setMaximumHeight(150);
     top->addWidget(m_setsGrid, 1);
     m_setFrame = ui::named<QGroupBox>(u"Frame5"_qs, m_frame);
-    auto *sf = new QVBoxLayout(m_setFrame);
-    for (int i = 0; i < 2; ++i) {
-        m_which[size_t(i)] = ui::named<QRadioButton>(u"otRStel%1"_qs.arg(i), m_setFrame);
-        sf->addWidget(m_which[size_t(i)]);
-    }
+    ui::namedColumn(m_setFrame, u"otRStel%1"_qs, 2, m_which.data());
     m_which[0]->setChecked(true);
     top->addWidget(m_setFrame);
     v->addLayout(top);
