@@ -1,5 +1,7 @@
 #include "attemptspanel.h"
 
+#include "controls.h"
+
 #include "ui/boldtext.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
@@ -111,10 +113,7 @@ void AttemptsPanel::show()
 {
     m_filling = true;
     m_athlete->setText(m_attempts.lblAtl);
-    const WorkGrid &g = m_attempts.flxDet;
-    m_grid->setRows(g.rows());
-    for (int r = 1; r < g.rows(); ++r)
-        m_grid->setRowTexts(r, g.row(r));
+    showWorkGrid(m_grid, m_attempts.flxDet);
     m_filling = false;
     m_dirty = false;
     setVisible(m_attempts.fraDetShown);

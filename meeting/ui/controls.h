@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meeting/domain/workgrid.h"
 #include "ui/grid.h"
 #include "ui/namedwidgets.h"
 
@@ -7,6 +8,7 @@
 #include <QGridLayout>
 #include <QList>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QString>
 #include <QTableWidgetItem>
 #include <QWidget>
@@ -51,6 +53,26 @@ inline ui::Grid *rowGrid(QWidget *parent, const QString &name, int cols)
     auto *g = namedGrid(parent, name, cols);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     return g;
+}
+
+/// Shows a work grid's rows in a screen grid in one batch, hidden rows too, without the grid's signals.
+inline void showWorkGrid(ui::Grid *g, const WorkGrid &w)
+{
+    const QSignalBlocker block(g);
+    const ui::Grid::Batch batch(g);
+    g->setRows(w.rows());
+    for (int r = 1; r < w.rows(); ++r) {
+        g->setRowTexts(r, w.row(r));
+        g->setRowHiddenAt(r, w.hidden(r));
+    }
+}
+
+/// showWorkGrid, the columns then fitted to what they show.
+inline void fillGrid(ui::Grid *g, const WorkGrid &w)
+{
+    showWorkGrid(g, w);
+    const QSignalBlocker block(g);
+    g->resizeColumnsToContents();
 }
 
 /// Marks a cell with a colour; an invalid colour takes the mark away.

@@ -1,5 +1,7 @@
 #include "excelpanel.h"
 
+#include "controls.h"
+
 #include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/filedialogs.h"
@@ -16,16 +18,6 @@
 #include <QPushButton>
 
 namespace dovrin::meeting {
-
-namespace {
-void fill(ui::Grid *grid, const WorkGrid &g)
-{
-    const QSignalBlocker block(grid);
-    grid->setRows(g.rows());
-    for (int r = 1; r < g.rows(); ++r)
-        grid->setRowTexts(r, g.row(r));
-}
-} // namespace
 
 ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : QGroupBox(parent), m_session(session)
 {
@@ -158,8 +150,8 @@ bool ExcelImportPanel::readCard(const QString &path)
 void ExcelImportPanel::showCard()
 {
     m_item->setText(m_card.lblItem);
-    fill(m_drawn, m_card.flxExcLoot);
-    fill(m_added, m_card.flxExcByvoeg);
+    showWorkGrid(m_drawn, m_card.flxExcLoot);
+    showWorkGrid(m_added, m_card.flxExcByvoeg);
     showView(false);
     m_showAdded->setVisible(m_card.addedShown);
 }

@@ -36,20 +36,6 @@
 
 namespace dovrin::meeting {
 
-void fillGrid(ui::Grid *g, const WorkGrid &w)
-{
-    const QSignalBlocker block(g);
-    {
-        const ui::Grid::Batch batch(g);
-        g->setRows(w.rows());
-        for (int r = 1; r < w.rows(); ++r) {
-            g->setRowTexts(r, w.row(r));
-            g->setRowHiddenAt(r, w.hidden(r));
-        }
-    }
-    g->resizeColumnsToContents();
-}
-
 // ---------------------------------------------------------------- draw page
 
 DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session), m_next(session)

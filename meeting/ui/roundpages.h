@@ -12,9 +12,6 @@
 
 namespace dovrin::meeting {
 
-/// Fills a screen grid from a work grid in one batch, hidden rows too.
-void fillGrid(ui::Grid *g, const WorkGrid &w);
-
 /// "Lotingskaart": the next round of the loaded item drawn and stored.
 class DrawPage : public QWidget {
 public:
