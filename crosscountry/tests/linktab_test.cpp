@@ -2,6 +2,7 @@
 #include "crosscountry/ui/raceform.h"
 #include "raceformfixture.h"
 #include "testing/fixtures.h"
+#include "testing/gridtexts.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -70,13 +71,7 @@ protected:
         tab.athleteGrid()->setCurrentDataRow(athlete);
         tab.linkPlaceToAthlete(LinkTab::Link);
     }
-    static QStringList column(const ui::Grid *g, int col)
-    {
-        QStringList out;
-        for (int r = 1; r < g->rows(); ++r)
-            out << g->textMatrix(r, col);
-        return out;
-    }
+    static QStringList column(const ui::Grid *g, int col) { return test::gridColumn(g, col); }
     static void leave(QWidget *w)
     {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

@@ -9,6 +9,7 @@
 #include "entries/ui/entriesform.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/widgetapp.h"
 #include "ui/grid.h"
 
 #include <QApplication>
@@ -64,12 +65,8 @@ void BM_SetHandicapByTeamSize(benchmark::State &state)
 
 void ensureApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_entries";
-    static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
-    (void)app;
+    test::app();
     test::largeMeetingFolder();
 }
 

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
+#include "meet/teamlineorder.h"
 #include "points/performancetext.h"
 
 #include <algorithm>
@@ -253,51 +254,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
     return out;
 }
 
-void orderTeamListRows(std::vector<TeamListRow> &rows, int order)
-{
-    enum Kind { Text, HighToLow };
-    struct Key {
-        int col;
-        Kind kind;
-    };
-    std::vector<Key> keys;
-    switch (order) {
-    case 0: keys = {{9, HighToLow}}; break;
-    case 1: keys = {{4, Text}, {9, HighToLow}}; break;
-    case 2: keys = {{1, Text}, {2, Text}, {9, HighToLow}}; break;
-    case 3: keys = {{4, Text}, {1, Text}, {2, Text}, {9, HighToLow}}; break;
-    case 4: keys = {{4, Text}, {5, HighToLow}, {1, Text}, {2, Text}, {9, HighToLow}}; break;
-    case 5: keys = {{6, Text}}; break;
-    default: return;
-    }
-    // The numbers are read once, not at every comparison.
-    struct Sortable {
-        size_t row;
-        double age, points;
-    };
-    std::vector<Sortable> order_(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        order_[i] = {i, leadingNumber(rows[i][5]), leadingNumber(rows[i][9])};
-    std::stable_sort(order_.begin(), order_.end(), [&](const Sortable &a, const Sortable &b) {
-        for (const Key &k : keys) {
-            if (k.kind == Text) {
-                const int c = QString::compare(rows[a.row][size_t(k.col)], rows[b.row][size_t(k.col)], Qt::CaseInsensitive);
-                if (c != 0)
-                    return c < 0;
-            } else {
-                const double p = k.col == 5 ? a.age : a.points, q = k.col == 5 ? b.age : b.points;
-                if (p != q)
-                    return p > q;
-            }
-        }
-        return false;
-    });
-    std::vector<TeamListRow> sorted;
-    sorted.reserve(rows.size());
-    for (const Sortable &s : order_)
-        sorted.push_back(std::move(rows[s.row]));
-    rows = std::move(sorted);
-}
+void orderTeamListRows(std::vector<TeamListRow> &rows, int order) { meet::orderTeamLines(rows, order); }
 
 std::vector<Team> reportedTeams(const TeamListData &data, bool allTeams, const std::vector<int> &marked)
 {

@@ -187,11 +187,17 @@ private:
         }
     }
 
-    void laneCard(int heat, bool relay)
+    // Each heat's card starts a page of its own, under the item's heading.
+    void startCard(int heat)
     {
         if (heat > 1)
             m_vsp.newPage();
         heading(m_title, heat);
+    }
+
+    void laneCard(int heat, bool relay)
+    {
+        startCard(heat);
         const cards::LaneLayout layout =
             relay ? cards::LaneLayout{u">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<6.8cm|<2cm"_qs,
                                       t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk", u"Track|No|Result|Rec|Wind|Place|Team|Abr"),
@@ -235,6 +241,14 @@ private:
         m_vsp.text(u"\n"_qs);
     }
 
+    // The blank place table the official fills in below a field or vertical jump card.
+    void placeResultArea(const QString &caption)
+    {
+        m_vsp.text(caption);
+        m_vsp.addTable(cards::placeResultArea(resultColumns(), 7, 4));
+        m_vsp.text(u"\n"_qs);
+    }
+
     std::vector<cards::OrderColumn> resultColumns() const
     {
         return cards::orderColumns({1000, 1500, 2000, 1000, 1620, 900, 840, 750, 890},
@@ -246,9 +260,7 @@ private:
 
     void verticalJumpCard(int heat)
     {
-        if (heat > 1)
-            m_vsp.newPage();
-        heading(m_title, heat);
+        startCard(heat);
         const double size = m_vsp.font().size;
         m_vsp.setFontSize(10);
         std::vector<double> w{400, 800, 1500, 1600, 950};
@@ -258,11 +270,8 @@ private:
             {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
         m_vsp.addTable(cards::orderTable(columns, m_entrants, heat, m_next.ItemLaneCount, 6));
         m_vsp.text(u"\n"_qs);
-        if (m_o.resultArea) {
-            m_vsp.text(english() ? u"Result\n\n"_qs : u"\n\nUitslag\n\n"_qs);
-            m_vsp.addTable(cards::placeResultArea(resultColumns(), 7, 4));
-            m_vsp.text(u"\n"_qs);
-        }
+        if (m_o.resultArea)
+            placeResultArea(english() ? u"Result\n\n"_qs : u"\n\nUitslag\n\n"_qs);
         m_vsp.setFontSize(size);
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
@@ -270,9 +279,7 @@ private:
 
     void fieldCard(int heat)
     {
-        if (heat > 1)
-            m_vsp.newPage();
-        heading(m_title, heat);
+        startCard(heat);
         const double size = m_vsp.font().size;
         m_vsp.setFontSize(10);
         const QString best = t(u"Beste", u"Best");
@@ -283,11 +290,8 @@ private:
             {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
         m_vsp.addTable(cards::orderTable(attempts, m_entrants, heat, m_next.ItemLaneCount));
         m_vsp.text(u"\n"_qs);
-        if (m_o.resultArea) {
-            m_vsp.text(t(u"Uitslae", u"Result") + u"\n\n"_qs);
-            m_vsp.addTable(cards::placeResultArea(resultColumns(), 7, 4));
-            m_vsp.text(u"\n"_qs);
-        }
+        if (m_o.resultArea)
+            placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
         if (m_o.wind && m_next.CardItemType == 7) {

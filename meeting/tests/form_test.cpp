@@ -61,6 +61,12 @@ protected:
         if (!folder.isEmpty())
             f->grab().save(folder + u'/' + name + u".png"_qs);
     }
+    void shootPdf(const docs::Document &document, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+        if (!folder.isEmpty())
+            docs::writePdf(document, folder + u'/' + name + u".pdf"_qs);
+    }
 };
 
 TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
@@ -221,9 +227,7 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
     ASSERT_NE(f->preview(), nullptr);
     EXPECT_TRUE(f->preview()->isVisible());
     ASSERT_TRUE(f->preview()->document());
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
-    if (!folder.isEmpty())
-        f->preview()->savePdf(folder + u"/full-field-result.pdf"_qs);
+    shootPdf(*f->preview()->document(), u"full-field-result"_qs);
 }
 
 TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
@@ -245,17 +249,14 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
     QString text = f->preview()->document()->dump();
     EXPECT_TRUE(text.contains(u"Volle uitslag."_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Huidige rekord(s): Meet (M) - Geen  ;  Province (P) - 12.40"_qs)) << text.toStdString();
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
-    if (!folder.isEmpty())
-        f->preview()->savePdf(folder + u"/result-sheet.pdf"_qs);
+    shootPdf(*f->preview()->document(), u"result-sheet"_qs);
     EXPECT_TRUE(QFile::exists(f->session().data.FolderPaths.documentPath(f->session().itemDocumentName(Language::Afrikaans))));
 
     f->session().data.settings.ResFmt = 0;
     find<QPushButton>(f.get(), "cmdUitslag")->click();
     text = f->preview()->document()->dump();
     EXPECT_TRUE(text.contains(u"UITSLAG VORM"_qs)) << text.toStdString();
-    if (!folder.isEmpty())
-        f->preview()->savePdf(folder + u"/result-form.pdf"_qs);
+    shootPdf(*f->preview()->document(), u"result-form"_qs);
 }
 
 TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
@@ -521,8 +522,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     EXPECT_EQ(sheet->pageCount(), 2) << "the final's card and the results";
     EXPECT_TRUE(sheet->dump().contains(u"BAANLOTING"_qs));
     EXPECT_TRUE(sheet->dump().contains(u"Kwalifiseer"_qs));
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
-        docs::writePdf(*sheet, shots + u"/drawsheet.pdf"_qs);
+    shootPdf(*sheet, u"drawsheet"_qs);
 
     {
         test::MessageAnswers answers;
@@ -728,8 +728,7 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     EXPECT_TRUE(page.contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze"_qs))
         << page.toStdString();
     EXPECT_TRUE(page.contains(u"Other (ALP)"_qs));
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
-        docs::writePdf(*f->preview()->printControl().document(), shots + u"/points-en.pdf"_qs);
+    shootPdf(*f->preview()->printControl().document(), u"points-en"_qs);
 
     auto *page3 = f->standingsPage();
     const QString backups = m_folder.path() + u"Rugsteun"_qs;

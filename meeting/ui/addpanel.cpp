@@ -19,10 +19,10 @@ namespace dovrin::meeting {
 
 void MeetingForm::buildAddPanel(QWidget *page)
 {
-    m_addPanel = named<QGroupBox>(page, u"fraAdA"_qs);
+    m_addPanel = ui::named<QGroupBox>(u"fraAdA"_qs, page);
     auto *l = new QGridLayout(m_addPanel);
-    m_teamCaption = named<QLabel>(m_addPanel, u"lblNSpan"_qs);
-    m_athleteCaption = named<QLabel>(m_addPanel, u"lblNAtleet"_qs);
+    m_teamCaption = ui::named<QLabel>(u"lblNSpan"_qs, m_addPanel);
+    m_athleteCaption = ui::named<QLabel>(u"lblNAtleet"_qs, m_addPanel);
     m_teams = rowGrid(m_addPanel, u"flxNSpan"_qs, 2);
     m_newAthletes = rowGrid(m_addPanel, u"flxNAtleet"_qs, kNewAthleteCols);
     for (int c = nGeslag; c < kNewAthleteCols; ++c)
@@ -38,7 +38,7 @@ void MeetingForm::buildAddPanel(QWidget *page)
     auto *buttons = new QGridLayout;
     const char *names[] = {"cmdAddS0", "cmdAddS1", "cmdAddS2", "cmdAddS3"};
     for (int i = 0; i < 4; ++i) {
-        m_addButtons[i] = named<QPushButton>(m_addPanel, QString::fromLatin1(names[i]));
+        m_addButtons[i] = ui::named<QPushButton>(QString::fromLatin1(names[i]), m_addPanel);
         buttons->addWidget(m_addButtons[i], i / 2, i % 2);
     }
     l->addLayout(buttons, 2, 1, 1, 2);

@@ -1,5 +1,6 @@
 #include "attemptspanel.h"
 
+#include "ui/boldtext.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -41,9 +42,7 @@ AttemptsPanel::AttemptsPanel(CaptureSession &session, QWidget *parent)
     auto *l = new QGridLayout(this);
     m_athlete = new QLabel(this);
     m_athlete->setObjectName(u"lblAtl"_qs);
-    QFont bold = m_athlete->font();
-    bold.setBold(true);
-    m_athlete->setFont(bold);
+    ui::setBold({m_athlete});
     l->addWidget(m_athlete, 0, 0, 1, 2);
     m_grid = new ui::Grid(this);
     m_grid->setObjectName(u"flxDet"_qs);

@@ -10,6 +10,7 @@
 #include "meeting/domain/records.h"
 #include "meeting/domain/resultsheet.h"
 #include "points/performancereader.h"
+#include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
 #include "ui/conflictquestion.h"
@@ -38,11 +39,8 @@ namespace dovrin::meeting {
 void MeetingForm::buildCapturePage(QWidget *page)
 {
     auto *l = new QGridLayout(page);
-    m_itemHeading0 = named<QLabel>(page, u"lblHitem0"_qs);
-    QFont bold = m_itemHeading0->font();
-    bold.setBold(true);
-    m_itemHeading0->setFont(bold);
-    m_athlete = named<QLabel>(page, u"lblHitem2"_qs);
+    m_itemHeading0 = ui::named<QLabel>(u"lblHitem0"_qs, page);
+    m_athlete = ui::named<QLabel>(u"lblHitem2"_qs, page);
     ui::showsData(m_athlete);
     l->addWidget(m_itemHeading0, 0, 1, 1, 2);
     l->addWidget(m_athlete, 0, 3);
@@ -56,41 +54,41 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_itemNumbers->verticalHeader()->hide();
     left->addWidget(m_itemNumbers, 1);
     for (int i = 0; i < 2; ++i) {
-        m_itemOptions[i] = named<QRadioButton>(page, u"OptItems%1"_qs.arg(i));
+        m_itemOptions[i] = ui::named<QRadioButton>(u"OptItems%1"_qs.arg(i), page);
         left->addWidget(m_itemOptions[i]);
     }
     m_itemOptions[0]->setChecked(true);
     l->addLayout(left, 2, 0, 2, 1);
 
     auto *nav = new QHBoxLayout;
-    m_prev = named<QPushButton>(page, u"cmdVorige"_qs);
-    m_next = named<QPushButton>(page, u"cmdVolgende"_qs);
-    m_jumpBox = named<QLineEdit>(page, u"txtAan"_qs);
+    m_prev = ui::named<QPushButton>(u"cmdVorige"_qs, page);
+    m_next = ui::named<QPushButton>(u"cmdVolgende"_qs, page);
+    m_jumpBox = ui::named<QLineEdit>(u"txtAan"_qs, page);
     m_jumpBox->setMaximumWidth(60);
-    m_jump = named<QPushButton>(page, u"cmdVolgende2"_qs);
+    m_jump = ui::named<QPushButton>(u"cmdVolgende2"_qs, page);
     nav->addWidget(m_prev);
     nav->addWidget(m_next);
     nav->addWidget(m_jumpBox);
     nav->addWidget(m_jump);
-    m_fullData = named<QPushButton>(page, u"cmdDet"_qs);
+    m_fullData = ui::named<QPushButton>(u"cmdDet"_qs, page);
     m_fullData->hide();
     nav->addWidget(m_fullData);
-    m_detail = named<QCheckBox>(page, u"chkDet"_qs);
+    m_detail = ui::named<QCheckBox>(u"chkDet"_qs, page);
     nav->addWidget(m_detail);
-    m_logo = named<QCheckBox>(page, u"chkULogo"_qs);
+    m_logo = ui::named<QCheckBox>(u"chkULogo"_qs, page);
     m_logo->setChecked(true);
     nav->addWidget(m_logo);
-    m_clockFrame = named<QFrame>(page, u"fraClock"_qs);
+    m_clockFrame = ui::named<QFrame>(u"fraClock"_qs, page);
     auto *cl = new QHBoxLayout(m_clockFrame);
-    m_clock = named<QLabel>(m_clockFrame, u"lblTyd"_qs);
-    m_clock->setFont(bold);
+    m_clock = ui::named<QLabel>(u"lblTyd"_qs, m_clockFrame);
+    ui::setBold({m_itemHeading0, m_clock});
     m_clock->setAlignment(Qt::AlignCenter);
     cl->addWidget(m_clock);
-    m_clockButton = named<QPushButton>(page, u"cmdKlok"_qs);
+    m_clockButton = ui::named<QPushButton>(u"cmdKlok"_qs, page);
     nav->addStretch();
     nav->addWidget(m_clockFrame);
     nav->addWidget(m_clockButton);
-    m_helpButtons[1] = named<QPushButton>(page, u"cmdHelp1"_qs);
+    m_helpButtons[1] = ui::named<QPushButton>(u"cmdHelp1"_qs, page);
     nav->addWidget(m_helpButtons[1]);
     l->addLayout(nav, 1, 0, 1, 4);
 
@@ -112,7 +110,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
 
     auto *side = new QVBoxLayout;
     side->setSpacing(2); // closer frames, so the page fits a laptop's height
-    m_recordsFrame = named<QGroupBox>(page, u"fraRekords"_qs);
+    m_recordsFrame = ui::named<QGroupBox>(u"fraRekords"_qs, page);
     auto *rl = new QVBoxLayout(m_recordsFrame);
     m_records = rowGrid(m_recordsFrame, u"flxRekords"_qs, 3);
     m_records->horizontalHeader()->hide();
@@ -139,11 +137,9 @@ void MeetingForm::buildCapturePage(QWidget *page)
     });
     connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
 
-    m_timingFrame = named<QGroupBox>(page, u"fraTyd"_qs);
-    auto *tl = new QVBoxLayout(m_timingFrame);
+    m_timingFrame = ui::named<QGroupBox>(u"fraTyd"_qs, page);
+    ui::namedColumn(m_timingFrame, u"optTyd%1"_qs, 3, m_timing.data());
     for (int i = 0; i < 3; ++i) {
-        m_timing[i] = named<QRadioButton>(m_timingFrame, u"optTyd%1"_qs.arg(i));
-        tl->addWidget(m_timing[i]);
         connect(m_timing[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 m_session.setTiming(CaptureSession::Timing(i));
@@ -151,20 +147,20 @@ void MeetingForm::buildCapturePage(QWidget *page)
     }
     m_timing[0]->setChecked(true);
     side->addWidget(m_timingFrame);
-    m_windFrame = named<QGroupBox>(page, u"fraWind"_qs);
+    m_windFrame = ui::named<QGroupBox>(u"fraWind"_qs, page);
     auto *wl = new QHBoxLayout(m_windFrame);
     m_windLabel = new QLabel(m_windFrame);
-    m_wind = named<QLineEdit>(m_windFrame, u"txtWind"_qs);
+    m_wind = ui::named<QLineEdit>(u"txtWind"_qs, m_windFrame);
     m_windLabel->setBuddy(m_wind);
     wl->addWidget(m_windLabel);
     wl->addWidget(m_wind);
     connect(m_wind, &QLineEdit::textEdited, this, [this](const QString &t) { m_session.windBox = t; });
     side->addWidget(m_windFrame);
 
-    m_heatFrame = named<QGroupBox>(page, u"fraLopie"_qs);
+    m_heatFrame = ui::named<QGroupBox>(u"fraLopie"_qs, page);
     auto *hl = new QGridLayout(m_heatFrame);
     for (int i = 0; i <= 10; ++i) {
-        m_heats[i] = named<QRadioButton>(m_heatFrame, u"optGrp%1"_qs.arg(i));
+        m_heats[i] = ui::named<QRadioButton>(u"optGrp%1"_qs.arg(i), m_heatFrame);
         hl->addWidget(m_heats[i], i / 4, i % 4);
         connect(m_heats[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || m_filling)
@@ -175,22 +171,22 @@ void MeetingForm::buildCapturePage(QWidget *page)
     }
     side->addWidget(m_heatFrame);
 
-    m_resultOptions = named<QGroupBox>(page, u"FraUitslagOpsies"_qs);
+    m_resultOptions = ui::named<QGroupBox>(u"FraUitslagOpsies"_qs, page);
     auto *ro = new QGridLayout(m_resultOptions);
     addInRows(ro,
               namedButtons(m_resultOptions, {{&m_calculate, u"cmdBereken"}, {&m_place, u"cmdPlaas"}, {&m_save, u"cmdStoor"},
                                              {&m_scratch, u"cmdSkraap"}, {&m_didNot, u"cmdHetNie"}, {&m_rebuild, u"cmdHerbou"},
                                              {&m_order, u"cmdOrde"}, {&m_showResult, u"cmdUitslag"}}),
               2);
-    m_documentName = named<QLineEdit>(m_resultOptions, u"txtItm"_qs);
+    m_documentName = ui::named<QLineEdit>(u"txtItm"_qs, m_resultOptions);
     ro->addWidget(m_documentName, 4, 0, 1, 2);
     side->addWidget(m_resultOptions);
-    m_specialFrame = named<QGroupBox>(page, u"fraSpesiaal"_qs);
+    m_specialFrame = ui::named<QGroupBox>(u"fraSpesiaal"_qs, page);
     auto *sl = new QVBoxLayout(m_specialFrame);
     const char *specialNames[] = {"cmdDNR", "cmdDNS", "cmdDNF", "cmdNR", "cmdDQ", "cmdSpesKanseleer"};
     const char16_t *codes[] = {u"DNR", u"DNS", u"DNF", u"NR", u"DQ", u""};
     for (int i = 0; i < 6; ++i) {
-        m_specials[i] = named<QPushButton>(m_specialFrame, QString::fromLatin1(specialNames[i]));
+        m_specials[i] = ui::named<QPushButton>(QString::fromLatin1(specialNames[i]), m_specialFrame);
         sl->addWidget(m_specials[i]);
         const QString code = QString::fromUtf16(codes[i]);
         connect(m_specials[i], &QPushButton::clicked, this, [this, code] { special(code); });

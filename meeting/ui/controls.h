@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/grid.h"
+#include "ui/namedwidgets.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -14,14 +15,6 @@
 
 namespace dovrin::meeting {
 
-/// A control of the pages, named as the forms name it.
-template <typename W> W *named(QWidget *parent, const QString &name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 /// A button of a page and the member that keeps it.
 struct NamedButton {
     QPushButton **member;
@@ -33,7 +26,7 @@ inline QList<QPushButton *> namedButtons(QWidget *parent, std::initializer_list<
 {
     QList<QPushButton *> made;
     for (const NamedButton &b : buttons)
-        made << (*b.member = named<QPushButton>(parent, QString::fromUtf16(b.name)));
+        made << (*b.member = ui::named<QPushButton>(QString::fromUtf16(b.name), parent));
     return made;
 }
 
@@ -47,7 +40,7 @@ inline void addInRows(QGridLayout *grid, const QList<QPushButton *> &buttons, in
 /// A grid of the pages with its columns.
 inline ui::Grid *namedGrid(QWidget *parent, const QString &name, int cols)
 {
-    auto *g = named<ui::Grid>(parent, name);
+    auto *g = ui::named<ui::Grid>(name, parent);
     g->setCols(cols);
     return g;
 }

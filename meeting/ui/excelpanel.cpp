@@ -1,5 +1,6 @@
 #include "excelpanel.h"
 
+#include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/filedialogs.h"
 #include "ui/grid.h"
@@ -44,9 +45,7 @@ ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : Q
     m_files->setMaximumWidth(260);
     m_item = new QLabel(this);
     m_item->setObjectName(u"lblItem"_qs);
-    QFont bold = m_item->font();
-    bold.setBold(true);
-    m_item->setFont(bold);
+    ui::setBold({m_item});
     m_drawn = new ui::Grid(this);
     m_drawn->setObjectName(u"flxExcLoot"_qs);
     m_added = new ui::Grid(this);

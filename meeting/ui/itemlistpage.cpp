@@ -33,14 +33,14 @@ void MeetingForm::buildItemListPage(QWidget *page)
     m_results = rowGrid(page, u"flxUitslag"_qs, kResultCols);
     m_results->setColHidden(uNaam, true);
     m_results->setColHidden(uVan, true);
-    m_itemHeading1 = named<QLabel>(page, u"lblHitem1"_qs);
+    m_itemHeading1 = ui::named<QLabel>(u"lblHitem1"_qs, page);
     l->addWidget(m_items, 0, 0, 3, 1);
     l->addWidget(m_itemHeading1, 0, 1);
     l->addWidget(m_results, 1, 1);
-    m_listOptions = named<QGroupBox>(page, u"fraIlysOpsies"_qs);
+    m_listOptions = ui::named<QGroupBox>(u"fraIlysOpsies"_qs, page);
     auto *o = new QHBoxLayout(m_listOptions);
     for (int i = 0; i < 3; ++i) {
-        m_het[i] = named<QRadioButton>(m_listOptions, u"OptHET%1"_qs.arg(i));
+        m_het[i] = ui::named<QRadioButton>(u"OptHET%1"_qs.arg(i), m_listOptions);
         o->addWidget(m_het[i]);
         connect(m_het[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && m_timing[i])
@@ -50,9 +50,9 @@ void MeetingForm::buildItemListPage(QWidget *page)
     for (QPushButton *b : namedButtons(m_listOptions,
                                        {{&m_nameOrder, u"cmdRuil"}, {&m_complete, u"cmdVoltooi"}, {&m_reset, u"cmdHerstel"}}))
         o->addWidget(b);
-    m_helpButtons[0] = named<QPushButton>(m_listOptions, u"cmdHelp0"_qs);
+    m_helpButtons[0] = ui::named<QPushButton>(u"cmdHelp0"_qs, m_listOptions);
     o->addWidget(m_helpButtons[0]);
-    m_resetFrame = named<QFrame>(m_listOptions, u"fraHerstel"_qs);
+    m_resetFrame = ui::named<QFrame>(u"fraHerstel"_qs, m_listOptions);
     auto *rf = new QHBoxLayout(m_resetFrame);
     for (QPushButton *b : namedButtons(m_resetFrame, {{&m_resetThis, u"cmdHerHierdie"}, {&m_resetAll, u"cmdHerAlle"}}))
         rf->addWidget(b);

@@ -29,10 +29,10 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_session.language = start.language;
     auto *top = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    m_meet = named<QLabel>(this, u"lblMeet"_qs);
-    m_owner = named<QLabel>(this, u"lblOwner"_qs);
-    m_language = named<QPushButton>(this, u"cmdAE"_qs);
-    m_exit = named<QPushButton>(this, u"cmdEinde"_qs);
+    m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
+    m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
+    m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
+    m_exit = ui::named<QPushButton>(u"cmdEinde"_qs, this);
     head->addWidget(m_owner);
     head->addStretch();
     head->addWidget(m_meet);
@@ -40,7 +40,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     head->addWidget(m_language);
     head->addWidget(m_exit);
     top->addLayout(head);
-    m_tabs = named<QTabWidget>(this, u"TabHoof"_qs);
+    m_tabs = ui::named<QTabWidget>(u"TabHoof"_qs, this);
     auto *listPage = new QWidget;
     auto *capturePage = new QWidget;
     m_tabs->addTab(listPage, {});
@@ -109,12 +109,12 @@ void MeetingForm::buildHelp()
 {
     m_help = new HelpForm(this);
     // The draw and standings pages are built apart; their help buttons belong to this form.
-    m_helpButtons[2] = named<QPushButton>(m_drawPage, u"cmdHelp2"_qs);
+    m_helpButtons[2] = ui::named<QPushButton>(u"cmdHelp2"_qs, m_drawPage);
     if (auto *draw = m_drawPage->findChild<QWidget *>(u"fraLoot"_qs); draw && qobject_cast<QBoxLayout *>(draw->layout())) {
         m_helpButtons[2]->setParent(draw);
         static_cast<QBoxLayout *>(draw->layout())->insertWidget(0, m_helpButtons[2], 0, Qt::AlignRight);
     }
-    m_helpButtons[3] = named<QPushButton>(m_standingsPage, u"cmdHelp5"_qs);
+    m_helpButtons[3] = ui::named<QPushButton>(u"cmdHelp5"_qs, m_standingsPage);
     if (auto *box = qobject_cast<QBoxLayout *>(m_standingsPage->layout()))
         box->insertWidget(0, m_helpButtons[3], 0, Qt::AlignRight);
     const int topics[] = {0, 1, 2, 5};

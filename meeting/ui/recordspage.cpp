@@ -33,7 +33,7 @@ ui::Grid *grid(QWidget *parent, const QString &name, int cols)
 RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
     auto *outer = new QVBoxLayout(this);
-    m_frame = named<QGroupBox>(this, u"fraRekUp"_qs);
+    m_frame = ui::named<QGroupBox>(u"fraRekUp"_qs, this);
     outer->addWidget(m_frame);
     auto *v = new QVBoxLayout(m_frame);
     auto *top = new QHBoxLayout;
@@ -45,12 +45,8 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     }
     m_setsGrid->setMaximumHeight(150);
     top->addWidget(m_setsGrid, 1);
-    m_setFrame = named<QGroupBox>(m_frame, u"Frame5"_qs);
-    auto *sf = new QVBoxLayout(m_setFrame);
-    for (int i = 0; i < 2; ++i) {
-        m_which[size_t(i)] = named<QRadioButton>(m_setFrame, u"otRStel%1"_qs.arg(i));
-        sf->addWidget(m_which[size_t(i)]);
-    }
+    m_setFrame = ui::named<QGroupBox>(u"Frame5"_qs, m_frame);
+    ui::namedColumn(m_setFrame, u"otRStel%1"_qs, 2, m_which.data());
     m_which[0]->setChecked(true);
     top->addWidget(m_setFrame);
     v->addLayout(top);
@@ -229,8 +225,8 @@ RecordHolderFrame::RecordHolderFrame(QWidget *parent) : QGroupBox(parent)
     m_data->setFixedHeight(m_data->verticalHeader()->defaultSectionSize() * 7 + 2 * m_data->frameWidth() + 2);
     v->addWidget(m_data);
     auto *buttons = new QHBoxLayout;
-    m_save = named<QPushButton>(this, u"cmdRStoor"_qs);
-    m_cancel = named<QPushButton>(this, u"cmdREnd"_qs);
+    m_save = ui::named<QPushButton>(u"cmdRStoor"_qs, this);
+    m_cancel = ui::named<QPushButton>(u"cmdREnd"_qs, this);
     buttons->addWidget(m_save);
     buttons->addWidget(m_cancel);
     v->addLayout(buttons);

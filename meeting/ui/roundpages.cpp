@@ -55,20 +55,20 @@ void fillGrid(ui::Grid *g, const WorkGrid &w)
 DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), m_session(session), m_next(session)
 {
     m_stack = new QStackedLayout(this);
-    m_none = named<QLabel>(this, u"FraNiks"_qs);
+    m_none = ui::named<QLabel>(u"FraNiks"_qs, this);
     m_none->setAlignment(Qt::AlignCenter);
-    auto *work = named<QWidget>(this, u"fraLoot"_qs);
+    auto *work = ui::named<QWidget>(u"fraLoot"_qs, this);
     m_stack->addWidget(m_none);
     m_stack->addWidget(work);
 
     auto *v = new QVBoxLayout(work);
-    m_heading = named<QLabel>(work, u"lblHitem3"_qs);
+    m_heading = ui::named<QLabel>(u"lblHitem3"_qs, work);
     v->addWidget(m_heading);
     auto *levels = new QHBoxLayout;
     m_nowCaption = new QLabel(work);
-    m_now = named<QLabel>(work, u"lblNou"_qs);
+    m_now = ui::named<QLabel>(u"lblNou"_qs, work);
     m_nextCaption = new QLabel(work);
-    m_nextLevel = named<QLabel>(work, u"lblVolg"_qs);
+    m_nextLevel = ui::named<QLabel>(u"lblVolg"_qs, work);
     for (QLabel *l : {m_nowCaption, m_now, m_nextCaption, m_nextLevel})
         levels->addWidget(l);
     levels->addStretch();
@@ -78,7 +78,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     auto *opts = new QGridLayout(m_options);
     for (int i = 0; i < 4; ++i) {
         m_countLabels[size_t(i)] = new QLabel(m_options);
-        m_counts[size_t(i)] = named<QLineEdit>(m_options, u"txtLopies%1"_qs.arg(i));
+        m_counts[size_t(i)] = ui::named<QLineEdit>(u"txtLopies%1"_qs.arg(i), m_options);
         m_counts[size_t(i)]->setMaximumWidth(60);
         m_countLabels[size_t(i)]->setBuddy(m_counts[size_t(i)]);
     }
@@ -87,29 +87,29 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     opts->addWidget(m_countLabels[1], 1, 0);
     opts->addWidget(m_counts[1], 1, 1);
     for (int i = 0; i < 3; ++i) {
-        m_methods[size_t(i)] = named<QRadioButton>(m_options, u"optMetode%1"_qs.arg(i));
+        m_methods[size_t(i)] = ui::named<QRadioButton>(u"optMetode%1"_qs.arg(i), m_options);
         opts->addWidget(m_methods[size_t(i)], i, 2);
     }
     m_methods[0]->setChecked(true);
-    m_std = named<QWidget>(m_options, u"fraStd"_qs);
+    m_std = ui::named<QWidget>(u"fraStd"_qs, m_options);
     auto *std = new QGridLayout(m_std);
     std->addWidget(m_countLabels[2], 0, 0);
     std->addWidget(m_counts[2], 0, 1);
     std->addWidget(m_countLabels[3], 1, 0);
     std->addWidget(m_counts[3], 1, 1);
-    m_results = named<QWidget>(m_options, u"fraLTyd"_qs);
+    m_results = ui::named<QWidget>(u"fraLTyd"_qs, m_options);
     m_resultsNote = new QLabel(m_results);
     (new QVBoxLayout(m_results))->addWidget(m_resultsNote);
-    m_quotas = named<QWidget>(m_options, u"fraPlk"_qs);
+    m_quotas = ui::named<QWidget>(u"fraPlk"_qs, m_options);
     auto *q = new QGridLayout(m_quotas);
     m_quotaHeat = new QLabel(m_quotas);
     m_quotaCount = new QLabel(m_quotas);
     q->addWidget(m_quotaHeat, 0, 0);
     q->addWidget(m_quotaCount, 1, 0);
     for (int i = 0; i < NextRound::kMaxHeats; ++i) {
-        m_quotaLabels[size_t(i)] = named<QLabel>(m_quotas, u"lblLLp%1"_qs.arg(i));
+        m_quotaLabels[size_t(i)] = ui::named<QLabel>(u"lblLLp%1"_qs.arg(i), m_quotas);
         m_quotaLabels[size_t(i)]->setText(QString::number(i + 1));
-        m_quotaBoxes[size_t(i)] = named<QLineEdit>(m_quotas, u"txtLLp%1"_qs.arg(i));
+        m_quotaBoxes[size_t(i)] = ui::named<QLineEdit>(u"txtLLp%1"_qs.arg(i), m_quotas);
         m_quotaBoxes[size_t(i)]->setMaximumWidth(40);
         q->addWidget(m_quotaLabels[size_t(i)], 0, i + 1);
         q->addWidget(m_quotaBoxes[size_t(i)], 1, i + 1);
@@ -119,7 +119,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     opts->addWidget(m_quotas, 0, 3, 3, 1);
     // What the cards carry.
     const auto check = [this](const QString &name, bool on) {
-        auto *c = named<QCheckBox>(m_options, name);
+        auto *c = ui::named<QCheckBox>(name, m_options);
         c->setChecked(on);
         return c;
     };
@@ -138,8 +138,8 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     const QList<QPushButton *> row =
         namedButtons(work, {{&m_read, u"cmdLLees"}, {&m_place, u"cmdLPlaas"}, {&m_move, u"cmdLSkuif"}, {&m_sort, u"cmdLSort"},
                             {&m_store, u"cmdLStoor"}, {&m_card, u"cmdExcKaart"}});
-    m_display = named<QPushButton>(work, u"cmdLDruk"_qs);
-    m_font = named<QComboBox>(work, u"cmbFont"_qs);
+    m_display = ui::named<QPushButton>(u"cmdLDruk"_qs, work);
+    m_font = ui::named<QComboBox>(u"cmbFont"_qs, work);
     m_font->setEditable(true);
     m_font->addItems(cards::cardFontSizes());
     m_font->setCurrentIndex(8);
@@ -459,20 +459,20 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     page->addLayout(v, 3);
     auto *opts = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
-        m_ticks[size_t(i)] = named<QCheckBox>(this, u"chkPunte%1"_qs.arg(i));
+        m_ticks[size_t(i)] = ui::named<QCheckBox>(u"chkPunte%1"_qs.arg(i), this);
         opts->addWidget(m_ticks[size_t(i)]);
     }
     m_ticks[0]->setChecked(true);
     m_ticks[1]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
-        m_table[size_t(i)] = named<QRadioButton>(this, u"optAbsa%1"_qs.arg(i));
+        m_table[size_t(i)] = ui::named<QRadioButton>(u"optAbsa%1"_qs.arg(i), this);
         opts->addWidget(m_table[size_t(i)]);
     }
     m_table[0]->setChecked(true);
-    m_top = named<QWidget>(this, u"fraTop"_qs);
+    m_top = ui::named<QWidget>(u"fraTop"_qs, this);
     auto *top = new QHBoxLayout(m_top);
     m_topLabel = new QLabel(m_top);
-    m_topCount = named<QLineEdit>(m_top, u"txtBpk"_qs);
+    m_topCount = ui::named<QLineEdit>(u"txtBpk"_qs, m_top);
     m_topCount->setMaximumWidth(50);
     m_topLabel->setBuddy(m_topCount);
     top->addWidget(m_topLabel);
@@ -482,42 +482,42 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     opts->addStretch();
     v->addLayout(opts);
     auto *when = new QHBoxLayout;
-    m_asAt = named<QLabel>(this, u"lblPnt"_qs);
-    m_moment = named<QLabel>(this, u"lblPunte"_qs);
-    m_compute = named<QPushButton>(this, u"cmdPLees"_qs);
+    m_asAt = ui::named<QLabel>(u"lblPnt"_qs, this);
+    m_moment = ui::named<QLabel>(u"lblPunte"_qs, this);
+    m_compute = ui::named<QPushButton>(u"cmdPLees"_qs, this);
     when->addWidget(m_asAt);
     when->addWidget(m_moment);
     when->addStretch();
     when->addWidget(m_compute);
-    m_print = named<QPushButton>(this, u"cmdPDruk"_qs);
+    m_print = ui::named<QPushButton>(u"cmdPDruk"_qs, this);
     when->addWidget(m_print);
     v->addLayout(when);
     m_grid = meeting::rowGrid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
 
     // The backup: a folder chooser and the folder's meeting files stand for the drive list.
-    m_backupFrame = named<QGroupBox>(this, u"fraAktief"_qs);
+    m_backupFrame = ui::named<QGroupBox>(u"fraAktief"_qs, this);
     auto *b = new QVBoxLayout(m_backupFrame);
     m_folderCaption = new QLabel(m_backupFrame);
     b->addWidget(m_folderCaption);
     auto *fl = new QHBoxLayout;
-    m_folder = named<QLineEdit>(m_backupFrame, u"dirRug"_qs);
+    m_folder = ui::named<QLineEdit>(u"dirRug"_qs, m_backupFrame);
     m_folder->setReadOnly(true);
-    m_chooseFolder = named<QPushButton>(m_backupFrame, u"drvRug"_qs);
+    m_chooseFolder = ui::named<QPushButton>(u"drvRug"_qs, m_backupFrame);
     m_chooseFolder->setText(u"..."_qs);
     // The folder field is read-only, so the caption's key goes to the chooser.
     m_folderCaption->setBuddy(m_chooseFolder);
     fl->addWidget(m_folder, 1);
     fl->addWidget(m_chooseFolder);
     b->addLayout(fl);
-    m_files = named<QListWidget>(m_backupFrame, u"filRug"_qs);
+    m_files = ui::named<QListWidget>(u"filRug"_qs, m_backupFrame);
     b->addWidget(m_files, 1);
     m_nameCaption = new QLabel(m_backupFrame);
     b->addWidget(m_nameCaption);
-    m_name = named<QLineEdit>(m_backupFrame, u"txtFile"_qs);
+    m_name = ui::named<QLineEdit>(u"txtFile"_qs, m_backupFrame);
     m_nameCaption->setBuddy(m_name);
     b->addWidget(m_name);
-    m_backup = named<QPushButton>(m_backupFrame, u"cmdARug"_qs);
+    m_backup = ui::named<QPushButton>(u"cmdARug"_qs, m_backupFrame);
     b->addWidget(m_backup);
     page->addWidget(m_backupFrame, 1);
     setBackupFolder(QDir::currentPath());

@@ -32,14 +32,14 @@ void setElidedText(QLabel *label, const QString &text)
 
 void MeetingForm::buildTimingPanel(QWidget *page)
 {
-    m_timingPanel = named<QGroupBox>(page, u"fraETyd"_qs);
+    m_timingPanel = ui::named<QGroupBox>(u"fraETyd"_qs, page);
     auto *l = new QGridLayout(m_timingPanel);
-    m_format[0] = named<QRadioButton>(m_timingPanel, u"optETyd0"_qs);
+    m_format[0] = ui::named<QRadioButton>(u"optETyd0"_qs, m_timingPanel);
     m_format[0]->setText(u"Time Tronix"_qs);
-    m_format[1] = named<QRadioButton>(m_timingPanel, u"optETyd1"_qs);
+    m_format[1] = ui::named<QRadioButton>(u"optETyd1"_qs, m_timingPanel);
     m_format[1]->setText(u"Alge"_qs);
     m_format[0]->setChecked(true);
-    m_chooseFile = named<QPushButton>(m_timingPanel, u"filEtyd"_qs);
+    m_chooseFile = ui::named<QPushButton>(u"filEtyd"_qs, m_timingPanel);
     m_timingFileName = new QLabel(m_timingPanel);
     l->addWidget(m_format[0], 0, 0);
     l->addWidget(m_format[1], 0, 1);

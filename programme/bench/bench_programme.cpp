@@ -15,6 +15,7 @@
 #include "testing/bareread.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/widgetapp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,12 +53,8 @@ void bareRead(const char *sql)
 
 void BM_FormOpens(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench_programme";
-    static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
-    (void)app;
+    test::app();
     test::largeMeetingFolder();
     for (auto _ : state) {
         ProgrammeForm form(ui::ModuleStart{test::largeMeetingFolder().path(), Language::English, u"Bench"_qs});

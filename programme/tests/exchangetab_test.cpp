@@ -5,6 +5,7 @@
 #include "programme/ui/programmeform.h"
 #include "sheets/reader.h"
 #include "sheets/writer.h"
+#include "testing/gridtexts.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -67,13 +68,7 @@ protected:
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
     }
-    QStringList column(int col) const
-    {
-        QStringList texts;
-        for (int r = 1; r < grid->rows(); ++r)
-            texts << grid->textMatrix(r, col);
-        return texts;
-    }
+    QStringList column(int col) const { return test::gridColumn(grid, col); }
     void shot(const QString &name)
     {
         const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
+#include "meet/teamlineorder.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
 #include "reportrun.h"
@@ -67,8 +68,6 @@ bool resultCells(const RowFilter &f, const TeamEntryRow &rs, bool field, TeamRep
     line[11] = f.iaaf ? numberCell(rs.Tvw) : QString();
     return true;
 }
-
-int compareText(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
 TeamEntryRow readEntryRow(const db::Recordset &rs)
 {
@@ -149,39 +148,7 @@ QString ProgrammeNumbers::text(int tnom, int uvlak) const
     return (n < 10 ? u"  "_qs : n < 100 ? u" "_qs : QString()) + QString::number(n);
 }
 
-void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order)
-{
-    enum Kind { Text, NumberDown };
-    struct Key {
-        int col;
-        Kind kind;
-    };
-    static const std::vector<Key> keys[6] = {
-        {{9, NumberDown}},
-        {{4, Text}, {9, NumberDown}},
-        {{1, Text}, {2, Text}, {9, NumberDown}},
-        {{4, Text}, {1, Text}, {2, Text}, {9, NumberDown}},
-        {{4, Text}, {5, NumberDown}, {1, Text}, {2, Text}, {9, NumberDown}},
-        {{6, Text}},
-    };
-    if (order < 0 || order > 5)
-        return;
-    const std::vector<Key> &k = keys[order];
-    std::stable_sort(lines.begin(), lines.end(), [&](const TeamReportLine &a, const TeamReportLine &b) {
-        for (const Key &key : k) {
-            if (key.kind == Text) {
-                const int c = compareText(a[size_t(key.col)], b[size_t(key.col)]);
-                if (c != 0)
-                    return c < 0;
-            } else {
-                const double x = leadingNumber(a[size_t(key.col)]), y = leadingNumber(b[size_t(key.col)]);
-                if (x != y)
-                    return x > y;
-            }
-        }
-        return false;
-    });
-}
+void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order) { meet::orderTeamLines(lines, order); }
 
 TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
                                        QChar sex, int team, const ProgrammeNumbers &programme, Language l)

@@ -4,6 +4,7 @@
 #include "mainform.h"
 #include "tablepage.h"
 #include "testing/fixtures.h"
+#include "testing/widgetapp.h"
 #include "ui/grid.h"
 
 #include <QAccessible>
@@ -20,13 +21,9 @@ namespace {
 
 void startApplication()
 {
-    static int argc = 1;
-    static char name[] = "bench_tables";
-    static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    static QApplication *app = new QApplication(argc, argv); // lives until the process ends
-    (void)app;
+    test::app();
     // As with a screen reader attached: every change becomes an accessibility event.
     QAccessible::setActive(true);
 }
