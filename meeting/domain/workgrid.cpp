@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string>
 
 namespace dovrin::meeting {
 
@@ -100,14 +101,35 @@ void WorkGrid::setHidden(int row, bool hidden)
 
 int WorkGrid::visibleRows() const { return int(std::count(m_hidden.begin(), m_hidden.end(), false)); }
 
+namespace {
+
+// A case-blind comparison of two ASCII texts is a plain comparison of their lower-case forms, code
+// unit by code unit, as the general one folds them; made once per cell, it spares the general
+// comparison at every step of the sort. Other texts keep the general comparison.
+bool asciiFolded(const QString &text, std::string &folded)
+{
+    folded.resize(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x80)
+            return false;
+        folded[size_t(i)] = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    }
+    return true;
+}
+
+} // namespace
+
 void WorkGrid::sort(const std::vector<GridSortKey> &keys)
 {
     // Each cell is read once, not at every comparison: a grid of hundreds of rows is sorted at
     // every item load.
     struct Cell {
         bool isNumber = false;
+        bool ascii = false;
         double number = 0;
         QString text;
+        std::string folded; ///< the text in lower case, where it is plain ASCII
     };
     const size_t n = m_rows.size(), k = keys.size();
     std::vector<Cell> cells(n * k);
@@ -127,6 +149,7 @@ void WorkGrid::sort(const std::vector<GridSortKey> &keys)
                 if (mayBeNumber)
                     c.number = t.toDouble(&c.isNumber);
                 c.text = text;
+                c.ascii = asciiFolded(text, c.folded);
             }
         }
     std::vector<int> order(n);
@@ -140,6 +163,8 @@ void WorkGrid::sort(const std::vector<GridSortKey> &keys)
                 c = x.number < y.number ? -1 : (x.number > y.number ? 1 : 0);
             else if (x.isNumber != y.isNumber)
                 c = x.isNumber ? -1 : 1;
+            else if (x.ascii && y.ascii)
+                c = x.folded.compare(y.folded);
             else
                 c = QString::compare(x.text, y.text, Qt::CaseInsensitive);
             if (c != 0)

@@ -585,6 +585,27 @@ TEST(WorkGridSort, GenericOrderPutsNumbersFirstThenTextWithoutCase)
                                   u"Nel"_qs}));
 }
 
+TEST(WorkGridSort, GenericOrderOfNamesIsTheCaseBlindComparisonsWhateverTheirLetters)
+{
+    // Plain and accented names, marks between the upper- and lower-case letters, equal names in
+    // other cases (which keep their order), prefixes and blanks.
+    const QStringList names{u"van der Merwe"_qs, u"Van Der Merwe"_qs, u"O'Neil"_qs, u"ONeil"_qs, u"Zulu"_qs, u"_Smit"_qs,
+                            u"[Kok"_qs, u"^Nel"_qs, u"`Le Roux"_qs, u"\u00c9mile"_qs, u"emile"_qs, u"\u00e9mile"_qs,
+                            u"\u00c5ngstr\u00f6m"_qs, u"Botha"_qs, u"botha"_qs, u"BOTHA"_qs, u"Both"_qs, QString(), u" "_qs,
+                            u"du Toit"_qs, u"Du Toit-Smit"_qs, u"\u00d8stby"_qs, u"Ostby"_qs, u"zulu"_qs};
+    WorkGrid g(1);
+    for (const QString &n : names)
+        g.addRow({n});
+    g.sort({{0, GridSortKey::Kind::Generic}});
+    QStringList sorted;
+    for (int r = 1; r < g.rows(); ++r)
+        sorted << g.text(r, 0);
+    QStringList want = names;
+    std::stable_sort(want.begin(), want.end(),
+                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(sorted, want);
+}
+
 TEST(WorkGridNumber, ReadsEveryCellAsTheLeadingNumberDoes)
 {
     // Plain digits are read without the general parser: each must come out bit for bit the same.
