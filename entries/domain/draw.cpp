@@ -676,24 +676,25 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, con
     std::vector<BatchItemOutcome> outcomes;
     int current = -1;
     try {
-        // One write, so one disk sync, for the whole batch; each item is a savepoint of its own, so a
-        // refused or failing item is undone alone.
+        // One write, so one disk sync, for the whole batch; the store of each item is a savepoint of
+        // its own inside it, so a refused or failing item is undone alone.
         db::Transaction tx(meeting);
         const EntrantNames names = loadEntrantNames(meeting);
+        bool stored = false;
         for (int row : itemsToDraw(items)) {
             current = row;
             if (progress)
                 progress(row);
             try {
-                db::Transaction item(meeting);
                 outcomes.push_back(drawAndStoreItem(meeting, names, items[size_t(row)], row, lanes, teamOrder, options, random));
-                item.commit();
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.
                 tx.commit();
-                throw BatchDrawError(e, row, !outcomes.empty());
+                throw BatchDrawError(e, row, stored);
             }
+            const BatchItemOutcome &done = outcomes.back();
+            stored = stored || (done.result == DrawResult::Drawn && !done.clash);
         }
         current = -1;
         tx.commit();

@@ -162,7 +162,8 @@ struct BatchItemOutcome {
     std::optional<SlotClash> clash; ///< the store refused this item; the batch went on
 };
 
-/// The batch failed in the middle and was rolled back whole: none of its items is stored.
+/// The batch failed at an item: that item is undone, and the items drawn and stored before it stay
+/// stored unless nothingSaved() (the write itself was lost, or none was stored yet).
 class BatchDrawError : public db::Error {
 public:
     BatchDrawError(const db::Error &e, int itemRow, bool earlierKept)

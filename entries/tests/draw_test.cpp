@@ -471,6 +471,26 @@ TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesThe
     EXPECT_NE(dump(u"AtlD28"_qs, fields), relayBefore);
 }
 
+TEST_F(DrawData, AFailureAfterOnlyRefusedItemsSaysNothingWasStored)
+{
+    auto items = loadDrawItems(load(), Language::Afrikaans);
+    markAllItems(items, true);
+    BatchOptions options;
+    options.allLevels = false;
+    meet::LaneCounts lanes;
+    lanes.B100 = 0, lanes.B400 = 8; // the 100m items are refused for want of lanes
+    meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON AtlD28 BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
+    try {
+        drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+        FAIL() << "the batch reported success";
+    } catch (const BatchDrawError &e) {
+        EXPECT_EQ(e.itemRow(), 2);
+        EXPECT_FALSE(e.earlierKept());
+        EXPECT_TRUE(e.nothingSaved());
+    }
+    EXPECT_FALSE(meeting().inWrite());
+}
+
 /// A 100m of boys 12 with heats (item 1, level 4) and a final (item 2, level 0) on the programme, the
 /// heats drawn before and the final's qualifiers already in their lanes.
 class DrawRounds : public EntriesTest {
