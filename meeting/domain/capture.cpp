@@ -465,17 +465,6 @@ void CaptureSession::LoadItemForCapture(int row)
         const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
         // Texts the rows share are made once: the grids hold implicitly shared copies.
         const QString itemRef = num(CurrentItemRef), level = num(CurrentItemLevel);
-        std::vector<QString> heatTexts;
-        const auto heatText = [&](int heat) {
-            if (heat < 0 || heat > 99)
-                return num(heat);
-            if (size_t(heat) >= heatTexts.size())
-                heatTexts.resize(size_t(heat) + 1);
-            QString &t = heatTexts[size_t(heat)];
-            if (t.isNull())
-                t = num(heat);
-            return t;
-        };
         for (Row &row : rows) {
             const long long nommer = row.nommer;
             const std::vector<QVariant> &v = row.values;
@@ -493,7 +482,7 @@ void CaptureSession::LoadItemForCapture(int row)
             const double pres = numberOf(v[fPres]);
             const double plek = numberOf(v[fPlek]);
             const QString pb = v[fPB1].toString();
-            const QString number = num(double(nommer)), heatShown = heatText(heat);
+            const QString number = num(double(nommer)), heatShown = num(heat);
             if (pres > 0 || plek > 0) {
                 withoutResult = withoutResult || !isValidPerformance(pres);
                 const QString rk = v[fRk].toString();

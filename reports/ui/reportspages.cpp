@@ -60,8 +60,7 @@ QGroupBox *groupBox(QWidget *parent, const QString &caption, const QString &name
 // A list of teams or programme items to choose from, as several pages offer one.
 QListWidget *choiceList(QWidget *parent, const QString &name, const QString &accessibleName)
 {
-    auto *list = new QListWidget;
-    list->setObjectName(name);
+    auto *list = ui::named<QListWidget>(name);
     list->setAccessibleName(accessibleName);
     list->setMinimumHeight(180);
     addTo(parent, list);

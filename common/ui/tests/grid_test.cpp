@@ -1,6 +1,7 @@
 #include "ui/bilingualform.h"
 #include "ui/grid.h"
 
+#include "testing/gridtexts.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -17,13 +18,7 @@ namespace {
 
 QApplication &app() { return dovrin::test::app(); }
 
-QStringList column(const Grid &g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g.rows(); ++r)
-        out << g.textMatrix(r, col);
-    return out;
-}
+QStringList column(const Grid &g, int col) { return dovrin::test::gridColumn(&g, col); }
 
 class TwoLanguageForm : public BilingualForm {
 public:
