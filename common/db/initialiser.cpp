@@ -149,24 +149,28 @@ bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs, std:
         if (!has(keyIndexName(t)))
             missing << keyIndexSql(t);
     }
+    // Each extra index in a write of its own: one the file cannot take leaves the others made.
+    std::vector<QStringList> writes{missing};
     for (const LookupIndex &x : extra)
         if (db.hasTable(QLatin1String(x.table)) && !has(QLatin1String(x.name)))
-            missing << u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(QLatin1String(x.name)) + u" ON "_qs +
-                           quoteName(QLatin1String(x.table)) + u" ("_qs + QLatin1String(x.on) + u')';
-    if (missing.empty())
-        return true;
+            writes.push_back({u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(QLatin1String(x.name)) + u" ON "_qs +
+                              quoteName(QLatin1String(x.table)) + u" ("_qs + QLatin1String(x.on) + u')'});
+    bool made = true;
     db.setBusyTimeout(waitMs);
-    try {
-        Transaction tx(db);
-        for (const QString &sql : missing)
-            db.exec(sql);
-        tx.commit();
-    } catch (const Error &) {
-        db.setBusyTimeout(kWriteWaitMs);
-        return false;
+    for (const QStringList &statements : writes) {
+        if (statements.empty())
+            continue;
+        try {
+            Transaction tx(db);
+            for (const QString &sql : statements)
+                db.exec(sql);
+            tx.commit();
+        } catch (const Error &) {
+            made = false;
+        }
     }
     db.setBusyTimeout(kWriteWaitMs);
-    return true;
+    return made;
 }
 
 QStringList missingTables(const Database &db, const QStringList &tables)

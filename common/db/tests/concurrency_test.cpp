@@ -262,6 +262,19 @@ TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)
     EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Piet"_qs});
 }
 
+TEST_F(TwoProgramsTest, AnIndexTheFileCannotTakeLeavesTheOthersMade)
+{
+    const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}}}, {}};
+    // The first names a field the file does not have.
+    const LookupIndex extra[] = {{"AtlD30_level", "AtlD30", "Uvlak"}, {"AtlD30_team", "AtlD30", "SpanNo, Nommer"}};
+    auto db = connect();
+    EXPECT_FALSE(ensureKeyIndexes(*db, def, 250, extra));
+    EXPECT_EQ(db->scalar(u"SELECT group_concat(name, ' ') FROM "
+                         "(SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)"_qs).toString(),
+              u"AtlD30_key AtlD30_team"_qs);
+    EXPECT_FALSE(db->inWrite());
+}
+
 TEST_F(TwoProgramsTest, AnOlderFileGetsItsLookupIndexWhenItCanAndWorksWithoutItWhenNot)
 {
     const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}},
