@@ -7,9 +7,7 @@ namespace dovrin::db {
 QHash<long long, long long> firstRowByKey(Database &db, const QString &table, const QString &keyField,
                                           const std::vector<Condition> &where)
 {
-    const QString stored = db.tableName(table);
-    if (stored.isEmpty())
-        throw Error(ErrorKind::TableMissing, db.path(), table, u"The table is missing: "_qs + table);
+    const QString stored = storedTable(db, table);
     const QStringList fields = db.columns(stored);
     QVariantList values;
     const QString sql = u"SELECT rowid, "_qs + quoteName(fieldName(db, stored, fields, keyField)) + u" FROM "_qs +

@@ -29,6 +29,14 @@ const char *opText(Condition::Op op)
 
 } // namespace
 
+QString storedTable(const Database &db, const QString &table)
+{
+    const QString stored = db.tableName(table);
+    if (stored.isEmpty())
+        throw Error(ErrorKind::TableMissing, db.path(), table, u"The table is missing: "_qs + table);
+    return stored;
+}
+
 QString fieldName(const Database &db, const QString &table, const QStringList &fields, const QString &field)
 {
     for (const QString &f : fields)
@@ -52,9 +60,7 @@ QString whereSql(const Database &db, const QString &table, const QStringList &fi
 
 Recordset::Recordset(Database &db, Query query) : m_db(&db), m_query(std::move(query))
 {
-    m_table = db.tableName(m_query.table);
-    if (m_table.isEmpty())
-        throw Error(ErrorKind::TableMissing, db.path(), m_query.table, u"The table is missing: "_qs + m_query.table);
+    m_table = storedTable(db, m_query.table);
     m_fields = db.columns(m_table);
     for (int i = 0; i < m_fields.size(); ++i) {
         m_index.insert(m_fields[i].toLower(), i);

@@ -45,6 +45,8 @@ struct Query {
     }
 };
 
+/// The stored spelling of `table`; throws Error(TableMissing) when the file has no such table.
+QString storedTable(const Database &db, const QString &table);
 /// The stored spelling of `field` among the table's `fields`, matched without regard to case; throws
 /// Error(FieldMissing) when the table has no such field.
 QString fieldName(const Database &db, const QString &table, const QStringList &fields, const QString &field);

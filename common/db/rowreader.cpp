@@ -22,14 +22,6 @@ QString selectSql(const Database &db, const QString &table, const QStringList &f
 
 namespace {
 
-QString tableOf(const Database &db, const QString &table)
-{
-    const QString stored = db.tableName(table);
-    if (stored.isEmpty())
-        throw Error(ErrorKind::TableMissing, db.path(), table, u"The table is missing: "_qs + table);
-    return stored;
-}
-
 QString selectFields(const Database &db, const QString &table, const Query &query, const QStringList &fields, QVariantList &values)
 {
     const QStringList stored = db.columns(table);
@@ -54,7 +46,7 @@ struct RowReader::Open {
 
 RowReader::RowReader(const Database &db, const Query &query, const QStringList &fields)
 {
-    const QString table = tableOf(db, query.table);
+    const QString table = storedTable(db, query.table);
     QVariantList values;
     const QString sql = selectFields(db, table, query, fields, values);
     m_open = std::make_unique<Open>(db, table, sql);

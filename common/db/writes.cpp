@@ -7,18 +7,6 @@
 
 namespace dovrin::db {
 
-namespace {
-
-QString storedTable(Database &db, const QString &table)
-{
-    const QString stored = db.tableName(table);
-    if (stored.isEmpty())
-        throw Error(ErrorKind::TableMissing, db.path(), table, u"The table is missing: "_qs + table);
-    return stored;
-}
-
-} // namespace
-
 long long nextNumber(Database &db, const QString &table, const QString &field, const std::vector<Condition> &where,
                      long long first)
 {
