@@ -6,12 +6,15 @@
 
 namespace dovrin::ui {
 
-void addCommands(QWidget *parent, QObject *receiver, std::initializer_list<Command> commands)
+QList<QPushButton *> addCommands(QWidget *parent, QObject *receiver, std::initializer_list<Command> commands)
 {
+    QList<QPushButton *> made;
     for (const Command &c : commands) {
-        *c.button = named<QPushButton>(QString::fromUtf16(c.name), parent);
-        QObject::connect(*c.button, &QPushButton::clicked, receiver, c.run);
+        made << (*c.button = named<QPushButton>(QString::fromUtf16(c.name), parent));
+        if (c.run)
+            QObject::connect(*c.button, &QPushButton::clicked, receiver, c.run);
     }
+    return made;
 }
 
 } // namespace dovrin::ui

@@ -13,6 +13,7 @@
 #include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/conflictquestion.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -118,7 +119,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
     m_records->setColumnEditable(2, true);
     const QList<QPushButton *> recordButtons =
-        namedButtons(m_recordsFrame, {{&m_editRecords, u"cmdRekords"}, {&m_recordUpdate, u"cmdRUpd"}});
+        ui::addCommands(m_recordsFrame, nullptr, {{&m_editRecords, u"cmdRekords"}, {&m_recordUpdate, u"cmdRUpd"}});
     m_recordUpdate->setEnabled(false);
     rl->addWidget(m_records);
     auto *rb = new QHBoxLayout;
@@ -174,9 +175,9 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_resultOptions = ui::named<QGroupBox>(u"FraUitslagOpsies"_qs, page);
     auto *ro = new QGridLayout(m_resultOptions);
     addInRows(ro,
-              namedButtons(m_resultOptions, {{&m_calculate, u"cmdBereken"}, {&m_place, u"cmdPlaas"}, {&m_save, u"cmdStoor"},
-                                             {&m_scratch, u"cmdSkraap"}, {&m_didNot, u"cmdHetNie"}, {&m_rebuild, u"cmdHerbou"},
-                                             {&m_order, u"cmdOrde"}, {&m_showResult, u"cmdUitslag"}}),
+              ui::addCommands(m_resultOptions, nullptr, {{&m_calculate, u"cmdBereken"}, {&m_place, u"cmdPlaas"}, {&m_save, u"cmdStoor"},
+                                                         {&m_scratch, u"cmdSkraap"}, {&m_didNot, u"cmdHetNie"}, {&m_rebuild, u"cmdHerbou"},
+                                                         {&m_order, u"cmdOrde"}, {&m_showResult, u"cmdUitslag"}}),
               2);
     m_documentName = ui::named<QLineEdit>(u"txtItm"_qs, m_resultOptions);
     ro->addWidget(m_documentName, 4, 0, 1, 2);
@@ -196,8 +197,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
 
     auto *more = new QGridLayout;
     addInRows(more,
-              namedButtons(page, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
-                                  {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}),
+              ui::addCommands(page, nullptr, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
+                                              {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}),
               2);
     side->addLayout(more);
     side->addStretch();

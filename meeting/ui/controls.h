@@ -17,21 +17,6 @@
 
 namespace dovrin::meeting {
 
-/// A button of a page and the member that keeps it.
-struct NamedButton {
-    QPushButton **member;
-    const char16_t *name;
-};
-
-/// Makes a page's buttons, named as the forms name them, in the order given: that is their tab order.
-inline QList<QPushButton *> namedButtons(QWidget *parent, std::initializer_list<NamedButton> buttons)
-{
-    QList<QPushButton *> made;
-    for (const NamedButton &b : buttons)
-        made << (*b.member = ui::named<QPushButton>(QString::fromUtf16(b.name), parent));
-    return made;
-}
-
 /// Lays the buttons out `columns` to a row, from `row` down.
 inline void addInRows(QGridLayout *grid, const QList<QPushButton *> &buttons, int columns, int row = 0)
 {

@@ -5,6 +5,7 @@
 #include "roundpages.h"
 
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/grid.h"
 
 #include <QFrame>
@@ -47,14 +48,14 @@ void MeetingForm::buildItemListPage(QWidget *page)
                 m_timing[i]->setChecked(true);
         });
     }
-    for (QPushButton *b : namedButtons(m_listOptions,
-                                       {{&m_nameOrder, u"cmdRuil"}, {&m_complete, u"cmdVoltooi"}, {&m_reset, u"cmdHerstel"}}))
+    for (QPushButton *b : ui::addCommands(m_listOptions, nullptr,
+                                          {{&m_nameOrder, u"cmdRuil"}, {&m_complete, u"cmdVoltooi"}, {&m_reset, u"cmdHerstel"}}))
         o->addWidget(b);
     m_helpButtons[0] = ui::named<QPushButton>(u"cmdHelp0"_qs, m_listOptions);
     o->addWidget(m_helpButtons[0]);
     m_resetFrame = ui::named<QFrame>(u"fraHerstel"_qs, m_listOptions);
     auto *rf = new QHBoxLayout(m_resetFrame);
-    for (QPushButton *b : namedButtons(m_resetFrame, {{&m_resetThis, u"cmdHerHierdie"}, {&m_resetAll, u"cmdHerAlle"}}))
+    for (QPushButton *b : ui::addCommands(m_resetFrame, nullptr, {{&m_resetThis, u"cmdHerHierdie"}, {&m_resetAll, u"cmdHerAlle"}}))
         rf->addWidget(b);
     m_resetFrame->hide();
     o->addWidget(m_resetFrame);

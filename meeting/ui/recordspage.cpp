@@ -5,6 +5,7 @@
 #include "meeting/domain/capture.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 
@@ -57,7 +58,7 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     v->addWidget(m_new, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b :
-         namedButtons(m_frame, {{&m_read, u"cmdRekLees"}, {&m_mark, u"cmdRekMerk"}, {&m_writeButton, u"cmdRekWysig"}}))
+         ui::addCommands(m_frame, nullptr, {{&m_read, u"cmdRekLees"}, {&m_mark, u"cmdRekMerk"}, {&m_writeButton, u"cmdRekWysig"}}))
         buttons->addWidget(b);
     buttons->addStretch();
     v->addLayout(buttons);

@@ -11,11 +11,12 @@
 #include "meeting/domain/excelcard.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/filedialogs.h"
-#include "ui/preview/frmpp.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
+#include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,8 +123,8 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
 
     auto *buttons = new QHBoxLayout;
     const QList<QPushButton *> row =
-        namedButtons(work, {{&m_read, u"cmdLLees"}, {&m_place, u"cmdLPlaas"}, {&m_move, u"cmdLSkuif"}, {&m_sort, u"cmdLSort"},
-                            {&m_store, u"cmdLStoor"}, {&m_card, u"cmdExcKaart"}});
+        ui::addCommands(work, nullptr, {{&m_read, u"cmdLLees"}, {&m_place, u"cmdLPlaas"}, {&m_move, u"cmdLSkuif"}, {&m_sort, u"cmdLSort"},
+                                        {&m_store, u"cmdLStoor"}, {&m_card, u"cmdExcKaart"}});
     m_display = ui::named<QPushButton>(u"cmdLDruk"_qs, work);
     m_font = ui::named<QComboBox>(u"cmbFont"_qs, work);
     m_font->setEditable(true);

@@ -4,6 +4,7 @@
 #include "controls.h"
 
 #include "ui/captions.h"
+#include "ui/commands.h"
 #include "ui/filedialogs.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -54,8 +55,8 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     m_timingGrid->setMaximumHeight(160);
     l->addWidget(m_timingGrid, 1, 2, 3, 2);
     addInRows(l,
-              namedButtons(m_timingPanel,
-                           {{&m_readPlace, u"cmdELPlaas"}, {&m_shrink, u"cmdEKlein"}, {&m_closeTiming, u"cmdEtydT"}}),
+              ui::addCommands(m_timingPanel, nullptr,
+                              {{&m_readPlace, u"cmdELPlaas"}, {&m_shrink, u"cmdEKlein"}, {&m_closeTiming, u"cmdEtydT"}}),
               3, 4);
     m_timingPanel->hide();
 
