@@ -1,8 +1,6 @@
 set(DOVRIN_TEST_QT Qt6::Widgets Qt6::PrintSupport)
-# A unit of several test files includes them, so their fixtures in anonymous namespaces would be
-# reported as if they stood in headers; test rows are aggregates that name their leading fields
-# and leave the rest to their defaults.
-set(DOVRIN_TEST_OPT -O0 -Wno-subobject-linkage -Wno-missing-field-initializers)
+# Test rows are aggregates that name their leading fields and leave the rest to their defaults.
+set(DOVRIN_TEST_OPT -O0 -Wno-missing-field-initializers)
 
 # add_gtest_suite(name SOURCES ... LIBS ...)
 # One test executable, discovered by CTest, run on the offscreen platform.

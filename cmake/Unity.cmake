@@ -3,7 +3,9 @@
 # file sees the file-scope names of the files before it: two helpers of one name collide, or worse,
 # an overload from another file is chosen without a word. So every file whose file-scope names meet
 # a name of a file already in the unit is compiled alone. The names are read from the files at
-# configure time (the code keeps file-scope definitions at the start of a line).
+# configure time (the code keeps file-scope definitions at the start of a line). Not read: macros,
+# free operators, enumerators and non-const variables; a file that defines any of these at file scope
+# is to be kept out of units by hand (set_source_files_properties(... SKIP_UNITY_BUILD_INCLUSION ON)).
 option(DOVRIN_UNITY "Compile a target's files a few at a time" ON)
 
 # File-scope names a file defines (functions, types, constants) and names it brings in with `using`.
