@@ -530,10 +530,7 @@ ControlData controlData(db::Database &db)
 /// Athletes by team, number, surname and name (stored order within), as the number check walks them.
 std::vector<const Athlete *> athletesByTeamNumber(const std::vector<Athlete> &athletes)
 {
-    std::vector<const Athlete *> out;
-    out.reserve(athletes.size());
-    for (const Athlete &a : athletes)
-        out.push_back(&a);
+    std::vector<const Athlete *> out = pointersTo(athletes);
     std::sort(out.begin(), out.end(), [](const Athlete *a, const Athlete *b) { return a->rowid < b->rowid; });
     std::stable_sort(out.begin(), out.end(), [](const Athlete *a, const Athlete *b) {
         if (!same(a->Spanno, b->Spanno) && (a->Spanno || b->Spanno))
