@@ -1,14 +1,14 @@
 #pragma once
 
-#include "db/recordset.h"
+#include "recordset.h"
 
 #include <vector>
 
-namespace dovrin::reports {
+namespace dovrin::db {
 
 /// Every row of `rs` as `read` makes it, in the recordset's order; none when the table is not open.
 template <class Row, class Read>
-std::vector<Row> recordRows(db::Recordset *rs, Read read)
+std::vector<Row> recordRows(Recordset *rs, Read read)
 {
     std::vector<Row> rows;
     if (!rs)
@@ -19,4 +19,4 @@ std::vector<Row> recordRows(db::Recordset *rs, Read read)
     return rows;
 }
 
-} // namespace dovrin::reports
+} // namespace dovrin::db

@@ -1,6 +1,6 @@
 #include "teamrow.h"
 
-#include "db/recordset.h"
+#include "db/recordrows.h"
 #include "db/writes.h"
 
 namespace dovrin::meet {
@@ -8,9 +8,7 @@ namespace dovrin::meet {
 std::vector<TeamRow> readTeamRows(db::Database &meeting)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
-    std::vector<TeamRow> teams;
-    teams.reserve(size_t(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    return db::recordRows<TeamRow>(&rs, [](const db::Recordset &rs) {
         TeamRow t;
         t.rowId = rs.rowId();
         t.Nommer = int(rs.integer(u"Nommer"_qs));
@@ -29,9 +27,8 @@ std::vector<TeamRow> readTeamRows(db::Database &meeting)
         t.Epos = rs.text(u"Epos"_qs);
         t.Fax = rs.text(u"Fax"_qs);
         t.stored = db::rowValues(rs);
-        teams.push_back(std::move(t));
-    }
-    return teams;
+        return t;
+    });
 }
 
 } // namespace dovrin::meet

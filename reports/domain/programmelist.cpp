@@ -1,8 +1,8 @@
 #include "programmelist.h"
 
 #include "db/fields.h"
+#include "db/recordrows.h"
 #include "numbertext.h"
-#include "recordrows.h"
 
 namespace dovrin::reports {
 
@@ -65,7 +65,7 @@ ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)
 
 std::vector<TeamRow> readTeams(const ReportData &data)
 {
-    return recordRows<TeamRow>(data.rsTeams(), [](const db::Recordset &rs) {
+    return db::recordRows<TeamRow>(data.rsTeams(), [](const db::Recordset &rs) {
         return TeamRow{int(db::numberOr(rs.value(u"Nommer"_qs), 0)), rs.text(u"Naam"_qs), rs.text(u"Afkort"_qs)};
     });
 }

@@ -2,8 +2,8 @@
 
 #include "core/numbers.h"
 #include "db/fields.h"
+#include "db/recordrows.h"
 #include "points/performancetext.h"
-#include "recordrows.h"
 
 #include <cmath>
 
@@ -48,7 +48,7 @@ QString rankingResultText(double performance, const EventDefRow &definition)
 
 std::vector<EntryRow> readEntryRows(const ReportData &data)
 {
-    return recordRows<EntryRow>(data.rsEntries(), [](const db::Recordset &rs) {
+    return db::recordRows<EntryRow>(data.rsEntries(), [](const db::Recordset &rs) {
         EntryRow r;
         r.rowid = rs.rowId();
         r.Nommer = valueOf(rs.value(u"Nommer"_qs));
@@ -72,7 +72,7 @@ std::vector<EntryRow> readEntryRows(const ReportData &data)
 
 std::vector<AthleteRow> readAthletes(const ReportData &data)
 {
-    return recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {
+    return db::recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {
         return AthleteRow{int(valueOf(rs.value(u"SpanNo"_qs))), int(valueOf(rs.value(u"Nommer"_qs))), rs.text(u"Naam"_qs),
                           rs.text(u"Van"_qs), rs.text(u"SM"_qs), valueOf(rs.value(u"Oud"_qs))};
     });

@@ -3,14 +3,14 @@
 #include "core/dates.h"
 #include "core/paths.h"
 #include "db/fields.h"
-#include "db/requiredtables.h"
 #include "db/meetingfile.h"
+#include "db/recordrows.h"
+#include "db/requiredtables.h"
 #include "meet/athleteorder.h"
 #include "meet/catalogue.h"
 #include "meet/events.h"
 #include "meet/meetsettings.h"
 #include "numbertext.h"
-#include "recordrows.h"
 
 #include <QFileInfo>
 
@@ -230,7 +230,7 @@ void ReportData::LoadProgramme()
     if (!m_rsProgramme)
         return;
     // An emptied programme empties the lists too: keeping the last one would list items that are gone.
-    m_programme = recordRows<ProgrammeRow>(m_rsProgramme.get(), [](const db::Recordset &rs) {
+    m_programme = db::recordRows<ProgrammeRow>(m_rsProgramme.get(), [](const db::Recordset &rs) {
         const double number = db::numberOr(rs.value(u"Nommer"_qs), 1);
         const QString sub = db::blankOr(rs.value(u"Sub"_qs), QString());
         return ProgrammeRow{signedText(number) + sub, wholeOr(rs, "TabVerw", 0), wholeOr(rs, "UFvlak", 0)};

@@ -2,13 +2,13 @@
 
 #include "core/numbers.h"
 #include "db/fields.h"
+#include "db/recordrows.h"
 #include "docs/printcontrol.h"
 #include "docs/table.h"
 #include "docs/units.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
 #include "reportrun.h"
-#include "recordrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ QString cellText(const QVariant &v)
 
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {
-    return recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
+    return db::recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
         return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"Tabverw"_qs), rs.value(u"UFvlak"_qs),
                              rs.value(u"Wind"_qs)};
     });

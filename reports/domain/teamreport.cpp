@@ -2,12 +2,12 @@
 
 #include "core/numbers.h"
 #include "db/fields.h"
+#include "db/recordrows.h"
 #include "docs/table.h"
 #include "meet/teamlineorder.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
 #include "reportrun.h"
-#include "recordrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +123,7 @@ const std::vector<TeamEntryRow> &TeamReportRows::relays(int team) const
 }
 
 ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
-    : m_items(recordRows<Item>(data.rsProgramme(), [](const db::Recordset &rs) {
+    : m_items(db::recordRows<Item>(data.rsProgramme(), [](const db::Recordset &rs) {
           return Item{int(db::numberOr(rs.value(u"TabVerw"_qs), 0)), int(db::numberOr(rs.value(u"UFvlak"_qs), -1)),
                       int(db::numberOr(rs.value(u"Nommer"_qs), 0))};
       }))
