@@ -38,6 +38,16 @@ protected:
         now = QTime::fromString(QString::fromLatin1(hms), u"HH:mm:ss"_qs);
         form.tickClocks();
     }
+    /// Every group started at 10:00:00, then a place captured at each of `times`.
+    void startAndCapture(RaceForm &form, std::initializer_list<const char *> times)
+    {
+        at("10:00:00", form);
+        form.startAll();
+        for (const char *t : times) {
+            at(t, form);
+            form.registerPlace();
+        }
+    }
 };
 
 } // namespace
@@ -148,12 +158,7 @@ TEST_F(RaceFormTest, StartAllStartsAndStoresEveryGroupOnce)
 TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
 {
     auto form = open();
-    at("10:00:00", *form);
-    form->startAll();
-    for (const char *t : {"10:12:01", "10:12:03", "10:12:03"}) {
-        at(t, *form);
-        form->registerPlace();
-    }
+    startAndCapture(*form, {"10:12:01", "10:12:03", "10:12:03"});
     EXPECT_EQ(cell(form->placeGrid(), 2, 0), u"3");
     EXPECT_EQ(cell(form->placeGrid(), 2, 1), u"00:12:03");
     EXPECT_EQ(cell(form->placeGrid(), 0, 3), u"721");
@@ -204,12 +209,7 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
 TEST_F(RaceFormTest, SaveRewritesStoredPlacesFromTheLowestChangedRowAndKeepsTheirLinks)
 {
     auto form = open();
-    at("10:00:00", *form);
-    form->startAll();
-    for (const char *t : {"10:01:00", "10:02:00", "10:03:00"}) {
-        at(t, *form);
-        form->registerPlace();
-    }
+    startAndCapture(*form, {"10:01:00", "10:02:00", "10:03:00"});
     form->savePlaces();
     state->file->database().exec(u"update ZAV04 set Nommer = 70 + Plek"_qs);
 

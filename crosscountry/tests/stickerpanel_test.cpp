@@ -3,6 +3,7 @@
 #include "docs/printcontrol.h"
 #include "raceformfixture.h"
 #include "testing/fixtures.h"
+#include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,9 +81,7 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
     mark->click();
     EXPECT_EQ(mark->text(), u"Verwyder &Merke"_qs);
     EXPECT_EQ(athletes->textMatrix(2, 2), u"x"_qs);
-    athletes->setFocus();
-    athletes->setCurrentDataRow(2, 0);
-    QTest::keyClick(athletes, Qt::Key_Space);
+    test::pressSpaceOn(athletes, 2);
     EXPECT_EQ(athletes->textMatrix(2, 2), QString());
 
     {

@@ -294,7 +294,31 @@ TEST(DrawMarks, MarkingAndTheItemsTheBatchDraws)
     EXPECT_EQ(marks(), u"......"_qs);
 }
 
-class DrawData : public EntriesTest {
+/// "Athletes on all levels" not ticked: each item draws its own level only.
+BatchOptions ownLevelOnly()
+{
+    BatchOptions options;
+    options.allLevels = false;
+    return options;
+}
+
+/// The draw tab's batch: its items, every one marked, drawn for teams 1 and 2 in that order.
+class DrawBatchTest : public EntriesTest {
+protected:
+    std::vector<DrawProgrammeItem> markedItems()
+    {
+        auto items = loadDrawItems(load(), Language::Afrikaans);
+        markAllItems(items, true);
+        return items;
+    }
+    std::vector<BatchItemOutcome> drawBatch(const std::vector<DrawProgrammeItem> &items, const meet::LaneCounts &lanes,
+                                            const BatchOptions &options = ownLevelOnly())
+    {
+        return drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+    }
+};
+
+class DrawData : public DrawBatchTest {
 protected:
     DrawData()
     {
@@ -364,12 +388,10 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
     lanes.B100 = 8, lanes.B400 = 8, lanes.Veld = 15;
     // The final of event 1 (row 4) is marked alone: its heats item (row 1) is not, so nothing is drawn.
     items[3].marked = true;
-    EXPECT_TRUE(drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, {}, firstOpen()).empty());
+    EXPECT_TRUE(drawBatch(items, lanes, {}).empty());
 
     markAllItems(items, true);
-    BatchOptions options;
-    options.allLevels = false;
-    const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+    const auto outcomes = drawBatch(items, lanes);
     ASSERT_EQ(outcomes.size(), 3u);
     EXPECT_EQ(outcomes[0].result, DrawResult::Drawn);
     EXPECT_EQ(outcomes[0].store.written, 3);
@@ -383,16 +405,13 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
               (QStringList{u"1|1|4"_qs, u"2|1|5"_qs, u"7|0|0"_qs}));
 
     // A zero lane count refuses that item and stores nothing for it.
-    const auto refused = drawAndStoreMarkedItems(meeting(), items, meet::LaneCounts{}, {1, 2}, options, firstOpen());
+    const auto refused = drawBatch(items, meet::LaneCounts{});
     EXPECT_EQ(refused[0].result, DrawResult::NoLanes);
 }
 
 TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
 {
-    auto items = loadDrawItems(load(), Language::Afrikaans);
-    markAllItems(items, true);
-    BatchOptions options;
-    options.allLevels = false;
+    const auto items = markedItems();
     const QStringList sprintDrawn{u"1001|1|3"_qs, u"1002|1|4"_qs, u"1003|0|0"_qs,
                                   u"2001|1|5"_qs, u"2002|0|0"_qs, u"2009|0|0"_qs};
     const QStringList relayDrawn{u"1|1|4"_qs, u"2|1|5"_qs, u"7|0|0"_qs};
@@ -413,7 +432,7 @@ TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
         const QStringList relayBefore = dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
         meet::LaneCounts lanes;
         lanes.B100 = 8, lanes.B400 = c.relayLanes;
-        const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+        const auto outcomes = drawBatch(items, lanes);
         ASSERT_EQ(outcomes.size(), 3u);
         for (const BatchItemOutcome &o : outcomes) {
             const bool refused = o.clash || o.result == DrawResult::NoLanes;
@@ -427,10 +446,7 @@ TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
 
 TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesTheItem)
 {
-    auto items = loadDrawItems(load(), Language::Afrikaans);
-    markAllItems(items, true);
-    BatchOptions options;
-    options.allLevels = false;
+    const auto items = markedItems();
     meet::LaneCounts lanes;
     lanes.B100 = 8, lanes.B400 = 8;
     const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs};
@@ -451,7 +467,7 @@ TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesThe
         meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON "_qs + QLatin1String(c.failing) +
                        u" BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
         try {
-            drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+            drawBatch(items, lanes);
             FAIL() << "the batch reported success";
         } catch (const BatchDrawError &e) {
             EXPECT_EQ(e.itemRow(), c.itemRow);
@@ -465,7 +481,7 @@ TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesThe
     }
 
     // The connection is left fit for the next write.
-    const auto outcomes = drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+    const auto outcomes = drawBatch(items, lanes);
     EXPECT_EQ(outcomes.size(), 3u);
     EXPECT_NE(dump(u"AtlD37"_qs, fields), sprintBefore);
     EXPECT_NE(dump(u"AtlD28"_qs, fields), relayBefore);
@@ -473,15 +489,12 @@ TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesThe
 
 TEST_F(DrawData, AFailureAfterOnlyRefusedItemsSaysNothingWasStored)
 {
-    auto items = loadDrawItems(load(), Language::Afrikaans);
-    markAllItems(items, true);
-    BatchOptions options;
-    options.allLevels = false;
+    const auto items = markedItems();
     meet::LaneCounts lanes;
     lanes.B100 = 0, lanes.B400 = 8; // the 100m items are refused for want of lanes
     meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON AtlD28 BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
     try {
-        drawAndStoreMarkedItems(meeting(), items, lanes, {1, 2}, options, firstOpen());
+        drawBatch(items, lanes);
         FAIL() << "the batch reported success";
     } catch (const BatchDrawError &e) {
         EXPECT_EQ(e.itemRow(), 2);
@@ -493,7 +506,7 @@ TEST_F(DrawData, AFailureAfterOnlyRefusedItemsSaysNothingWasStored)
 
 /// A 100m of boys 12 with heats (item 1, level 4) and a final (item 2, level 0) on the programme, the
 /// heats drawn before and the final's qualifiers already in their lanes.
-class DrawRounds : public EntriesTest {
+class DrawRounds : public DrawBatchTest {
 protected:
     DrawRounds()
     {
@@ -557,12 +570,11 @@ TEST_F(DrawRounds, BatchDrawOfAllLevelsLeavesTheFinalAndDrawsEachAthleteOnce)
     };
     QStringList finalBefore = finalRows();
     ASSERT_TRUE(finalBefore.removeOne(u"2005|0|0"_qs));
-    auto items = loadDrawItems(load(), Language::Afrikaans);
-    markAllItems(items, true);
+    const auto items = markedItems();
     for (DrawMethod method : {DrawMethod::Random, DrawMethod::TeamRotation, DrawMethod::BestPerformance}) {
         BatchOptions options; // "Athletes on all levels" ticked
         options.method = method;
-        const auto outcomes = drawAndStoreMarkedItems(meeting(), items, m_lanes, {1, 2}, options, firstOpen());
+        const auto outcomes = drawBatch(items, m_lanes, options);
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_FALSE(outcomes[0].clash);
         // Ten athletes in the heats: the late entry moved in, the final's rows stayed where they were.
@@ -636,11 +648,7 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
 
     // The batch names the item it refused and goes on.
-    auto items = loadDrawItems(load(), Language::Afrikaans);
-    markAllItems(items, true);
-    BatchOptions options;
-    options.allLevels = false;
-    const auto outcomes = drawAndStoreMarkedItems(meeting(), items, m_lanes, {1, 2}, options, firstOpen());
+    const auto outcomes = drawBatch(markedItems(), m_lanes);
     ASSERT_EQ(outcomes.size(), 1u);
     ASSERT_TRUE(outcomes[0].clash);
     EXPECT_EQ(outcomes[0].clash->otherNommer, 2009);

@@ -4,6 +4,7 @@
 #include "entries/ui/generalmailframe.h"
 #include "entries/ui/stickerstab.h"
 #include "entries/ui/teamlistframe.h"
+#include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -240,9 +240,7 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
     markAll->click();
     EXPECT_EQ(markAll->text(), u"Ver&wyder Merke"_qs);
     EXPECT_EQ(athletes->textMatrix(2, 2), u"x"_qs);
-    athletes->setFocus();
-    athletes->setCurrentDataRow(1, 0);
-    QTest::keyClick(athletes, Qt::Key_Space);
+    test::pressSpaceOn(athletes, 1);
     EXPECT_EQ(athletes->textMatrix(1, 2), QString());
     find<QCheckBox>(u"chkTyd"_qs)->setChecked(true);
     find<QPushButton>(u"cmdPDruk"_qs)->click();

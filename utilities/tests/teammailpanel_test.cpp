@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include "testing/gridkeys.h"
 #include "testing/gridtexts.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 using namespace dovrin;
 using namespace dovrin::utilities;
@@ -48,8 +48,7 @@ TEST_F(MailPanel, OpensWithTheTeamsMarkedByAddressAndMarksFollowClickAndSpace)
     EXPECT_EQ(test::gridColumn(g, 5), (QStringList{QString(), u"x"_qs, u"x"_qs})) << "blanks alone are no address";
     EXPECT_EQ(test::gridColumn(g, 6), (QStringList{u"2"_qs, u"1"_qs, u"3"_qs}));
 
-    g->setCurrentDataRow(2, 4);
-    QTest::keyClick(g, Qt::Key_Space);
+    test::pressSpaceOn(g, 2, 4);
     EXPECT_EQ(g->textMatrix(2, 5), QString());
     EXPECT_EQ(g->textMatrix(2, 4), u"b@x.za"_qs) << "Space opens no editor";
     emit g->cellClicked(0, 5); // data row 1's mark
