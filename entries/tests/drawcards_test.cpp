@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "entries/domain/drawcards.h"
-#include "sheets/tests/xlsx_readback.h"
+#include "testing/xlsxreadback.h"
 
 #include <QTemporaryDir>
 
@@ -95,7 +95,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     for (const auto &l : layouts) {
         const QString file = dir.filePath(u"card%1.xlsx"_qs.arg(l.kind));
         ASSERT_TRUE(writeDrawCard(file, sampleCard(l.kind, 8)));
-        const auto cells = sheets::testing::readCells(file);
+        const auto cells = test::readCells(file);
         EXPECT_EQ(cells.value(u"A1"_qs), QString::number(l.kind));
         EXPECT_EQ(cells.value(u"A2"_qs), u"22"_qs);
         EXPECT_EQ(cells.value(u"D5"_qs), u"Byeenkoms / Meeting: Interhoër (Stadion)"_qs);
@@ -113,7 +113,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
         EXPECT_EQ(cells.value(u"G20"_qs), u"Jan Smit"_qs);
         EXPECT_EQ(cells.value(u"H20"_qs), u"ALF"_qs);
         EXPECT_EQ(cells.value(u"G21"_qs), u"Voeg onder by/Add new below"_qs);
-        EXPECT_TRUE(sheets::testing::italicRed(file, u"G21"_qs));
+        EXPECT_TRUE(test::italicRed(file, u"G21"_qs));
         EXPECT_FALSE(cells.contains(u"A21"_qs));
         const QString abbr = QString::fromLatin1(l.teamAbbr), name = QString::fromLatin1(l.teamName);
         EXPECT_EQ(cells.value(abbr + u'5'), u"ALF"_qs);
@@ -124,7 +124,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     // No entrants: the add-new line in row 13 and 14 in A2, nothing else in A to H from row 13.
     const QString blank = dir.filePath(u"blank.xlsx"_qs);
     ASSERT_TRUE(writeDrawCard(blank, sampleCard(4, 0)));
-    const auto cells = sheets::testing::readCells(blank);
+    const auto cells = test::readCells(blank);
     EXPECT_EQ(cells.value(u"A2"_qs), u"14"_qs);
     EXPECT_EQ(cells.value(u"G13"_qs), u"Voeg onder by/Add new below"_qs);
     for (const QString &c : {u"A13"_qs, u"D13"_qs, u"E13"_qs, u"H13"_qs, u"A14"_qs, u"G14"_qs})
@@ -138,7 +138,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     relay.entrants = {team};
     const QString relayFile = dir.filePath(u"relay.xlsx"_qs);
     ASSERT_TRUE(writeDrawCard(relayFile, relay));
-    const auto relayCells = sheets::testing::readCells(relayFile);
+    const auto relayCells = test::readCells(relayFile);
     EXPECT_EQ(relayCells.value(u"A13"_qs), u"3"_qs);
     EXPECT_EQ(relayCells.value(u"G13"_qs), u"Gamma  "_qs);
     EXPECT_EQ(relayCells.value(u"H13"_qs), u"GAM"_qs);
