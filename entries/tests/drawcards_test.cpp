@@ -65,11 +65,12 @@ DrawCard sampleCard(int kind, int entrants)
 {
     DrawCard c;
     c.kind = {kind, u"Veld"_qs};
-    c.meetingLine = u"Byeenkoms / Meeting: Interhoër (Stadion)"_qs;
-    c.eventName = u"Verspring / Long Jump"_qs;
-    c.date = QDate(2024, 3, 15);
-    c.time = u"09:30"_qs, c.itemText = u"12 (25)"_qs, c.roundText = u"TP"_qs, c.genderCaption = u"Seuns / Boys"_qs;
-    c.age = u"12"_qs, c.records = u"5.50 (Skool)"_qs;
+    sheets::DrawCardHeading &h = c.heading;
+    h.meetingLine = u"Byeenkoms / Meeting: Interhoër (Stadion)"_qs;
+    h.eventName = u"Verspring / Long Jump"_qs;
+    h.date = u"15/03/2024"_qs;
+    h.time = u"09:30"_qs, h.itemText = u"12 (25)"_qs, h.roundText = u"TP"_qs, h.genderCaption = u"Seuns / Boys"_qs;
+    h.age = u"12"_qs, h.records = u"5.50 (Skool)"_qs;
     for (int i = 1; i <= entrants; ++i) {
         DrawEntrant e;
         e.nommer = 1000 + i, e.heat = 1, e.lane = i, e.name = u"Jan"_qs, e.surname = u"Smit"_qs, e.team = u"ALF"_qs;
@@ -153,6 +154,7 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
         b.entry(1001, 1, 4).entry(1001, 1, 0);
         b.item(7, 1, 4).item(9, 1, 0).item(12, 2, 0);
         b.recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 1, 12.34, u"Piet"_qs);
+        b.settings(u"Datum"_qs, u"05/03/2024"_qs);
         b.commit();
     }
     MeetData &data = load();
@@ -162,9 +164,10 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
     auto cards = planDrawCards(data, items, u"/kaarte"_qs, false);
     ASSERT_EQ(cards.size(), 2u); // item 12 has no entrants
     EXPECT_EQ(cards[0].path, u"/kaarte/I-007-100m-M-12-R1.xlsx"_qs);
-    EXPECT_EQ(cards[0].card.itemText, u"7 (9)"_qs);
+    EXPECT_EQ(cards[0].card.heading.itemText, u"7 (9)"_qs);
     EXPECT_EQ(cards[0].card.entrants.size(), 1u); // its own round only
-    EXPECT_EQ(cards[0].card.records, u"12.34 (Skool)"_qs);
+    EXPECT_EQ(cards[0].card.heading.records, u"12.34 (Skool)"_qs);
+    EXPECT_EQ(cards[0].card.heading.date, u"05/03/2024"_qs);
     EXPECT_EQ(cards[0].card.kind.kind, 4);
     EXPECT_EQ(planDrawCards(data, items, u"/kaarte"_qs, true).size(), 3u);
 }
