@@ -7,6 +7,7 @@
 #include "crosscountry/domain/racemaintenance.h"
 #include "db/backuptarget.h"
 #include "db/error.h"
+#include "ui/backuprefusal.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
@@ -150,24 +151,8 @@ void RaceForm::backupRaceDatabase()
     }
 
     const db::BackupTarget target = db::checkBackupTarget(m_state->programFolder, folder, name, live);
-    switch (target.refusal) {
-    case db::BackupRefusal::None: break;
-    case db::BackupRefusal::BadName:
-        ui::warn(this, language(),
-                 t(u"Tik 'n naam vir die rugsteun sonder gidse of * en ? daarin.",
-                   u"Type a name for the backup without folders, * or ? in it."));
+    if (ui::refuseBackupTarget(this, language(), target, folder))
         return;
-    case db::BackupRefusal::LiveFile:
-    case db::BackupRefusal::SuiteFile:
-        ui::warn(this, language(),
-                 t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
-                   u"The backup cannot be written over one of the program's own files. Choose another name.\n") +
-                     target.path);
-        return;
-    case db::BackupRefusal::FolderMissing:
-        ui::warn(this, language(), t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
-        return;
-    }
     if (target.exists && !ui::askYesNo(this, language(),
                                        t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
                                          u"The backup exist. Must this be replaced?"),

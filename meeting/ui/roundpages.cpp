@@ -9,6 +9,7 @@
 #include "docs/logo.h"
 #include "meeting/domain/drawsheet.h"
 #include "meeting/domain/excelcard.h"
+#include "ui/backuprefusal.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
 #include "ui/commands.h"
@@ -545,29 +546,10 @@ void StandingsPage::backup()
     const QString folder = QDir::fromNativeSeparators(m_folder->text());
     const db::BackupTarget target = db::checkBackupTarget(m_session.data.programFolder(), folder, m_name->text(),
                                                           m_session.data.ActiveDataPath());
-    switch (target.refusal) {
-    case db::BackupRefusal::None: break;
-    case db::BackupRefusal::BadName:
-        ui::warn(this, m_language,
-                 t(u"Tik 'n naam vir die rugsteun sonder gidse of * en ? daarin.",
-                   u"Type a name for the backup without folders, * or ? in it."));
+    if (ui::refuseBackupTarget(this, m_language, target, folder,
+                               BiText(u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
+                                      u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n")))
         return;
-    case db::BackupRefusal::LiveFile:
-        ui::warn(this, m_language,
-                 t(u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
-                   u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n") +
-                     target.path);
-        return;
-    case db::BackupRefusal::SuiteFile:
-        ui::warn(this, m_language,
-                 t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
-                   u"The backup cannot be written over one of the program's own files. Choose another name.\n") +
-                     target.path);
-        return;
-    case db::BackupRefusal::FolderMissing:
-        ui::warn(this, m_language, t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
-        return;
-    }
     if (target.exists && !ui::askYesNo(this, m_language,
                                        t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
                                          u"The backup exsist, must it be replaced?"),
