@@ -50,15 +50,16 @@ bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString 
     Writer w(path);
     const Layout l = layoutOf(card.kind);
     w.setNumber(1, A, card.kind);
-    w.setText(5, D, card.meetingLine);
-    w.setText(5, l.eventName, card.eventName);
-    w.setText(7, G, card.date);
-    w.setText(7, l.time, card.time);
-    w.setText(7, l.itemText, card.itemText);
-    w.setText(7, l.round, card.roundText);
-    w.setText(9, G, card.genderCaption);
-    w.setText(9, l.age, card.age);
-    w.setText(9, l.records, card.records);
+    const DrawCardHeading &h = card.heading;
+    w.setText(5, D, h.meetingLine);
+    w.setText(5, l.eventName, h.eventName);
+    w.setText(7, G, h.date);
+    w.setText(7, l.time, h.time);
+    w.setText(7, l.itemText, h.itemText);
+    w.setText(7, l.round, h.roundText);
+    w.setText(9, G, h.genderCaption);
+    w.setText(9, l.age, h.age);
+    w.setText(9, l.records, h.records);
     // Labels of the entrant columns, above the first line.
     const CellStyle bold{true, false, 0};
     w.setText(12, A, u"Nommer / Number"_qs, bold);

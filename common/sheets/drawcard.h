@@ -28,11 +28,18 @@ struct DrawCardRow {
     QString team;
 };
 
+/// The cells above a card's entrants, as the card shows them.
+struct DrawCardHeading {
+    QString meetingLine; ///< D5
+    QString eventName;
+    QString date; ///< dd/MM/yyyy
+    QString time, itemText, roundText, genderCaption, age, records;
+};
+
 /// Everything one card shows.
 struct DrawCardSheet {
     int kind = 4;
-    QString meetingLine; ///< D5
-    QString eventName, date, time, itemText, roundText, genderCaption, age, records;
+    DrawCardHeading heading;
     std::vector<DrawCardRow> rows; ///< from row 13, one a row, no gaps
     std::vector<std::pair<QString, QString>> teams; ///< abbreviation and name, listed beside the card
 };

@@ -298,13 +298,27 @@ int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long>
 
 namespace {
 
+/// How one list prints: the page, the table and the title above it.
+struct ListLayout {
+    docs::Orientation orientation;
+    QString format;
+    QStringList header;
+    QString title;
+    QString extraLine = {}; ///< below the first page's title only
+
+    bool landscape() const { return orientation == docs::Orientation::Landscape; }
+    /// Where the suite's logo stands: at the right of the page.
+    double rightLogoCm() const { return landscape() ? 22.0 : 15.0; }
+    int perPage() const { return landscape() ? 26 : 36; }
+};
+
 /// A list of pages, each with the logos, the date line and the title above its table; a page is full
 /// at `perPage` rows, and the table of the last page is printed even when it has no rows.
 class PagedList {
 public:
-    PagedList(docs::PrintControl &vsp, const ListPrint &p, double rightLogoCm, const QString &format,
-              const QStringList &header, int perPage)
-        : m_vsp(vsp), m_p(p), m_rightLogoCm(rightLogoCm), m_format(format), m_header(header), m_perPage(perPage)
+    PagedList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &layout)
+        : m_vsp(vsp), m_p(p), m_layout(layout),
+          m_continuedTitle(layout.title + tr(p.language, u" (Vervolg)", u" (Continued)"))
     {
     }
 
@@ -313,7 +327,8 @@ public:
         const Language l = m_p.language;
         m_vsp.drawPicture(docs::ownLogoFile(m_p.programFolder),
                           QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        m_vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(m_rightLogoCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_vsp.drawPicture(docs::suiteLogo(l),
+                          QRectF(docs::cm(m_layout.rightLogoCm()), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         m_vsp.text(u"\n"_qs);
         m_vsp.text(u"\n"_qs);
         m_vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
@@ -327,23 +342,24 @@ public:
 
     void add(const QStringList &row) { m_rows.push_back(row); }
     /// After every row considered, listed or not.
-    void checkPage(const QString &continuedTitle)
+    void checkPage()
     {
-        if (int(m_rows.size()) < m_perPage)
+        if (int(m_rows.size()) < m_layout.perPage())
             return;
         flush();
         m_vsp.newPage();
-        head(continuedTitle);
+        head(m_continuedTitle);
     }
     void flush()
     {
-        docs::Table table(docs::Table::parseFormat(m_format));
-        table.addRow(m_header);
+        const QStringList &header = m_layout.header;
+        docs::Table table(docs::Table::parseFormat(m_layout.format));
+        table.addRow(header);
         table.setHeaderRows(1);
         // Cell by cell: a "|" or ";" in a name prints as typed.
         for (const QStringList &r : m_rows)
             table.addRow(r);
-        table.setBold({0, 0, 0, int(m_header.size()) - 1}, true);
+        table.setBold({0, 0, 0, int(header.size()) - 1}, true);
         m_vsp.addTable(table);
         m_rows.clear();
     }
@@ -351,18 +367,31 @@ public:
 private:
     docs::PrintControl &m_vsp;
     ListPrint m_p;
-    double m_rightLogoCm;
-    QString m_format;
-    QStringList m_header;
-    int m_perPage;
+    const ListLayout &m_layout;
+    QString m_continuedTitle;
     std::vector<QStringList> m_rows;
 };
 
-void startPreviewDocument(docs::PrintControl &vsp, docs::Orientation o)
+/// The whole list, to the preview only; none when there are no rows. `cells` gives a row's cells, or
+/// none to leave the row out.
+template<class Row, class Cells>
+void printList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &layout, const std::vector<Row> &rows,
+               Cells cells)
 {
+    if (rows.empty())
+        return;
     vsp.setExportFile({});
-    vsp.setOrientation(o);
+    vsp.setOrientation(layout.orientation);
     vsp.startDocument();
+    PagedList list(vsp, p, layout);
+    list.head(layout.title, layout.extraLine);
+    for (const Row &r : rows) {
+        if (const QStringList c = cells(r); !c.isEmpty())
+            list.add(c);
+        list.checkPage();
+    }
+    list.flush();
+    vsp.endDocument();
 }
 
 } // namespace
@@ -370,62 +399,51 @@ void startPreviewDocument(docs::PrintControl &vsp, docs::Orientation o)
 void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p)
 {
-    if (rows.empty())
-        return;
     const Language l = p.language;
-    startPreviewDocument(vsp, docs::Orientation::Portrait);
-    PagedList list(vsp, p, 15.0, u"<1.5cm|<5.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs,
-                   tr(l, u"Nom|Item|Tyd|Vlak|Atlete|Bane|Lopies", u"No|Event|Time|Level|Athl's|Lanes|Heats").split(u'|'),
-                   36);
-    list.head(tr(l, u"Inskrywins ontleding.", u"Entry distributions."),
-              onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText +
-                             tr(l, u" atlete.", u" athletes.")
-                       : QString());
-    for (const ItemCount &r : rows) {
-        if (!onlyThin || r.Atlete < minimum)
-            list.add({r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
-                      QString::number(r.Lopies)});
-        list.checkPage(tr(l, u"Inskrywins ontleding. (Vervolg)", u"Entry distributions. (Continued)"));
-    }
-    list.flush();
-    vsp.endDocument();
+    const ListLayout layout{
+        .orientation = docs::Orientation::Portrait,
+        .format = u"<1.5cm|<5.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs,
+        .header = tr(l, u"Nom|Item|Tyd|Vlak|Atlete|Bane|Lopies", u"No|Event|Time|Level|Athl's|Lanes|Heats").split(u'|'),
+        .title = tr(l, u"Inskrywins ontleding.", u"Entry distributions."),
+        .extraLine = onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText +
+                                    tr(l, u" atlete.", u" athletes.")
+                              : QString(),
+    };
+    printList(vsp, p, layout, rows, [&](const ItemCount &r) {
+        if (onlyThin && r.Atlete >= minimum)
+            return QStringList();
+        return QStringList{r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
+                           QString::number(r.Lopies)};
+    });
 }
 
 void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
 {
-    if (rows.empty())
-        return;
     const Language l = p.language;
-    startPreviewDocument(vsp, docs::Orientation::Portrait);
-    PagedList list(vsp, p, 15.0, u"<5.5cm|^1.5cm|<4.5cm|<2.5cm"_qs,
-                   tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'), 36);
-    list.head(tr(l, u"Items wat kort ontleding.", u"Unavailable events."));
-    for (const UnavailableEntry &r : rows) {
-        list.add({r.item, r.genderAge, r.athlete, r.team});
-        list.checkPage(tr(l, u"Items wat kort ontleding. (Vervolg)", u"Unavailable events. (Continued)"));
-    }
-    list.flush();
-    vsp.endDocument();
+    const ListLayout layout{
+        .orientation = docs::Orientation::Portrait,
+        .format = u"<5.5cm|^1.5cm|<4.5cm|<2.5cm"_qs,
+        .header = tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'),
+        .title = tr(l, u"Items wat kort ontleding.", u"Unavailable events."),
+    };
+    printList(vsp, p, layout, rows,
+              [](const UnavailableEntry &r) { return QStringList{r.item, r.genderAge, r.athlete, r.team}; });
 }
 
 void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
 {
-    if (rows.empty())
-        return;
     const Language l = p.language;
-    startPreviewDocument(vsp, docs::Orientation::Landscape);
-    PagedList list(vsp, p, 22.0, u"<4.5cm|^1.5cm|<2.5cm|<4.8cm|^1.5cm|<4.8cm|^1.5cm|^1.5cm"_qs,
-                   tr(l, u"Atleet|G - O|Span|Item 1|Tyd 1|Item 2|Tyd 2|Rus",
-                      u"Athlete|G - A|Team|Event1|Time1|Event2|Time2|Rest")
-                       .split(u'|'),
-                   26);
-    list.head(tr(l, u"Atlete met min rus tussen items.", u"Athletes with short rest periods."));
-    for (const RestRow &r : rows) {
-        list.add({r.athlete, r.genderAge, r.team, r.item1, r.time1, r.item2, r.time2, QString::number(r.rest)});
-        list.checkPage(tr(l, u"Atlete met min rus tussen items. (Vervolg)", u"Athletes with short rest periods. (Continued)"));
-    }
-    list.flush();
-    vsp.endDocument();
+    const ListLayout layout{
+        .orientation = docs::Orientation::Landscape,
+        .format = u"<4.5cm|^1.5cm|<2.5cm|<4.8cm|^1.5cm|<4.8cm|^1.5cm|^1.5cm"_qs,
+        .header = tr(l, u"Atleet|G - O|Span|Item 1|Tyd 1|Item 2|Tyd 2|Rus",
+                     u"Athlete|G - A|Team|Event1|Time1|Event2|Time2|Rest")
+                      .split(u'|'),
+        .title = tr(l, u"Atlete met min rus tussen items.", u"Athletes with short rest periods."),
+    };
+    printList(vsp, p, layout, rows, [](const RestRow &r) {
+        return QStringList{r.athlete, r.genderAge, r.team, r.item1, r.time1, r.item2, r.time2, QString::number(r.rest)};
+    });
 }
 
 } // namespace dovrin::entries

@@ -89,15 +89,7 @@ bool writeDrawCard(const QString &path, const DrawCard &card, QString *error)
 {
     sheets::DrawCardSheet sheet;
     sheet.kind = card.kind.kind;
-    sheet.meetingLine = card.meetingLine;
-    sheet.eventName = card.eventName;
-    sheet.date = card.date.toString(u"dd/MM/yyyy"_qs);
-    sheet.time = card.time;
-    sheet.itemText = card.itemText;
-    sheet.roundText = card.roundText;
-    sheet.genderCaption = card.genderCaption;
-    sheet.age = card.age;
-    sheet.records = card.records;
+    sheet.heading = card.heading;
     for (const DrawEntrant &e : card.entrants)
         sheet.rows.push_back({double(e.nommer), e.heat, e.lane, {}, card.relay ? e.name + u"  "_qs : e.name + u' ' + e.surname,
                               e.team});
@@ -132,15 +124,16 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         if (card.entrants.empty() && !blankCards)
             continue;
         card.kind = drawCardKind(def->Besk, def->Tipe);
-        card.meetingLine = u"Byeenkoms / Meeting: "_qs + s.Opm + u" ("_qs + s.Plek + u')';
-        card.eventName = type->Ita.trimmed() + u" / "_qs + type->Ite.trimmed();
-        card.date = s.Datum;
-        card.time = item.time;
-        card.itemText = cardItemText(items, i);
-        card.roundText = item.roundCode;
-        card.genderCaption = cardGenderCaption(def->SM, def->Oud);
-        card.age = QString::number(def->Oud);
-        card.records = cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), def->Tipe);
+        sheets::DrawCardHeading &h = card.heading;
+        h.meetingLine = u"Byeenkoms / Meeting: "_qs + s.Opm + u" ("_qs + s.Plek + u')';
+        h.eventName = type->Ita.trimmed() + u" / "_qs + type->Ite.trimmed();
+        h.date = s.Datum.toString(u"dd/MM/yyyy"_qs);
+        h.time = item.time;
+        h.itemText = cardItemText(items, i);
+        h.roundText = item.roundCode;
+        h.genderCaption = cardGenderCaption(def->SM, def->Oud);
+        h.age = QString::number(def->Oud);
+        h.records = cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), def->Tipe);
         card.teams = teams;
         card.relay = def->isRelay();
         planned.path = joinPath(folder, drawCardFileName(item.number, type->Bska, def->SM, QString::number(def->Oud),

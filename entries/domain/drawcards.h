@@ -4,7 +4,6 @@
 #include "meetdata.h"
 #include "sheets/drawcard.h"
 
-#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -43,10 +42,8 @@ std::vector<CardTeam> loadCardTeams(db::Database &meeting);
 /// Everything one card shows.
 struct DrawCard {
     DrawCardKind kind;
-    QString meetingLine; ///< "Byeenkoms / Meeting: Opm (Plek)"
-    QString eventName;   ///< "Ita / Ite"
-    QDate date;
-    QString time, itemText, roundText, genderCaption, age, records;
+    /// Meeting line "Byeenkoms / Meeting: Opm (Plek)", event name "Ita / Ite".
+    sheets::DrawCardHeading heading;
     std::vector<DrawEntrant> entrants;
     std::vector<CardTeam> teams;
     bool relay = false;

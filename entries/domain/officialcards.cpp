@@ -161,10 +161,18 @@ private:
         m_vsp.text(u"\n"_qs);
     }
 
-    void resultsHeading(const QString &text)
+    /// What closes a card below its tables: the result area and the certification, each when asked for.
+    /// The area prints in the font size the tables above it left.
+    void closeCard(const QString &resultsTitle, const docs::Table &resultArea)
     {
-        m_vsp.text(text + u"\n"_qs);
-        m_vsp.text(u"\n"_qs);
+        if (m_o.resultArea) {
+            m_vsp.text(resultsTitle + u"\n"_qs);
+            m_vsp.text(u"\n"_qs);
+            m_vsp.addTable(resultArea);
+            m_vsp.text(u"\n"_qs);
+        }
+        if (m_o.certify)
+            cards::printCertification(m_vsp, m_card);
     }
 
     cards::LaneLayout trackLayout() const
@@ -214,12 +222,7 @@ private:
                 table(cards::laneTable(layout, cards::runningLanes(m_entrants, h, m_laneLines)));
             }
         }
-        if (m_o.resultArea) {
-            resultsHeading(t(u"Uitslae", u"Results"));
-            table(cards::laneResultArea(layout, 8));
-        }
-        if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+        closeCard(t(u"Uitslae", u"Results"), cards::laneResultArea(layout, 8));
         const int type = m_item->type;
         if (m_o.lapCounter && (type == 2 || type == 6 || type == 9))
             lapCounter(heat);
@@ -249,12 +252,7 @@ private:
         const cards::LaneLayout layout = relayLayout();
         heading(m_title, heat);
         table(cards::laneTable(layout, cards::runningLanes(m_entrants, heat, m_laneLines)));
-        if (m_o.resultArea) {
-            resultsHeading(t(u"Uitslae", u"Results"));
-            table(cards::laneResultArea(layout, 9));
-        }
-        if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+        closeCard(t(u"Uitslae", u"Results"), cards::laneResultArea(layout, 9));
     }
 
     std::vector<cards::OrderColumn> placeColumns(const QString &performance) const
@@ -300,14 +298,10 @@ private:
         if (!m_o.namesFirst)
             names();
         attemptsTable(cards::orderColumns(widths, heads, fields), heat, boxesFrom);
-        if (m_o.resultArea) {
-            resultsHeading(english() ? (m_o.namesFirst ? u"Result"_qs : u"Results"_qs) : u"Uitslag"_qs);
-            m_vsp.addTable(cards::placeResultArea(
-                placeColumns(english() ? (m_o.namesFirst ? u"Performance"_qs : u"Perform"_qs) : u"Prestasie"_qs), 4, 4));
-            m_vsp.text(u"\n"_qs);
-        }
-        if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+        closeCard(english() ? (m_o.namesFirst ? u"Result"_qs : u"Results"_qs) : u"Uitslag"_qs,
+                  cards::placeResultArea(
+                      placeColumns(english() ? (m_o.namesFirst ? u"Performance"_qs : u"Perform"_qs) : u"Prestasie"_qs),
+                      4, 4));
     }
 
     std::vector<cards::OrderColumn> fieldColumns(bool wind) const
@@ -355,13 +349,7 @@ private:
     {
         heading(m_title, heat);
         attemptsTable(fieldColumns(false), heat, 0);
-        if (m_o.resultArea) {
-            resultsHeading(t(u"Uitslae", u"Results"));
-            m_vsp.addTable(cards::placeResultArea(placeColumns(t(u"Prestasie", u"Perform")), 4, 4));
-            m_vsp.text(u"\n"_qs);
-        }
-        if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+        closeCard(t(u"Uitslae", u"Results"), cards::placeResultArea(placeColumns(t(u"Prestasie", u"Perform")), 4, 4));
         if (!m_o.wind || m_item->type != 7)
             return;
         heading(t(u"Windmeter kaart", u"Windmeter"), heat);

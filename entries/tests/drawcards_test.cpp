@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "entries/domain/drawcards.h"
-#include "sheets/tests/xlsx_readback.h"
+#include "testing/xlsxreadback.h"
 
 #include <QTemporaryDir>
 
@@ -65,11 +65,12 @@ DrawCard sampleCard(int kind, int entrants)
 {
     DrawCard c;
     c.kind = {kind, u"Veld"_qs};
-    c.meetingLine = u"Byeenkoms / Meeting: Interhoër (Stadion)"_qs;
-    c.eventName = u"Verspring / Long Jump"_qs;
-    c.date = QDate(2024, 3, 15);
-    c.time = u"09:30"_qs, c.itemText = u"12 (25)"_qs, c.roundText = u"TP"_qs, c.genderCaption = u"Seuns / Boys"_qs;
-    c.age = u"12"_qs, c.records = u"5.50 (Skool)"_qs;
+    sheets::DrawCardHeading &h = c.heading;
+    h.meetingLine = u"Byeenkoms / Meeting: Interhoër (Stadion)"_qs;
+    h.eventName = u"Verspring / Long Jump"_qs;
+    h.date = u"15/03/2024"_qs;
+    h.time = u"09:30"_qs, h.itemText = u"12 (25)"_qs, h.roundText = u"TP"_qs, h.genderCaption = u"Seuns / Boys"_qs;
+    h.age = u"12"_qs, h.records = u"5.50 (Skool)"_qs;
     for (int i = 1; i <= entrants; ++i) {
         DrawEntrant e;
         e.nommer = 1000 + i, e.heat = 1, e.lane = i, e.name = u"Jan"_qs, e.surname = u"Smit"_qs, e.team = u"ALF"_qs;
@@ -94,7 +95,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     for (const auto &l : layouts) {
         const QString file = dir.filePath(u"card%1.xlsx"_qs.arg(l.kind));
         ASSERT_TRUE(writeDrawCard(file, sampleCard(l.kind, 8)));
-        const auto cells = sheets::testing::readCells(file);
+        const auto cells = test::readCells(file);
         EXPECT_EQ(cells.value(u"A1"_qs), QString::number(l.kind));
         EXPECT_EQ(cells.value(u"A2"_qs), u"22"_qs);
         EXPECT_EQ(cells.value(u"D5"_qs), u"Byeenkoms / Meeting: Interhoër (Stadion)"_qs);
@@ -112,7 +113,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
         EXPECT_EQ(cells.value(u"G20"_qs), u"Jan Smit"_qs);
         EXPECT_EQ(cells.value(u"H20"_qs), u"ALF"_qs);
         EXPECT_EQ(cells.value(u"G21"_qs), u"Voeg onder by/Add new below"_qs);
-        EXPECT_TRUE(sheets::testing::italicRed(file, u"G21"_qs));
+        EXPECT_TRUE(test::italicRed(file, u"G21"_qs));
         EXPECT_FALSE(cells.contains(u"A21"_qs));
         const QString abbr = QString::fromLatin1(l.teamAbbr), name = QString::fromLatin1(l.teamName);
         EXPECT_EQ(cells.value(abbr + u'5'), u"ALF"_qs);
@@ -123,7 +124,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     // No entrants: the add-new line in row 13 and 14 in A2, nothing else in A to H from row 13.
     const QString blank = dir.filePath(u"blank.xlsx"_qs);
     ASSERT_TRUE(writeDrawCard(blank, sampleCard(4, 0)));
-    const auto cells = sheets::testing::readCells(blank);
+    const auto cells = test::readCells(blank);
     EXPECT_EQ(cells.value(u"A2"_qs), u"14"_qs);
     EXPECT_EQ(cells.value(u"G13"_qs), u"Voeg onder by/Add new below"_qs);
     for (const QString &c : {u"A13"_qs, u"D13"_qs, u"E13"_qs, u"H13"_qs, u"A14"_qs, u"G14"_qs})
@@ -137,7 +138,7 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     relay.entrants = {team};
     const QString relayFile = dir.filePath(u"relay.xlsx"_qs);
     ASSERT_TRUE(writeDrawCard(relayFile, relay));
-    const auto relayCells = sheets::testing::readCells(relayFile);
+    const auto relayCells = test::readCells(relayFile);
     EXPECT_EQ(relayCells.value(u"A13"_qs), u"3"_qs);
     EXPECT_EQ(relayCells.value(u"G13"_qs), u"Gamma  "_qs);
     EXPECT_EQ(relayCells.value(u"H13"_qs), u"GAM"_qs);
@@ -153,6 +154,7 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
         b.entry(1001, 1, 4).entry(1001, 1, 0);
         b.item(7, 1, 4).item(9, 1, 0).item(12, 2, 0);
         b.recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 1, 12.34, u"Piet"_qs);
+        b.settings(u"Datum"_qs, u"05/03/2024"_qs);
         b.commit();
     }
     MeetData &data = load();
@@ -162,9 +164,10 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
     auto cards = planDrawCards(data, items, u"/kaarte"_qs, false);
     ASSERT_EQ(cards.size(), 2u); // item 12 has no entrants
     EXPECT_EQ(cards[0].path, u"/kaarte/I-007-100m-M-12-R1.xlsx"_qs);
-    EXPECT_EQ(cards[0].card.itemText, u"7 (9)"_qs);
+    EXPECT_EQ(cards[0].card.heading.itemText, u"7 (9)"_qs);
     EXPECT_EQ(cards[0].card.entrants.size(), 1u); // its own round only
-    EXPECT_EQ(cards[0].card.records, u"12.34 (Skool)"_qs);
+    EXPECT_EQ(cards[0].card.heading.records, u"12.34 (Skool)"_qs);
+    EXPECT_EQ(cards[0].card.heading.date, u"05/03/2024"_qs);
     EXPECT_EQ(cards[0].card.kind.kind, 4);
     EXPECT_EQ(planDrawCards(data, items, u"/kaarte"_qs, true).size(), 3u);
 }

@@ -4,6 +4,7 @@
 #include "docs/render.h"
 #include "entries/domain/officialcards.h"
 #include "testing/doclines.h"
+#include "testing/holdsall.h"
 
 #include <QRegularExpression>
 
@@ -131,10 +132,9 @@ TEST(OfficialCards, AlternativeLayoutAndEnglishTexts)
     o.certify = false;
     o.lapCounter = false;
     const QStringList lines = print({cardItem(u"100m"_qs, 1, {entrant(u"A"_qs, 1, 2)}, 2)}, o);
-    EXPECT_TRUE(lines.contains(u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place"_qs));
-    EXPECT_TRUE(lines.contains(u"A|VA|T|2|7||||"_qs));
-    EXPECT_TRUE(lines.contains(u"||||||||1"_qs)) << "the place column, not the performance column";
-    EXPECT_TRUE(lines.contains(u"LANE DRAW"_qs));
+    EXPECT_TRUE(test::holdsAll(lines, {u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place", u"A|VA|T|2|7||||",
+                                       u"||||||||1", // the place column, not the performance column
+                                       u"LANE DRAW"}));
     EXPECT_FALSE(lines.contains(u"Track Judge||Timekeeper|"_qs));
 }
 
@@ -194,9 +194,8 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
     EXPECT_EQ(table[6], u"|||||||||||||"_qs);
     EXPECT_EQ(table[14], u"14|7||||||||||Late|VLate|T"_qs);
     EXPECT_FALSE(lines.join(u'\n').contains(u"|Z|"_qs)) << "no order, no row";
-    EXPECT_TRUE(lines.contains(u"Nommer|Prestasie|Rek|Wind|Plk|Naam|Van|Span|Tabel"_qs));
-    EXPECT_TRUE(lines.contains(u"Windmeter kaart"_qs));
-    EXPECT_TRUE(lines.contains(u"|No.|1|2|3||4|5|6|||Naam|Van|Span"_qs));
+    EXPECT_TRUE(test::holdsAll(lines, {u"Nommer|Prestasie|Rek|Wind|Plk|Naam|Van|Span|Tabel", u"Windmeter kaart",
+                                       u"|No.|1|2|3||4|5|6|||Naam|Van|Span"}));
 
     // Shot put (type 8) has no wind card; "Paal" goes to the vertical jump card.
     const QStringList shot = print({cardItem(u"Gewig"_qs, 8, athletes, 12)}, o);

@@ -3,6 +3,7 @@
 #include "domain/datasets.h"
 #include "formsupport.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "support.h"
 #include "testing/fixtures.h"
 #include "ui/datasetframe.h"
@@ -30,13 +31,7 @@ using dovrin::launcher::ui::MainForm;
 
 namespace {
 
-template <class T = QWidget>
-T *child(const QWidget *form, const QString &name)
-{
-    T *w = form->findChild<T *>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
+using dovrin::test::child;
 
 QString text(const QWidget *form, const QString &name)
 {

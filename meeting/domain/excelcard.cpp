@@ -266,20 +266,21 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     sheets::DrawCardSheet card;
     card.kind = sheets::drawCardKind(eventType, next->Tipe).kind;
     const MeetSettings &s = session.data.settings;
-    card.meetingLine = (card.kind == 1 && (eventType == 60 || eventType == 61) ? u"Byeenkoms / Meeting: "_qs
-                                                                                 : u"Byeenkoms / Meeting:   "_qs) +
-                       s.Opm + u" ("_qs + s.Plek + u')';
-    card.eventName = description;
-    card.date = s.Datum;
-    card.time = next->Tyd;
-    card.itemText = next->number;
-    card.roundText = round;
-    card.genderCaption = sheets::cardGenderCaption(next->Ges, next->Oud);
-    card.age = QString::number(next->Oud);
+    sheets::DrawCardHeading &h = card.heading;
+    h.meetingLine = (card.kind == 1 && (eventType == 60 || eventType == 61) ? u"Byeenkoms / Meeting: "_qs
+                                                                              : u"Byeenkoms / Meeting:   "_qs) +
+                    s.Opm + u" ("_qs + s.Plek + u')';
+    h.eventName = description;
+    h.date = s.Datum;
+    h.time = next->Tyd;
+    h.itemText = next->number;
+    h.roundText = round;
+    h.genderCaption = sheets::cardGenderCaption(next->Ges, next->Oud);
+    h.age = QString::number(next->Oud);
     QStringList records;
     for (const ItemRecord &r : session.itemRecords(l))
         records << r.Naam + u" - "_qs + r.shown;
-    card.records = records.join(u" ; "_qs);
+    h.records = records.join(u" ; "_qs);
     for (int r = 1; r < flxLUit.rows(); ++r) {
         const double athlete = flxLUit.number(r, dAverw);
         if (athlete <= 0)

@@ -3,6 +3,7 @@
 #include "docs/printcontrol.h"
 #include "meeting/domain/drawsheet.h"
 #include "testing/doclines.h"
+#include "testing/holdsall.h"
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -104,9 +105,9 @@ TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
     m_session.flxRekords.back().Naam = u"Provinsie"_qs;
     m_next.NextHeatCount = 1;
     const QStringList lines = print(bare());
-    EXPECT_TRUE(lines.contains(u"DATUM:  |||Skool|3:58.20"_qs)) << "no later round: no date";
-    EXPECT_TRUE(lines.contains(u"BAAN:  |Tuks||Provinsie|3:58.20"_qs)) << "two sets: no holder line";
-    EXPECT_TRUE(lines.contains(u"ITEM NO:  |7|||"_qs));
+    EXPECT_TRUE(test::holdsAll(lines, {u"DATUM:  |||Skool|3:58.20", // no later round: no date
+                                       u"BAAN:  |Tuks||Provinsie|3:58.20", // two sets: no holder line
+                                       u"ITEM NO:  |7|||"}));
 
     const struct {
         int level;
@@ -130,9 +131,7 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
     DrawSheetOptions o = bare();
     o.lapCounter = true;
     const QStringList lines = print(o);
-    EXPECT_TRUE(lines.contains(u"Rondte teller"_qs));
-    EXPECT_TRUE(lines.contains(u"Nom|Naam|Van|Span| 1| 2| 3"_qs));
-    EXPECT_TRUE(lines.contains(u"9|A|VA|ALF|||"_qs));
+    EXPECT_TRUE(test::holdsAll(lines, {u"Rondte teller", u"Nom|Naam|Van|Span| 1| 2| 3", u"9|A|VA|ALF|||"}));
     EXPECT_FALSE(lines.contains(u"9|B|VB|ALF|||"_qs)) << "no lane, no lap counting";
     EXPECT_EQ(lines.count(u"<page>"_qs), 0);
 
@@ -190,9 +189,8 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     m_next.CardItemType = 7;
     o.resultArea = true;
     const QStringList jump = print(o);
-    EXPECT_TRUE(jump.contains(u"2|9|B|VB|ALF"_qs + QString(27, u'|')));
-    EXPECT_TRUE(jump.contains(u"Nommer|Naam|Van|Span|Prestasie|Rek|Wind|Plk|Tabel"_qs));
-    EXPECT_TRUE(jump.contains(u"|||||||8|"_qs));
+    const QString jumpRow = u"2|9|B|VB|ALF"_qs + QString(27, u'|');
+    EXPECT_TRUE(test::holdsAll(jump, {jumpRow, u"Nommer|Naam|Van|Span|Prestasie|Rek|Wind|Plk|Tabel", u"|||||||8|"}));
     EXPECT_FALSE(jump.contains(u"Windmeter kaart"_qs));
 }
 

@@ -10,6 +10,7 @@
 #include "db/meetingfile.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "sheets/writer.h"
 #include "ui/grid.h"
@@ -48,12 +49,7 @@ protected:
         f->resize(1300, 800);
         return f;
     }
-    template <class T> T *find(QWidget *f, const char *name)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    template <class T> T *find(QWidget *f, const char *name) { return test::child<T>(f, QString::fromLatin1(name)); }
     // Screenshots for a person to look at, when DOVRIN_SHOTS names a folder.
     void shoot(QWidget *f, const QString &name)
     {

@@ -3,6 +3,7 @@
 #include "docs/document.h"
 #include "docs/printcontrol.h"
 #include "meeting/domain/resultsheet.h"
+#include "testing/holdsall.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,14 +151,10 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     docs::PrintControl vsp;
     ASSERT_FALSE(PrintItemResult(vsp, s, a, options(Language::Afrikaans)));
     const QString text = vsp.document()->dump();
-    EXPECT_TRUE(text.contains(u"Skole      Noord      05/03/2024"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Item: 2    (Seuns - 14)   "_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Lopie 1 van  2"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Wind: -1.5"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Volle uitslag."_qs));
-    EXPECT_TRUE(text.contains(u"Gedruk: 14/03/2026   09:05"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Aangekondig: _________________________  Tyd: _______"_qs));
+    EXPECT_TRUE(test::holdsAll(text, {u"Skole      Noord      05/03/2024", u"Item: 2    (Seuns - 14)   ", u"Lopie 1 van  2",
+                                      u"Wind: -1.5", u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek",
+                                      u"Volle uitslag.", u"Gedruk: 14/03/2026   09:05",
+                                      u"Aangekondig: _________________________  Tyd: _______"}));
 
     // The table holds heat 1 only; the detail every athlete, hidden heats too, from the stored rows.
     const ResultTableLayout layout = resultTableLayout(7, u"VS"_qs, s.data.settings, Language::Afrikaans);
@@ -192,9 +189,7 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
     o.itemCaption.clear();
     ASSERT_FALSE(PrintItemResult(vsp, s, a, o));
     const QString text = vsp.document()->dump();
-    EXPECT_TRUE(text.contains(u"Event: 1    (Boys - 14)   "_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Current record(s): Meet (M) - "_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"  ;  Province (P) - "_qs)) << text.toStdString();
+    EXPECT_TRUE(test::holdsAll(text, {u"Event: 1    (Boys - 14)   ", u"Current record(s): Meet (M) - ", u"  ;  Province (P) - "}));
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
     EXPECT_FALSE(text.contains(u"Heat "_qs));
     EXPECT_FALSE(text.contains(u"Detail results."_qs));

@@ -8,6 +8,7 @@
 #include "testing/gridtexts.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 
@@ -54,12 +55,7 @@ protected:
         tab = form->exchangeTab();
         grid = find<ui::Grid>("flxBeide");
     }
-    template <class T> T *find(const char *name)
-    {
-        auto *w = form->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    template <class T> T *find(const char *name) { return test::child<T>(form.get(), QString::fromLatin1(name)); }
     void click(const char *name) { find<QPushButton>(name)->click(); }
     void clickFile(const QString &name)
     {

@@ -7,6 +7,7 @@
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -46,9 +47,7 @@ protected:
     }
     template <class T> static T *find(ProgrammeForm &f, const char *name)
     {
-        auto *w = f.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return test::child<T>(&f, QString::fromLatin1(name));
     }
     static void click(ProgrammeForm &f, const char *name) { find<QPushButton>(f, name)->click(); }
     static int rowOfEvent(ui::Grid *records, int tnom)

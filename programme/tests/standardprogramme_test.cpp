@@ -4,6 +4,7 @@
 #include "docs/printcontrol.h"
 #include "meet/meetsettings.h"
 #include "programme/domain/standardprogramme.h"
+#include "testing/holdsall.h"
 
 #include <QFile>
 
@@ -88,9 +89,8 @@ TEST_F(ProgrammeTest, StandardProgrammePagesByBudgetAndDay)
         for (int p = 0; p < doc->pageCount(); ++p) {
             const QString text = doc->pageText(p);
             EXPECT_EQ(text.count(u"x |"_qs), c.perPage[p]) << "page " << p;
-            EXPECT_TRUE(text.contains(c.firstDayLines[p])) << text.toStdString();
-            EXPECT_TRUE(text.contains(u"Byeenkoms: Skolebyeenkoms  (Dovrin)"_qs));
-            EXPECT_TRUE(text.contains(u"It No | Tyd | Geslag | Item | Plek | vlak"_qs));
+            EXPECT_TRUE(test::holdsAll(text, {c.firstDayLines[p], u"Byeenkoms: Skolebyeenkoms  (Dovrin)",
+                                              u"It No | Tyd | Geslag | Item | Plek | vlak"}));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
+#include "testing/holdsall.h"
 
 #include <variant>
 
@@ -196,10 +197,8 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     const docs::Document af = print(Language::Afrikaans);
     const QString text = af.dump();
     EXPECT_FALSE(text.contains(u"Spanverslag Alfa"_qs));
-    EXPECT_TRUE(text.contains(u"Spanverslag Bravo (BR1)"_qs));
-    EXPECT_TRUE(text.contains(u"Spanverslag Bravo (BR2)"_qs));
-    EXPECT_TRUE(text.contains(u"Items sonder uitslae is weggelaat."_qs));
-    EXPECT_TRUE(text.contains(u"Medaljes (Sonder Aflosse) - Goud: 1   Silwer: 0    Brons: 0"_qs));
+    EXPECT_TRUE(test::holdsAll(text, {u"Spanverslag Bravo (BR1)", u"Spanverslag Bravo (BR2)", u"Items sonder uitslae is weggelaat.",
+                                      u"Medaljes (Sonder Aflosse) - Goud: 1   Silwer: 0    Brons: 0"}));
     EXPECT_EQ(af.pageCount(), 2);
     ASSERT_EQ(tables(af).size(), 2u);
     EXPECT_EQ(tables(af)[0].columnCount(), 8);

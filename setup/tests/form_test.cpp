@@ -7,6 +7,7 @@
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/printto.h"
 #include "testing/widgetapp.h"
 
@@ -81,13 +82,7 @@ protected:
         return form;
     }
 
-    template <typename T>
-    static T *find(QWidget *form, const QString &name)
-    {
-        T *w = form->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <typename T> static T *find(QWidget *form, const QString &name) { return test::child<T>(form, name); }
 
     QStringList dump(const char *file, const char *table, const QStringList &fields)
     {

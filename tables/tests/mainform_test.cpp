@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -52,12 +53,7 @@ protected:
         page = form->tablePage();
         grid = page->grid();
     }
-    template <typename T> T *find(const QString &name) const
-    {
-        T *w = form->findChild<T *>(name);
-        EXPECT_TRUE(w) << name.toStdString();
-        return w;
-    }
+    template <typename T> T *find(const QString &name) const { return test::child<T>(form.get(), name); }
     void press(const char16_t *name) { QTest::mouseClick(find<QPushButton>(QString::fromUtf16(name)), Qt::LeftButton); }
     void clickRow(ui::Grid *g, int row)
     {

@@ -1,5 +1,6 @@
 #include "cards/cardlayout.h"
 #include "docs/printcontrol.h"
+#include "testing/holdsall.h"
 
 #include <gtest/gtest.h>
 
@@ -148,13 +149,9 @@ TEST(CardHeading, SevenRecordSetsLengthenTheBlock)
     for (int r = 1; r <= 7; ++r)
         h.records.push_back({u"Stel "_qs + QString::number(r) + u"  "_qs, u"1"_qs + QString::number(r) + u".00"_qs});
     const QString page = headingPage(h, CardOptions{});
-    EXPECT_TRUE(page.contains(u"BAANLOTING"_qs));
-    EXPECT_TRUE(page.contains(u"Finaal  "_qs));
-    EXPECT_TRUE(page.contains(u" 1 van  2"_qs));
-    EXPECT_TRUE(page.contains(u"Stel 7"_qs)) << "the seventh set is shown";
-    EXPECT_TRUE(page.contains(u"17.00"_qs));
-    EXPECT_TRUE(page.contains(u"Baanbeoordeelaar"_qs));
-    EXPECT_TRUE(page.contains(u"Indien enig van bostaande"_qs));
+    EXPECT_TRUE(test::holdsAll(page, {u"BAANLOTING", u"Finaal  ", u" 1 van  2",
+                                      u"Stel 7", // the seventh set is shown
+                                      u"17.00", u"Baanbeoordeelaar", u"Indien enig van bostaande"}));
 }
 
 TEST(CardHeading, EachProgramKeepsItsWording)
@@ -166,11 +163,6 @@ TEST(CardHeading, EachProgramKeepsItsWording)
         return headingPage(CardHeading{}, o);
     };
     const QString draw = text(Wording::DrawTab), next = text(Wording::NextRound);
-    EXPECT_TRUE(draw.contains(u"EVENT NO:"_qs));
-    EXPECT_TRUE(draw.contains(u"TYD:"_qs));
-    EXPECT_TRUE(draw.contains(u"Referee"_qs));
-    EXPECT_TRUE(next.contains(u"ITEM NO:"_qs));
-    EXPECT_TRUE(next.contains(u"TIME:"_qs));
-    EXPECT_TRUE(next.contains(u"Refferee"_qs));
-    EXPECT_TRUE(next.contains(u"the even was non-official."_qs));
+    EXPECT_TRUE(test::holdsAll(draw, {u"EVENT NO:", u"TYD:", u"Referee"}));
+    EXPECT_TRUE(test::holdsAll(next, {u"ITEM NO:", u"TIME:", u"Refferee", u"the even was non-official."}));
 }

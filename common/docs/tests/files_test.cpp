@@ -3,6 +3,7 @@
 #include "docs/logo.h"
 #include "docs/render.h"
 #include "docs/rtf.h"
+#include "testing/holdsall.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@ using namespace dovrin::docs;
 using dovrin::docs::testing::onPath;
 using dovrin::docs::testing::pdfPages;
 using dovrin::docs::testing::run;
+using dovrin::test::holdsAll;
 
 namespace {
 
@@ -191,13 +193,8 @@ TEST(Files, PdfHoldsEveryPageWithItsText)
     ASSERT_EQ(pages.size(), 2);
     const QString first = squeezed(pages[0]);
     const QString second = squeezed(pages[1]);
-    EXPECT_TRUE(first.contains(u"-1-"_qs));
-    EXPECT_TRUE(first.contains(u"Uitslaevandiebyeenkoms"_qs));
-    EXPECT_TRUE(first.contains(u"Smit|Jones"_qs));
-    EXPECT_TRUE(first.contains(u"Reënpark"_qs));
-    EXPECT_TRUE(second.contains(u"-2-"_qs));
-    EXPECT_TRUE(second.contains(u"100mSeuns-14"_qs));
-    EXPECT_TRUE(second.contains(u"Handtekening"_qs));
+    EXPECT_TRUE(holdsAll(first, {u"-1-", u"Uitslaevandiebyeenkoms", u"Smit|Jones", u"Reënpark"}));
+    EXPECT_TRUE(holdsAll(second, {u"-2-", u"100mSeuns-14", u"Handtekening"}));
     EXPECT_FALSE(second.contains(u"Smit"_qs));
 }
 

@@ -1,5 +1,5 @@
 #include "sheets/writer.h"
-#include "xlsx_readback.h"
+#include "testing/xlsxreadback.h"
 
 #include <QTemporaryDir>
 
@@ -18,12 +18,12 @@ TEST(SheetsWriter, CellsReadBackByName)
     w.setText(13, 7, u"Voeg onder by/Add new below"_qs, {false, true, 3});
     w.setText(2, 2, u"Hoërskool ; | Sentraal"_qs);
     ASSERT_TRUE(w.save()) << w.error().toStdString();
-    const auto cells = testing::readCells(file);
+    const auto cells = test::readCells(file);
     EXPECT_EQ(cells.value(u"A1"_qs), u"4"_qs);
     EXPECT_EQ(cells.value(u"AD5"_qs), u"Verspring / Long Jump"_qs);
     EXPECT_EQ(cells.value(u"B2"_qs), u"Hoërskool ; | Sentraal"_qs);
-    EXPECT_TRUE(testing::italicRed(file, u"G13"_qs));
-    EXPECT_FALSE(testing::italicRed(file, u"AD5"_qs));
+    EXPECT_TRUE(test::italicRed(file, u"G13"_qs));
+    EXPECT_FALSE(test::italicRed(file, u"AD5"_qs));
 }
 
 TEST(SheetsWriter, CellNamesAndAFailedSave)

@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
+#include "testing/holdsall.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
@@ -298,10 +299,8 @@ TEST(Messages, SayWhatHappenedInTheFormsLanguageAndKeepTheEngineInTheDetails)
     showError(nullptr, Language::Afrikaans, locked);
     ASSERT_EQ(answers.texts.size(), 1);
     const QString text = answers.texts[0];
-    EXPECT_TRUE(text.contains(u"'n Ander program gebruik die lêer"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"/data/Kvd00.mdb"_qs));
-    EXPECT_TRUE(text.contains(u"Tabel: AtlD00"_qs));
-    EXPECT_TRUE(text.contains(u"Niks is verander nie."_qs));
+    EXPECT_TRUE(
+        test::holdsAll(text, {u"'n Ander program gebruik die lêer", u"/data/Kvd00.mdb", u"Tabel: AtlD00", u"Niks is verander nie."}));
     EXPECT_FALSE(text.contains(u"SELECT"_qs));
     EXPECT_FALSE(text.contains(u"locked"_qs));
     EXPECT_EQ(answers.details[0], locked.detail());

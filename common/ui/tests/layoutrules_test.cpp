@@ -2,6 +2,7 @@
 #include "ui/filedialogs.h"
 #include "ui/windowfit.h"
 
+#include "testing/holdsall.h"
 #include "testing/widgetapp.h"
 
 #include <QDialogButtonBox>
@@ -192,10 +193,7 @@ TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
     const QString chosen = chooseOpenFile(nullptr, Language::Afrikaans, u"Tyd Invoer"_qs, QDir::tempPath(), u"*.txt"_qs);
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_FALSE(native);
-    EXPECT_TRUE(seen.contains(u"Kyk in:"_qs)) << seen.join(u'|').toStdString();
-    EXPECT_TRUE(seen.contains(u"Lêer&naam:"_qs)) << seen.join(u'|').toStdString();
-    EXPECT_TRUE(seen.contains(u"&Oop"_qs)) << seen.join(u'|').toStdString();
-    EXPECT_TRUE(seen.contains(u"Kanselleer"_qs)) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(test::holdsAll(seen, {u"Kyk in:", u"Lêer&naam:", u"&Oop", u"Kanselleer"}));
     // Once closed, Qt's texts are English again for whatever comes next.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Look in:"_qs);
 }

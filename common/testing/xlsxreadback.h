@@ -5,7 +5,9 @@
 #include <QString>
 #include <QXmlStreamReader>
 
-namespace dovrin::sheets::testing {
+// A workbook written by the suite, read back without the suite's own reader, so a test of a
+// writer does not lean on the code under test.
+namespace dovrin::test {
 
 /// One part of a workbook's zip, read with unzip.
 inline QByteArray workbookPart(const QString &file, const QString &part)
@@ -91,4 +93,4 @@ inline bool italicRed(const QString &file, const QString &cell)
     return font.first && font.second.endsWith(u"FF0000");
 }
 
-} // namespace dovrin::sheets::testing
+} // namespace dovrin::test
