@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <variant>
+#include <vector>
 
 namespace dovrin::test {
 
@@ -15,6 +16,16 @@ inline QStringList tableRow(const docs::Table &t, int row)
     for (int c = 0; c < t.columnCount(); ++c)
         cells << t.text(row, c);
     return cells;
+}
+
+/// The tables of a document in the order written.
+inline std::vector<docs::Table> tablesOf(const docs::Document &doc)
+{
+    std::vector<docs::Table> out;
+    for (const docs::FlowBlock &block : doc.flow)
+        if (const auto *t = std::get_if<docs::FlowTable>(&block))
+            out.push_back(t->table);
+    return out;
 }
 
 /// A document as written, for asserting on builders: paragraphs as their text, table rows as

@@ -21,7 +21,6 @@
 #include <QDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 using namespace dovrin;
 using namespace dovrin::programme;
@@ -42,13 +41,7 @@ ProgrammeData &data()
 /// Reads every row of a statement with bare sqlite3.
 void bareRead(const char *sql)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                    nullptr);
-    long long sum = 0;
-    test::readAll(db, sql, sum);
-    benchmark::DoNotOptimize(sum);
-    sqlite3_close(db);
+    benchmark::DoNotOptimize(test::readFile(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), {sql}));
 }
 
 void BM_FormOpens(benchmark::State &state)

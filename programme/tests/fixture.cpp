@@ -10,6 +10,22 @@ QStringList cellRow(int count, std::initializer_list<std::pair<int, QString>> ce
     return row;
 }
 
+ProgrammeRows programmeRows(const QList<int> &days, const QString &gender)
+{
+    ProgrammeRows rows;
+    for (int i = 0; i < days.size(); ++i) {
+        ProgrammeGridRow r(kProgCols);
+        r[ColNo] = QString::number(i + 1);
+        r[ColGender] = gender;
+        r[ColAge] = u"12"_qs;
+        r[ColItem] = u"Event%1x"_qs.arg(i + 1);
+        r[ColTabVerw] = u"1"_qs;
+        r[ColDay] = QString::number(days[i]);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 ProgrammeTest::ProgrammeTest()
 {
     addType(1, u"100m"_qs, u"100m"_qs);

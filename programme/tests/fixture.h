@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programme/domain/programmedata.h"
+#include "programme/domain/programmegrid.h"
 #include "testing/meetingbuilder.h"
 #include "testing/meetingfolder.h"
 #include "testing/printto.h"
@@ -18,6 +19,9 @@ namespace dovrin::programme::testing {
 /// of 12 and 13; definition numbers 1..12 in that order (S12 100m=1, 800m=2, LJ=3, M12 4..6, ...).
 /// A row of `count` empty cells with the given cells filled, as the programme and exchange grids hold it.
 QStringList cellRow(int count, std::initializer_list<std::pair<int, QString>> cells);
+/// Programme grid rows for the standard programme's print: numbered from 1, items "Event1x",
+/// "Event2x" ... for `gender` of 12 on definition 1; row i on day days[i].
+ProgrammeRows programmeRows(const QList<int> &days, const QString &gender);
 
 class ProgrammeTest : public ::testing::Test, public test::MeetingFolder {
 protected:

@@ -116,26 +116,6 @@ TEST(StandardProgramme, PageBudgets)
     }
 }
 
-namespace {
-
-ProgrammeRows standardRows(int count, int dayTwoFrom = 1000)
-{
-    ProgrammeRows rows;
-    for (int i = 0; i < count; ++i) {
-        ProgrammeGridRow r(kProgCols);
-        r[ColNo] = QString::number(i + 1);
-        r[ColGender] = u"Male"_qs;
-        r[ColAge] = u"12"_qs;
-        r[ColItem] = u"Event%1x"_qs.arg(i + 1);
-        r[ColTabVerw] = u"1"_qs;
-        r[ColDay] = i >= dayTwoFrom ? u"2"_qs : u"1"_qs;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-} // namespace
-
 TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
 {
     meet::MeetSettings m;
@@ -156,7 +136,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     o.records = RecordsOption::ValuesOnly;
     int lastRow = 0;
     o.progress = [&lastRow](int row) { lastRow = row; };
-    ASSERT_TRUE(PrintStandardProgramme(vsp, standardRows(80, 77), m, path, o, records, Language::English).ok());
+    ASSERT_TRUE(PrintStandardProgramme(vsp, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m, path, o, records, Language::English).ok());
     EXPECT_EQ(lastRow, 80);
     auto doc = vsp.document();
     ASSERT_EQ(doc->pageCount(), 3);
@@ -174,7 +154,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     // All data with the full date: eleven columns on a landscape page.
     o.records = RecordsOption::AllData;
     o.recordDate = RecordDate::Full;
-    PrintStandardProgramme(vsp, standardRows(2), m, path, o, records, Language::Afrikaans);
+    PrintStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
     EXPECT_TRUE(vsp.document()->pageText(0).contains(
         u"It No | Tyd | Geslag | Item | Plek | vlak | Rekord | Atleet | Span | Baan | Datum"_qs));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"S - 12.50 | Jan Bok | Noord | Pta | 14/03/2019"_qs));
@@ -182,7 +162,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
 
     // No active set: no records, whatever was asked.
     records.sets.clear();
-    PrintStandardProgramme(vsp, standardRows(2), m, path, o, records, Language::Afrikaans);
+    PrintStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
     EXPECT_EQ(o.records, RecordsOption::None);
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Rekord"_qs));
 }

@@ -14,21 +14,6 @@ using namespace dovrin::programme::testing;
 
 namespace {
 
-ProgrammeRows events(const QList<int> &days)
-{
-    ProgrammeRows rows;
-    for (int i = 0; i < days.size(); ++i) {
-        ProgrammeGridRow r(kProgCols);
-        r[ColNo] = QString::number(i + 1);
-        r[ColGender] = u"Manlik"_qs;
-        r[ColAge] = u"12"_qs;
-        r[ColItem] = u"Event%1x"_qs.arg(i + 1);
-        r[ColDay] = QString::number(days[i]);
-        rows.push_back(r);
-    }
-    return rows;
-}
-
 meet::MeetSettings meetSettings(int days)
 {
     meet::MeetSettings m;
@@ -82,7 +67,7 @@ TEST_F(ProgrammeTest, StandardProgrammePagesByBudgetAndDay)
         const QString path = m_folder.path() + u"Program.doc"_qs;
         StandardProgrammeOptions o;
         o.onlyDay = c.onlyDay;
-        ASSERT_TRUE(PrintStandardProgramme(vsp, events(c.days), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
+        ASSERT_TRUE(PrintStandardProgramme(vsp, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
         EXPECT_TRUE(QFile::exists(path));
         const auto doc = vsp.document();
         ASSERT_EQ(doc->pageCount(), c.perPage.size()) << c.days.size();

@@ -4,13 +4,13 @@
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
+#include "testing/doclines.h"
 #include "testing/holdsall.h"
-
-#include <variant>
 
 using namespace dovrin;
 using namespace dovrin::reports;
 using namespace dovrin::reports::testing;
+using dovrin::test::tablesOf;
 
 namespace {
 
@@ -86,14 +86,6 @@ protected:
         RunState state;
         state.ReportSex = sex;
         return *printed(PrintTeamReport, m_data, m_options, state, l);
-    }
-    static std::vector<docs::Table> tables(const docs::Document &d)
-    {
-        std::vector<docs::Table> out;
-        for (const docs::FlowBlock &b : d.flow)
-            if (const auto *t = std::get_if<docs::FlowTable>(&b))
-                out.push_back(t->table);
-        return out;
     }
 
     ReportData m_data;
@@ -200,8 +192,8 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     EXPECT_TRUE(test::holdsAll(text, {u"Spanverslag Bravo (BR1)", u"Spanverslag Bravo (BR2)", u"Items sonder uitslae is weggelaat.",
                                       u"Medaljes (Sonder Aflosse) - Goud: 1   Silwer: 0    Brons: 0"}));
     EXPECT_EQ(af.pageCount(), 2);
-    ASSERT_EQ(tables(af).size(), 2u);
-    EXPECT_EQ(tables(af)[0].columnCount(), 8);
+    ASSERT_EQ(tablesOf(af).size(), 2u);
+    EXPECT_EQ(tablesOf(af)[0].columnCount(), 8);
 
     m_options.checks[u"chkSSpanne"_qs] = true;
     const struct {
@@ -212,7 +204,7 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     for (const auto &c : cases) {
         m_options.checks[u"chkSIn(0)"_qs] = c.tvw;
         m_options.checks[u"chkSIn(1)"_qs] = c.iaaf;
-        const docs::Table t = tables(print(Language::English))[0];
+        const docs::Table t = tablesOf(print(Language::English))[0];
         EXPECT_EQ((QStringList{t.text(0, t.columnCount() - 2), t.text(0, t.columnCount() - 1)}), c.tail);
         EXPECT_EQ(t.text(1, t.columnCount() - 1), c.iaaf ? u"100"_qs : u"10"_qs);
     }
@@ -227,14 +219,14 @@ TEST_F(TeamReportTest, FortyLinesFillOnePageAndTheFortyFirstStartsTheNext)
     for (int i = 0; i < 33; ++i)
         entry(1001, 101, 0, 0, 0, 0, 0);
     load(m_data);
-    std::vector<docs::Table> t = tables(print(Language::Afrikaans));
+    std::vector<docs::Table> t = tablesOf(print(Language::Afrikaans));
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].rowCount(), 41);
 
     entry(1001, 101, 0, 0, 0, 0, 0);
     load(m_data);
     const docs::Document d = print(Language::English);
-    t = tables(d);
+    t = tablesOf(d);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[1].rowCount(), 2);
     for (int c = 0; c < t[1].columnCount(); ++c)

@@ -3,6 +3,7 @@
 
 #include "calculator.h"
 #include "docs/printcontrol.h"
+#include "testing/doclines.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 using namespace dovrin;
 using namespace dovrin::tables;
+using dovrin::test::tableRow;
+using dovrin::test::tablesOf;
 
 namespace {
 
@@ -35,15 +38,6 @@ TableRowValues event(int kind, double standard, const QString &shortName = u"100
     return v;
 }
 
-std::vector<const docs::FlowTable *> flowTables(const docs::Document &doc)
-{
-    std::vector<const docs::FlowTable *> out;
-    for (const docs::FlowBlock &b : doc.flow)
-        if (const auto *t = std::get_if<docs::FlowTable>(&b))
-            out.push_back(t);
-    return out;
-}
-
 int pageBreaks(const docs::Document &doc)
 {
     int n = 0;
@@ -52,13 +46,6 @@ int pageBreaks(const docs::Document &doc)
     return n;
 }
 
-QStringList rowTexts(const docs::Table &t, int row)
-{
-    QStringList cells;
-    for (int c = 0; c < t.columnCount(); ++c)
-        cells << t.text(row, c);
-    return cells;
-}
 
 bool isBold(const docs::Table &t, int row, int col) { return t.cell(row, col).bold.value_or(false); }
 
@@ -70,9 +57,9 @@ TEST(PointsTableDocument, TableWithHandColumn)
     const docs::Table t = pointsTableLayout(sprint, computeTableLists(sprint, 1000), 1000, Language::Afrikaans);
     ASSERT_EQ(t.columnCount(), 12);
     ASSERT_EQ(t.rowCount(), 53);
-    const QStringList header = rowTexts(t, 0);
+    const QStringList header = tableRow(t, 0);
     EXPECT_EQ(header.join(u'|'), u"Punt|H|E|Punt|H|E|Punt|H|E|Punt|H|E"_qs);
-    EXPECT_EQ(rowTexts(t, 52), header);
+    EXPECT_EQ(tableRow(t, 52), header);
     EXPECT_EQ(t.headerRows(), 1);
     // Points run 1000 .. 750, 750 .. 500, 500 .. 250, 250 .. 0 in steps of 5, each after a blank.
     for (int p = 0; p < 4; ++p) {
@@ -107,16 +94,16 @@ TEST(PointsTableDocument, ColumnsAndFormsOfOtherKinds)
     const TableRowValues jump = event(7, 6.5, u"VS"_qs);
     const docs::Table f = pointsTableLayout(jump, computeTableLists(jump, 1000), 1000, Language::Afrikaans);
     ASSERT_EQ(f.columnCount(), 8);
-    EXPECT_EQ(rowTexts(f, 0).join(u'|'), u"Punt|Prestasie|Punt|Prestasie|Punt|Prestasie|Punt|Prestasie"_qs);
-    EXPECT_EQ(rowTexts(f, 52).join(u'|'), u"Punt|Prestasie|Punt|Prestasie|Punt|Prestasie|Punt|Prestasie"_qs);
+    EXPECT_EQ(tableRow(f, 0).join(u'|'), u"Punt|Prestasie|Punt|Prestasie|Punt|Prestasie|Punt|Prestasie"_qs);
+    EXPECT_EQ(tableRow(f, 52).join(u'|'), u"Punt|Prestasie|Punt|Prestasie|Punt|Prestasie|Punt|Prestasie"_qs);
     EXPECT_EQ(f.text(21, 1), u"6.50"_qs);
     EXPECT_TRUE(isBold(f, 5, 2));
     EXPECT_FALSE(isBold(f, 5, 3));
 
     const TableRowValues mile = event(2, 75.5, u"600m"_qs);
     const docs::Table m = pointsTableLayout(mile, computeTableLists(mile, 1000), 1000, Language::English);
-    EXPECT_EQ(rowTexts(m, 0).join(u'|'), u"Point|Perfom|Point|Perfom|Point|Perfom|Point|Perfom"_qs);
-    EXPECT_EQ(rowTexts(m, 52).join(u'|'), u"Point|Perform|Point|Perform|Point|Perform|Point|Perform"_qs);
+    EXPECT_EQ(tableRow(m, 0).join(u'|'), u"Point|Perfom|Point|Perfom|Point|Perfom|Point|Perfom"_qs);
+    EXPECT_EQ(tableRow(m, 52).join(u'|'), u"Point|Perform|Point|Perform|Point|Perform|Point|Perform"_qs);
     EXPECT_EQ(m.text(21, 1), u"1:15.50"_qs);
 
     const TableRowValues walk = event(10, 3725.5, u"20000m Stap"_qs);
@@ -240,7 +227,7 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     const auto doc = vsp.document();
     EXPECT_TRUE(doc->header.text.isEmpty());
     EXPECT_EQ(doc->orientation, docs::Orientation::Portrait);
-    EXPECT_EQ(flowTables(*doc).size(), 2u);
+    EXPECT_EQ(tablesOf(*doc).size(), 2u);
     EXPECT_EQ(pageBreaks(*doc), 1);
     EXPECT_TRUE(doc->exported.ok());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Tabel.doc"_qs)));
@@ -253,7 +240,7 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
 
     // No marked row: an empty document, ended and saved all the same.
     PrintMarkedTables(vsp, dir.filePath(u"Table.doc"_qs), Language::English, {}, u"Sea level"_qs);
-    EXPECT_TRUE(flowTables(*vsp.document()).empty());
+    EXPECT_TRUE(tablesOf(*vsp.document()).empty());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Table.doc"_qs)));
 }
 
@@ -341,12 +328,12 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     EXPECT_TRUE(doc->header.text.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Vergelyk.doc"_qs)));
     EXPECT_TRUE(doc->dump().contains(u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: 1500m"_qs));
-    const auto ts = flowTables(*doc);
+    const auto ts = tablesOf(*doc);
     ASSERT_EQ(ts.size(), 1u);
-    const docs::Table &t = ts[0]->table;
+    const docs::Table &t = ts[0];
     ASSERT_EQ(t.rowCount(), 5);
     ASSERT_EQ(t.columnCount(), 9);
-    EXPECT_EQ(rowTexts(t, 0).join(u'|'), u"Item|300|400|500|600|700|800|900|1000"_qs);
+    EXPECT_EQ(tableRow(t, 0).join(u'|'), u"Item|300|400|500|600|700|800|900|1000"_qs);
     EXPECT_EQ(t.columns()[0].width, 3200);
     EXPECT_EQ(t.columns()[1].width, 1100);
     EXPECT_EQ(t.rowHeight(), 280);
@@ -359,7 +346,7 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
         EXPECT_TRUE(t.text(4, c).isEmpty()) << c; // blank, never the text before it
     // Hand timing: the electronic performance less the adjustment.
     CompareTables(vsp, dir.filePath(u"Compare.doc"_qs), Language::English, {event(1, 12.0)}, u"Sea level"_qs, true);
-    EXPECT_EQ(flowTables(*vsp.document())[0]->table.text(1, 7), u"11.76 "_qs);
+    EXPECT_EQ(tablesOf(*vsp.document())[0].text(1, 7), u"11.76 "_qs);
     EXPECT_TRUE(vsp.document()->dump().contains(u"RA Varodudir:  TVW Table comparisons - Height used: Sea level"_qs));
 }
 
@@ -385,10 +372,10 @@ TEST(AltitudeDocument, ListsAdjustedTypesButNotKindTen)
     const QString text = doc->dump();
     EXPECT_TRUE(text.contains(u"Aanpassing vir baanitems."_qs));
     EXPECT_TRUE(text.contains(u"Height above sea level in meter.        Adjustment in seconds."_qs));
-    const docs::Table &t = flowTables(*doc)[0]->table;
+    const docs::Table t = tablesOf(*doc)[0];
     ASSERT_EQ(t.rowCount(), 3);
-    EXPECT_EQ(rowTexts(t, 0).join(u'|'), u"Item|1000|1100|1200|1300|1400|1500|1600|1700|1800|1900|2000"_qs);
-    EXPECT_EQ(rowTexts(t, 1).join(u'|'), u"1500m|0.5|1|1.5|2|2.5|3|3.5|4|4.5|5|6"_qs);
+    EXPECT_EQ(tableRow(t, 0).join(u'|'), u"Item|1000|1100|1200|1300|1400|1500|1600|1700|1800|1900|2000"_qs);
+    EXPECT_EQ(tableRow(t, 1).join(u'|'), u"1500m|0.5|1|1.5|2|2.5|3|3.5|4|4.5|5|6"_qs);
     EXPECT_EQ(t.text(2, 0), u"800m"_qs);
     EXPECT_EQ(t.text(2, 11), u"1.25"_qs);
     EXPECT_TRUE(isBold(t, 0, 5));
