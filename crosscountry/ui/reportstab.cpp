@@ -8,6 +8,7 @@
 #include "crosscountry/domain/racereport.h"
 #include "docs/logo.h"
 #include "core/numbers.h"
+#include "ui/lineup.h"
 #include "ui/preview/frmpp.h"
 
 #include <QButtonGroup>
@@ -108,16 +109,8 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
                               {u"Totaal", u"Total"}});
     m_atl3->hide();
 
-    auto *side = new QVBoxLayout;
-    side->addWidget(read);
-    side->addWidget(kinds);
-    side->addWidget(scoring);
-    side->addWidget(display);
-    side->addWidget(edit);
-    side->addWidget(m_pbar);
-    side->addStretch();
     auto *l = new QHBoxLayout(this);
-    l->addLayout(side);
+    l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_pbar, ui::kStretch}));
     l->addWidget(m_atl4, 1);
     l->addWidget(m_atl3, 1);
 }

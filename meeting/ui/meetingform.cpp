@@ -7,6 +7,7 @@
 #include "roundpages.h"
 
 #include "ui/grid.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
@@ -33,12 +34,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
     m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
     m_exit = ui::named<QPushButton>(u"cmdEinde"_qs, this);
-    head->addWidget(m_owner);
-    head->addStretch();
-    head->addWidget(m_meet);
-    head->addStretch();
-    head->addWidget(m_language);
-    head->addWidget(m_exit);
+    ui::lineUp(head, {m_owner, ui::kStretch, m_meet, ui::kStretch, m_language, m_exit});
     top->addLayout(head);
     m_tabs = ui::named<QTabWidget>(u"TabHoof"_qs, this);
     auto *listPage = new QWidget;

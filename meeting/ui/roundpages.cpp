@@ -16,6 +16,7 @@
 #include "ui/filedialogs.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -135,10 +136,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_fontLabel->setBuddy(m_font);
     for (QPushButton *b : row)
         buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(m_fontLabel);
-    buttons->addWidget(m_font);
-    buttons->addWidget(m_display);
+    ui::lineUp(buttons, {ui::kStretch, m_fontLabel, m_font, m_display});
     v->addLayout(buttons);
 
     auto *grids = new QGridLayout;
@@ -469,17 +467,11 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     opts->addWidget(m_top);
     opts->addStretch();
     v->addLayout(opts);
-    auto *when = new QHBoxLayout;
     m_asAt = ui::named<QLabel>(u"lblPnt"_qs, this);
     m_moment = ui::named<QLabel>(u"lblPunte"_qs, this);
     m_compute = ui::named<QPushButton>(u"cmdPLees"_qs, this);
-    when->addWidget(m_asAt);
-    when->addWidget(m_moment);
-    when->addStretch();
-    when->addWidget(m_compute);
     m_print = ui::named<QPushButton>(u"cmdPDruk"_qs, this);
-    when->addWidget(m_print);
-    v->addLayout(when);
+    v->addLayout(ui::lineUp(new QHBoxLayout, {m_asAt, m_moment, ui::kStretch, m_compute, m_print}));
     m_grid = meeting::rowGrid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
 

@@ -9,6 +9,7 @@
 #include "ui/captions.h"
 #include "ui/commands.h"
 #include "ui/grid.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
@@ -51,26 +52,19 @@ void CompileTab::buildButtonFrames()
     actions->addStretch();
 
     m_new = named<QWidget>("fraNuut");
-    auto *news = new QVBoxLayout(m_new);
     m_update = button("cmdUpdate");
     m_cancel = button("cmdCancel");
     m_newNote = named<QLabel>("lblNuut");
     m_newNote->setWordWrap(true);
-    news->addWidget(m_update);
-    news->addWidget(m_cancel);
-    news->addWidget(m_newNote);
-    news->addStretch();
+    ui::lineUp(new QVBoxLayout(m_new), {m_update, m_cancel, m_newNote, ui::kStretch});
     connect(m_update, &QPushButton::clicked, this, [this] { AddEventToGrid(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { EndNewEvents(); });
 
     m_modify = named<QWidget>("fraWysig");
-    auto *modifies = new QVBoxLayout(m_modify);
     m_modifyNote = new QLabel;
     m_modifyNote->setWordWrap(true);
     m_complete = button("cmdVoltooi");
-    modifies->addWidget(m_modifyNote);
-    modifies->addWidget(m_complete);
-    modifies->addStretch();
+    ui::lineUp(new QVBoxLayout(m_modify), {m_modifyNote, m_complete, ui::kStretch});
     connect(m_complete, &QPushButton::clicked, this, [this] { CompleteModify(); });
 
     m_moveEnd = named<QWidget>("fraMoveEnd");

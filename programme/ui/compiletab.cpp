@@ -12,6 +12,7 @@
 #include "programme/domain/programmesave.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 
 #include <QButtonGroup>
@@ -147,17 +148,10 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
 
     buildButtonFrames();
 
-    auto *middle = new QVBoxLayout;
-    middle->addWidget(m_editor);
-    middle->addWidget(m_recordBox);
-    middle->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_frames);
-    right->addWidget(m_display);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_grid, 3);
-    layout->addLayout(middle, 2);
-    layout->addLayout(right, 1);
+    layout->addLayout(ui::lineUp(new QVBoxLayout, {m_editor, m_recordBox, ui::kStretch}), 2);
+    layout->addLayout(ui::lineUp(new QVBoxLayout, {m_frames, m_display}), 1);
 }
 
 void CompileTab::retranslate()

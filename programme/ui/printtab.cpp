@@ -11,6 +11,7 @@
 #include "ui/documentopener.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -154,17 +155,13 @@ PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QStr
     recordsColumn->addWidget(m_recordDateFrame);
 
     m_days = named<QGroupBox>("fraDae");
-    auto *daysRow = new QHBoxLayout(m_days);
     m_allDays = named<QCheckBox>("chkDDae");
     m_allDays->setChecked(true);
     connect(m_allDays, &QCheckBox::toggled, this, [this] { showDayChoice(); });
     m_dayChoiceLabel = named<QLabel>("lblDDag");
     m_dayChoice = named<QComboBox>("cmbDDae");
     m_dayChoiceLabel->setBuddy(m_dayChoice);
-    daysRow->addWidget(m_allDays);
-    daysRow->addWidget(m_dayChoiceLabel);
-    daysRow->addWidget(m_dayChoice);
-    daysRow->addStretch();
+    ui::lineUp(new QHBoxLayout(m_days), {m_allDays, m_dayChoiceLabel, m_dayChoice, ui::kStretch});
     showDayChoice();
 
     // The print order is the Compile tab's display order: choosing either re-sorts the grid.
@@ -211,26 +208,12 @@ PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QStr
 
     auto *left = new QVBoxLayout;
     left->addWidget(documents);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(m_fontLabel);
-    fontRow->addWidget(m_font);
-    fontRow->addStretch();
-    left->addLayout(fontRow);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_view);
-    buttons->addWidget(m_edit);
-    buttons->addStretch();
-    left->addLayout(buttons);
-    left->addWidget(m_printBar);
-    left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_programmeOptions);
-    right->addWidget(m_recordFields);
-    right->addWidget(m_analysisSteps);
-    right->addStretch();
+    left->addLayout(ui::lineUp(new QHBoxLayout, {m_fontLabel, m_font, ui::kStretch}));
+    left->addLayout(ui::lineUp(new QHBoxLayout, {m_view, m_edit, ui::kStretch}));
+    ui::lineUp(left, {m_printBar, ui::kStretch});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addLayout(right, 1);
+    layout->addLayout(ui::lineUp(new QVBoxLayout, {m_programmeOptions, m_recordFields, m_analysisSteps, ui::kStretch}), 1);
 
     m_documents[0]->setChecked(true);
 }

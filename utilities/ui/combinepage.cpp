@@ -1,6 +1,7 @@
 #include "combinepage.h"
 
 #include "ui/busycursor.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
@@ -57,22 +58,15 @@ void CombinePage::build()
 
     m_frame1 = ui::named<QGroupBox>(u"Frame1"_qs, m_choose);
     auto *f1 = new QVBoxLayout(m_frame1);
-    auto *sources = new QHBoxLayout;
     m_current = ui::named<QRadioButton>(u"optSoek_0"_qs, m_frame1);
     m_onDisk = ui::named<QRadioButton>(u"optSoek_1"_qs, m_frame1);
-    sources->addWidget(m_current);
-    sources->addWidget(m_onDisk);
-    sources->addStretch();
-    f1->addLayout(sources);
+    f1->addLayout(ui::lineUp(new QHBoxLayout, {m_current, m_onDisk, ui::kStretch}));
     m_currentPanel = ui::named<QWidget>(u"fraSoek_1"_qs, m_frame1);
-    auto *cp = new QVBoxLayout(m_currentPanel);
     m_currentLabel = ui::named<QLabel>(u"Label18"_qs, m_currentPanel);
-    cp->addWidget(m_currentLabel);
     m_currentPath = ui::named<QLabel>(u"lblCurrentPath"_qs, m_currentPanel);
     m_currentPath->setWordWrap(true);
     m_currentPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cp->addWidget(m_currentPath);
-    cp->addStretch();
+    ui::lineUp(new QVBoxLayout(m_currentPanel), {m_currentLabel, m_currentPath, ui::kStretch});
     f1->addWidget(m_currentPanel, 1);
     m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame1);
     m_main->setObjectName(u"fraSoek_0"_qs);
@@ -98,16 +92,9 @@ void CombinePage::build()
     m_replace = ui::named<QRadioButton>(u"optBestaan_0"_qs, existsGroup);
     m_keep = ui::named<QRadioButton>(u"optBestaan_1"_qs, existsGroup);
     m_replace->setChecked(true);
-    exists->addWidget(m_existsLabel);
-    exists->addWidget(m_replace);
-    exists->addWidget(m_keep);
-    exists->addStretch();
+    ui::lineUp(exists, {m_existsLabel, m_replace, m_keep, ui::kStretch});
     m_kombineer = ui::named<QPushButton>(u"cmdKombineer"_qs, m_choose);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(existsGroup);
-    bottom->addStretch();
-    bottom->addWidget(m_kombineer);
-    choose->addLayout(bottom, 1, 0, 1, 2);
+    choose->addLayout(ui::lineUp(new QHBoxLayout, {existsGroup, ui::kStretch, m_kombineer}), 1, 0, 1, 2);
     page->addWidget(m_choose, 1, 0);
 
     m_fraKombi = ui::named<QGroupBox>(u"fraKombi"_qs, this);

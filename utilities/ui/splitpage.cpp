@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "ui/busycursor.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "utilities/domain/combine.h"
@@ -146,15 +147,12 @@ void SplitPage::build()
     const auto valueFrame = [&](const char16_t *frameName, const char16_t *editName, QLabel *&label, QLineEdit *&edit) {
         auto *frame = new QGroupBox(m_options);
         frame->setObjectName(QString::fromUtf16(frameName));
-        auto *l = new QHBoxLayout(frame);
         label = new QLabel(frame);
         edit = new QLineEdit(frame);
         edit->setObjectName(QString::fromUtf16(editName));
         edit->setMaximumWidth(60);
         label->setBuddy(edit);
-        l->addWidget(label);
-        l->addWidget(edit);
-        l->addStretch();
+        ui::lineUp(new QHBoxLayout(frame), {label, edit, ui::kStretch});
         frame->setVisible(false);
         opts->addWidget(frame);
         return frame;

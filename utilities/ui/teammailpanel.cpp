@@ -4,6 +4,7 @@
 #include "ui/bilingualform.h"
 #include "ui/busycursor.h"
 #include "ui/conflictquestion.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
@@ -61,12 +62,7 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     layout->addWidget(m_grid, 1, 0, 1, 2);
     layout->addWidget(m_messageLabel, 2, 0, Qt::AlignTop);
     layout->addWidget(m_message, 2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_send);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(ui::lineUp(new QHBoxLayout, {ui::kStretch, m_send, m_save, m_cancel}), 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     // A mark is a click in its own column or Space anywhere on the row; the other cells are typed in.

@@ -6,6 +6,7 @@
 #include "meet/folderpaths.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -224,26 +225,18 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     stack->addWidget(m_fgTeam);
     stack->addWidget(m_fgNames);
     layout->addLayout(stack, 1);
-    auto *buttons = new QHBoxLayout;
     m_byEvent = ui::named<QPushButton>(u"Command1"_qs, page);
     m_byName = ui::named<QPushButton>(u"Command2"_qs, page);
-    buttons->addWidget(m_byEvent);
-    buttons->addWidget(m_byName);
-    buttons->addStretch();
     m_print = ui::named<QPushButton>(u"cmdPrint"_qs, page);
     m_notify = ui::named<QPushButton>(u"cmdNotify"_qs, page);
-    buttons->addWidget(m_print);
-    buttons->addWidget(m_notify);
     m_usePB = ui::named<QCheckBox>(u"chkPB"_qs, page);
     m_export = ui::named<QPushButton>(u"cmdExport"_qs, page);
-    buttons->addWidget(m_usePB);
-    buttons->addWidget(m_export);
+    m_emailTeams = ui::named<QPushButton>(u"cmdEMteams"_qs, page);
+    layout->addLayout(
+        ui::lineUp(new QHBoxLayout, {m_byEvent, m_byName, ui::kStretch, m_print, m_notify, m_usePB, m_export, m_emailTeams}));
     connect(m_export, &QPushButton::clicked, this, [this] { ExportTeamSheet(); });
     connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
-    layout->addLayout(buttons);
-    m_emailTeams = ui::named<QPushButton>(u"cmdEMteams"_qs, page);
-    buttons->addWidget(m_emailTeams);
     m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
     layout->addWidget(m_mail, 1);
     connect(m_emailTeams, &QPushButton::clicked, this, [this] {
@@ -273,15 +266,10 @@ void TeamSelectPage::buildModify(QWidget *page)
         lists->addWidget(frame);
     }
     right->addLayout(lists, 1);
-    auto *buttons = new QHBoxLayout;
     m_remove = ui::named<QPushButton>(u"cmdSSkraap"_qs, page);
     m_add = ui::named<QPushButton>(u"cmdSAdd"_qs, page);
     m_save = ui::named<QPushButton>(u"cmdSStoor"_qs, page);
-    buttons->addWidget(m_remove);
-    buttons->addWidget(m_add);
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    right->addLayout(buttons);
+    right->addLayout(ui::lineUp(new QHBoxLayout, {m_remove, m_add, ui::kStretch, m_save}));
     layout->addLayout(right, 1);
     connect(m_items, &ui::Grid::currentRowChanged, this, [this] { ShowEventChoice(); });
     connect(m_add, &QPushButton::clicked, this, [this] { AddAthlete(); });
