@@ -5,6 +5,7 @@
 #include "entries/domain/officialcards.h"
 #include "testing/doclines.h"
 #include "testing/holdsall.h"
+#include "testing/shots.h"
 
 #include <QRegularExpression>
 
@@ -51,8 +52,8 @@ QStringList print(const std::vector<CardItem> &items, OfficialCardOptions o = {}
     docs::PrintControl vsp;
     PrintOfficialCards(vsp, items, meeting(), o, {});
     // DOVRIN_SHOTS=folder keeps the cards as PDF to look at.
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty() && !shot.isEmpty())
-        docs::writePdf(*vsp.document(), shots + u'/' + shot + u".pdf"_qs);
+    if (const QString path = test::shotPath(shot + u".pdf"_qs); !path.isEmpty() && !shot.isEmpty())
+        docs::writePdf(*vsp.document(), path);
     return flowLines(*vsp.document());
 }
 

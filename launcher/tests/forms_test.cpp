@@ -48,13 +48,6 @@ QString text(const QWidget *form, const QString &name)
 bool enabled(const QWidget *form, const QString &name) { return child(form, name)->isEnabled(); }
 bool shown(const QWidget *form, const QString &name) { return child(form, name)->isVisibleTo(const_cast<QWidget *>(form)); }
 
-void makeProgram(const QString &path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
-}
-
 void setSettings(const dovrin::test::TempProgramFolder &home, const QString &date, const QString &meeting, const QString &venue)
 {
     home.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs, {date, meeting, venue});

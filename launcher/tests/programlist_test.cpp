@@ -18,6 +18,7 @@
 
 using namespace dovrin;
 using namespace dovrin::launcher;
+using dovrin::launcher::test::makeProgram;
 
 namespace {
 
@@ -30,13 +31,6 @@ void setPointer(const dovrin::test::TempProgramFolder &home, const QVariant &fol
 QStringList pointerRow(const dovrin::test::TempProgramFolder &home)
 {
     return dovrin::test::dumpTable(home.file(u"Kvd03.mdb"_qs), u"Prog"_qs, {u"Afr"_qs, u"AfrT"_qs}).mid(12, 1);
-}
-
-void touch(const QString &path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
 }
 
 } // namespace
@@ -137,11 +131,11 @@ TEST(ProgramListTest, ModuleRowsSportRowsAndRowsPastTheLastButton)
 TEST(ProgramFiles, PresenceCountsOrdinaryFilesOnly)
 {
     dovrin::test::TempProgramFolder home;
-    touch(home.path() + u"ZAV1"_qs);
-    touch(home.path() + u"ZAV8"_qs);
+    makeProgram(home.path() + u"ZAV1"_qs);
+    makeProgram(home.path() + u"ZAV8"_qs);
     QDir(home.path()).mkdir(u"ZAV2"_qs);
     QDir(home.path()).mkdir(u"sub"_qs);
-    touch(home.path() + u"sub/ZAV3"_qs);
+    makeProgram(home.path() + u"sub/ZAV3"_qs);
 
     const struct {
         const char *stored;
@@ -161,8 +155,8 @@ TEST(ProgramFiles, PresenceCountsOrdinaryFilesOnly)
 TEST(ModuleStart, OptionsAreWrittenBeforeEveryStart)
 {
     dovrin::test::TempProgramFolder home;
-    touch(home.path() + u"ZAV1"_qs);
-    touch(home.path() + u"ZAV8"_qs);
+    makeProgram(home.path() + u"ZAV1"_qs);
+    makeProgram(home.path() + u"ZAV8"_qs);
 
     QStringList started;
     std::vector<db::Options> seen;
@@ -200,7 +194,7 @@ TEST(ModuleStart, OptionsAreWrittenBeforeEveryStart)
 TEST(ModuleStart, FailuresAreTold)
 {
     dovrin::test::TempProgramFolder home;
-    touch(home.path() + u"ZAV1"_qs);
+    makeProgram(home.path() + u"ZAV1"_qs);
     int calls = 0;
     const ProcessStarter failing = [&](const QString &, const QString &) {
         ++calls;
@@ -244,7 +238,7 @@ TEST(ModuleStart, TheRealStartRunsTheProgramWithoutArguments)
     EXPECT_EQ(launcher::test::fileBytes(marker).trimmed(), QByteArray("0"));
 
     // A file that is not a program: the start fails and says so.
-    touch(home.path() + u"ZAV2"_qs);
+    makeProgram(home.path() + u"ZAV2"_qs);
     QFile::setPermissions(home.path() + u"ZAV2"_qs, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(startProgram(home.path(), u"ZAV2"_qs, {0, u"X"_qs}).outcome, StartOutcome::StartFailed);
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 namespace dovrin::launcher::test {
 
 void makeMeetingFile(const QString &path, const Dropped &dropped)
@@ -135,6 +137,13 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void makeProgram(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
 }
 
 QStringList folderEntries(const QString &folder)

@@ -30,6 +30,9 @@ QStringList dumpAllCarried(const QString &path);
 
 QByteArray fileBytes(const QString &path);
 
+/// A program file for the launcher to find: a shell script that does nothing.
+void makeProgram(const QString &path);
+
 /// The names in a folder (hidden ones included), to see that no temporary file is left behind.
 QStringList folderEntries(const QString &folder);
 

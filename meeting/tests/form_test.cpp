@@ -11,6 +11,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "sheets/writer.h"
 #include "ui/grid.h"
@@ -51,17 +52,11 @@ protected:
     }
     template <class T> T *find(QWidget *f, const char *name) { return test::child<T>(f, QString::fromLatin1(name)); }
     // Screenshots for a person to look at, when DOVRIN_SHOTS names a folder.
-    void shoot(QWidget *f, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
-        if (!folder.isEmpty())
-            f->grab().save(folder + u'/' + name + u".png"_qs);
-    }
+    void shoot(QWidget *f, const QString &name) { test::shoot(f, name + u".png"_qs); }
     void shootPdf(const docs::Document &document, const QString &name)
     {
-        const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
-        if (!folder.isEmpty())
-            docs::writePdf(document, folder + u'/' + name + u".pdf"_qs);
+        if (const QString path = test::shotPath(name + u".pdf"_qs); !path.isEmpty())
+            docs::writePdf(document, path);
     }
 };
 
@@ -501,8 +496,8 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
         const QDir cards(f->session().data.FolderPaths.drawCardFolder());
         EXPECT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1) << cards.path().toStdString();
-        if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty() && !cards.isEmpty())
-            QFile::copy(cards.filePath(cards.entryList({u"I-001-*.xlsx"_qs}).value(0)), shots + u"/drawcard.xlsx"_qs);
+        if (const QString path = test::shotPath(u"drawcard.xlsx"_qs); !path.isEmpty() && !cards.isEmpty())
+            QFile::copy(cards.filePath(cards.entryList({u"I-001-*.xlsx"_qs}).value(0)), path);
         find<QPushButton>(f.get(), "cmdExcKaart")->click();
         EXPECT_EQ(answers.texts.size(), 1);
     }

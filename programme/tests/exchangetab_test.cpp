@@ -9,6 +9,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 
@@ -65,12 +66,7 @@ protected:
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
     }
     QStringList column(int col) const { return test::gridColumn(grid, col); }
-    void shot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
-        if (!folder.isEmpty())
-            form->grab().save(QDir(folder).filePath(name));
-    }
+    void shot(const QString &name) { test::shoot(form.get(), name); }
 
     std::unique_ptr<ProgrammeForm> form;
     QTabWidget *tabs = nullptr;

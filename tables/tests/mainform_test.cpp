@@ -13,6 +13,7 @@
 
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -79,19 +80,12 @@ protected:
     }
     QString dataFile(const QString &name) const { return QDir(folder.path()).filePath(u"Data/"_qs + name); }
     // With DOVRIN_SHOTS set, pictures of the forms and the documents to look at.
-    void shot(const QString &name)
-    {
-        const QString folderName = qEnvironmentVariable("DOVRIN_SHOTS");
-        if (!folderName.isEmpty())
-            form->grab().save(QDir(folderName).filePath(name));
-    }
+    void shot(const QString &name) { test::shoot(form.get(), name); }
     void previewShot(const QString &name)
     {
-        const QString folderName = qEnvironmentVariable("DOVRIN_SHOTS");
-        if (folderName.isEmpty())
-            return;
-        form->preview()->grab().save(QDir(folderName).filePath(name + u".png"_qs));
-        form->preview()->savePdf(QDir(folderName).filePath(name + u".pdf"_qs));
+        test::shoot(form->preview(), name + u".png"_qs);
+        if (const QString pdf = test::shotPath(name + u".pdf"_qs); !pdf.isEmpty())
+            form->preview()->savePdf(pdf);
     }
 
     test::TempProgramFolder folder;
@@ -287,8 +281,7 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     QObject::connect(&answer, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             messages << box->text();
-            if (const QString folderName = qEnvironmentVariable("DOVRIN_SHOTS"); !folderName.isEmpty())
-                box->grab().save(QDir(folderName).filePath(u"tables-unreadable-af.png"_qs));
+            test::shoot(box, u"tables-unreadable-af.png"_qs);
             box->close();
         }
     });

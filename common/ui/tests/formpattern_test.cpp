@@ -7,6 +7,7 @@
 #include "testing/holdsall.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 
 #include <QCheckBox>
@@ -335,8 +336,7 @@ TEST(Mnemonics, FindsClashesAndButtonsWithout)
 // With DOVRIN_SHOTS set, pictures of the question and of a locked-file message to look at.
 TEST(Messages, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
-    if (folder.isEmpty())
+    if (dovrin::test::shotsFolder().isEmpty())
         GTEST_SKIP() << "DOVRIN_SHOTS not set";
     dovrin::test::app();
     QWidget form;
@@ -345,7 +345,7 @@ TEST(Messages, Screenshots)
     const auto grabNext = [&](const QString &name) {
         QTimer::singleShot(50, [=] {
             if (QWidget *box = QApplication::activeModalWidget()) {
-                box->grab().save(folder + u'/' + name);
+                dovrin::test::shoot(box, name);
                 box->close();
             }
         });
