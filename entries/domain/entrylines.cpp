@@ -12,17 +12,17 @@ QStringList EntryLine::cells() const
     return {pb,
             description,
             onProgramme ? u"P"_qs : QString(),
-            n(Pres > 0 ? Pres : 0),
-            n(Plek),
-            n(Pnt),
-            n(Tpnt),
-            n(Been),
-            n(Baan),
-            QString::number(Uvlak),
-            Rk,
-            n(Wind),
+            n(row.hasResult() ? row.Pres : 0),
+            n(row.Plek),
+            n(row.Pnt),
+            n(row.Tpnt),
+            n(row.Been),
+            n(row.Baan),
+            QString::number(row.Uvlak),
+            row.Rk,
+            n(row.Wind),
             QString::number(Tnom),
-            QString::number(rowId),
+            QString::number(row.rowId),
             stored() ? pbFilled : QString(),
             stored() ? n(pb2) : QString(),
             ticked ? u"x"_qs : QString()};
@@ -76,17 +76,10 @@ int applyStoredRows(std::vector<EntryLine> &lines, const std::vector<EntryRow> &
         if (it == firstLine.constEnd())
             continue; // not offered: neither shown nor counted, and left as stored
         EntryLine &line = lines[*it];
-        line.rowId = row.rowId;
+        line.row = row;
+        if (kind == EntryGridKind::Relay)
+            line.row.Wind = 0; // the relay grid shows no wind
         ++line.storedRows;
-        line.Pres = row.Pres > 0 ? row.Pres : 0;
-        line.Plek = row.Plek;
-        line.Pnt = row.Pnt;
-        line.Tpnt = row.Tpnt;
-        line.Been = row.Been;
-        line.Baan = row.Baan;
-        line.Uvlak = row.Uvlak;
-        line.Rk = row.Rk;
-        line.Wind = kind == EntryGridKind::Athlete ? row.Wind : 0;
         if (row.PB2 != 0) {
             line.pb = row.PB1;
             line.pb2 = row.PB2;

@@ -26,12 +26,9 @@ struct EntryLine {
     QString description;
     bool onProgramme = false;
 
-    // The stored row shown (the last of the event in the order Tnom, Uvlak); zeros when none.
-    long long rowId = 0;
+    /// The stored row shown (the last of the event in the order Tnom, Uvlak); zeros when none.
+    EntryRow row;
     int storedRows = 0;
-    double Pres = 0, Plek = 0, Pnt = 0, Tpnt = 0, Been = 0, Baan = 0, Wind = 0;
-    int Uvlak = 0;
-    QString Rk = QStringLiteral("0");
 
     QString pb;       ///< the best performance as shown or typed (column 0)
     QString pbFilled; ///< what the fill put there (column 14)
@@ -43,7 +40,7 @@ struct EntryLine {
     bool stored() const { return storedRows > 0; }
     /// Ticked, unticked or typed since the fill: work a save would write or a refill would drop.
     bool changed() const { return ticked != stored() || pb != pbFilled; }
-    bool hasResult() const { return Pres > 0; }
+    bool hasResult() const { return row.hasResult(); }
     /// Entered for the team save: ticked, or a best performance typed beside it (blanks are none).
     bool enteredAsRelay() const { return ticked || !pb.trimmed().isEmpty(); }
     /// The 17 cells of the grid row.

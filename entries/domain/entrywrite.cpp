@@ -48,7 +48,7 @@ void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer
             } else if (line.pb != line.pbFilled) {
                 long long target = stored.back().rowId;
                 for (const Stored &s : stored)
-                    if (s.rowId == line.rowId)
+                    if (s.rowId == line.row.rowId)
                         target = s.rowId;
                 if (rs.seekRowId(target)) {
                     const BestPerformance pb = ParseBestPerformance(line.pb, noneText);

@@ -17,19 +17,6 @@ namespace dovrin::reports {
 
 namespace {
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
-
 // A stored value taken as a number as the old comparisons did: empty is no number.
 std::optional<double> numberOf(const QVariant &v)
 {
@@ -47,15 +34,6 @@ bool isRelay(int eventType) { return eventType == 3 || eventType == 4; }
 const Language Af = Language::Afrikaans;
 
 } // namespace
-
-QString cellText(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (isNumber(v))
-        return points::plainNumberText(v.toDouble());
-    return v.toString();
-}
 
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {

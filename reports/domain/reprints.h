@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "pageoptions.h"
+#include "points/valuetext.h"
 #include "reportdata.h"
 
 #include <QString>
@@ -60,8 +61,7 @@ private:
     mutable std::map<std::tuple<double, double, int>, std::vector<ResultRow>> m_collected;
 };
 
-/// A stored number as a cell text: plain digits, empty for Null; text as stored.
-QString cellText(const QVariant &v);
+using points::cellText;
 
 /// The performance text of a stored value: the special results in capture's order, hours and
 /// minutes for timed events (a blank before them, none before a relay's minutes), "##0.00" else.

@@ -3,7 +3,6 @@
 #include "db/recordset.h"
 #include "meet/catalogue.h"
 #include "points/coefficient.h"
-#include "points/performancetext.h"
 
 #include <QHash>
 
@@ -17,21 +16,6 @@ QStringList altitudeFieldNames()
     for (int h = 1000; h <= 2000; h += 100)
         names << u"H%1m"_qs.arg(h);
     return names;
-}
-
-QString cellText(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return {};
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt: return points::plainNumberText(value.toDouble());
-    default: return value.toString();
-    }
 }
 
 namespace {

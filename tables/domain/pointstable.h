@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "points/valuetext.h"
 
 #include <QString>
 #include <QVariant>
@@ -47,8 +48,7 @@ using PointsTable = std::vector<PointsTableRow>;
 /// A definition numbered 0 (or without a number) is passed over; there is no row limit.
 PointsTable LoadTableRows(db::Database &events, db::Database &ownEvents);
 
-/// The text a grid shows for a value: numbers in plain decimal form, empty for none.
-QString cellText(const QVariant &value);
+using points::cellText;
 
 /// The fields H1000m .. H2000m.
 QStringList altitudeFieldNames();
