@@ -6,6 +6,7 @@
 #include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -38,7 +39,7 @@ protected:
                               {-1, u"24"_qs, u"Ann"_qs, u"Nel"_qs, 11, u"V"_qs, 1}};
         f->saveAthletes(rows);
     }
-    template <typename T> T *find(RaceForm &form, const QString &name) { return form.findChild<T *>(name); }
+    template <typename T> T *find(RaceForm &form, const QString &name) { return test::child<T>(&form, name); }
 };
 
 } // namespace

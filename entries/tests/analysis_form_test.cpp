@@ -7,6 +7,7 @@
 #include "ui/preview/frmpp.h"
 
 #include "testing/messageanswers.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
 #include <QLabel>
@@ -44,7 +45,7 @@ protected:
         tabs->setCurrentWidget(tab);
         return *tab;
     }
-    template <typename T> T *find(const QString &name) const { return m_form->findChild<T *>(name); }
+    template <typename T> T *find(const QString &name) const { return test::child<T>(m_form.get(), name); }
     int entryCount() { return int(dump(u"AtlD37"_qs, {u"Nommer"_qs}).size()); }
 
     std::unique_ptr<EntriesForm> m_form;

@@ -8,6 +8,7 @@
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -51,12 +52,7 @@ public:
         m_form->show();
     }
 
-    template <typename T> T *find(const QString &name) const
-    {
-        T *w = m_form->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <typename T> T *find(const QString &name) const { return test::child<T>(m_form.get(), name); }
     ui::Grid *grid(const QString &name) const { return find<ui::Grid>(name); }
     void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void clickCell(ui::Grid *g, int row, int col)

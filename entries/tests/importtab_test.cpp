@@ -5,6 +5,7 @@
 #include "entries/ui/importtab.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 
@@ -67,7 +68,7 @@ protected:
         m_tab->showFolder(m_workbooks);
         return m_tab;
     }
-    template <typename T = QWidget> T *child(const QString &name) { return m_tab->findChild<T *>(name); }
+    template <typename T = QWidget> T *child(const QString &name) { return test::child<T>(m_tab, name); }
     void pick(const QString &file)
     {
         auto *files = child<QListWidget>(u"filGids"_qs);

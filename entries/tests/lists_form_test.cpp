@@ -7,6 +7,7 @@
 #include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -61,12 +62,7 @@ protected:
         m_form->mailFrame()->setMailHandOff(office::MailHandOff(fake));
         return m_form.get();
     }
-    template <typename T> T *find(const QString &name) const
-    {
-        T *w = m_form->findChild<T *>(name);
-        EXPECT_TRUE(w) << name.toStdString();
-        return w;
-    }
+    template <typename T> T *find(const QString &name) const { return test::child<T>(m_form.get(), name); }
     /// Marks the teams by name in the Spanne tab's grid, clearing the others.
     void mark(const QStringList &names)
     {

@@ -206,10 +206,10 @@ void EntriesForm::buildTeamsTab(QWidget *page)
 void EntriesForm::retranslateTeamsTab()
 {
     const bool af = language() == Language::Afrikaans;
-    m_teamsTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
-    m_teamsTeams->setAccessibleName(t(u"Spanne", u"Teams"));
-    m_stickerTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
-    m_stickerTeams->setAccessibleName(t(u"Spanne", u"Teams"));
+    for (ui::Grid *teams : {m_teamsTeams, m_stickerTeams}) {
+        teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
+        teams->setAccessibleName(t(u"Spanne", u"Teams"));
+    }
     m_relays->setLanguage(language());
     m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
     ui::setCaptions(

@@ -26,22 +26,17 @@ protected:
             b.entry(9001, 105, 0, 10.9); // team 9 is not in the team table
             b.commit();
         }
-        set(1001, 101, 4, 850, 700);
-        set(1001, 101, 0, 850, 800);
-        set(2001, 103, 0, 900, 750);
-        set(2001, 105, 0, 840, 600);
-        set(1002, 102, 0, 500, 0);
-        set(1002, 201, 0, 0, 900);
-        set(9001, 105, 0, 950, 950);
+        score(1001, 101, 4, 850, 0, 700);
+        score(1001, 101, 0, 850, 0, 800);
+        score(2001, 103, 0, 900, 0, 750);
+        score(2001, 105, 0, 840, 0, 600);
+        score(1002, 102, 0, 500, 0, 0);
+        score(1002, 201, 0, 0, 0, 900);
+        score(9001, 105, 0, 950, 0, 950);
         // A second definition with Nommer 101 in the own catalogue: the first one holds.
         addDefinition(101, 42, u"M"_qs, 25, true);
         load(m_data);
         m_entries = readEntryRows(m_data);
-    }
-    void set(long long athlete, int event, int level, double tpnt, double tvw)
-    {
-        m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Tvw = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
-                        {tpnt, tvw, athlete, event, level});
     }
     std::vector<QStringList> cells(const BestOptions &o, QChar sex = u' ', int from = 6, int to = 25,
                                    Language l = Language::Afrikaans)

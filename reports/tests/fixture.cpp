@@ -73,4 +73,10 @@ Written written(const docs::Document &doc, bool positioned)
 
 void ReportsTest::load(ReportData &data) const { data.loadAll(m_folder.path(), QDate(2026, 3, 14)); }
 
+void ReportsTest::score(long long athlete, int event, int level, double tpnt, double pnt, double tvw, const QString &rk)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Pnt = ?, Tvw = ?, Rk = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
+                    {tpnt, pnt, tvw, rk, athlete, event, level});
+}
+
 } // namespace dovrin::reports::testing

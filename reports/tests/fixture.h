@@ -35,6 +35,9 @@ protected:
     void addDefinition(int nommer, int besk, const QString &sm, int oud, bool own = false);
     /// Reads everything as an activation does.
     void load(ReportData &data) const;
+    /// The points a scored result leaves on the stored entry rows of `athlete` in `event` at `level`:
+    /// table points (Tpnt), place points (Pnt), team points (Tvw) and the record mark (Rk).
+    void score(long long athlete, int event, int level, double tpnt, double pnt, double tvw, const QString &rk = {});
 
     std::unique_ptr<db::Database> m_own;
 };

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "testing/messageanswers.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "reports/ui/reportsform.h"
 #include "ui/preview/frmpp.h"
@@ -78,12 +79,7 @@ protected:
     {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
     }
-    template <class T> static T *find(QWidget *form, const QString &name)
-    {
-        T *w = form->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T> static T *find(QWidget *form, const QString &name) { return test::child<T>(form, name); }
     static QCheckBox *box(QWidget *f, const QString &name) { return find<QCheckBox>(f, name); }
     static QWidget *frame(QWidget *f, const QString &name) { return find<QWidget>(f, name); }
 

@@ -70,9 +70,8 @@ protected:
     }
     void entry(long long nommer, int event, int level, int place, double points)
     {
-        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 0, 0, 12.0, ?, 0, ?, '', 0, 0, '0', 0)"_qs,
-                        {nommer, event, level, place, points});
+        test::MeetingBuilder(*m_meeting).entry(nommer, event, level, 12.0, place);
+        score(nommer, event, level, points, 0, 0);
     }
     std::vector<EventLine> lines(Statistic s, QChar sex = u'S')
     {

@@ -48,9 +48,8 @@ protected:
     }
     void entry(int nommer, int tnom, int uvlak, double pres, double tpnt, double pnt, double tvw)
     {
-        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 0, 0, ?, 1, ?, ?, '', 0, ?, '0', 0)"_qs,
-                        {nommer, tnom, uvlak, pres, pnt, tpnt, tvw});
+        test::MeetingBuilder(*m_meeting).entry(nommer, tnom, uvlak, pres, 1);
+        score(nommer, tnom, uvlak, tpnt, pnt, tvw);
     }
     void relay(int team, int tnom, int uvlak, double pres, double tpnt, double pnt, double tvw)
     {

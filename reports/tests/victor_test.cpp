@@ -40,11 +40,6 @@ protected:
         m_options = startOptions(Language::Afrikaans);
         applyActivationValues(m_options, ReportSettings{}, 2, 0);
     }
-    void score(long long athlete, int event, int level, double tpnt, double pnt, double tvw, const QString &rk = {})
-    {
-        m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Pnt = ?, Tvw = ?, Rk = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
-                        {tpnt, pnt, tvw, rk, athlete, event, level});
-    }
     /// The meeting as an activation reads it, its athletes and their ranking by `o`.
     struct Ranked {
         Ranked(VictorTest &test, const VictorOptions &o, bool allAges = true, int from = 0, int to = 0)

@@ -212,8 +212,14 @@ void ReportsForm::placeScoresTeams(int leftTwips)
     span->move(scoresLeft(leftTwips), span->y());
 }
 
-void ReportsForm::showScoresChoice(const QString &frame, const QString &otherCheck, int teamsLeftTwips)
+void ReportsForm::toggleScoresChoice(bool ticked, const QString &frame, const QString &otherFrame,
+                                     const QString &otherCheck, int teamsLeftTwips)
 {
+    m_frames[otherFrame]->hide();
+    if (!ticked) {
+        m_frames[frame]->hide();
+        return;
+    }
     if (!m_checks[u"chkSpan"_qs]->isChecked())
         placeScoresTeams(teamsLeftTwips);
     m_checks[otherCheck]->setChecked(false);
@@ -223,29 +229,23 @@ void ReportsForm::showScoresChoice(const QString &frame, const QString &otherChe
 
 void ReportsForm::chkGroepChanged(bool ticked)
 {
-    m_frames[u"fraPProg"_qs]->hide();
-    if (ticked) {
-        showScoresChoice(u"fraPGroep"_qs, u"chkItem"_qs, 6800);
-    } else {
-        m_frames[u"fraPGroep"_qs]->hide();
-        for (int k = 80; k < 100; ++k)
-            m_chkitm[size_t(k)]->setChecked(true);
-    }
+    toggleScoresChoice(ticked, u"fraPGroep"_qs, u"fraPProg"_qs, u"chkItem"_qs, 6800);
+    if (ticked)
+        return;
+    for (int k = 80; k < 100; ++k)
+        m_chkitm[size_t(k)]->setChecked(true);
 }
 
 void ReportsForm::chkItemChanged(bool ticked)
 {
-    m_frames[u"fraPGroep"_qs]->hide();
-    if (ticked) {
-        showScoresChoice(u"fraPProg"_qs, u"chkGroep"_qs, 4300);
-    } else {
-        m_frames[u"fraPProg"_qs]->hide();
-        selectAll(m_lstProg[1], true);
-        selectAll(m_lstProg[4], true);
-        if (m_lstProg[1]->count() > 0) {
-            m_lstProg[1]->setCurrentRow(m_lstProg[1]->count() - 1);
-            m_lstProg[4]->setCurrentRow(m_lstProg[4]->count() - 1);
-        }
+    toggleScoresChoice(ticked, u"fraPProg"_qs, u"fraPGroep"_qs, u"chkGroep"_qs, 4300);
+    if (ticked)
+        return;
+    selectAll(m_lstProg[1], true);
+    selectAll(m_lstProg[4], true);
+    if (m_lstProg[1]->count() > 0) {
+        m_lstProg[1]->setCurrentRow(m_lstProg[1]->count() - 1);
+        m_lstProg[4]->setCurrentRow(m_lstProg[4]->count() - 1);
     }
 }
 

@@ -149,8 +149,10 @@ private:
     void chkItemChanged(bool ticked);
     void chkSpanChanged(bool ticked);
     void placeScoresTeams(int leftTwips);
-    /// The Scores page's groups or items frame in front, the other choice unticked, the teams beside it.
-    void showScoresChoice(const QString &frame, const QString &otherCheck, int teamsLeftTwips);
+    /// The Scores page's groups or items choice: ticked, its frame in front, the other choice unticked and
+    /// the teams beside it; unticked, its frame hidden. The other's frame goes either way.
+    void toggleScoresChoice(bool ticked, const QString &frame, const QString &otherFrame, const QString &otherCheck,
+                            int teamsLeftTwips);
 
     std::shared_ptr<ReportsProgram> m_program;
     ui::ModuleStart m_start;

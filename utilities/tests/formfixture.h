@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixture.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "utilities/ui/utilitiesform.h"
@@ -21,8 +22,8 @@ protected:
         EXPECT_TRUE(form->activate());
         return form;
     }
-    static ui::Grid *grid(QWidget *form, const char *name) { return form->findChild<ui::Grid *>(QLatin1String(name)); }
-    static QPushButton *button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
+    static ui::Grid *grid(QWidget *form, const char *name) { return test::child<ui::Grid>(form, QLatin1String(name)); }
+    static QPushButton *button(QWidget *form, const char *name) { return test::child<QPushButton>(form, QLatin1String(name)); }
 };
 
 } // namespace dovrin::utilities::testing

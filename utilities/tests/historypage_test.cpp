@@ -39,6 +39,14 @@ protected:
         m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES "
                         "(1, 230, '14/03/2023', 1, 12.5, 'Skole', 'A', 0), (2, 245, '14/03/2023', 2, 5.25, 'Skole', 'B', 0)"_qs);
     }
+    /// The form opened and shown at 1000 x 600.
+    std::unique_ptr<UtilitiesForm> openShown()
+    {
+        auto form = open();
+        form->resize(1000, 600);
+        form->show();
+        return form;
+    }
     /// With DOVRIN_SHOTS set, a picture of the form to look at.
     static void shot(QWidget *form, const QString &name)
     {
@@ -56,9 +64,7 @@ protected:
 TEST_F(Pages, HistoryListsAndSavesTheAthleteInView)
 {
     twoAthletes();
-    auto form = open();
-    form->resize(1000, 600);
-    form->show();
+    auto form = openShown();
     ui::Grid *list = grid(form.get(), "flxAtleet");
     ui::Grid *items = grid(form.get(), "flxItems");
     ASSERT_EQ(list->rows(), 3);
@@ -167,9 +173,7 @@ TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
     build().athlete(2, 1, u"Sue"_qs, u"Cloete"_qs, u"M"_qs, 14);
     build().entry(1001, event(13, false), 0, 12.5, 1).entry(1001, event(13, false), 4, 12.9, 1).entry(2001, event(14, true), 0, 13.1, 2);
     m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (5, 'Cloete', 'Sue')"_qs);
-    auto form = open();
-    form->resize(1000, 600);
-    form->show();
+    auto form = openShown();
     ui::Grid *teams = grid(form.get(), "flxSpan");
     ui::Grid *meet = grid(form.get(), "flxBAtleet");
     ui::Grid *meetItems = grid(form.get(), "flxBItems");
@@ -274,9 +278,7 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
 {
     twoAthletes();
     m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
-    auto form = open();
-    form->resize(1000, 600);
-    form->show();
+    auto form = openShown();
     ui::Grid *list = grid(form.get(), "flxAtleet");
     list->setTextMatrix(1, 3, u"x"_qs);
     list->setTextMatrix(2, 3, u"x"_qs);

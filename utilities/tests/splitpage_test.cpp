@@ -2,6 +2,7 @@
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "utilities/ui/meetingchooser.h"
 #include "utilities/ui/utilitiesform.h"
@@ -48,7 +49,7 @@ protected:
         page->chooser()->showFolder(m_other.path());
     }
     bool choose(const QString &name = u"Kvd00.mdb"_qs) { return page->chooser()->chooseFile(name); }
-    template <typename T> T *find(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+    template <typename T> T *find(const char *name) const { return test::child<T>(page, QLatin1String(name)); }
     QRadioButton *option(int i) const { return find<QRadioButton>(QString(u"optVMetode_%1"_qs).arg(i).toLatin1().constData()); }
     QStringList teamRows() const
     {

@@ -4,6 +4,7 @@
 #include "testing/gridtexts.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "docs/render.h"
 #include "utilities/ui/utilitiesform.h"
@@ -31,7 +32,7 @@ protected:
     }
     template <typename T = QWidget> static T *find(QWidget *form, const char *name)
     {
-        return form->findChild<T *>(QLatin1String(name));
+        return test::child<T>(form, QLatin1String(name));
     }
     QStringList contacts() const { return dump(u"AtlD20"_qs, {u"Naam"_qs, u"Bestuurder"_qs, u"Tel"_qs, u"Epos"_qs}); }
 };

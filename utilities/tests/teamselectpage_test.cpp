@@ -9,6 +9,7 @@
 #include "testing/messageanswers.h"
 #include "testing/gridtexts.h"
 #include "testing/mnemonics.h"
+#include "testing/namedchild.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ namespace {
 
 class Page : public UtilitiesFormTest {
 protected:
-    template <typename T> static T *find(QWidget *form, const QString &name) { return form->findChild<T *>(name); }
+    template <typename T> static T *find(QWidget *form, const QString &name) { return test::child<T>(form, name); }
     static QCheckBox *chk(QWidget *f, int i) { return find<QCheckBox>(f, u"chkSel"_qs + QString::number(i)); }
     static QStringList shown(ui::Grid *g, int col)
     {
