@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "ui/bilingualform.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
@@ -271,11 +272,7 @@ void LinkTab::fillPlaces(const QVector<LinkPlaceRow> &rows)
     Quiet quiet(m_quiet);
     ui::Grid::Batch batch(m_tye2);
     m_tye2->clearRows();
-    m_tye2->setRows(int(rows.size()) + 1);
-    for (int i = 0; i < rows.size(); ++i) {
-        const LinkPlaceRow &p = rows[i];
-        m_tye2->setRowTexts(i + 1, {p.plek, p.tyd, p.opm, p.nommer, p.secs});
-    }
+    ui::fillRows(m_tye2, rows, [](const LinkPlaceRow &p) -> QStringList { return {p.plek, p.tyd, p.opm, p.nommer, p.secs}; });
 }
 
 void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)

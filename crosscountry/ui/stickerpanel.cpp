@@ -9,6 +9,7 @@
 #include "db/error.h"
 #include "docs/printcontrol.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -144,11 +145,10 @@ bool StickerPanel::ShowStickerTeams()
         // Listing makes the first team current without choosing it: its athletes follow below.
         const QSignalBlocker quiet(m_teams);
         ui::Grid::Batch batch(m_teams);
-        m_teams->setRows(1 + int(teams.size()));
-        for (int i = 0; i < teams.size(); ++i) {
-            m_teams->setRowTexts(i + 1, {teams[i].naam, teams[i].afkort, QString(), QString::number(teams[i].nommer)});
-            m_teams->setRowKey(i + 1, teams[i].id);
-        }
+        ui::fillRows(
+            m_teams, teams,
+            [](const auto &team) -> QStringList { return {team.naam, team.afkort, QString(), QString::number(team.nommer)}; },
+            [](const auto &team) { return team.id; });
         m_teams->setCurrentDataRow(1);
     }
     FillStickerAthletes();
@@ -190,13 +190,12 @@ void StickerPanel::FillStickerAthletes()
         return;
     }
     m_filledTeam = team;
-    ui::Grid::Batch batch(m_athletes);
-    m_athletes->setRows(1 + int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const StickerAthleteRow &r = rows[i];
-        m_athletes->setRowTexts(i + 1, {r.name, r.genderAge, QString(), QString::number(r.number), QString::number(r.position)});
-        m_athletes->setRowKey(i + 1, r.id);
-    }
+    ui::fillRows(
+        m_athletes, rows,
+        [](const StickerAthleteRow &r) -> QStringList {
+            return {r.name, r.genderAge, QString(), QString::number(r.number), QString::number(r.position)};
+        },
+        [](const StickerAthleteRow &r) { return r.id; });
 }
 
 void StickerPanel::ToggleStickerMark(int row)

@@ -7,6 +7,7 @@
 #include "ui/busycursor.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 
 #include <QGridLayout>
@@ -85,9 +86,7 @@ void MeetingForm::showAddPanel()
     {
         const QSignalBlocker block(m_teams);
         const ui::Grid::Batch batch(m_teams);
-        m_teams->setRows(int(m_session.teams.size()) + 1);
-        for (int i = 0; i < int(m_session.teams.size()); ++i)
-            m_teams->setRowTexts(i + 1, {m_session.teams[i].Naam, m_session.teams[i].Afkort});
+        ui::fillRows(m_teams, m_session.teams, [](const auto &team) -> QStringList { return {team.Naam, team.Afkort}; });
         if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
             m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
     }

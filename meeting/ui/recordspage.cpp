@@ -7,6 +7,7 @@
 #include "ui/captions.h"
 #include "ui/commands.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 
 #include <QHBoxLayout>
@@ -128,12 +129,7 @@ void RecordsPage::showSets()
 
 void RecordsPage::showRows()
 {
-    {
-        const ui::Grid::Batch batch(m_new);
-        m_new->setRows(int(m_rows.size()) + 1);
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            m_new->setRowTexts(int(i) + 1, m_rows[i].cells());
-    }
+    ui::fillRows(m_new, m_rows, [](const auto &row) { return row.cells(); });
     m_new->resizeColumnsToContents();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/commands.h"
 #include "ui/filedialogs.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 
 #include <QFileInfo>
@@ -82,11 +83,8 @@ void MeetingForm::buildTimingPanel(QWidget *page)
 void MeetingForm::showTimingGrid()
 {
     const QSignalBlocker block(m_timingGrid);
-    const ui::Grid::Batch batch(m_timingGrid);
     const TimingFile &f = m_session.timingFile;
-    m_timingGrid->setRows(int(f.rows.size()) + 1);
-    for (int i = 0; i < int(f.rows.size()); ++i)
-        m_timingGrid->setRowTexts(i + 1, {f.rows[i].place, f.rows[i].lane, f.rows[i].time});
+    ui::fillRows(m_timingGrid, f.rows, [](const auto &row) -> QStringList { return {row.place, row.lane, row.time}; });
     setElidedText(m_timingLabels[3], f.heading);
     setElidedText(m_timingLabels[4], f.wind);
     setElidedText(m_timingLabels[5], f.dateTime);

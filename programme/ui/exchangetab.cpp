@@ -7,6 +7,7 @@
 #include "ui/commands.h"
 #include "ui/documentopener.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/workbooklists.h"
 
@@ -209,9 +210,7 @@ void ExchangeTab::showRows()
 {
     ui::Grid::Batch batch(m_grid);
     m_grid->clearRows();
-    m_grid->setRows(int(m_rows.size()) + 1);
-    for (int r = 0; r < int(m_rows.size()); ++r)
-        m_grid->setRowTexts(r + 1, m_rows[size_t(r)]);
+    ui::fillRows(m_grid, m_rows, [](const QStringList &row) { return row; });
 }
 
 void ExchangeTab::ReadSpreadsheet(const QString &fileName)

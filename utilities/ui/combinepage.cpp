@@ -1,6 +1,7 @@
 #include "combinepage.h"
 
 #include "ui/busycursor.h"
+#include "ui/gridrows.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -280,16 +281,11 @@ void CombinePage::StartCombine()
                                              u"The teams of the two data sets cannot be read."));
         return;
     }
-    {
-        ui::Grid::Batch batch(m_mapGrid);
-        m_mapGrid->setRows(int(m_mapping.size()) + 1);
-        int row = 1;
-        for (const TeamMapRow &r : m_mapping) {
-            m_mapGrid->setRowTexts(row++, {r.mainName, r.mainAbbreviation, QString::number(r.number), r.secondName,
-                                           r.secondAbbreviation, r.secondNumber ? QString::number(*r.secondNumber) : QString(),
-                                           QString::number(r.mainRowId), QString::number(r.secondRowId)});
-        }
-    }
+    ui::fillRows(m_mapGrid, m_mapping, [](const TeamMapRow &r) -> QStringList {
+        return {r.mainName, r.mainAbbreviation, QString::number(r.number), r.secondName, r.secondAbbreviation,
+                r.secondNumber ? QString::number(*r.secondNumber) : QString(), QString::number(r.mainRowId),
+                QString::number(r.secondRowId)};
+    });
     m_lblSpn->clear();
     m_lblAtl->clear();
     m_bar->setVisible(false);

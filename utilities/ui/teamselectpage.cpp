@@ -6,6 +6,7 @@
 #include "meet/folderpaths.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/gridrows.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -555,9 +556,7 @@ void TeamSelectPage::showTeam()
     auto fill = [](ui::Grid *g, const std::vector<TeamRow> &rows, QStringList (TeamRow::*cells)() const) {
         ui::Grid::Batch batch(g);
         g->clearRows();
-        g->setRows(int(rows.size()) + 1);
-        for (size_t i = 0; i < rows.size(); ++i)
-            g->setRowTexts(int(i) + 1, (rows[i].*cells)());
+        ui::fillRows(g, rows, [cells](const TeamRow &row) { return (row.*cells)(); });
         if (!rows.empty())
             g->setCurrentDataRow(1);
     };
