@@ -8,7 +8,6 @@
 #include "db/recordset.h"
 #include "db/writes.h"
 #include "performance.h"
-#include "points/coefficient.h"
 #include "points/performancetext.h"
 #include "points/tvwcalc.h"
 #include "meet/entryrow.h"
@@ -140,55 +139,20 @@ void CaptureSession::BuildItemList()
         return (!data.settings.MinGrens || oud >= *data.settings.MinGrens)
             && (!data.settings.MaxGrens || oud <= *data.settings.MaxGrens);
     };
-    const auto addDefinitions = [&](const std::vector<MeetData::DefinitionRow> &defs,
-                                    const std::vector<MeetData::EventTypeRow> &types, bool official) {
-        QHash<QString, int> typeIndex;
-        for (int i = 0; i < int(types.size()); ++i)
-            if (!typeIndex.contains(types[i].Nom))
-                typeIndex.insert(types[i].Nom, i);
-        for (const MeetData::DefinitionRow &r : defs) {
-            if (!inLimits(r.Oud))
+    for (const ItemDefinition &definition : data.definitions) {
+        if (!inLimits(definition.Oud))
+            continue;
+        ItemDefinition d = definition;
+        for (const RecordSetRow &set : flxRekords) {
+            const auto it = records.constFind({d.Nommer, set.Verw});
+            if (it == records.cend())
                 continue;
-            ItemDefinition d;
-            d.official = official;
-            d.Nommer = r.Nommer;
-            d.Tipe = r.Tipe;
-            d.Ges = r.SM;
-            d.Oud = r.Oud;
-            d.Besk = r.Besk;
-            d.Nota = r.Nota;
-            if (const auto it = typeIndex.constFind(r.Besk); it != typeIndex.cend()) {
-                const MeetData::EventTypeRow &t = types[*it];
-                d.Reg = t.Reg;
-                d.Afr = t.Ita;
-                d.Eng = t.Ite;
-                d.KortA = t.Bska;
-                d.KortE = t.Bske;
-            }
-            if (official) {
-                const auto coef = [](const QString &s) { return leadingNumber(points::DescrambleCoefficient(s)); };
-                d.Standaard = coef(r.Std);
-                d.KA = coef(r.KA);
-                d.KB = coef(r.KB);
-                d.KC = coef(r.KC);
-                d.KD = coef(r.KD);
-                d.D10reg = r.Reg;
-            } else {
-                d.Standaard = leadingNumber(r.Std);
-            }
-            for (const RecordSetRow &set : flxRekords) {
-                const auto it = records.constFind({d.Nommer, set.Verw});
-                if (it == records.cend())
-                    continue;
-                d.Rek[set.column] = numVar(it->Rek);
-                d.Naam = it->holder;
-                d.Jaar = it->Jaar;
-            }
-            flxTab.push_back(std::move(d));
+            d.Rek[set.column] = numVar(it->Rek);
+            d.Naam = it->holder;
+            d.Jaar = it->Jaar;
         }
-    };
-    addDefinitions(data.officialDefinitions, data.officialTypes, true);
-    addDefinitions(data.ownDefinitions, data.ownTypes, false);
+        flxTab.push_back(std::move(d));
+    }
 
     QHash<int, int> definitionIndex;
     for (int i = 0; i < int(flxTab.size()); ++i)

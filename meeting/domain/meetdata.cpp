@@ -7,6 +7,9 @@
 #include "db/recordset.h"
 #include "db/requiredtables.h"
 #include "meet/catalogue.h"
+#include "points/coefficient.h"
+
+#include <QHash>
 
 namespace dovrin::meeting {
 
@@ -61,8 +64,9 @@ QString MeetData::OpenMeetData(const QString &programFolder)
         note(DataFile::Meeting, e);
     }
 
-    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", officialDefinitions, officialTypes);
-    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", ownDefinitions, ownTypes);
+    definitions.clear();
+    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", true);
+    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", false);
 
     settings = {};
     PlacePoints.fill(0);
@@ -116,34 +120,55 @@ void MeetData::readSettings()
 }
 
 void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
-                             std::vector<DefinitionRow> &defs, std::vector<EventTypeRow> &types)
+                             bool official)
 {
-    defs.clear();
-    types.clear();
+    struct EventType {
+        QString Ita, Ite, Bska, Bske;
+        double Reg = 0;
+    };
     try {
         auto file = db::openInFolder(m_programFolder, fileName);
+        // A definition takes the first type of its name, in name order.
+        QHash<QString, EventType> types;
         db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
         for (; !t.eof(); t.moveNext())
-            types.push_back({t.text(u"Nom"_qs), t.text(u"Ita"_qs), t.text(u"Ite"_qs), t.text(u"Bska"_qs),
-                             t.text(u"Bske"_qs), t.number(u"Reg"_qs)});
+            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom))
+                types.insert(nom, {t.text(u"Ita"_qs), t.text(u"Ite"_qs), t.text(u"Bska"_qs), t.text(u"Bske"_qs),
+                                   t.number(u"Reg"_qs)});
         db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
         for (; !d.eof(); d.moveNext()) {
-            DefinitionRow r;
+            ItemDefinition r;
+            r.official = official;
             r.Nommer = int(d.integer(u"Nommer"_qs));
             r.Tipe = int(d.integer(u"Tipe"_qs));
             r.Oud = int(d.integer(u"Oud"_qs));
-            r.SM = d.text(u"SM"_qs);
+            r.Ges = d.text(u"SM"_qs);
             r.Besk = d.text(u"Besk"_qs);
             r.Nota = d.text(u"Nota"_qs);
-            r.Std = d.text(u"Std"_qs);
-            r.Reg = d.number(u"Reg"_qs);
-            if (d.hasField(u"KA"_qs)) {
-                r.KA = d.text(u"KA"_qs);
-                r.KB = d.text(u"KB"_qs);
-                r.KC = d.text(u"KC"_qs);
-                r.KD = d.text(u"KD"_qs);
+            if (const auto type = types.constFind(r.Besk); type != types.cend()) {
+                r.Reg = type->Reg;
+                r.Afr = type->Ita;
+                r.Eng = type->Ite;
+                r.KortA = type->Bska;
+                r.KortE = type->Bske;
             }
-            defs.push_back(std::move(r));
+            const QString standard = d.text(u"Std"_qs);
+            const double reg = d.number(u"Reg"_qs);
+            if (official) {
+                // The official catalogue keeps its curve scrambled; an older file has no curve fields.
+                const bool curve = d.hasField(u"KA"_qs);
+                const auto coef = [&](const QString &text) { return leadingNumber(points::DescrambleCoefficient(text)); };
+                const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
+                r.Standaard = coef(standard);
+                r.KA = curveField(u"KA"_qs);
+                r.KB = curveField(u"KB"_qs);
+                r.KC = curveField(u"KC"_qs);
+                r.KD = curveField(u"KD"_qs);
+                r.D10reg = reg;
+            } else {
+                r.Standaard = leadingNumber(standard);
+            }
+            definitions.push_back(std::move(r));
         }
     } catch (const db::Error &e) {
         note(which, e);

@@ -95,22 +95,14 @@ public:
     PlacePointsTable PlacePoints{};
     meet::FolderPaths FolderPaths;
 
-    struct EventTypeRow {
-        QString Nom, Ita, Ite, Bska, Bske;
-        double Reg = 0;
-    };
-    struct DefinitionRow {
-        int Nommer = 0, Tipe = 0, Oud = 0;
-        QString SM, Besk, Nota, Std, KA, KB, KC, KD;
-        double Reg = 0;
-    };
-    std::vector<DefinitionRow> officialDefinitions, ownDefinitions;
-    std::vector<EventTypeRow> officialTypes, ownTypes;
+    /// The event definitions of the official catalogue and then the own one, each with its type, before
+    /// the meeting's age limits and records: records and holder are left empty.
+    std::vector<ItemDefinition> definitions;
 
 private:
     void note(DataFile f, const db::Error &e) { m_problems.push_back({f, e}); }
     void readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
-                       std::vector<DefinitionRow> &defs, std::vector<EventTypeRow> &types);
+                       bool official);
     void readSettings();
 
     QString m_programFolder;

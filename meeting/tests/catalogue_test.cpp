@@ -1,0 +1,53 @@
+#include "meeting/domain/meetdata.h"
+#include "testing/meetingfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace dovrin::meeting::testing {
+namespace {
+
+// Both catalogues name their event type "5", with other names: each definition must take its own
+// catalogue's type, and only the official one reads a points curve.
+TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
+{
+    test::MeetingFolder f;
+    db::Database &official = f.catalogue();
+    official.exec(u"INSERT INTO AtlD11 (Nom, Ita, Ite, Bska, Bske, Reg) VALUES ('5', '200m', '200 metres', '200A', "
+                  u"'200E', 0.24)"_qs);
+    official.exec(u"INSERT INTO AtlD10 (Nommer, Besk, Oud, SM, Tipe, Std, Reg, KA, KB, KC, KD) "
+                  u"VALUES (7, '5', 14, 'S', 1, '23.2', 28, '1.81', '400', '300', '20'), "
+                  u"(8, '77', 14, 'S', 2, '99', 5, '1', '1', '1', '1')"_qs);
+    const auto own = f.m_folder.open(u"Kvd06.mdb"_qs);
+    own->exec(u"INSERT INTO AtlD18 (Nom, Ita, Ite, Bska, Bske, Reg) VALUES ('5', 'Eie 200m', 'Own 200m', 'E200', "
+              u"'O200', 0.14)"_qs);
+    own->exec(u"INSERT INTO AtlD19 (Nommer, Besk, Oud, SM, Tipe, Std, Reg, KA, KB, KC, KD) "
+              u"VALUES (901, '5', 13, 'M', 1, '25.5 s', 30, '9', '9', '9', '9')"_qs);
+
+    MeetData data;
+    data.OpenMeetData(f.m_folder.path());
+    ASSERT_TRUE(data.problems().empty());
+    ASSERT_EQ(data.definitions.size(), 3u); // the official catalogue first
+    const ItemDefinition &sprint = data.definitions[0], &untyped = data.definitions[1], &ownSprint = data.definitions[2];
+
+    EXPECT_EQ(sprint.Nommer, 7);
+    EXPECT_TRUE(sprint.official);
+    EXPECT_EQ(QStringList({sprint.Afr, sprint.Eng, sprint.KortA, sprint.KortE, sprint.Ges}),
+              QStringList({u"200m"_qs, u"200 metres"_qs, u"200A"_qs, u"200E"_qs, u"S"_qs}));
+    EXPECT_EQ(std::vector<double>({sprint.Reg, sprint.Standaard, sprint.KA, sprint.KB, sprint.KC, sprint.KD, sprint.D10reg}),
+              std::vector<double>({0.24, 23.2, 1.81, 400, 300, 20, 28}));
+
+    EXPECT_EQ(untyped.Nommer, 8); // a type the catalogue lacks leaves the names empty
+    EXPECT_TRUE(untyped.Afr.isEmpty() && untyped.KortE.isEmpty());
+    EXPECT_EQ(untyped.Reg, 0);
+
+    EXPECT_EQ(ownSprint.Nommer, 901);
+    EXPECT_FALSE(ownSprint.official);
+    EXPECT_EQ(QStringList({ownSprint.Afr, ownSprint.Eng, ownSprint.KortA, ownSprint.KortE, ownSprint.Ges}),
+              QStringList({u"Eie 200m"_qs, u"Own 200m"_qs, u"E200"_qs, u"O200"_qs, u"M"_qs}));
+    EXPECT_EQ(ownSprint.Oud, 13);
+    EXPECT_EQ(std::vector<double>({ownSprint.Reg, ownSprint.Standaard, ownSprint.KA, ownSprint.KD, ownSprint.D10reg}),
+              std::vector<double>({0.14, 25.5, 0, 0, 0}));
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
