@@ -9,6 +9,7 @@
 #include "db/error.h"
 #include "docs/printcontrol.h"
 #include "ui/grid.h"
+#include "ui/gridmarks.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -159,7 +160,7 @@ void StickerPanel::SelectStickerTeam(int row)
 {
     if (row < 1 || row >= m_teams->rows())
         return;
-    m_teams->setTextMatrix(row, TeamMark, m_teams->textMatrix(row, TeamMark) == u"x" ? u" "_qs : u"x"_qs);
+    ui::toggleMark(m_teams, row, TeamMark, u" "_qs);
     bool anyAthlete = false;
     try {
         anyAthlete = m_state->file && !m_state->file->athletes().isEmpty();
@@ -198,23 +199,14 @@ void StickerPanel::FillStickerAthletes()
         [](const StickerAthleteRow &r) { return r.id; });
 }
 
-void StickerPanel::ToggleStickerMark(int row)
-{
-    if (row < 1 || row >= m_athletes->rows())
-        return;
-    m_athletes->setTextMatrix(row, Mark, m_athletes->textMatrix(row, Mark).isEmpty() ? u"x"_qs : QString());
-}
+void StickerPanel::ToggleStickerMark(int row) { ui::toggleMark(m_athletes, row, Mark); }
 
 void StickerPanel::MarkAllStickerAthletes()
 {
     if (m_athletes->rows() < 2)
         return;
     const bool mark = !m_marking;
-    {
-        ui::Grid::Batch batch(m_athletes);
-        for (int r = 1; r < m_athletes->rows(); ++r)
-            m_athletes->setTextMatrix(r, Mark, mark ? u"x"_qs : QString());
-    }
+    ui::setMarks(m_athletes, Mark, [mark](int) { return mark; });
     setMarking(mark);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/commands.h"
 #include "ui/conflictquestion.h"
 #include "ui/grid.h"
+#include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -155,18 +156,11 @@ void StickersTab::MarkAllStickerAthletes()
     if (m_athletes->rows() < 2)
         return;
     m_marking = !m_marking;
-    ui::Grid::Batch batch(m_athletes);
-    for (int r = 1; r < m_athletes->rows(); ++r)
-        m_athletes->setTextMatrix(r, Mark, m_marking ? u"x"_qs : QString());
+    ui::setMarks(m_athletes, Mark, [this](int) { return m_marking; });
     retranslate();
 }
 
-void StickersTab::ToggleStickerMark(int row)
-{
-    if (row < 1 || row >= m_athletes->rows())
-        return;
-    m_athletes->setTextMatrix(row, Mark, m_athletes->textMatrix(row, Mark).isEmpty() ? u"x"_qs : QString());
-}
+void StickersTab::ToggleStickerMark(int row) { ui::toggleMark(m_athletes, row, Mark); }
 
 void StickersTab::PrintStickers()
 {

@@ -14,6 +14,7 @@
 #include "teamlistframe.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -546,11 +547,7 @@ void EntriesForm::DeleteTeam()
     RefreshTeamAthleteItems();
 }
 
-void EntriesForm::toggleTeamMark(ui::Grid *grid, int row)
-{
-    if (row >= 1)
-        grid->setTextMatrix(row, TeamMark, grid->textMatrix(row, TeamMark) == u"x"_qs ? u" "_qs : u"x"_qs);
-}
+void EntriesForm::toggleTeamMark(ui::Grid *grid, int row) { ui::toggleMark(grid, row, TeamMark, u" "_qs); }
 
 QString EntriesForm::markTeamsCaption() const
 {

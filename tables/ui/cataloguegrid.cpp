@@ -42,11 +42,4 @@ void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, con
     }
 }
 
-void setMarks(ui::Grid *grid, int markCol, const std::function<QString(int row)> &mark)
-{
-    ui::Grid::Batch batch(grid);
-    for (int r = 1; r < grid->rows(); ++r)
-        grid->setTextMatrix(r, markCol, mark(r));
-}
-
 } // namespace dovrin::tables

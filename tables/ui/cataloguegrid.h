@@ -21,7 +21,4 @@ QStringList catalogueHeadings(Language language, const QStringList &heights);
 /// type, age and official mark centred.
 void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys = {});
 
-/// Sets the mark column of every data row that `marked` picks, in one batch.
-void setMarks(ui::Grid *grid, int markCol, const std::function<QString(int row)> &mark);
-
 } // namespace dovrin::tables

@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridmarks.h"
 #include "ui/preview/frmpp.h"
 
 #include <QGroupBox>
@@ -126,16 +127,11 @@ void PrintListPage::markOrRemoveAll()
 {
     if (m_grid->rows() < 2)
         return;
-    const QString mark = m_grid->textMatrix(1, PcMark) == u"x" ? QString() : u"x"_qs;
-    setMarks(m_grid, PcMark, [&](int) { return mark; });
+    const bool mark = m_grid->textMatrix(1, PcMark) != u"x";
+    ui::setMarks(m_grid, PcMark, [mark](int) { return mark; });
 }
 
-void PrintListPage::toggleRow(int row)
-{
-    if (row < 1 || row >= m_grid->rows())
-        return;
-    m_grid->setTextMatrix(row, PcMark, m_grid->textMatrix(row, PcMark) == u"x" ? QString() : u"x"_qs);
-}
+void PrintListPage::toggleRow(int row) { ui::toggleMark(m_grid, row, PcMark); }
 
 void PrintListPage::PrintTableList()
 {

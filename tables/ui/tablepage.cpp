@@ -8,6 +8,7 @@
 #include "twips.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 
@@ -280,8 +281,8 @@ void TablePage::toggleFilter()
 
 void TablePage::selectAllOrNone()
 {
-    const QString mark = m_selectAllNext ? u"x"_qs : QString();
-    setMarks(m_grid, IcMark, [&](int) { return mark; });
+    const bool mark = m_selectAllNext;
+    ui::setMarks(m_grid, IcMark, [mark](int) { return mark; });
     m_selectAllNext = !m_selectAllNext;
     retranslate();
 }
@@ -293,10 +294,9 @@ void TablePage::markGroup()
     const int gender = m_optGes[0]->isChecked() ? 0 : m_optGes[1]->isChecked() ? 1 : 2;
     const QString item = m_cmbItems->currentText();
     const QString all = allItemsText();
-    setMarks(m_grid, IcMark, [&](int r) {
-        const bool marked = groupMatches(m_grid->textMatrix(r, IcGender), m_grid->textMatrix(r, IcAge),
-                                         m_grid->textMatrix(r, IcFullName), gender, from, to, item, all);
-        return marked ? u"x"_qs : QString();
+    ui::setMarks(m_grid, IcMark, [&](int r) {
+        return groupMatches(m_grid->textMatrix(r, IcGender), m_grid->textMatrix(r, IcAge),
+                            m_grid->textMatrix(r, IcFullName), gender, from, to, item, all);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "points/performancetext.h"
 #include "ui/boldtext.h"
 #include "ui/captions.h"
+#include "ui/gridmarks.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -88,7 +89,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
         if (!m_filling)
             ShowHistoryResults(row);
     });
-    ui::tickOnClick(m_athletes, [this](int row, int) { toggle(m_athletes, row, kAthleteMark); }, kAthleteMark);
+    ui::tickOnClick(m_athletes, [this](int row, int) { ui::toggleMark(m_athletes, row, kAthleteMark); }, kAthleteMark);
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // Typing the names of the athlete shown is part of its save; marks are not.
         if (!m_filling && item->column() < kAthleteMark && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1)) {
@@ -310,11 +311,7 @@ void HistoryPage::markAll()
     m_markToggle = !m_markToggle;
     // Marks are no edits: the batch's closing notice must not read as a typed name.
     ++m_filling;
-    {
-        ui::Grid::Batch batch(m_athletes);
-        for (int r = 1; r < m_athletes->rows(); ++r)
-            m_athletes->setTextMatrix(r, kAthleteMark, m_markToggle ? kX : QString());
-    }
+    ui::setMarks(m_athletes, kAthleteMark, [this](int) { return m_markToggle; });
     --m_filling;
 }
 

@@ -74,10 +74,4 @@ inline ui::Grid *twipsGrid(QWidget *page, const char *name, std::initializer_lis
     return sizedGrid(page, name, pixels);
 }
 
-inline void toggle(ui::Grid *g, int row, int col)
-{
-    if (row >= 1 && row < g->rows())
-        g->setTextMatrix(row, col, g->textMatrix(row, col) == kX ? QString() : kX);
-}
-
 } // namespace dovrin::utilities::historycells

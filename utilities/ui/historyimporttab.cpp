@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "points/performancetext.h"
 #include "ui/captions.h"
+#include "ui/gridmarks.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -57,7 +58,7 @@ void HistoryPage::buildImportPage(QWidget *page)
         if (!m_filling)
             ShowMeetingAthleteResults(row);
     });
-    ui::tickOnClick(m_meetAthletes, [this](int row, int) { toggle(m_meetAthletes, row, kImportMark); }, kImportMark);
+    ui::tickOnClick(m_meetAthletes, [this](int row, int) { ui::toggleMark(m_meetAthletes, row, kImportMark); }, kImportMark);
 }
 
 void HistoryPage::retranslateImportPage()

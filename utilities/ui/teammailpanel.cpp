@@ -4,6 +4,7 @@
 #include "ui/bilingualform.h"
 #include "ui/busycursor.h"
 #include "ui/conflictquestion.h"
+#include "ui/gridmarks.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -129,12 +130,7 @@ void TeamMailPanel::ShowEmailTeams(const UtilityData &data)
     m_grid->setFocus();
 }
 
-void TeamMailPanel::ToggleMark(int row)
-{
-    if (row < 1 || row >= m_grid->rows())
-        return;
-    m_grid->setTextMatrix(row, Mark, m_grid->textMatrix(row, Mark) == u"x"_qs ? QString() : u"x"_qs);
-}
+void TeamMailPanel::ToggleMark(int row) { ui::toggleMark(m_grid, row, Mark); }
 
 std::vector<TeamContact> TeamMailPanel::edited() const
 {

@@ -6,6 +6,7 @@
 #include "meet/folderpaths.h"
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/gridmarks.h"
 #include "ui/gridrows.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
@@ -482,9 +483,7 @@ void TeamSelectPage::EditAgeCombination(int button)
 
 void TeamSelectPage::ToggleAgeInclusion(int row)
 {
-    if (row < 1 || row >= m_ages->rows())
-        return;
-    m_ages->setTextMatrix(row, 1, m_ages->textMatrix(row, 1) == u"x"_qs ? u" "_qs : u"x"_qs);
+    ui::toggleMark(m_ages, row, 1, u" "_qs);
 }
 
 SelectionCriteria TeamSelectPage::criteria() const

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "docs/render.h"
 #include "ui/boldtext.h"
+#include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -375,9 +376,8 @@ void UtilitiesForm::setPagesEnabled(bool on)
 
 void UtilitiesForm::toggleMark(int row, int col)
 {
-    if (col != kMarkCol || row < 1 || row > kCheckRows)
-        return;
-    m_checks->setTextMatrix(row, kMarkCol, m_checks->textMatrix(row, kMarkCol) == u"x"_qs ? QString() : u"x"_qs);
+    if (col == kMarkCol && row <= kCheckRows)
+        ui::toggleMark(m_checks, row, kMarkCol);
 }
 
 void UtilitiesForm::progress(int done, int total)
