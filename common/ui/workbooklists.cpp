@@ -35,11 +35,11 @@ QString driveFolder(const QComboBox *drives, int index, const QString &fallback)
 }
 
 void followFolderChoices(QObject *context, QComboBox *drives, QListWidget *folders, std::function<QString()> shown,
-                         const QString &fallback, std::function<void(const QString &)> show)
+                         std::function<QString()> fallback, std::function<void(const QString &)> show)
 {
     fillDriveList(drives);
     QObject::connect(drives, &QComboBox::activated, context,
-                     [drives, fallback, show](int index) { show(driveFolder(drives, index, fallback)); });
+                     [drives, fallback, show](int index) { show(driveFolder(drives, index, fallback())); });
     QObject::connect(folders, &QListWidget::itemActivated, context, [shown, show](QListWidgetItem *item) {
         show(QDir(shown()).filePath(item->data(Qt::UserRole).toString()));
     });

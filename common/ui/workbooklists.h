@@ -23,9 +23,10 @@ void fillDriveList(QComboBox *drives);
 QString driveFolder(const QComboBox *drives, int index, const QString &fallback);
 
 /// Fills the drive box and makes a drive or folder chosen in it or in `folders` the folder shown, through
-/// `show`; `shown` gives the folder shown now, `fallback` stands for a drive that cannot be read.
+/// `show`; `shown` gives the folder shown now, `fallback` the folder that stands for a drive that cannot be
+/// read (asked when the drive is chosen: a form may learn its program folder after it is made).
 void followFolderChoices(QObject *context, QComboBox *drives, QListWidget *folders, std::function<QString()> shown,
-                         const QString &fallback, std::function<void(const QString &)> show);
+                         std::function<QString()> fallback, std::function<void(const QString &)> show);
 
 /// Shows `folder` (`fallback` when it does not exist) in a workbook browser: ".." and "[name]" for its
 /// folders (the name as item data), its files matching `patterns` (.xls and .xlsx unless told) with none

@@ -36,7 +36,7 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     l->addWidget(go, 4, 0);
     l->addWidget(cancel, 4, 1);
 
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, m_programFolder,
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
                             [this](const QString &folder) { showFolder(folder); });
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())

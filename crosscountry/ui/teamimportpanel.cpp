@@ -81,7 +81,8 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     l->addWidget(cancel, 4, 1);
     l->setRowStretch(3, 1);
 
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, m_state->programFolder,
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
+                            [this] { return m_state->programFolder; },
                             [this](const QString &folder) { showFolder(folder); });
     // The current file is read, whether it moved by mouse, keys or a screen reader; Enter reads it again.
     connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -158,10 +158,8 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     layout->addWidget(left, 3);
     layout->addLayout(right, 2);
 
-    connect(m_drives, &QComboBox::activated, this, &ImportTab::DriveChanged);
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_folder).absoluteFilePath(item->data(Qt::UserRole).toString()));
-    });
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
+                            [this] { return m_data.programFolder(); }, [this](const QString &folder) { showFolder(folder); });
     // The current file drives the summary, whether it moved by mouse, keys or a screen reader.
     connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -173,7 +171,6 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     connect(m_edit, &QPushButton::clicked, this, &ImportTab::OpenWorkbookInExcel);
     connect(m_export, &QPushButton::clicked, this, &ImportTab::ExportTeamWorkbook);
     m_stack = stack;
-    fillDrives();
 }
 
 void ImportTab::retranslate()
@@ -220,11 +217,6 @@ void ImportTab::retranslate()
             m_testGrid->setTextMatrix(r, 0, male ? dovrin::tr(l, u"S", u"B") : dovrin::tr(l, u"M", u"G"));
         }
     }
-}
-
-void ImportTab::fillDrives()
-{
-    ui::fillDriveList(m_drives);
 }
 
 void ImportTab::DriveChanged(int index)

@@ -53,7 +53,6 @@ public:
 
 private:
     QString chosenPath() const;
-    void fillDrives();
     void fillSummary();
     void setAccepted(bool accepted);
     /// The previewed workbook read whole again; a message when it cannot be read.

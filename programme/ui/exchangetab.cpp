@@ -102,17 +102,14 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     layout->addLayout(left, 1);
     layout->addLayout(right, 3);
 
-    connect(m_drives, &QComboBox::activated, this, [this](int index) { driveChosen(index); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        showFolder(QDir(m_folder).absoluteFilePath(item->data(Qt::UserRole).toString()));
-    });
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
+                            [this] { return m_data.programFolder(); }, [this](const QString &folder) { showFolder(folder); });
     // One click reads the workbook; Enter on the list does the same (a double click is the click).
     connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ReadSpreadsheet(item->text()); });
     connect(m_files, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         if (QApplication::mouseButtons() == Qt::NoButton)
             ReadSpreadsheet(item->text());
     });
-    fillDrives();
     retranslate();
 }
 
@@ -182,16 +179,6 @@ void ExchangeTab::activate()
         ui::showError(this, language(), e);
     }
     m_sets->setCurrentIndex(-1);
-}
-
-void ExchangeTab::fillDrives()
-{
-    ui::fillDriveList(m_drives);
-}
-
-void ExchangeTab::driveChosen(int index)
-{
-    showFolder(ui::driveFolder(m_drives, index, m_data.programFolder()));
 }
 
 void ExchangeTab::showFolder(const QString &folder)

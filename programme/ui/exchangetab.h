@@ -50,8 +50,6 @@ private:
     Language language() const { return m_host.language(); }
     QString t(const char16_t *af, const char16_t *en) const;
     void showRows();
-    void fillDrives();
-    void driveChosen(int index);
     int chosenSet() const;
     /// The chosen set, or -1 after saying that none is chosen.
     int chosenSetOrSay();

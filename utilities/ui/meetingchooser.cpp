@@ -60,7 +60,7 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     layout->addWidget(m_info);
 
     // A drive that cannot be read puts the folder list at the program folder, without a word.
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, m_programFolder,
+    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
                             [this](const QString &folder) { showFolder(folder); });
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())
