@@ -1,23 +1,11 @@
 #include "athletesort.h"
 
+#include "core/textorder.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace dovrin::crosscountry {
-
-namespace {
-
-int compareCells(const QString &a, const QString &b)
-{
-    bool aNumber = false, bNumber = false;
-    const double x = a.trimmed().toDouble(&aNumber);
-    const double y = b.trimmed().toDouble(&bNumber);
-    if (aNumber && bNumber)
-        return x < y ? -1 : (y < x ? 1 : 0);
-    return a.compare(b, Qt::CaseInsensitive);
-}
-
-} // namespace
 
 QVector<int> athleteSortOrder(const QVector<QStringList> &rows, int column)
 {
@@ -28,9 +16,9 @@ QVector<int> athleteSortOrder(const QVector<QStringList> &rows, int column)
         return order;
     const int second = kSecond[column];
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        int c = compareCells(rows[a].value(column), rows[b].value(column));
+        int c = compareNumbersOrText(rows[a].value(column), rows[b].value(column));
         if (c == 0 && second >= 0)
-            c = compareCells(rows[a].value(second), rows[b].value(second));
+            c = compareNumbersOrText(rows[a].value(second), rows[b].value(second));
         return c < 0;
     });
     return order;

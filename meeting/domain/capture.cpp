@@ -529,17 +529,10 @@ int CaptureSession::TvwPoints(double performance, bool handTimed) const
     const ItemDefinition *d = currentDefinition();
     if (!d)
         return 0;
-    points::TvwCalc c;
-    c.handAdjustment = d->Reg;
+    points::TvwCalc c = d->curve;
     c.kind = d->Tipe;
     c.performance = performance;
     c.handTimed = handTimed ? 1 : 0;
-    c.standard = d->Standaard;
-    c.crv = d->KA;
-    c.top = d->KB;
-    c.bot = d->KC;
-    c.t = d->D10reg;
-    c.b = d->KD;
     const double p = points::PointsForPerformance(c);
     return int(std::clamp(p, 0.0, 1300.0));
 }

@@ -146,7 +146,7 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
             r.Besk = d.text(u"Besk"_qs);
             r.Nota = d.text(u"Nota"_qs);
             if (const auto type = types.constFind(r.Besk); type != types.cend()) {
-                r.Reg = type->Reg;
+                r.curve.handAdjustment = type->Reg;
                 r.Afr = type->Ita;
                 r.Eng = type->Ite;
                 r.KortA = type->Bska;
@@ -159,14 +159,14 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
                 const bool curve = d.hasField(u"KA"_qs);
                 const auto coef = [&](const QString &text) { return leadingNumber(points::DescrambleCoefficient(text)); };
                 const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
-                r.Standaard = coef(standard);
-                r.KA = curveField(u"KA"_qs);
-                r.KB = curveField(u"KB"_qs);
-                r.KC = curveField(u"KC"_qs);
-                r.KD = curveField(u"KD"_qs);
-                r.D10reg = reg;
+                r.curve.standard = coef(standard);
+                r.curve.crv = curveField(u"KA"_qs);
+                r.curve.top = curveField(u"KB"_qs);
+                r.curve.bot = curveField(u"KC"_qs);
+                r.curve.b = curveField(u"KD"_qs);
+                r.curve.t = reg;
             } else {
-                r.Standaard = leadingNumber(standard);
+                r.curve.standard = leadingNumber(standard);
             }
             definitions.push_back(std::move(r));
         }

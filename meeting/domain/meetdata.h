@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "meet/folderpaths.h"
+#include "points/tvwcalc.h"
 
 #include <QString>
 #include <QVariant>
@@ -48,13 +49,13 @@ using PlacePointsTable = std::array<double, 21>;
 struct ItemDefinition {
     int Nommer = 0;
     int Tipe = 0;
-    double Standaard = 0;
     QString Ges; ///< "S" or "M"
     int Oud = 0;
-    double Reg = 0; ///< the type's hand-timing correction
     QString Besk, Nota, Afr, Eng, KortA, KortE;
     std::array<QString, 7> Rek; ///< records of the active record sets as stored; empty for none
-    double KA = 0, KB = 0, KC = 0, D10reg = 0, KD = 0;
+    /// The points curve: the type's hand-timing correction, the definition's Std and, for the official
+    /// catalogue only, its coefficients. Kind and performance are the caller's.
+    points::TvwCalc curve;
     QString Naam, Jaar; ///< holder and year of the last set with a record
     bool official = true;
 };

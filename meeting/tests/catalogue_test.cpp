@@ -33,19 +33,21 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
     EXPECT_TRUE(sprint.official);
     EXPECT_EQ(QStringList({sprint.Afr, sprint.Eng, sprint.KortA, sprint.KortE, sprint.Ges}),
               QStringList({u"200m"_qs, u"200 metres"_qs, u"200A"_qs, u"200E"_qs, u"S"_qs}));
-    EXPECT_EQ(std::vector<double>({sprint.Reg, sprint.Standaard, sprint.KA, sprint.KB, sprint.KC, sprint.KD, sprint.D10reg}),
+    const points::TvwCalc &curve = sprint.curve;
+    EXPECT_EQ(std::vector<double>({curve.handAdjustment, curve.standard, curve.crv, curve.top, curve.bot, curve.b, curve.t}),
               std::vector<double>({0.24, 23.2, 1.81, 400, 300, 20, 28}));
 
     EXPECT_EQ(untyped.Nommer, 8); // a type the catalogue lacks leaves the names empty
     EXPECT_TRUE(untyped.Afr.isEmpty() && untyped.KortE.isEmpty());
-    EXPECT_EQ(untyped.Reg, 0);
+    EXPECT_EQ(untyped.curve.handAdjustment, 0);
 
     EXPECT_EQ(ownSprint.Nommer, 901);
     EXPECT_FALSE(ownSprint.official);
     EXPECT_EQ(QStringList({ownSprint.Afr, ownSprint.Eng, ownSprint.KortA, ownSprint.KortE, ownSprint.Ges}),
               QStringList({u"Eie 200m"_qs, u"Own 200m"_qs, u"E200"_qs, u"O200"_qs, u"M"_qs}));
     EXPECT_EQ(ownSprint.Oud, 13);
-    EXPECT_EQ(std::vector<double>({ownSprint.Reg, ownSprint.Standaard, ownSprint.KA, ownSprint.KD, ownSprint.D10reg}),
+    const points::TvwCalc &ownCurve = ownSprint.curve;
+    EXPECT_EQ(std::vector<double>({ownCurve.handAdjustment, ownCurve.standard, ownCurve.crv, ownCurve.b, ownCurve.t}),
               std::vector<double>({0.14, 25.5, 0, 0, 0}));
 }
 

@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "core/numbers.h"
+#include "core/textorder.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "programmesave.h"
@@ -29,15 +30,6 @@ std::vector<int> readEntryEvents(db::Database &meeting)
 }
 
 namespace {
-
-int compareCells(const QString &a, const QString &b)
-{
-    bool okA = false, okB = false;
-    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
-    if (okA && okB)
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return a.compare(b);
-}
 
 struct Duration {
     int heatSizeRow; ///< 0-based row of the heat sizes
@@ -83,7 +75,7 @@ ItemList ReadEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
     std::stable_sort(list.items.begin(), list.items.end(), [](const GeneratorItem &a, const GeneratorItem &b) {
         for (const auto &[x, y] : {std::pair{&a.kindText, &b.kindText}, std::pair{&a.typeCode, &b.typeCode},
                                    std::pair{&a.age, &b.age}, std::pair{&a.gender, &b.gender}})
-            if (const int r = compareCells(*x, *y))
+            if (const int r = compareNumbersOrText(*x, *y, Qt::CaseSensitive))
                 return r < 0;
         return false;
     });

@@ -3,6 +3,7 @@
 #include "core/ages.h"
 #include "core/levels.h"
 #include "core/numbers.h"
+#include "core/textorder.h"
 #include "db/fields.h"
 #include "db/recordset.h"
 
@@ -105,19 +106,11 @@ std::vector<ItemChoice> FillItemCombo(const Catalogue &catalogue, bool male, int
 
 namespace {
 
-/// Cells compare as numbers when both hold a number, otherwise as texts.
-int compareCells(const QString &a, const QString &b, bool numeric)
+/// The leading numbers of two cells in order.
+int compareLeadingNumbers(const QString &a, const QString &b)
 {
-    if (numeric) {
-        const double x = leadingNumber(a), y = leadingNumber(b);
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    bool okA = false, okB = false;
-    const double x = a.trimmed().toDouble(&okA);
-    const double y = b.trimmed().toDouble(&okB);
-    if (okA && okB)
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return a.compare(b);
+    const double x = leadingNumber(a), y = leadingNumber(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 struct Key {
@@ -138,7 +131,7 @@ void sortProgrammeRows(ProgrammeRows &rows, DisplayOrder order)
             allColumns.push_back(c);
     std::stable_sort(rows.begin(), rows.end(), [&](const ProgrammeGridRow &a, const ProgrammeGridRow &b) {
         for (int c : allColumns)
-            if (const int r = compareCells(a[c], b[c], false))
+            if (const int r = compareNumbersOrText(a[c], b[c], Qt::CaseSensitive))
                 return r < 0;
         return false;
     });
@@ -151,7 +144,7 @@ void sortProgrammeRows(ProgrammeRows &rows, DisplayOrder order)
     }
     std::stable_sort(rows.begin(), rows.end(), [&](const ProgrammeGridRow &a, const ProgrammeGridRow &b) {
         for (const Key &k : keys) {
-            const int r = k.numeric ? compareCells(a[k.col], b[k.col], true) : a[k.col].compare(b[k.col]);
+            const int r = k.numeric ? compareLeadingNumbers(a[k.col], b[k.col]) : a[k.col].compare(b[k.col]);
             if (r)
                 return r < 0;
         }

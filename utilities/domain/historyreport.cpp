@@ -1,5 +1,6 @@
 #include "historyreport.h"
 
+#include "core/textorder.h"
 #include "docs/logo.h"
 #include "docs/table.h"
 #include "docs/units.h"
@@ -21,17 +22,6 @@ int leadingDigits(const QString &text)
         value = value * 10 + c.digitValue();
     }
     return value;
-}
-
-/// Numbers compare as numbers, anything else as text without regard to case.
-int compareCells(const QString &a, const QString &b)
-{
-    bool na = false, nb = false;
-    const double x = a.trimmed().toDouble(&na);
-    const double y = b.trimmed().toDouble(&nb);
-    if (na && nb)
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
 struct FieldSpec {
@@ -123,7 +113,7 @@ void HistoryReport::sortBy(const std::array<int, 4> &columns)
     withNames([&] {
         std::stable_sort(lines.begin(), lines.end(), [&](const ReportLine &a, const ReportLine &b) {
             for (int c : columns)
-                if (const int r = compareCells(a[size_t(c)], b[size_t(c)]); r != 0)
+                if (const int r = compareNumbersOrText(a[size_t(c)], b[size_t(c)]); r != 0)
                     return r < 0;
             return false;
         });

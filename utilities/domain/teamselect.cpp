@@ -1,6 +1,7 @@
 #include "teamselect.h"
 
 #include "core/numbers.h"
+#include "core/textorder.h"
 #include "points/performancetext.h"
 
 #include <algorithm>
@@ -9,16 +10,6 @@
 namespace dovrin::utilities {
 
 namespace {
-
-// Numbers held as text compare as numbers, other texts without regard to case.
-int compareText(const QString &a, const QString &b)
-{
-    bool okA = false, okB = false;
-    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
-    if (okA && okB)
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return QString::compare(a, b, Qt::CaseInsensitive);
-}
 
 template <typename T> int cmp(const T &a, const T &b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -221,7 +212,7 @@ void TeamSelection::sort()
 {
     if (team.empty())
         return;
-    const auto text = [](QString TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return compareText(a.*field, b.*field); }; };
+    const auto text = [](QString TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return compareNumbersOrText(a.*field, b.*field); }; };
     const auto number = [](int TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return cmp(a.*field, b.*field); }; };
     // The first key that differs decides; rows equal on every key keep their order.
     const auto byKeys = [](std::vector<TeamRow> &rows, std::initializer_list<std::function<int(const TeamRow &, const TeamRow &)>> keys) {
@@ -315,7 +306,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
                 removeIf(candidates, [&](const Candidate &c) { return c.place > crit.worstPlace; });
                 if (crit.boys > 0 || crit.girls > 0) {
                     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
-                        if (int c = compareText(a.gender, b.gender))
+                        if (int c = compareNumbersOrText(a.gender, b.gender))
                             return c < 0;
                         return a.points > b.points;
                     });
