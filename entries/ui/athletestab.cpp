@@ -12,6 +12,7 @@
 #include "ui/boldtext.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/unsavedwork.h"
@@ -307,10 +308,11 @@ void EntriesForm::FillTeamAthletesGrid()
         guarded([&] { athletes = loadTeamAthletes(m_data.meeting(), m_currentTeam); });
     m_nextRunningNumber = nextRunningNumber(athletes);
     m_loadedAthletes.clear();
-    for (const Athlete &a : athletes) {
-        m_athletes->addRow(athleteCells(a, language()), a.rowId);
+    for (const Athlete &a : athletes)
         m_loadedAthletes.insert(a.rowId, a);
-    }
+    ui::fillRows(
+        m_athletes, athletes, [this](const Athlete &a) { return athleteCells(a, language()); },
+        [](const Athlete &a) { return a.rowId; });
     m_filling = false;
     if (athletes.empty()) {
         m_name->setText(u" "_qs);

@@ -15,6 +15,7 @@
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/gridmarks.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -365,9 +366,10 @@ void EntriesForm::ShowTeamFields()
     std::vector<Team> teams;
     guarded([&] { teams = loadTeams(m_data.meeting()); });
     m_nextTeamNumber = nextTeamNumber(teams);
-    for (const Team &team : teams)
-        for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
-            g->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}, team.rowId);
+    for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
+        ui::fillRows(
+            g, teams, [](const Team &team) -> QStringList { return {team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}; },
+            [](const Team &team) { return team.rowId; });
     if (!teams.empty())
         showTeamBoxes(teams.front());
     if (teams.empty()) {

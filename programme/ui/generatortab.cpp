@@ -5,6 +5,7 @@
 #include "programme/domain/programmesave.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 
 #include <QButtonGroup>
@@ -28,8 +29,7 @@ ui::Grid *smallGrid(const char *name, const QStringList &headings, const std::ve
     auto *g = named<ui::Grid>(name);
     g->setCols(int(headings.size()));
     g->setHeadings(headings);
-    for (const QStringList &r : rows)
-        g->addRow(r);
+    ui::fillRows(g, rows, [](const QStringList &r) { return r; });
     g->resizeColumnsToContents();
     return g;
 }
@@ -175,8 +175,8 @@ void GeneratorTab::showTemplate()
         if (m_bands[size_t(i)]->isChecked())
             band = static_cast<AgeBand>(i);
     m_template->clearRows();
-    for (const TemplateRow &row : FillAgeTemplate(band))
-        m_template->addRow({row.gender, QString::number(row.age), u"x"_qs, u"x"_qs});
+    ui::fillRows(m_template, FillAgeTemplate(band),
+                 [](const TemplateRow &row) -> QStringList { return {row.gender, QString::number(row.age), u"x"_qs, u"x"_qs}; });
     qobject_cast<QStackedWidget *>(m_template->property("stack").value<QObject *>())->setCurrentWidget(m_template);
 }
 
@@ -184,12 +184,12 @@ void GeneratorTab::showItemList()
 {
     m_items->setUpdatesEnabled(false);
     m_items->clearRows();
-    for (const GeneratorItem &i : m_itemList.items) {
+    ui::fillRows(m_items, m_itemList.items, [](const GeneratorItem &i) -> QStringList {
         const auto number = [&](double v) { return i.timed ? QString::number(v) : QString(); };
-        m_items->addRow({i.gender, i.age, i.name, QString::number(i.entrants), number(i.minutes), i.time,
-                         i.order > 0 ? QString::number(i.order) : QString(), number(i.heats), QString::number(i.tnom),
-                         i.typeCode, i.kindText});
-    }
+        return {i.gender, i.age, i.name, QString::number(i.entrants), number(i.minutes), i.time,
+                i.order > 0 ? QString::number(i.order) : QString(), number(i.heats), QString::number(i.tnom),
+                i.typeCode, i.kindText};
+    });
     m_items->resizeColumnsToContents();
     m_items->setUpdatesEnabled(true);
     if (m_items->rows() > 1)
