@@ -21,7 +21,8 @@ struct EntryRow {
     int Tnom = 0;
     int Uvlak = 0;
     double Been = 0, Baan = 0, Pres = 0, Plek = 0, Pnt = 0, Tpnt = 0, Wind = 0;
-    QString Rk = QStringLiteral("0"); ///< record symbols; "0" for none
+    /// Record symbols as stored (fresh rows hold "0" or a blank); "0" is what a line with no stored row shows.
+    QString Rk = QStringLiteral("0");
     QVariant Tvw;
     QString PB1;
     double PB2 = 0;
