@@ -6,6 +6,7 @@
 #include "testing/fixtures.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
@@ -273,7 +274,7 @@ TEST_F(StaggeredStartTest, EveryReportTakesEachGroupsOwnStartAsTheLinkTabDoes)
             << page.toStdString();
         EXPECT_TRUE(page.contains(u"1001 | 3 | Jan | Smit | M - 10 | GR | 00:27:26"_qs)) << page.toStdString();
         // For a person to look at, when DOVRIN_SHOTS names a folder.
-        if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+        if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
             const QString tag = l == Language::English ? u"en"_qs : u"af"_qs;
             form->resize(1300, 760);
             form->tabs()->setCurrentIndex(3);

@@ -8,6 +8,7 @@
 
 #include "testing/messageanswers.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 
 #include <QLabel>
@@ -71,9 +72,9 @@ TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
     EXPECT_TRUE(grid->isRowHiddenAt(1));
     tab.PrintEntryDistribution();
     EXPECT_TRUE(m_form->preview()->isVisible());
-    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
-        m_form->grab().save(u"/tmp/x/analysis-af-items.png"_qs);
-        m_form->preview()->savePdf(u"/tmp/x/analysis-af-items.pdf"_qs);
+    if (const QString pdf = test::shotPath(u"analysis-af-items.pdf"_qs); !pdf.isEmpty()) {
+        test::shoot(m_form.get(), u"analysis-af-items.png"_qs);
+        m_form->preview()->savePdf(pdf);
     }
 }
 
@@ -106,9 +107,9 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
     auto *rest = find<ui::Grid>(u"flxtyd"_qs);
     ASSERT_EQ(rest->rows(), 2);
     EXPECT_EQ(rest->textMatrix(1, 7), u"20"_qs);
-    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+    if (const QString pdf = test::shotPath(u"analysis-en-rest.pdf"_qs); !pdf.isEmpty()) {
         tab.PrintShortRestList();
-        m_form->preview()->savePdf(u"/tmp/x/analysis-en-rest.pdf"_qs);
+        m_form->preview()->savePdf(pdf);
     }
     tab.RemoveRestRow();
     EXPECT_EQ(rest->rows(), 1);
@@ -121,9 +122,9 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
     EXPECT_EQ(errors->textMatrix(1, 2), u"Long Jump"_qs);
     EXPECT_EQ(errors->textMatrix(1, 6), u"1"_qs);
     EXPECT_EQ(find<QLabel>(u"lblTeam"_qs)->text(), u"Completed"_qs);
-    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+    if (!test::shotsFolder().isEmpty()) {
         m_form->findChild<QTabWidget *>(u"tabOntleed"_qs)->setCurrentIndex(3);
-        m_form->grab().save(u"/tmp/x/analysis-en-errors.png"_qs);
+        test::shoot(m_form.get(), u"analysis-en-errors.png"_qs);
     }
 }
 
@@ -135,9 +136,9 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     auto *count = find<QLabel>(u"lblFout"_qs);
     ASSERT_EQ(grid->rows(), 4);
     EXPECT_EQ(count->text(), u"3"_qs);
-    if (qEnvironmentVariableIsSet("DOVRIN_SHOTS")) {
+    if (!test::shotsFolder().isEmpty()) {
         m_form->findChild<QTabWidget *>(u"tabOntleed"_qs)->setCurrentIndex(2);
-        m_form->grab().save(u"/tmp/x/analysis-af-unavailable.png"_qs);
+        test::shoot(m_form.get(), u"analysis-af-unavailable.png"_qs);
     }
 
     find<QRadioButton>(u"optItem2"_qs)->setChecked(true);

@@ -8,6 +8,7 @@
 #include "entries/domain/officialcards.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/shots.h"
 
 #include <QFile>
 
@@ -27,7 +28,7 @@ void expectFits(const docs::PrintControl &vsp, const char *paper)
     const QStringList problems = docs::tableFitProblems(*doc);
     EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size() << " faults, the first: " << problems.value(0).toStdString();
     // DOVRIN_SHOTS=folder keeps each paper as PDF and as .doc to look at.
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
         docs::writePdf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".pdf"_qs);
         docs::writeRtf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".doc"_qs);
     }

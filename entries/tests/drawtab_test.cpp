@@ -4,6 +4,7 @@
 #include "entries/ui/entriesform.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "docs/render.h"
 #include "ui/grid.h"
@@ -92,7 +93,7 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     EXPECT_TRUE(QFile::exists(doc->exported.path));
     EXPECT_TRUE(doc->dump().contains(u"Lopie  3 van  3"_qs));
     // DOVRIN_SHOTS=folder keeps a picture of the tab and the summary as PDF to look at.
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
         QDir().mkpath(shots);
         m_form->grab().save(shots + u"/drawtab.png"_qs);
         docs::writePdf(*doc, shots + u"/summary.pdf"_qs);
@@ -162,7 +163,7 @@ TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
     EXPECT_TRUE(cards.contains(u"BAANLOTING"_qs));
     EXPECT_TRUE(cards.contains(u"1 van  3"_qs));
     EXPECT_EQ(doc->pageCount(), 3) << "ten entrants in heats of four";
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
         QDir().mkpath(shots);
         m_form->grab().save(shots + u"/drawtab-cards.png"_qs);
         docs::writePdf(*doc, shots + u"/cards.pdf"_qs);
@@ -182,7 +183,7 @@ TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
     doc = m_form->preview()->document();
     EXPECT_TRUE(doc->dump().contains(u"Timekeeper sheet"_qs));
     EXPECT_FALSE(doc->dump().contains(u"Verspring"_qs));
-    if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty())
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty())
         docs::writePdf(*doc, shots + u"/timekeeper.pdf"_qs);
 
     // "Own logo" decides whether the owner's picture heads the cards and the sheets of the tab.

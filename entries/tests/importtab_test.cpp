@@ -269,7 +269,8 @@ TEST_F(ImportTabTest, ADriveThatCannotBeReadShowsTheProgramFolder)
     open(Language::Afrikaans);
     auto *drives = child<QComboBox>(u"drvGids"_qs);
     drives->addItem(u"Z:"_qs, m_folder.path() + u"/geen-medium"_qs);
-    m_tab->DriveChanged(drives->count() - 1);
+    drives->setCurrentIndex(drives->count() - 1);
+    emit drives->activated(drives->count() - 1); // as a user picks it
     EXPECT_EQ(m_tab->folder(), QDir::cleanPath(QDir(m_folder.path()).absolutePath()));
     EXPECT_FALSE(child<QListWidget>(u"dirGids"_qs)->findItems(u"[werk]"_qs, Qt::MatchExactly).isEmpty());
 }

@@ -219,11 +219,6 @@ void ImportTab::retranslate()
     }
 }
 
-void ImportTab::DriveChanged(int index)
-{
-    showFolder(ui::driveFolder(m_drives, index, m_data.programFolder()));
-}
-
 void ImportTab::showFolder(const QString &folder)
 {
     m_folder = ui::showWorkbookFolder(folder, m_data.programFolder(), m_drives, m_folders, m_files);

@@ -43,7 +43,6 @@ public:
     QString folder() const { return m_folder; }
 
     // Handlers, also driven by tests.
-    void DriveChanged(int index);
     void PreviewTeamWorkbook();
     void ImportTeamWorkbook();
     void TestWorkbookEntries();

@@ -5,6 +5,7 @@
 #include "reports/domain/reportrun.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/shots.h"
 
 #include <QFile>
 
@@ -47,7 +48,7 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         const QStringList problems = docs::tableFitProblems(*vsp.document());
         EXPECT_TRUE(problems.isEmpty()) << problems.size() << " faults, the first: " << problems.value(0).toStdString();
         // DOVRIN_SHOTS=folder keeps the reports as PDF and as the saved .doc, to look at.
-        if (const QString shots = qEnvironmentVariable("DOVRIN_SHOTS"); !shots.isEmpty()) {
+        if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
             const QString name = shots + u"/reports-"_qs + (l == Language::English ? u"en"_qs : u"af"_qs);
             docs::writePdf(*vsp.document(), name + u".pdf"_qs);
             QFile::remove(name + u".doc"_qs);

@@ -2,6 +2,7 @@
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "utilities/ui/combinepage.h"
 
@@ -301,7 +302,7 @@ TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
 // Pictures of the pages in both languages for looking at (DOVRIN_SHOTS=folder).
 TEST_F(CombinePageTest, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    const QString folder = test::shotsFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "DOVRIN_SHOTS not set";
     for (Language l : {Language::Afrikaans, Language::English}) {

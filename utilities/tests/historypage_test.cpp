@@ -2,6 +2,7 @@
 
 #include "docs/render.h"
 #include "testing/messageanswers.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "ui/preview/frmpp.h"
 #include "utilities/ui/utilitiesform.h"
@@ -50,9 +51,9 @@ protected:
     /// With DOVRIN_SHOTS set, a picture of the form to look at.
     static void shot(QWidget *form, const QString &name)
     {
-        if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty()) {
+        if (const QString folder = test::shotsFolder(); !folder.isEmpty()) {
             QDir().mkpath(folder);
-            form->grab().save(QDir(folder).filePath(name + u".png"_qs));
+            test::shoot(form, name + u".png"_qs);
         }
     }
     std::unique_ptr<db::Database> m_history;
@@ -242,8 +243,8 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     ASSERT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
     EXPECT_FALSE(preview->document()->pageText(0).contains(u"Sannie"_qs));
-    if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty())
-        docs::writePdf(*preview->document(), QDir(folder).filePath(u"officials.pdf"_qs));
+    if (const QString path = test::shotPath(u"officials.pdf"_qs); !path.isEmpty())
+        docs::writePdf(*preview->document(), path);
     preview->hide();
     EXPECT_EQ(page->grid(0)->textMatrix(2, 1), u"Sannie"_qs);
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs) || QFile::exists(form->data().DataFolder() + u"Oficials.doc"_qs));
@@ -310,8 +311,8 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     EXPECT_EQ(preview->document()->pageCount(), 2);
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Atleet geskiedenis vir: Botha, Jan (03/04/2011)"_qs));
     EXPECT_TRUE(preview->document()->exported.path.isEmpty());
-    if (const QString folder = qEnvironmentVariable("DOVRIN_SHOTS"); !folder.isEmpty())
-        docs::writePdf(*preview->document(), QDir(folder).filePath(u"history-report.pdf"_qs));
+    if (const QString path = test::shotPath(u"history-report.pdf"_qs); !path.isEmpty())
+        docs::writePdf(*preview->document(), path);
 }
 
 TEST_F(Pages, ALanguageSwitchRendersTheResultsAndMarksAreNoEdits)

@@ -3,6 +3,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "utilities/ui/meetingchooser.h"
 #include "utilities/ui/utilitiesform.h"
@@ -293,7 +294,7 @@ TEST_F(SplitPageTest, MnemonicsAreUniqueInBothLanguages)
 
 TEST_F(SplitPageTest, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    const QString folder = test::shotsFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "DOVRIN_SHOTS not set";
     {

@@ -5,6 +5,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "docs/render.h"
 #include "utilities/ui/utilitiesform.h"
@@ -163,7 +164,7 @@ TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)
 
 TEST_F(MailPanel, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    const QString folder = test::shotsFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "DOVRIN_SHOTS not set";
     addSmallCatalogue();

@@ -10,6 +10,7 @@
 #include "testing/gridtexts.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/shots.h"
 #include "ui/preview/frmpp.h"
 
 #include <QCheckBox>
@@ -300,7 +301,7 @@ TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
 // Pictures of the page in both languages for looking at (DOVRIN_SHOTS=folder).
 TEST_F(Page, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("DOVRIN_SHOTS");
+    const QString folder = test::shotsFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "DOVRIN_SHOTS not set";
     addSmallCatalogue();
