@@ -397,7 +397,7 @@ TEST_F(RaceFormTest, LanguageSwitchReappliesTextsInPlaceAndKeepsEveryGridAsItSta
     EXPECT_TRUE(form->athleteGrid()->isColumnHidden(6));
     EXPECT_EQ(form->groupChoice()->itemText(1), u" 10- 11 V");
     {
-        // Every piece of typed or captured work is still asked about, once each.
+        // Each edit, typed or captured, is still asked about once.
         test::MessageAnswers cancel({QMessageBox::Cancel});
         EXPECT_FALSE(form->close());
         ASSERT_EQ(cancel.texts.size(), 1);

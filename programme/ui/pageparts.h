@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-// Small pieces the pages of the programme form build and run with.
+// Small helpers the pages of the programme form build and run with.
 namespace dovrin::programme::pages {
 
 /// A widget of type W named `name`, as the tests and reports find it.

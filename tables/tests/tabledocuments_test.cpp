@@ -46,7 +46,6 @@ int pageBreaks(const docs::Document &doc)
     return n;
 }
 
-
 bool isBold(const docs::Table &t, int row, int col) { return t.cell(row, col).bold.value_or(false); }
 
 } // namespace
