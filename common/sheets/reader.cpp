@@ -425,7 +425,7 @@ bool Reader::openXlsx()
     return m_error == Error::None;
 }
 
-/// Reads one part of the zip piece by piece into an XML stream, so that a large part is never held
+/// Reads one part of the zip a block at a time into an XML stream, so that a large part is never held
 /// whole; `element` is called for each start and end of an element and for text, and may stop the
 /// read by failing the reader.
 bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStreamReader &)> &token, bool *found)

@@ -7,7 +7,7 @@ namespace dovrin::programme {
 
 namespace {
 
-// The padding before the next set's entry: the piece of a 61-blank fill from position
+// The padding before the next set's entry: the part of a 61-blank fill from position
 // `stop` - L on, for an entry of L characters shorter than `stop`.
 QString fillFrom(qsizetype stop, qsizetype length) { return QString(std::max<qsizetype>(0, 62 - stop + length), u' '); }
 
