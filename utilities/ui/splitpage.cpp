@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "ui/busycursor.h"
+#include "ui/gridmarks.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -286,9 +287,7 @@ void SplitPage::showTeamsInvalid()
 
 void SplitPage::toggleMark(int row)
 {
-    if (row < 1 || row >= m_teams->rows())
-        return;
-    m_teams->setTextMatrix(row, kMarkCol, m_teams->textMatrix(row, kMarkCol) == kMark ? QString() : kMark);
+    ui::toggleMark(m_teams, row, kMarkCol);
 }
 
 void SplitPage::clearChoice()
