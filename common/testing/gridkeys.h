@@ -2,6 +2,7 @@
 
 #include "ui/grid.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace dovrin::test {
@@ -13,6 +14,32 @@ inline void pressSpaceOn(ui::Grid *grid, int row, int col = 0)
     grid->setFocus();
     grid->setCurrentDataRow(row, col);
     QTest::keyClick(grid, Qt::Key_Space);
+}
+
+/// Keys typed where the keyboard's focus is now, so that the editor a first key opens takes the rest.
+inline void typeAtFocus(QWidget *fallback, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *at = QApplication::focusWidget();
+        QTest::keyClicks(at ? at : fallback, QString(c));
+    }
+}
+
+/// Types into a cell of a grid's data row as a user does: the cell becomes current, F2 opens its
+/// editor, the text replaces what was there and Enter commits it.
+inline void typeIntoCell(ui::Grid *grid, int row, int col, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentDataRow(row, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    if (editor && editor != grid)
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    typeAtFocus(grid, text);
+    QWidget *at = QApplication::focusWidget();
+    QTest::keyClick(at ? at : grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace dovrin::test

@@ -1,0 +1,778 @@
+// A small meeting run through the programs' own forms, started from the launcher's buttons, in the
+// order officials work on a meeting day: settings, teams and athletes typed, the programme made by the
+// generator with heats, a semi-final and a relay added after it, the batch draw, capture, the next
+// rounds, and so on. After each step the file is read with plain SQL and checked against what was typed.
+
+#include "entries/ui/drawtab.h"
+#include "entries/ui/entriesform.h"
+#include "entries/ui/entrygrid.h"
+#include "launcher/ui/datasetframe.h"
+#include "launcher/ui/mainform.h"
+#include "meeting/domain/capture.h"
+#include "meeting/ui/meetingform.h"
+#include "programme/ui/programmeform.h"
+#include "setup/ui/settingsform.h"
+#include "utilities/ui/utilitiesform.h"
+
+#include "testing/fixtures.h"
+#include "testing/gridkeys.h"
+#include "testing/messageanswers.h"
+#include "testing/namedchild.h"
+#include "testing/printto.h"
+#include "testing/widgetapp.h"
+#include "db/meetingfile.h"
+#include "ui/grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace dovrin;
+
+namespace {
+
+using test::child;
+
+// Catalogue events (Besk of AtlD10) for boys of 14.
+constexpr int k100m = 3, kRelay = 19, kLongJump = 42;
+
+struct Athlete {
+    int team;
+    QString name, surname;
+    bool longJump;
+};
+// Six boys of 14 in each team, all in the 100m; the first two of each also in the long jump.
+const QList<Athlete> kAthletes = {
+    {1, u"Adam"_qs, u"Nel"_qs, true},     {1, u"Bennie"_qs, u"Nel"_qs, true},  {1, u"Charl"_qs, u"Nel"_qs, false},
+    {1, u"Daan"_qs, u"Nel"_qs, false},    {1, u"Eben"_qs, u"Nel"_qs, false},   {1, u"Frik"_qs, u"Nel"_qs, false},
+    {2, u"Gert"_qs, u"Smit"_qs, true},    {2, u"Hannes"_qs, u"Smit"_qs, true}, {2, u"Izak"_qs, u"Smit"_qs, false},
+    {2, u"Jaco"_qs, u"Smit"_qs, false},   {2, u"Koos"_qs, u"Smit"_qs, false},  {2, u"Louw"_qs, u"Smit"_qs, false},
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+class MeetingDay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::app();
+        for (int n = 1; n <= 7; ++n) {
+            QFile program(home.path() + u"ZAV"_qs + QString::number(n));
+            ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        }
+    }
+    void TearDown() override
+    {
+        module.reset();
+        launcher.reset();
+    }
+
+    // The launcher, whose module buttons make the module's main form here as its main.cpp makes it,
+    // with the language and owner the launcher handed over in Opsies.
+    void openLauncher(Language l)
+    {
+        launcher = std::make_unique<launcher::ui::MainForm>(home.path(), l, u"Hoërskool Noord"_qs);
+        launcher->setProcessStarter([this](const QString &program, const QString &) {
+            const db::Options o = db::readOptions(home.path());
+            const ui::ModuleStart start{home.path(), o.language(), o.owner};
+            const QString name = QFileInfo(program).fileName();
+            module.reset();
+            if (name == u"ZAV1"_qs)
+                module = std::make_unique<setup::SettingsForm>(start);
+            else if (name == u"ZAV2"_qs)
+                module = std::make_unique<programme::ProgrammeForm>(start);
+            else if (name == u"ZAV3"_qs)
+                module = std::make_unique<entries::EntriesForm>(start);
+            else if (name == u"ZAV4"_qs)
+                module = std::make_unique<meeting::MeetingForm>(start);
+            else if (name == u"ZAV6"_qs) {
+                auto form = std::make_unique<utilities::UtilitiesForm>(start);
+                if (!form->activate())
+                    return false;
+                module = std::move(form);
+            }
+            else
+                return false;
+            return true;
+        });
+        launcher->show();
+        launcher->activate();
+    }
+    /// Presses the launcher's button of a module and gives the module's form, shown and active.
+    template <class Form> Form *start(int button)
+    {
+        QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdTaal(%1)"_qs.arg(button)), Qt::LeftButton);
+        auto *form = dynamic_cast<Form *>(module.get());
+        EXPECT_NE(form, nullptr) << "button " << button << " started no form";
+        if (!form)
+            return nullptr;
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        settle();
+        return form;
+    }
+    void endModule()
+    {
+        module.reset();
+        launcher->activate();
+    }
+
+    QStringList rows(const QString &sql) const { return test::queryRows(home.file(u"Kvd00.mdb"_qs), sql); }
+    QString value(const QString &sql) const { return rows(sql).value(0); }
+    int definition(int besk) const
+    {
+        return test::queryRows(home.file(u"Kvd11.mdb"_qs),
+                               u"SELECT Nommer FROM AtlD10 WHERE Besk = '%1' AND SM = 'S' AND Oud = 14"_qs.arg(besk))
+            .value(0)
+            .toInt();
+    }
+
+    // Keys where the focus is, as a user at the keyboard.
+    QWidget *focus() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : module.get();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const
+    {
+        QTest::keyClick(focus(), k, m);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void type(const QString &text) const { test::typeAtFocus(module.get(), text); }
+    /// Alt+letter: the button of that mnemonic clicks once its press has been shown.
+    void alt(Qt::Key k) const
+    {
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *b : module->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->shortcut() == QKeySequence(Qt::ALT | k))
+                pressed = b;
+        ASSERT_NE(pressed, nullptr) << "no button on Alt+" << QKeySequence(k).toString().toStdString();
+        key(k, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([pressed] { return !pressed->isDown(); }));
+        settle();
+    }
+
+    // The steps of the day, each checked against what it typed.
+    void settingsStep();
+    /// `fromTheTop`: Ctrl+Home before counting down to an event; without it the count starts on the
+    /// line a new athlete's events open on.
+    void teamsAndAthletesStep(bool fromTheTop = true);
+    void programmeStep();
+    void batchDrawStep(Language l);
+    void roundsStep();
+    void longJumpStep();
+    void dataTestStep();
+    void backupStep();
+
+    // Capture in the meeting program.
+    /// Opens the programme item `number` from the item list and reads all its athletes into the capture grid.
+    ui::Grid *openForCapture(meeting::MeetingForm *form, int number);
+    /// The athlete number (team * 1000 + running) of a capture row, found by the first name it shows.
+    long long athleteOf(ui::Grid *entries, int row) const;
+    /// Types each athlete's time, places and stores the item.
+    void capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times);
+    /// Draws the next round of the item shown from its results, and stores it.
+    void drawNextRound(meeting::MeetingForm *form);
+    /// Times for a round whose heats are read from the file: the k-th runner of heat h (by athlete
+    /// number) runs 11.50 + 0.20 k + 0.10 (h - 1) with two heats, so the fastest n overall are
+    /// always the qualifiers whatever the qualifying rule per heat.
+    std::map<long long, QString> interleavedTimes(int level) const;
+
+    test::TempProgramFolder home;
+    std::unique_ptr<launcher::ui::MainForm> launcher;
+    std::unique_ptr<QWidget> module;
+    int m_100m = 0, m_relay = 0, m_longJump = 0;
+    // Programme items made by the day: the generator's finals, then those added with "New Event".
+    int m_final = 0, m_jumpItem = 0, m_heats = 0, m_semi = 0, m_relayItem = 0;
+};
+
+void MeetingDay::settingsStep()
+{
+    SCOPED_TRACE("settings");
+    m_100m = definition(k100m);
+    m_relay = definition(kRelay);
+    m_longJump = definition(kLongJump);
+    ASSERT_GT(m_100m, 0);
+    ASSERT_GT(m_relay, 0);
+    ASSERT_GT(m_longJump, 0);
+    auto *form = start<setup::SettingsForm>(1);
+    ASSERT_TRUE(form);
+    const auto retype = [](QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    retype(child<QLineEdit>(form, u"txtOpm"_qs), u"Interskole"_qs);
+    retype(child<QLineEdit>(form, u"txtPlek"_qs), u"Noordpark"_qs);
+    child<QRadioButton>(form, u"optPlek(2)"_qs)->click(); // three scoring places
+    retype(child<QLineEdit>(form, u"txtPunt(0)"_qs), u"5"_qs);
+    retype(child<QLineEdit>(form, u"txtPunt(1)"_qs), u"3"_qs);
+    retype(child<QLineEdit>(form, u"txtPunt(2)"_qs), u"1"_qs);
+    retype(child<QLineEdit>(form, u"txtB100"_qs), u"6"_qs); // six lanes: twelve runners need heats
+    test::MessageAnswers answers;
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(value(u"SELECT Opm || '|' || Plek FROM AtlD00"_qs), u"Interskole|Noordpark"_qs);
+    EXPECT_EQ(rows(u"SELECT Punt FROM AtlD15 ORDER BY rowid"_qs), (QStringList{u"5.0"_qs, u"3.0"_qs, u"1.0"_qs}));
+    EXPECT_EQ(value(u"SELECT Aantplk FROM AtlD00"_qs), u"3"_qs);
+    EXPECT_EQ(value(u"SELECT B100 FROM AtlD95"_qs), u"6"_qs);
+    endModule();
+}
+
+void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
+{
+    SCOPED_TRACE("teams and athletes");
+    auto *form = start<entries::EntriesForm>(3);
+    ASSERT_TRUE(form);
+    test::MessageAnswers none;
+    auto *tabs = child<QTabWidget>(form, u"tabVoor"_qs);
+    for (const auto &[name, abbreviation] : {std::pair{u"Noord"_qs, u"NRD"_qs}, std::pair{u"Suid"_qs, u"SDL"_qs}}) {
+        alt(Qt::Key_N); // Nuut: a new team, its name being typed
+        type(name);
+        key(Qt::Key_Tab);
+        type(abbreviation);
+        key(Qt::Key_Return);
+        // The team runs the 4x100m: Space ticks it in the relay list.
+        auto *relays = child<entries::EntryGrid>(form, u"flxItems1"_qs);
+        int relayRow = -1;
+        for (int r = 1; r < relays->rows(); ++r)
+            if (relays->textMatrix(r, 12) == QString::number(m_relay))
+                relayRow = r;
+        ASSERT_GT(relayRow, 0) << "no 4x100m in the relay list";
+        test::pressSpaceOn(relays, relayRow, 1);
+        key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Naam || '|' || Afkort FROM AtlD20 ORDER BY Nommer"_qs),
+              (QStringList{u"1|Noord|NRD"_qs, u"2|Suid|SDL"_qs}))
+        << none.texts.join(u" / "_qs).toStdString();
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || Uvlak FROM AtlD28 ORDER BY Nommer"_qs),
+              (QStringList{u"1|%1|0"_qs.arg(m_relay), u"2|%1|0"_qs.arg(m_relay)}));
+
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier); // to Atlete
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    auto *teams = child<ui::Grid>(form, u"flxSpan0"_qs);
+    auto *events = child<entries::EntryGrid>(form, u"flxItems0"_qs);
+    int downTo100m = -1, downToLongJump = -1;
+    int team = 0;
+    for (const Athlete &a : kAthletes) {
+        if (a.team != team) {
+            team = a.team;
+            teams->setFocus();
+            teams->setCurrentDataRow(team, 0);
+            settle();
+            ASSERT_EQ(form->currentTeam(), team);
+        }
+        alt(Qt::Key_N); // Nuut: a new athlete, its first name being typed
+        type(a.name);
+        key(Qt::Key_Tab);
+        type(a.surname);
+        key(Qt::Key_Tab); // the gender
+        type(u"S"_qs);
+        key(Qt::Key_Tab); // the age
+        type(u"14"_qs);
+        for (int i = 0; i < 3; ++i) // vest number, ID, then on to the events
+            key(Qt::Key_Tab);
+        ASSERT_EQ(focus(), events) << a.name.toStdString();
+        if (downTo100m < 0) { // the lines offered to a boy of 14, read once
+            for (int r = 1; r < events->rows(); ++r) {
+                if (events->textMatrix(r, 12) == QString::number(m_100m))
+                    downTo100m = r - 1;
+                if (events->textMatrix(r, 12) == QString::number(m_longJump))
+                    downToLongJump = r - 1;
+            }
+            ASSERT_GE(downTo100m, 0) << "no 100m offered";
+            ASSERT_GT(downToLongJump, downTo100m) << "no long jump offered after the 100m";
+        }
+        if (fromTheTop)
+            key(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < downTo100m; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        if (a.longJump) {
+            for (int i = downTo100m; i < downToLongJump; ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Space);
+        }
+        key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    QStringList athletes, entries;
+    int running[3] = {0, 0, 0};
+    for (const Athlete &a : kAthletes) {
+        const int number = ++running[a.team];
+        athletes << u"%1|%2|%3|%4|S|14"_qs.arg(a.team).arg(number).arg(a.name, a.surname);
+        const long long entryNumber = a.team * 1000 + number;
+        entries << u"%1|%2|0"_qs.arg(entryNumber).arg(m_100m);
+        if (a.longJump)
+            entries << u"%1|%2|0"_qs.arg(entryNumber).arg(m_longJump);
+    }
+    entries.sort();
+    EXPECT_EQ(rows(u"SELECT SpanNo || '|' || Nommer || '|' || Naam || '|' || Van || '|' || SM || '|' || Oud FROM AtlD30 "
+                   u"ORDER BY SpanNo, Nommer"_qs),
+              athletes);
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || Uvlak FROM AtlD37 ORDER BY 1"_qs), entries);
+    endModule();
+}
+
+void MeetingDay::programmeStep()
+{
+    SCOPED_TRACE("programme");
+    auto *form = start<programme::ProgrammeForm>(2);
+    ASSERT_TRUE(form);
+    auto *tabs = child<QTabWidget>(form, u"tabVoor"_qs);
+    tabs->setCurrentIndex(5); // Skep: the generator
+    {
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        QTest::mouseClick(child<QPushButton>(form, u"cmdNProg0"_qs), Qt::LeftButton); // the entered events
+        QTest::mouseClick(child<QPushButton>(form, u"cmdNProg2"_qs), Qt::LeftButton); // scheduled
+        QTest::mouseClick(child<QPushButton>(form, u"cmdNProg3"_qs), Qt::LeftButton); // carried over
+    }
+    // The generator makes the finals of the entered individual events.
+    const QStringList finals = rows(u"SELECT TabVerw || '|' || UFvlak FROM AtlD40 ORDER BY Nommer"_qs);
+    ASSERT_EQ(finals.size(), 2) << finals.join(u", "_qs).toStdString();
+    EXPECT_TRUE(finals.contains(u"%1|0"_qs.arg(m_100m)));
+    EXPECT_TRUE(finals.contains(u"%1|0"_qs.arg(m_longJump)));
+    m_final = value(u"SELECT Nommer FROM AtlD40 WHERE TabVerw = %1"_qs.arg(m_100m)).toInt();
+    m_jumpItem = value(u"SELECT Nommer FROM AtlD40 WHERE TabVerw = %1"_qs.arg(m_longJump)).toInt();
+
+    // Heats, a semi-final and the relay added after them with "New Event".
+    tabs->setCurrentIndex(0);
+    const auto addEvent = [&](const QString &name, int level) {
+        auto *items = child<QComboBox>(form, u"cmbItem"_qs);
+        child<QRadioButton>(form, u"optGen0"_qs)->setChecked(true);
+        auto *age = child<QComboBox>(form, u"cmbAge"_qs);
+        age->setCurrentIndex(age->findText(u" 14"_qs));
+        int index = -1;
+        for (int i = items->count() - 1; i >= 0; --i)
+            if (items->itemText(i) == name || items->itemText(i).startsWith(name + u" - "_qs))
+                index = i;
+        ASSERT_GE(index, 0) << name.toStdString() << " is not offered";
+        items->setCurrentIndex(index);
+        child<QComboBox>(form, u"cmbLevel"_qs)->setCurrentIndex(level);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdUpdate"_qs), Qt::LeftButton);
+    };
+    QTest::mouseClick(child<QPushButton>(form, u"cmdAdd"_qs), Qt::LeftButton);
+    addEvent(u"100m"_qs, 4);
+    addEvent(u"100m"_qs, 2);
+    addEvent(u"4x100m"_qs, 0);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdCancel"_qs), Qt::LeftButton);
+    {
+        test::MessageAnswers answers;
+        form->activateWindow(); // a message box had it
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(answers.texts.size(), 1) << answers.texts.join(u" / "_qs).toStdString();
+    }
+    const QStringList added = rows(u"SELECT Nommer || '|' || TabVerw || '|' || UFvlak FROM AtlD40 WHERE Nommer > %1 "
+                                   u"ORDER BY Nommer"_qs.arg(std::max(m_final, m_jumpItem)));
+    ASSERT_EQ(added.size(), 3) << added.join(u", "_qs).toStdString();
+    m_heats = added[0].section(u'|', 0, 0).toInt();
+    m_semi = added[1].section(u'|', 0, 0).toInt();
+    m_relayItem = added[2].section(u'|', 0, 0).toInt();
+    EXPECT_EQ(added, (QStringList{u"%1|%2|4"_qs.arg(m_heats).arg(m_100m), u"%1|%2|2"_qs.arg(m_semi).arg(m_100m),
+                                  u"%1|%2|0"_qs.arg(m_relayItem).arg(m_relay)}));
+    EXPECT_GT(m_heats, m_final) << "the heats come after the generator's final";
+    endModule();
+}
+
+void MeetingDay::batchDrawStep(Language l)
+{
+    SCOPED_TRACE("batch draw");
+    auto *form = start<entries::EntriesForm>(3);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->language(), l) << "the language the launcher handed over";
+    auto *tabs = child<QTabWidget>(form, u"tabVoor"_qs);
+    tabs->setCurrentWidget(form->drawTab());
+    settle();
+    entries::DrawTab *tab = form->drawTab();
+    EXPECT_EQ(tab->itemGrid()->rows() - 1, 5) << "the draw tab lists the programme as saved";
+    QTest::mouseClick(child<QPushButton>(tab, u"cmdMerk"_qs), Qt::LeftButton);
+    test::MessageAnswers answers;
+    QTest::mouseClick(child<QPushButton>(tab, u"cmdAloot"_qs), Qt::LeftButton);
+    settle();
+    // All twelve runners drawn into the heats, two heats on six lanes; the semi-final and final stay empty.
+    const QStringList sprint = rows(u"SELECT Uvlak || '|' || Been FROM AtlD37 WHERE Tnom = %1"_qs.arg(m_100m));
+    ASSERT_EQ(sprint.size(), 12);
+    EXPECT_EQ(sprint.count(u"4|1"_qs), 6) << sprint.join(u", "_qs).toStdString();
+    EXPECT_EQ(sprint.count(u"4|2"_qs), 6) << sprint.join(u", "_qs).toStdString();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (Baan < 1 OR Baan > 6)"_qs.arg(m_100m)), u"0"_qs);
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1"_qs.arg(m_100m)), u"12"_qs);
+    // The long jump and the relay at their finals, each entrant on a place of their own.
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_longJump)),
+              u"4"_qs);
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD28 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_relay)),
+              u"2"_qs);
+    // The batch says what it drew and what it left.
+    ASSERT_EQ(answers.texts.size(), 1);
+    const QString said = answers.texts[0];
+    EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
+    endModule();
+}
+
+ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
+{
+    auto *items = child<ui::Grid>(form, u"flxILys"_qs);
+    int row = -1;
+    for (int r = 1; r < items->rows(); ++r)
+        if (items->textMatrix(r, 1).trimmed() == QString::number(number))
+            row = r;
+    EXPECT_GT(row, 0) << "item " << number << " is not in the item list";
+    if (row < 0)
+        return nullptr;
+    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(0);
+    items->setFocus();
+    items->setCurrentDataRow(row, 1);
+    settle();
+    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
+    settle();
+    return child<ui::Grid>(form, u"flxInvoer"_qs);
+}
+
+long long MeetingDay::athleteOf(ui::Grid *entries, int row) const
+{
+    const QString shown = entries->textMatrix(row, meeting::eAtleet);
+    int running[3] = {0, 0, 0};
+    for (const Athlete &a : kAthletes) {
+        const int number = ++running[a.team];
+        if (shown.contains(a.name))
+            return a.team * 1000 + number;
+    }
+    ADD_FAILURE() << "no athlete of the day in row " << row << ": " << shown.toStdString();
+    return 0;
+}
+
+void MeetingDay::capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times)
+{
+    ui::Grid *entries = openForCapture(form, number);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->rows() - 1, int(times.size())) << "item " << number;
+    for (int r = 1; r < entries->rows(); ++r) {
+        const long long athlete = athleteOf(entries, r);
+        ASSERT_TRUE(times.count(athlete)) << athlete << " is not in item " << number;
+        test::typeIntoCell(entries, r, meeting::ePrestasie, times.at(athlete));
+    }
+    QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
+}
+
+void MeetingDay::drawNextRound(meeting::MeetingForm *form)
+{
+    auto *tabs = child<QTabWidget>(form, u"TabHoof"_qs);
+    tabs->setCurrentIndex(2);
+    settle();
+    test::MessageAnswers answers;
+    QTest::mouseClick(child<QPushButton>(form, u"cmdLLees"_qs), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdLPlaas"_qs), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdLStoor"_qs), Qt::LeftButton);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+}
+
+std::map<long long, QString> MeetingDay::interleavedTimes(int level) const
+{
+    std::map<long long, QString> times;
+    std::map<int, int> inHeat;
+    for (const QString &row : rows(u"SELECT Nommer, Been FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Been, Nommer"_qs
+                                       .arg(m_100m)
+                                       .arg(level))) {
+        const int heat = row.section(u'|', 1, 1).toInt();
+        const int k = inHeat[heat]++;
+        times[row.section(u'|', 0, 0).toLongLong()] = QString::number(11.5 + 0.2 * k + 0.1 * (heat - 1), 'f', 2);
+    }
+    return times;
+}
+
+/// The athletes of `times` ordered fastest first.
+QList<long long> fastestFirst(const std::map<long long, QString> &times)
+{
+    QList<long long> order;
+    for (const auto &[athlete, time] : times)
+        order << athlete;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](long long a, long long b) { return times.at(a).toDouble() < times.at(b).toDouble(); });
+    return order;
+}
+
+void MeetingDay::roundsStep()
+{
+    SCOPED_TRACE("rounds");
+    auto *form = start<meeting::MeetingForm>(4);
+    ASSERT_TRUE(form);
+    const QString sprintRows = u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Nommer"_qs;
+    const auto numbers = [](QList<long long> list) {
+        std::sort(list.begin(), list.end());
+        QStringList out;
+        for (long long n : list)
+            out << QString::number(n);
+        return out;
+    };
+    // The heats: typed, placed, stored, then the semi-final drawn from them.
+    const std::map<long long, QString> heats = interleavedTimes(4);
+    ASSERT_EQ(heats.size(), 12u);
+    {
+        SCOPED_TRACE("heats");
+        test::MessageAnswers answers;
+        capture(form, m_heats, heats);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+        QStringList stored;
+        for (const auto &[athlete, time] : heats)
+            stored << u"%1|%2"_qs.arg(athlete).arg(QString::number(time.toDouble()));
+        EXPECT_EQ(rows(u"SELECT Nommer || '|' || Pres FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4 ORDER BY Nommer"_qs.arg(m_100m)),
+                  stored);
+        EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
+    }
+    drawNextRound(form);
+    const QStringList semi = rows(sprintRows.arg(m_100m).arg(2));
+    ASSERT_GE(semi.size(), 2);
+    EXPECT_EQ(semi, numbers(fastestFirst(heats).mid(0, semi.size())));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 2 AND (Been < 1 OR Baan < 1)"_qs.arg(m_100m)),
+              u"0"_qs);
+    EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
+
+    // The semi-final, then the final drawn from it.
+    const std::map<long long, QString> semiTimes = interleavedTimes(2);
+    {
+        SCOPED_TRACE("semi-final");
+        test::MessageAnswers answers;
+        capture(form, m_semi, semiTimes);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+    }
+    drawNextRound(form);
+    const QStringList finalists = rows(sprintRows.arg(m_100m).arg(0));
+    ASSERT_EQ(finalists.size(), 6) << "six lanes";
+    EXPECT_EQ(finalists, numbers(fastestFirst(semiTimes).mid(0, 6)));
+
+    // The final: a runner faster than the points curve reaches and a tie on 12.20.
+    const QStringList finalTimes{u"11.00"_qs, u"12.20"_qs, u"12.20"_qs, u"12.30"_qs, u"12.40"_qs, u"12.60"_qs};
+    std::map<long long, QString> final;
+    for (int i = 0; i < 6; ++i)
+        final[finalists[i].toLongLong()] = finalTimes[i];
+    test::MessageAnswers answers;
+    capture(form, m_final, final);
+    // The tie shares the points of places 2 and 3, set by hand in the points cell.
+    ui::Grid *entries = child<ui::Grid>(form, u"flxInvoer"_qs);
+    for (int r = 1; r < entries->rows(); ++r) {
+        if (final.at(athleteOf(entries, r)) != u"12.20"_qs)
+            continue;
+        entries->setCurrentDataRow(r, meeting::ePunte);
+        const QRect cell = entries->visualRect(entries->model()->index(r - 1, meeting::ePunte));
+        QTest::mouseDClick(entries->viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != entries) << "no editor on the points cell";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, u"2"_qs);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+    QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+    const QString first = finalists[0], tie1 = finalists[1], tie2 = finalists[2];
+    const auto stored = [&](const QString &athlete) {
+        return value(u"SELECT Pres || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs
+                         .arg(m_100m)
+                         .arg(athlete));
+    };
+    EXPECT_EQ(stored(first), u"11.0|1|5.0"_qs) << "the fastest runner is placed first with the first place's points";
+    EXPECT_EQ(stored(tie1).section(u'|', 0, 0), u"12.2"_qs) << "the tie's time stays as it was";
+    EXPECT_EQ(stored(tie2).section(u'|', 0, 0), u"12.2"_qs) << "the tie's time stays as it was";
+    QStringList tiePlaces{stored(tie1).section(u'|', 1, 1), stored(tie2).section(u'|', 1, 1)};
+    tiePlaces.sort();
+    EXPECT_EQ(tiePlaces, (QStringList{u"2"_qs, u"3"_qs}));
+    EXPECT_EQ(stored(tie1).section(u'|', 2, 2), u"2.0"_qs) << "the points typed by hand are stored";
+    EXPECT_EQ(stored(tie2).section(u'|', 2, 2), u"2.0"_qs) << "the points typed by hand are stored";
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(stored(finalists[i]), u"%1|%2|0.0"_qs.arg(QString::number(finalTimes[i].toDouble())).arg(i + 1));
+    // Beyond the curve a runner keeps the highest points the table gives: never fewer than a slower one.
+    const auto tableScore = [&](const QString &athlete) {
+        return value(u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs.arg(m_100m).arg(athlete)).toDouble();
+    };
+    EXPECT_GT(tableScore(tie1), 0);
+    EXPECT_GE(tableScore(first), tableScore(tie1));
+    EXPECT_EQ(tableScore(tie1), tableScore(tie2));
+    endModule();
+}
+
+void MeetingDay::longJumpStep()
+{
+    SCOPED_TRACE("long jump");
+    auto *form = start<meeting::MeetingForm>(4);
+    ASSERT_TRUE(form);
+    ui::Grid *entries = openForCapture(form, m_jumpItem);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->rows() - 1, 4);
+    // Each jumper's six attempts; the best valid one is the result.
+    const std::map<long long, QStringList> attempts = {
+        {1001, {u"5.10"_qs, u"X"_qs, u"5.32"_qs, u"-"_qs, u"5.20"_qs, u"X"_qs}},
+        {1002, {u"X"_qs, u"X"_qs, u"4.98"_qs, u"5.01"_qs, u"X"_qs, u"4.90"_qs}},
+        {2001, {u"5.40"_qs, u"5.55"_qs, u"X"_qs, u"X"_qs, u"5.12"_qs, u"5.47"_qs}},
+        {2002, {u"4.80"_qs, u"-"_qs, u"-"_qs, u"X"_qs, u"4.85"_qs, u"4.70"_qs}},
+    };
+    const std::map<long long, QString> best = {{1001, u"5.32"_qs}, {1002, u"5.01"_qs}, {2001, u"5.55"_qs}, {2002, u"4.85"_qs}};
+    child<QCheckBox>(form, u"chkDet"_qs)->setChecked(true);
+    test::MessageAnswers answers;
+    for (int r = 1; r < entries->rows(); ++r) {
+        const long long athlete = athleteOf(entries, r);
+        ASSERT_TRUE(attempts.count(athlete)) << athlete;
+        entries->setCurrentDataRow(r, 0);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdDet"_qs), Qt::LeftButton);
+        auto *sheet = child<ui::Grid>(form, u"flxDet"_qs);
+        for (int i = 1; i <= 6; ++i)
+            test::typeIntoCell(sheet, i, 1, attempts.at(athlete)[i - 1]);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdDStoor"_qs), Qt::LeftButton);
+        test::typeIntoCell(entries, r, meeting::ePrestasie, best.at(athlete));
+    }
+    QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+    QStringList stored;
+    for (const auto &[athlete, marks] : attempts)
+        for (int i = 0; i < 6; ++i)
+            stored << u"%1|%2|%3"_qs.arg(athlete).arg(i + 1).arg(marks[i]);
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Poging || '|' || Pres FROM AtlD31 ORDER BY Nommer, Poging"_qs), stored);
+    // Field events are placed highest first: 5.55, 5.32, 5.01, 4.85.
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Pres || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 ORDER BY Plek"_qs
+                       .arg(m_longJump)),
+              (QStringList{u"2001|5.55|1|5.0"_qs, u"1001|5.32|2|3.0"_qs, u"1002|5.01|3|1.0"_qs, u"2002|4.85|4|0.0"_qs}));
+    endModule();
+}
+
+void MeetingDay::dataTestStep()
+{
+    SCOPED_TRACE("data test");
+    auto *form = start<utilities::UtilitiesForm>(6);
+    ASSERT_TRUE(form);
+    test::MessageAnswers answers;
+    QTest::mouseClick(child<QPushButton>(form, u"cmdToets"_qs), Qt::LeftButton);
+    settle();
+    // A meeting built by the programs has nothing to repair: no check finds a fault, none is preset.
+    ui::Grid *checks = child<ui::Grid>(form, u"flxFout"_qs);
+    for (int r = 1; r < checks->rows(); ++r) {
+        const QString found = checks->textMatrix(r, 1);
+        EXPECT_FALSE(found.toInt() > 0) << "check " << r << " \"" << checks->textMatrix(r, 0).toStdString() << "\" found "
+                                        << found.toStdString();
+        EXPECT_TRUE(checks->textMatrix(r, 4).isEmpty()) << "check " << r << " is marked for repair";
+    }
+    endModule();
+}
+
+void MeetingDay::backupStep()
+{
+    SCOPED_TRACE("backup");
+    const QString folder = home.path() + u"Rugsteun/"_qs;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    launcher->openDataSetFrame();
+    auto *frame = launcher->dataSetFrame();
+    frame->showChosen(folder, QString());
+    auto *name = child<QLineEdit>(launcher.get(), u"txtFile"_qs);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, u"Interskole2027.mdb"_qs);
+    {
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdARug"_qs), Qt::LeftButton);
+        EXPECT_EQ(answers.texts.size(), 1) << answers.texts.join(u" / "_qs).toStdString();
+    }
+    const QString backup = folder + u"Interskole2027.mdb"_qs;
+    ASSERT_TRUE(QFile::exists(backup));
+    EXPECT_EQ(test::queryRows(backup, u"SELECT Opm FROM AtlD00"_qs), QStringList{u"Interskole"_qs});
+
+    // Picked from the list, the backup is checked as meeting data and can be activated at once.
+    launcher->openDataSetFrame();
+    frame->showChosen(folder, QString());
+    auto *files = child<QListWidget>(launcher.get(), u"filRug"_qs);
+    const QList<QListWidgetItem *> listed = files->findItems(u"Interskole2027.mdb"_qs, Qt::MatchFixedString);
+    ASSERT_EQ(listed.size(), 1) << "the backup is not in the file list";
+    test::MessageAnswers answers;
+    files->scrollToItem(listed[0]);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(listed[0]).center());
+    settle();
+    auto *activate = child<QPushButton>(launcher.get(), u"cmdVoort"_qs);
+    EXPECT_TRUE(activate->isEnabled()) << "Aktiveer stays off for a picked backup";
+    QTest::mouseClick(activate, Qt::LeftButton);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+    const QStringList pointer = test::queryRows(home.file(u"Kvd03.mdb"_qs), u"SELECT Afr || '|' || AfrT FROM Prog WHERE Orde = 13"_qs);
+    EXPECT_EQ(pointer, QStringList{u"Interskole2027.mdb|"_qs + folder});
+}
+
+// Waits for the mend that opens a new athlete's events on their first line (the second athlete's
+// Down x n + Space ticks the n-th line, not a line counted from where the first athlete left off).
+TEST_F(MeetingDay, DISABLED_ANewAthletesEventsOpenOnTheirFirstLine)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    teamsAndAthletesStep(false);
+}
+
+// The meeting prepared from the launcher: settings, teams and athletes typed, the programme generated
+// and rounds added after it.
+TEST_F(MeetingDay, PreparedInAfrikaans)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    teamsAndAthletesStep();
+    ASSERT_FALSE(HasFatalFailure());
+    programmeStep();
+}
+
+// Waits for the batch draw into each event's first round on the programme.
+TEST_F(MeetingDay, DISABLED_InAfrikaans)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    teamsAndAthletesStep();
+    ASSERT_FALSE(HasFatalFailure());
+    programmeStep();
+    ASSERT_FALSE(HasFatalFailure());
+    batchDrawStep(Language::Afrikaans);
+    ASSERT_FALSE(HasFatalFailure());
+    roundsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    longJumpStep();
+    ASSERT_FALSE(HasFatalFailure());
+    dataTestStep();
+    ASSERT_FALSE(HasFatalFailure());
+    backupStep();
+}
+
+// The same meeting prepared in Afrikaans, then drawn and captured on the English forms.
+// Waits for the batch draw into each event's first round on the programme.
+TEST_F(MeetingDay, DISABLED_DrawAndCaptureInEnglish)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    teamsAndAthletesStep();
+    ASSERT_FALSE(HasFatalFailure());
+    programmeStep();
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdAE"_qs), Qt::LeftButton);
+    ASSERT_EQ(launcher->language(), Language::English);
+    batchDrawStep(Language::English);
+    ASSERT_FALSE(HasFatalFailure());
+    roundsStep();
+}
+
+} // namespace
