@@ -3,6 +3,7 @@
 #include "ui/grid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace dovrin::test {
@@ -25,21 +26,31 @@ inline void typeAtFocus(QWidget *fallback, const QString &text)
     }
 }
 
+/// The cell editor a grid shows now, or null.
+inline QLineEdit *shownCellEditor(const QAbstractItemView *grid)
+{
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
 /// Types into a cell of a grid's data row as a user does: the cell becomes current, F2 opens its
-/// editor, the text replaces what was there and Enter commits it.
-inline void typeIntoCell(ui::Grid *grid, int row, int col, const QString &text)
+/// editor, the text replaces what was there and Enter commits it. False when no editor opened.
+inline bool typeIntoCell(ui::Grid *grid, int row, int col, const QString &text)
 {
     grid->setFocus();
     grid->setCurrentDataRow(row, col);
     QTest::keyClick(grid, Qt::Key_F2);
-    QWidget *editor = QApplication::focusWidget();
-    if (editor && editor != grid)
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    typeAtFocus(grid, text);
-    QWidget *at = QApplication::focusWidget();
-    QTest::keyClick(at ? at : grid, Qt::Key_Return);
+    QLineEdit *editor = shownCellEditor(grid);
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 } // namespace dovrin::test

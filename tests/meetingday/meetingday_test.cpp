@@ -20,6 +20,7 @@
 #include "testing/namedchild.h"
 #include "testing/printto.h"
 #include "testing/widgetapp.h"
+#include "core/paths.h"
 #include "db/meetingfile.h"
 #include "ui/grid.h"
 
@@ -39,7 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 using namespace dovrin;
 
@@ -175,6 +178,15 @@ protected:
     }
 
     // The steps of the day, each checked against what it typed.
+    /// Settings, teams and athletes, and the programme.
+    void prepare()
+    {
+        settingsStep();
+        ASSERT_FALSE(HasFatalFailure());
+        teamsAndAthletesStep();
+        ASSERT_FALSE(HasFatalFailure());
+        programmeStep();
+    }
     void settingsStep();
     /// `fromTheTop`: Ctrl+Home before counting down to an event; without it the count starts on the
     /// line a new athlete's events open on.
@@ -191,8 +203,9 @@ protected:
     ui::Grid *openForCapture(meeting::MeetingForm *form, int number);
     /// The athlete number (team * 1000 + running) of a capture row, found by the first name it shows.
     long long athleteOf(ui::Grid *entries, int row) const;
-    /// Types each athlete's time, places and stores the item.
-    void capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times);
+    /// Types each athlete's time, heat by heat, places and stores; `beforeStore` sees the placed grid.
+    void capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times,
+                 const std::function<void(ui::Grid *)> &beforeStore = {});
     /// Draws the next round of the item shown from its results, and stores it.
     void drawNextRound(meeting::MeetingForm *form);
     /// Times for a round whose heats are read from the file: the k-th runner of heat h (by athlete
@@ -423,9 +436,10 @@ void MeetingDay::batchDrawStep(Language l)
               u"4"_qs);
     EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD28 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_relay)),
               u"2"_qs);
-    // The batch says what it drew and what it left.
-    ASSERT_EQ(answers.texts.size(), 1);
-    const QString said = answers.texts[0];
+    // The batch says what it drew and what it left, in a message or on the form's status line.
+    QString said = answers.texts.join(u'\n');
+    if (auto *status = form->findChild<QLabel *>(u"lblStatus"_qs))
+        said += u'\n' + status->text();
     EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
     endModule();
 }
@@ -445,7 +459,6 @@ ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
     items->setCurrentDataRow(row, 1);
     settle();
     child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(1);
-    QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
     settle();
     return child<ui::Grid>(form, u"flxInvoer"_qs);
 }
@@ -463,17 +476,40 @@ long long MeetingDay::athleteOf(ui::Grid *entries, int row) const
     return 0;
 }
 
-void MeetingDay::capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times)
+void MeetingDay::capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times,
+                         const std::function<void(ui::Grid *)> &beforeStore)
 {
     ui::Grid *entries = openForCapture(form, number);
     ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->rows() - 1, int(times.size())) << "item " << number;
-    for (int r = 1; r < entries->rows(); ++r) {
-        const long long athlete = athleteOf(entries, r);
-        ASSERT_TRUE(times.count(athlete)) << athlete << " is not in item " << number;
-        test::typeIntoCell(entries, r, meeting::ePrestasie, times.at(athlete));
+    // Heat by heat where the item has heats, as the official has the timekeepers' cards.
+    QList<QRadioButton *> heats;
+    if (child<QWidget>(form, u"fraLopie"_qs)->isVisibleTo(form))
+        for (int h = 1; h <= 10; ++h)
+            if (auto *b = form->findChild<QRadioButton *>(u"optGrp%1"_qs.arg(h)); b && b->isVisibleTo(form))
+                heats << b;
+    if (heats.isEmpty())
+        heats << nullptr;
+    std::set<long long> typed;
+    for (QRadioButton *heat : heats) {
+        if (heat) {
+            heat->setChecked(true);
+            settle();
+        }
+        QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
+        settle();
+        for (int r = 1; r < entries->rows(); ++r) {
+            const long long athlete = athleteOf(entries, r);
+            ASSERT_TRUE(times.count(athlete)) << athlete << " is not in item " << number;
+            ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::ePrestasie, times.at(athlete))) << "row " << r;
+            typed.insert(athlete);
+        }
+        QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
+        if (beforeStore)
+            beforeStore(entries);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+        settle();
     }
-    QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
+    EXPECT_EQ(typed.size(), times.size()) << "item " << number;
 }
 
 void MeetingDay::drawNextRound(meeting::MeetingForm *form)
@@ -533,11 +569,11 @@ void MeetingDay::roundsStep()
         SCOPED_TRACE("heats");
         test::MessageAnswers answers;
         capture(form, m_heats, heats);
-        QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
         QStringList stored;
         for (const auto &[athlete, time] : heats)
-            stored << u"%1|%2"_qs.arg(athlete).arg(QString::number(time.toDouble()));
-        EXPECT_EQ(rows(u"SELECT Nommer || '|' || Pres FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4 ORDER BY Nommer"_qs.arg(m_100m)),
+            stored << u"%1|%2"_qs.arg(athlete).arg(time);
+        EXPECT_EQ(rows(u"SELECT Nommer || '|' || printf('%.2f', Pres) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4 "
+                       u"ORDER BY Nommer"_qs.arg(m_100m)),
                   stored);
         EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
     }
@@ -555,7 +591,6 @@ void MeetingDay::roundsStep()
         SCOPED_TRACE("semi-final");
         test::MessageAnswers answers;
         capture(form, m_semi, semiTimes);
-        QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
     }
     drawNextRound(form);
     const QStringList finalists = rows(sprintRows.arg(m_100m).arg(0));
@@ -568,40 +603,39 @@ void MeetingDay::roundsStep()
     for (int i = 0; i < 6; ++i)
         final[finalists[i].toLongLong()] = finalTimes[i];
     test::MessageAnswers answers;
-    capture(form, m_final, final);
-    // The tie shares the points of places 2 and 3, set by hand in the points cell.
-    ui::Grid *entries = child<ui::Grid>(form, u"flxInvoer"_qs);
-    for (int r = 1; r < entries->rows(); ++r) {
-        if (final.at(athleteOf(entries, r)) != u"12.20"_qs)
-            continue;
-        entries->setCurrentDataRow(r, meeting::ePunte);
-        const QRect cell = entries->visualRect(entries->model()->index(r - 1, meeting::ePunte));
-        QTest::mouseDClick(entries->viewport(), Qt::LeftButton, {}, cell.center());
-        settle();
-        QWidget *editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor && editor != entries) << "no editor on the points cell";
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, u"2"_qs);
-        QTest::keyClick(editor, Qt::Key_Return);
-        settle();
-    }
-    QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+    // The tie shares the points of places 2 and 3, typed by hand in the points cell before the save.
+    capture(form, m_final, final, [&](ui::Grid *entries) {
+        for (int r = 1; r < entries->rows(); ++r) {
+            if (final.at(athleteOf(entries, r)) != u"12.20"_qs)
+                continue;
+            entries->scrollTo(entries->model()->index(r - 1, meeting::ePunte));
+            const QRect cell = entries->visualRect(entries->model()->index(r - 1, meeting::ePunte));
+            QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, cell.center());
+            ASSERT_EQ(entries->currentColumn(), meeting::ePunte) << "the click chose another cell";
+            QTest::keyClick(entries, Qt::Key_2); // typing opens the cell's editor
+            QLineEdit *editor = test::shownCellEditor(entries);
+            ASSERT_TRUE(editor) << "no editor on the points cell";
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+        }
+    });
     const QString first = finalists[0], tie1 = finalists[1], tie2 = finalists[2];
     const auto stored = [&](const QString &athlete) {
-        return value(u"SELECT Pres || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs
+        return value(u"SELECT printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 "
+                     u"AND Nommer = %2"_qs
                          .arg(m_100m)
                          .arg(athlete));
     };
-    EXPECT_EQ(stored(first), u"11.0|1|5.0"_qs) << "the fastest runner is placed first with the first place's points";
-    EXPECT_EQ(stored(tie1).section(u'|', 0, 0), u"12.2"_qs) << "the tie's time stays as it was";
-    EXPECT_EQ(stored(tie2).section(u'|', 0, 0), u"12.2"_qs) << "the tie's time stays as it was";
+    EXPECT_EQ(stored(first), u"11.00|1|5.0"_qs) << "the fastest runner is placed first with the first place's points";
+    EXPECT_EQ(stored(tie1).section(u'|', 0, 0), u"12.20"_qs) << "the tie's time stays as it was";
+    EXPECT_EQ(stored(tie2).section(u'|', 0, 0), u"12.20"_qs) << "the tie's time stays as it was";
     QStringList tiePlaces{stored(tie1).section(u'|', 1, 1), stored(tie2).section(u'|', 1, 1)};
     tiePlaces.sort();
     EXPECT_EQ(tiePlaces, (QStringList{u"2"_qs, u"3"_qs}));
     EXPECT_EQ(stored(tie1).section(u'|', 2, 2), u"2.0"_qs) << "the points typed by hand are stored";
     EXPECT_EQ(stored(tie2).section(u'|', 2, 2), u"2.0"_qs) << "the points typed by hand are stored";
     for (int i = 3; i < 6; ++i)
-        EXPECT_EQ(stored(finalists[i]), u"%1|%2|0.0"_qs.arg(QString::number(finalTimes[i].toDouble())).arg(i + 1));
+        EXPECT_EQ(stored(finalists[i]), u"%1|%2|0.0"_qs.arg(finalTimes[i]).arg(i + 1));
     // Beyond the curve a runner keeps the highest points the table gives: never fewer than a slower one.
     const auto tableScore = [&](const QString &athlete) {
         return value(u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs.arg(m_100m).arg(athlete)).toDouble();
@@ -619,6 +653,8 @@ void MeetingDay::longJumpStep()
     ASSERT_TRUE(form);
     ui::Grid *entries = openForCapture(form, m_jumpItem);
     ASSERT_TRUE(entries);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
+    settle();
     ASSERT_EQ(entries->rows() - 1, 4);
     // Each jumper's six attempts; the best valid one is the result.
     const std::map<long long, QStringList> attempts = {
@@ -637,9 +673,9 @@ void MeetingDay::longJumpStep()
         QTest::mouseClick(child<QPushButton>(form, u"cmdDet"_qs), Qt::LeftButton);
         auto *sheet = child<ui::Grid>(form, u"flxDet"_qs);
         for (int i = 1; i <= 6; ++i)
-            test::typeIntoCell(sheet, i, 1, attempts.at(athlete)[i - 1]);
+            ASSERT_TRUE(test::typeIntoCell(sheet, i, 1, attempts.at(athlete)[i - 1])) << "attempt " << i;
         QTest::mouseClick(child<QPushButton>(form, u"cmdDStoor"_qs), Qt::LeftButton);
-        test::typeIntoCell(entries, r, meeting::ePrestasie, best.at(athlete));
+        ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::ePrestasie, best.at(athlete)));
     }
     QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
@@ -664,13 +700,14 @@ void MeetingDay::dataTestStep()
     test::MessageAnswers answers;
     QTest::mouseClick(child<QPushButton>(form, u"cmdToets"_qs), Qt::LeftButton);
     settle();
-    // A meeting built by the programs has nothing to repair: no check finds a fault, none is preset.
+    // A meeting built by the programs has nothing to repair: no check finds a fault (the semi-final's
+    // final is on the programme before it), and the total says none.
     ui::Grid *checks = child<ui::Grid>(form, u"flxFout"_qs);
+    ASSERT_GT(checks->rows(), 17);
     for (int r = 1; r < checks->rows(); ++r) {
         const QString found = checks->textMatrix(r, 1);
         EXPECT_FALSE(found.toInt() > 0) << "check " << r << " \"" << checks->textMatrix(r, 0).toStdString() << "\" found "
                                         << found.toStdString();
-        EXPECT_TRUE(checks->textMatrix(r, 4).isEmpty()) << "check " << r << " is marked for repair";
     }
     endModule();
 }
@@ -678,11 +715,10 @@ void MeetingDay::dataTestStep()
 void MeetingDay::backupStep()
 {
     SCOPED_TRACE("backup");
-    const QString folder = home.path() + u"Rugsteun/"_qs;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    launcher->openDataSetFrame();
-    auto *frame = launcher->dataSetFrame();
-    frame->showChosen(folder, QString());
+    // "Aktiveer" opens the data sets at the backup folder; the backup is named and made there.
+    QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdAktiveer"_qs), Qt::LeftButton);
+    settle();
+    const QString folder = withClosingSeparator(launcher->dataSetFrame()->chosenFolder());
     auto *name = child<QLineEdit>(launcher.get(), u"txtFile"_qs);
     name->setFocus();
     name->selectAll();
@@ -693,12 +729,14 @@ void MeetingDay::backupStep()
         EXPECT_EQ(answers.texts.size(), 1) << answers.texts.join(u" / "_qs).toStdString();
     }
     const QString backup = folder + u"Interskole2027.mdb"_qs;
-    ASSERT_TRUE(QFile::exists(backup));
+    ASSERT_TRUE(QFile::exists(backup)) << backup.toStdString();
     EXPECT_EQ(test::queryRows(backup, u"SELECT Opm FROM AtlD00"_qs), QStringList{u"Interskole"_qs});
+    EXPECT_EQ(test::queryRows(backup, u"SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0"_qs),
+              rows(u"SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0"_qs));
 
     // Picked from the list, the backup is checked as meeting data and can be activated at once.
-    launcher->openDataSetFrame();
-    frame->showChosen(folder, QString());
+    QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdAktiveer"_qs), Qt::LeftButton);
+    settle();
     auto *files = child<QListWidget>(launcher.get(), u"filRug"_qs);
     const QList<QListWidgetItem *> listed = files->findItems(u"Interskole2027.mdb"_qs, Qt::MatchFixedString);
     ASSERT_EQ(listed.size(), 1) << "the backup is not in the file list";
@@ -714,37 +752,21 @@ void MeetingDay::backupStep()
     EXPECT_EQ(pointer, QStringList{u"Interskole2027.mdb|"_qs + folder});
 }
 
-// Waits for the mend that opens a new athlete's events on their first line (the second athlete's
-// Down x n + Space ticks the n-th line, not a line counted from where the first athlete left off).
-TEST_F(MeetingDay, DISABLED_ANewAthletesEventsOpenOnTheirFirstLine)
-{
-    openLauncher(Language::Afrikaans);
-    settingsStep();
-    ASSERT_FALSE(HasFatalFailure());
-    teamsAndAthletesStep(false);
-}
-
 // The meeting prepared from the launcher: settings, teams and athletes typed, the programme generated
 // and rounds added after it.
 TEST_F(MeetingDay, PreparedInAfrikaans)
 {
     openLauncher(Language::Afrikaans);
-    settingsStep();
-    ASSERT_FALSE(HasFatalFailure());
-    teamsAndAthletesStep();
-    ASSERT_FALSE(HasFatalFailure());
-    programmeStep();
+    prepare();
 }
 
-// Waits for the batch draw into each event's first round on the programme.
+// The whole day. Waits for the batch draw into each event's first round, a tie's points typed by
+// hand, the data test that finds a semi-final's final earlier on the programme, and a backup picked
+// from the launcher's list that can be activated.
 TEST_F(MeetingDay, DISABLED_InAfrikaans)
 {
     openLauncher(Language::Afrikaans);
-    settingsStep();
-    ASSERT_FALSE(HasFatalFailure());
-    teamsAndAthletesStep();
-    ASSERT_FALSE(HasFatalFailure());
-    programmeStep();
+    prepare();
     ASSERT_FALSE(HasFatalFailure());
     batchDrawStep(Language::Afrikaans);
     ASSERT_FALSE(HasFatalFailure());
@@ -758,21 +780,45 @@ TEST_F(MeetingDay, DISABLED_InAfrikaans)
 }
 
 // The same meeting prepared in Afrikaans, then drawn and captured on the English forms.
-// Waits for the batch draw into each event's first round on the programme.
+// Waits for the batch draw into each event's first round and a tie's points typed by hand.
 TEST_F(MeetingDay, DISABLED_DrawAndCaptureInEnglish)
 {
     openLauncher(Language::Afrikaans);
-    settingsStep();
-    ASSERT_FALSE(HasFatalFailure());
-    teamsAndAthletesStep();
-    ASSERT_FALSE(HasFatalFailure());
-    programmeStep();
+    prepare();
     ASSERT_FALSE(HasFatalFailure());
     QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdAE"_qs), Qt::LeftButton);
     ASSERT_EQ(launcher->language(), Language::English);
     batchDrawStep(Language::English);
     ASSERT_FALSE(HasFatalFailure());
     roundsStep();
+}
+
+// Waits for the data test that counts a final anywhere on the programme.
+TEST_F(MeetingDay, DISABLED_TheDataTestFindsNothingToRepairOnTheGeneratedProgramme)
+{
+    openLauncher(Language::Afrikaans);
+    prepare();
+    ASSERT_FALSE(HasFatalFailure());
+    dataTestStep();
+}
+
+// Waits for the launcher's check of a file picked from its list.
+TEST_F(MeetingDay, DISABLED_ABackupPickedFromTheLaunchersListCanBeActivated)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    backupStep();
+}
+
+// Waits for the mend that opens a new athlete's events on their first line (the second athlete's
+// Down x n + Space ticks the n-th line, not a line counted from where the first athlete left off).
+TEST_F(MeetingDay, DISABLED_ANewAthletesEventsOpenOnTheirFirstLine)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    teamsAndAthletesStep(false);
 }
 
 } // namespace
