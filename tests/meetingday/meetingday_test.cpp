@@ -195,6 +195,8 @@ protected:
     void batchDrawStep(Language l);
     void roundsStep();
     void longJumpStep();
+    /// The team standings and the records update, on the meeting program's pages.
+    void standingsAndRecords(meeting::MeetingForm *form);
     void dataTestStep();
     void backupStep();
 
@@ -219,6 +221,9 @@ protected:
     int m_100m = 0, m_relay = 0, m_longJump = 0;
     // Programme items made by the day: the generator's finals, then those added with "New Event".
     int m_final = 0, m_jumpItem = 0, m_heats = 0, m_semi = 0, m_relayItem = 0;
+    // What the finals give, from the times and marks typed: place points by athlete, the 100m winner.
+    std::map<long long, double> m_placePoints;
+    long long m_winner = 0;
 };
 
 void MeetingDay::settingsStep()
@@ -406,6 +411,30 @@ void MeetingDay::programmeStep()
     EXPECT_EQ(added, (QStringList{u"%1|%2|4"_qs.arg(m_heats).arg(m_100m), u"%1|%2|2"_qs.arg(m_semi).arg(m_100m),
                                   u"%1|%2|0"_qs.arg(m_relayItem).arg(m_relay)}));
     EXPECT_GT(m_heats, m_final) << "the heats come after the generator's final";
+
+    // The school's record set with its 100m record, typed on the records page.
+    tabs->setCurrentWidget(child<QWidget>(form, u"tabRekords"_qs));
+    settle();
+    QTest::mouseClick(child<QPushButton>(form, u"cmdSNuut"_qs), Qt::LeftButton);
+    auto *sets = child<ui::Grid>(form, u"flxRekords"_qs);
+    ASSERT_EQ(sets->rows(), 2);
+    ASSERT_TRUE(test::typeIntoCell(sets, 1, 0, u"Skool"_qs));
+    ASSERT_TRUE(test::typeIntoCell(sets, 1, 1, u"S"_qs));
+    QTest::mouseClick(child<QPushButton>(form, u"cmdRSave"_qs), Qt::LeftButton);
+    sets->setCurrentDataRow(1);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdSLys"_qs), Qt::LeftButton);
+    auto *records = child<ui::Grid>(form, u"flxRek"_qs);
+    int sprint = -1;
+    for (int r = 1; r < records->rows(); ++r)
+        if (records->textMatrix(r, 9) == QString::number(m_100m))
+            sprint = r;
+    ASSERT_GT(sprint, 0) << "no 100m for boys of 14 in the record list";
+    ASSERT_TRUE(test::typeIntoCell(records, sprint, 4, u"11.80"_qs));
+    ASSERT_TRUE(test::typeIntoCell(records, sprint, 3, u"Oudstudent"_qs));
+    QTest::mouseClick(child<QPushButton>(form, u"cmdRStoor"_qs), Qt::LeftButton);
+    EXPECT_EQ(rows(u"SELECT Naam || '|' || Simb FROM AtlD61"_qs), QStringList{u"Skool|S"_qs});
+    EXPECT_EQ(rows(u"SELECT Tnom || '|' || Rek || '|' || Naam FROM AtlD60"_qs),
+              QStringList{u"%1|11.8|Oudstudent"_qs.arg(m_100m)});
     endModule();
 }
 
@@ -620,6 +649,10 @@ void MeetingDay::roundsStep()
         }
     });
     const QString first = finalists[0], tie1 = finalists[1], tie2 = finalists[2];
+    m_placePoints[first.toLongLong()] += 5;
+    m_placePoints[tie1.toLongLong()] += 2;
+    m_placePoints[tie2.toLongLong()] += 2;
+    m_winner = first.toLongLong();
     const auto stored = [&](const QString &athlete) {
         return value(u"SELECT printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 "
                      u"AND Nommer = %2"_qs
@@ -636,6 +669,13 @@ void MeetingDay::roundsStep()
     EXPECT_EQ(stored(tie2).section(u'|', 2, 2), u"2.0"_qs) << "the points typed by hand are stored";
     for (int i = 3; i < 6; ++i)
         EXPECT_EQ(stored(finalists[i]), u"%1|%2|0.0"_qs.arg(finalTimes[i]).arg(i + 1));
+    // 11.00 breaks the school's 11.80; no other time comes near it.
+    EXPECT_TRUE(value(u"SELECT Rk FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs.arg(m_100m).arg(first))
+                    .contains(u'S'));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer <> %2 AND TRIM(Rk) <> ''"_qs
+                        .arg(m_100m)
+                        .arg(first)),
+              u"0"_qs);
     // Beyond the curve a runner keeps the highest points the table gives: never fewer than a slower one.
     const auto tableScore = [&](const QString &athlete) {
         return value(u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs.arg(m_100m).arg(athlete)).toDouble();
@@ -689,7 +729,58 @@ void MeetingDay::longJumpStep()
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Pres || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 ORDER BY Plek"_qs
                        .arg(m_longJump)),
               (QStringList{u"2001|5.55|1|5.0"_qs, u"1001|5.32|2|3.0"_qs, u"1002|5.01|3|1.0"_qs, u"2002|4.85|4|0.0"_qs}));
+    m_placePoints[2001] += 5;
+    m_placePoints[1001] += 3;
+    m_placePoints[1002] += 1;
+
+    standingsAndRecords(form);
     endModule();
+}
+
+void MeetingDay::standingsAndRecords(meeting::MeetingForm *form)
+{
+    auto *tabs = child<QTabWidget>(form, u"TabHoof"_qs);
+    {
+        SCOPED_TRACE("standings");
+        tabs->setCurrentIndex(3);
+        settle();
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(form, u"cmdPLees"_qs), Qt::LeftButton);
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+        // The place points of the finals summed per team, highest first.
+        double noord = 0, suid = 0;
+        for (const auto &[athlete, points] : m_placePoints)
+            (athlete / 1000 == 1 ? noord : suid) += points;
+        ASSERT_NE(noord, suid) << "the fixture should tell the teams apart";
+        auto *standings = child<ui::Grid>(form, u"flxPunte"_qs);
+        ASSERT_EQ(standings->rows(), 3);
+        const QString leader = noord > suid ? u"Noord (NRD)"_qs : u"Suid (SDL)"_qs;
+        const QString second = noord > suid ? u"Suid (SDL)"_qs : u"Noord (NRD)"_qs;
+        EXPECT_EQ(standings->textMatrix(1, 0), leader);
+        EXPECT_EQ(standings->textMatrix(2, 0), second);
+        EXPECT_EQ(standings->textMatrix(1, 1).toDouble(), std::max(noord, suid));
+        EXPECT_EQ(standings->textMatrix(2, 1).toDouble(), std::min(noord, suid));
+    }
+    {
+        SCOPED_TRACE("records update");
+        tabs->setCurrentIndex(4);
+        settle();
+        QTest::mouseClick(child<QPushButton>(form, u"cmdRekLees"_qs), Qt::LeftButton);
+        auto *improved = child<ui::Grid>(form, u"flxRekNuut"_qs);
+        ASSERT_GE(improved->rows(), 2) << "the 100m record is not listed as improved";
+        QTest::mouseClick(child<QPushButton>(form, u"cmdRekMerk"_qs), Qt::LeftButton);
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(form, u"cmdRekWysig"_qs), Qt::LeftButton);
+        EXPECT_EQ(answers.texts.size(), 1) << answers.texts.join(u" / "_qs).toStdString();
+        // The school's 100m record is now the winner's 11.00.
+        QString winner;
+        int running[3] = {0, 0, 0};
+        for (const Athlete &a : kAthletes)
+            if (a.team * 1000 + ++running[a.team] == m_winner)
+                winner = a.name;
+        EXPECT_EQ(rows(u"SELECT Rek || '|' || Naam FROM AtlD60 WHERE Tnom = %1"_qs.arg(m_100m)),
+                  QStringList{u"11.0|"_qs + winner});
+    }
 }
 
 void MeetingDay::dataTestStep()
