@@ -6,11 +6,13 @@
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
 #include "entries/ui/entrygrid.h"
+#include "entries/ui/importtab.h"
 #include "launcher/ui/datasetframe.h"
 #include "launcher/ui/mainform.h"
 #include "meeting/domain/capture.h"
 #include "meeting/ui/meetingform.h"
 #include "programme/ui/programmeform.h"
+#include "reports/ui/reportsform.h"
 #include "setup/ui/settingsform.h"
 #include "utilities/ui/utilitiesform.h"
 
@@ -22,6 +24,9 @@
 #include "testing/widgetapp.h"
 #include "core/paths.h"
 #include "db/meetingfile.h"
+#include "meet/teamworkbook.h"
+#include "docs/document.h"
+#include "ui/preview/frmpp.h"
 #include "ui/grid.h"
 
 #include <QCheckBox>
@@ -66,6 +71,10 @@ const QList<Athlete> kAthletes = {
     {2, u"Jaco"_qs, u"Smit"_qs, false},   {2, u"Koos"_qs, u"Smit"_qs, false},  {2, u"Louw"_qs, u"Smit"_qs, false},
 };
 
+// A third team's workbook: two boys of 14 in the long jump (table column 17 of the workbook).
+const QList<Athlete> kImported = {{3, u"Mias"_qs, u"Venter"_qs, true}, {3, u"Nico"_qs, u"Venter"_qs, true}};
+constexpr int kLongJumpColumn = 17;
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -108,7 +117,11 @@ protected:
                 module = std::make_unique<entries::EntriesForm>(start);
             else if (name == u"ZAV4"_qs)
                 module = std::make_unique<meeting::MeetingForm>(start);
-            else if (name == u"ZAV6"_qs) {
+            else if (name == u"ZAV5"_qs) {
+                auto form = std::make_unique<reports::ReportsForm>(start, start.language);
+                form->program().openDocument = [](const QString &, const QString &) { return true; };
+                module = std::move(form);
+            } else if (name == u"ZAV6"_qs) {
                 auto form = std::make_unique<utilities::UtilitiesForm>(start);
                 if (!form->activate())
                     return false;
@@ -185,18 +198,22 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         teamsAndAthletesStep();
         ASSERT_FALSE(HasFatalFailure());
+        workbookStep();
+        ASSERT_FALSE(HasFatalFailure());
         programmeStep();
     }
     void settingsStep();
     /// `fromTheTop`: Ctrl+Home before counting down to an event; without it the count starts on the
     /// line a new athlete's events open on.
     void teamsAndAthletesStep(bool fromTheTop = true);
+    void workbookStep();
     void programmeStep();
     void batchDrawStep(Language l);
     void roundsStep();
     void longJumpStep();
     /// The team standings and the records update, on the meeting program's pages.
     void standingsAndRecords(meeting::MeetingForm *form);
+    void reportStep();
     void dataTestStep();
     void backupStep();
 
@@ -353,6 +370,46 @@ void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
     endModule();
 }
 
+void MeetingDay::workbookStep()
+{
+    SCOPED_TRACE("workbook");
+    const QString folder = home.path() + u"Werkboeke"_qs;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    meet::ExportTeam team;
+    team.Naam = u"Oos"_qs;
+    team.Afkort = u"OOS"_qs;
+    for (const Athlete &a : kImported)
+        team.boys.push_back({QString(), 14, a.name, a.surname, QString(), {{kLongJumpColumn, u"x"_qs}}});
+    QString error;
+    ASSERT_TRUE(meet::writeTeamWorkbook(folder + u"/Oos.xlsx"_qs, {}, Language::Afrikaans, &team, &error))
+        << error.toStdString();
+
+    auto *form = start<entries::EntriesForm>(3);
+    ASSERT_TRUE(form);
+    entries::ImportTab *tab = form->importTab();
+    child<QTabWidget>(form, u"tabVoor"_qs)->setCurrentWidget(tab);
+    tab->showFolder(folder);
+    settle();
+    auto *files = child<QListWidget>(tab, u"filGids"_qs);
+    const QList<QListWidgetItem *> listed = files->findItems(u"Oos.xlsx"_qs, Qt::MatchFixedString);
+    ASSERT_EQ(listed.size(), 1) << "the workbook is not listed";
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(listed[0]).center());
+    settle();
+    {
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(tab, u"cmdIn"_qs), Qt::LeftButton);
+        EXPECT_EQ(answers.texts.size(), 1) << answers.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Naam || '|' || Afkort FROM AtlD20 WHERE Nommer = 3"_qs),
+              QStringList{u"3|Oos|OOS"_qs});
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Naam || '|' || Van || '|' || SM || '|' || Oud FROM AtlD30 WHERE SpanNo = 3 "
+                   u"ORDER BY Nommer"_qs),
+              (QStringList{u"1|Mias|Venter|S|14"_qs, u"2|Nico|Venter|S|14"_qs}));
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || Uvlak FROM AtlD37 WHERE Nommer > 3000 ORDER BY Nommer"_qs),
+              (QStringList{u"3001|%1|0"_qs.arg(m_longJump), u"3002|%1|0"_qs.arg(m_longJump)}));
+    endModule();
+}
+
 void MeetingDay::programmeStep()
 {
     SCOPED_TRACE("programme");
@@ -420,6 +477,7 @@ void MeetingDay::programmeStep()
     ASSERT_EQ(sets->rows(), 2);
     ASSERT_TRUE(test::typeIntoCell(sets, 1, 0, u"Skool"_qs));
     ASSERT_TRUE(test::typeIntoCell(sets, 1, 1, u"S"_qs));
+    ASSERT_TRUE(test::typeIntoCell(sets, 1, 3, u"A"_qs)); // active at this meeting
     QTest::mouseClick(child<QPushButton>(form, u"cmdRSave"_qs), Qt::LeftButton);
     sets->setCurrentDataRow(1);
     QTest::mouseClick(child<QPushButton>(form, u"cmdSLys"_qs), Qt::LeftButton);
@@ -432,7 +490,7 @@ void MeetingDay::programmeStep()
     ASSERT_TRUE(test::typeIntoCell(records, sprint, 4, u"11.80"_qs));
     ASSERT_TRUE(test::typeIntoCell(records, sprint, 3, u"Oudstudent"_qs));
     QTest::mouseClick(child<QPushButton>(form, u"cmdRStoor"_qs), Qt::LeftButton);
-    EXPECT_EQ(rows(u"SELECT Naam || '|' || Simb FROM AtlD61"_qs), QStringList{u"Skool|S"_qs});
+    EXPECT_EQ(rows(u"SELECT Naam || '|' || Simb || '|' || Aktief FROM AtlD61"_qs), QStringList{u"Skool|S|1"_qs});
     EXPECT_EQ(rows(u"SELECT Tnom || '|' || Rek || '|' || Naam FROM AtlD60"_qs),
               QStringList{u"%1|11.8|Oudstudent"_qs.arg(m_100m)});
     endModule();
@@ -461,8 +519,9 @@ void MeetingDay::batchDrawStep(Language l)
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (Baan < 1 OR Baan > 6)"_qs.arg(m_100m)), u"0"_qs);
     EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1"_qs.arg(m_100m)), u"12"_qs);
     // The long jump and the relay at their finals, each entrant on a place of their own.
-    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_longJump)),
-              u"4"_qs);
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs
+                        .arg(m_longJump)),
+              u"6"_qs);
     EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD28 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_relay)),
               u"2"_qs);
     // The batch says what it drew and what it left, in a message or on the form's status line.
@@ -495,8 +554,8 @@ ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
 long long MeetingDay::athleteOf(ui::Grid *entries, int row) const
 {
     const QString shown = entries->textMatrix(row, meeting::eAtleet);
-    int running[3] = {0, 0, 0};
-    for (const Athlete &a : kAthletes) {
+    int running[4] = {0, 0, 0, 0};
+    for (const Athlete &a : kAthletes + kImported) {
         const int number = ++running[a.team];
         if (shown.contains(a.name))
             return a.team * 1000 + number;
@@ -695,15 +754,18 @@ void MeetingDay::longJumpStep()
     ASSERT_TRUE(entries);
     QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
     settle();
-    ASSERT_EQ(entries->rows() - 1, 4);
+    ASSERT_EQ(entries->rows() - 1, 6);
     // Each jumper's six attempts; the best valid one is the result.
     const std::map<long long, QStringList> attempts = {
         {1001, {u"5.10"_qs, u"X"_qs, u"5.32"_qs, u"-"_qs, u"5.20"_qs, u"X"_qs}},
         {1002, {u"X"_qs, u"X"_qs, u"4.98"_qs, u"5.01"_qs, u"X"_qs, u"4.90"_qs}},
         {2001, {u"5.40"_qs, u"5.55"_qs, u"X"_qs, u"X"_qs, u"5.12"_qs, u"5.47"_qs}},
         {2002, {u"4.80"_qs, u"-"_qs, u"-"_qs, u"X"_qs, u"4.85"_qs, u"4.70"_qs}},
+        {3001, {u"4.50"_qs, u"X"_qs, u"4.20"_qs, u"X"_qs, u"X"_qs, u"X"_qs}},
+        {3002, {u"X"_qs, u"4.40"_qs, u"X"_qs, u"4.10"_qs, u"-"_qs, u"-"_qs}},
     };
-    const std::map<long long, QString> best = {{1001, u"5.32"_qs}, {1002, u"5.01"_qs}, {2001, u"5.55"_qs}, {2002, u"4.85"_qs}};
+    const std::map<long long, QString> best = {{1001, u"5.32"_qs}, {1002, u"5.01"_qs}, {2001, u"5.55"_qs},
+                                               {2002, u"4.85"_qs}, {3001, u"4.50"_qs}, {3002, u"4.40"_qs}};
     child<QCheckBox>(form, u"chkDet"_qs)->setChecked(true);
     test::MessageAnswers answers;
     for (int r = 1; r < entries->rows(); ++r) {
@@ -725,10 +787,11 @@ void MeetingDay::longJumpStep()
         for (int i = 0; i < 6; ++i)
             stored << u"%1|%2|%3"_qs.arg(athlete).arg(i + 1).arg(marks[i]);
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Poging || '|' || Pres FROM AtlD31 ORDER BY Nommer, Poging"_qs), stored);
-    // Field events are placed highest first: 5.55, 5.32, 5.01, 4.85.
-    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Pres || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 ORDER BY Plek"_qs
-                       .arg(m_longJump)),
-              (QStringList{u"2001|5.55|1|5.0"_qs, u"1001|5.32|2|3.0"_qs, u"1002|5.01|3|1.0"_qs, u"2002|4.85|4|0.0"_qs}));
+    // Field events are placed highest first: 5.55, 5.32, 5.01, 4.85, 4.50, 4.40.
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 "
+                   u"ORDER BY Plek"_qs.arg(m_longJump)),
+              (QStringList{u"2001|5.55|1|5.0"_qs, u"1001|5.32|2|3.0"_qs, u"1002|5.01|3|1.0"_qs, u"2002|4.85|4|0.0"_qs,
+                           u"3001|4.50|5|0.0"_qs, u"3002|4.40|6|0.0"_qs}));
     m_placePoints[2001] += 5;
     m_placePoints[1001] += 3;
     m_placePoints[1002] += 1;
@@ -750,16 +813,18 @@ void MeetingDay::standingsAndRecords(meeting::MeetingForm *form)
         // The place points of the finals summed per team, highest first.
         double noord = 0, suid = 0;
         for (const auto &[athlete, points] : m_placePoints)
-            (athlete / 1000 == 1 ? noord : suid) += points;
+            (athlete / 1000 == 1 ? noord : suid) += points; // Oos scores nothing
         ASSERT_NE(noord, suid) << "the fixture should tell the teams apart";
         auto *standings = child<ui::Grid>(form, u"flxPunte"_qs);
-        ASSERT_EQ(standings->rows(), 3);
+        ASSERT_EQ(standings->rows(), 4);
         const QString leader = noord > suid ? u"Noord (NRD)"_qs : u"Suid (SDL)"_qs;
         const QString second = noord > suid ? u"Suid (SDL)"_qs : u"Noord (NRD)"_qs;
         EXPECT_EQ(standings->textMatrix(1, 0), leader);
         EXPECT_EQ(standings->textMatrix(2, 0), second);
         EXPECT_EQ(standings->textMatrix(1, 1).toDouble(), std::max(noord, suid));
         EXPECT_EQ(standings->textMatrix(2, 1).toDouble(), std::min(noord, suid));
+        EXPECT_EQ(standings->textMatrix(3, 0), u"Oos (OOS)"_qs);
+        EXPECT_EQ(standings->textMatrix(3, 1).toDouble(), 0.0);
     }
     {
         SCOPED_TRACE("records update");
@@ -781,6 +846,29 @@ void MeetingDay::standingsAndRecords(meeting::MeetingForm *form)
         EXPECT_EQ(rows(u"SELECT Rek || '|' || Naam FROM AtlD60 WHERE Tnom = %1"_qs.arg(m_100m)),
                   QStringList{u"11.0|"_qs + winner});
     }
+}
+
+void MeetingDay::reportStep()
+{
+    SCOPED_TRACE("report");
+    auto *form = start<reports::ReportsForm>(5);
+    ASSERT_TRUE(form);
+    test::MessageAnswers answers;
+    // The team reports of all teams: each lists its own athletes' results.
+    child<QTabWidget>(form, u"tabVerslag"_qs)->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdVertoon(0)"_qs), Qt::LeftButton);
+    const auto document = form->program().framePreview().document();
+    ASSERT_TRUE(document);
+    const QString text = document->dump();
+    form->program().framePreview().hide();
+    const qsizetype noord = text.indexOf(u"Spanverslag Noord (NRD)"_qs), suid = text.indexOf(u"Spanverslag Suid (SDL)"_qs);
+    ASSERT_GE(noord, 0) << text.left(2000).toStdString();
+    ASSERT_GT(suid, noord);
+    const QString winnersReport = m_winner / 1000 == 1 ? text.mid(noord, suid - noord) : text.mid(suid);
+    EXPECT_TRUE(winnersReport.contains(u"11.00"_qs)) << winnersReport.left(2000).toStdString();
+    EXPECT_TRUE(text.mid(suid).contains(u"5.55"_qs)) << "Gert Smit's long jump";
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+    endModule();
 }
 
 void MeetingDay::dataTestStep()
@@ -864,6 +952,8 @@ TEST_F(MeetingDay, DISABLED_InAfrikaans)
     roundsStep();
     ASSERT_FALSE(HasFatalFailure());
     longJumpStep();
+    ASSERT_FALSE(HasFatalFailure());
+    reportStep();
     ASSERT_FALSE(HasFatalFailure());
     dataTestStep();
     ASSERT_FALSE(HasFatalFailure());
