@@ -291,12 +291,11 @@ TEST_F(ImportTabTest, EditWithAMissingSpreadsheetProgramSaysSo)
     auto paths = m_folder.open(u"Kvd07.mdb"_qs);
     paths->exec(u"UPDATE Paths SET SH = 'sigblad', Excel = ? WHERE rowid = (SELECT MIN(rowid) FROM Paths)"_qs,
                 {m_folder.path() + u"/geen"_qs});
-    open(Language::English);
-    pick(u"Leeg.xls"_qs);
     test::MessageAnswers answers;
+    open(Language::English); // said once at start
+    pick(u"Leeg.xls"_qs);
     press(u"cmdRedigeer"_qs);
-    ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_EQ(answers.texts[0], u"Please set the path to your word/spreadsheet processor."_qs);
+    EXPECT_EQ(answers.texts, QStringList(2, u"Please set the path to your word/spreadsheet processor."_qs));
 }
 
 TEST_F(ImportTabTest, EditWithNoWorkbookChosenSaysWhatToChoose)
