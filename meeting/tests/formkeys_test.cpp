@@ -224,6 +224,28 @@ TEST_F(FormKeysTest, EveryButtonAndPageHasItsOwnKeyOnEveryPageAndPanelInBothLang
     }
 }
 
+TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithItsFrame)
+{
+    // Heats, a wind reading, both record sets and the attempts: every frame beside the grids shown.
+    for (long long a : {1001, 1002, 2001, 2002}) {
+        enter(a, m_100m, 1 + a % 2, 4);
+        enter(a, m_longJump, 1 + a % 2, 1);
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Rk = 'M' WHERE Nommer = 1001"_qs);
+    const QSize workArea(1366, 728), frame(8, 32);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        for (int item = 1; item <= 4; ++item) {
+            ASSERT_TRUE(f->goToItem(item));
+            QApplication::processEvents();
+            const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize()) + frame;
+            EXPECT_LE(least.height(), workArea.height()) << "item " << item;
+            EXPECT_LE(least.width(), workArea.width()) << "item " << item;
+        }
+    }
+}
+
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
 {
     auto f = shown(Language::English);
