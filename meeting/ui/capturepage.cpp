@@ -205,12 +205,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_specialFrame->hide();
     side->addWidget(m_specialFrame);
 
-    auto *more = new QGridLayout;
-    addInRows(more,
-              ui::addCommands(page, nullptr, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
-                                              {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}),
-              2);
-    side->addLayout(more);
+    // The buttons that fill the grids stay in view above them, outside the scrolling frames.
+    int at = nav->indexOf(m_logo) + 1;
+    for (QPushButton *b :
+         ui::addCommands(page, nullptr, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
+                                         {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}))
+        nav->insertWidget(at++, b);
     side->addStretch();
     m_side->setWidget(sideBox);
     l->addWidget(m_side, 2, 3);
@@ -374,9 +374,10 @@ void MeetingForm::showItem()
 void MeetingForm::fitSideColumn()
 {
     // Frames that take turns there count too, so opening one never narrows the grids.
+    // The records grid takes the width the others give it.
     int width = 0;
     for (QWidget *w : m_side->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != m_recordHolder)
+        if (w != m_recordsFrame)
             width = std::max(width, w->sizeHint().width());
     m_side->setFixedWidth(width + m_side->verticalScrollBar()->sizeHint().width());
 }
