@@ -47,6 +47,14 @@ using namespace dovrin;
 
 namespace {
 
+// Run straight from the build folder (outside CTest, which names a screen for each run), the test
+// takes the laptop's screen itself.
+const bool laptopScreenUnlessNamed = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LAYOUT_SCREENS_DIR "/screen-1366x728.json");
+    return true;
+}();
+
 struct Program {
     const char *name;
     std::function<QWidget *(const ui::ModuleStart &)> open;
