@@ -84,6 +84,10 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     EXPECT_FALSE(f->session().hasUnsavedChanges());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
               (QStringList{u"1001|12.3|2"_qs, u"2001|11.95|1"_qs}));
+    EXPECT_EQ(f->statusText(), u"2 uitslae van item 1 gestoor");
+    f->switchLanguage();
+    EXPECT_EQ(f->statusText(), u"2 results of item 1 stored");
+    f->switchLanguage();
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
     EXPECT_EQ(items->textMatrix(1, 7), u"X");
 
@@ -488,6 +492,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         find<QPushButton>(f.get(), "cmdLStoor")->click();
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
+    EXPECT_EQ(f->statusText(), u"4 atlete in 1 lopie(s) van item 1 gestoor");
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
     {
         // The officials' card of the final (item 1); a second press asks before replacing it.
@@ -600,6 +605,9 @@ TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
               (QStringList{u"2|3|Eva|Ernst"_qs, u"2|4|Fia|Fourie"_qs}));
     EXPECT_FALSE(save->isEnabled());
     EXPECT_TRUE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
+    find<QPushButton>(f.get(), "cmdAddS2")->click();
+    EXPECT_EQ(f->statusText(), u"1 atleet by item 1 ingeskryf: Fia Fourie");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"2004|%1"_qs.arg(m_100m)});
 }
 
 TEST_F(FormTest, SavingAnItemWithoutResultsAsksBeforeMarkingItDone)
