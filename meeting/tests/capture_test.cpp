@@ -208,6 +208,51 @@ TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
     }
 }
 
+TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
+{
+    // Six boys of 14 in the 100m, the winner far beyond the table's best; entered in lane order
+    // with the winner in the last lane, typed, placed and saved as the official does.
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 3, u"Eben"_qs, u"Els"_qs, u"S"_qs, 14);
+        b.athlete(2, 3, u"Frik"_qs, u"Fourie"_qs, u"S"_qs, 14);
+    }
+    const struct {
+        long long athlete;
+        const char16_t *time;
+    } runners[] = {{1001, u"12.20"}, {1002, u"12.80"}, {1003, u"12.30"}, {2001, u"12.60"}, {2002, u"12.40"}, {2003, u"11.00"}};
+    for (int i = 0; i < 6; ++i)
+        enter(runners[i].athlete, m_100m, 1, i + 1);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 6);
+    for (int r = 1; r <= 6; ++r) {
+        const long long athlete = std::llround(s.flxInvoer.number(r, eAverw));
+        for (const auto &runner : runners)
+            if (runner.athlete == athlete)
+                s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(runner.time));
+        ASSERT_TRUE(s.EvaluatePerformance(r));
+    }
+    s.PlaceEntries();
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    const QStringList stored = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Tvw"_qs});
+    QStringList byPlace(6);
+    std::vector<double> points(7);
+    for (const QString &row : stored) {
+        const QStringList f = row.split(u'|');
+        const int place = f[2].toInt();
+        ASSERT_TRUE(place >= 1 && place <= 6) << row.toStdString();
+        byPlace[place - 1] = f[0] + u'|' + f[1];
+        points[size_t(place)] = f[3].toDouble();
+    }
+    EXPECT_EQ(byPlace, (QStringList{u"2003|11.0"_qs, u"1001|12.2"_qs, u"1003|12.3"_qs, u"2002|12.4"_qs, u"2001|12.6"_qs,
+                                    u"1002|12.8"_qs}));
+    EXPECT_GT(points[1], 0);
+    EXPECT_EQ(points[1], s.TvwPoints(0.01, false)); // a time no runner reaches: the table's most
+    for (int place = 2; place <= 6; ++place)
+        EXPECT_LE(points[size_t(place)], points[size_t(place - 1)]) << place;
+}
+
 TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 25"_qs);
