@@ -253,6 +253,30 @@ TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
         EXPECT_LE(points[size_t(place)], points[size_t(place - 1)]) << place;
 }
 
+TEST_F(CaptureTest, APlaceOrPlacePointsTypedByHandIsTakenOrRefused)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_TRUE(s.EditEntryCell(1, ePrestasie, u"12.2"_qs));
+    const struct {
+        int col;
+        const char16_t *typed;
+        bool taken;
+        const char16_t *cell; ///< what the cell holds afterwards
+    } cases[] = {{ePunte, u"1,5", true, u"1.5"}, {ePunte, u"3:00", false, u"1.5"}, {ePunte, u"-2", false, u"1.5"},
+                 {ePunte, u"", true, u""},       {ePlek, u"2", true, u"2"},        {ePlek, u"2.5", false, u"2"},
+                 {ePlek, u"DNF", false, u"2"},   {ePlek, u" 3 ", true, u"3"}};
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        EXPECT_EQ(s.EditEntryCell(1, c.col, typed), c.taken) << typed.toStdString();
+        EXPECT_EQ(s.flxInvoer.text(1, c.col), QString::fromUtf16(c.cell)) << typed.toStdString();
+    }
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"12.20");
+    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"12.2");
+    EXPECT_TRUE(s.hasUnsavedChanges());
+}
+
 TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 25"_qs);
