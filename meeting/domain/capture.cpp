@@ -547,7 +547,7 @@ bool CaptureSession::EvaluatePerformance(int row)
         return true;
     }
     ItemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text);
+    const auto typed = readTypedPerformance(text, points::measureOfKind(ItemType));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -734,7 +734,7 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
         const QString text = flxInvoer.text(r, ePrestasie).trimmed();
         if (specialValue(text))
             continue;
-        const auto typed = readTypedPerformance(text);
+        const auto typed = readTypedPerformance(text, points::measureOfKind(item->Tipe));
         if (!typed)
             return {WriteResult::Status::UnreadablePerformance, std::nullopt, r};
         const double stored = flxInvoer.number(r, eVolWrde);

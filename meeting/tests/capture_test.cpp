@@ -109,6 +109,38 @@ TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
 }
 
+TEST_F(CaptureTest, AResultTheItemCannotHoldIsNeitherPlacedNorSaved)
+{
+    const QString fortyOneDigits(41, u'4');
+    const struct {
+        int item, event;
+        QString typed;
+    } cases[] = {{1, m_100m, u"99999"_qs}, {1, m_100m, fortyOneDigits}, {2, m_longJump, u"1000"_qs},
+                 {2, m_longJump, fortyOneDigits}};
+    for (int event : {m_100m, m_longJump}) {
+        enter(1001, event, 1, 1);
+        enter(2001, event, 1, 2);
+    }
+    CaptureSession &s = open();
+    for (const auto &c : cases) {
+        s.LoadItemForCapture(c.item);
+        s.MoveAllAvailableToEntry();
+        ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+        ASSERT_TRUE(s.EditEntryCell(1, ePrestasie, u"6.10"_qs));
+        EXPECT_FALSE(s.EditEntryCell(2, ePrestasie, c.typed)) << c.typed.toStdString();
+        EXPECT_EQ(s.flxInvoer.text(2, eVolWrde), u"0");
+        EXPECT_EQ(s.flxInvoer.text(2, eRek), u"");
+        s.PlaceEntries();
+        const int absurd = s.flxInvoer.text(1, ePrestasie) == c.typed ? 1 : 2;
+        EXPECT_EQ(s.flxInvoer.text(absurd, ePlek), u"") << c.typed.toStdString();
+        EXPECT_EQ(s.flxInvoer.text(absurd, eTvw), u"");
+        const WriteResult saved = s.SaveItemResults();
+        EXPECT_EQ(saved.status, WriteResult::Status::UnreadablePerformance);
+        EXPECT_EQ(saved.row, absurd);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs, u"Plek"_qs}).join(u' '), u"0.0|0 0.0|0 0.0|0 0.0|0");
+}
+
 TEST_F(CaptureTest, HandTimingOfSprints)
 {
     enter(1001, m_100m, 1, 1);
@@ -185,9 +217,9 @@ TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
         int item, event;
         double faster, slower;
     } cases[] = {{"timed", 1, m_100m, 11.9, 12.4}, {"field", 2, m_longJump, 6.1, 5.5}};
-    for (const auto &c : cases) {
-        enter(1001, c.event, 1, 1);
-        enter(2001, c.event, 1, 2);
+    for (int event : {m_100m, m_longJump}) {
+        enter(1001, event, 1, 1);
+        enter(2001, event, 1, 2);
     }
     CaptureSession &s = open();
     for (const auto &c : cases) {

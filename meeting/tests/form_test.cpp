@@ -156,6 +156,24 @@ TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
               (QStringList{u"1001|12.2|2|2.0|"_qs, u"1002|12.2|2|2.0|"_qs, u"2001|12.0|1|5.0|"_qs}));
 }
 
+TEST_F(FormTest, AnAbsurdResultIsRefusedNamingTheAthleteAndWhyInTheFormsLanguage)
+{
+    enter(1001, m_100m, 1, 4);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        test::MessageAnswers answers;
+        entries->setTextMatrix(1, ePrestasie, u"99999"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, eAtleet))) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"too large: a time must be shorter than a day"
+                                                                     : u"te groot: 'n tyd moet korter as 'n dag wees"))
+            << answers.texts[0].toStdString();
+    }
+}
+
 TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
 {
     enter(1001, m_100m, 1, 4);

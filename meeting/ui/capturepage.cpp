@@ -557,10 +557,11 @@ void MeetingForm::reportRefused(const std::vector<int> &rows)
     if (rows.empty())
         return;
     const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
-    const points::TypedPerformance reading = points::readCapturedPerformance(typed);
+    const points::Measure measure = points::measureOfKind(m_session.ItemType);
+    const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
              m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
-                 ui::unreadablePerformance(language(), typed, points::measureOfKind(m_session.ItemType), reading.error));
+                 ui::unreadablePerformance(language(), typed, measure, reading.error));
 }
 
 void MeetingForm::retranslateCapturePage()
