@@ -613,6 +613,9 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     auto *standings = find<ui::Grid>(f.get(), "flxPunte");
     ASSERT_EQ(standings->rows(), 3);
     EXPECT_EQ(standings->textMatrix(1, 0), u"Alpha (ALP)");
+    EXPECT_TRUE(find<QLabel>(f.get(), "lblRelaysLeftOut")->isVisibleTo(f.get()));
+    EXPECT_EQ(find<QLabel>(f.get(), "lblRelaysLeftOut")->text(),
+              u"Relays are not counted in these standings: only placed individual finals are.");
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
     shoot(f.get(), u"standings-en"_qs);
 }
