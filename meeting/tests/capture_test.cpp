@@ -117,10 +117,9 @@ TEST_F(CaptureTest, AResultTheItemCannotHoldIsNeitherPlacedNorSaved)
         QString typed;
     } cases[] = {{1, m_100m, u"99999"_qs}, {1, m_100m, fortyOneDigits}, {2, m_longJump, u"1000"_qs},
                  {2, m_longJump, fortyOneDigits}};
-    for (int event : {m_100m, m_longJump}) {
-        enter(1001, event, 1, 1);
-        enter(2001, event, 1, 2);
-    }
+    for (long long athlete : {1001, 2001})
+        for (int event : {m_100m, m_longJump})
+            enter(athlete, event, 1, int(athlete / 1000));
     CaptureSession &s = open();
     for (const auto &c : cases) {
         s.LoadItemForCapture(c.item);
@@ -217,9 +216,9 @@ TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
         int item, event;
         double faster, slower;
     } cases[] = {{"timed", 1, m_100m, 11.9, 12.4}, {"field", 2, m_longJump, 6.1, 5.5}};
-    for (int event : {m_100m, m_longJump}) {
-        enter(1001, event, 1, 1);
-        enter(2001, event, 1, 2);
+    for (const auto &c : cases) {
+        enter(1001, c.event, 1, 1);
+        enter(2001, c.event, 1, 2);
     }
     CaptureSession &s = open();
     for (const auto &c : cases) {
