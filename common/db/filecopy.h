@@ -11,7 +11,7 @@ class Database;
 /// Writes a consistent copy of an open database to `target` with the engine's online backup: the
 /// copy is made in a temporary file in the target's folder and renamed over `target` only when it
 /// is complete, so an existing target (read-only or not) is never lost to a failed copy.
-/// Throws Error(Failed) naming the target.
+/// Throws Error naming the target: DiskFull when the disk filled part way, else Failed.
 void copyDatabase(Database &source, const QString &target);
 
 /// A free name ".<target name>.<hex>.tmp" in the target's folder, of the kind removeStaleTemporaries

@@ -159,7 +159,7 @@ ExportResult PrintControl::endDocument()
         const QDir folder = QFileInfo(path).absoluteDir();
         if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
             result.error = ExportError::FolderNotCreated;
-        else if (!writeRtf(*m_doc, path))
+        else if ((result.failure = writeRtf(*m_doc, path)).failed())
             result.error = ExportError::FileNotWritten;
     }
     m_doc->exported = result;
