@@ -1,9 +1,13 @@
 #include "filewrite.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -34,6 +38,15 @@ WriteFailure writeFailureOf(int error, const QString &system)
 
 namespace {
 
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 WriteFailure failureOf(const QSaveFile &file, int error)
 {
     WriteFailure f = writeFailureOf(error, file.errorString());
@@ -43,6 +56,24 @@ WriteFailure failureOf(const QSaveFile &file, int error)
 }
 
 } // namespace
+
+QString temporaryBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    for (;;) {
+        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
+                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString renameOver(const QString &from, const QString &to)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    return ec ? QString::fromStdString(ec.message()) : QString();
+}
 
 WriteFailure writeWholeFile(const QString &path, const QByteArray &bytes)
 {

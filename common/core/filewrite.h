@@ -19,6 +19,12 @@ struct WriteFailure {
 /// The failure a system error number names; `system` stands when the number says nothing.
 WriteFailure writeFailureOf(int error, const QString &system = {});
 
+/// A free hidden name ".<target name>.<hex>.tmp" in the target's folder, where a file is made whole
+/// before it is renamed over the target.
+QString temporaryBeside(const QString &target);
+/// Renames `from` to `to`, replacing `to` in one step; the system's reason on failure, else empty.
+QString renameOver(const QString &from, const QString &to);
+
 /// Writes `bytes` as the whole file `path`: into a temporary file beside it, every write checked
 /// and the file flushed to the disk, then put in the file's place in one step. On failure the
 /// earlier file stays as it was and nothing half-written is left under either name. An empty

@@ -6,12 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace dovrin::db {
 
@@ -48,15 +46,6 @@ const QRegularExpression &temporaryName()
 {
     static const QRegularExpression re(u"^\\..+\\.[0-9a-f]+\\.tmp(-journal)?$"_qs);
     return re;
-}
-
-std::filesystem::path fsPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
 }
 
 // Copies every page of `source` into the file `temp`.
@@ -97,28 +86,10 @@ CopyFailure backupInto(sqlite3 *source, const QString &temp)
 
 } // namespace
 
-QString temporaryBeside(const QString &target)
-{
-    const QFileInfo info(target);
-    for (;;) {
-        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
-                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
-
 void removeTemporary(const QString &temp)
 {
     QFile::remove(temp);
     QFile::remove(temp + u"-journal"_qs);
-}
-
-QString renameOver(const QString &from, const QString &to)
-{
-    std::error_code ec;
-    std::filesystem::rename(fsPath(from), fsPath(to), ec);
-    return ec ? QString::fromStdString(ec.message()) : QString();
 }
 
 void copyDatabase(Database &source, const QString &target)

@@ -4,13 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRandomGenerator>
 
 #include <xlsxwriter.h>
 #include <zip.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -20,28 +18,6 @@
 namespace dovrin::sheets {
 
 namespace {
-
-std::filesystem::path fsPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// A free hidden name beside `target`: the workbook is made there and renamed over the target once
-// it is whole.
-QString temporaryBeside(const QString &target)
-{
-    const QFileInfo info(target);
-    for (;;) {
-        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
-                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
 
 // Whether the file just written is a whole archive: the library's own checks of its writes are
 // not trusted alone to have seen a disk that filled part way.
@@ -220,10 +196,9 @@ bool Writer::save()
         m_failure = checkWritten(m->temporary);
     }
     if (!m_failure.failed()) {
-        std::error_code ec;
-        std::filesystem::rename(fsPath(m->temporary), fsPath(m->target), ec);
-        if (ec)
-            m_failure = writeFailureOf(ec.value(), QString::fromStdString(ec.message()));
+        errno = 0;
+        if (const QString why = renameOver(m->temporary, m->target); !why.isEmpty())
+            m_failure = writeFailureOf(errno, why);
     }
     if (m_failure.failed()) {
         QFile::remove(m->temporary);

@@ -53,6 +53,16 @@ QString withPart(const QString &from, const QString &to, const char *part, const
     return to;
 }
 
+/// A file of these bytes in the folder.
+QString fileWith(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
 TEST(SheetsReader, ReadsWhatTheWriterWrote)
 {
     QTemporaryDir dir;
@@ -179,13 +189,7 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     ASSERT_TRUE(xlsFile.open(QIODevice::ReadOnly));
     QByteArray xlsBytes = xlsFile.readAll();
 
-    const auto file = [&](const char *name, const QByteArray &bytes) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    };
+    const auto file = [&](const char *name, const QByteArray &bytes) { return fileWith(dir, name, bytes); };
     // The sheet size a legacy file states: rows and columns patched up to the format's most.
     QByteArray huge = xlsBytes;
     const int dims = huge.indexOf(QByteArray::fromHex("00020e00"));
@@ -279,13 +283,7 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
     ASSERT_GT(bof, 0);
     older[bof + 5] = 0x05; // a workbook stream of Excel 95
 
-    const auto file = [&](const char *name, const QByteArray &bytes) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    };
+    const auto file = [&](const char *name, const QByteArray &bytes) { return fileWith(dir, name, bytes); };
     const struct {
         const char *what;
         QString path;
