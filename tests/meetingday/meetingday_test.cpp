@@ -8,6 +8,7 @@
 #include "entries/ui/entrygrid.h"
 #include "entries/ui/importtab.h"
 #include "launcher/ui/datasetframe.h"
+#include "launcher/domain/modulestart.h"
 #include "launcher/ui/mainform.h"
 #include "meeting/domain/capture.h"
 #include "meeting/ui/meetingform.h"
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <map>
 #include <set>
 
@@ -74,6 +76,15 @@ const QList<Athlete> kAthletes = {
 // A third team's workbook: two boys of 14 in the long jump (table column 17 of the workbook).
 const QList<Athlete> kImported = {{3, u"Mias"_qs, u"Venter"_qs, true}, {3, u"Nico"_qs, u"Venter"_qs, true}};
 constexpr int kLongJumpColumn = 17;
+
+/// The first data row of a grid whose cell in `col` reads `text` (blanks around it aside), or -1.
+int rowWith(const ui::Grid *grid, int col, const QString &text)
+{
+    for (int r = 1; r < grid->rows(); ++r)
+        if (grid->textMatrix(r, col).trimmed() == text)
+            return r;
+    return -1;
+}
 
 void settle()
 {
@@ -104,7 +115,8 @@ protected:
     void openLauncher(Language l)
     {
         launcher = std::make_unique<launcher::ui::MainForm>(home.path(), l, u"Hoërskool Noord"_qs);
-        launcher->setProcessStarter([this](const QString &program, const QString &) {
+        launcher->setProcessStarter([this](const QString &program, const QString &, const launcher::ProgramEnded &ended) {
+            m_ended = ended;
             const db::Options o = db::readOptions(home.path());
             const ui::ModuleStart start{home.path(), o.language(), o.owner};
             const QString name = QFileInfo(program).fileName();
@@ -148,10 +160,14 @@ protected:
         settle();
         return form;
     }
+    /// The module's program ends: its window goes and the launcher hears of it.
     void endModule()
     {
         module.reset();
-        launcher->activate();
+        if (const launcher::ProgramEnded ended = std::exchange(m_ended, {}))
+            ended();
+        launcher->activateWindow();
+        settle();
     }
 
     QStringList rows(const QString &sql) const { return test::queryRows(home.file(u"Kvd00.mdb"_qs), sql); }
@@ -235,6 +251,7 @@ protected:
     test::TempProgramFolder home;
     std::unique_ptr<launcher::ui::MainForm> launcher;
     std::unique_ptr<QWidget> module;
+    launcher::ProgramEnded m_ended;
     int m_100m = 0, m_relay = 0, m_longJump = 0;
     // Programme items made by the day: the generator's finals, then those added with "New Event".
     int m_final = 0, m_jumpItem = 0, m_heats = 0, m_semi = 0, m_relayItem = 0;
@@ -273,6 +290,9 @@ void MeetingDay::settingsStep()
     EXPECT_EQ(value(u"SELECT Aantplk FROM AtlD00"_qs), u"3"_qs);
     EXPECT_EQ(value(u"SELECT B100 FROM AtlD95"_qs), u"6"_qs);
     endModule();
+    // The launcher shows the meeting just saved once the settings program has ended.
+    EXPECT_EQ(child<QLabel>(launcher.get(), u"lblInfo(2)"_qs)->text(), u"Interskole"_qs);
+    EXPECT_EQ(child<QLabel>(launcher.get(), u"lblInfo(3)"_qs)->text(), u"Noordpark"_qs);
 }
 
 void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
@@ -290,10 +310,7 @@ void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
         key(Qt::Key_Return);
         // The team runs the 4x100m: Space ticks it in the relay list.
         auto *relays = child<entries::EntryGrid>(form, u"flxItems1"_qs);
-        int relayRow = -1;
-        for (int r = 1; r < relays->rows(); ++r)
-            if (relays->textMatrix(r, 12) == QString::number(m_relay))
-                relayRow = r;
+        const int relayRow = rowWith(relays, 12, QString::number(m_relay));
         ASSERT_GT(relayRow, 0) << "no 4x100m in the relay list";
         test::pressSpaceOn(relays, relayRow, 1);
         key(Qt::Key_S, Qt::ControlModifier);
@@ -330,12 +347,8 @@ void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
             key(Qt::Key_Tab);
         ASSERT_EQ(focus(), events) << a.name.toStdString();
         if (downTo100m < 0) { // the lines offered to a boy of 14, read once
-            for (int r = 1; r < events->rows(); ++r) {
-                if (events->textMatrix(r, 12) == QString::number(m_100m))
-                    downTo100m = r - 1;
-                if (events->textMatrix(r, 12) == QString::number(m_longJump))
-                    downToLongJump = r - 1;
-            }
+            downTo100m = rowWith(events, 12, QString::number(m_100m)) - 1;
+            downToLongJump = rowWith(events, 12, QString::number(m_longJump)) - 1;
             ASSERT_GE(downTo100m, 0) << "no 100m offered";
             ASSERT_GT(downToLongJump, downTo100m) << "no long jump offered after the 100m";
         }
@@ -482,10 +495,7 @@ void MeetingDay::programmeStep()
     sets->setCurrentDataRow(1);
     QTest::mouseClick(child<QPushButton>(form, u"cmdSLys"_qs), Qt::LeftButton);
     auto *records = child<ui::Grid>(form, u"flxRek"_qs);
-    int sprint = -1;
-    for (int r = 1; r < records->rows(); ++r)
-        if (records->textMatrix(r, 9) == QString::number(m_100m))
-            sprint = r;
+    const int sprint = rowWith(records, 9, QString::number(m_100m));
     ASSERT_GT(sprint, 0) << "no 100m for boys of 14 in the record list";
     ASSERT_TRUE(test::typeIntoCell(records, sprint, 4, u"11.80"_qs));
     ASSERT_TRUE(test::typeIntoCell(records, sprint, 3, u"Oudstudent"_qs));
@@ -535,10 +545,7 @@ void MeetingDay::batchDrawStep(Language l)
 ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
 {
     auto *items = child<ui::Grid>(form, u"flxILys"_qs);
-    int row = -1;
-    for (int r = 1; r < items->rows(); ++r)
-        if (items->textMatrix(r, 1).trimmed() == QString::number(number))
-            row = r;
+    const int row = rowWith(items, 1, QString::number(number));
     EXPECT_GT(row, 0) << "item " << number << " is not in the item list";
     if (row < 0)
         return nullptr;
@@ -939,9 +946,7 @@ TEST_F(MeetingDay, PreparedInAfrikaans)
     prepare();
 }
 
-// The whole day. Waits for the batch draw into each event's first round, a tie's points typed by
-// hand, the data test that finds a semi-final's final earlier on the programme, and a backup picked
-// from the launcher's list that can be activated.
+// The whole day. Waits for the batch draw into each event's first round.
 TEST_F(MeetingDay, DISABLED_InAfrikaans)
 {
     openLauncher(Language::Afrikaans);
@@ -961,7 +966,7 @@ TEST_F(MeetingDay, DISABLED_InAfrikaans)
 }
 
 // The same meeting prepared in Afrikaans, then drawn and captured on the English forms.
-// Waits for the batch draw into each event's first round and a tie's points typed by hand.
+// Waits for the batch draw into each event's first round.
 TEST_F(MeetingDay, DISABLED_DrawAndCaptureInEnglish)
 {
     openLauncher(Language::Afrikaans);
@@ -974,8 +979,8 @@ TEST_F(MeetingDay, DISABLED_DrawAndCaptureInEnglish)
     roundsStep();
 }
 
-// Waits for the data test that counts a final anywhere on the programme.
-TEST_F(MeetingDay, DISABLED_TheDataTestFindsNothingToRepairOnTheGeneratedProgramme)
+// The programme's semi-final has its final earlier on the programme: the data test finds nothing.
+TEST_F(MeetingDay, TheDataTestFindsNothingToRepairOnTheGeneratedProgramme)
 {
     openLauncher(Language::Afrikaans);
     prepare();
@@ -983,8 +988,7 @@ TEST_F(MeetingDay, DISABLED_TheDataTestFindsNothingToRepairOnTheGeneratedProgram
     dataTestStep();
 }
 
-// Waits for the launcher's check of a file picked from its list.
-TEST_F(MeetingDay, DISABLED_ABackupPickedFromTheLaunchersListCanBeActivated)
+TEST_F(MeetingDay, ABackupPickedFromTheLaunchersListCanBeActivated)
 {
     openLauncher(Language::Afrikaans);
     settingsStep();
