@@ -36,17 +36,26 @@ inline QLineEdit *shownCellEditor(const QAbstractItemView *grid)
 }
 
 /// Types into a cell of a grid's data row as a user does: the cell becomes current, F2 opens its
-/// editor, the text replaces what was there and Enter commits it. False when no editor opened.
+/// editor (or, where F2 does not, the first key typed does), the text replaces what was there and
+/// Enter commits it. False when no editor opened.
 inline bool typeIntoCell(ui::Grid *grid, int row, int col, const QString &text)
 {
     grid->setFocus();
     grid->setCurrentDataRow(row, col);
     QTest::keyClick(grid, Qt::Key_F2);
     QLineEdit *editor = shownCellEditor(grid);
-    if (!editor)
-        return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
+    if (editor) {
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    } else {
+        if (text.isEmpty())
+            return false;
+        QTest::keyClicks(grid, text.left(1));
+        editor = shownCellEditor(grid);
+        if (!editor)
+            return false;
+        QTest::keyClicks(editor, text.mid(1));
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

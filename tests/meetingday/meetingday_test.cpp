@@ -40,6 +40,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -539,6 +540,26 @@ void MeetingDay::batchDrawStep(Language l)
     if (auto *status = form->findChild<QLabel *>(u"lblStatus"_qs))
         said += u'\n' + status->text();
     EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
+
+    // After the batch the heats can be drawn again on their own: the new draw is stored.
+    {
+        SCOPED_TRACE("single draw after the batch");
+        const QString drawn = u"SELECT Nommer || '|' || Uvlak || '|' || Been || '|' || Baan FROM AtlD37 WHERE Tnom = %1 "
+                              u"ORDER BY Nommer"_qs.arg(m_100m);
+        const QStringList before = rows(drawn);
+        tab->itemGrid()->setFocus();
+        tab->itemGrid()->setCurrentDataRow(rowWith(tab->itemGrid(), 1, QString::number(m_heats)), 1);
+        settle();
+        ASSERT_EQ(tab->currentItem() + 1, rowWith(tab->itemGrid(), 1, QString::number(m_heats)));
+        if (!child<QWidget>(tab, u"FraTipe1"_qs)->isVisibleTo(tab)) // the single item's frame
+            QTest::mouseClick(child<QPushButton>(tab, u"cmdHuidig"_qs), Qt::LeftButton);
+        test::MessageAnswers single;
+        QTest::mouseClick(child<QPushButton>(tab, u"cmdLoot"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(tab, u"cmdStoor1"_qs), Qt::LeftButton);
+        const QStringList after = rows(drawn);
+        EXPECT_NE(after, before) << "twelve runners drawn again the same way: the store wrote nothing";
+        EXPECT_EQ(after.filter(QRegularExpression(u"^\\d+\\|4\\|[12]\\|[1-6]$"_qs)).size(), 12) << after.join(u", "_qs).toStdString();
+    }
     endModule();
 }
 
