@@ -65,6 +65,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     auto *labels = new QVBoxLayout;
     labels->addWidget(m_owner);
     labels->addWidget(m_meet);
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::showsData(m_status);
+    labels->addWidget(m_status);
     bottom->addLayout(labels, 1);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
@@ -91,6 +94,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(m_importTab, QString());
 
     m_drawTab->setPreview(m_preview);
+    m_drawTab->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_stickers = new StickersTab(m_data, [this] { return language(); });
     m_stickers->setObjectName(u"tabPlakkers"_qs);
     m_stickers->setTeamGrid(m_stickerTeams);
@@ -107,6 +111,14 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 }
 
 EntriesForm::~EntriesForm() = default;
+
+void EntriesForm::showStatus(const BiText &done)
+{
+    m_statusText = done;
+    const QString text = done.in(language());
+    m_status->setText(text);
+    m_status->setToolTip(text);
+}
 
 void EntriesForm::MainFormLoad()
 {
@@ -192,6 +204,7 @@ void EntriesForm::retranslate()
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));
+    showStatus(m_statusText);
     m_exit->setToolTip(t(u"Sluit af", u""));
     retranslateTeamsTab();
     retranslateAthletesTab();

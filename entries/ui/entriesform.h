@@ -41,6 +41,8 @@ public:
     StickersTab *stickersTab() const { return m_stickers; }
     TeamListFrame *teamListFrame() const { return m_teamListFrame; }
     GeneralMailFrame *mailFrame() const { return m_mailFrame; }
+    /// The status line: what the last step did, in the form's language.
+    void showStatus(const BiText &done);
     /// The numbers of the teams marked on the Spanne tab, in grid order.
     std::vector<int> markedTeams() const;
 
@@ -182,6 +184,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
+    QLabel *m_status = nullptr; // lblStatus
+    BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::FrmPP *m_preview = nullptr;
