@@ -7,6 +7,7 @@
 #include "ui/preview/frmpp.h"
 
 #include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/shots.h"
 #include "testing/widgetapp.h"
@@ -170,4 +171,27 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     EXPECT_EQ(grid->rows(), 1);
     EXPECT_EQ(count->text(), u"0"_qs);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList({u"1001|4"_qs, u"1002|4"_qs, u"1001|5"_qs}));
+}
+
+TEST_F(AnalysisForm, EveryPageAndButtonHasItsOwnLetter)
+{
+    open(Language::Afrikaans);
+    auto *pages = find<QTabWidget>(u"tabOntleed"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        for (int p = 0; p < pages->count(); ++p) {
+            pages->setCurrentIndex(p);
+            QStringList problems = test::mnemonicProblems(m_form.get());
+            // The page tabs always show: their letters meet every page's buttons.
+            for (int q = 0; q < pages->count(); ++q) {
+                const QString letter = test::mnemonicOf(pages->tabText(q));
+                if (letter.isEmpty())
+                    problems << u"no letter: "_qs + pages->tabText(q);
+                for (const QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
+                    if (b->isVisibleTo(m_form.get()) && test::mnemonicOf(b->text()) == letter)
+                        problems << pages->tabText(q) + u" and "_qs + b->text();
+            }
+            EXPECT_EQ(problems, QStringList()) << int(l) << " page " << p;
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "testing/widgetapp.h"
 #include "docs/render.h"
 #include "ui/grid.h"
+#include "ui/windowfit.h"
 #include "ui/preview/frmpp.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QSet>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -407,6 +409,22 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
         press(QString::fromLatin1(button));
         EXPECT_TRUE(m_form->preview()->document()->dump().contains(u"Beta"_qs)) << button;
     }
+}
+
+TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
+{
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Christiaan' || Nommer, Van = 'Janse van Rensburg'"_qs);
+    ui::installLayoutRules();
+    DrawTab *tab = open(Language::Afrikaans);
+    m_form->resize(1366, 728);
+    tab->itemGrid()->setCurrentDataRow(3);
+    QTest::qWait(50); // the columns are fitted once the events are through
+    ui::Grid *grid = tab->drawGrid();
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int c : {0, 1, 2})
+        for (int r = 1; r < grid->rows(); ++r)
+            EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins)
+                << grid->textMatrix(r, c).toStdString() << " is cut";
 }
 
 } // namespace

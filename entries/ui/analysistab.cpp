@@ -202,10 +202,10 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
 
 void AnalysisTab::retranslate()
 {
-    m_pages->setTabText(0, t(u"Atlete/Item", u"Athletes/Event"));
-    m_pages->setTabText(1, t(u"Tydsverskille", u"Rest periods"));
-    m_pages->setTabText(2, t(u"Onbeskikbare items", u"Unavailable events"));
-    m_pages->setTabText(3, t(u"Inskryf foute", u"Entry Errors"));
+    m_pages->setTabText(0, t(u"A&tlete/Item", u"A&thletes/Event"));
+    m_pages->setTabText(1, t(u"T&ydsverskille", u"Re&st periods"));
+    m_pages->setTabText(2, t(u"&Onbeskikbare items", u"&Unavailable events"));
+    m_pages->setTabText(3, t(u"I&nskryf foute", u"E&ntry Errors"));
 
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Tyd", u"Time"), t(u"Vlak", u"Level"), t(u"Atlete", u"Athl's"),
                           t(u"Bane", u"Tracks"), t(u"Lopies", u"Heats"), u"Nom"_qs});

@@ -76,6 +76,9 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     for (int c : {DrawHeat, DrawLane, DrawLevel, DrawRound})
         m_drawGrid->setColWidth(c, 42);
     m_drawGrid->horizontalHeader()->setSectionResizeMode(DrawSurname, QHeaderView::Stretch);
+    // The vest number is the officials' (the cards print it); on a laptop its column took the room
+    // the names need.
+    m_drawGrid->setColumnHidden(DrawVest, true);
 
     m_allLevels = ui::namedCheck(u"chkVlak"_qs, true, this);
     m_lanes = named<QLineEdit>(u"txtBane"_qs, this);
