@@ -622,18 +622,6 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
     return outcome;
 }
 
-int roundOrder(int level)
-{
-    switch (level) {
-    case LevelHeat: return 0;
-    case LevelQuarterFinal: return 1;
-    case LevelSemiFinal: return 2;
-    case LevelFinal:
-    case LevelFinalOnTime: return 3;
-    default: return -1;
-    }
-}
-
 namespace {
 
 /// The earliest round of the event on the programme; -1 when none of its items is in the chain.

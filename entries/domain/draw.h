@@ -151,9 +151,6 @@ struct DrawStoreOutcome {
 /// and lane with another row of its level (SlotClashError); either way nothing is written.
 DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants);
 
-/// The place of a round among its event's rounds: heats, quarter-final, semi-final, final (either
-/// kind); -1 for levels outside that chain (B and C competitions, multi-events).
-int roundOrder(int level);
 /// The item (from 0) into which the entries of `row`'s event are drawn: the first in the list of the
 /// items of the event's first round on the programme. Items outside the chain of rounds count as first
 /// rounds.

@@ -17,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QProgressDialog>
 #include <QSet>
+#include <QTimer>
 #include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,6 +427,21 @@ TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
         for (int r = 1; r < grid->rows(); ++r)
             EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins)
                 << grid->textMatrix(r, c).toStdString() << " is cut";
+}
+
+TEST_F(DrawTabRoundsTest, CancelledCardsLeaveNoDocument)
+{
+    DrawTab *tab = open(Language::English);
+    press(u"cmdMerk"_qs);
+    // Cancel as soon as the count shows: the cards were only being read.
+    QTimer::singleShot(0, tab, [tab] {
+        if (auto *progress = tab->findChild<QProgressDialog *>(u"dlgVordering"_qs))
+            progress->cancel();
+    });
+    press(u"cmdDruk"_qs);
+    EXPECT_EQ(status(), u"Cancelled: no sheets were made."_qs);
+    EXPECT_FALSE(m_form->preview()->document());
+    EXPECT_FALSE(tab->findChild<QProgressDialog *>(u"dlgVordering"_qs)) << "the count is gone";
 }
 
 } // namespace

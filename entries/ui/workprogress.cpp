@@ -25,11 +25,7 @@ WorkProgress::WorkProgress(QWidget *parent, Language l, const BiText &what, int 
     step(0);
 }
 
-WorkProgress::~WorkProgress()
-{
-    if (m_dialog)
-        m_dialog->deleteLater();
-}
+WorkProgress::~WorkProgress() { delete m_dialog.data(); }
 
 bool WorkProgress::step(int done)
 {
