@@ -86,8 +86,10 @@ private:
     /// Names the two entrants a refused store would have put into one heat and lane.
     QString clashText(const SlotClash &clash, int itemType) const;
     QString drawDocumentPath() const;
-    /// The items `which` picks with their entrants as stored; false (after a message) when the file failed.
-    bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<DrawnItem> &out);
+    /// The items `which` picks with the entrants of their own round as stored; false after a message
+    /// when the file failed, or when the user cancelled the count headed `what`.
+    bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, const BiText &what,
+                         std::vector<DrawnItem> &out);
     void tellKept(int kept);
     /// Items with their entrants for the cards; the current item as the draw list holds it.
     /// False after a message, or when the user cancelled (said in the status line).

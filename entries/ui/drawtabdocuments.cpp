@@ -19,18 +19,24 @@
 
 namespace dovrin::entries {
 
-bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which,
+bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, const BiText &what,
                               std::vector<DrawnItem> &out)
 {
+    WorkProgress progress(this, m_language(), what, int(m_items.size()), true);
     try {
-        ui::BusyCursor cursor;
         // The stored draw, not what the draw list shows unsaved; each item with the rows of its own
         // round only, so a final does not list the runners of its heats.
         const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (const DrawProgrammeItem &item : m_items)
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            if (!progress.step(i)) {
+                tell({u"Gekanselleer: niks is gemaak nie."_qs, u"Cancelled: nothing was made."_qs});
+                return false;
+            }
+            const DrawProgrammeItem &item = m_items[size_t(i)];
             if (which(item))
                 out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
                                                       false, m_language())});
+        }
         return true;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
@@ -43,7 +49,8 @@ void DrawTab::PrintDrawSummary()
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     std::vector<DrawnItem> drawn;
-    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, drawn))
+    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; },
+                         {u"Opsomming"_qs, u"Summary"_qs}, drawn))
         return;
     entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
                               m_language(), QDateTime::currentDateTime(), m_cardOptions->fontSize(),
@@ -104,7 +111,7 @@ void DrawTab::PrintWindGaugeSheet()
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     std::vector<DrawnItem> sprints;
-    if (!loadStoredDraws(onWindGaugeSheet, sprints))
+    if (!loadStoredDraws(onWindGaugeSheet, {u"Windkaart"_qs, u"Wind sheet"_qs}, sprints))
         return;
     entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
                                  drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
