@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QShortcut;
+
 namespace dovrin::entries {
 
 class AnalysisTab;
@@ -41,8 +43,6 @@ public:
     StickersTab *stickersTab() const { return m_stickers; }
     TeamListFrame *teamListFrame() const { return m_teamListFrame; }
     GeneralMailFrame *mailFrame() const { return m_mailFrame; }
-    /// The status line: what the last step did, in the form's language.
-    void showStatus(const BiText &done);
     /// The numbers of the teams marked on the Spanne tab, in grid order.
     std::vector<int> markedTeams() const;
 
@@ -123,6 +123,8 @@ private:
     /// After a corrected gender or age: lists the entries that no longer fit and asks whether those
     /// without results go (into `drop`). False when the user cancels the save.
     bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
+    /// A vest number that another athlete of the team wears: asks whether to save it all the same.
+    bool confirmVestNumber(const AthleteRow &row, const Athlete *loaded);
     void DeleteAthlete();
     void MoveAthleteToOtherTeam();
     QString teamMoveCaption() const;
@@ -145,6 +147,10 @@ private:
     void updateCounter();
 
     void ToggleHelp(int index);
+    /// Modifier and number 1 to 9 go to the tabs of `tabs`; retranslate names the keys in the tooltips.
+    static void reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier);
+    /// Says in the status line what a save stored; kept in both languages for a switch.
+    void showStatus(const BiText &done);
 
     ui::ModuleStart m_start;
     MeetData m_data;
@@ -203,6 +209,7 @@ private:
     struct Box {
         QLabel *label;
         QLineEdit *edit;
+        QShortcut *shortcut; ///< reaches the box where its caption has no letter left
     };
     Box m_kleure{}, m_vrgee{}, m_adres1{}, m_adres2{}, m_town{}, m_pkode{}, m_bestuurder{}, m_tel{}, m_self{}, m_epos{},
         m_fax{};
