@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -58,8 +60,15 @@ protected:
 TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
 {
     AnalysisTab &tab = open(Language::Afrikaans);
-    tab.CountEntriesPerItem();
     auto *grid = find<ui::Grid>(u"flxAItems"_qs);
+    // The reading shows a count with Cancel; cancelled, it counts nothing.
+    QTimer::singleShot(0, &tab, [&tab] {
+        if (auto *progress = tab.findChild<QProgressDialog *>(u"dlgVordering"_qs))
+            progress->cancel();
+    });
+    tab.CountEntriesPerItem();
+    EXPECT_EQ(grid->rows(), 1);
+    tab.CountEntriesPerItem();
     ASSERT_EQ(grid->rows(), 3);
     EXPECT_EQ(grid->textMatrix(1, 3), u"2"_qs);
     EXPECT_EQ(grid->textMatrix(2, 3), u"1"_qs);
