@@ -959,16 +959,8 @@ void MeetingDay::backupStep()
     EXPECT_EQ(pointer, QStringList{u"Interskole2027.mdb|"_qs + folder});
 }
 
-// The meeting prepared from the launcher: settings, teams and athletes typed, the programme generated
-// and rounds added after it.
-TEST_F(MeetingDay, PreparedInAfrikaans)
-{
-    openLauncher(Language::Afrikaans);
-    prepare();
-}
-
-// The whole day. Waits for the batch draw into each event's first round.
-TEST_F(MeetingDay, DISABLED_InAfrikaans)
+// The whole day in Afrikaans, each program started from the launcher.
+TEST_F(MeetingDay, InAfrikaans)
 {
     openLauncher(Language::Afrikaans);
     prepare();
@@ -987,8 +979,7 @@ TEST_F(MeetingDay, DISABLED_InAfrikaans)
 }
 
 // The same meeting prepared in Afrikaans, then drawn and captured on the English forms.
-// Waits for the batch draw into each event's first round.
-TEST_F(MeetingDay, DISABLED_DrawAndCaptureInEnglish)
+TEST_F(MeetingDay, DrawAndCaptureInEnglish)
 {
     openLauncher(Language::Afrikaans);
     prepare();
@@ -1000,25 +991,8 @@ TEST_F(MeetingDay, DISABLED_DrawAndCaptureInEnglish)
     roundsStep();
 }
 
-// The programme's semi-final has its final earlier on the programme: the data test finds nothing.
-TEST_F(MeetingDay, TheDataTestFindsNothingToRepairOnTheGeneratedProgramme)
-{
-    openLauncher(Language::Afrikaans);
-    prepare();
-    ASSERT_FALSE(HasFatalFailure());
-    dataTestStep();
-}
-
-TEST_F(MeetingDay, ABackupPickedFromTheLaunchersListCanBeActivated)
-{
-    openLauncher(Language::Afrikaans);
-    settingsStep();
-    ASSERT_FALSE(HasFatalFailure());
-    backupStep();
-}
-
-// Waits for the mend that opens a new athlete's events on their first line (the second athlete's
-// Down x n + Space ticks the n-th line, not a line counted from where the first athlete left off).
+// Waits for the mend that opens a new athlete's events on their first line: Down x n + Space must
+// tick the n-th line, also for the first athlete typed after another team was chosen.
 TEST_F(MeetingDay, DISABLED_ANewAthletesEventsOpenOnTheirFirstLine)
 {
     openLauncher(Language::Afrikaans);
