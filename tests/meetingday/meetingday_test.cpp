@@ -991,6 +991,30 @@ TEST_F(MeetingDay, DrawAndCaptureInEnglish)
     roundsStep();
 }
 
+// The entries program stays open while the programme is made: its draw tab shows the programme as
+// saved when the official turns to it.
+TEST_F(MeetingDay, AnOpenEntriesProgramDrawsTheProgrammeSavedMeanwhile)
+{
+    openLauncher(Language::Afrikaans);
+    settingsStep();
+    ASSERT_FALSE(HasFatalFailure());
+    teamsAndAthletesStep();
+    ASSERT_FALSE(HasFatalFailure());
+    auto *entries = start<entries::EntriesForm>(3);
+    ASSERT_TRUE(entries);
+    std::unique_ptr<QWidget> stillOpen = std::move(module);
+    programmeStep();
+    ASSERT_FALSE(HasFatalFailure());
+    entries->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entries));
+    child<QTabWidget>(entries, u"tabVoor"_qs)->setCurrentWidget(entries->drawTab());
+    settle();
+    ui::Grid *items = entries->drawTab()->itemGrid();
+    ASSERT_EQ(items->rows() - 1, 5);
+    for (int number : {m_final, m_jumpItem, m_heats, m_semi, m_relayItem})
+        EXPECT_GT(rowWith(items, 1, QString::number(number)), 0) << "item " << number;
+}
+
 // Waits for the mend that opens a new athlete's events on their first line: Down x n + Space must
 // tick the n-th line, also for the first athlete typed after another team was chosen.
 TEST_F(MeetingDay, DISABLED_ANewAthletesEventsOpenOnTheirFirstLine)
