@@ -541,6 +541,31 @@ void MeetingDay::batchDrawStep(Language l)
         said += u'\n' + status->text();
     EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
 
+    // The officials' cards of an item carry its own round's runners only: the final's card is empty.
+    {
+        SCOPED_TRACE("officials' cards");
+        if (!child<QWidget>(tab, u"FraTipe1"_qs)->isVisibleTo(tab)) // the single item's frame
+            QTest::mouseClick(child<QPushButton>(tab, u"cmdHuidig"_qs), Qt::LeftButton);
+        const auto card = [&](int number) {
+            tab->itemGrid()->setFocus();
+            tab->itemGrid()->setCurrentDataRow(rowWith(tab->itemGrid(), 1, QString::number(number)), 1);
+            settle();
+            test::MessageAnswers cards;
+            QTest::mouseClick(child<QPushButton>(tab, u"cmdVertoon"_qs), Qt::LeftButton);
+            const auto document = form->preview() ? form->preview()->document() : nullptr;
+            return document ? document->dump() : QString();
+        };
+        const auto runnersOn = [](const QString &text) {
+            int found = 0;
+            for (const Athlete &a : kAthletes)
+                found += text.contains(a.name) ? 1 : 0;
+            return found;
+        };
+        EXPECT_EQ(runnersOn(card(m_heats)), 12);
+        EXPECT_EQ(runnersOn(card(m_semi)), 0);
+        EXPECT_EQ(runnersOn(card(m_final)), 0);
+    }
+
     // After the batch the heats can be drawn again on their own: the new draw is stored.
     {
         SCOPED_TRACE("single draw after the batch");
@@ -551,8 +576,6 @@ void MeetingDay::batchDrawStep(Language l)
         tab->itemGrid()->setCurrentDataRow(rowWith(tab->itemGrid(), 1, QString::number(m_heats)), 1);
         settle();
         ASSERT_EQ(tab->currentItem() + 1, rowWith(tab->itemGrid(), 1, QString::number(m_heats)));
-        if (!child<QWidget>(tab, u"FraTipe1"_qs)->isVisibleTo(tab)) // the single item's frame
-            QTest::mouseClick(child<QPushButton>(tab, u"cmdHuidig"_qs), Qt::LeftButton);
         test::MessageAnswers single;
         QTest::mouseClick(child<QPushButton>(tab, u"cmdLoot"_qs), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(tab, u"cmdStoor1"_qs), Qt::LeftButton);
