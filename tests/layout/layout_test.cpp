@@ -50,7 +50,8 @@ namespace {
 // Run straight from the build folder (outside CTest, which names a screen for each run), the test
 // takes the laptop's screen itself.
 const bool laptopScreenUnlessNamed = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.isEmpty() || named == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LAYOUT_SCREENS_DIR "/screen-1366x728.json");
     return true;
 }();
