@@ -24,13 +24,7 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
     test::TempProgramFolder folder;
     {
         auto db = folder.open(u"Kvd00.mdb"_qs);
-        test::LargeMeeting size;
-        size.teams = 6;
-        size.athletes = 120;
-        size.entries = 400;
-        size.items = 24;
-        size.records = 10;
-        test::generateMeeting(*db, size);
+        test::generateMeeting(*db, {.teams = 6, .athletes = 120, .entries = 400, .items = 24, .records = 10});
         test::addMeetingResults(*db);
     }
     // An athlete entered in an item of the programme.
