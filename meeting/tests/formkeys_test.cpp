@@ -252,6 +252,12 @@ TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithIts
             EXPECT_LE(least.width(), workArea.width()) << "item " << item;
         }
     }
+    // A meeting without a programme yet, as a fresh program folder has.
+    m_meeting->exec(u"DELETE FROM AtlD40"_qs);
+    auto f = shown(Language::Afrikaans);
+    const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize()) + frame;
+    EXPECT_LE(least.height(), workArea.height()) << "no items";
+    EXPECT_LE(least.width(), workArea.width()) << "no items";
 }
 
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
