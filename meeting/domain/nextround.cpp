@@ -284,14 +284,14 @@ int NextRound::QualifyAndDraw()
         for (int i = 0; i < best && i < int(order.size()); ++i) {
             if (points[size_t(order[size_t(i)])] < 0)
                 break;
-            placeRow(order[size_t(i)], false, false);
+            placeRow(order[size_t(i)], false, true); // in on their table points, so they show them
         }
         break;
     }
     case DrawMethod::Results:
         byTablePoints(points);
         for (int i = 0; i < int(order.size()) && !cursor.full(); ++i)
-            placeRow(order[size_t(i)], true, false);
+            placeRow(order[size_t(i)], true, true);
         break;
     case DrawMethod::Placings: {
         const int roundHeats = m_session.HeatCount;

@@ -105,6 +105,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_entries->setColHidden(c, true);
     m_entries->setColumnEditable(ePrestasie, true);
     m_entries->setColumnEditable(ePlek, true);
+    m_entries->setColumnEditable(ePunte, true); // a tie's place points are set by hand
     m_entries->setColumnEditable(eWind, true);
     m_entries->setColumnEditable(eLp, true);
     l->addWidget(m_available, 2, 1);
@@ -279,10 +280,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
             m_entries->setCurrentCell(previous, col);
         }
     });
-    connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int) {
+    connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int col) {
         m_session.EntryClicked(row + 1);
         showGrids();
-        m_entries->setCurrentDataRow(row + 1, ePrestasie);
+        // The clicked cell stays current: what is typed next goes into it.
+        m_entries->setCurrentDataRow(row + 1, col);
     });
     connect(m_entries, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_filling)
@@ -504,13 +506,21 @@ void MeetingForm::printFullFieldResult(bool all)
 
 void MeetingForm::entryEdited(int row, int col)
 {
-    m_session.flxInvoer.setText(row, col, m_entries->textMatrix(row, col));
-    if (col != ePrestasie)
-        return;
-    const bool read = m_session.EvaluatePerformance(row);
+    const QString typed = m_entries->textMatrix(row, col);
+    const bool taken = m_session.EditEntryCell(row, col, typed);
     showGrids();
-    if (!read)
+    if (taken)
+        return;
+    if (col == ePrestasie) {
         reportRefused({row});
+        return;
+    }
+    const QString heading = col == ePlek ? t(u"Plek", u"Place") : t(u"Punte", u"Points");
+    ui::warn(this, language(),
+             m_session.flxInvoer.text(row, eAtleet) + u":\n"_qs +
+                 t(u"\"%1\" kan nie in %2 staan nie: tik 'n getal van 0 of meer.",
+                   u"\"%1\" cannot stand in %2: type a number of 0 or more.")
+                     .arg(typed.trimmed(), heading));
 }
 
 void MeetingForm::save()
@@ -600,10 +610,11 @@ void MeetingForm::reportRefused(const std::vector<int> &rows)
     if (rows.empty())
         return;
     const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
-    const points::TypedPerformance reading = points::readCapturedPerformance(typed);
+    const points::Measure measure = points::measureOfKind(m_session.ItemType);
+    const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
              m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
-                 ui::unreadablePerformance(language(), typed, points::measureOfKind(m_session.ItemType), reading.error));
+                 ui::unreadablePerformance(language(), typed, measure, reading.error));
 }
 
 void MeetingForm::retranslateCapturePage()

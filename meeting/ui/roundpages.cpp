@@ -490,6 +490,9 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     v->addLayout(ui::lineUp(new QHBoxLayout, {m_asAt, m_moment, ui::kStretch, m_compute, m_print}));
     m_grid = meeting::rowGrid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
+    m_relaysNote = ui::named<QLabel>(u"lblRelaysLeftOut"_qs, this);
+    m_relaysNote->setWordWrap(true);
+    v->addWidget(m_relaysNote);
 
     // The backup: a folder chooser and the folder's meeting files stand for the drive list.
     m_backupFrame = ui::named<QGroupBox>(u"fraAktief"_qs, this);
@@ -661,6 +664,7 @@ void StandingsPage::retranslate(Language l)
                            {m_nameCaption, u"Lêer&naam", u"File &name"},
                            {m_backup, u"&Rugsteun", u"&Backup"},
                        });
+    m_relaysNote->setText(relaysLeftOutNote(l));
     if (first && l == Language::English)
         m_topCount->setText(u"10"_qs);
     // A tip only: the chooser's caption "..." reads the same in both languages.

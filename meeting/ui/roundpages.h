@@ -88,7 +88,7 @@ private:
     std::array<QCheckBox *, 5> m_ticks{};
     std::array<QRadioButton *, 2> m_table{};
     QWidget *m_top = nullptr;
-    QLabel *m_topLabel = nullptr, *m_asAt = nullptr, *m_moment = nullptr;
+    QLabel *m_topLabel = nullptr, *m_asAt = nullptr, *m_moment = nullptr, *m_relaysNote = nullptr;
     QLineEdit *m_topCount = nullptr;
     ui::Grid *m_grid = nullptr;
     QPushButton *m_compute = nullptr, *m_print = nullptr;
