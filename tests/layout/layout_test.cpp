@@ -358,10 +358,11 @@ TEST_P(Layout, EveryTabFitsTheScreenWithItsControlsAndKeyColumnsInView)
     }
 }
 
-TEST_P(Layout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
+/// The programs that open panels inside their forms.
+class PanelLayout : public Layout {};
+
+TEST_P(PanelLayout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
 {
-    if (GetParam().panels.empty())
-        GTEST_SKIP() << "no panels inside the form";
     for (Language language : {Language::Afrikaans, Language::English}) {
         auto form = open(language);
         auto *tabs = form->findChild<QTabWidget *>();
@@ -456,6 +457,18 @@ const Program Programs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, Layout, ::testing::ValuesIn(Programs),
+                         [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
+
+std::vector<Program> withPanels()
+{
+    std::vector<Program> out;
+    for (const Program &p : Programs)
+        if (!p.panels.empty())
+            out.push_back(p);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PanelLayout, ::testing::ValuesIn(withPanels()),
                          [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
 
 } // namespace
