@@ -177,7 +177,7 @@ void printCertification(docs::PrintControl &vsp, const CardOptions &o)
     vsp.addTable(first);
     docs::Table second(tableOfWidths({1727, 1727, 1727, 1727, 1727, 1727}, 1));
     fillRow(second, 0, {d ? t(o, u"Skeidsregter", u"Referee") : t(o, u"Skeidsregter", u"Refferee"), QString(),
-                        t(o, u"Nuwe rekord", u"New record"), QString(), t(o, u"Aangekondig", u"Anounced"), QString()});
+                        t(o, u"Nuwe rekord", u"New record"), QString(), t(o, u"Aangekondig", u"Announced"), QString()});
     vsp.addTable(second);
 }
 

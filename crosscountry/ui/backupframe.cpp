@@ -25,7 +25,7 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     auto *nameLabel = m_texts.text(new QLabel(this), {u"&Lêer", u"File &name"});
     nameLabel->setBuddy(m_name);
     auto *go = m_texts.text(new QPushButton(this), {u"&Gaan voort", u"&Continue"});
-    auto *cancel = m_texts.text(new QPushButton(this), {u"Ka&nseleer", u"C&ancel"});
+    auto *cancel = m_texts.text(new QPushButton(this), {u"Ka&nselleer", u"C&ancel"});
     m_texts.add([this](Language) { showCaption(); });
     l->addWidget(m_caption, 0, 0, 1, 2);
     l->addWidget(m_drives, 1, 0, 1, 2);

@@ -107,7 +107,8 @@ void LinkTab::build()
     m_tye2->setObjectName(u"flxTye2"_qs);
     m_tye2->setCols(PlaceCols);
     m_texts.headings(m_tye2, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"},
-                              {u"Nommer", u"Number"}, {u"Sekondes", u"Sekondes"}});
+                              {u"Nommer", u"Number"}, {u"Sekondes", u"Seconds"}});
+    m_texts.accessibleName(m_tye2, {u"Tye om te koppel", u"Times to link"});
     m_tye2->setColHidden(PSecs, true);
     fitPlaceColumns();
     for (int c = 0; c < PlaceCols; ++c)
@@ -118,9 +119,10 @@ void LinkTab::build()
     m_atl2->setCols(AthleteCols);
     m_texts.headings(m_atl2, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
                               {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
-                              {u"Groep", u"Groep"}, {u"Begin", u"Begin"}});
+                              {u"Groep", u"Group"}, {u"Begin", u"Start"}});
     setWidths(m_atl2, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
     fitTimes(m_atl2, {ATydIn, ATydGrp});
+    m_texts.accessibleName(m_atl2, {u"Atlete", u"Athletes"});
     m_atl2->setColHidden(AGroep, true);
     m_atl2->setColHidden(ABegin, true);
     for (int c = 0; c < AthleteCols; ++c)

@@ -55,7 +55,9 @@ QWidget *RaceForm::buildAthletesTab()
     m_span = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
     m_texts.headings(m_span, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
     // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
+    m_texts.accessibleName(m_span, {u"Spanne", u"Teams"});
     m_atl = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
+    m_texts.accessibleName(m_atl, {u"Atlete", u"Athletes"});
     m_texts.headings(m_atl, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
                              {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
     ui::setSampleRow(m_atl, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});

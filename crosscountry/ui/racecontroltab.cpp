@@ -55,6 +55,7 @@ QWidget *RaceForm::buildControlTab()
     m_byeen = makeGrid(w, {QString(), QString()});
     m_byeen->horizontalHeader()->setVisible(false);
     m_byeen->setRowCount(3);
+    m_texts.accessibleName(m_byeen, {u"Byeenkoms", u"Meeting"});
     const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
     for (int r = 0; r < 3; ++r) {
         auto *it = new QTableWidgetItem;
@@ -74,6 +75,7 @@ QWidget *RaceForm::buildControlTab()
     auto *frame = new QGroupBox(w);
     auto *fl = new QGridLayout(frame);
     m_grp = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
+    m_texts.accessibleName(m_grp, {u"Groepe", u"Groups"});
     m_texts.headings(m_grp, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
                              {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
     offerGenders(m_grp, 2, [this] { return language(); });

@@ -99,7 +99,7 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
 
     m_atl4 = workGrid(this, QStringList(16, QString()));
     m_texts.headings(m_atl4, {{u"Nom", u"Num"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
-                              {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Tyd in"}, {u"Tyd Grp", u"Time Grp"},
+                              {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
                               {u"Groep", u"Group"}, {u"Begin", u"Start"}, {u"GSek", u"GSek"}, {u"Tot", u"Tot"},
                               {u"Ges", u"Gen"}, {u"Grp", u"Grp"}, {u"GsGp", u"GsGp"}, {u"Punte", u"Points"}});
     for (int c : {6, 10, 14})
@@ -108,6 +108,8 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     m_texts.headings(m_atl3, {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"},
                               {u"Totaal", u"Total"}});
     m_atl3->hide();
+    m_texts.accessibleName(m_atl4, {u"Uitslae", u"Results"});
+    m_texts.accessibleName(m_atl3, {u"Medaljes per span", u"Medals per team"});
 
     auto *l = new QHBoxLayout(this);
     l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_pbar, ui::kStretch}));

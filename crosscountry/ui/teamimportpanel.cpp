@@ -60,6 +60,10 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_data->setFixedHeight(m_data->horizontalHeader()->sizeHint().height() + m_data->rowHeight(0) + 2 * m_data->frameWidth());
     m_preview = makeGrid(this, 5);
     m_texts.headings(m_preview, {{u"Nommer", u"Number"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}});
+    m_texts.accessibleName(m_data, {u"Data vir die span", u"Data for the team"});
+    m_texts.accessibleName(m_preview, {u"Atlete in die werkboek", u"Athletes in the workbook"});
+    m_texts.accessibleName(m_folders, {u"Lêergids", u"Folder"});
+    m_texts.accessibleName(m_files, {u"Lêers", u"Files"});
     m_texts.add([this](Language l) {
         fitWidths(m_data, {1350, 1470, 735, 585, l == Language::English ? 660 : 585});
         fitWidths(m_preview, {690, l == Language::English ? 390 : 405, 465, 1245, 1635});
@@ -68,7 +72,7 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_import = m_texts.text(new QPushButton(this), {u"Invoe&r", u"I&mport"});
     m_import->setObjectName(u"cmdInvoer"_qs);
     m_import->setEnabled(false);
-    auto *cancel = m_texts.text(new QPushButton(this), {u"K&anseleer", u"&Cancel"});
+    auto *cancel = m_texts.text(new QPushButton(this), {u"K&anselleer", u"&Cancel"});
     cancel->setObjectName(u"cmdInKans"_qs);
 
     auto *l = new QGridLayout(this);

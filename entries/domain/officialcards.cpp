@@ -179,7 +179,7 @@ private:
     {
         if (!m_o.namesFirst)
             return {u">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<3.4cm|<3.4cm|<2cm"_qs,
-                    t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span", u"Track|Num|Preform|Rec|Wind|Plce|Name|Surname|Team"),
+                    t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span", u"Track|Num|Perform|Rec|Wind|Plce|Name|Surname|Team"),
                     {LaneField::Lane, LaneField::Number, LaneField::Performance, LaneField::Record, LaneField::Wind,
                      LaneField::Place, LaneField::Name, LaneField::Surname, LaneField::Team}};
         return {u"<3.4cm|<3.4cm|<2cm|>1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm"_qs,

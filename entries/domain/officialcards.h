@@ -33,8 +33,8 @@ struct OfficialCardOptions {
     Language language = Language::Afrikaans;
     bool blank = false;      ///< "Druk blanko kaarte": the first nine entrants only
     bool combine = false;    ///< "Kombineer lopies"
-    bool certify = true;     ///< "Sertifseer"
-    bool lapCounter = true;  ///< "Rondteteller"
+    bool certify = true;     ///< "Sertifiseer"
+    bool lapCounter = true;  ///< "Rondeteller"
     bool resultArea = true;  ///< "Uitslag area"
     bool wind = true;        ///< "Windmeter"
     bool namesFirst = false; ///< "Alternatief"

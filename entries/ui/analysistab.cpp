@@ -217,7 +217,7 @@ void AnalysisTab::retranslate()
                         u"Lees die data", u"Read the latest available data"},
                        {m_print, u"&Vertoon lys", u"Dis&play list",
                         u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
-                       {m_minBefore, u"Merk Items met minder as", u"Mark events wit less than"},
+                       {m_minBefore, u"Merk Items met minder as", u"Mark events with less than"},
                        {m_minAfter, u"atlete", u"athletes"},
                        {m_all, u"&Alle Items", u"&All Events"},
                        {m_marked, u"Ge&merkte Items", u"&Marked Events"},
@@ -237,7 +237,7 @@ void AnalysisTab::retranslate()
                        {m_deleteAll, u"&Alle Items", u"&All Events"},
                        {m_deleteMarked, u"Ge&merkte Items", u"&Marked Events"},
                        {m_deleteCurrent, u"&Huidige Item", u"&Current Event"},
-                       {m_errorsLabel, u"Aantal foutiwe items:", u"No of Event errors:"},
+                       {m_errorsLabel, u"Aantal foutiewe items:", u"No of Event errors:"},
                        {m_errRead, u"&Lees Data", u"&Read Data"},
                        {m_errRemove, u"&Skraap", u"Re&move"}});
 
@@ -254,6 +254,14 @@ void AnalysisTab::retranslate()
         headings << t(u"Naam", u"Name") + QString::number(i);
     headings.resize(m_countErrors->cols());
     m_countErrors->setHeadings(headings);
+
+    m_minBefore->setBuddy(m_min);
+    m_limitLabel->setBuddy(m_limit);
+    m_expected->setAccessibleName(t(u"Verwagte aantal", u"Expected number"));
+    m_items->setAccessibleName(t(u"Atlete per item", u"Athletes per event"));
+    m_rest->setAccessibleName(t(u"Tydsverskille", u"Rest periods"));
+    m_unavailable->setAccessibleName(t(u"Onbeskikbare items", u"Unavailable events"));
+    m_countErrors->setAccessibleName(t(u"Inskryf foute", u"Entry errors"));
 }
 
 ListPrint AnalysisTab::listPrint() const

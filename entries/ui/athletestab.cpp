@@ -215,9 +215,9 @@ void EntriesForm::retranslateAthletesTab()
                      {m_combineText, u"Merk die tweede naam en kies dan Voltooi.",
                       u"Mark the second athlete and select Complete"},
                      {m_combineDone, u"Vol&tooi", u"C&omplete"},
-                     {m_combineCancel, u"K&anseleer", u"&Cancel"},
+                     {m_combineCancel, u"K&anselleer", u"&Cancel"},
                      {m_moveText,
-                      u"Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
+                      u"Kies die span waarheen die atleet geskuif moet word en kliek dan weer op die skuif opsie "
                       u"om te voltooi.",
                       u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."}});
     m_teamMove->setText(teamMoveCaption());
@@ -232,7 +232,7 @@ void EntriesForm::retranslateAthletesTab()
         "Kombineer - As 'n atleet twee keer voorkom kan dit saamgevoeg word met behoud van alle data en die naam wat "
         "eerste gemerk was. As dit dieselfde naam is maar 2 ouderdomme dan kan die atleet gekoppel word vir "
         "Victor/Victrix doeleindes.<br>"
-        "Ontkoppel word gebruik as 'n vorige koppeling werwyder moet word.<br>"
+        "Ontkoppel word gebruik as 'n vorige koppeling verwyder moet word.<br>"
         "Sorteer - kliek inge plek in van die data (bv Oud) en dan Sorteer om in daardie orde te vertoon.<br>"
         "Nuut - Voeg 'n atleet by. Vul die data in en kliek Stoor.<br>"
         "Stoor - Maak alle wysigings aan 'n atleet permanent. As 'n volgende atleet gekies word sonder om te stoor "

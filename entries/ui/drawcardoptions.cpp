@@ -58,6 +58,8 @@ DrawCardOptions::DrawCardOptions(QWidget *parent) : QWidget(parent)
     m_lines->setObjectName(u"txtLyn"_qs);
     m_placesLabel = new QLabel(m_timeFrame);
     m_linesLabel = new QLabel(m_timeFrame);
+    m_placesLabel->setBuddy(m_places);
+    m_linesLabel->setBuddy(m_lines);
     m_timeSheet = named<QPushButton>(u"cmdTyd"_qs, m_timeFrame);
     m_timeSheetWide = named<QPushButton>(u"cmdTydW"_qs, m_timeFrame);
     auto *time = new QGridLayout(m_timeFrame);
@@ -92,12 +94,12 @@ void DrawCardOptions::retranslate(Language l)
     ui::setCaptions(
         l, {{m_blank, u"Druk blanko kaarte", u"Print blank sheets", u"Ignoreer atlete en druk kaarte vir die gemerkte items",
              u"Ignore athletes and print blank sheet for the selected events"},
-            {m_logo, u"Eie Logo", u"Own Lopgo", u"Gebruik eie logo op die kaarte", u"Use your own logo on draw sheets"},
+            {m_logo, u"Eie Logo", u"Own Logo", u"Gebruik eie logo op die kaarte", u"Use your own logo on draw sheets"},
             {m_combine, u"Kombineer lopies", u"Combine heats", u"Kombineer 2 of 3 lopies op 'n enkele kaart",
              u"Combine 2 or 3 heat on 1 draw sheet"},
-            {m_certify, u"Sertifseer", u"Certify", u"Voeg ASA sertifisering by (Nodig vir ASA rekord goedkeuring)",
-             u"Add certification data (Required whe applying for SA records)"},
-            {m_lapCounter, u"Rondteteller", u"Lap counter", u"Druk rondeteteller kaarte vir middelafstande, stap, hindernis",
+            {m_certify, u"Sertifiseer", u"Certify", u"Voeg ASA sertifisering by (Nodig vir ASA rekord goedkeuring)",
+             u"Add certification data (Required when applying for SA records)"},
+            {m_lapCounter, u"Rondeteller", u"Lap counter", u"Druk rondeteller kaarte vir middelafstande, stap, hindernis",
              u"Print lap counter sheets for middle distances, Walk"},
             {m_resultArea, u"Uitslag area", u"Result area", u"Druk uitslag area onder aan die kaarte",
              u"Add a result area to the draw sheet"},

@@ -84,6 +84,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_lanes = named<QLineEdit>(u"txtBane"_qs, this);
     m_lanes->setMaximumWidth(50);
     m_lanesLabel = new QLabel(this);
+    m_lanesLabel->setBuddy(m_lanes);
     m_forceLanes = named<QCheckBox>(u"chkForseer"_qs, this);
     m_countLabel = new QLabel(this);
     m_count = new QLabel(u"0"_qs, this);
@@ -197,6 +198,8 @@ void DrawTab::tell(const BiText &done)
 void DrawTab::retranslate()
 {
     const Language l = m_language();
+    m_itemGrid->setAccessibleName(t(u"Items", u"Events"));
+    m_drawGrid->setAccessibleName(t(u"Loting", u"Draw"));
     m_itemGrid->setHeadings({QString(), u"No"_qs, t(u"Tyd", u"Time"), t(u"G-O", u"G-A"), t(u"Item", u"Event"),
                              t(u"Vlak", u"Lvl")});
     m_drawGrid->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), t(u"Udn", u"Heat"),
@@ -208,12 +211,12 @@ void DrawTab::retranslate()
             {m_lanesLabel, u"Bane per uitdun", u"Tracks per heat"},
             {m_forceLanes, u"Gebruik vir alle items", u"Use for all events",
              u"Forseer gewysigde aantal bane vir alle gemerkte items",
-             u"Use the displayed number for all events (ignore settngs)"},
+             u"Use the displayed number for all events (ignore settings)"},
             {m_countLabel, u"Aantal atlete", u"Athletes"},
             {m_methodBox, u" Loot Metode ", u" Draw Method "},
             {m_methods[0], u"Willekeurig", u"Random", u"Volgorde volgens 'n kansgetal generator",
-             u"Use a random generator to alocate lanes"},
-            {m_methods[1], u"Spanrotasie", u"Team Rotation", u"Item 1 is willekeurig en danaarna word bane geroteer ",
+             u"Use a random generator to allocate lanes"},
+            {m_methods[1], u"Spanrotasie", u"Team Rotation", u"Item 1 is willekeurig en daarna word bane geroteer ",
              u"Event 1 is placed at random and then lane adjustment is done for all other events"},
             {m_methods[2], u"PB plasing", u"PB Placing", u"Atlete met BP data word eerste geplaas en daarna willekeurig",
              u"Athletes with PB data is placed first and then all others at random"},
@@ -223,7 +226,7 @@ void DrawTab::retranslate()
             {m_allFrame, u"Alle items", u"All Events"},
             {m_draw, u"&Loot", u"&Draw", u"Loot die item volgens die opsies gekies",
              u"Draw the current event using the selected method"},
-            {m_store, u"St&oor", u"&Save", u"Stoor die loting wat vetoon word", u"Save the displayed draw order"},
+            {m_store, u"St&oor", u"&Save", u"Stoor die loting wat vertoon word", u"Save the displayed draw order"},
             {m_sort, u"&Sorteer", u"S&ort", u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"},
             {m_remove, u"Skraa&p", u"D&elete", u"Verwyder die atleet uit die lotingslys",
              u"Delete an athlete from the draw list"},

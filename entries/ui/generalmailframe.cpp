@@ -62,7 +62,7 @@ void GeneralMailFrame::retranslate()
                        {m_messageLabel, u"&Boodskap", u"&Message"},
                        {m_build, u"Bou &lys", u"&Get List"},
                        {m_send, u"&Stuur", u"&Send"},
-                       {m_cancel, u"&Kanseleer", u"&Cancel"}});
+                       {m_cancel, u"&Kanselleer", u"&Cancel"}});
 }
 
 void GeneralMailFrame::BuildEmailList()

@@ -228,6 +228,8 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
 
 void ImportTab::retranslate()
 {
+    m_folders->setAccessibleName(t(u"Lêergids", u"Folder"));
+    m_files->setAccessibleName(t(u"Lêers", u"Files"));
     ui::setCaptions(
         m_language(), {{m_driveLabel, u"S&kyf:", u"Dri&ve:"},
                        {m_folderLabel, u"&Lêergids:", u"F&older:"},

@@ -107,7 +107,7 @@ void StickersTab::retranslate()
             {m_print, u"&Vertoon Plakkers", u"&Display Stickers",
              u"Vertoon die drukstuk van die plakkers", u"Display stickers for the marked athletes"},
             {m_edit, u"&Redigeer Data", u"&Edit Data",
-             u"Maak die verslag oop met u Woordverwerker", u"Edit the dilsplayed stickers"},
+             u"Maak die verslag oop met u Woordverwerker", u"Edit the displayed stickers"},
             {m_test, u"&Toets Uitleg", u"&Test Structure",
              u"Toets die plakker instellings ", u"Test the settings above"}});
     m_mark->setText(m_marking ? t(u"Ver&wyder Merke", u"&Unmark all") : t(u"&Merk Atlete", u"&Mark Athletes"));

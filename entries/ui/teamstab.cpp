@@ -215,7 +215,7 @@ void EntriesForm::retranslateTeamsTab()
 {
     const bool af = language() == Language::Afrikaans;
     for (ui::Grid *teams : {m_teamsTeams, m_stickerTeams}) {
-        teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbriv"), QString(), u"Nommer"_qs});
+        teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbrev"), QString(), u"Nommer"_qs});
         teams->setAccessibleName(t(u"Spanne", u"Teams"));
     }
     m_relays->setLanguage(language());
@@ -248,7 +248,7 @@ void EntriesForm::retranslateTeamsTab()
                      {m_registerAll, u"&Registreer alle aflosse", u"Register all Rela&ys"},
                      {m_regAll, u"R&eg. Alle", nullptr, u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"},
                      {m_ratioOne, u"Voorgee = &1", u"Ratio = &1",
-                      u"Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
+                      u"Die voorgee opsie in die verslag sal geen effek op die uitslae veroorsaak nie.",
                       u"Set the score ratio for all teams equal to 1 (ignore ratios)"},
                      {m_setRatio, u"Stel &Voorgee", u"S&et Ratio",
                       u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
@@ -280,7 +280,7 @@ void EntriesForm::retranslateTeamsTab()
     m_helpText0->setText(
         u"<b> Help </b><br>"
         "Nuut - Voeg 'n span by. Vul die naam en afkorting in en kliek Stoor.<br>"
-        "Skraap - Vewyder die span en alle atlete van die span. Bevestiging word gevra.<br>"
+        "Skraap - Verwyder die span en alle atlete van die span. Bevestiging word gevra.<br>"
         "Spanlys - Vertoon/druk/E-pos die lys in die volgorde wat u kies.<br>"
         "Afkortings - Vertoon/druk 'n lys van afkortings vir die aankondiger.<br>"
         "Prog Items - Verkort die lys van aflosse na dit wat op die itemlys is.<br>"
@@ -520,7 +520,7 @@ bool EntriesForm::SaveTeam()
                      ? t(u"Die span kan nie gestoor word nie: tik eers sy naam in die kolom Span.",
                          u"The team cannot be saved: first type its name in the Team column.")
                      : t(u"Die span kan nie gestoor word nie: tik eers sy afkorting in die kolom Afkort.",
-                         u"The team cannot be saved: first type its abbreviation in the Abbriv column."));
+                         u"The team cannot be saved: first type its abbreviation in the Abbrev column."));
         if (m_teamsTeams->currentDataRow() == r) {
             m_teamsTeams->setCurrentDataRow(r, saved.result == TeamSaveResult::NoName ? TeamName : TeamAbbreviation);
             m_teamsTeams->setFocus();

@@ -129,7 +129,7 @@ TEST(Splash, LanguageIsStoredAtOnceAndChoosesTheMainForm)
     lui::SplashForm splash(home.path(), Language::Afrikaans, u"Eienaar"_qs);
     EXPECT_EQ(text(&splash, u"lblHoof"_qs), u"Vizedevu Administrasie"_qs);
     EXPECT_EQ(text(&splash, u"cmdStart"_qs), u"Gaan Voort"_qs);
-    EXPECT_EQ(text(&splash, u"cmdEinde"_qs), u"Kanseleer"_qs);
+    EXPECT_EQ(text(&splash, u"cmdEinde"_qs), u"Kanselleer"_qs);
     EXPECT_EQ(text(&splash, u"cmdAE"_qs), u"English"_qs);
     EXPECT_EQ(text(&splash, u"lblBegin"_qs), u"Weergawe 14 - Augustus 2023"_qs);
     EXPECT_TRUE(text(&splash, u"Label1"_qs).startsWith(u"2024 "_qs));

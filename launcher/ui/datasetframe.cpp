@@ -169,7 +169,7 @@ void DataSetFrame::retranslate()
             {m_restore, u"&Terugplaas", u"&Restore"},
             {m_backupNote, u"Maak 'n kopie van die data", u"Make a copy of the current data"},
             {m_restoreNote, u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"},
-            {m_cancel, u"&Kanseleer", u"&Cancel"},
+            {m_cancel, u"&Kanselleer", u"&Cancel"},
             {m_currentLabel, u"Huidige data:", u"Current data:"},
             {m_useNote,
              u"Gebruik hierdie inligting om 'n bestaande rugsteun te kies of om die naam van 'n nuwe "

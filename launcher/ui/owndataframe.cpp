@@ -98,7 +98,7 @@ void OwnDataFrame::retranslate()
     // The tips read in English in both languages.
     dovrin::ui::setCaptions(m_language, {
                                             {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
-                                            {m_cancel, u"&Kanseleer", u"&Cancel", u"Cancel without saving the changes"},
+                                            {m_cancel, u"&Kanselleer", u"&Cancel", u"Cancel without saving the changes"},
                                         });
 }
 

@@ -78,7 +78,7 @@ void SplashForm::applyStartLanguage()
     const Language l = m_language;
     m_heading->setText(dovrin::tr(l, u"Vizedevu Administrasie", u"Athletics Administration"));
     m_version->setText(versionLine(l));
-    m_cancel->setText(dovrin::tr(l, u"&Kanseleer", u"&Cancel"));
+    m_cancel->setText(dovrin::tr(l, u"&Kanselleer", u"&Cancel"));
     m_continue->setText(dovrin::tr(l, u"&Gaan Voort", u"C&ontinue"));
     m_edition->setText(editionLine(l));
     // The button names the language it switches to.

@@ -25,7 +25,7 @@ FieldAttempts::FieldAttempts(CaptureSession &session) : m_session(session)
 QStringList FieldAttempts::headings(Language l)
 {
     if (l == Language::English)
-        return {u"Round"_qs, u"Performce"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
+        return {u"Round"_qs, u"Performance"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
     return {u"Poging"_qs, u"Prestasie"_qs, u"Wind"_qs, u"Opm"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
 }
 

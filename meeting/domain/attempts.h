@@ -43,7 +43,7 @@ public:
     /// Stores the six rows under the athlete the panel shows, in one write, and hides the panel.
     /// A failure writes nothing and keeps the panel open with what was typed.
     WriteResult SaveAttempts();
-    /// Kanseleer: hides the panel, dropping what was typed.
+    /// Kanselleer: hides the panel, dropping what was typed.
     void Cancel() { fraDetShown = false; }
 
     /// The body rows of the full result: per athlete the result row (place, athlete, team, six

@@ -298,7 +298,7 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     vsp.text(tr(l, u"    Gedruk: ", u"    Printed: ") + o.printed.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
     vsp.text(u"\n"_qs);
     vsp.text(tr(l, u"    Aangekondig: _________________________  Tyd: _______\n",
-                u"    Anounced: _________________________  Time: ______\n"));
+                u"    Announced: _________________________  Time: ______\n"));
     vsp.endDocument();
     vsp.setExportFile({});
     return failure;

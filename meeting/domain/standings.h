@@ -52,7 +52,7 @@ QString relaysLeftOutNote(Language l);
 /// lblPunte: "hh:mm op dd/MM/yyyy" ("on" in English).
 QString standingsMoment(const QDateTime &at, Language l);
 
-/// "Vertoon huidge stand": the standings as the grid shows them (`shownRows`: the cells of the
+/// "Vertoon huidige stand": the standings as the grid shows them (`shownRows`: the cells of the
 /// columns not hidden), headed after the ticks in `ticks` at print time; written to Punte.doc
 /// (Points.doc) in the data folder.
 void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,

@@ -89,7 +89,7 @@ TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
     for (int r : {3, 5, 6})
         EXPECT_EQ(row(a, r).mid(1), cleared) << r;
 
-    // Typed and dropped with Kanseleer: opening again shows what is stored.
+    // Typed and dropped with Kanselleer: opening again shows what is stored.
     a.flxDet.setText(1, dPres, u"7.77"_qs);
     a.Cancel();
     EXPECT_FALSE(a.fraDetShown);

@@ -168,7 +168,7 @@ void MeetingForm::addToEvent()
 void MeetingForm::retranslateAddPanel()
 {
     m_addPanel->setTitle(QString());
-    m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abriviate")});
+    m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abbreviation")});
     m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
     m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_newAthletes->setAccessibleName(t(u"Nuwe atlete", u"New athletes"));

@@ -106,7 +106,7 @@ void AttemptsPanel::retranslate(Language l)
                            {m_print, u"V&ertoon", u"Displa&y", u"Vertoon vir druk", u"Display for printing"},
                            {m_all, u"Alle", u"All"},
                            {m_single, u"Enkel", u"Single"},
-                           {m_cancel, u"K&anseleer", u"Ca&ncel", u"Sluit hierdie inligting", u"Cancel without saving"},
+                           {m_cancel, u"K&anselleer", u"Ca&ncel", u"Sluit hierdie inligting", u"Cancel without saving"},
                        });
 }
 

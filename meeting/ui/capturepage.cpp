@@ -649,7 +649,7 @@ void MeetingForm::retranslateCapturePage()
             {m_next, u"--&>", u"---&>", u"Volgende item", u"Next event"},
             {m_jump, u"=&=>", nullptr, u"Volgende item"},
             {m_clockButton, u"K&lok", u"Cloc&k"},
-            {m_detail, u"Detail", nullptr, u"Vertoon optioneel volle data van alle pogings vir veld items",
+            {m_detail, u"Detail", nullptr, u"Vertoon opsioneel volle data van alle pogings vir veld items",
              u"Display optional full results for field events"},
             {m_logo, u"Logo", nullptr, u"Gebruik eie logo", u"Use own logo"},
             {m_showResult, u"Vertoon", u"Display", u"Vertoon uitslag vir drukwerk", u"Display the results"},
@@ -660,14 +660,14 @@ void MeetingForm::retranslateCapturePage()
             {m_editRecords, u"Wysig", u"Modify", u"Verander die waardes van die huidige rekords", u"Modify record data"},
             {m_recordUpdate, u"Opda&teer", u"Upda&te", u"Stoor die nuwe rekord(s) vir toekomstige gebruik",
              u"Update the record data"},
-            {m_timing[0], u"Elektronies", u"Electronic", u"Tydhouding was met eletroniese apparaat"},
+            {m_timing[0], u"Elektronies", u"Electronic", u"Tydhouding was met elektroniese apparaat"},
             {m_timing[1], u"Hand - 1 d", nullptr, u"Tydhouding was met hand horlosies"},
             {m_timing[2], u"Hand - 2 d", nullptr, u"Tydhouding was met hand horlosies"},
             {m_windLabel, u"Wind", u"&Wind"},
             {m_heats[0], u"Almal", u"All"},
             {m_calculate, u"&Bereken", u"&Calculate", u"Herbereken alle tabelpunte, Dateer rekords op en ken punte toe",
              u"Recalculate table scores"},
-            {m_place, u"&Plaas", u"&Place", u"Plaas atlete volgens prestasies", u"Place athletes and alocate scores"},
+            {m_place, u"&Plaas", u"&Place", u"Plaas atlete volgens prestasies", u"Place athletes and allocate scores"},
             {m_save, u"&Stoor", u"&Save", u"Stoor alle wysigings", u"Save the event data"},
             {m_scratch, u"S&kraap", u"De&lete", u"Skraap huidige atleet", u"Remove the athlete from the result area"},
             {m_didNot, u"&Het Nie..", u"D&id Not ..", u"Spesiale opsies", u"Set of special results"},
@@ -679,7 +679,7 @@ void MeetingForm::retranslateCapturePage()
             {m_specials[2], u"Nie voltooi nie (DN&F)", u"Not finished (DN&F)"},
             {m_specials[3], u"Geen uitslag (&NR)", u"No result (&NR)"},
             {m_specials[4], u"Diskwalifiseer (D&Q)", u"Disqualified (D&Q)"},
-            {m_specials[5], u"&Kanseleer", u"&Cancel"},
+            {m_specials[5], u"&Kanselleer", u"&Cancel"},
             {m_readAll, u"Lees al&mal", u"Rea&d All"},
             {m_sameHeat, u"Self&de Lopie", u"Same Le&g"},
             {m_electronic, u"Elekt. T&yd", u"Elect. Ti&me", u"Kry tyd invoer vanaf Elektronies",
@@ -697,7 +697,7 @@ void MeetingForm::retranslateCapturePage()
     giveKey(m_excelImport, Qt::Key_F4, t(u"Lees uitslae van 'n Excel kaart in", u"Read the results of an Excel card"));
     giveKey(m_itemOptions[0], Qt::Key_F5, t(u"Alle items", u"All events"));
     giveKey(m_itemOptions[1], Qt::Key_F6, t(u"Onvoltooide items", u"Uncompleted events"));
-    giveKey(m_timing[0], Qt::Key_F7, t(u"Tydhouding was met eletroniese apparaat", u"Timed electronically"));
+    giveKey(m_timing[0], Qt::Key_F7, t(u"Tydhouding was met elektroniese apparaat", u"Timed electronically"));
     giveKey(m_timing[1], Qt::Key_F8, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_timing[2], Qt::Key_F9, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_heats[0], Qt::Key_F10, t(u"Alle lopies", u"All heats"));

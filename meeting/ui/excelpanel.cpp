@@ -103,7 +103,7 @@ void ExcelImportPanel::retranslate(Language l)
     m_added->setAccessibleName(t(u"Bygevoegde atlete", u"Added athletes"));
     m_read->setText(t(u"Lees in", u"Read In"));
     m_showAdded->setText(t(u"Bygevoeg", u"New data"));
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_cancel->setText(t(u"Kanselleer", u"Cancel"));
     m_back->setText(t(u"Terug", u"Back"));
     m_readNew->setText(t(u"Lees Nuut", u"Read New"));
 }

@@ -135,7 +135,7 @@ HelpForm::HelpForm(QWidget *parent)
     subs[0]->layout()->addWidget(subButton(subs[0], 5, u"&Meer ..."_qs));
     subs[5]->layout()->addWidget(subButton(subs[5], 6, u"&Meer ..."_qs));
     auto *buttons = new QHBoxLayout;
-    const char16_t *captions[] = {u"&Algemeen", u"&Lopies met tydplasing", u"&Seimi Finaal na Finaal",
+    const char16_t *captions[] = {u"&Algemeen", u"&Lopies met tydplasing", u"&Semi Finaal na Finaal",
                                   u"A&tlete nie in die lys", u"&Rekords"};
     for (int i = 0; i < 5; ++i)
         buttons->addWidget(subButton(capture, i, QString::fromUtf16(captions[i])));

@@ -183,7 +183,7 @@ void RecordsPage::retranslate(Language l)
     m_frame->setTitle(t(u" Rekords verbeter", u"Records Improved/Equaled "));
     m_setFrame->setTitle(t(u" Rekordstelle ", u"Record sets"));
     m_which[0]->setText(t(u"Slegs &aktiewe rekords.", u"&Only active record sets"));
-    m_which[1]->setText(t(u"Alle &beskikbare rekods.", u"All a&vailable record sets"));
+    m_which[1]->setText(t(u"Alle &beskikbare rekords.", u"All a&vailable record sets"));
     QStringList setHeadings;
     for (int s = 0; s < RecordSetGrid::kSlots; ++s)
         setHeadings << QString() << t(u"Stel Naam", u"Set Name") << u"Nom"_qs;
@@ -308,7 +308,7 @@ void RecordHolderFrame::retranslate(Language l)
         m_data->setTextMatrix(r + 1, 0, t(af[r], en[r]));
     ui::setCaptions(l, {
                            {m_save, u"Opdateer", u"Update", u"Dateer rekord op", u"Save new record data"},
-                           {m_cancel, u"Kanseleer", u"Cancel", u"Kanseleer sonder opdatering", u"Cancel without saving"},
+                           {m_cancel, u"Kanselleer", u"Cancel", u"Kanselleer sonder opdatering", u"Cancel without saving"},
                        });
 }
 

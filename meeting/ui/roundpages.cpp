@@ -422,14 +422,14 @@ void DrawPage::retranslate(Language l)
                {m_display, u"&Vertoon", u"&Display", u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"},
                {m_read, u"&Lees Data", u"&Read Data", u"Lees die oorspronklike data van die uitslag",
                 u"Read the current results"},
-               {m_place, u"&Plaas Atlete", u"&Place Athletes", u"Plaas die attlete volgens die opsies wat gestel is",
+               {m_place, u"&Plaas Atlete", u"&Place Athletes", u"Plaas die atlete volgens die opsies wat gestel is",
                 u"Place athletes according to the options"},
                {m_move, u"----&>", nullptr, u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet",
                 u"Move an athlete to the final area"},
-               {m_sort, u"S&orteer", u"S&ort", u"Sorteer die gesplaasde atlete na hand wysigings",
+               {m_sort, u"S&orteer", u"S&ort", u"Sorteer die geplaasde atlete na hand wysigings",
                 u"Sort athletes after manual changes"},
                {m_card, u"E&xcel kaart", u"Exc&el sheet", u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"},
-               {m_store, u"&Stoor", u"&Save", u"Stoor die plaasing vir die item", u"Save the draw results"},
+               {m_store, u"&Stoor", u"&Save", u"Stoor die plasing vir die item", u"Save the draw results"},
            });
     // The count boxes carry the tips; their captions stand beside them.
     const char16_t *tipsAf[] = {u"Aantal bane in volgende rondte", u"Aantal lopies in volgende rondte",
@@ -563,7 +563,7 @@ void StandingsPage::backup()
         return;
     if (target.exists && !ui::askYesNo(this, m_language,
                                        t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
-                                         u"The backup exsist, must it be replaced?"),
+                                         u"The backup exists, must it be replaced?"),
                                        t(u"Bestaande data", u"Current data")))
         return;
     try {
@@ -650,14 +650,14 @@ void StandingsPage::retranslate(Language l)
                            {m_ticks[0], u"Puntewaardes", u"Point Values"},
                            {m_ticks[1], u"Tabel Punte", u"Table Values"},
                            {m_ticks[2], u"Slegs Top Items", u"Just Top Scores"},
-                           {m_ticks[3], u"Gebruik Voorgee", u"Use Ratios", u"Geebruik die berekende voorgee waarde", u""},
+                           {m_ticks[3], u"Gebruik Voorgee", u"Use Ratios", u"Gebruik die berekende voorgee waarde", u""},
                            {m_ticks[4], u"Medalje stand", u"Medal standing", u"Vertoon medalje stand", u""},
                            {m_table[0], u"A&SA"},
                            {m_table[1], u"IA&AF", u"&IAAF"},
                            {m_topLabel, u"Aantal items", u"No of events"},
                            {m_asAt, u"Puntestand soos bekend om", u"Scores as available at "},
                            {m_compute, u"&Lees nuwe data", u"&Read new data", u"Lees huidige uitslae", u"Read new results"},
-                           {m_print, u"&Vertoon huidge stand", u"&Display current scores", u"Vertoon vir drukwerk",
+                           {m_print, u"&Vertoon huidige stand", u"&Display current scores", u"Vertoon vir drukwerk",
                             u"Display results for printing"},
                            {m_backupFrame, u" Rugsteun ", u" Backup "},
                            {m_folderCaption, u"Gi&ds", u"&Folder"},

@@ -140,7 +140,7 @@ void CompileTab::retranslateFrames()
     ui::setCaptions(
         language(),
         {
-            {m_clear, u"S&koon", u"&Clear", u"Cleaar all current events"},
+            {m_clear, u"S&koon", u"&Clear", u"Clear all current events"},
             {m_add, u"&Nuwe Item", u"&New Event", u"Add a new event"},
             {m_move, u"Sk&uif Item(s)", u"&Move Event(s)", u"Move event(s) to new positions"},
             {m_delete, u"Sk&raap", u"&Delete", u"Delete the current event"},
@@ -148,21 +148,21 @@ void CompileTab::retranslateFrames()
             {m_wysig, u"&Wysig", u"Mod&ify", u"Modify the current event"},
             {m_volg, u"&Volgorde", u"&Order", u"Select a display order"},
             {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
-            {m_reload, u"Her&laai", u"Re&load", u"Reloaod the last saved data"},
+            {m_reload, u"Her&laai", u"Re&load", u"Reload the last saved data"},
             {m_update, u"&Skuif data na program lys", u"&Move data to program list"},
             {m_cancel, u"Einde van &nuwe items", u"End of &new Events"},
             {m_newNote,
              u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
              u"klaar is, kliek die 'Einde' opsie.                Onthou om daarna die wysigings te Stoor!",
              u"Complete the event data and then use the 'Move' option to transfer the data.    On "
-             u"completion of all new events, use the  'End' option.  Remeber to save the modified data!"},
+             u"completion of all new events, use the  'End' option.  Remember to save the modified data!"},
             {m_modifyNote, u"Bring wysigings aan en kies dan die Voltooi opsie",
              u"Apply the modifications and then select the Complete option"},
             {m_complete, u"&Voltooi", u"&Complete"},
             {m_moveNote1, u"1 Kliek die item wat moet skuif.", u"1 Click on the event to be moved."},
             {m_moveNote2, u"2 Kliek op die nuwe posisie van die item.", u"2 Click on the new position of the event."},
             {m_moveNote3, u"Herhaal tot alle items geskuif is en kies dan 'Einde Skuif'.",
-             u"Repeat untill correct and then select the 'End Moves' option."},
+             u"Repeat until correct and then select the 'End Moves' option."},
             {m_endMove, u"Einde &Skuif", u"&End Moves"},
             {m_renumAll, u"Alle Items", u"All Events"},
             {m_renumSeries, u"Item Reeks", u"Event Series"},

@@ -188,7 +188,7 @@ void CompileTab::retranslate()
                                     {m_ampOfficial, u"Amptelik", u"Official"},
                                 });
     setTips({{m_number, u"Event number on the program"},
-             {m_sub, u"Optional for events with the saame number"},
+             {m_sub, u"Optional for events with the same number"},
              {m_time, u"Starting time of the event"},
              {m_day, u"Day number of the event"},
              {m_age, u"Age of athletes"},

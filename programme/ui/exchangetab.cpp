@@ -136,15 +136,17 @@ void ExchangeTab::retranslate()
     ui::setCaptions(language(),
                     {
                         {m_edit, u"E&dit", nullptr, u"Maak die sigblad oop in excel."},
-                        {m_progRead, u"Read &from Prorgam", nullptr, u"Get current program for export."},
+                        {m_progRead, u"Read &from Program", nullptr, u"Get current program for export."},
                         {m_progWrite, u"&Write to Program", nullptr, u"Transfer data to the program. It must be saved"},
                         {m_recRead, u"Read &Records", nullptr, u"Read corresponding records from the selected set."},
-                        {m_recWrite, u"Write Rec&ords", nullptr, u"Save the rekords in the selected set."},
+                        {m_recWrite, u"Write Rec&ords", nullptr, u"Save the records in the selected set."},
                         {m_setLabel, u"Record &set:"},
                         {m_export, u"Ex&port", nullptr, u"Stoor die huidige data in die uitvoer sigblad."},
                         {m_exportLabel, u"Export da&ta:"},
                     });
-    m_exportName->setToolTip(u"Name of the spreadsheet to be used for the uotput."_qs);
+    m_exportName->setToolTip(u"Name of the spreadsheet to be used for the output."_qs);
+    m_folders->setAccessibleName(u"Folder"_qs);
+    m_files->setAccessibleName(u"Workbooks"_qs);
     // Gender and level cells follow the form's language, as the programme grid's do.
     const Language to = language();
     for (ExchangeRow &row : m_rows) {

@@ -158,6 +158,11 @@ void GeneratorTab::retranslate()
                          u"Relays are not created here: add them on the Compile tab with \"New Event\"."},
                     });
     m_items->setAccessibleName(t(u"Items", u"Events"));
+    m_template->setAccessibleName(t(u"Items per groep", u"Events per group"));
+    m_heatSizes->setAccessibleName(t(u"Aantal per reeks", u"Number per heat"));
+    m_order1->setAccessibleName(t(u"Orde vir 6 tot 13 jariges", u"Order for 6 to 13 year olds"));
+    m_order0->setAccessibleName(t(u"Volgorde vir 14 tot 19 jariges", u"Order for 14 to 19 year olds"));
+    m_fieldPoints->setAccessibleName(t(u"Veldpunte", u"Field points"));
 }
 
 HeatSizes GeneratorTab::heatSizes() const

@@ -46,21 +46,21 @@ QString eventGroupCaption(int base, int k, Language l)
     static const char16_t *const en[kEventGroups] = {
         u"60 to 100m",  u"150/200m",   u"300/400m",     u"600 to 1000m", u"1200/1500m", u"2000m +",
         u"70 to 110mH", u"150 to 400mH", u"Walk",       u"Steeple Chase", u"High Jump", u"Long Jump",
-        u"Tripple Jump", u"Discus Throw", u"Javelin Throw", u"Shot Put", u"Hammer Throw", u"Pole Vault",
+        u"Triple Jump", u"Discus Throw", u"Javelin Throw", u"Shot Put", u"Hammer Throw", u"Pole Vault",
         u"Special Field", u"Relays"};
     if (l == Language::Afrikaans)
         return base == 0 && k == 18 ? u"Spes veld"_qs : QString::fromUtf16(af[k]);
     if (base == 0) {
         switch (k) {
         case 9: return u"Steeple Chs"_qs;
-        case 13: return u"Dicus Throw"_qs;
+        case 13: return u"Discus Throw"_qs;
         case 16: return u"Hammer "_qs;
         case 18: return u"Spcl Field"_qs;
         default: break;
         }
     }
     if (base == 60 && k == 13)
-        return u"Dicus Throw"_qs;
+        return u"Discus Throw"_qs;
     return QString::fromUtf16(en[k]);
 }
 

@@ -179,7 +179,7 @@ Titles titlesOf(Statistic s)
         return {u"Ontleding van prestasies per item", u"Analysis of performances by event", u"Event statistics (all ages)",
                 u"Event statistics (Age groups)", u"All results used"};
     case Statistic::AthletesPerEvent:
-        return {u"Ontleding van atlete per item", u"Atletes per event", u"Event Statistics (all ages)",
+        return {u"Ontleding van atlete per item", u"Athletes per event", u"Event Statistics (all ages)",
                 u"Event Statistics (Age groups)", u"All results uses"};
     default:
         return {u"Ontleding van spanne per item", u"Teams per event", u"Event Statistics (all ages)",

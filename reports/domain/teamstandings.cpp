@@ -388,8 +388,8 @@ void printOptionLines(ReportContext &ctx, bool allAges)
     if (o.check(u"chkVoorgee"_qs))
         line(tr(l, u"Voorgee vermenigvuldiger is gebruik", u"Ratio multiplier was used"));
     if (o.check(u"chkPBkomp"_qs))
-        line(o.option(u"optBK"_qs) == 1 ? tr(l, u"B Kompetiesie punte afsonderlik", u"B Competiotion values shown seperate.")
-                                        : tr(l, u"B Kompetiesie punte ingesluit", u"B Competiotion values included."));
+        line(o.option(u"optBK"_qs) == 1 ? tr(l, u"B Kompetisie punte afsonderlik", u"B Competition values shown separately.")
+                                        : tr(l, u"B Kompetisie punte ingesluit", u"B Competition values included."));
     const RunState &s = ctx.state;
     if (allAges)
         line(tr(l, u"Alle ouderdomme gebruik", u"All ages used"));
@@ -496,7 +496,7 @@ void PrintTeamStandingsByAgeGroup(ReportContext &ctx)
     printSeries(ctx, separate ? SeriesRounds::WithoutB : SeriesRounds::Together);
     if (separate)
         printSeries(ctx, SeriesRounds::OnlyB);
-    ctx.vsp.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 sores ommited.") + u'\n');
+    ctx.vsp.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 scores omitted.") + u'\n');
 }
 
 } // namespace dovrin::reports

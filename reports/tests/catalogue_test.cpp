@@ -173,7 +173,7 @@ TEST(EventGroupFilter, BlocksSpellSomeCaptionsOtherwise)
 {
     EXPECT_EQ(eventGroupCaption(0, 9, Language::English), u"Steeple Chs"_qs);
     EXPECT_EQ(eventGroupCaption(20, 9, Language::English), u"Steeple Chase"_qs);
-    EXPECT_EQ(eventGroupCaption(60, 13, Language::English), u"Dicus Throw"_qs);
+    EXPECT_EQ(eventGroupCaption(60, 13, Language::English), u"Discus Throw"_qs);
     EXPECT_EQ(eventGroupCaption(0, 16, Language::English), u"Hammer "_qs);
     EXPECT_EQ(eventGroupCaption(0, 18, Language::Afrikaans), u"Spes veld"_qs);
     EXPECT_EQ(eventGroupCaption(40, 18, Language::Afrikaans), u"Spesiale veld"_qs);

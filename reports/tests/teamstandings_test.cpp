@@ -216,10 +216,10 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     m_options.checks[u"chkAflos"_qs] = true;
     const Written en = print(Language::English);
     EXPECT_EQ(en.paragraphs.filter(u"Total Scores - TVW scores"_qs).size(), 2);
-    EXPECT_EQ(en.paragraphs.filter(u"B Competiotion values shown seperate."_qs).size(), 2);
+    EXPECT_EQ(en.paragraphs.filter(u"B Competition values shown separately."_qs).size(), 2);
     EXPECT_TRUE(en.paragraphs.contains(u"All ages used"_qs));
     EXPECT_TRUE(en.paragraphs.contains(u"Relays added to the total"_qs));
-    EXPECT_EQ(en.paragraphs.last(), u"Teams with 0 sores ommited."_qs);
+    EXPECT_EQ(en.paragraphs.last(), u"Teams with 0 scores omitted."_qs);
     ASSERT_EQ(en.tables.size(), 2u);
     EXPECT_EQ(tableRow(en.tables[0], 0).mid(0, 5), (QStringList{u"Pos"_qs, u"Team"_qs, u"Abr."_qs, u"Total"_qs, u"Av."_qs}));
     EXPECT_EQ(tableRow(en.tables[0], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"30"_qs}));

@@ -233,7 +233,7 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
     EXPECT_TRUE(groups.contains(u"Victor/Victrix Laudorum (age groups)"_qs));
     EXPECT_TRUE(groups.contains(u"IAAF Table used"_qs));
     EXPECT_TRUE(groups.contains(u"Teams used:\nAlfa"_qs) || groups.contains(u"Teams used:"_qs));
-    EXPECT_TRUE(groups.contains(u"Total | Name | Surame | Team | Age | Event | Result | IAAF | Plc"_qs));
+    EXPECT_TRUE(groups.contains(u"Total | Name | Surname | Team | Age | Event | Result | IAAF | Plc"_qs));
 }
 
 TEST_F(VictorTest, AVictrixPastTheLineBudgetMovesToANewPage)

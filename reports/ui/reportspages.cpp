@@ -328,9 +328,9 @@ QWidget *ReportsForm::buildOverviewPage()
         {u"Puntestand verslag", u"Team scores report."},
         {u"Item ontleding van die byeenkoms", u"Analysis of event details."},
         {u"Stand van medaljes", u"Medal Standings."},
-        {u"Veelkamp uitslae", u"Muti Event results."},
-        {u"Herdruk die uislae van items op die byeenkoms", u"Reprint of meeting results."},
-        {u"Bepaling van die Victor en/of Victrix lodorum", u"Victor and/or Victrix lodorum of the meeting."},
+        {u"Veelkamp uitslae", u"Multi Event results."},
+        {u"Herdruk die uitslae van items op die byeenkoms", u"Reprint of meeting results."},
+        {u"Bepaling van die Victor en/of Victrix ludorum", u"Victor and/or Victrix ludorum of the meeting."},
         {u"Beste prestasies van die byeenkoms", u"Best performances of the meeting."},
         {u"Byeenkomsstatistiek", u"Meeting statistics."},
         {u"Mega kompetisie reëls uitslag", u"Mega cup Competition rules."},
@@ -342,7 +342,7 @@ QWidget *ReportsForm::buildOverviewPage()
     h->setContentsMargins(0, 0, 0, 0);
     m_cmdDisplay = new QPushButton(t(u"&Vertoon", u"&Display"));
     m_cmdDisplay->setObjectName(u"cmdDisplay"_qs);
-    m_cmdDisplay->setToolTip(t(u"Vertoon geselketeerde verslae", u"Display the report for printing"));
+    m_cmdDisplay->setToolTip(t(u"Vertoon geselekteerde verslae", u"Display the report for printing"));
     m_cmdWord = new QPushButton(t(u"&Redigeer", u"&Edit"));
     m_cmdWord->setObjectName(u"cmdWord"_qs);
     m_cmdWord->setToolTip(t(u"Aktiveer u woordverwerker met die laaste verslag", u"Edit the last displayed report"));
@@ -367,7 +367,7 @@ QWidget *ReportsForm::buildOverviewPage()
         u"bladsy aangevra word, word dit ook hier gemerk vir groep aanvraag.)",
         u"To request a group of reports, check the options on the specific pages and click on the 'Set' option. This will "
         u"mark the request on this page. Use the 'Display' option on this page to generate all requested reports. (Any "
-        u"report executed by using the 'Dislay' option on a page will also mark the report on this page.)"));
+        u"report executed by using the 'Display' option on a page will also mark the report on this page.)"));
     label1->setObjectName(u"Label1"_qs);
     label1->setWordWrap(true);
     label1->setStyleSheet(u"background: #c0ffc0"_qs);
@@ -431,16 +431,16 @@ QWidget *ReportsForm::buildScoresPage()
     addColumns(row,
                {column({frame("fraOpsies", u" Algemeen ", u" General ",
                               {check("chkSpan", u"Alle Spanne", u"All Teams", u"Sluit alle spanne in"),
-                               check("chkGem", u"Gemideldes", u"Show Averages"),
+                               check("chkGem", u"Gemiddeldes", u"Show Averages"),
                                check("chkVoorgee", u"Voorgee", u"Use ratios"),
-                               check("chkPBkomp", u"B Kompetiese", u"B competion add"),
-                               options("optBK", {{u"Saam", u"Together"}, {u"Afsonderlik", u"Seperate"}}, Across),
+                               check("chkPBkomp", u"B Kompetisie", u"B competition add"),
+                               options("optBK", {{u"Saam", u"Together"}, {u"Afsonderlik", u"Separate"}}, Across),
                                check("chkItem", u"Selektiewe Items", u"Selective Events", u"Sluit alle items in"),
                                check("chkGroep", u"Itemgroepe", u"Event groups", u"Sluit alle items in"),
                                check("chkOntleed", u"Ontledings", u"Analysis")}),
                         frame("Frame6", u" Punte ingesluit ", u" Points included ",
                               {check("chkBasis(0)", u"ASA", u"ASA"), check("chkBasis(1)", u"IAAF", u"IAAF"),
-                               check("chkBasis(2)", u"Punte stelsel", u"Point scoresl")}),
+                               check("chkBasis(2)", u"Punte stelsel", u"Point scores")}),
                         pageButtons(1)}),
                 column({frame("Frame7", u" Geslagte ", u" Genders ", {genderChecks("chkGes")}),
                         frame("Frame8", u" Groepe", u" Groups",
@@ -493,14 +493,14 @@ QWidget *ReportsForm::buildAnalysisPage()
 {
     auto *page = new QWidget;
     auto *outer = new QVBoxLayout(page);
-    auto *l49 = new QLabel(t(u"Hierdie verslag gee 'n ontleding van die aantal altete per span wat:",
+    auto *l49 = new QLabel(t(u"Hierdie verslag gee 'n ontleding van die aantal atlete per span wat:",
                              u"Use this report to display the number of athletes per team that:"));
     l49->setObjectName(u"Label49"_qs);
     l49->setStyleSheet(u"color: blue"_qs);
     outer->addWidget(l49);
     auto *l50 = new QLabel(t(u"Ingeskryf was.\nNie geplaas was nie,\nGeplaas was in 'n uitdun,\nGeplaas was in 'n finaal en "
                              u"medalje wenners.",
-                             u"Was etered.\nWas not placed,\nWas placed in a heat,\nWas placed in a final and medal winners."));
+                             u"Was entered.\nWas not placed,\nWas placed in a heat,\nWas placed in a final and medal winners."));
     l50->setObjectName(u"Label50"_qs);
     l50->setStyleSheet(u"color: blue"_qs);
     outer->addWidget(l50);
@@ -529,7 +529,7 @@ QWidget *ReportsForm::buildMedalsPage()
                       {text("txtMedP", u"Aantal plekke", u"Number of places"),
                        check("chkMedSpan", u"Alle spanne", u"All Teams"),
                        options("optMedItms", {{u"Alle items", u"All events"},
-                                              {u"Spesefieke items", u"Specific events"},
+                                              {u"Spesifieke items", u"Specific events"},
                                               {u"Groepe items", u"Group events"}}),
                        label(u"Gewigwaardes", u"Weight values"),
                        label(u" Plek Gewig   Plek Gewig", u"Place Weight  Place Weight"), placeWeights(),
@@ -545,9 +545,9 @@ QWidget *ReportsForm::buildMultiPage()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    auto *l51 = new QLabel(t(u"Op enige stadium gee hierdie verslag die stand van atlete in die veelkamp kompetiesies.  Voltooide "
+    auto *l51 = new QLabel(t(u"Op enige stadium gee hierdie verslag die stand van atlete in die veelkamp kompetisies.  Voltooide "
                              u"items se uitslae word vertoon met die totale tabelpunte tot op daardie stadium bekend.",
-                             u"This report show the curren available results in the multi-event competitions. All results "
+                             u"This report shows the currently available results in the multi-event competitions. All results "
                              u"and the totals are shown for each competitor."));
     l51->setObjectName(u"Label51"_qs);
     l51->setWordWrap(true);
@@ -608,7 +608,7 @@ QWidget *ReportsForm::buildStatisticsPage()
                              u"Gebruik ouderdomsgroepe afsonderlik")}),
                 pageButtons(6)}),
         column({frame("Frame21", u" Tipe Verslag data ", u" Type of Report data ",
-                      {check("chkSGem", u"Gemideldes", u"Averages", u"Genereer Gemiddeldes van elke uitslag"),
+                      {check("chkSGem", u"Gemiddeldes", u"Averages", u"Genereer Gemiddeldes van elke uitslag"),
                        check("chkSOntl", u"Span ontleding", u"Team Analysis", u"Aantal spanne betrokke by elke item"),
                        check("chkSAitm", u"Atlete/Item", u"Athletes/Event", u"Aantal atlete wat per item deelgeneem het")}),
                 frame("Frame22", u" Plekke/Item ", u" Places/Event ",
@@ -627,7 +627,7 @@ QWidget *ReportsForm::buildVictorPage()
                        check("chkVItem", u"Alle items word gebruik", u"All Events are used", u"Gebruik alle items"),
                        text("txtItm", u"Aantal Items/Atleet", u"No of Events/Athlete"),
                        text("txtVVatl", u"Aantal atlete in verslag", u"No of Athletes in Report"),
-                       sameTip(check("chkBkomp", u"Sluit B Kompetiesie in", u"Include B Competition"),
+                       sameTip(check("chkBkomp", u"Sluit B Kompetisie in", u"Include B Competition"),
                                u"Gebruik alle items")}),
                 frame("Frame23", u" Punte metode ", u" Scoring method ",
                       {options("optVVTab", {{u"ASA", u"ASA"}, {u"Punte", u"Points"}, {u"IAAF", u"IAAF"}}),

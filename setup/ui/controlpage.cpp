@@ -344,7 +344,7 @@ void ControlPage::retranslate(Language l)
     m_lblPlek->setText(t(u"Baan", u"Track"));
     m_txtPlek->setToolTip(t(u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"));
     m_lblOpm->setText(t(u"Byeenkoms", u"Meeting"));
-    m_txtOpm->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponser"));
+    m_txtOpm->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponsor"));
     m_lblDae->setText(t(u"Aantal Dae:", u"Number of days"));
     m_lblDatum->setText(t(u"Datum(s)", u"Date(s)"));
     const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Day 4"};
@@ -371,8 +371,8 @@ void ControlPage::retranslate(Language l)
     m_lblMax->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
     m_cmbMaxGrens->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
     setEntries(m_cmbMaxGrens, ageEntries(l, true));
-    m_lblPlaas->setText(t(u"Plasing metode van atletes van uitdunne na volgende rondte", u"Placement method for heats to final"));
-    m_cmbPlaas->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be cchanged during the meeting"));
+    m_lblPlaas->setText(t(u"Plasing metode van atlete van uitdunne na volgende rondte", u"Placement method for heats to final"));
+    m_cmbPlaas->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be changed during the meeting"));
     setEntries(m_cmbPlaas, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
                             t(u"Net Plekke", u"Placings Only"), t(u"Net Prestasie", u"Performance")});
     m_lblHoogte->setText(t(u"Hoogte bo seevlak", u"Height above sea level"));
@@ -387,7 +387,7 @@ void ControlPage::retranslate(Language l)
     m_cmbNommers->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
     setEntries(m_cmbNommers, {t(u"Nee", u"No"), t(u"Ja", u"Yes")});
     m_lblBP->setText(t(u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)"));
-    m_cmbBP->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seatings and registration"));
+    m_cmbBP->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"));
     setEntries(m_cmbBP, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     m_lblAtItems->setText(t(u"Maksimum items per atleet", u"Maximum events per athlete"));
     m_lblAtNote->setText(t(u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"));
@@ -418,12 +418,12 @@ void ControlPage::retranslate(Language l)
                                     t(u"120m tot 200m", u"120m to 200m"),
                                     u"300m"_qs,
                                     u"400m"_qs,
-                                    t(u"Middel afstande, Stap en Hindernis ", u"Middle diatances, Walk and Steeple Chase "),
+                                    t(u"Middel afstande, Stap en Hindernis ", u"Middle distances, Walk and Steeple Chase "),
                                     t(u"Veld Items", u"Field events")};
     for (int i = 0; i < kLaneBoxes; ++i)
         m_lblLane[i]->setText(laneCaptions[i]);
     m_lblLaneNote->setText(t(u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
-                             u"If these vaues are set above 16, the maximum number of names per sheet will be 24.  "));
+                             u"If these values are set above 16, the maximum number of names per sheet will be 24.  "));
 
     m_fraGroups->setTitle(t(u" Groepe vir Verslae ", u" Groups used in Final Reports "));
     m_lblGroupCount->setText(t(u"Aantal groepe", u"Number of Groups"));

@@ -26,7 +26,7 @@ const Paragraph kPaths[] = {
      u"The left 3 are used interactively with Word and Excel. If any of these are RED do the following:"},
     {true, u"Merk hul afsonderlik en herhaal vir elkeen.", u"Mark a RED one and repeat for any other RED's."},
     {true,
-     u"Klik op 'Soek'. Die gids in die middel van die skerm behoort te wys na die weergawe van Office wat beskikbaart is "
+     u"Klik op 'Soek'. Die gids in die middel van die skerm behoort te wys na die weergawe van Office wat beskikbaar is "
      u"en die Program behoort een van die volgende te wees:",
      u"Click on 'Search'. The path in the centre of the screen should change to your available version of Office and the "
      u"program should point to one of the following:"},
@@ -56,7 +56,7 @@ const Paragraph kDateAndControl[] = {
      u"nuwe rekord.",
      u"Keep the result format as Standard. ASA is only used to print the results of an event for official application "
      u"of a new record."},
-    {false, u"Die ouderdom grense bepaal watter items aangebied sal word vir die samesstelling van die program.",
+    {false, u"Die ouderdom grense bepaal watter items aangebied sal word vir die samestelling van die program.",
      u"The age groups limit the available events for the compilation of the meeting program."},
     {false,
      u"Hoogte bo seevlak bepaal die tabelpunt berekening vir alle baan items. Kry hierdie inligting by u plaaslike "
@@ -66,15 +66,15 @@ const Paragraph kDateAndControl[] = {
     {false,
      u"Punte metode bepaal of handpunte vertoon word. Tabelpunte word altyd vertoon selfs as handpunte gebruik word. "
      u"Kies dus handpunte.",
-     u"Score method determine if  own scores will be displayed. Table scores are always displayedeven if not selected. "
+     u"Score method determine if  own scores will be displayed. Table scores are always displayed even if not selected. "
      u"Use hand scores."},
     {false, u"Atleet nommers word slegs op spesiale byeenkomste soos provinsiaal en SA gebruik.",
-     u"Athlete numbers are only used for special meetings such as provicial or SA championships."},
+     u"Athlete numbers are only used for special meetings such as provincial or SA championships."},
     {false, u"Beste vorige prestasies kan ingevul word en dan tydens loting gebruik word om atlete te plaas.",
-     u"Best official previous performances can be included and this will then be used during the draw procces."},
+     u"Best official previous performances can be included and this will then be used during the draw process."},
     {false, u"Aantal items per atleet is slegs 'n waarskuwing. Dit kan nie beperk word nie om veelkamp items toe te laat.",
-     u"Number of events per athlete is only used as a warning. It can not be limited to providr for multi events such as "
-     u"heplathon."},
+     u"Number of events per athlete is only used as a warning. It can not be limited to provide for multi events such as "
+     u"heptathlon."},
     {false, u"Rekord opdatering word gewoonlik na die byeenkoms aangesit om nuwe rekords te hanteer.",
      u"Record updating is normally set after the meeting to be able to update your record set(s)."},
 };
@@ -83,7 +83,7 @@ const Paragraph kMeeting[] = {
     {false, u"Punte toekenning - Hierdie is die wat u self toeken. Dit is gewoonlik iets soos 7, 4, 3, 2 en 1 vir 5 plekke.",
      u"Point scores - These are you own scoring system. It is normally 7,  4, 3, 2 and 1 for 5 placings."},
     {true, u"Merk die aantal plekke wat u gaan gebruik. Tik die punte in vir elkeen van die plekke.",
-     u"Mark the number of places yuo will use. Type the score vaalue for each of the used places."},
+     u"Mark the number of places you will use. Type the score value for each of the used places."},
     {true,
      u"Hierdie word outomaties toegeken as atlete geplaas word maar u kan tydens die byeenkoms die waardes verander. Dit "
      u"is bv nodig as daar 'n gelykop uitslag is.",
@@ -100,7 +100,7 @@ const Paragraph kMeeting[] = {
      u"Report groups are used after the meeting to determine specific trophy winners. You can create as many groups as "
      u"required. Ages of different groups can overlap if required."},
     {true,
-     u"Normaalweg is die groepverdelings net tussen Junior en Senior. Vir gekombineerde skole is dar dus 4 groepe - HS "
+     u"Normaalweg is die groepverdelings net tussen Junior en Senior. Vir gekombineerde skole is daar dus 4 groepe - HS "
      u"Junior en Senior en dieselfde vir laerskool groepe.",
      u"Normally the groups only reflect junior and senior athletes. For combined schools you can have 4 groups - HS Junior "
      u"and Senior and PS Junior and Senior."},

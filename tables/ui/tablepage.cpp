@@ -243,6 +243,7 @@ void TablePage::retranslate()
     };
     renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
 
+    m_txtPres->setAccessibleName(t(u"Prestasie", u"Performance"));
     m_txtPrh2->setAccessibleName(t(u"Ure", u"Hours"));
     for (QLineEdit *e : {m_txtPrm1, m_txtPrm2})
         e->setAccessibleName(t(u"Minute", u"Minutes"));

@@ -74,7 +74,7 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     ASSERT_EQ(grid->rows(), 4);
     EXPECT_EQ(grid->textMatrix(2, 0) + grid->textMatrix(2, 3), u"LionsLions"_qs);
     EXPECT_EQ(grid->textMatrix(3, 2) + grid->textMatrix(3, 4), u"8HAW"_qs);
-    // "Kanseleer" gives the choosers back; "Kombineer" again reads the second file afresh.
+    // "Kanselleer" gives the choosers back; "Kombineer" again reads the second file afresh.
     button(page.get(), "cmdKans")->click();
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());

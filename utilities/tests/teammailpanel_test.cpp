@@ -154,11 +154,11 @@ TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)
     }
     auto *panel = find<QGroupBox>(form.get(), "fraEpos");
     EXPECT_EQ(panel->title(), u" E-Mail notes to managers "_qs);
-    EXPECT_EQ(find<ui::Grid>(form.get(), "flxEpos")->horizontalHeaderItem(3)->text(), u"Phne"_qs);
+    EXPECT_EQ(find<ui::Grid>(form.get(), "flxEpos")->horizontalHeaderItem(3)->text(), u"Phone"_qs);
     EXPECT_EQ(find<QPlainTextEdit>(form.get(), "txtEPMes")->toPlainText().trimmed(),
               u"Urgently check this list and reply if any changes or retractions"_qs);
     form->setLanguage(Language::Afrikaans);
-    EXPECT_EQ(find<QPushButton>(form.get(), "cmdEPCancel")->text(), u"&Kanseleer"_qs);
+    EXPECT_EQ(find<QPushButton>(form.get(), "cmdEPCancel")->text(), u"&Kanselleer"_qs);
     EXPECT_TRUE(find<QPlainTextEdit>(form.get(), "txtEPMes")->toPlainText().startsWith(u"Gaan die lys drngend na"_qs));
 }
 

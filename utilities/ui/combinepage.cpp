@@ -80,6 +80,7 @@ void CombinePage::build()
     auto *f5 = new QVBoxLayout(m_frame5);
     m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame5);
     m_second->info()->setObjectName(u"flxS"_qs);
+    m_second->setSpokenTitle({u"Tweede byeenkoms", u"Second meeting"});
     f5->addWidget(m_second);
     choose->addWidget(m_frame5, 0, 1);
     choose->setColumnStretch(0, 1);
@@ -142,7 +143,7 @@ void CombinePage::build()
 
     m_fraItems = ui::named<QGroupBox>(u"fraItems"_qs, this);
     auto *fi = new QGridLayout(m_fraItems);
-    m_countHeading = new QLabel(u"Item tiepe      behou aantal"_qs, m_fraItems);
+    m_countHeading = new QLabel(u"Item tipe      behou aantal"_qs, m_fraItems);
     m_countHeading->setObjectName(u"Label6"_qs);
     fi->addWidget(m_countHeading, 0, 0, 1, 2);
     const char16_t *kinds[6] = {u"Baan tot 400m", u"Verder as 400m", u"Hekkies", u"Hindernis", u"Veld items", u"Stap"};
@@ -191,9 +192,9 @@ void CombinePage::retranslate()
     m_currentLabel->setText(t(u"Huidige data:", u"Current Data:"));
     m_onDisk->setText(t(u"Data in &stoor", u"Data on &disk"));
     m_frame5->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
-    m_existsLabel->setText(t(u"Indien data reeds bestaan:", u"If the data exsist in both, use:"));
+    m_existsLabel->setText(t(u"Indien data reeds bestaan:", u"If the data exists in both, use:"));
     m_replace->setText(t(u"&Oorskryf dit met die tweede stel data", u"Replace by &second set"));
-    m_keep->setText(t(u"&Behou die data in die oorspronlike stel", u"&Keep the main data"));
+    m_keep->setText(t(u"&Behou die data in die oorspronklike stel", u"&Keep the main data"));
     m_kombineer->setText(t(u"Kombinee&r", u"Com&bine"));
     m_fraOpsies->setTitle(t(u" Item/Atleet Opsies ", u" Event/Athlete data "));
     m_allData->setText(t(u"Gebruik &alle data beskikbaar", u"&Use all available data"));
@@ -207,7 +208,7 @@ void CombinePage::retranslate()
                             t(u"Afkort", u""), QString(), QString(), QString()});
     m_mapGrid->setAccessibleName(t(u"Spanne", u"Teams"));
     m_go->setText(t(u"&Gaan Voort", u"C&ontinue"));
-    m_cancel->setText(t(u"Kan&seleer", u"Ca&ncel"));
+    m_cancel->setText(t(u"Kan&selleer", u"Ca&ncel"));
     m_main->retranslate();
     m_second->retranslate();
     showItemsFrame();

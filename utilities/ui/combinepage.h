@@ -45,7 +45,7 @@ public:
     void StartCombine();
     /// "Gaan Voort": asks, then combines along the mapping and reports the outcome.
     void CombineDataSets();
-    /// "Kanseleer": leaves the mapping without combining.
+    /// "Kanselleer": leaves the mapping without combining.
     void cancelMapping();
 
     CombineOptions options() const;

@@ -149,7 +149,7 @@ void HistoryPage::retranslateAthletesPage()
         {m_new, u"N&uut", u"&New"},
         {m_delete, u"Skr&aap", u"&Delete"},
         {m_join, u"&Koppel name", u"&Link names"},
-        {m_mark, u"&Merk/Onmerk", u"&Mark/Unmark"},
+        {m_mark, u"&Merk/Ontmerk", u"&Mark/Unmark"},
         {m_addItem, u"&Voeg Item By", u"&Add event"},
         {m_removeItem, u"Verwyder &Item", u"Delete &event"},
         {m_save, u"&Stoor Data", u"&Save"},

@@ -82,9 +82,20 @@ void MeetingChooser::nameControls(const QString &drives, const QString &folders,
     m_info->setObjectName(info);
 }
 
+void MeetingChooser::setSpokenTitle(BiText title)
+{
+    m_spokenTitle = std::move(title);
+    retranslate();
+}
+
 void MeetingChooser::retranslate()
 {
     const Language l = m_language();
+    const QString title = m_spokenTitle.in(l);
+    m_info->setAccessibleName(title);
+    m_drives->setAccessibleName(title + u": "_qs + dovrin::tr(l, u"skyf", u"drive"));
+    m_folders->setAccessibleName(title + u": "_qs + dovrin::tr(l, u"lêergids", u"folder"));
+    m_files->setAccessibleName(title + u": "_qs + dovrin::tr(l, u"lêers", u"files"));
     const QString labels[] = {dovrin::tr(l, u"Datum", u"Date"), dovrin::tr(l, u"Byeenkoms", u"Meeting"), dovrin::tr(l, u"Baan", u"Track"),
                               dovrin::tr(l, u"Lêer", u"File")};
     for (int r = 0; r < m_info->rowCount(); ++r)

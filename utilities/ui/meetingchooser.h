@@ -59,6 +59,8 @@ public:
     QListWidget *files() const { return m_files; }
     /// Names the drive, folder and file lists and the summary grid as the page knows them.
     void nameControls(const QString &drives, const QString &folders, const QString &files, const QString &info);
+    /// What a screen reader calls the chooser's lists and grid; a page with two choosers tells them apart.
+    void setSpokenTitle(BiText title);
 
 signals:
     /// A file was chosen in the list: `path` is its full path; `valid` whether it is a meeting file.
@@ -71,6 +73,7 @@ private:
     std::function<Language()> m_language;
     QString m_programFolder;
     Options m_options;
+    BiText m_spokenTitle{u"Byeenkoms", u"Meeting"};
     QString m_folder;
     QString m_chosenPath;
     std::optional<meet::MeetingSummary> m_summary;

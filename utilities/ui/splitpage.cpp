@@ -187,7 +187,7 @@ void SplitPage::retranslate()
     const Language l = m_language();
     const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
     m_intro->setText(t(u"Hierdie opsie word gebruik om die uitslae/data van 'n byeenkoms te verdeel in twee stelle.",
-                       u"This option is used to split the data/results of a meeting in two serarate sections/"));
+                       u"This option is used to split the data/results of a meeting in two separate sections/"));
     m_fileFrame->setTitle(t(u" Data wat verdeel moet word ", u" Data to be split "));
     m_chooser->retranslate();
     if (m_teamsInvalid)

@@ -89,11 +89,11 @@ void TeamMailPanel::retranslate()
     setTitle(t(u" E-Pos na spanne ", u" E-Mail notes to managers "));
     m_gridLabel->setText(u"Spanne met epos a&dresse:"_qs);
     m_messageLabel->setText(t(u"Ekstra &Boodskap:", u"Additional messa&ge"));
-    m_grid->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Bestuurder", u"Manager"), t(u"Telefoon", u"Phne"),
+    m_grid->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Bestuurder", u"Manager"), t(u"Telefoon", u"Phone"),
                          t(u"E-Pos", u"E-Mail"), QString(), u"Nommer"_qs});
     m_send->setText(t(u"S&tuur", u"&Send"));
     m_save->setText(t(u"Stoo&r", u"Sa&ve"));
-    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
+    m_cancel->setText(t(u"&Kanselleer", u"&Cancel"));
     // The default message follows the language until the user writes one.
     const QString text = m_message->toPlainText().trimmed();
     if (text == QString::fromUtf16(kMessageAf) || text == QString::fromUtf16(kMessageEn))

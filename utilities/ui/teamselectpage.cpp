@@ -293,8 +293,8 @@ void TeamSelectPage::retranslate()
                               u"Kombineer ouderdomme in die nuwe span"},
                              {m_chk[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
                               u"Use a record set to apply minimum requirements."},
-                             {m_chk[2], u"Gebruik prestasie as seleksie kreteria en nie plasings nie",
-                              u"Use performace (table scores) as criteria."},
+                             {m_chk[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
+                              u"Use performance (table scores) as criteria."},
                              {m_chk[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
                               u"Use a number of athletes per event as criteria."},
                              {m_chk[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
@@ -311,7 +311,7 @@ void TeamSelectPage::retranslate()
     m_table->setToolTip(u"Slegs "_qs);
     m_tableLabel->setText(t(u"Minimum tabelpunte", u"Minimum table score"));
     m_perEvent->setHeadings({t(u"Items", u"Events"), u"Aantal"_qs});
-    const char16_t *groups[4][2] = {{u"Tot 400m", u"To 400m"}, {u"Middel", u"Midle"}, {u"Hekkies", u"Hurdles"}, {u"Veld", u"Field"}};
+    const char16_t *groups[4][2] = {{u"Tot 400m", u"To 400m"}, {u"Middel", u"Middle"}, {u"Hekkies", u"Hurdles"}, {u"Veld", u"Field"}};
     for (int r = 1; r <= 4; ++r)
         m_perEvent->setTextMatrix(r, 0, t(groups[r - 1][0], groups[r - 1][1]));
     m_maxI->setToolTip(u"Maksimum items per atleet"_qs);
@@ -319,7 +319,7 @@ void TeamSelectPage::retranslate()
     m_ages->setHeadings({t(u"Oud", u"Age"), u"In"_qs});
     m_combine->setTitle(t(u"Kombineer Ouderdomme", u" Combine age group criteria "));
     m_combinations->setHeadings({t(u"Ges", u"Gen"), t(u"Oud 1", u"Age 1"), t(u"Oud 2", u"Age 2"), u"< 400m"_qs,
-                                 t(u"Middel", u"Midle"), t(u"Hekkies", u"Hurdles"), t(u"Veld", u"Field"),
+                                 t(u"Middel", u"Middle"), t(u"Hekkies", u"Hurdles"), t(u"Veld", u"Field"),
                                  t(u"Stap/Hin", u"Walk/SC")});
     m_combinations->setColumnCombo(0, {u"M"_qs, en ? u"F"_qs : u"V"_qs});
     m_combinations->setColumnEditable(1, true);
@@ -339,7 +339,7 @@ void TeamSelectPage::retranslate()
                 m_combinations->setTextMatrix(r, c, t(u"Nee", u"No"));
         }
     }
-    ui::setCaptions(lang(), {{m_combineButtons[0], u"&Voeg by", u"&Add", u"Defineer 'n nuwe kombinasie"},
+    ui::setCaptions(lang(), {{m_combineButtons[0], u"&Voeg by", u"&Add", u"Definieer 'n nuwe kombinasie"},
                              {m_combineButtons[1], u"Skr&aap", u"&Delete", u"Skraap 'n kombinasie"}});
     m_size->setTitle(u" Span grootte "_qs);
     m_sizes->setHeadings({t(u"Geslag", u"Gender"), t(u"Aantal", u"Number")});
@@ -349,7 +349,7 @@ void TeamSelectPage::retranslate()
     m_anyNumber->setText(t(u"0 = enige aantal", u"0 = any number"));
     m_maxItmLabel->setText(t(u"Maksimum /item", u"Maximum / event"));
     m_newTeam->setTitle(t(u" Nuwe Span ", u"New team"));
-    const char16_t *labels[6][2] = {{u"Naam (Maks 20)", u"Name (max 20 chr)"}, {u"Afkorting (Maks 6)", u"Abbriviate (6)"},
+    const char16_t *labels[6][2] = {{u"Naam (Maks 20)", u"Name (max 20 chr)"}, {u"Afkorting (Maks 6)", u"Abbreviation (6)"},
                                     {u"Bestuurder", u"Manager"},             {u"Telefoon", u"Phone"},
                                     {u"Faks", u"Fax"},                       {u"E-Pos", u"E-Mail"}};
     const char16_t *tips[6] = {u"Naam van die nuwe span", u"Afkorting van die nuwe span", u"(Opsioneel)", u"(Opsioneel)",
@@ -362,9 +362,9 @@ void TeamSelectPage::retranslate()
     const char16_t *sid[5][3] = {
         {u"Geen", u"None", u"Geen inligting tov huidige span"},
         {u"Byeenkoms Nr", u"Meeting number", u"Gerieflik! Huidige span afkorting as atleet nommer"},
-        {u"Na Naam", u"After name", u"Huiduge afkorting in hakkies na die naam"},
-        {u"Na Van", u"After surname", u"Huiduge afkorting in hakkies na die van"},
-        {u"Na ID Nommer", u"After ID number", u"Huiduge afkorting in hakkies na die ID (Word nerens vertoon nie)"},
+        {u"Na Naam", u"After name", u"Huidige afkorting in hakkies na die naam"},
+        {u"Na Van", u"After surname", u"Huidige afkorting in hakkies na die van"},
+        {u"Na ID Nommer", u"After ID number", u"Huidige afkorting in hakkies na die ID (Word nerens vertoon nie)"},
     };
     for (int i = 0; i < 5; ++i) {
         m_sid[size_t(i)]->setText(t(sid[i][0], sid[i][1]));
@@ -396,6 +396,14 @@ void TeamSelectPage::retranslate()
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
     m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));
     m_availableFrame->setTitle(t(u" Beskikbare Atlete ", u" Available athletes "));
+    m_fgTeam->setAccessibleName(t(u"Span in item orde", u"Team in event order"));
+    m_fgNames->setAccessibleName(t(u"Span in naam orde", u"Team in name order"));
+    m_items->setAccessibleName(t(u"Items", u"Events"));
+    m_chosen->setAccessibleName(t(u"Atlete gekies", u"Athletes selected"));
+    m_available->setAccessibleName(t(u"Beskikbare atlete", u"Available athletes"));
+    m_perEvent->setAccessibleName(t(u"Atlete per item", u"Athletes per event"));
+    m_ages->setAccessibleName(t(u"Ouderdomme", u"Ages"));
+    m_combinations->setAccessibleName(t(u"Kombineer ouderdomme", u"Combine age groups"));
     const QStringList listHeads{t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"),
                                 t(u"Prestasie", u"Performance"), t(u"Plek", u"Place")};
     m_chosen->setHeadings(listHeads);

@@ -297,14 +297,14 @@ void UtilitiesForm::retranslate()
     m_results_->setText(t(u"&Verwyder alle uitslae", u"Remove &all current results"));
     m_results_->setToolTip(t(u"Alle uitslae reeds toegevoer word verwyder", u"All results will be removed and cannot be recovered"));
     m_ages->setText(t(u"Verhoog &ouderdomme", u"&Increase Ages"));
-    m_ages->setToolTip(t(u"Tel 1 jaar by elke ouderdom", u"Add 1 to all ages. This is not reversable."));
-    m_warning->setText(t(u"Hierdie aksie kan nie weer omgekeer word nie. Maak seker dat 'n rugsteun gemaak is indie die data later weer herwin moet word.",
+    m_ages->setToolTip(t(u"Tel 1 jaar by elke ouderdom", u"Add 1 to all ages. This is not reversible."));
+    m_warning->setText(t(u"Hierdie aksie kan nie weer omgekeer word nie. Maak seker dat 'n rugsteun gemaak is indien die data later weer herwin moet word.",
                          u"This action can not be reversed. Make a backup to ensure that the original data can be recovered."));
 
     m_details->setTitle(t(u" Foute opgespoor ", u" Errors found "));
     m_errorTypeCaption->setText(t(u"Tipe fout:", u"Error Type:"));
     m_countCaption->setText(t(u"Aantal:", u"Number:"));
-    m_detailsCancel->setText(t(u"&Kanseleer", u"&Cancel"));
+    m_detailsCancel->setText(t(u"&Kanselleer", u"&Cancel"));
     m_print->setText(t(u"&Druk data", u"&Print data"));
     m_detailGrid->setAccessibleName(t(u"Foute", u"Errors"));
 
@@ -330,8 +330,8 @@ void UtilitiesForm::retranslate()
         m_ageInfo[size_t(i)]->setText(t(info[i][0], info[i][1]));
     m_ageGo->setText(t(u"&Gaan Voort", u"C&ontinue"));
     m_ageGo->setToolTip(t(u"Pas ouderdomme aan soos gemerk", u"Continue"));
-    m_ageCancel->setText(t(u"Kanse&leer", u"Ca&ncel"));
-    m_ageCancel->setToolTip(t(u"Kanseleer sonder aanpassing", u"Cancel"));
+    m_ageCancel->setText(t(u"Kanse&lleer", u"Ca&ncel"));
+    m_ageCancel->setToolTip(t(u"Kanselleer sonder aanpassing", u"Cancel"));
 
     // The tabs' keys last, once every caption of their pages is set.
     const QString top = mnemonicOf(m_language->text()) + mnemonicOf(m_exit->text());

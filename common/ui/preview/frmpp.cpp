@@ -184,7 +184,7 @@ QString FrmPP::cancelButtonName(PreviewProgram program)
 void FrmPP::retranslate()
 {
     setWindowTitle(caption(m_program, m_language()));
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
+    m_cancel->setText(t(u"Kanselleer", u"Cancel"));
     m_first->setToolTip(t(u"Eerste bladsy", u"First page"));
     m_previous->setToolTip(t(u"Vorige bladsy", u"Previous page"));
     m_next->setToolTip(t(u"Volgende bladsy", u"Next page"));

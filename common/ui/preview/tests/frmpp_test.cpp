@@ -85,7 +85,7 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     form.showPreview();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.af));
-    EXPECT_EQ(cancel->text(), u"Kanseleer"_qs);
+    EXPECT_EQ(cancel->text(), u"Kanselleer"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
