@@ -3,16 +3,7 @@
 // control lies outside it, each grid shows its key columns without a sideways scroll, and a very
 // long text in a grid leaves the window as wide as it was.
 
-#include "crosscountry/ui/raceform.h"
-#include "entries/ui/entriesform.h"
-#include "launcher/ui/mainform.h"
-#include "launcher/ui/splashform.h"
-#include "meeting/ui/meetingform.h"
-#include "programme/ui/programmeform.h"
-#include "reports/ui/reportsform.h"
-#include "setup/ui/settingsform.h"
-#include "tables/ui/mainform.h"
-#include "utilities/ui/utilitiesform.h"
+#include "tests/layout/programforms.h"
 
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
@@ -44,6 +35,8 @@
 #include <vector>
 
 using namespace dovrin;
+using test::eachTab;
+using test::settle;
 
 namespace {
 
@@ -55,42 +48,6 @@ const bool laptopScreenUnlessNamed = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LAYOUT_SCREENS_DIR "/screen-1366x728.json");
     return true;
 }();
-
-struct Program {
-    const char *name;
-    std::function<QWidget *(const ui::ModuleStart &)> open;
-    /// Buttons pressed in turn, by name, on the tab page they stand on: each opens or closes a
-    /// panel inside the form, which must fit the window as it is.
-    std::vector<std::pair<int, const char *>> panels = {};
-};
-
-void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
-
-/// Closes any box or dialog a form opens while the test walks it (a load's warning, a question).
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->reject();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 QRect room() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -272,33 +229,7 @@ void saveShot(QWidget *window, const QString &name)
     window->grab().save(QDir(folder).filePath(file + u".png"_qs));
 }
 
-/// Runs `check` on the window as it opens and on every tab, nested tabs too.
-void eachTab(QWidget *window, const QString &where, const std::function<void(const QString &)> &check)
-{
-    check(where);
-    std::function<void(QTabWidget *, const QString &)> visit = [&](QTabWidget *tabs, const QString &at) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            settle();
-            if (tabs->currentIndex() != i)
-                continue;
-            const QString here = at + u" > "_qs + tabs->tabText(i).remove(u'&');
-            check(here);
-            for (QTabWidget *inner : tabs->widget(i)->findChildren<QTabWidget *>())
-                if (inner->isVisibleTo(window))
-                    visit(inner, here);
-        }
-        tabs->setCurrentIndex(0);
-        settle();
-    };
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-        if (tabs->isVisibleTo(window))
-            visit(tabs, where);
-}
-
-class Layout : public ::testing::TestWithParam<Program> {
+class Layout : public ::testing::TestWithParam<test::ProgramForm> {
 protected:
     Layout()
     {
@@ -337,7 +268,7 @@ protected:
     }
 
     test::TempProgramFolder m_folder;
-    ModalCloser m_closer;
+    test::ModalCloser m_closer;
 };
 
 QString join(const QStringList &list) { return list.join(u'\n'); }
@@ -428,47 +359,19 @@ TEST(WindowFit, AWindowOpensWithinTheScreenAndGrowsOnALargerOne)
         EXPECT_EQ(ui::openingSize(c.design, c.minimum, c.available), c.expected) << c.design.width() << "x" << c.design.height();
 }
 
-const Program Programs[] = {
-    {"ZAV", [](const ui::ModuleStart &s) -> QWidget * { return new launcher::ui::MainForm(s.programFolder, s.language, s.owner); }},
-    {"ZAV_splash",
-     [](const ui::ModuleStart &s) -> QWidget * { return new launcher::ui::SplashForm(s.programFolder, s.language, s.owner); }},
-    {"ZAV1", [](const ui::ModuleStart &s) -> QWidget * { return new setup::SettingsForm(s); }},
-    {"ZAV2", [](const ui::ModuleStart &s) -> QWidget * { return new programme::ProgrammeForm(s); }},
-    {"ZAV3", [](const ui::ModuleStart &s) -> QWidget * { return new entries::EntriesForm(s); }},
-    {"ZAV4", [](const ui::ModuleStart &s) -> QWidget * { return new meeting::MeetingForm(s); },
-     {{0, "cmdHerstel"}, {0, "cmdHerHierdie"}, {1, "cmdHetNie"}, {1, "cmdSpesKanseleer"}, {1, "cmdAdA"}, {1, "cmdAddS0"},
-      {1, "cmdAddS3"}, {1, "cmdETyd"}, {1, "cmdEtydT"}, {1, "cmdExcelInvoer"}}},
-    {"ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }},
-    {"ZAV6",
-     [](const ui::ModuleStart &s) -> QWidget * {
-         auto *form = new utilities::UtilitiesForm(s);
-         form->activate();
-         return form;
-     }},
-    {"ZAV7", [](const ui::ModuleStart &s) -> QWidget * { return tables::TablesForm::create(s); }},
-    {"ZAV8",
-     [](const ui::ModuleStart &s) -> QWidget * {
-         auto state = std::make_shared<crosscountry::RaceState>();
-         state->programFolder = s.programFolder;
-         auto *form = new crosscountry::RaceForm(state, s.language);
-         form->load();
-         return form;
-     }},
-};
+INSTANTIATE_TEST_SUITE_P(Programs, Layout, ::testing::ValuesIn(test::programForms()),
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Programs, Layout, ::testing::ValuesIn(Programs),
-                         [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
-
-std::vector<Program> withPanels()
+std::vector<test::ProgramForm> withPanels()
 {
-    std::vector<Program> out;
-    for (const Program &p : Programs)
+    std::vector<test::ProgramForm> out;
+    for (const test::ProgramForm &p : test::programForms())
         if (!p.panels.empty())
             out.push_back(p);
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PanelLayout, ::testing::ValuesIn(withPanels()),
-                         [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 } // namespace

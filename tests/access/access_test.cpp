@@ -1,0 +1,227 @@
+// Every program's main form, each of its tabs and the panels its buttons open, in both languages:
+// a screen reader can name every input and grid, and every caption is spelt right.
+
+#include "tests/layout/programforms.h"
+
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+#include "testing/widgetapp.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+
+namespace {
+
+// Run straight from the build folder (outside CTest), the test takes the laptop's screen itself.
+const bool laptopScreenUnlessNamed = [] {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.isEmpty() || named == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ACCESS_SCREEN_FILE);
+    return true;
+}();
+
+QString nameOf(const QWidget *w)
+{
+    QStringList path;
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty() || p == w)
+            path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+    return path.join(u'/');
+}
+
+/// The part of a compound control a screen reader names as a whole (a combo box's line edit, a
+/// spin box's) is not an input of its own.
+bool insideControl(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p))
+            return true;
+    return false;
+}
+
+bool isInput(const QWidget *w)
+{
+    if (insideControl(w) || qobject_cast<const QHeaderView *>(w))
+        return false;
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) && b->text().remove(u'&').trimmed().isEmpty();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
+}
+
+/// What a screen reader says the input is. A combo box's own text is its value on every platform,
+/// so it counts only its accessible name or the caption that labels it.
+QString spokenName(QWidget *w)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return {};
+    if (!qobject_cast<QComboBox *>(w))
+        return iface->text(QAccessible::Name).trimmed();
+    if (!w->accessibleName().trimmed().isEmpty())
+        return w->accessibleName().trimmed();
+    for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+        if (label && !label->text(QAccessible::Name).trimmed().isEmpty())
+            return label->text(QAccessible::Name).trimmed();
+    return {};
+}
+
+class FormWalk : public ::testing::TestWithParam<test::ProgramForm> {
+protected:
+    FormWalk()
+    {
+        test::app();
+        auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+        test::addMeetingResults(*meeting);
+    }
+
+    /// Runs `check` on the form as it opens, on every tab and after each panel's button.
+    void walk(Language language, const std::function<void(QWidget *, const QString &)> &check)
+    {
+        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        test::settle();
+        const QString name = QString::fromLatin1(GetParam().name) + (language == Language::Afrikaans ? u" af"_qs : u" en"_qs);
+        test::eachTab(form.get(), name, [&](const QString &where) { check(form.get(), where); });
+        auto *tabs = form->findChild<QTabWidget *>();
+        for (const auto &[tab, button] : GetParam().panels) {
+            if (tabs)
+                tabs->setCurrentIndex(tab);
+            test::settle();
+            auto *press = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
+            if (!press || !press->isVisibleTo(form.get()) || !press->isEnabled())
+                continue;
+            press->click();
+            test::settle();
+            check(form.get(), QStringLiteral("%1 after %2").arg(name, QString::fromLatin1(button)));
+        }
+    }
+
+    test::TempProgramFolder m_folder;
+    test::ModalCloser m_closer;
+};
+
+TEST_P(FormWalk, AScreenReaderNamesEveryInputAndTellsTheGridsApart)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        QStringList found;
+        walk(language, [&](QWidget *form, const QString &where) {
+            QMap<QString, QString> grids;
+            for (QWidget *w : form->findChildren<QWidget *>()) {
+                if (w->window() != form || !w->isVisibleTo(form) || !w->isEnabled() || !isInput(w))
+                    continue;
+                const QString spoken = spokenName(w);
+                if (spoken.isEmpty()) {
+                    found << QStringLiteral("%1: %2 has no name").arg(where, nameOf(w));
+                    continue;
+                }
+                if (qobject_cast<QAbstractItemView *>(w)) {
+                    if (grids.contains(spoken))
+                        found << QStringLiteral("%1: %2 and %3 are both \"%4\"").arg(where, grids[spoken], nameOf(w), spoken);
+                    grids.insert(spoken, nameOf(w));
+                }
+            }
+        });
+        found.removeDuplicates();
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    }
+}
+
+QSet<QString> readWords(const QStringList &files)
+{
+    QSet<QString> words;
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(ACCESS_WORDS_DIR "/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (const QString word = QString::fromUtf8(line).trimmed(); !word.isEmpty() && !word.startsWith(u'#'))
+                words.insert(word.toLower());
+    }
+    return words;
+}
+
+/// The texts a user reads on a widget; labels that show data (a name, a path) are data, not captions.
+QStringList captionsOf(QWidget *w)
+{
+    QStringList out;
+    const bool showsData = w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
+    if (auto *label = qobject_cast<QLabel *>(w); label && !showsData)
+        out << label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        out << button->text();
+    if (auto *box = qobject_cast<QGroupBox *>(w))
+        out << box->title();
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        out << edit->placeholderText();
+    if (auto *tabs = qobject_cast<QTabWidget *>(w))
+        for (int i = 0; i < tabs->count(); ++i)
+            out << tabs->tabText(i) << tabs->tabToolTip(i);
+    if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model() && !qobject_cast<QHeaderView *>(w))
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            out << view->model()->headerData(c, Qt::Horizontal).toString();
+    if (!showsData)
+        out << w->toolTip();
+    out << w->accessibleName();
+    if (w->isWindow())
+        out << w->windowTitle();
+    return out;
+}
+
+TEST_P(FormWalk, EveryCaptionIsSpeltRight)
+{
+    const QRegularExpression word(u"\\p{L}+"_qs);
+    const QRegularExpression markup(u"<[^>]*>"_qs);
+    // Pages that speak English on both forms (the workbook exchange) and Afrikaans-only help mix the
+    // languages, so a word passes when it is a word of either.
+    const QSet<QString> known = readWords({u"words-af.txt"_qs, u"words-en.txt"_qs, u"names.txt"_qs});
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        QMap<QString, QString> unknown;
+        walk(language, [&](QWidget *form, const QString &where) {
+            QList<QWidget *> widgets = form->findChildren<QWidget *>();
+            widgets.prepend(form);
+            for (QWidget *w : widgets) {
+                if (qobject_cast<QComboBox *>(w->parentWidget()) || w->windowType() == Qt::Popup)
+                    continue;
+                for (QString text : captionsOf(w)) {
+                    // The temporary program folder is the run's, not a caption.
+                    text.replace(markup, u" "_qs).remove(QDir::cleanPath(m_folder.path())).remove(u'&');
+                    for (auto it = word.globalMatch(text); it.hasNext();) {
+                        const QString found = it.next().captured().toLower();
+                        if (found.size() > 1 && !known.contains(found) && !unknown.contains(found))
+                            unknown.insert(found, QStringLiteral("%1: %2 \"%3\"").arg(where, nameOf(w), text.simplified().left(80)));
+                    }
+                }
+            }
+        });
+        QStringList lines;
+        for (auto it = unknown.cbegin(); it != unknown.cend(); ++it)
+            lines << it.key() + u"  ("_qs + it.value() + u")"_qs;
+        EXPECT_TRUE(unknown.isEmpty()) << "words in no list:\n" << lines.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FormWalk, ::testing::ValuesIn(test::programForms()),
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
+
+} // namespace
