@@ -17,7 +17,11 @@ function(add_gtest_suite name)
     dovrin_unity(${name} 6)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # A suite's "Screenshots" tests only leave pictures for a person to look at: they are a tool, run
+    # by hand with DOVRIN_SHOTS set (`DOVRIN_SHOTS=dir build/tests/SUITE --gtest_filter='*.Screenshots'`),
+    # not tests that CTest counts.
     gtest_discover_tests(${name}
+        TEST_FILTER "-*.Screenshots"
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -6,11 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
-#include <filesystem>
+#include <cerrno>
 
 namespace dovrin::db {
 
@@ -19,9 +18,27 @@ namespace {
 constexpr int kBusyRetries = 50;
 constexpr int kBusyWaitMs = 100;
 
-[[noreturn]] void fail(const QString &target, const QString &what)
+[[noreturn]] void fail(const QString &target, const QString &what, ErrorKind kind = ErrorKind::Failed)
 {
-    throw Error(ErrorKind::Failed, target, {}, what);
+    throw Error(kind, target, {}, what);
+}
+
+struct CopyFailure {
+    QString text; ///< empty on success
+    ErrorKind kind = ErrorKind::Failed;
+};
+
+// A disk that filled part way shows as SQLITE_FULL, or as a failed write whose system error says so.
+ErrorKind kindOfCopyFailure(sqlite3 *dest, int rc)
+{
+    const int system = dest ? sqlite3_system_errno(dest) : 0;
+    if ((rc & 0xff) == SQLITE_FULL || system == ENOSPC || system == EFBIG
+#ifdef EDQUOT
+        || system == EDQUOT
+#endif
+    )
+        return ErrorKind::DiskFull;
+    return ErrorKind::Failed;
 }
 
 // ".<target name>.<hex>.tmp", and its journal.
@@ -31,22 +48,14 @@ const QRegularExpression &temporaryName()
     return re;
 }
 
-std::filesystem::path fsPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// Copies every page of `source` into the file `temp`; returns an error text, empty on success.
-QString backupInto(sqlite3 *source, const QString &temp)
+// Copies every page of `source` into the file `temp`.
+CopyFailure backupInto(sqlite3 *source, const QString &temp)
 {
     sqlite3 *dest = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     QString error;
+    ErrorKind kind = ErrorKind::Failed;
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(dest, "main", source, "main");
         if (!backup) {
@@ -61,29 +70,21 @@ QString backupInto(sqlite3 *source, const QString &temp)
                     break;
             } while (true);
             const int finished = sqlite3_backup_finish(backup);
-            if (rc != SQLITE_DONE || finished != SQLITE_OK)
-                error = QString::fromUtf8(sqlite3_errstr(rc != SQLITE_DONE ? rc : finished));
+            if (rc != SQLITE_DONE || finished != SQLITE_OK) {
+                const int failed = rc != SQLITE_DONE ? rc : finished;
+                error = QString::fromUtf8(sqlite3_errstr(failed));
+                kind = kindOfCopyFailure(dest, failed);
+            }
         }
     } else {
         error = QString::fromUtf8(dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
     }
     if (sqlite3_close(dest) != SQLITE_OK && error.isEmpty())
         error = u"cannot close the copy"_qs;
-    return error;
+    return {error, kind};
 }
 
 } // namespace
-
-QString temporaryBeside(const QString &target)
-{
-    const QFileInfo info(target);
-    for (;;) {
-        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
-                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
 
 void removeTemporary(const QString &temp)
 {
@@ -91,20 +92,13 @@ void removeTemporary(const QString &temp)
     QFile::remove(temp + u"-journal"_qs);
 }
 
-QString renameOver(const QString &from, const QString &to)
-{
-    std::error_code ec;
-    std::filesystem::rename(fsPath(from), fsPath(to), ec);
-    return ec ? QString::fromStdString(ec.message()) : QString();
-}
-
 void copyDatabase(Database &source, const QString &target)
 {
     const QString temp = temporaryBeside(target);
-    const QString error = backupInto(source.handle(), temp);
-    if (!error.isEmpty()) {
+    const CopyFailure copied = backupInto(source.handle(), temp);
+    if (!copied.text.isEmpty()) {
         removeTemporary(temp);
-        fail(target, error);
+        fail(target, copied.text, copied.kind);
     }
 #ifdef Q_OS_WIN
     // A read-only file cannot be replaced there; the user has agreed to replace it.

@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "table.h"
 
+#include "core/filewrite.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
@@ -101,11 +103,12 @@ struct PageHeader {
 enum class ExportError {
     None,             ///< written, or no file was asked for
     FolderNotCreated, ///< its folder was missing and could not be made
-    FileNotWritten,   ///< the folder is there but the file could not be written (locked, read-only)
+    FileNotWritten,   ///< the folder is there but the file could not be written (locked, read-only, disk full)
 };
 struct ExportResult {
     ExportError error = ExportError::None;
     QString path; ///< the file asked for; empty when none
+    WriteFailure failure; ///< why FileNotWritten
     bool ok() const { return error == ExportError::None; }
 };
 

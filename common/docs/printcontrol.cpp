@@ -60,9 +60,11 @@ qsizetype fittingPrefix(const FontSpec &font, const QString &text, double room, 
     return n;
 }
 
-// The lines of a cell's text in its width: "\n" breaks, long lines wrap at blanks only. A tab
-// stands as four blanks, as in text(); the word-processor file keeps it a tab.
-QStringList wrapCell(const FontSpec &font, const QString &text, double width)
+// The lines of a cell's text in its width: "\n" breaks, long lines wrap at blanks, and a word wider
+// than the cell is broken between letters, as a word processor does. No more than `maxLines`: a
+// runaway text is cut there with "…" rather than running off the bottom of the page. A tab stands as
+// four blanks, as in text(); the word-processor file keeps it a tab.
+QStringList wrapCell(const FontSpec &font, const QString &text, double width, int maxLines)
 {
     QStringList lines;
     if (isNumericText(text))
@@ -78,16 +80,22 @@ QStringList wrapCell(const FontSpec &font, const QString &text, double width)
             continue;
         }
         do {
-            if (n == 0) { // one word wider than the cell: it stands alone and overflows
-                n = rest.indexOf(u' ');
-                if (n < 0)
-                    n = rest.size();
-            }
+            if (n == 0) // one word wider than the cell
+                n = fittingPrefix(font, rest, width, true);
             lines.append(rest.left(n).trimmed());
             rest = rest.mid(n).trimmed();
             if (!rest.isEmpty())
                 n = fittingPrefix(font, rest, width, false);
-        } while (!rest.isEmpty());
+        } while (!rest.isEmpty() && lines.size() <= maxLines);
+        if (lines.size() > maxLines)
+            break;
+    }
+    if (lines.size() > maxLines) {
+        lines.resize(std::max(1, maxLines));
+        QString &last = lines.last();
+        while (!last.isEmpty() && textWidth(font, last + u'…') > width)
+            last.chop(1);
+        last += u'…';
     }
     return lines;
 }
@@ -159,7 +167,7 @@ ExportResult PrintControl::endDocument()
         const QDir folder = QFileInfo(path).absoluteDir();
         if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
             result.error = ExportError::FolderNotCreated;
-        else if (!writeRtf(*m_doc, path))
+        else if ((result.failure = writeRtf(*m_doc, path)).failed())
             result.error = ExportError::FileNotWritten;
     }
     m_doc->exported = result;
@@ -406,6 +414,7 @@ void PrintControl::addTable(const Table &given)
     std::vector<std::vector<CellLayout>> cells(rows, std::vector<CellLayout>(cols));
     const double minRow = std::max(table.rowHeight(), lineMetrics(base).lineSpacing + 2 * CellPadY);
     std::vector<double> rowH(rows, minRow);
+    const double bodyHeight = bottomLimit() - m_bodyTop;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (cover[r][c])
@@ -421,7 +430,7 @@ void PrintControl::addTable(const Table &given)
             l.lineSpacing = m.lineSpacing;
             l.ascent = m.ascent;
             const double width = colX[std::min(cols, c + cell.colSpan)] - colX[c] - 2 * CellPadX;
-            l.lines = wrapCell(l.font, cell.text, width);
+            l.lines = wrapCell(l.font, cell.text, width, std::max(1, int((bodyHeight - 2 * CellPadY) / l.lineSpacing) - 2));
             if (cell.rowSpan == 1)
                 rowH[r] = std::max(rowH[r], l.lines.size() * l.lineSpacing + 2 * CellPadY);
         }

@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -71,15 +72,26 @@ bool paintDocument(const Document &document, QPagedPaintDevice &device, int from
     return painter.end();
 }
 
-bool writePdf(const Document &document, const QString &path, const QString &title)
+bool writePdf(const Document &document, const QString &path, const QString &title, WriteFailure *failure)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Dovrin Sport"));
-    writer.setTitle(title.isEmpty() ? QFileInfo(path).completeBaseName() : title);
-    if (!paintDocument(document, writer))
-        return false;
-    return QFileInfo(path).size() > 0;
+    // Made in memory and written whole, so a full disk cannot leave a cut file in the old one's place.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Dovrin Sport"));
+        writer.setTitle(title.isEmpty() ? QFileInfo(path).completeBaseName() : title);
+        if (!paintDocument(document, writer)) {
+            if (failure)
+                *failure = writeFailureOf(0, QStringLiteral("The document could not be drawn"));
+            return false;
+        }
+    }
+    const WriteFailure written = writeWholeFile(path, pdf.data());
+    if (failure)
+        *failure = written;
+    return !written.failed();
 }
 
 } // namespace dovrin::docs

@@ -19,7 +19,8 @@ void renderPage(QPainter &painter, const Page &page);
 /// A QPrinter should be in full-page mode so the page's corner is the paper's.
 bool paintDocument(const Document &document, QPagedPaintDevice &device, int from = 1, int to = 0);
 
-/// Writes the whole document as a PDF file.
-bool writePdf(const Document &document, const QString &path, const QString &title = {});
+/// Writes the whole document as a PDF file, replacing a file of that name only once the new one
+/// is complete; on a failure the earlier file stays as it was and `failure`, when given, says why.
+bool writePdf(const Document &document, const QString &path, const QString &title = {}, WriteFailure *failure = nullptr);
 
 } // namespace dovrin::docs

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -515,13 +514,9 @@ QByteArray toRtf(const Document &document)
     return RtfWriter(document).write();
 }
 
-bool writeRtf(const Document &document, const QString &path)
+WriteFailure writeRtf(const Document &document, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toRtf(document));
-    return file.commit();
+    return writeWholeFile(path, toRtf(document));
 }
 
 } // namespace dovrin::docs

@@ -2,6 +2,8 @@
 
 #include "document.h"
 
+#include "core/filewrite.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,7 +16,8 @@ namespace dovrin::docs {
 /// Pages break where the word processor breaks them, apart from the page breaks asked for.
 QByteArray toRtf(const Document &document);
 
-/// Writes toRtf() to `path`, replacing a file of that name only once the new one is complete.
-bool writeRtf(const Document &document, const QString &path);
+/// Writes toRtf() to `path`, replacing a file of that name only once the new one is complete;
+/// on a failure the earlier file stays as it was.
+WriteFailure writeRtf(const Document &document, const QString &path);
 
 } // namespace dovrin::docs

@@ -45,9 +45,12 @@ struct Needs {
 };
 
 /// With `quick`, a text that fits its given width whole counts as fitting, and its words are not
-/// measured: enough to tell whether a table needs fitting at all.
-Needs measureNeeds(const Table &t, const FontSpec &base, const std::vector<double> &given, bool quick)
+/// measured: enough to tell whether a table needs fitting at all. A word wider than a third of the
+/// room (a name typed without a blank) claims nothing: it is broken inside its column, which gives
+/// room as any text column does, instead of pushing every other column off the page.
+Needs measureNeeds(const Table &t, const FontSpec &base, const std::vector<double> &given, double room, bool quick)
 {
+    const double overlong = room / 3;
     const int cols = t.columnCount();
     Needs n {std::vector<double>(size_t(cols), 2 * PrintControl::CellPadX), std::vector<bool>(size_t(cols), false)};
     const auto cover = t.coverMap();
@@ -61,9 +64,11 @@ Needs measureNeeds(const Table &t, const FontSpec &base, const std::vector<doubl
                 n.text[size_t(c)] = true;
             const FontSpec f = cellFont(t, r, c, base);
             double need = textWidth(f, numeric ? cell.text : cell.text.trimmed());
-            if (!numeric && (!quick || need + 2 * PrintControl::CellPadX + Slack > given[size_t(c)]))
+            if (!numeric && (!quick || need + 2 * PrintControl::CellPadX + Slack > given[size_t(c)])) {
                 need = longestWord(f, cell.text);
-            else if (!numeric)
+                if (need > overlong)
+                    need = 0;
+            } else if (!numeric)
                 need = 0;
             n.least[size_t(c)] = std::max(n.least[size_t(c)], need + 2 * PrintControl::CellPadX + Slack);
         }
@@ -141,7 +146,7 @@ FittedTable fitTable(const Table &table, const FontSpec &base, double room)
         given[size_t(c)] = table.columns()[c].width;
 
     {
-        const Needs quick = measureNeeds(table, base, given, true);
+        const Needs quick = measureNeeds(table, base, given, room, true);
         bool fits = total(given) <= room + 0.5;
         for (int c = 0; c < cols && fits; ++c)
             fits = quick.least[size_t(c)] <= given[size_t(c)] + 0.5;
@@ -149,7 +154,7 @@ FittedTable fitTable(const Table &table, const FontSpec &base, double room)
             return {table, base};
     }
     const auto attempt = [&](const Table &t, const FontSpec &font, bool narrowAll, std::vector<double> &w) {
-        const Needs needs = measureNeeds(t, font, given, false);
+        const Needs needs = measureNeeds(t, font, given, room, false);
         w = given;
         for (size_t c = 0; c < w.size(); ++c)
             w[c] = std::max(w[c], needs.least[c]);

@@ -46,11 +46,20 @@ double PointsForPerformance(TvwCalc &calc)
     const double m = 3 * *k / (100 * pair.e);
     const double u = 4 * std::log(ratio) / m;
     const double s = 81 * pair.e * pair.e + u;
-    if (!(s > 0) || !std::isfinite(s))
+    if (std::isnan(s))
         return 0;
-    // sqrt(s) - 9E written without the cancellation, so the reference itself gives y = 0 exactly.
-    const double root = std::sqrt(s);
-    const double y = std::floor(pair.e > 0 ? u / (root + 9 * pair.e) : root - 9 * pair.e);
+    double y;
+    if (s > 0 && std::isfinite(s)) {
+        // sqrt(s) - 9E written without the cancellation, so the reference itself gives y = 0 exactly.
+        const double root = std::sqrt(s);
+        y = std::floor(pair.e > 0 ? u / (root + 9 * pair.e) : root - 9 * pair.e);
+    } else if (!worse && s <= 0) {
+        // Better than the curve reaches: the performance keeps the most the curve gives (sqrt(s) = 0),
+        // never less than a slower one.
+        y = std::floor(-9 * pair.e);
+    } else {
+        return 0;
+    }
     const double points = std::floor(900 - y / pair.d);
     if (!std::isfinite(points))
         return 0;

@@ -161,6 +161,15 @@ TypedPerformance readCapturedPerformance(const QString &text)
     return read(value * 60 + decimal(parts[n - 2], parts[n - 1]), separators);
 }
 
+TypedPerformance readCapturedPerformance(const QString &text, Measure measure)
+{
+    TypedPerformance p = readCapturedPerformance(text);
+    const double most = measure == Measure::Time ? 24 * 3600 : 1000;
+    if (p.ok() && p.value >= most)
+        return refused(ReadError::TooLarge);
+    return p;
+}
+
 QString capturedPerformanceText(const TypedPerformance &p)
 {
     if (!p.ok())

@@ -18,6 +18,7 @@ enum class ReadError {
     None,
     Unreadable,   ///< a character that is no digit or separator, no digit at all, a misplaced decimal point
     TooManyParts, ///< more separators than the reading allows
+    TooLarge,     ///< more than the measure can hold: a time of a day or more, a distance of 1000 m or more
 };
 
 /// A typed performance read as a number. A refused text has value 0 and must not be used.
@@ -42,6 +43,9 @@ TypedPerformance readPerformance(const QString &text, Measure measure);
 /// ("12.05" is 12.05, "12.345" is 12.345). Four or more separators are refused, as is any text
 /// with other characters; "" is 0 and `empty`.
 TypedPerformance readCapturedPerformance(const QString &text);
+/// The same, refusing (TooLarge) what the measure cannot hold, so that every result fits the capture
+/// grid and the result papers: a time of a day or more, a distance of 1000 m or more.
+TypedPerformance readCapturedPerformance(const QString &text, Measure measure);
 
 /// The written form of a captured performance: "##0.00" for 0 or 1 separators, " m:ss.hh" for 2,
 /// " h:mm:ss.hh" for 3 (one blank before the minutes or hours). Empty for a refused reading.

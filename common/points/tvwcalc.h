@@ -24,8 +24,10 @@ inline bool isFieldKind(int kind) { return kind == 7 || kind == 8; }
 
 /// Table points of `calc.performance`: written to `calc.points` and returned. A performance of 0
 /// gives 0; so do inputs outside the curve's domain (no table, a shape of 1, a reference or
-/// divisor of 0, a performance of 0 or less after hand timing), never NaN or infinity. Not clamped:
-/// very poor performances may give negative points, which callers bound as their rules say.
+/// divisor of 0, a performance of 0 or less after hand timing), never NaN or infinity. A performance
+/// better than the curve reaches keeps the most the curve gives. Not clamped: very poor performances
+/// may give negative points, and the curve's most may pass a table's cap; callers bound them as their
+/// rules say.
 double PointsForPerformance(TvwCalc &calc);
 
 /// The performance that earns `calc.points`, rounded to hundredths (half to even), less the hand

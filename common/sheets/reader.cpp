@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <pugixml.hpp>
 #include <zip.h>
 
@@ -21,6 +20,31 @@ namespace {
 
 // The parts read whole (the workbook, its relations, the styles) are small in any real workbook.
 constexpr qint64 MaxWholePartBytes = 16LL * 1024 * 1024;
+
+// Bytes of a part fed to the XML reader with nothing read from them: one tag or one text between
+// two tags. Far more than a cell of the longest text takes, even written as character references.
+constexpr qint64 MaxBytesWithoutToken = 1024 * 1024;
+
+// How deep elements stand inside one another in a part read whole, counted on its bytes before the
+// parser holds a node for each. Comments and declarations are not counted; a crafted file cannot
+// hide depth in them, only make the count too high, which refuses it.
+int nestingOf(const QByteArray &xml)
+{
+    int depth = 0, deepest = 0;
+    const char *p = xml.constData();
+    const qsizetype n = xml.size();
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (p[i] == '<') {
+            if (p[i + 1] == '/')
+                --depth;
+            else if (p[i + 1] != '!' && p[i + 1] != '?')
+                deepest = std::max(deepest, ++depth);
+        } else if (p[i] == '/' && p[i + 1] == '>') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 // Largest sheet either format allows; a cell beyond it marks a damaged or crafted file.
 constexpr int MaxRow = 1'048'576;
@@ -204,14 +228,11 @@ struct Reader::Impl {
     bool date1904 = false;
     // .xls
     biff::Workbook biff;
-    const void *xls = nullptr; // an older version, read by the library
 
     ~Impl()
     {
         if (zip)
             zip_discard(zip);
-        if (xls)
-            freexl_close(xls);
     }
 
     /// One part of the zip, whole; empty with `found` false when it is missing.
@@ -252,6 +273,10 @@ struct Reader::Impl {
             out.append(buffer, qsizetype(n));
         }
         zip_fclose(f);
+        if (nestingOf(out) > MaxNesting) {
+            out.clear();
+            return r.fail(Error::TooLarge, QStringLiteral("The part %1 nests its elements too deep").arg(entry));
+        }
         return true;
     }
 };
@@ -443,6 +468,8 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
         return fail(Error::Damaged, QStringLiteral("The part %1 of %2 cannot be opened").arg(entry, m->path));
     QXmlStreamReader xml;
     qint64 bytes = 0;
+    qint64 withoutToken = 0;
+    int depth = 0;
     bool ended = false;
     char buffer[65536];
     const auto closeWith = [f](bool ok) {
@@ -457,8 +484,13 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
                 return closeWith(fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged").arg(entry, m->path)));
             // The stated size can lie; stop at the limit whatever it says.
             bytes += n;
+            withoutToken += n;
             if (bytes > MaxPartBytes)
                 return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 is too large").arg(entry, m->path)));
+            // The XML reader holds a text or tag whole until it ends: a runaway one is refused
+            // before it takes the memory.
+            if (withoutToken > MaxBytesWithoutToken)
+                return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 holds too long a text").arg(entry, m->path)));
             if (n == 0)
                 ended = true;
             else
@@ -469,6 +501,11 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
             return closeWith(fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged (%3)").arg(entry, m->path, xml.errorString())));
         if (type == QXmlStreamReader::EndDocument)
             return closeWith(true);
+        withoutToken = 0;
+        if (type == QXmlStreamReader::StartElement && ++depth > MaxNesting)
+            return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 nests its elements too deep").arg(entry, m->path)));
+        if (type == QXmlStreamReader::EndElement)
+            --depth;
         if ((type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement
              || type == QXmlStreamReader::Characters) && !token(xml))
             return closeWith(false);
@@ -488,6 +525,8 @@ bool Reader::readSharedStrings(const QString &part)
                 characters += xml.text().size();
                 if (characters > MaxStringCharacters)
                     return fail(Error::TooLarge, QStringLiteral("The shared strings of %1 are too large").arg(m->path));
+                if (text.size() > MaxCellCharacters)
+                    return fail(Error::TooLarge, QStringLiteral("A shared string of %1 is too long").arg(m->path));
             }
             return true;
         }
@@ -517,6 +556,7 @@ bool Reader::loadXlsxSheet(int position)
     const QString partName = m->sheetParts.value(position - 1);
     const QString where = QStringLiteral("Worksheet %1 of %2").arg(position).arg(m->path);
     qint64 cells = 0;
+    qint64 characters = 0;
     int row = 0, col = 0;
     // The cell being read: its attributes and the text of its value or inline string.
     QString type, value;
@@ -525,8 +565,11 @@ bool Reader::loadXlsxSheet(int position)
     const auto token = [&](QXmlStreamReader &xml) {
         const QStringView name = xml.name();
         if (xml.isCharacters()) {
-            if (inCell && (inValue || (inInline && inText && !inPhonetic)))
+            if (inCell && (inValue || (inInline && inText && !inPhonetic))) {
                 value += xml.text();
+                if (value.size() > MaxCellCharacters)
+                    return fail(Error::TooLarge, where + u" has a cell of too long a text"_qs);
+            }
             return true;
         }
         if (xml.isEndElement()) {
@@ -540,6 +583,9 @@ bool Reader::loadXlsxSheet(int position)
                 inInline = false;
             } else if (name == u"c" && inCell) {
                 inCell = false;
+                // Shared strings count once each in their own part; a sheet's own texts count here.
+                if (type != u"s" && (characters += value.size()) > MaxStringCharacters)
+                    return fail(Error::TooLarge, where + u" holds too much text"_qs);
                 return putXlsxCell(row, col, type, value, style, where);
             }
             return true;
@@ -611,27 +657,6 @@ bool Reader::putXlsxCell(int row, int col, const QString &type, const QString &v
     return true;
 }
 
-/// The cells that the sheet-size records of a legacy file state, found in its raw bytes. The library
-/// sets aside room for every stated cell before it reads one, so a crafted size is refused first.
-static qint64 statedXlsCells(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = f.readAll();
-    static const QByteArray biff8 = QByteArray::fromHex("00020e00");
-    qint64 total = 0;
-    for (qsizetype at = bytes.indexOf(biff8); at >= 0 && at + 18 <= bytes.size(); at = bytes.indexOf(biff8, at + 1)) {
-        const auto *b = reinterpret_cast<const uchar *>(bytes.constData() + at + 4);
-        const quint32 first = b[0] | b[1] << 8 | b[2] << 16 | quint32(b[3]) << 24;
-        const quint32 last = b[4] | b[5] << 8 | b[6] << 16 | quint32(b[7]) << 24;
-        const quint16 firstCol = quint16(b[8] | b[9] << 8), lastCol = quint16(b[10] | b[11] << 8);
-        if (last > first && lastCol > firstCol)
-            total += qint64(last) * lastCol;
-    }
-    return total;
-}
-
 bool Reader::openXls()
 {
     QFile file(m->path);
@@ -646,7 +671,9 @@ bool Reader::openXls()
             return fail(Error::NotAWorkbook, QStringLiteral("The workbook %1 has no worksheet").arg(m->path));
         return true;
     case biff::Status::NotBiff8:
-        return openOlderXls();
+        // Excel 95 and before. Their only reader was a library that a crafted file could lead to
+        // read out of bounds; such files are asked for again as .xlsx rather than trusted to it.
+        return fail(Error::OlderFormat, QStringLiteral("The workbook %1 is of a version older than Excel 97").arg(m->path));
     case biff::Status::TooLarge:
         return fail(Error::TooLarge, QStringLiteral("The workbook %1: %2").arg(m->path, m->biff.error()));
     case biff::Status::Encrypted:
@@ -656,135 +683,52 @@ bool Reader::openXls()
     return fail(Error::Damaged, QStringLiteral("The workbook %1 cannot be read: %2").arg(m->path, m->biff.error()));
 }
 
-bool Reader::openOlderXls()
-{
-    const QByteArray path = QFile::encodeName(m->path);
-    if (statedXlsCells(m->path) > MaxCells)
-        return fail(Error::TooLarge, QStringLiteral("The workbook %1 has too many cells").arg(m->path));
-    // A first pass that reads no cells: the sheets' stated sizes decide whether the cells may be loaded.
-    const void *info = nullptr;
-    int rc = freexl_open_info(path.constData(), &info);
-    if (rc != FREEXL_OK) {
-        if (info)
-            freexl_close(info);
-        return fail(rc == FREEXL_CRAFTED_FILE || rc == FREEXL_INSUFFICIENT_MEMORY ? Error::TooLarge : Error::Damaged,
-                    QStringLiteral("The workbook %1 cannot be read (%2)").arg(m->path).arg(rc));
-    }
-    unsigned int count = 0;
-    freexl_get_info(info, FREEXL_BIFF_SHEET_COUNT, &count);
-    qint64 total = 0;
-    for (unsigned short i = 0; i < count; ++i) {
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(info, i) == FREEXL_OK && freexl_worksheet_dimensions(info, &rows, &cols) == FREEXL_OK)
-            total += qint64(rows) * cols;
-    }
-    freexl_close(info);
-    if (total > MaxCells)
-        return fail(Error::TooLarge, QStringLiteral("The workbook %1 has too many cells").arg(m->path));
-    if (count == 0)
-        return fail(Error::NotAWorkbook, QStringLiteral("The workbook %1 has no worksheet").arg(m->path));
-
-    rc = freexl_open(path.constData(), &m->xls);
-    if (rc != FREEXL_OK)
-        return fail(Error::Damaged, QStringLiteral("The workbook %1 cannot be read (%2)").arg(m->path).arg(rc));
-    for (unsigned short i = 0; i < count; ++i) {
-        const char *name = nullptr;
-        freexl_get_worksheet_name(m->xls, i, &name);
-        m_sheets << (name ? QString::fromUtf8(name) : QString());
-    }
-    return true;
-}
-
 bool Reader::loadXlsSheet(int position)
 {
-    if (!m->xls) {
-        const QString where = QStringLiteral("Worksheet %1 of %2").arg(position).arg(m->path);
-        QHash<int, Shown> shownBy_;
-        const auto shownOf = [&](int format) {
-            const auto it = shownBy_.constFind(format);
-            if (it != shownBy_.constEnd())
-                return *it;
-            const auto custom = m->biff.formats().constFind(format);
-            const Shown shown = custom != m->biff.formats().constEnd() ? shownBy(*custom) : builtInShown(format);
-            shownBy_.insert(format, shown);
-            return shown;
-        };
-        qint64 cells = 0;
-        const auto cell = [&](const biff::Cell &c) {
-            if (++cells > MaxCells || c.row >= MaxRows)
-                return false;
-            QString text;
-            switch (c.kind) {
-            case biff::Cell::Kind::Number: {
-                const Shown shown = shownOf(c.format);
-                text = shown == Shown::Plain ? numberText(c.number) : dateTimeText(c.number, shown, m->biff.date1904());
-                break;
-            }
-            case biff::Cell::Kind::Bool:
-                text = c.number != 0 ? u"TRUE"_qs : u"FALSE"_qs;
-                break;
-            case biff::Cell::Kind::Text:
-            case biff::Cell::Kind::Error:
-                text = c.text;
-                break;
-            }
-            put(c.row + 1, c.col + 1, text);
-            return true;
-        };
-        switch (m->biff.readSheet(position - 1, MaxCells, cell)) {
-        case biff::Status::Ok:
-            return true;
-        case biff::Status::TooLarge:
-            return fail(Error::TooLarge, where + u" has too many rows or cells"_qs);
-        default:
-            return fail(Error::Damaged, where + u" cannot be read: "_qs + m->biff.error());
+    const QString where = QStringLiteral("Worksheet %1 of %2").arg(position).arg(m->path);
+    QHash<int, Shown> shownBy_;
+    const auto shownOf = [&](int format) {
+        const auto it = shownBy_.constFind(format);
+        if (it != shownBy_.constEnd())
+            return *it;
+        const auto custom = m->biff.formats().constFind(format);
+        const Shown shown = custom != m->biff.formats().constEnd() ? shownBy(*custom) : builtInShown(format);
+        shownBy_.insert(format, shown);
+        return shown;
+    };
+    qint64 cells = 0;
+    qint64 characters = 0;
+    const auto cell = [&](const biff::Cell &c) {
+        if (++cells > MaxCells || c.row >= MaxRows)
+            return false;
+        QString text;
+        switch (c.kind) {
+        case biff::Cell::Kind::Number: {
+            const Shown shown = shownOf(c.format);
+            text = shown == Shown::Plain ? numberText(c.number) : dateTimeText(c.number, shown, m->biff.date1904());
+            break;
         }
-    }
-    unsigned int rows = 0;
-    unsigned short cols = 0;
-    if (freexl_select_active_worksheet(m->xls, (unsigned short)(position - 1)) != FREEXL_OK
-        || freexl_worksheet_dimensions(m->xls, &rows, &cols) != FREEXL_OK)
-        return fail(Error::Damaged, QStringLiteral("Worksheet %1 of %2 cannot be read").arg(position).arg(m->path));
-    if (qint64(rows) * cols > MaxCells)
-        return fail(Error::TooLarge, QStringLiteral("Worksheet %1 of %2 has too many cells").arg(position).arg(m->path));
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < cols; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(m->xls, r, c, &v) != FREEXL_OK)
-                continue;
-            QString text;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                text = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = numberText(v.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                text = QString::fromUtf8(v.value.text_value);
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-                text = isoDateText(QString::fromUtf8(v.value.text_value));
-                break;
-            case FREEXL_CELL_TIME: {
-                // The library gives whole seconds only, "HH:MM:SS".
-                const QStringList hms = QString::fromUtf8(v.value.text_value).split(u':');
-                if (hms.size() == 3)
-                    text = timeText((hms[0].toDouble() * 3600 + hms[1].toDouble() * 60 + hms[2].toDouble()) / 86400.0);
-                else
-                    text = QString::fromUtf8(v.value.text_value);
-                break;
-            }
-            default:
-                break;
-            }
-            put(int(r) + 1, int(c) + 1, text);
+        case biff::Cell::Kind::Bool:
+            text = c.number != 0 ? u"TRUE"_qs : u"FALSE"_qs;
+            break;
+        case biff::Cell::Kind::Text:
+        case biff::Cell::Kind::Error:
+            text = c.text;
+            break;
         }
+        if (text.size() > MaxCellCharacters || (characters += text.size()) > MaxStringCharacters)
+            return false;
+        put(c.row + 1, c.col + 1, text);
+        return true;
+    };
+    switch (m->biff.readSheet(position - 1, MaxCells, cell)) {
+    case biff::Status::Ok:
+        return true;
+    case biff::Status::TooLarge:
+        return fail(Error::TooLarge, where + u" has too many rows or cells, or too much text"_qs);
+    default:
+        return fail(Error::Damaged, where + u" cannot be read: "_qs + m->biff.error());
     }
-    return true;
 }
 
 } // namespace dovrin::sheets

@@ -26,6 +26,7 @@ public:
         Damaged,      ///< a workbook whose parts cannot be read
         TooLarge,     ///< more cells or bytes than a card or team workbook can hold
         NoSuchSheet,
+        OlderFormat,  ///< an .xls older than Excel 97, not read: it is to be saved as .xlsx
     };
 
     /// Opens the workbook and reads its first worksheet. False with error() set when it fails; the
@@ -55,7 +56,12 @@ public:
     static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024; ///< unpacked bytes of one part of an .xlsx
     static constexpr int MaxRows = 65'536;                      ///< as many as a legacy .xls can hold
     static constexpr qint64 MaxCells = 250'000;
-    static constexpr qint64 MaxStringCharacters = 16LL * 1024 * 1024;
+    /// Characters of all the shared strings, and of all the cells of a sheet.
+    static constexpr qint64 MaxStringCharacters = 4LL * 1024 * 1024;
+    /// Characters of one cell or shared string: the most a spreadsheet program lets a cell hold.
+    static constexpr qint64 MaxCellCharacters = 32'767;
+    /// Elements inside one another in a part; a worksheet needs about ten.
+    static constexpr int MaxNesting = 24;
 
     Reader();
     ~Reader();

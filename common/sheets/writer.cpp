@@ -1,15 +1,54 @@
 #include "writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
 #include <xlsxwriter.h>
+#include <zip.h>
+
+#include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace dovrin::sheets {
 
+namespace {
+
+// Whether the file just written is a whole archive: the library's own checks of its writes are
+// not trusted alone to have seen a disk that filled part way.
+WriteFailure checkWritten(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+#ifndef Q_OS_WIN
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0)
+        return writeFailureOf(errno);
+    errno = 0;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(fd);
+    if (!synced)
+        return writeFailureOf(syncError);
+#endif
+    int zipError = 0;
+    zip_t *archive = zip_open(name.constData(), ZIP_CHECKCONS | ZIP_RDONLY, &zipError);
+    if (!archive)
+        return writeFailureOf(0, QStringLiteral("The written workbook is not whole"));
+    zip_discard(archive);
+    return {};
+}
+
+} // namespace
+
 struct Writer::Impl {
-    QByteArray path;
+    QString target;
+    QString temporary;
+    QByteArray path; ///< where the library writes: the temporary file
     lxw_workbook *book = nullptr;
     lxw_worksheet *sheet = nullptr;
     QMap<QString, lxw_format *> formats;
@@ -56,7 +95,9 @@ struct Writer::Impl {
     void addSheet(const QString &name)
     {
         if (!book) {
-            QDir().mkpath(QFileInfo(QString::fromUtf8(path)).absolutePath());
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            temporary = temporaryBeside(target);
+            path = QDir::toNativeSeparators(temporary).toUtf8();
             book = workbook_new(path.constData());
         }
         if (!book)
@@ -76,13 +117,15 @@ struct Writer::Impl {
 
 Writer::Writer(const QString &path) : m(std::make_unique<Impl>())
 {
-    m->path = QDir::toNativeSeparators(path).toUtf8();
+    m->target = path;
 }
 
 Writer::~Writer()
 {
     if (m->book)
         lxw_workbook_free(m->book); // abandoned: nothing is written
+    if (!m->temporary.isEmpty())
+        QFile::remove(m->temporary);
 }
 
 void Writer::addSheet(const QString &name) { m->addSheet(name); }
@@ -133,19 +176,36 @@ void Writer::setTextColumn(int col, double characters)
 bool Writer::save()
 {
     m->current();
+    m_failure = {};
     if (!m->book) {
-        m_error = QStringLiteral("The workbook could not be made");
+        m_failure = writeFailureOf(0, QStringLiteral("The workbook could not be made"));
         return false;
     }
+    errno = 0;
     const lxw_error e = workbook_close(m->book);
+    const int closeError = errno;
     m->book = nullptr;
     m->sheet = nullptr;
     m->formats.clear();
     m->textFormat = nullptr;
     if (e != LXW_NO_ERROR) {
-        m_error = QString::fromUtf8(lxw_strerror(e));
+        m_failure = writeFailureOf(closeError, QString::fromUtf8(lxw_strerror(e)));
+        if (!m_failure.diskFull)
+            m_failure.system = QString::fromUtf8(lxw_strerror(e));
+    } else {
+        m_failure = checkWritten(m->temporary);
+    }
+    if (!m_failure.failed()) {
+        errno = 0;
+        if (const QString why = renameOver(m->temporary, m->target); !why.isEmpty())
+            m_failure = writeFailureOf(errno, why);
+    }
+    if (m_failure.failed()) {
+        QFile::remove(m->temporary);
+        m->temporary.clear();
         return false;
     }
+    m->temporary.clear();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filewrite.h"
+
 #include <QString>
 
 #include <memory>
@@ -32,14 +34,16 @@ public:
     /// A column whose cells keep what is typed into them as text ("12.30", "1:05.2"), of that width.
     void setTextColumn(int col, double characters);
 
-    /// Writes the file, replacing one of that name. False with a reason in error() when it failed.
+    /// Writes the file, replacing one of that name once the new one is complete: on a failure the
+    /// earlier file stays as it was. False with a reason in error() and failure() when it failed.
     bool save();
-    QString error() const { return m_error; }
+    QString error() const { return m_failure.system; }
+    const WriteFailure &failure() const { return m_failure; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> m;
-    QString m_error;
+    WriteFailure m_failure;
 };
 
 /// "A1", "AD9": the cell name of a row and column counted from 1.

@@ -186,22 +186,41 @@ void ColumnFit::spread()
     };
     const int free = room - fixed;
     if (total() > room) {
-        // Narrow the widest columns to one common width, never below their headings.
-        int low = 0, high = 0;
+        // Narrows the widest of `cols` to one common width within `budget`, never below their headings.
+        const auto narrow = [&](const QList<int> &cols, int budget) {
+            int low = 0, high = 0;
+            for (int c : cols)
+                high = std::max(high, m_natural[c]);
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                int sum = 0;
+                for (int c : cols)
+                    sum += std::max(m_floor[c], std::min(m_natural[c], mid));
+                if (sum <= budget)
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            for (int c : cols)
+                width[c] = std::max(m_floor[c], std::min(m_natural[c], low));
+        };
+        // The key columns keep their room while the others can give way.
+        const QList<int> keys = keyColumns(m_view);
+        QList<int> key, other;
         for (int c : shown)
-            high = std::max(high, m_natural[c]);
-        while (low < high) {
-            const int mid = (low + high + 1) / 2;
-            int sum = 0;
-            for (int c : shown)
-                sum += std::max(m_floor[c], std::min(m_natural[c], mid));
-            if (sum <= free)
-                low = mid;
-            else
-                high = mid - 1;
+            (keys.contains(c) ? key : other) << c;
+        if (key.isEmpty() || other.isEmpty()) {
+            narrow(shown, free);
+        } else {
+            int keyNeeds = 0;
+            for (int c : key)
+                keyNeeds += m_natural[c];
+            narrow(other, free - keyNeeds);
+            int othersTake = 0;
+            for (int c : other)
+                othersTake += width[c];
+            narrow(key, free - othersTake);
         }
-        for (int c : shown)
-            width[c] = std::max(m_floor[c], std::min(m_natural[c], low));
     } else if (!shown.isEmpty()) {
         // The room left goes to the columns the form lets stretch, else to the widest.
         QList<int> takers;

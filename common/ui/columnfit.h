@@ -47,7 +47,8 @@ private:
 };
 
 /// Columns that must stay in view without a sideways scroll (names, numbers, heats, lanes, times,
-/// places, marks); by default every column. Others may lie to the right, behind the scroll bar.
+/// places, marks); by default every column. Others may lie to the right, behind the scroll bar, and
+/// where the room is short they are narrowed first, the key columns only after them.
 void setKeyColumns(QTableView *view, const QList<int> &columns);
 QList<int> keyColumns(const QTableView *view);
 

@@ -15,11 +15,17 @@ QString suiteTitle() { return u"Dovrin Sport"_qs; }
 
 QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error)
 {
-    const QString what = error == points::ReadError::TooManyParts
-                             ? dovrin::tr(l, u"Die prestasie \"%1\" het te veel dele.", u"The performance \"%1\" has too many parts.")
-                             : dovrin::tr(l, u"Die prestasie \"%1\" kan nie gelees word nie.",
-                                          u"The performance \"%1\" cannot be read.");
-    const QString how = measure == points::Measure::Time
+    const bool time = measure == points::Measure::Time;
+    const QString what =
+        error == points::ReadError::TooManyParts
+            ? dovrin::tr(l, u"Die prestasie \"%1\" het te veel dele.", u"The performance \"%1\" has too many parts.")
+        : error == points::ReadError::TooLarge
+            ? (time ? dovrin::tr(l, u"Die prestasie \"%1\" is te groot: 'n tyd moet korter as 'n dag wees.",
+                                 u"The performance \"%1\" is too large: a time must be shorter than a day.")
+                    : dovrin::tr(l, u"Die prestasie \"%1\" is te groot: 'n afstand moet korter as 1000 meter wees.",
+                                 u"The performance \"%1\" is too large: a distance must be shorter than 1000 metres."))
+            : dovrin::tr(l, u"Die prestasie \"%1\" kan nie gelees word nie.", u"The performance \"%1\" cannot be read.");
+    const QString how = time
                             ? dovrin::tr(l, u"Tik 'n tyd soos 12,5 of 12.5 sekondes, 1:15.5 of 1:02:15.5.",
                                          u"Type a time such as 12.5 or 12,5 seconds, 1:15.5 or 1:02:15.5.")
                             : dovrin::tr(l, u"Tik 'n afstand in meter soos 5,62 of 5.62.",

@@ -98,6 +98,9 @@ QString workbookProblem(sheets::Reader::Error error, Language l)
             .arg(sheets::Reader::MaxCells);
     case E::NoSuchSheet:
         return tr(l, u"Die sigblad het nie die werkblaaie wat verwag word nie.", u"The workbook lacks the expected worksheets.");
+    case E::OlderFormat:
+        return tr(l, u"Die sigblad is van 'n weergawe ouer as Excel 97 en word nie gelees nie: stoor dit as .xlsx en probeer weer.",
+                  u"The workbook is of a version older than Excel 97 and is not read: save it as .xlsx and try again.");
     }
     return {};
 }

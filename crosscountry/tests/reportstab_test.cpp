@@ -11,7 +11,6 @@
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -143,17 +142,16 @@ TEST_F(ReportsTabTest, EditSaysWhenThereIsNoDocumentAndStartsTheWordProcessorWit
     {
         QFile f(program);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.toUtf8() + "'\n"));
+        // Written aside and renamed, so the file is there only once it is whole.
+        f.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.toUtf8() + ".part' && mv '" + seen.toUtf8() + ".part' '"
+                 + seen.toUtf8() + "'\n"));
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
     state->file->database().exec(u"update ZAV00 set Word = ?"_qs, {program});
     form = open(Language::English);
     test::MessageAnswers answers;
     form->reportsTab()->editRaceReport();
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(seen) && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000));
     QFile f(seen);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), folder.file(u"Road.doc"_qs));

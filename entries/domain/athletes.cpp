@@ -55,6 +55,25 @@ std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
                                      .orderedBy(u"Oud"_qs));
 }
 
+std::optional<Athlete> otherAthleteWithVest(const std::vector<Athlete> &athletes, const QString &vest, long long rowId)
+{
+    const QString wanted = vest.trimmed();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    bool wantedIsNumber = false;
+    const double wantedNumber = wanted.toDouble(&wantedIsNumber);
+    for (const Athlete &a : athletes) {
+        if (rowId > 0 && a.rowId == rowId)
+            continue;
+        const QString worn = a.Bnom.trimmed();
+        bool isNumber = false;
+        const double number = worn.toDouble(&isNumber);
+        if (worn == wanted || (wantedIsNumber && isNumber && number == wantedNumber))
+            return a;
+    }
+    return std::nullopt;
+}
+
 int nextRunningNumber(const std::vector<Athlete> &athletes) { return nextNumber(athletes); }
 
 QStringList athleteCells(const Athlete &a, Language l)

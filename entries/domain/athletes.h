@@ -40,6 +40,10 @@ std::vector<Athlete> readAthletes(db::Database &meeting, const db::Query &query)
 /// The athletes of a team in the order SM, Van, Naam, Oud.
 std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team);
 
+/// Another athlete of the list (not `rowId`) who wears the vest number `vest`: the same text, or
+/// the same number ("102" and "102.0"). None for an empty vest number.
+std::optional<Athlete> otherAthleteWithVest(const std::vector<Athlete> &athletes, const QString &vest, long long rowId);
+
 /// One more than the highest running number of the list, 1 for none.
 int nextRunningNumber(const std::vector<Athlete> &athletes);
 

@@ -81,6 +81,15 @@ bool fillResult(TeamListRow &row, const TeamListData::Entry &e, bool fieldEvent,
 
 } // namespace
 
+const TeamListData::Item *TeamListData::itemOf(int tnom, int level) const
+{
+    auto it = roundItems.constFind(roundKey(tnom, level));
+    if (it != roundItems.cend())
+        return &*it;
+    auto first = items.constFind(tnom);
+    return first != items.cend() ? &*first : nullptr;
+}
+
 TeamListData readTeamListData(const MeetData &meet)
 {
     db::Database &meeting = meet.meeting();
@@ -139,11 +148,16 @@ TeamListData readTeamListData(const MeetData &meet)
     readEntries(u"AtlD28"_qs, u"Nommer, Tnom, rowid"_qs,
                 [&](long long n, TeamListData::Entry &&e) { d.relays[int(n)].push_back(std::move(e)); });
     {
-        db::Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+        db::Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
+                         u"AtlD40"_qs);
         while (st.step()) {
             const int tabverw = int(st.int64(0));
+            const TeamListData::Item item{int(st.int64(1)), st.value(2).toString()};
             if (!d.items.contains(tabverw))
-                d.items.insert(tabverw, {int(st.int64(1)), st.value(2).toString()});
+                d.items.insert(tabverw, item);
+            const long long key = TeamListData::roundKey(tabverw, int(st.int64(3)));
+            if (!d.roundItems.contains(key))
+                d.roundItems.insert(key, item);
         }
     }
     return d;
@@ -161,21 +175,21 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
     const auto nameOf = [l](const TeamListData::Event *e) {
         return e ? (l == Language::Afrikaans ? e->nameAf : e->nameEn) : QString();
     };
-    // The item text and age of an event, final or heat, made once per team.
+    // The item text and age of an event's round, made once per team.
     struct EventText {
         QString item, age;
     };
     QHash<long long, EventText> eventTexts;
-    const auto eventText = [&](int tnom, bool heat, const TeamListData::Event *def) -> const EventText & {
-        const long long key = tnom * 2LL + (heat ? 1 : 0);
+    const auto eventText = [&](int tnom, int level, const TeamListData::Event *def) -> const EventText & {
+        const long long key = TeamListData::roundKey(tnom, level);
         auto it = eventTexts.find(key);
         if (it != eventTexts.end())
             return *it;
-        const auto item = data.items.constFind(tnom);
+        const TeamListData::Item *item = data.itemOf(tnom, level);
         // An event off the programme gets four blanks for its number and no time.
-        QString text = (item == data.items.cend() ? u"    "_qs : QString::number(item->Nommer).rightJustified(4)) +
-                       u" - "_qs + nameOf(def) + (heat ? u"*"_qs : QString());
-        if (o.itemTimes && item != data.items.cend())
+        QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
+                       nameOf(def) + (level > 1 ? u"*"_qs : QString());
+        if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
     };
@@ -206,7 +220,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 if (e.Uvlak > 1 && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
-                const EventText &et = eventText(e.Tnom, e.Uvlak > 1, def);
+                const EventText &et = eventText(e.Tnom, e.Uvlak, def);
                 QString text = et.item;
                 if (o.drawInfo)
                     text += u" ("_qs + storedText(e.Been) + u',' + storedText(e.Baan) + u')';
@@ -317,7 +331,9 @@ bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std:
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone)
 {
-    if (data.teams.empty() || !data.anyAthlete || !data.anyEntry)
+    const std::vector<Team> teams = reportedTeams(data, o.allTeams, marked);
+    // A document of logos alone would replace the last team list.
+    if (teams.empty() || !data.anyAthlete || !data.anyEntry)
         return false;
     const QString ownLogo = docs::ownLogoFile(programFolder);
     const QImage suiteLogo = docs::suiteLogo(l);
@@ -343,7 +359,7 @@ bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std:
     const int columns = int(header.size());
 
     bool first = true;
-    for (const Team &team : reportedTeams(data, o.allTeams, marked)) {
+    for (const Team &team : teams) {
         if (!first) {
             vsp.newPage();
             pagePictures(vsp, ownLogo, suiteLogo);

@@ -56,7 +56,7 @@ struct TeamListTeam {
 };
 
 /// What the team list reads of the meeting, in one read per table: athletes and their entries
-/// grouped by athlete, relays by team, and the first programme item of every event.
+/// grouped by athlete, relays by team, and the first programme item of every event and round.
 struct TeamListData {
     struct Athlete {
         int Nommer = 0;
@@ -83,6 +83,10 @@ struct TeamListData {
     QHash<long long, std::vector<Entry>> entries;      ///< by athlete number, in stored order
     QHash<int, std::vector<Entry>> relays;             ///< by team, ordered by Tnom
     QHash<int, Item> items;                            ///< the first item of each event in programme order
+    QHash<long long, Item> roundItems;                 ///< the same per event and round: roundKey()
+    static long long roundKey(int tnom, int level) { return tnom * 100LL + level; }
+    /// The item of an entry's event and round; the event's first item when that round has none.
+    const Item *itemOf(int tnom, int level) const;
     QHash<int, Event> events;                          ///< the first definition of each number
     bool anyAthlete = false, anyEntry = false;
 };
@@ -104,7 +108,7 @@ std::vector<Team> reportedTeams(const TeamListData &data, bool allTeams, const s
 QString teamListDocumentPath(const meet::FolderPaths &paths, Language l);
 
 /// Builds the team list document of all reported teams on `vsp` and saves it as `exportFile`.
-/// False (and nothing built) when the meeting holds no team, athlete or entry row.
+/// False (and nothing built) when the meeting holds no team, athlete or entry row, or no team is reported.
 /// `teamDone` hears each team as it is written, for the e-mail preparation and progress.
 bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,

@@ -78,95 +78,102 @@ std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
 ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
                                 ImportMethod method, const ImportProgress &progress)
 {
+    // A stop asked for leaves through the transaction, which rolls back what was written.
+    struct Stopped {};
     const auto report = [&](int bar, int value, int maximum) {
-        if (progress)
-            progress(bar, value, maximum);
+        if (progress && !progress(bar, value, maximum))
+            throw Stopped{};
     };
     ImportResult result;
-    db::Transaction tx(meeting);
-    const auto [team, added] = writeTeam(meeting, book.team);
-    result.team = team;
-    result.teamAdded = added;
-    const long long base = 1000LL * team;
+    try {
+        db::Transaction tx(meeting);
+        const auto [team, added] = writeTeam(meeting, book.team);
+        result.team = team;
+        result.teamAdded = added;
+        const long long base = 1000LL * team;
 
-    removeWhere(meeting, u"AtlD28"_qs, u"Nommer"_qs, team);
-    int running = 1;
-    if (method == ImportMethod::Replace) {
-        removeWhere(meeting, u"AtlD30"_qs, u"SpanNo"_qs, team);
-        // Also when the team has no athlete rows: entry rows left in its range would pass to the new
-        // athletes who take those numbers.
-        removeBetween(meeting, u"AtlD37"_qs, base, base + 1000);
-    } else {
-        running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
-    }
+        removeWhere(meeting, u"AtlD28"_qs, u"Nommer"_qs, team);
+        int running = 1;
+        if (method == ImportMethod::Replace) {
+            removeWhere(meeting, u"AtlD30"_qs, u"SpanNo"_qs, team);
+            // Also when the team has no athlete rows: entry rows left in its range would pass to the new
+            // athletes who take those numbers.
+            removeBetween(meeting, u"AtlD37"_qs, base, base + 1000);
+        } else {
+            running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
+        }
 
-    if (running - 1 + book.boys.size() + book.girls.size() > 999) {
-        result.status = ImportResult::Status::TooManyAthletes;
-        return result; // rolled back
-    }
+        if (running - 1 + book.boys.size() + book.girls.size() > 999) {
+            result.status = ImportResult::Status::TooManyAthletes;
+            return result; // rolled back
+        }
 
-    db::Recordset relays = appender(meeting, u"AtlD28"_qs);
-    const int relayRows = kLastRelayRow - kFirstRelayRow + 1;
-    report(0, 0, relayRows);
-    for (const WorkbookRelayRow &row : book.relays) {
-        const double age = leadingNumber(row.age);
+        db::Recordset relays = appender(meeting, u"AtlD28"_qs);
+        const int relayRows = kLastRelayRow - kFirstRelayRow + 1;
+        report(0, 0, relayRows);
+        for (const WorkbookRelayRow &row : book.relays) {
+            const double age = leadingNumber(row.age);
+            for (const bool boys : {true, false}) {
+                if (!(boys ? row.boys : row.girls))
+                    continue;
+                for (int i = 0; i < row.cells.size(); ++i) {
+                    if (row.cells[i].isEmpty())
+                        continue;
+                    const BestPerformance pb = workbookBestPerformance(row.cells[i]);
+                    for (const EventDefinition *def :
+                         events.relayCell(boys ? u"S"_qs : u"M"_qs, age, meet::kFirstEventColumn + i)) {
+                        addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer,
+                                         events.entryLevel(def->Nommer), {}, &pb);
+                        ++result.relays;
+                    }
+                }
+            }
+            report(0, row.row - kFirstRelayRow + 1, relayRows);
+        }
+        report(0, relayRows, relayRows);
+
+        db::Recordset athletes = appender(meeting, u"AtlD30"_qs);
+        db::Recordset entries = appender(meeting, u"AtlD37"_qs);
         for (const bool boys : {true, false}) {
-            if (!(boys ? row.boys : row.girls))
-                continue;
-            for (int i = 0; i < row.cells.size(); ++i) {
-                if (row.cells[i].isEmpty())
-                    continue;
-                const BestPerformance pb = workbookBestPerformance(row.cells[i]);
-                for (const EventDefinition *def : events.relayCell(boys ? u"S"_qs : u"M"_qs, age, meet::kFirstEventColumn + i)) {
-                    addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer, events.entryLevel(def->Nommer), {},
-                                     &pb);
-                    ++result.relays;
+            const std::vector<WorkbookAthlete> &list = boys ? book.boys : book.girls;
+            const QString sm = boys ? u"S"_qs : u"M"_qs;
+            const int bar = boys ? 1 : 2;
+            report(bar, 0, int(list.size()));
+            for (size_t n = 0; n < list.size(); ++n) {
+                const WorkbookAthlete &a = list[n];
+                const double age = a.Oud();
+                athletes.addNew();
+                athletes.setValue(u"Nommer"_qs, running);
+                athletes.setValue(u"SpanNo"_qs, team);
+                athletes.setValue(u"Bnom"_qs, a.Bnom);
+                athletes.setValue(u"Naam"_qs, a.Naam);
+                athletes.setValue(u"Van"_qs, a.Van);
+                athletes.setValue(u"ID"_qs, a.ID);
+                athletes.setValue(u"SM"_qs, sm);
+                athletes.setValue(u"Oud"_qs, age == std::floor(age) ? QVariant(qlonglong(age)) : QVariant(age));
+                athletes.update();
+                ++result.athletes;
+                const long long number = base + running;
+                ++running;
+                for (int i = 0; i < a.events.size(); ++i) {
+                    if (a.events[i].isEmpty())
+                        continue;
+                    const BestPerformance pb = workbookBestPerformance(a.events[i]);
+                    for (const EventDefinition *def : events.athleteCell(sm, age, meet::kFirstEventColumn + i)) {
+                        addFreshEntryRow(entries, EntryTable::Athletes, number, def->Nommer,
+                                         events.entryLevel(def->Nommer), {}, &pb);
+                        ++result.entries;
+                    }
                 }
-            }
-        }
-        report(0, row.row - kFirstRelayRow + 1, relayRows);
-    }
-    report(0, relayRows, relayRows);
-
-    db::Recordset athletes = appender(meeting, u"AtlD30"_qs);
-    db::Recordset entries = appender(meeting, u"AtlD37"_qs);
-    for (const bool boys : {true, false}) {
-        const std::vector<WorkbookAthlete> &list = boys ? book.boys : book.girls;
-        const QString sm = boys ? u"S"_qs : u"M"_qs;
-        const int bar = boys ? 1 : 2;
-        report(bar, 0, int(list.size()));
-        for (size_t n = 0; n < list.size(); ++n) {
-            const WorkbookAthlete &a = list[n];
-            const double age = a.Oud();
-            athletes.addNew();
-            athletes.setValue(u"Nommer"_qs, running);
-            athletes.setValue(u"SpanNo"_qs, team);
-            athletes.setValue(u"Bnom"_qs, a.Bnom);
-            athletes.setValue(u"Naam"_qs, a.Naam);
-            athletes.setValue(u"Van"_qs, a.Van);
-            athletes.setValue(u"ID"_qs, a.ID);
-            athletes.setValue(u"SM"_qs, sm);
-            athletes.setValue(u"Oud"_qs, age == std::floor(age) ? QVariant(qlonglong(age)) : QVariant(age));
-            athletes.update();
-            ++result.athletes;
-            const long long number = base + running;
-            ++running;
-            for (int i = 0; i < a.events.size(); ++i) {
-                if (a.events[i].isEmpty())
-                    continue;
-                const BestPerformance pb = workbookBestPerformance(a.events[i]);
-                for (const EventDefinition *def : events.athleteCell(sm, age, meet::kFirstEventColumn + i)) {
-                    addFreshEntryRow(entries, EntryTable::Athletes, number, def->Nommer,
-                                     events.entryLevel(def->Nommer), {}, &pb);
-                    ++result.entries;
-                }
-            }
-            if (n % 50 == 49)
                 report(bar, int(n + 1), int(list.size()));
+            }
+            report(bar, int(list.size()), int(list.size()));
         }
-        report(bar, int(list.size()), int(list.size()));
+        tx.commit();
+    } catch (const Stopped &) {
+        result = {};
+        result.status = ImportResult::Status::Cancelled;
     }
-    tx.commit();
     return result;
 }
 

@@ -13,8 +13,8 @@ enum class ImportMethod { Add, Replace };
 /// What an import did.
 struct ImportResult {
     /// TooManyAthletes: the team's running numbers would pass 999 and run into the next team's
-    /// athlete numbers; nothing was written.
-    enum class Status { Done, TooManyAthletes } status = Status::Done;
+    /// athlete numbers; nothing was written. Cancelled: the progress asked to stop; nothing was written.
+    enum class Status { Done, TooManyAthletes, Cancelled } status = Status::Done;
     int team = 0;
     bool teamAdded = false;
     int athletes = 0;
@@ -22,8 +22,9 @@ struct ImportResult {
     int relays = 0;
 };
 
-/// Progress of an import: bar 0 the relay rows, 1 the boys, 2 the girls.
-using ImportProgress = std::function<void(int bar, int value, int maximum)>;
+/// Progress of an import: bar 0 the relay rows, 1 the boys, 2 the girls. Heard after every row;
+/// false stops the import, which then leaves the meeting as it was.
+using ImportProgress = std::function<bool(int bar, int value, int maximum)>;
 
 /// Writes a workbook read whole beforehand into the meeting in one transaction: the team (matched by
 /// its abbreviation, exactly, or added with the next number and handicap factor 1), its relay entries

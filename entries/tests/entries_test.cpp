@@ -455,3 +455,33 @@ TEST_F(Entries, ACorrectedGenderOrAgeDropsTheOldGroupsEntriesWithoutResults)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), (QStringList{u"2"_qs, u"99"_qs, u"101"_qs}));
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
 }
+
+TEST(VestNumbers, AnotherAthleteOfTheTeamWearingTheNumberIsFound)
+{
+    const auto athlete = [](long long rowId, const char16_t *vest, const char16_t *name) {
+        Athlete a;
+        a.rowId = rowId;
+        a.Bnom = QString::fromUtf16(vest);
+        a.Naam = QString::fromUtf16(name);
+        return a;
+    };
+    const std::vector<Athlete> team{athlete(1, u"101", u"Jan"), athlete(2, u" 102 ", u"Piet"), athlete(3, u"", u"Kobus"),
+                                    athlete(4, u"A7", u"Sarel")};
+    struct Case {
+        QString vest;
+        long long rowId;
+        QString other; ///< empty: none
+    };
+    const Case cases[] = {
+        {u"102"_qs, 0, u"Piet"_qs},    // a new athlete
+        {u"102.0"_qs, 9, u"Piet"_qs},  // the same number written otherwise
+        {u"102"_qs, 2, QString()},     // Piet himself
+        {u"103"_qs, 0, QString()},
+        {u" "_qs, 0, QString()},       // no number: Kobus's empty one is no clash
+        {u"A7"_qs, 0, u"Sarel"_qs},
+    };
+    for (const Case &c : cases) {
+        const std::optional<Athlete> other = otherAthleteWithVest(team, c.vest, c.rowId);
+        EXPECT_EQ(other ? other->Naam : QString(), c.other) << c.vest.toStdString();
+    }
+}

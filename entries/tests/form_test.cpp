@@ -4,6 +4,7 @@
 #include "entries/ui/entriesform.h"
 #include "entries/ui/entrygrid.h"
 #include "ui/grid.h"
+#include "ui/columnfit.h"
 #include "ui/preview/frmpp.h"
 
 #include "testing/messageanswers.h"
@@ -139,6 +140,22 @@ public:
         }
     }
 
+    /// Team Grey of a meeting of ages 12 and 13 with items of two events, open on the Atlete tab with
+    /// a new athlete's first name being typed (Nuut).
+    void startNewAthleteOfGrey(int firstEvent, int secondEvent)
+    {
+        test::MeetingBuilder(meeting())
+            .settings(u"MinGrens"_qs, 12)
+            .settings(u"MaxGrens"_qs, 13)
+            .team(1, u"Grey"_qs, u"GK"_qs)
+            .item(1, firstEvent)
+            .item(2, secondEvent);
+        openActive(Language::Afrikaans);
+        tabs()->setCurrentIndex(1);
+        clickCell(grid(u"flxSpan0"_qs), 1, 0);
+        alt(Qt::Key_N);
+    }
+
     std::unique_ptr<EntriesForm> m_form;
 };
 
@@ -191,6 +208,7 @@ TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
               QStringList{u"1|Grey Kollege|GK|Mnr. Botha"_qs});
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Rk"_qs}), QStringList{u"1|3|0|0"_qs});
     EXPECT_TRUE(find<QPushButton>(u"cmdNSpan"_qs)->isVisible());
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: span Grey Kollege (GK), aflosse: 1."_qs);
 
     // Two athletes on the Atlete tab.
     find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
@@ -223,6 +241,10 @@ TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"PB1"_qs, u"PB2"_qs}),
               (QStringList{u"1001|1|0|12.45|12.45"_qs, u"1001|2|0| |0.0"_qs}));
     EXPECT_NE(athletes->textMatrix(1, 7), u"-1"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: Jan Smit (1001), items: 2."_qs);
+    click(u"cmdAE"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Saved: Jan Smit (1001), events: 2."_qs);
+    click(u"cmdAE"_qs);
 
     // The second athlete follows the first's gender, age and vest number.
     click(u"cmdNAtleet"_qs);
@@ -280,6 +302,41 @@ TEST_F(FormTest, WithoutTheMeetingFileItSaysSoAndOffersNoEditing)
     EXPECT_FALSE(tabs->widget(0)->isEnabled());
     EXPECT_FALSE(tabs->widget(1)->isEnabled());
     EXPECT_TRUE(label(u"lblMeet"_qs).isEmpty());
+}
+
+TEST_F(FormTest, AMissingWordProcessorOrSpreadsheetProgramIsNamedAtStart)
+{
+    struct Case {
+        const char *what;
+        QString wp, sh; ///< program files in an empty folder; a Windows name leaves it to the desktop
+        Language l;
+        QStringList texts;
+    };
+    const QString wpMissing = u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie."_qs;
+    const QString shMissing =
+        u"U Sigbladverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel."_qs;
+    const QString english = u"Please set the path to your word/spreadsheet processor."_qs;
+    const Case cases[] = {
+        {"both missing", u"woord"_qs, u"sigblad"_qs, Language::Afrikaans, {wpMissing, shMissing}},
+        {"word processor only", u"woord"_qs, u"Excel.exe"_qs, Language::Afrikaans, {wpMissing}},
+        {"spreadsheet only", u"Winword.exe"_qs, u"sigblad"_qs, Language::Afrikaans, {shMissing}},
+        {"both, in English once", u"woord"_qs, u"sigblad"_qs, Language::English, {english}},
+        {"left to the desktop", u"Winword.exe"_qs, u"Excel.exe"_qs, Language::Afrikaans, {}},
+    };
+    for (const Case &c : cases) {
+        {
+            auto paths = m_folder.open(u"Kvd07.mdb"_qs);
+            paths->exec(u"UPDATE Paths SET WP = ?, Word = ?, SH = ?, Excel = ? "
+                        "WHERE rowid = (SELECT MIN(rowid) FROM Paths)"_qs,
+                        {c.wp, m_folder.path() + u"geen"_qs, c.sh, m_folder.path() + u"geen"_qs});
+        }
+        test::MessageAnswers answers;
+        open(c.l);
+        EXPECT_EQ(answers.texts, c.texts) << c.what;
+        click(u"cmdAE"_qs); // a language switch checks nothing again
+        EXPECT_EQ(answers.texts.size(), c.texts.size()) << c.what;
+        m_form.reset();
+    }
 }
 
 TEST_F(FormTest, DeletingATeamLeavesNothingThatBringsItBack)
@@ -575,19 +632,86 @@ TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlo
             EXPECT_TRUE(entries.contains(QStringLiteral("%1|%2| ").arg(1000 + a).arg(event))) << a << ' ' << event;
 }
 
+TEST_F(FormTest, ANewAthletesEventsStartOnTheFirstEvent)
+{
+    startNewAthleteOfGrey(1, 2); // the boys' 100m and long jump of 12
+    test::MessageAnswers none;
+    type(u"Jan"_qs);
+    key(Qt::Key_Return);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space); // the first athlete: long jump only
+    key(Qt::Key_S, Qt::ControlModifier);
+    alt(Qt::Key_N);
+    type(u"Piet"_qs);
+    key(Qt::Key_Return);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), find<EntryGrid>(u"flxItems0"_qs));
+    key(Qt::Key_Space); // the second: the first event offered, the 100m
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), (QStringList{u"1001|2"_qs, u"1002|1"_qs}));
+}
+
+TEST_F(FormTest, AVestNumberTheTeamAlreadyHasIsAskedAboutNamingItsWearer)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+    }
+    meeting().exec(u"UPDATE AtlD30 SET Bnom = CASE Naam WHEN 'Jan' THEN '101' ELSE '102' END"_qs);
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    click(u"cmdNAtleet"_qs); // after Smit (101) in the list: proposed 102, Piet Botha's
+    ASSERT_EQ(athletes->textMatrix(3, 4), u"102"_qs);
+    typeInto(athletes, 3, 0, u"Kobus"_qs);
+    typeInto(athletes, 3, 1, u"Nel"_qs);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        click(u"cmdStoor0"_qs);
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_EQ(no.texts[0], u"Die borsnommer 102 is reeds dié van Piet Botha in hierdie span. Moet Kobus Nel tog "
+                               u"met dieselfde nommer gestoor word?"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).size(), 2);
+    typeInto(athletes, 3, 4, u"103"_qs); // a free number saves without a word
+    {
+        test::MessageAnswers none;
+        click(u"cmdStoor0"_qs);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Bnom"_qs}).last(), u"Kobus|103"_qs);
+    // Yes saves the clash.
+    typeInto(athletes, 3, 4, u"101"_qs);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        click(u"cmdStoor0"_qs);
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"Jan Smit"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Bnom"_qs}).last(), u"Kobus|101"_qs);
+}
+
+TEST_F(FormTest, AnEmptyTeamsAthleteGridGivesTheNameItsRoom)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Grey"_qs, u"GK"_qs);
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ui::ColumnFit::of(athletes)->refit();
+    const QFontMetrics fm(athletes->font());
+    EXPECT_GE(athletes->columnWidth(0), fm.horizontalAdvance(u"Johannes"_qs));
+    EXPECT_GE(athletes->columnWidth(1), fm.horizontalAdvance(u"van der Merwe"_qs));
+}
+
 TEST_F(FormTest, TabWalksTheAthleteRowOnToItsEventsWhereSpaceTicks)
 {
-    test::MeetingBuilder(meeting())
-        .settings(u"MinGrens"_qs, 12)
-        .settings(u"MaxGrens"_qs, 13)
-        .team(1, u"Grey"_qs, u"GK"_qs)
-        .item(1, 4)
-        .item(2, 5); // the girls' 100m and long jump of 12
-    openActive(Language::Afrikaans);
+    startNewAthleteOfGrey(4, 5); // the girls' 100m and long jump of 12
     test::MessageAnswers none;
-    tabs()->setCurrentIndex(1);
-    clickCell(grid(u"flxSpan0"_qs), 1, 0);
-    alt(Qt::Key_N); // Nuut: a new athlete, its first name being typed
     type(u"Anna"_qs);
     key(Qt::Key_Tab);
     type(u"Smit"_qs);
@@ -773,7 +897,46 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
                     EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab << ' ' << page;
                 }
         }
+        // Every tab and every input's caption has its key: a letter, or a shortcut in its tooltip.
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->objectName() == u"tabLoting"_qs) // the draw tab keeps its own
+                continue;
+            tabs->setCurrentIndex(tab);
+            EXPECT_EQ(test::unreachableCaptions(m_form.get()), QStringList()) << int(l) << ' ' << tab;
+        }
+        m_form.reset();
     }
+}
+
+TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    openActive(Language::Afrikaans);
+    auto *tel = find<QLineEdit>(u"txtTel"_qs);
+    EXPECT_EQ(tel->toolTip(), u"Alt+H"_qs);
+    key(Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(focus(), tel);
+    key(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(focus(), find<QLineEdit>(u"txtFax"_qs));
+    EXPECT_EQ(tabs()->tabText(3), u"Invoer"_qs);
+    EXPECT_EQ(tabs()->tabToolTip(3), u"Ctrl+4"_qs);
+    key(Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(tabs()->currentIndex(), 3);
+    key(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    // The statistics tab's own pages: Alt and their number.
+    key(Qt::Key_5, Qt::ControlModifier);
+    auto *statistics = find<QTabWidget>(u"tabOntleed"_qs);
+    ASSERT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->tabToolTip(2), u"Alt+3"_qs);
+    key(Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(statistics->currentIndex(), 2);
+
+    click(u"cmdAE"_qs); // English: "Telep&hone" has its letter, "Cell" a shortcut
+    EXPECT_TRUE(tel->toolTip().isEmpty());
+    key(Qt::Key_1, Qt::ControlModifier);
+    key(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(focus(), find<QLineEdit>(u"txtSelf"_qs));
 }
 
 namespace {
@@ -874,3 +1037,4 @@ void addAsASecondProgram(FormTest &t, const QString &child)
 }
 
 } // namespace
+

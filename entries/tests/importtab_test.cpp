@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QFrame>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -186,6 +190,37 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 7);
 }
 
+TEST_F(ImportTabTest, AnImportShowsProgressAnswersOnlyItsStopAndStopsWhole)
+{
+    open(Language::Afrikaans);
+    pick(u"Noord.xlsx"_qs);
+    const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs});
+    bool frameShown = false;
+    // While the import runs: the export and Ctrl+S do nothing; Escape stops it.
+    QTimer::singleShot(0, m_tab, [&] {
+        frameShown = child<QFrame>(u"fraImport"_qs)->isVisible();
+        QTest::mouseClick(child<QPushButton>(u"cmdUit"_qs), Qt::LeftButton);
+        QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_tab, Qt::Key_Escape);
+    });
+    test::MessageAnswers answers;
+    press(u"cmdIn"_qs);
+    EXPECT_TRUE(frameShown);
+    EXPECT_EQ(answers.texts, QStringList{u"Die invoer van Noord.xlsx is gestaak. Niks is verander nie."_qs});
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), before);
+    EXPECT_FALSE(child<QFrame>(u"fraImport"_qs)->isVisible());
+
+    // The stop button itself, in English.
+    m_form->setLanguage(Language::English);
+    QTimer::singleShot(0, m_tab, [&] { QTest::mouseClick(child<QPushButton>(u"cmdInStop"_qs), Qt::LeftButton); });
+    test::MessageAnswers english;
+    press(u"cmdIn"_qs);
+    EXPECT_EQ(english.texts, QStringList{u"The import of Noord.xlsx was stopped. Nothing was changed."_qs});
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
+}
+
 TEST_F(ImportTabTest, EntryTestListsMostEventsFirstUntilClosed)
 {
     open(Language::English);
@@ -256,12 +291,20 @@ TEST_F(ImportTabTest, EditWithAMissingSpreadsheetProgramSaysSo)
     auto paths = m_folder.open(u"Kvd07.mdb"_qs);
     paths->exec(u"UPDATE Paths SET SH = 'sigblad', Excel = ? WHERE rowid = (SELECT MIN(rowid) FROM Paths)"_qs,
                 {m_folder.path() + u"/geen"_qs});
-    open(Language::English);
+    test::MessageAnswers answers;
+    open(Language::English); // said once at start
     pick(u"Leeg.xls"_qs);
+    press(u"cmdRedigeer"_qs);
+    EXPECT_EQ(answers.texts, QStringList(2, u"Please set the path to your word/spreadsheet processor."_qs));
+}
+
+TEST_F(ImportTabTest, EditWithNoWorkbookChosenSaysWhatToChoose)
+{
+    open(Language::English);
+    child<QListWidget>(u"filGids"_qs)->setCurrentItem(nullptr);
     test::MessageAnswers answers;
     press(u"cmdRedigeer"_qs);
-    ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_EQ(answers.texts[0], u"Please set the path to your word/spreadsheet processor."_qs);
+    EXPECT_EQ(answers.texts, QStringList{u"First choose the workbook to edit in the Files list."_qs});
 }
 
 TEST_F(ImportTabTest, ADriveThatCannotBeReadShowsTheProgramFolder)

@@ -89,10 +89,21 @@ TEST_F(ListsForm, TeamListIsSavedAndSentOnlyForOneReportedTeam)
     auto *display = find<QPushButton>(u"cmdSlys1"_qs);
     EXPECT_FALSE(send->isEnabled());
 
+    // Nothing marked: it says what to choose and writes nothing.
+    const QString doc = teamListDocumentPath(m_form->data().folderPaths(), Language::Afrikaans);
+    mark({});
+    {
+        test::MessageAnswers answers;
+        display->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Merk eers die spanne vir die spanlys"_qs)) << answers.texts[0].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(doc));
+    EXPECT_FALSE(m_form->preview()->isVisible());
+
     mark({u"Alpha"_qs});
     sendTick->setChecked(true);
     display->click();
-    const QString doc = teamListDocumentPath(m_form->data().folderPaths(), Language::Afrikaans);
     EXPECT_TRUE(QFile::exists(doc));
     EXPECT_TRUE(m_form->preview()->isVisible());
     EXPECT_TRUE(m_form->preview()->printControl().document()->pageText(0).contains(u"Spanverslag vir:  Alpha (A)"_qs));

@@ -118,8 +118,7 @@ TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)
         QString item; ///< one of the rows
     };
     const Case cases[] = {
-        // the heat shows the first item of its event in programme order
-        {"heats listed with a star", {.includeHeats = true}, u" "_qs, 9, u"   5 - 100m* (09:00)"_qs},
+        {"heats listed with a star", {.includeHeats = true}, u" "_qs, 9, u"  12 - 100m* (08:00)"_qs},
         {"empty place box keeps only unplaced and relays", {.allPlaces = false}, u" "_qs, 4, u"     - 100m"_qs},
         {"places up to 2", {.allPlaces = false, .placeLimit = u"2"_qs}, u" "_qs, 6, u"   5 - 100m (09:00)"_qs},
         {"without unplaced rows", {.unplaced = false}, u" "_qs, 5, u"   5 - 100m (09:00)"_qs},
@@ -143,6 +142,24 @@ TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)
         gatherTeamList(data, data.teams[0], {.includeHeats = true}, u"M"_qs, Language::Afrikaans);
     for (const TeamListRow &r : heats.rows)
         EXPECT_NE(r[4], u"S"_qs) << r[6].toStdString();
+}
+
+TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
+{
+    // The final was made first (item 5), its heats later (item 12): each row keeps its own item.
+    const QStringList jan = rows({.order = 5, .includeHeats = true}).filter(u"|Jan|"_qs);
+    EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|   5 - 100m (09:00)|12.50|2|401"_qs)) << jan.join(u'\n').toStdString();
+    EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|  12 - 100m* (08:00)|12.70|1|402"_qs)) << jan.join(u'\n').toStdString();
+
+    // Heats numbered before their final, as a renumbered programme has them.
+    meeting().exec(u"UPDATE AtlD40 SET Nommer = 3, Tyd = '08:30' WHERE Nommer = 12"_qs);
+    meeting().exec(u"UPDATE AtlD40 SET Nommer = 14 WHERE Nommer = 5"_qs);
+    data = readTeamListData(m_data);
+    const QStringList renumbered = rows({.order = 5, .includeHeats = true}).filter(u"|Jan|"_qs);
+    EXPECT_TRUE(renumbered.contains(u"1|Smit|Jan|17|S|12|  14 - 100m (09:00)|12.50|2|401"_qs))
+        << renumbered.join(u'\n').toStdString();
+    EXPECT_TRUE(renumbered.contains(u"1|Smit|Jan|17|S|12|   3 - 100m* (08:30)|12.70|1|402"_qs))
+        << renumbered.join(u'\n').toStdString();
 }
 
 TEST(TeamListRules, SixOrdersAndEqualRowsKeepTheirOrder)
@@ -216,7 +233,7 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
     for (const QString &line : {u"Spanverslag vir:  Alpha (A)"_qs, u"Slegs plasings tot 3 ingesluit"_qs,
                                 u"Items gemerk met * is uitdunne."_qs, u"Items sonder uitslae is weggelaat."_qs,
                                 u"No | Naam | Van | Ges | Oud | Item | Uitslag | Plek | TVW"_qs,
-                                u"17 | Jan | Smit | S | 12 |    5 - 100m* (09:00) | 12.70 | 1 | 402"_qs})
+                                u"17 | Jan | Smit | S | 12 |   12 - 100m* (08:00) | 12.70 | 1 | 402"_qs})
         EXPECT_TRUE(alpha.contains(line)) << line.toStdString() << "\n" << alpha.toStdString();
     EXPECT_EQ(alpha.count(u" | 12 | "_qs) + alpha.count(u" | 19 | "_qs), 30);
     EXPECT_FALSE(alpha.contains(u"Medaljes"_qs));
@@ -249,9 +266,11 @@ TEST_F(TeamListDoc, NothingHappensWithoutEntriesAndAMissingLogoIsLeftOut)
     docs::PrintControl vsp;
     EXPECT_FALSE(PrintTeamList(vsp, empty, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
     EXPECT_EQ(vsp.pageCount(), 0);
-    // No team marked: the document holds no team.
-    ASSERT_TRUE(PrintTeamList(vsp, data, {}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
-    EXPECT_FALSE(vsp.document()->dump().contains(u"Spanverslag"_qs));
+    // No team marked: nothing is built, and no document of logos alone replaces the last list.
+    const QString file = m_folder.path() + u"Spanlys.doc"_qs;
+    EXPECT_FALSE(PrintTeamList(vsp, data, {}, {}, u" "_qs, m_folder.path(), file, Language::Afrikaans));
+    EXPECT_EQ(vsp.pageCount(), 0);
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST(TeamListMail, SendIsEnabledOnlyForOneReportedTeamWithAnAddress)

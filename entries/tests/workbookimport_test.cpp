@@ -66,6 +66,21 @@ protected:
         return ImportTeamWorkbook(meeting(), events, *parsed, method);
     }
 
+    /// Team LSN stored with one athlete, an entry and a relay, for imports that must leave it alone.
+    void addStoredTeam()
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Laerskool Noord"_qs, u"LSN"_qs).athlete(1, 1, u"Oud"_qs, u"Een"_qs, u"S"_qs, 12);
+        b.entry(1001, 1).relay(1, 20);
+    }
+    void expectStoredTeamAsItWas() const
+    {
+        EXPECT_EQ(athletes(), QStringList{u"1|1|Oud|S|12"_qs});
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+        EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1|20"_qs});
+        EXPECT_EQ(dump(u"AtlD20"_qs, {u"Bestuurder"_qs}), QStringList{u"<null>"_qs});
+    }
+
     QStringList athletes() const { return dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"SM"_qs, u"Oud"_qs}); }
     QStringList entries() const { return dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"PB1"_qs, u"PB2"_qs}); }
     QStringList relays() const { return dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs, u"PB2"_qs}); }
@@ -169,11 +184,7 @@ TEST_F(WorkbookImport, MoreThan999AthletesWritesNothing)
 
 TEST_F(WorkbookImport, AFailingWriteLeavesTheMeetingAsItWas)
 {
-    {
-        test::MeetingBuilder b(meeting());
-        b.team(1, u"Laerskool Noord"_qs, u"LSN"_qs).athlete(1, 1, u"Oud"_qs, u"Een"_qs, u"S"_qs, 12);
-        b.entry(1001, 1).relay(1, 20);
-    }
+    addStoredTeam();
     MeetData &data = load();
     const WorkbookEvents events(data.definitions(), data.programme());
     const auto parsed = readTeamWorkbook(book());
@@ -181,8 +192,25 @@ TEST_F(WorkbookImport, AFailingWriteLeavesTheMeetingAsItWas)
     meeting().forgetLayout();
     EXPECT_THROW(ImportTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace), db::Error);
     meeting().exec(u"ALTER TABLE Weg RENAME TO AtlD37"_qs);
-    EXPECT_EQ(athletes(), QStringList{u"1|1|Oud|S|12"_qs});
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
-    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
-    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Bestuurder"_qs}), QStringList{u"<null>"_qs});
+    expectStoredTeamAsItWas();
+}
+
+TEST_F(WorkbookImport, AStopAskedForDuringTheGirlsLeavesTheMeetingAsItWas)
+{
+    addStoredTeam();
+    MeetData &data = load();
+    const WorkbookEvents events(data.definitions(), data.programme());
+    const auto parsed = readTeamWorkbook(book());
+    QStringList heard;
+    const ImportResult r = ImportTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace,
+                                              [&](int bar, int value, int maximum) {
+                                                  heard << QStringLiteral("%1:%2/%3").arg(bar).arg(value).arg(maximum);
+                                                  return !(bar == 2 && value == 1); // the first girl is written
+                                              });
+    EXPECT_EQ(r.status, ImportResult::Status::Cancelled);
+    EXPECT_EQ(r.athletes, 0);
+    // Every boy was heard before the stop.
+    EXPECT_TRUE(heard.contains(u"1:1/2"_qs) && heard.contains(u"1:2/2"_qs)) << heard.join(u' ').toStdString();
+    EXPECT_EQ(heard.last(), u"2:1/1"_qs);
+    expectStoredTeamAsItWas();
 }

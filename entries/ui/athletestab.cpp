@@ -11,6 +11,7 @@
 #include "genderletterdelegate.h"
 #include "ui/boldtext.h"
 #include "ui/captions.h"
+#include "ui/columnfit.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -51,6 +53,10 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athletes->setColWidth(ColAge, 38);
     m_athletes->setColWidth(ColVest, 42);
     m_athletes->horizontalHeader()->setStretchLastSection(true);
+    // An empty team's grid gives a typed name its room; the ID gives way first.
+    ui::setKeyColumns(m_athletes, {ColName, ColSurname, ColGender, ColAge, ColVest});
+    ui::setSampleRow(m_athletes, {u"Johannes"_qs, u"van der Merwe"_qs, u"M"_qs, u"99"_qs, u"9999"_qs, {}, {}, {},
+                                  u"0000000000000"_qs});
     // Tab in a cell being typed goes to the next cell; otherwise on to the entry grid.
     m_athletes->setTabKeyNavigation(false);
     connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
@@ -474,13 +480,15 @@ bool EntriesForm::SaveAthlete()
     if (r < 1)
         return false;
     AthleteRow row = athleteRow(r);
+    const auto loadedAt = m_loadedAthletes.constFind(row.rowId());
+    const Athlete *loaded = loadedAt != m_loadedAthletes.constEnd() ? &*loadedAt : nullptr;
+    if (!confirmVestNumber(row, loaded))
+        return false;
     std::vector<long long> drop;
     if (!askAboutEntriesNotFitting(row, drop))
         return false;
     // The entry grid is written only for the athlete it was filled for.
     const std::vector<EntryLine> *lines = m_athleteEntriesOf == row.number() ? &m_items->lines() : nullptr;
-    const auto loadedAt = m_loadedAthletes.constFind(row.rowId());
-    const Athlete *loaded = loadedAt != m_loadedAthletes.constEnd() ? &*loadedAt : nullptr;
     SavedAthlete saved;
     if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded); }))
         return false;
@@ -525,6 +533,35 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAth
     });
     m_athleteEntriesKey.clear();
     SelectAthleteRow(false);
+    QSet<int> events;
+    guarded([&] {
+        for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Athletes, row.team() * 1000LL + saved.running))
+            events.insert(e.Tnom);
+    });
+    const QString who = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
+    const long long number = row.team() * 1000LL + saved.running;
+    showStatus({u"Gestoor: %1 (%2), items: %3."_qs.arg(who).arg(number).arg(events.size()),
+                u"Saved: %1 (%2), events: %3."_qs.arg(who).arg(number).arg(events.size())});
+}
+
+bool EntriesForm::confirmVestNumber(const AthleteRow &row, const Athlete *loaded)
+{
+    const QString vest = row.cell(ColVest).trimmed();
+    if (vest.isEmpty() || (loaded && loaded->Bnom.trimmed() == vest))
+        return true;
+    std::optional<Athlete> other;
+    if (!guarded([&] { other = otherAthleteWithVest(loadTeamAthletes(m_data.meeting(), row.team()), vest, row.rowId()); }))
+        return false;
+    if (!other)
+        return true;
+    const QString otherName = (other->Naam.trimmed() + u' ' + other->Van.trimmed()).trimmed();
+    const QString name = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
+    return ui::askYesNo(this, language(),
+                        t(u"Die borsnommer %1 is reeds dié van %2 in hierdie span. Moet %3 tog met dieselfde nommer "
+                          u"gestoor word?",
+                          u"The vest number %1 is already worn by %2 in this team. Must %3 be saved with the same "
+                          u"number all the same?")
+                            .arg(vest, otherName, name));
 }
 
 bool EntriesForm::askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop)
@@ -629,7 +666,11 @@ void EntriesForm::fillAthleteEntries()
             count = applyStoredRows(lines, entryRowsOf(m_data.meeting(), EntryTable::Athletes, m_currentAthleteNo),
                                     EntryGridKind::Athlete, language());
         });
+    const bool otherAthlete = m_athleteEntriesOf != m_currentAthleteNo;
     m_items->setLines(std::move(lines));
+    // Another athlete's events are gone through from the top, not from where the last one stopped.
+    if (otherAthlete && m_items->rows() > 1)
+        m_items->setCurrentDataRow(1, std::max(m_items->currentColumn(), 1));
     m_athleteEntriesOf = m_currentAthleteNo;
     m_athleteEntriesKey = entriesKey();
     m_enteredEventCount = count;

@@ -12,4 +12,8 @@ namespace dovrin::entries {
 void editSavedDocument(QWidget *parent, Language l, const meet::FolderPaths &paths, const QString &document,
                        const QString &missingProgram);
 
+/// At start: says which office program that Paths names is not there, the word processor and the
+/// spreadsheet program each in its own message. A program Paths leaves to the desktop is not missing.
+void warnOfMissingOfficePrograms(QWidget *parent, Language l, const meet::FolderPaths &paths);
+
 } // namespace dovrin::entries

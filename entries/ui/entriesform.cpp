@@ -3,6 +3,7 @@
 #include "entries/domain/eventtext.h"
 #include "entries/domain/workbookfile.h"
 #include "analysistab.h"
+#include "documentedit.h"
 #include "drawtab.h"
 #include "entrygrid.h"
 #include "importtab.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +55,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     ui::setBold({m_owner, m_meet});
     ui::showsData(m_owner);
     ui::showsData(m_meet);
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::showsData(m_status);
     m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
     m_exit = ui::named<QPushButton>(u"cmdEinde"_qs, this);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
@@ -66,6 +70,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     labels->addWidget(m_owner);
     labels->addWidget(m_meet);
     bottom->addLayout(labels, 1);
+    bottom->addWidget(m_status, 1);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
@@ -77,7 +82,6 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_analysis = new AnalysisTab(
         m_data, [this] { return language(); },
         [this]() -> const std::vector<DrawProgrammeItem> & { return m_drawTab->items(); }, m_preview);
-    m_tabs->addTab(m_analysis, QString());
     m_importTab = new ImportTab(m_data, [this] { return language(); });
     m_importTab->setTeamSource([this]() -> std::optional<ChosenTeam> {
         const int r = m_teamsTeams->currentDataRow();
@@ -89,13 +93,20 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_importTab->setAfterImport([this] { RefreshTeamAthleteItems(); });
     m_importTab->setOpener(readWorkbookFile);
     m_tabs->addTab(m_importTab, QString());
+    m_tabs->addTab(m_analysis, QString());
 
     m_drawTab->setPreview(m_preview);
+    m_drawTab->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_stickers = new StickersTab(m_data, [this] { return language(); });
     m_stickers->setObjectName(u"tabPlakkers"_qs);
     m_stickers->setTeamGrid(m_stickerTeams);
     m_stickers->setPreview(m_preview);
     m_tabs->addTab(m_stickers, QString());
+    // The pages' buttons take every letter: a tab is reached by its number, named in its tooltip;
+    // Ctrl for the form's tabs, Alt for those within a page.
+    reachTabsByNumber(m_tabs, Qt::CTRL);
+    if (auto *statistics = m_analysis->findChild<QTabWidget *>(u"tabOntleed"_qs))
+        reachTabsByNumber(statistics, Qt::ALT);
     const auto marked = [this] { return markedTeams(); };
     m_teamListFrame = new TeamListFrame(m_data, [this] { return language(); }, marked, this);
     m_teamListFrame->setPreview(m_preview);
@@ -107,6 +118,16 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 }
 
 EntriesForm::~EntriesForm() = default;
+
+void EntriesForm::reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier)
+{
+    // Held by the tab widget, a key works only while the tabs are shown.
+    for (int i = 0; i < tabs->count() && i < 9; ++i) {
+        auto *key = new QShortcut(QKeySequence(modifier | Qt::Key(Qt::Key_1 + i)), tabs);
+        key->setProperty("tab", i);
+        connect(key, &QShortcut::activated, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
+    }
+}
 
 void EntriesForm::MainFormLoad()
 {
@@ -133,6 +154,7 @@ void EntriesForm::MainFormLoad()
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
     reportOpenProblems();
+    warnOfMissingOfficePrograms(this, language(), m_data.folderPaths());
 }
 
 void EntriesForm::RefreshTeamAthleteItems()
@@ -160,6 +182,13 @@ void EntriesForm::MainFormActivate()
     updateCounter();
 }
 
+void EntriesForm::showStatus(const BiText &done)
+{
+    m_statusText = done;
+    m_status->setText(done.in(language()));
+    m_status->setToolTip(m_status->text());
+}
+
 void EntriesForm::changeEvent(QEvent *event)
 {
     ui::BilingualForm::changeEvent(event);
@@ -173,6 +202,7 @@ void EntriesForm::retranslate()
     setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
     m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
     m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
+
     if (m_analysis) {
         m_tabs->setTabText(m_tabs->indexOf(m_analysis), t(u"Ontleding", u"Statistics"));
         m_analysis->retranslate();
@@ -189,6 +219,10 @@ void EntriesForm::retranslate()
         m_teamListFrame->retranslate();
         m_mailFrame->retranslate();
     }
+    for (QTabWidget *tabs : findChildren<QTabWidget *>())
+        for (const QShortcut *key : tabs->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+            tabs->setTabToolTip(key->property("tab").toInt(), key->key().toString(QKeySequence::NativeText));
+    m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QShortcut;
+
 namespace dovrin::entries {
 
 class AnalysisTab;
@@ -121,6 +123,8 @@ private:
     /// After a corrected gender or age: lists the entries that no longer fit and asks whether those
     /// without results go (into `drop`). False when the user cancels the save.
     bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
+    /// A vest number that another athlete of the team wears: asks whether to save it all the same.
+    bool confirmVestNumber(const AthleteRow &row, const Athlete *loaded);
     void DeleteAthlete();
     void MoveAthleteToOtherTeam();
     QString teamMoveCaption() const;
@@ -143,6 +147,10 @@ private:
     void updateCounter();
 
     void ToggleHelp(int index);
+    /// Modifier and number 1 to 9 go to the tabs of `tabs`; retranslate names the keys in the tooltips.
+    static void reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier);
+    /// Says in the status line what a save stored; kept in both languages for a switch.
+    void showStatus(const BiText &done);
 
     ui::ModuleStart m_start;
     MeetData m_data;
@@ -182,6 +190,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
+    QLabel *m_status = nullptr; // lblStatus
+    BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::FrmPP *m_preview = nullptr;
@@ -199,6 +209,7 @@ private:
     struct Box {
         QLabel *label;
         QLineEdit *edit;
+        QShortcut *shortcut; ///< reaches the box where its caption has no letter left
     };
     Box m_kleure{}, m_vrgee{}, m_adres1{}, m_adres2{}, m_town{}, m_pkode{}, m_bestuurder{}, m_tel{}, m_self{}, m_epos{},
         m_fax{};

@@ -13,6 +13,9 @@
 #include "ui/workbooklists.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +47,53 @@ QLabel *label(const QString &name, QWidget *buddy = nullptr)
         l->setBuddy(buddy);
     return l;
 }
+
+/// While an import runs the window keeps painting and answering, but only the stop button (and
+/// Escape) take input: nothing else may write into the meeting until the import has finished.
+class OnlyStopTakesInput : public QObject {
+public:
+    explicit OnlyStopTakesInput(QAbstractButton *stop) : m_stop(stop) { qApp->installEventFilter(this); }
+    ~OnlyStopTakesInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return watched != m_stop; // also shortcuts held by no widget (Ctrl+S)
+        default: break;
+        }
+        // A window's events reach its widgets next; they are judged there.
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                m_stop->click();
+                return true;
+            }
+            return watched != m_stop;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return watched != m_stop;
+        case QEvent::Close:
+            if (static_cast<QWidget *>(watched)->isWindow()) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    }
+
+private:
+    QAbstractButton *m_stop;
+};
 
 } // namespace
 
@@ -136,6 +186,9 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
         pl->addWidget(m_barCaptions[i], 4 + i, 0);
         pl->addWidget(m_bars[i], 4 + i, 1);
     }
+    m_stop = ui::named<QPushButton>(u"cmdInStop"_qs);
+    pl->addWidget(m_stop, 7, 1, Qt::AlignRight);
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_stopAsked = true; });
     m_progressFrame->hide();
 
     auto *right = new QVBoxLayout;
@@ -201,7 +254,9 @@ void ImportTab::retranslate()
                        {m_progressCaption, u"Vordering:", u"Progress:"},
                        {m_barCaptions[0], u"Aflosse:", u"Relays:"},
                        {m_barCaptions[1], u"Manlike atlete:", u"Male athletes:"},
-                       {m_barCaptions[2], u"Vroulike atlete:", u"Female athletes:"}});
+                       {m_barCaptions[2], u"Vroulike atlete:", u"Female athletes:"},
+                       {m_stop, u"K&anselleer", u"&Stop", u"Staak die invoer; niks word verander nie (Esc)",
+                        u"Stop the import; nothing is changed (Esc)"}});
     showFormatInfo();
     m_testGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Ouderdom", u"Age"), t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                              t(u"Items", u"Events")});
@@ -327,29 +382,49 @@ void ImportTab::ImportTeamWorkbook()
         bar->setValue(0);
     }
     m_progressFrame->show();
-    repaint();
+    m_stopAsked = false;
+    QWidget *hadFocus = QApplication::focusWidget();
+    m_stop->setFocus();
 
     ImportResult result;
-    try {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const WorkbookEvents events(m_data.definitions(), m_data.programme());
-        result = entries::ImportTeamWorkbook(m_data.meeting(), events, *book,
-                                             replace ? ImportMethod::Replace : ImportMethod::Add,
-                                             [this](int bar, int value, int maximum) {
-                                                 m_bars[bar]->setRange(0, std::max(1, maximum));
-                                                 m_bars[bar]->setValue(value);
-                                                 m_bars[bar]->repaint();
-                                             });
-        QGuiApplication::restoreOverrideCursor();
-    } catch (const db::Error &e) {
-        QGuiApplication::restoreOverrideCursor();
-        m_progressFrame->hide();
-        ui::showError(this, m_language(), e,
+    std::optional<db::Error> failure;
+    {
+        const OnlyStopTakesInput gate(m_stop);
+        QElapsedTimer sinceAnswered;
+        try {
+            const WorkbookEvents events(m_data.definitions(), m_data.programme());
+            result = entries::ImportTeamWorkbook(m_data.meeting(), events, *book,
+                                                 replace ? ImportMethod::Replace : ImportMethod::Add,
+                                                 [&](int bar, int value, int maximum) {
+                                                     m_bars[bar]->setRange(0, std::max(1, maximum));
+                                                     m_bars[bar]->setValue(value);
+                                                     // The window answers and the stop button can be pressed.
+                                                     if (!sinceAnswered.isValid() || sinceAnswered.elapsed() >= 40) {
+                                                         QCoreApplication::processEvents();
+                                                         sinceAnswered.restart();
+                                                     }
+                                                     return !m_stopAsked;
+                                                 });
+        } catch (const db::Error &e) {
+            failure = e;
+        }
+    }
+    m_progressFrame->hide();
+    if (hadFocus)
+        hadFocus->setFocus();
+    if (failure) {
+        ui::showError(this, m_language(), *failure,
                       t(u"Die sigblad %1 is nie ingevoer nie.", u"The workbook %1 was not imported.")
                           .arg(QFileInfo(m_previewed).fileName()));
         return;
     }
-    m_progressFrame->hide();
+    if (result.status == ImportResult::Status::Cancelled) {
+        ui::inform(this, m_language(),
+                   t(u"Die invoer van %1 is gestaak. Niks is verander nie.",
+                     u"The import of %1 was stopped. Nothing was changed.")
+                       .arg(QFileInfo(m_previewed).fileName()));
+        return;
+    }
     if (result.status == ImportResult::Status::TooManyAthletes) {
         ui::warn(this, m_language(),
                  t(u"Die span %1 sal meer as 999 atlete hê. Niks is ingevoer nie.",
@@ -401,8 +476,12 @@ void ImportTab::CloseEntryTest()
 void ImportTab::OpenWorkbookInExcel()
 {
     const QString path = chosenPath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        ui::inform(this, m_language(),
+                   t(u"Kies eers die sigblad om te redigeer in die lys Lêers.",
+                     u"First choose the workbook to edit in the Files list."));
         return;
+    }
     const ui::WordProcessor program = ui::findWordProcessor(m_data.folderPaths().Excel, m_data.folderPaths().SH);
     if (program.kind == ui::WordProcessor::Kind::Missing) {
         ui::warn(this, m_language(),

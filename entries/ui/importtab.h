@@ -92,6 +92,8 @@ private:
            *m_methodCaption = nullptr, *m_method = nullptr, *m_progressCaption = nullptr;
     QLabel *m_barCaptions[3] = {};
     QProgressBar *m_bars[3] = {}; // pbarInv(0..2)
+    QPushButton *m_stop = nullptr;
+    bool m_stopAsked = false;
 };
 
 } // namespace dovrin::entries

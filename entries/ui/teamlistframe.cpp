@@ -191,6 +191,14 @@ void TeamListFrame::PrintTeamList()
     }
     const TeamListOptions o = options();
     const std::vector<int> marked = m_markedTeams();
+    if (reportedTeams(data, o.allTeams, marked).empty() && !data.teams.empty()) {
+        ui::inform(this, l,
+                   t(u"Merk eers die spanne vir die spanlys in die lys Spanne, of kies \"Alle spanne\". "
+                     u"Niks is geskryf nie.",
+                     u"First mark the teams for the team list in the Teams list, or choose \"All teams\". "
+                     u"Nothing was written."));
+        return;
+    }
     const QString filter = teamListGenderFilter(o, m_genderFilter);
     const auto prepareMail = [&](const Team &team) {
         const TeamListMail mail = prepareTeamListMail(team, m_extras[2]->isChecked(), o.allTeams, int(marked.size()), l);

@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -102,9 +104,13 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     m_relays->setObjectName(u"flxItems1"_qs);
 
     auto box = [page](const QString &editName) {
-        Box b{new QLabel(page), new QLineEdit(page)};
+        Box b{new QLabel(page), new QLineEdit(page), nullptr};
         b.edit->setObjectName(editName);
         b.label->setBuddy(b.edit);
+        // Set where a caption has no letter of its own left (retranslateTeamsTab).
+        b.shortcut = new QShortcut(b.edit);
+        QObject::connect(b.shortcut, &QShortcut::activated, b.edit,
+                         [edit = b.edit] { edit->setFocus(Qt::ShortcutFocusReason); });
         return b;
     };
     m_kleure = box(u"txtKleure"_qs);
@@ -247,6 +253,18 @@ void EntriesForm::retranslateTeamsTab()
                      {m_setRatio, u"Stel &Voorgee", u"S&et Ratio",
                       u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
                       u"Set optional score ratio according to team size"}});
+    // The page has more captions than letters: these boxes are reached by a shortcut in their tooltip.
+    const struct {
+        Box *box;
+        char af, en; ///< the Alt+letter, or 0 where the caption has one
+    } reachedByShortcut[] = {{&m_pkode, 'C', 0}, {&m_tel, 'H', 0}, {&m_self, 'J', 'J'}, {&m_epos, 'Q', 'Q'}, {&m_fax, 'X', 0}};
+    for (const auto &[b, afLetter, enLetter] : reachedByShortcut) {
+        const char letter = af ? afLetter : enLetter;
+        b->shortcut->setKey(letter ? QKeySequence(Qt::ALT | Qt::Key(letter)) : QKeySequence());
+        const QString tip = letter ? b->shortcut->key().toString(QKeySequence::NativeText) : QString();
+        b->label->setToolTip(tip);
+        b->edit->setToolTip(tip);
+    }
     m_adres2.label->setText(QString());
     m_adres2.edit->setAccessibleName(t(u"Adres", u"Address"));
 
@@ -511,6 +529,14 @@ bool EntriesForm::SaveTeam()
     }
     if (saved.result != TeamSaveResult::Saved)
         return false;
+    QSet<int> relayEvents;
+    guarded([&] {
+        for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Relays, saved.Nommer))
+            relayEvents.insert(e.Tnom);
+    });
+    const QString name = team.name.trimmed() + u" ("_qs + team.abbreviation.trimmed() + u')';
+    showStatus({u"Gestoor: span %1, aflosse: %2."_qs.arg(name).arg(relayEvents.size()),
+                u"Saved: team %1, relays: %2."_qs.arg(name).arg(relayEvents.size())});
     m_newTeam->show();
     m_deleteTeam->show();
     if (m_rowMoving) {
@@ -553,7 +579,7 @@ void EntriesForm::toggleTeamMark(ui::Grid *grid, int row) { ui::toggleMark(grid,
 
 QString EntriesForm::markTeamsCaption() const
 {
-    return m_allTeamsMarked ? t(u"&Verwyder", u"&Remove") : t(u"&Merk", u"&Mark");
+    return m_allTeamsMarked ? t(u"Ver&wyder", u"Re&move") : t(u"&Merk", u"&Mark");
 }
 
 void EntriesForm::MarkAllTeams()

@@ -6,13 +6,31 @@
 
 namespace dovrin::launcher {
 
-bool startDetachedProcess(const QString &programPath, const QString &workingFolder)
+bool startWatchedProcess(const QString &programPath, const QString &workingFolder, const ProgramEnded &ended)
 {
-    return QProcess::startDetached(programPath, {}, workingFolder);
+    // Never parented and never deleted while the program runs: deleting a QProcess ends its program,
+    // and a module keeps running when the launcher ends. No pipes either, which would break then.
+    auto *process = new QProcess;
+    process->setProgram(programPath);
+    process->setWorkingDirectory(workingFolder);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, ended] {
+        process->deleteLater();
+        if (ended)
+            ended();
+    });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 StartResult startProgram(const QString &programFolder, const QString &storedName, const db::Options &handOver,
-                         const ProcessStarter &starter)
+                         const ProcessStarter &starter, const ProgramEnded &ended)
 {
     StartResult result;
     result.program = programFile(programFolder, storedName);
@@ -31,7 +49,7 @@ StartResult startProgram(const QString &programFolder, const QString &storedName
         result.detail = e.detail();
         return result;
     }
-    if (!starter(result.program, programFolder))
+    if (!starter(result.program, programFolder, ended))
         result.outcome = StartOutcome::StartFailed;
     return result;
 }

@@ -9,12 +9,15 @@
 
 namespace dovrin::launcher {
 
-/// Starts a program file as a new process, with no arguments and without waiting; false when it
-/// could not be started.
-using ProcessStarter = std::function<bool(const QString &programPath, const QString &workingFolder)>;
+/// Called on the launcher's thread when a started program has ended.
+using ProgramEnded = std::function<void()>;
 
-/// The real start: a detached process, no shell.
-bool startDetachedProcess(const QString &programPath, const QString &workingFolder);
+/// Starts a program file as a new process, with no arguments and without waiting; false when it
+/// could not be started. `ended` runs when the program ends while the launcher still runs.
+using ProcessStarter = std::function<bool(const QString &programPath, const QString &workingFolder, const ProgramEnded &ended)>;
+
+/// The real start: a process of its own, no shell, that outlives the launcher.
+bool startWatchedProcess(const QString &programPath, const QString &workingFolder, const ProgramEnded &ended);
 
 /// Opsies.Taal handed to a module: 0 from the Afrikaans form, 3 from the English one.
 inline int moduleLanguageCode(Language formLanguage) { return storedLanguage(formLanguage); }
@@ -37,6 +40,6 @@ struct StartResult {
 /// Hands the language and owner over in Opsies, then starts the program named in the list.
 /// Each call starts one more process, also of a program that is already running.
 StartResult startProgram(const QString &programFolder, const QString &storedName, const db::Options &handOver,
-                         const ProcessStarter &starter = startDetachedProcess);
+                         const ProcessStarter &starter = startWatchedProcess, const ProgramEnded &ended = {});
 
 } // namespace dovrin::launcher

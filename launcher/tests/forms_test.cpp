@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +82,7 @@ protected:
     MainForm &open(Language l = Language::Afrikaans, const QString &owner = u"Hoërskool Noord"_qs)
     {
         form = std::make_unique<MainForm>(home.path(), l, owner);
-        form->setProcessStarter([this](const QString &program, const QString &) {
+        form->setProcessStarter([this](const QString &program, const QString &, const ProgramEnded &) {
             started << program;
             handedOver.push_back(db::readOptions(home.path()));
             return true;
@@ -184,7 +185,7 @@ TEST_F(FormTest, SummaryAndWorkAreaFollowTheActiveData)
     meetingFileElsewhere(u"Net.mdb"_qs, 4);
     db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), other(), u"Net.mdb"_qs);
     form->activate();
-    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"You are working  on a backup!"_qs);
+    EXPECT_EQ(text(form.get(), u"lblWerk"_qs), u"You are working on a backup!"_qs);
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblWerk"_qs)), lui::kRed);
     EXPECT_FALSE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
     EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Byeenkoms 4"_qs);
@@ -325,7 +326,7 @@ TEST_F(FormTest, ModuleStartHandsOverLanguageAndOwnerLabel)
     EXPECT_EQ(handedOver.back().owner, u"Nuwe Eienaar"_qs);
 
     // A start that fails says so.
-    form->setProcessStarter([](const QString &, const QString &) { return false; });
+    form->setProcessStarter([](const QString &, const QString &, const ProgramEnded &) { return false; });
     MessageAnswers answers;
     click(u"cmdTaal(1)"_qs);
     ASSERT_EQ(answers.texts.size(), 1);
@@ -426,6 +427,52 @@ TEST_F(FormTest, TheNameIsCheckedOnEveryChangeWithoutMakingAFile)
     click(u"cmdAKans"_qs);
     EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
     EXPECT_TRUE(shown(form.get(), u"fraHoof"_qs));
+}
+
+TEST_F(FormTest, PickingAFileChecksItAgainAfterItsBackup)
+{
+    open();
+    choose(other(), u"Interschools2027"_qs);
+    clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol."_qs, u"Suksesvol"_qs);
+    form->openDataSetFrame();
+    EXPECT_TRUE(enabled(form.get(), u"cmdVoort"_qs));
+    EXPECT_TRUE(enabled(form.get(), u"cmdATerug"_qs));
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"09/03/2024, Noordpark, Interhuis"_qs);
+
+    // The backup changes after its check; picking its name again reads it again.
+    db::Database::open(other() + u"Interschools2027.mdb"_qs)
+        ->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs, {u"12/03/2027"_qs, u"Interschools"_qs, u"Stadium"_qs});
+    frame().showChosen(other(), nameBox()->text());
+    EXPECT_EQ(nameBox()->text(), u"Interschools2027.mdb"_qs);
+    auto *files = child<QListWidget>(form.get(), u"filRug"_qs);
+    const auto found = files->findItems(u"Interschools2027.mdb"_qs, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"12/03/2027, Stadium, Interschools"_qs);
+}
+
+TEST_F(FormTest, TheSummaryIsReadAgainWhenAStartedProgramEnds)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "the stand-in program is a shell script";
+#endif
+    QFile program(home.path() + u"ZAV1"_qs);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nexit 0\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    setSettings(home, QString(), QString(), QString());
+    form = std::make_unique<MainForm>(home.path(), Language::English, u"Eienaar"_qs);
+    form->show();
+    form->activate();
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"None"_qs);
+
+    // The settings program saves the meeting while it runs.
+    setSettings(home, u"12/03/2027"_qs, u"Interschools"_qs, u"Stadium"_qs);
+    click(u"cmdTaal(1)"_qs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(form.get(), u"lblInfo(2)"_qs) == u"Interschools"_qs; }, 10000));
+    EXPECT_EQ(text(form.get(), u"lblInfo(1)"_qs), u"12/03/2027"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(3)"_qs), u"Stadium"_qs);
 }
 
 TEST_F(FormTest, ActivateAndReturnToTheBaseData)
@@ -537,10 +584,24 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     // Restore: the base file takes the backup's data, the pointer names the base file.
     form->switchLanguageAndActivate();
     choose(other(), u"Kopie.mdb"_qs);
-    clickAndExpect(u"cmdATerug"_qs, u"Restore completed."_qs, u"Restore"_qs);
+    {
+        // Asked first, naming both files and their meeting dates; No leaves the base file as it was.
+        MessageAnswers answers({QMessageBox::No});
+        click(u"cmdATerug"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"The base data is overwritten and lost:\n"_qs + home.file(u"Kvd00.mdb"_qs) +
+                                             u" (meeting of 09/03/2024)\n\nIt is replaced with the backup:\n"_qs + copy +
+                                             u" (meeting of 06/03/2024)\n\nMust the backup be restored?"_qs});
+        EXPECT_EQ(fileBytes(home.file(u"Kvd00.mdb"_qs)), base);
+    }
+    {
+        MessageAnswers answers({QMessageBox::Yes});
+        click(u"cmdATerug"_qs);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(answers.texts[1], u"Restore completed."_qs);
+    }
     EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), dumpAllCarried(copy));
     EXPECT_EQ(pointer(home), QStringList{u"Kvd00.mdb|"_qs + home.path()});
-    EXPECT_EQ(text(form.get(), u"lblInfo(0)"_qs), u"Current acctive data: "_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(0)"_qs), u"Current active data: "_qs);
     EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Byeenkoms 6"_qs);
     EXPECT_FALSE(child(form.get(), u"PbarUpg1"_qs)->isVisibleTo(&frame()));
 
@@ -551,10 +612,10 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     const QStringList beforeBroken = dumpAllCarried(home.file(u"Kvd00.mdb"_qs));
     choose(other(), u"Stukkend.mdb"_qs);
     {
-        MessageAnswers answers;
+        MessageAnswers answers({QMessageBox::Yes});
         click(u"cmdATerug"_qs);
-        ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(u"The restore failed. The base data is unchanged."_qs));
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].startsWith(u"The restore failed. The base data is unchanged."_qs));
     }
     EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), beforeBroken);
 }
@@ -562,14 +623,22 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
 TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
 {
     open();
+    auto *help = form->helpWindow();
+    // The picture button has no caption: F1 opens the help, as its tool tip says.
+    EXPECT_EQ(child(form.get(), u"cmdHlp"_qs)->toolTip(), u"Help inligting (F1)"_qs);
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_TRUE(help->isVisible());
+    help->hide();
     QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(form.get(), &activated); // the return from the help window
+
     click(u"cmdHelp"_qs);
     // Other windows coming and going (message boxes, other programs) do not refresh the form.
     QApplication::sendEvent(form.get(), &activated);
     EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
 
     click(u"cmdHlp"_qs);
-    auto *help = form->helpWindow();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), u"Help Afrikaans"_qs);
     EXPECT_EQ(text(help, u"cmdSluit"_qs), u"Sluit"_qs);

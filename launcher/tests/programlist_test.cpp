@@ -160,7 +160,7 @@ TEST(ModuleStart, OptionsAreWrittenBeforeEveryStart)
 
     QStringList started;
     std::vector<db::Options> seen;
-    const ProcessStarter starter = [&](const QString &program, const QString &) {
+    const ProcessStarter starter = [&](const QString &program, const QString &, const ProgramEnded &) {
         started << program;
         seen.push_back(db::readOptions(home.path()));
         return true;
@@ -196,7 +196,7 @@ TEST(ModuleStart, FailuresAreTold)
     dovrin::test::TempProgramFolder home;
     makeProgram(home.path() + u"ZAV1"_qs);
     int calls = 0;
-    const ProcessStarter failing = [&](const QString &, const QString &) {
+    const ProcessStarter failing = [&](const QString &, const QString &, const ProgramEnded &) {
         ++calls;
         return false;
     };

@@ -118,7 +118,14 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
         m_files->setFolder(m_folders->path());
     });
     connect(m_folders, &FolderList::pathChanged, this, [this](const QString &path) { m_files->setFolder(path); });
-    connect(m_files, &FileList::fileClicked, m_name, &QLineEdit::setText);
+    // Every pick is checked, also of the name the box already holds: the file may have been made
+    // or changed since that name was last checked.
+    connect(m_files, &FileList::fileClicked, this, [this](const QString &name) {
+        if (m_name->text() == name)
+            checkChosenBackup();
+        else
+            m_name->setText(name);
+    });
     connect(m_name, &QLineEdit::textChanged, this, &DataSetFrame::checkChosenBackup);
     connect(m_backup, &QPushButton::clicked, this, &DataSetFrame::makeBackup);
     connect(m_restore, &QPushButton::clicked, this, &DataSetFrame::restoreBackup);
@@ -152,9 +159,9 @@ void DataSetFrame::retranslate()
              u"Name of the backup to identify the meeting must be typed here."},
             {m_switchFrame, u" Slegs Netwerk of gedeelde data gebruik", u" Only Network or shared data use"},
             {m_activate, u"&Aktiveer", u"&Activate"},
-            {m_base, u"&Basis data", u"&Baes data"},
+            {m_base, u"&Basis data", u"&Base data"},
             {m_activateNote, u"Begin tydelike gebruik van data", u"Start using shared data"},
-            {m_baseNote, u"Eindig en keer terug na hoof data", u"Return to normal data useage"},
+            {m_baseNote, u"Eindig en keer terug na hoof data", u"Return to normal data usage"},
             {m_noBackupNote, u"Geen rugsteun kan gemaak word as u nie in die basis data werk nie!!",
              u"No backup can be made if you are not working in the base area!"},
             {m_normal, u" Normale gebruik", u" Normal use"},
@@ -163,7 +170,7 @@ void DataSetFrame::retranslate()
             {m_backupNote, u"Maak 'n kopie van die data", u"Make a copy of the current data"},
             {m_restoreNote, u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"},
             {m_cancel, u"&Kanseleer", u"&Cancel"},
-            {m_currentLabel, u"Huidige data:", u"Currwnt data:"},
+            {m_currentLabel, u"Huidige data:", u"Current data:"},
             {m_useNote,
              u"Gebruik hierdie inligting om 'n bestaande rugsteun te kies of om die naam van 'n nuwe "
              u"rugsteun saam te stel",
@@ -171,7 +178,7 @@ void DataSetFrame::retranslate()
             {m_temporaryNote,
              u"U werk tans in die tydelike area ('n rugsteun is aktief). Onthou om terug te keer na die "
              u"hoof data",
-             u"You are woring in a temporarry area (a backup is active). Remember to return to the "
+             u"You are working in a temporary area (a backup is active). Remember to return to the "
              u"base data."},
         });
     m_drive->setAccessibleName(t(u"Dryf", u"Drive"));
@@ -316,6 +323,8 @@ void DataSetFrame::makeBackup()
         return;
     }
     dovrin::ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+    // The name now names meeting data: the frame says so when it opens again.
+    checkChosenBackup();
     hideFrame();
 }
 
@@ -415,6 +424,22 @@ void DataSetFrame::returnToBaseData()
     dovrin::ui::guardedWrite(this, m_language, [this] { announce(pointAtBaseData(m_programFolder), false); });
 }
 
+bool DataSetFrame::confirmRestore(const QString &source)
+{
+    const QString base = findInFolder(m_programFolder, u"Kvd00.mdb"_qs);
+    const auto dateOf = [this](const QString &file) {
+        const auto summary = readMeetingSummary(file);
+        return summary && !summary->date.isEmpty() ? summary->date : t(u"Geen", u"None");
+    };
+    const QString text =
+        t(u"Die basis data word oorskryf en gaan verlore:\n%1 (byeenkoms van %2)\n\nDit word vervang met die rugsteun:\n%3 "
+          u"(byeenkoms van %4)\n\nMoet die rugsteun teruggeplaas word?",
+          u"The base data is overwritten and lost:\n%1 (meeting of %2)\n\nIt is replaced with the backup:\n%3 (meeting of "
+          u"%4)\n\nMust the backup be restored?")
+            .arg(QDir::toNativeSeparators(base), dateOf(base), QDir::toNativeSeparators(source), dateOf(source));
+    return dovrin::ui::askYesNo(this, m_language, text, t(u"Terugplaas", u"Restore"), false);
+}
+
 void DataSetFrame::restoreBackup()
 {
     ensureMdbExtension();
@@ -426,6 +451,8 @@ void DataSetFrame::restoreBackup()
         offerConversion(source, check.state, true);
         return;
     }
+    if (!confirmRestore(source))
+        return;
 
     m_tables->setRange(0, 14);
     m_rows->setMinimum(0);

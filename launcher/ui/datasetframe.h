@@ -92,6 +92,8 @@ private:
     /// Refuses, with a message, a name that the backup would refuse too; true when the name may be used.
     bool nameAccepted(const QString &folder, const QString &name, bool forRestore);
     void announce(const ActiveData &active, bool afterRestore);
+    /// Asks before a restore overwrites the base file, naming both files and their meeting dates.
+    bool confirmRestore(const QString &source);
 };
 
 } // namespace dovrin::launcher::ui

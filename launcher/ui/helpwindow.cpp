@@ -53,7 +53,7 @@ window of the system.</p>
 <p><b>Backup</b> makes a complete copy of the base data (Kvd00.mdb) under the name and in the folder you choose.
 <b>Restore</b> puts a backup back into the base data; the current data is lost. Make a backup first.
 <b>Activate</b> lets the whole system work on another meeting file for a while, for instance one on a network.
-<b>Baes data</b> returns to the base data. Backup and restore are only available in the base area.
+<b>Base data</b> returns to the base data. Backup and restore are only available in the base area.
 Files of the old format are converted before they are used.</p>
 <h3>Own logo</h3>
 <p>To use your own logo, place the picture as <b>Own.bmp</b> in the program folder. It then appears here and on the

@@ -20,7 +20,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 
 namespace dovrin::launcher::ui {
@@ -181,6 +183,9 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     m_helpButton->setIconSize(QSize(36, 36));
     connect(m_helpButton, &QPushButton::clicked, this, &MainForm::showHelp);
+    // A picture without a caption has no Alt+letter: F1, named in its tool tip.
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), m_main);
+    connect(helpKey, &QShortcut::activated, this, &MainForm::showHelp);
     m_smallPicture = label(m_main, "Image2", QRect(900, 310, 120, 80), bold);
     m_smallPicture->setPixmap(QPixmap::fromImage(drawPicture(Picture::Podium, m_smallPicture->size())));
 
@@ -253,7 +258,7 @@ void MainForm::retranslate()
     m_logo->setToolTip(logoTip);
     m_smallPicture->setToolTip(logoTip);
     m_helpButton->setAccessibleName(t(u"Help inligting", u"Help information"));
-    m_helpButton->setToolTip(m_helpButton->accessibleName());
+    m_helpButton->setToolTip(m_helpButton->accessibleName() + u" (F1)"_qs);
     m_version->setText(versionLine(language()));
     m_edition->setText(editionLine(language()));
     m_ownData->setLanguage(language());
@@ -263,8 +268,7 @@ void MainForm::retranslate()
 
 void MainForm::renderState()
 {
-    m_info[0]->setText(m_headingAfterRestore ? t(u"Huidige aktiewe data: ", u"Current acctive data: ")
-                                             : t(u"Huidige aktiewe data: ", u"Current active data: "));
+    m_info[0]->setText(t(u"Huidige aktiewe data: ", u"Current active data: "));
     const QString none = t(u"Geen", u"None");
     auto orNone = [&](const QString MeetingSummary::*field) {
         return m_summary && !((*m_summary).*field).isEmpty() ? (*m_summary).*field : none;
@@ -294,7 +298,7 @@ void MainForm::renderState()
         m_work->setText(t(u"U werk is in die basis area.", u"Your data is in the base area."));
         setTextColour(m_work, kBlue);
     } else {
-        m_work->setText(t(u"U werk tans op 'n rugsteun!", u"You are working  on a backup!"));
+        m_work->setText(t(u"U werk tans op 'n rugsteun!", u"You are working on a backup!"));
         setTextColour(m_work, kRed);
     }
 }
@@ -382,7 +386,6 @@ void MainForm::activate()
     readProgramList();
 
     readSummary(m_active.activePath);
-    m_headingAfterRestore = false;
     if (!m_temporaryWritten)
         m_temporaryShown = m_active.temporaryPath;
     m_area = m_active.area;
@@ -422,14 +425,19 @@ void MainForm::enableProgramButtons()
         m_sportButtons[size_t(i)]->setEnabled(programPresent(m_programFolder, otherSportProgram(i)));
 }
 
-void MainForm::showActiveData(const ActiveData &active, bool afterRestore)
+void MainForm::showActiveData(const ActiveData &active, bool)
 {
     m_active = active;
     readSummary(active.activePath);
     m_temporaryShown = active.temporaryPath;
     m_temporaryWritten = true;
-    m_headingAfterRestore = afterRestore;
     m_area = active.area;
+    renderState();
+}
+
+void MainForm::programEnded()
+{
+    readSummary(m_active.activePath);
     renderState();
 }
 
@@ -460,7 +468,11 @@ void MainForm::startOtherSport(int index)
 void MainForm::runStart(const QString &storedName, int languageCode)
 {
     // The owner is handed over as the label shows it, not as it was saved since.
-    const StartResult r = startProgram(m_programFolder, storedName, db::Options{languageCode, m_owner->text()}, m_starter);
+    const StartResult r = startProgram(m_programFolder, storedName, db::Options{languageCode, m_owner->text()}, m_starter,
+                                       [form = QPointer<MainForm>(this)] {
+                                           if (form)
+                                               form->programEnded();
+                                       });
     const QString program = QDir::toNativeSeparators(r.program);
     switch (r.outcome) {
     case StartOutcome::Started: return;

@@ -55,7 +55,7 @@ protected:
 private:
     QString m_programFolder;
     QString m_ownerName;
-    ProcessStarter m_starter = startDetachedProcess;
+    ProcessStarter m_starter = startWatchedProcess;
     ProgramList m_programs;
     bool m_programsRead = false;
     ActiveData m_active;
@@ -64,7 +64,6 @@ private:
     std::optional<int> m_programsFault; ///< db::ErrorKind of a Kvd03.mdb that could not be read
     int m_staleRemoved = 0;             ///< temporary backup files removed at start
     WorkArea m_area = WorkArea::Base;
-    bool m_headingAfterRestore = false;
     QString m_temporaryShown; ///< lblInfo(4)
     bool m_temporaryWritten = false;
     bool m_returnFromHelp = false;
@@ -95,6 +94,8 @@ private:
     void enableProgramButtons();
     void runStart(const QString &storedName, int languageCode);
     void showActiveData(const ActiveData &active, bool afterRestore);
+    /// A started program may have changed the meeting settings: the summary is read again.
+    void programEnded();
     void showMainPanel();
 };
 

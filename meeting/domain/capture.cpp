@@ -547,7 +547,7 @@ bool CaptureSession::EvaluatePerformance(int row)
         return true;
     }
     ItemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text);
+    const auto typed = readTypedPerformance(text, points::measureOfKind(ItemType));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -572,6 +572,30 @@ bool CaptureSession::EvaluatePerformance(int row)
     flxInvoer.setText(row, eIaaf, pointsText);
     CheckRecords(row, 1, number);
     return true;
+}
+
+bool CaptureSession::EditEntryCell(int row, int col, const QString &typed)
+{
+    if (row < 1 || row >= flxInvoer.rows() || col < 0 || col >= kEntryCols)
+        return false;
+    if (col == ePlek || col == ePunte) {
+        // A tie's places and points are set by hand; a time typed here is no place.
+        const QString t = typed.trimmed();
+        bool ok = t.isEmpty();
+        double value = 0;
+        if (!ok) {
+            value = QString(t).replace(u',', u'.').toDouble(&ok);
+            ok = ok && std::isfinite(value) && value >= 0 && value < 1e6 && (col == ePunte || value == std::floor(value));
+        }
+        if (!ok)
+            return false;
+        flxInvoer.setText(row, col, t.isEmpty() ? QString() : num(value));
+        m_dirty = true;
+        return true;
+    }
+    flxInvoer.setText(row, col, typed);
+    m_dirty = true;
+    return col != ePrestasie || EvaluatePerformance(row);
 }
 
 std::vector<int> CaptureSession::Calculate()
@@ -710,7 +734,7 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
         const QString text = flxInvoer.text(r, ePrestasie).trimmed();
         if (specialValue(text))
             continue;
-        const auto typed = readTypedPerformance(text);
+        const auto typed = readTypedPerformance(text, points::measureOfKind(item->Tipe));
         if (!typed)
             return {WriteResult::Status::UnreadablePerformance, std::nullopt, r};
         const double stored = flxInvoer.number(r, eVolWrde);

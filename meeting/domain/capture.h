@@ -151,6 +151,11 @@ public:
     /// Evaluates the typed performance of an entry row. False when the text cannot be read: the
     /// row then has no performance and the save refuses it until it is corrected.
     bool EvaluatePerformance(int row);
+    /// What the official typed into a cell of the entry grid, taken into that cell. A performance is
+    /// evaluated (false when it cannot be read, as EvaluatePerformance); a place must be a whole
+    /// number and place points a number, neither below 0 (empty clears them): anything else is
+    /// refused (false) and the cell keeps what it held.
+    bool EditEntryCell(int row, int col, const QString &typed);
     /// Bereken: every visible row; returns the rows whose text could not be read.
     std::vector<int> Calculate();
     /// The table points of a performance on the current item's curve, 0..1300.

@@ -68,18 +68,6 @@ std::vector<double> placesInHeat(const WorkGrid &g)
 
 int NextRound::box(const QString &text) { return int(std::lround(leadingNumber(text))); }
 
-int roundOrder(int level)
-{
-    switch (level) {
-    case LevelHeat: return 0;
-    case LevelQuarterFinal: return 1;
-    case LevelSemiFinal: return 2;
-    case LevelFinal:
-    case LevelFinalOnTime: return 3;
-    default: return -1;
-    }
-}
-
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item)
 {
     const int from = roundOrder(item.UVlak);
@@ -284,14 +272,14 @@ int NextRound::QualifyAndDraw()
         for (int i = 0; i < best && i < int(order.size()); ++i) {
             if (points[size_t(order[size_t(i)])] < 0)
                 break;
-            placeRow(order[size_t(i)], false, false);
+            placeRow(order[size_t(i)], false, true); // in on their table points, so they show them
         }
         break;
     }
     case DrawMethod::Results:
         byTablePoints(points);
         for (int i = 0; i < int(order.size()) && !cursor.full(); ++i)
-            placeRow(order[size_t(i)], true, false);
+            placeRow(order[size_t(i)], true, true);
         break;
     case DrawMethod::Placings: {
         const int roundHeats = m_session.HeatCount;

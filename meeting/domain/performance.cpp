@@ -18,9 +18,10 @@ std::optional<double> specialValue(const QString &code)
     return std::nullopt;
 }
 
-std::optional<TypedPerformance> readTypedPerformance(const QString &typed)
+std::optional<TypedPerformance> readTypedPerformance(const QString &typed, std::optional<points::Measure> measure)
 {
-    const points::TypedPerformance p = points::readCapturedPerformance(typed);
+    const points::TypedPerformance p =
+        measure ? points::readCapturedPerformance(typed, *measure) : points::readCapturedPerformance(typed);
     if (!p.ok())
         return std::nullopt;
     return TypedPerformance{p.value, capturedPerformanceText(p)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "points/performancereader.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,8 +30,10 @@ struct TypedPerformance {
 
 /// Reads a typed performance through the suite's reader: numbers joined by ".", ":", "," or ";"
 /// (all alike): "12.5", "12,05", "3.2.0" (minutes, seconds, fraction), "1:23:45.6". Empty text
-/// is no performance (0, "0.00"). Anything else is refused: none.
-std::optional<TypedPerformance> readTypedPerformance(const QString &text);
+/// is no performance (0, "0.00"). Anything else is refused: none. With `measure`, so is what that
+/// measure cannot hold (a time of a day or more, a distance of 1000 m or more).
+std::optional<TypedPerformance> readTypedPerformance(const QString &text,
+                                                     std::optional<points::Measure> measure = std::nullopt);
 
 /// Hand timing raises a time to the next full tenth unless it is one already (10.41 gives 10.5).
 double roundUpToTenth(double value);

@@ -327,7 +327,7 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
         vsp.setPosition({x, y});
         vsp.text(text);
     };
-    at(4800, 1400, tr(l, u"UITSLAG VORM", u"Result VORM"));
+    at(4800, 1400, tr(l, u"UITSLAG VORM", u"RESULT FORM"));
     at(1000, 1800, resultFormRoundCaption(item->UVlak, l));
     at(9000, 2600, tr(l, u"REKORDS", u"RECORDS"));
     const QString itemLine = resultGroupCaption(def->Ges, def->Oud, l, GroupCaptionStyle::Form) + u"   "_qs + def->Afr +

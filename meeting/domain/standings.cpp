@@ -119,6 +119,12 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
     return rows;
 }
 
+QString relaysLeftOutNote(Language l)
+{
+    return tr(l, u"Aflosse tel nie in hierdie stand nie: net geplaasde individuele finale items word getel.",
+              u"Relays are not counted in these standings: only placed individual finals are.");
+}
+
 QString standingsMoment(const QDateTime &at, Language l)
 {
     return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs) + at.toString(u"dd/MM/yyyy"_qs);
@@ -154,6 +160,7 @@ void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, cons
     vsp.text(u"\n"_qs);
     vsp.text(tr(l, u"KV Vizedevu\n", u"ZAV Athletics\n"));
     vsp.text(asAt + u"\n"_qs);
+    vsp.text(relaysLeftOutNote(l) + u"\n"_qs);
     vsp.text(u"\n"_qs);
     // Cell by cell: the heading and the shown cells may have a different number of columns when a
     // tick changed after the computation; team names print as typed.

@@ -46,6 +46,9 @@ struct StandingsRow {
 /// handicap in `options`, as the page does.
 std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsOptions &options);
 
+/// What the standings leave out, said on the page and the printout: relay results are not counted.
+QString relaysLeftOutNote(Language l);
+
 /// lblPunte: "hh:mm op dd/MM/yyyy" ("on" in English).
 QString standingsMoment(const QDateTime &at, Language l);
 

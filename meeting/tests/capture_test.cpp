@@ -109,6 +109,37 @@ TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
 }
 
+TEST_F(CaptureTest, AResultTheItemCannotHoldIsNeitherPlacedNorSaved)
+{
+    const QString fortyOneDigits(41, u'4');
+    const struct {
+        int item, event;
+        QString typed;
+    } cases[] = {{1, m_100m, u"99999"_qs}, {1, m_100m, fortyOneDigits}, {2, m_longJump, u"1000"_qs},
+                 {2, m_longJump, fortyOneDigits}};
+    for (long long athlete : {1001, 2001})
+        for (int event : {m_100m, m_longJump})
+            enter(athlete, event, 1, int(athlete / 1000));
+    CaptureSession &s = open();
+    for (const auto &c : cases) {
+        s.LoadItemForCapture(c.item);
+        s.MoveAllAvailableToEntry();
+        ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+        ASSERT_TRUE(s.EditEntryCell(1, ePrestasie, u"6.10"_qs));
+        EXPECT_FALSE(s.EditEntryCell(2, ePrestasie, c.typed)) << c.typed.toStdString();
+        EXPECT_EQ(s.flxInvoer.text(2, eVolWrde), u"0");
+        EXPECT_EQ(s.flxInvoer.text(2, eRek), u"");
+        s.PlaceEntries();
+        const int absurd = s.flxInvoer.text(1, ePrestasie) == c.typed ? 1 : 2;
+        EXPECT_EQ(s.flxInvoer.text(absurd, ePlek), u"") << c.typed.toStdString();
+        EXPECT_EQ(s.flxInvoer.text(absurd, eTvw), u"");
+        const WriteResult saved = s.SaveItemResults();
+        EXPECT_EQ(saved.status, WriteResult::Status::UnreadablePerformance);
+        EXPECT_EQ(saved.row, absurd);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs, u"Plek"_qs}).join(u' '), u"0.0|0 0.0|0 0.0|0 0.0|0");
+}
+
 TEST_F(CaptureTest, HandTimingOfSprints)
 {
     enter(1001, m_100m, 1, 1);
@@ -206,6 +237,75 @@ TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
         EXPECT_EQ(s.flxInvoer.text(1, eTvw), QString::number(s.TvwPoints(c.faster, false))) << c.what;
         EXPECT_EQ(s.flxInvoer.text(2, eTvw), QString::number(slowerPoints)) << c.what;
     }
+}
+
+TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
+{
+    // Six boys of 14 in the 100m, the winner far beyond the table's best; entered in lane order
+    // with the winner in the last lane, typed, placed and saved as the official does.
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 3, u"Eben"_qs, u"Els"_qs, u"S"_qs, 14);
+        b.athlete(2, 3, u"Frik"_qs, u"Fourie"_qs, u"S"_qs, 14);
+    }
+    const struct {
+        long long athlete;
+        const char16_t *time;
+    } runners[] = {{1001, u"12.20"}, {1002, u"12.80"}, {1003, u"12.30"}, {2001, u"12.60"}, {2002, u"12.40"}, {2003, u"11.00"}};
+    for (int i = 0; i < 6; ++i)
+        enter(runners[i].athlete, m_100m, 1, i + 1);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(s.flxInvoer.dataRows(), 6);
+    for (int r = 1; r <= 6; ++r) {
+        const long long athlete = std::llround(s.flxInvoer.number(r, eAverw));
+        for (const auto &runner : runners)
+            if (runner.athlete == athlete)
+                s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(runner.time));
+        ASSERT_TRUE(s.EvaluatePerformance(r));
+    }
+    s.PlaceEntries();
+    ASSERT_TRUE(s.SaveItemResults().ok());
+    const QStringList stored = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Tvw"_qs});
+    QStringList byPlace(6);
+    std::vector<double> points(7);
+    for (const QString &row : stored) {
+        const QStringList f = row.split(u'|');
+        const int place = f[2].toInt();
+        ASSERT_TRUE(place >= 1 && place <= 6) << row.toStdString();
+        byPlace[place - 1] = f[0] + u'|' + f[1];
+        points[size_t(place)] = f[3].toDouble();
+    }
+    EXPECT_EQ(byPlace, (QStringList{u"2003|11.0"_qs, u"1001|12.2"_qs, u"1003|12.3"_qs, u"2002|12.4"_qs, u"2001|12.6"_qs,
+                                    u"1002|12.8"_qs}));
+    EXPECT_GT(points[1], 0);
+    EXPECT_EQ(points[1], s.TvwPoints(0.01, false)); // a time no runner reaches: the table's most
+    for (int place = 2; place <= 6; ++place)
+        EXPECT_LE(points[size_t(place)], points[size_t(place - 1)]) << place;
+}
+
+TEST_F(CaptureTest, APlaceOrPlacePointsTypedByHandIsTakenOrRefused)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.MoveAllAvailableToEntry();
+    ASSERT_TRUE(s.EditEntryCell(1, ePrestasie, u"12.2"_qs));
+    const struct {
+        int col;
+        const char16_t *typed;
+        bool taken;
+        const char16_t *cell; ///< what the cell holds afterwards
+    } cases[] = {{ePunte, u"1,5", true, u"1.5"}, {ePunte, u"3:00", false, u"1.5"}, {ePunte, u"-2", false, u"1.5"},
+                 {ePunte, u"", true, u""},       {ePlek, u"2", true, u"2"},        {ePlek, u"2.5", false, u"2"},
+                 {ePlek, u"DNF", false, u"2"},   {ePlek, u" 3 ", true, u"3"}};
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        EXPECT_EQ(s.EditEntryCell(1, c.col, typed), c.taken) << typed.toStdString();
+        EXPECT_EQ(s.flxInvoer.text(1, c.col), QString::fromUtf16(c.cell)) << typed.toStdString();
+    }
+    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"12.20");
+    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"12.2");
+    EXPECT_TRUE(s.hasUnsavedChanges());
 }
 
 TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)

@@ -84,6 +84,10 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     EXPECT_FALSE(f->session().hasUnsavedChanges());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
               (QStringList{u"1001|12.3|2"_qs, u"2001|11.95|1"_qs}));
+    EXPECT_EQ(f->statusText(), u"2 uitslae van item 1 gestoor");
+    f->switchLanguage();
+    EXPECT_EQ(f->statusText(), u"2 results of item 1 stored");
+    f->switchLanguage();
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
     EXPECT_EQ(items->textMatrix(1, 7), u"X");
 
@@ -93,6 +97,85 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     EXPECT_EQ(f->session().CurrentItemRow, 4);
     tabs->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-af"_qs);
+}
+
+TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(1002, m_100m, 1, 5);
+    enter(2001, m_100m, 1, 3);
+    auto f = form(Language::Afrikaans);
+    f->show();
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 4);
+    for (int r = 1; r <= 3; ++r)
+        entries->setTextMatrix(r, ePrestasie, entries->textMatrix(r, eAverw) == u"2001" ? u"12.00"_qs : u"12.20"_qs);
+    find<QPushButton>(f.get(), "cmdPlaas")->click();
+    ASSERT_EQ(entries->textMatrix(3, ePlek), u"3"); // the tie is placed 2 and 3 first
+    ASSERT_EQ(entries->textMatrix(3, ePunte), u"1");
+
+    const auto cellCentre = [entries](int row, int col) {
+        return entries->visualRect(entries->model()->index(row - 1, col)).center();
+    };
+    const auto openEditor = [entries] {
+        for (QLineEdit *e : entries->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e;
+        return static_cast<QLineEdit *>(nullptr);
+    };
+    // Click a cell and type into it, as the official does.
+    const auto typeInto = [&](int row, int col, const QString &text) {
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, cellCentre(row, col));
+        ASSERT_EQ(entries->currentColumn(), col);
+        QTest::keyClick(entries, text.at(0).toLatin1());
+        ASSERT_NE(openEditor(), nullptr);
+        QTest::keyClicks(openEditor(), text.mid(1));
+        QTest::keyClick(openEditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    typeInto(3, ePlek, u"2"_qs);
+    typeInto(2, ePunte, u"2"_qs);
+    typeInto(3, ePunte, u"2"_qs);
+    // A second double-click on the points edits the points again, not the time.
+    QTest::mouseDClick(entries->viewport(), Qt::LeftButton, {}, cellCentre(3, ePunte));
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->text(), u"2");
+    QTest::keyClick(openEditor(), Qt::Key_Escape);
+    {
+        // A time typed into the points is refused, naming the athlete, in the form's language.
+        test::MessageAnswers answers;
+        typeInto(3, ePunte, u"3:00"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"kan nie in Punte staan nie")) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(entries->textMatrix(3, eAtleet)));
+    }
+    EXPECT_EQ(entries->textMatrix(3, ePunte), u"2");
+    EXPECT_EQ(entries->textMatrix(3, ePrestasie), u"12.20");
+    EXPECT_EQ(entries->textMatrix(2, ePrestasie), u"12.20");
+
+    find<QPushButton>(f.get(), "cmdStoor")->click();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Rk"_qs}),
+              (QStringList{u"1001|12.2|2|2.0|"_qs, u"1002|12.2|2|2.0|"_qs, u"2001|12.0|1|5.0|"_qs}));
+}
+
+TEST_F(FormTest, AnAbsurdResultIsRefusedNamingTheAthleteAndWhyInTheFormsLanguage)
+{
+    enter(1001, m_100m, 1, 4);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        test::MessageAnswers answers;
+        entries->setTextMatrix(1, ePrestasie, u"99999"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, eAtleet))) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"too large: a time must be shorter than a day"
+                                                                     : u"te groot: 'n tyd moet korter as 'n dag wees"))
+            << answers.texts[0].toStdString();
+    }
 }
 
 TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
@@ -488,6 +571,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         find<QPushButton>(f.get(), "cmdLStoor")->click();
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
+    EXPECT_EQ(f->statusText(), u"4 atlete in 1 lopie(s) van item 1 gestoor");
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs}).filter(u"|0|"_qs).size(), 4);
     {
         // The officials' card of the final (item 1); a second press asks before replacing it.
@@ -534,6 +618,9 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     auto *standings = find<ui::Grid>(f.get(), "flxPunte");
     ASSERT_EQ(standings->rows(), 3);
     EXPECT_EQ(standings->textMatrix(1, 0), u"Alpha (ALP)");
+    EXPECT_TRUE(find<QLabel>(f.get(), "lblRelaysLeftOut")->isVisibleTo(f.get()));
+    EXPECT_EQ(find<QLabel>(f.get(), "lblRelaysLeftOut")->text(),
+              u"Relays are not counted in these standings: only placed individual finals are.");
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
     shoot(f.get(), u"standings-en"_qs);
 }
@@ -600,6 +687,9 @@ TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
               (QStringList{u"2|3|Eva|Ernst"_qs, u"2|4|Fia|Fourie"_qs}));
     EXPECT_FALSE(save->isEnabled());
     EXPECT_TRUE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
+    find<QPushButton>(f.get(), "cmdAddS2")->click();
+    EXPECT_EQ(f->statusText(), u"1 atleet by item 1 ingeskryf: Fia Fourie");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"2004|%1"_qs.arg(m_100m)});
 }
 
 TEST_F(FormTest, SavingAnItemWithoutResultsAsksBeforeMarkingItDone)

@@ -157,8 +157,9 @@ TEST_F(DrawTest, StandardTakesPlacesThenNextBestAcrossHeats)
     EXPECT_EQ(lanes, (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"203"_qs}));
     EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA301"_qs, u"KA102"_qs, u"KA202"_qs, u"KA302"_qs,
                                     u"kA103"_qs, u"kA203"_qs}));
-    EXPECT_EQ(m_next.flxLUit.text(4, dTabel), u"889"); // by place keeps table points
-    EXPECT_EQ(m_next.flxLUit.text(1, dTabel), u"");    // next best does not
+    // Every qualifier carries its table points, the next best too (103: 900 - 30 - 1).
+    EXPECT_EQ(m_next.flxLUit.text(4, dTabel), u"889");
+    EXPECT_EQ(m_next.flxLUit.text(1, dTabel), u"869");
     EXPECT_EQ(m_next.NextHeatCount, 1);
 }
 
@@ -229,6 +230,7 @@ TEST_F(DrawTest, ResultsAndPlacingsMethods)
     EXPECT_EQ((QStringList{at(1, 4), at(1, 5), at(1, 3), at(1, 6), at(1, 2), at(1, 7), at(1, 1), at(1, 8)}),
               (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"203"_qs}));
     EXPECT_EQ(marks().filter(u"K"_qs).size(), 8);
+    EXPECT_EQ(m_next.flxLUit.text(7, dTabel), u"877"); // 302, chosen by its table points
 
     m_session.language = Language::English;
     m_next.method = DrawMethod::Placings;

@@ -309,6 +309,12 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     EXPECT_TRUE(text.contains(u"Lopie 2 van  2"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"No | Uitslag | Rek | Wind | Pos | Naam | Van | Span | Tabel"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
+
+    // The English form's title is English throughout.
+    PrintResultForm(vsp, s, options(Language::English));
+    const QString english = vsp.document()->dump();
+    EXPECT_TRUE(english.contains(u"RESULT FORM"_qs)) << english.toStdString();
+    EXPECT_FALSE(english.contains(u"VORM"_qs));
 }
 
 } // namespace dovrin::meeting::testing

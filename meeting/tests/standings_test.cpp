@@ -114,7 +114,9 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
     PrintStandings(vsp, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
                    m_folder.path(), Language::English);
     const QString page = vsp.document()->pageText(0);
-    EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"_qs)) << page.toStdString();
+    EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"
+                              "Relays are not counted in these standings: only placed individual finals are.\n"_qs))
+        << page.toStdString();
     EXPECT_TRUE(page.contains(u"Pos | Team | Points | IAAF | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze\n"
                               "1 | Beta (BET) | 23 | 600 | 2 | 2 | 2 | 300.0 |  |  | \n"
                               "2 | Alpha | A;B (ALP) | 15 | 3850 | 2 | 7 | 5 | 770.0 |  |  | "_qs))

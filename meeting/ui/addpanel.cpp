@@ -134,8 +134,15 @@ void MeetingForm::storeNewAthletes()
 void MeetingForm::addToEvent()
 {
     std::optional<db::Error> error;
+    const int row = m_session.currentAthleteRow;
+    const QString name = row >= 1 && row < m_session.flxNAtleet.rows()
+                             ? (m_session.flxNAtleet.text(row, nNaam) + u' ' + m_session.flxNAtleet.text(row, nVan)).trimmed()
+                             : QString();
+    const QString number = m_session.currentItem() ? m_session.currentItem()->number : QString();
     switch (m_session.AddToEvent(&error)) {
     case AddResult::Added:
+        showStatus({u"1 atleet by item %1 ingeskryf: %2"_qs.arg(number, name),
+                    u"1 athlete entered for item %1: %2"_qs.arg(number, name)});
         break;
     case AddResult::AlreadyEntered:
         ui::inform(this, language(), t(u"Die atleet is reeds vir hierdie item ingeskryf.",
@@ -163,6 +170,8 @@ void MeetingForm::retranslateAddPanel()
     m_addPanel->setTitle(QString());
     m_teams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abriviate")});
     m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
+    m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_newAthletes->setAccessibleName(t(u"Nuwe atlete", u"New athletes"));
     ui::setCaptions(language(), {
                                     {m_addButtons[0], u"&Nuwe Atleet", u"&New Athlete"},
                                     {m_addButtons[1], u"Stoo&r", u"Sa&ve"},

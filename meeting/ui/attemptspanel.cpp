@@ -100,6 +100,7 @@ void AttemptsPanel::retranslate(Language l)
 {
     m_language = l;
     m_grid->setHeadings(FieldAttempts::headings(l));
+    m_grid->setAccessibleName(dovrin::tr(l, u"Pogings", u"Attempts"));
     ui::setCaptions(l, {
                            {m_save, u"Stoo&r", u"Sa&ve", u"Stoor die data", u"Save detail results"},
                            {m_print, u"V&ertoon", u"Displa&y", u"Vertoon vir druk", u"Display for printing"},

@@ -30,6 +30,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -40,9 +43,11 @@ namespace dovrin::meeting {
 void MeetingForm::buildCapturePage(QWidget *page)
 {
     auto *l = new QGridLayout(page);
+    m_captureGrid = l;
     m_itemHeading0 = ui::named<QLabel>(u"lblHitem0"_qs, page);
     m_athlete = ui::named<QLabel>(u"lblHitem2"_qs, page);
     ui::showsData(m_athlete);
+    ui::showsData(m_itemHeading0);
     l->addWidget(m_itemHeading0, 0, 1, 1, 2);
     l->addWidget(m_athlete, 0, 3);
 
@@ -101,16 +106,22 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_entries->setColHidden(c, true);
     m_entries->setColumnEditable(ePrestasie, true);
     m_entries->setColumnEditable(ePlek, true);
+    m_entries->setColumnEditable(ePunte, true); // a tie's place points are set by hand
     m_entries->setColumnEditable(eWind, true);
     m_entries->setColumnEditable(eLp, true);
     l->addWidget(m_available, 2, 1);
     l->addWidget(m_entries, 2, 2);
-    // The entry grid gets most of the room: its columns up to Record and PB stay in view.
-    l->setColumnStretch(1, 1);
-    l->setColumnStretch(2, 3);
 
-    auto *side = new QVBoxLayout;
-    side->setSpacing(2); // closer frames, so the page fits a laptop's height
+    // The frames beside the grids scroll when a laptop's height cannot hold them all, so a frame
+    // that opens there never makes the window taller.
+    m_side = ui::named<QScrollArea>(u"sclKant"_qs, page);
+    m_side->setFrameShape(QFrame::NoFrame);
+    m_side->setWidgetResizable(true);
+    m_side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *sideBox = new QWidget;
+    auto *side = new QVBoxLayout(sideBox);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(2);
     m_recordsFrame = ui::named<QGroupBox>(u"fraRekords"_qs, page);
     auto *rl = new QVBoxLayout(m_recordsFrame);
     m_records = rowGrid(m_recordsFrame, u"flxRekords"_qs, 3);
@@ -131,9 +142,9 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_recordHolder = new RecordHolderFrame(page);
     connect(m_editRecords, &QPushButton::clicked, this, &MeetingForm::editRecords);
     connect(m_recordUpdate, &QPushButton::clicked, this, [this, page] {
-        const int top = m_recordsFrame->geometry().bottom() + 6;
-        m_recordHolder->setGeometry(m_recordsFrame->x(), top, m_recordsFrame->width(),
-                                    std::max(m_recordHolder->sizeHint().height(), page->height() - top - 6));
+        const QPoint at = m_recordsFrame->mapTo(page, QPoint(0, m_recordsFrame->height() + 6));
+        const int top = std::min(at.y(), std::max(0, page->height() - m_recordHolder->sizeHint().height()));
+        m_recordHolder->setGeometry(at.x(), top, m_recordsFrame->width(), std::max(0, page->height() - top - 6));
         m_recordHolder->open(m_session);
     });
     connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
@@ -195,14 +206,15 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_specialFrame->hide();
     side->addWidget(m_specialFrame);
 
-    auto *more = new QGridLayout;
-    addInRows(more,
-              ui::addCommands(page, nullptr, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
-                                              {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}),
-              2);
-    side->addLayout(more);
+    // The buttons that fill the grids stay in view above them, outside the scrolling frames.
+    int at = nav->indexOf(m_logo) + 1;
+    for (QPushButton *b :
+         ui::addCommands(page, nullptr, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
+                                         {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}))
+        nav->insertWidget(at++, b);
     side->addStretch();
-    l->addLayout(side, 2, 3);
+    m_side->setWidget(sideBox);
+    l->addWidget(m_side, 2, 3);
 
     buildTimingPanel(page);
     buildAddPanel(page);
@@ -269,10 +281,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
             m_entries->setCurrentCell(previous, col);
         }
     });
-    connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int) {
+    connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int col) {
         m_session.EntryClicked(row + 1);
         showGrids();
-        m_entries->setCurrentDataRow(row + 1, ePrestasie);
+        // The clicked cell stays current: what is typed next goes into it.
+        m_entries->setCurrentDataRow(row + 1, col);
     });
     connect(m_entries, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_filling)
@@ -292,6 +305,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_didNot, &QPushButton::clicked, this, [this] {
         m_resultOptions->hide();
         m_specialFrame->show();
+        m_specials[0]->setFocus();
     });
     connect(m_rebuild, &QPushButton::clicked, this, [this] {
         if (settleUnsaved()) {
@@ -356,6 +370,39 @@ void MeetingForm::showItem()
     showGrids();
     showAddPanel();
     markCurrentItem();
+    fitSideColumn();
+}
+
+void MeetingForm::fitSideColumn()
+{
+    // Frames that take turns there count too, so opening one never narrows the grids.
+    // The records grid takes the width the others give it.
+    int width = 0;
+    for (QWidget *w : m_side->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != m_recordsFrame)
+            width = std::max(width, w->sizeHint().width());
+    m_side->setFixedWidth(width + m_side->verticalScrollBar()->sizeHint().width());
+}
+
+void MeetingForm::shareGridWidths()
+{
+    const auto need = [](const ui::Grid *g) {
+        // A name read from outside may be of any length: one column asks for a fair share at most.
+        constexpr int kWidest = 360;
+        const QFontMetrics metrics = g->fontMetrics();
+        int width = 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            int column = g->horizontalHeader()->sectionSizeHint(c);
+            for (int r = 1; r < g->rows() && column < kWidest; ++r)
+                column = std::max(column, metrics.horizontalAdvance(g->textMatrix(r, c)) + 12);
+            width += std::min(column, kWidest);
+        }
+        return std::max(width, 1);
+    };
+    m_captureGrid->setColumnStretch(1, need(m_available));
+    m_captureGrid->setColumnStretch(2, need(m_entries));
 }
 
 void MeetingForm::showGrids()
@@ -368,6 +415,7 @@ void MeetingForm::showGrids()
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
     m_athlete->setText(m_session.flxInvoer.dataRows() > 0 ? m_session.flxInvoer.text(1, eAtleet) : QString());
     m_filling = false;
+    shareGridWidths();
     showTimingGrid();
 }
 
@@ -459,13 +507,21 @@ void MeetingForm::printFullFieldResult(bool all)
 
 void MeetingForm::entryEdited(int row, int col)
 {
-    m_session.flxInvoer.setText(row, col, m_entries->textMatrix(row, col));
-    if (col != ePrestasie)
-        return;
-    const bool read = m_session.EvaluatePerformance(row);
+    const QString typed = m_entries->textMatrix(row, col);
+    const bool taken = m_session.EditEntryCell(row, col, typed);
     showGrids();
-    if (!read)
+    if (taken)
+        return;
+    if (col == ePrestasie) {
         reportRefused({row});
+        return;
+    }
+    const QString heading = col == ePlek ? t(u"Plek", u"Place") : t(u"Punte", u"Points");
+    ui::warn(this, language(),
+             m_session.flxInvoer.text(row, eAtleet) + u":\n"_qs +
+                 t(u"\"%1\" kan nie in %2 staan nie: tik 'n getal van 0 of meer.",
+                   u"\"%1\" cannot stand in %2: type a number of 0 or more.")
+                     .arg(typed.trimmed(), heading));
 }
 
 void MeetingForm::save()
@@ -478,6 +534,10 @@ void MeetingForm::save()
                      t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
                        u"This event has no results yet. Mark it as completed all the same?"),
                      {}, false);
+    int shown = 0;
+    for (int row = 1; row < m_session.flxInvoer.rows(); ++row)
+        shown += m_session.flxInvoer.hidden(row) ? 0 : 1;
+    const QString number = m_session.currentItem()->number;
     WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
         return m_session.SaveItemResults(db::OnConflict::Report, markEmpty);
@@ -513,6 +573,10 @@ void MeetingForm::save()
         return;
     }
     reportWrite(r);
+    if (r.ok())
+        showStatus(shown == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number), u"1 result of item %1 stored"_qs.arg(number)}
+                              : BiText{u"%1 uitslae van item %2 gestoor"_qs.arg(shown).arg(number),
+                                       u"%1 results of item %2 stored"_qs.arg(shown).arg(number)});
     showItemList();
     showGrids();
 }
@@ -547,10 +611,11 @@ void MeetingForm::reportRefused(const std::vector<int> &rows)
     if (rows.empty())
         return;
     const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
-    const points::TypedPerformance reading = points::readCapturedPerformance(typed);
+    const points::Measure measure = points::measureOfKind(m_session.ItemType);
+    const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
              m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
-                 ui::unreadablePerformance(language(), typed, points::measureOfKind(m_session.ItemType), reading.error));
+                 ui::unreadablePerformance(language(), typed, measure, reading.error));
 }
 
 void MeetingForm::retranslateCapturePage()
@@ -568,6 +633,10 @@ void MeetingForm::retranslateCapturePage()
                                 u"Verw"_qs, u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs,
                                 u"Naam"_qs, u"Jaar"_qs});
     m_itemNumbers->setAccessibleName(t(u"Items", u"Events"));
+    m_available->setAccessibleName(t(u"Beskikbare atlete", u"Available athletes"));
+    m_entries->setAccessibleName(t(u"Inskrywings en uitslae", u"Entries and results"));
+    m_records->setAccessibleName(t(u"Rekords", u"Records"));
+    m_jumpBox->setAccessibleName(t(u"Gaan na item", u"Go to event"));
     m_documentName->setAccessibleName(t(u"Dokumentnaam", u"Document name"));
     m_timingFrame->setTitle(QString());
     m_resultOptions->setTitle(QString());
@@ -618,8 +687,21 @@ void MeetingForm::retranslateCapturePage()
              u"Import data from Electronic timing"},
             {m_addAthletes, u"Nu&we atlete", u"New At&hlete"},
         });
+    // The filter shows one heat of both grids: the page says so.
+    m_heatFrame->setTitle(t(u"Lopie: inskrywings en beskikbare atlete", u"Heat: entries and available athletes"));
+    // Alt+1 to Alt+0 choose heats 1 to 10.
     for (int i = 1; i <= 10; ++i)
-        m_heats[i]->setText(QString::number(i));
+        m_heats[i]->setText(i < 10 ? u"&%1"_qs.arg(i) : u"1&0"_qs);
+    // The page has more captions than letters: these take keys of their own.
+    giveKey(m_showResult, Qt::Key_F2, t(u"Vertoon uitslag vir drukwerk", u"Display the results"));
+    giveKey(m_editRecords, Qt::Key_F3, t(u"Verander die waardes van die huidige rekords", u"Modify record data"));
+    giveKey(m_excelImport, Qt::Key_F4, t(u"Lees uitslae van 'n Excel kaart in", u"Read the results of an Excel card"));
+    giveKey(m_itemOptions[0], Qt::Key_F5, t(u"Alle items", u"All events"));
+    giveKey(m_itemOptions[1], Qt::Key_F6, t(u"Onvoltooide items", u"Uncompleted events"));
+    giveKey(m_timing[0], Qt::Key_F7, t(u"Tydhouding was met eletroniese apparaat", u"Timed electronically"));
+    giveKey(m_timing[1], Qt::Key_F8, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
+    giveKey(m_timing[2], Qt::Key_F9, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
+    giveKey(m_heats[0], Qt::Key_F10, t(u"Alle lopies", u"All heats"));
     m_attemptsPanel->retranslate(language());
     m_excelPanel->retranslate(language());
 }

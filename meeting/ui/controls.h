@@ -4,7 +4,9 @@
 #include "ui/grid.h"
 #include "ui/namedwidgets.h"
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QKeySequence>
 #include <QGridLayout>
 #include <QList>
 #include <QPushButton>
@@ -16,6 +18,16 @@
 #include <initializer_list>
 
 namespace dovrin::meeting {
+
+/// Where a page has more captions than letters: a control whose caption has no Alt+letter gets `key`,
+/// shown in its tip. Call it after the caption is set, which takes any earlier key away.
+inline void giveKey(QAbstractButton *b, const QKeySequence &key, const QString &tip)
+{
+    if (!QKeySequence::mnemonic(b->text()).isEmpty())
+        return;
+    b->setShortcut(key);
+    b->setToolTip(tip + u" ("_qs + key.toString(QKeySequence::NativeText) + u')');
+}
 
 /// Lays the buttons out `columns` to a row, from `row` down.
 inline void addInRows(QGridLayout *grid, const QList<QPushButton *> &buttons, int columns, int row = 0)

@@ -140,12 +140,14 @@ void MeetingForm::retranslateItemListPage()
     m_results->setHeadings({t(u"Plek", u"Place"), t(u"Atleet", u"Athlete"), t(u"Span", u"Team"),
                             t(u"Prestasie", u"Result"), t(u"Rek", u"Record"), t(u"Lopie", u"Leg"), u"Naam"_qs, u"Van"_qs,
                             t(u"Tabelpunt", u"Table")});
+    m_items->setAccessibleName(t(u"Itemlys", u"Item List"));
+    m_results->setAccessibleName(t(u"Uitslag van die item", u"Results of the event"));
     ui::setCaptions(language(),
                     {
                         {m_listOptions, u"Opsies", u"Options"},
-                        {m_het[0], u"Elektronies", u"Electronic"},
-                        {m_het[1], u"Hand - 1 desimaal", u"Hand - 1 decimal"},
-                        {m_het[2], u"Hand - 2 desimale", u"Hand - 2 decimals"},
+                        {m_het[0], u"E&lektronies", u"&Electronic"},
+                        {m_het[1], u"Hand - &1 desimaal", u"Hand - &1 decimal"},
+                        {m_het[2], u"Hand - &2 desimale", u"Hand - &2 decimals"},
                         {m_nameOrder, u"&Naam,Van Orde", u"&Name Order", u"Ruil Naam en Van volgorde om",
                          u"Interchange the Name and Surname of athletes"},
                         {m_complete, u"V&oltooi", u"&Set", u"Merk item as afgehandel", u"Mark the event as completed"},

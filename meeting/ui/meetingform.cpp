@@ -11,11 +11,13 @@
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
+#include "ui/windowfit.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTime>
@@ -43,6 +45,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(capturePage, {});
     m_drawPage = new DrawPage(m_session);
     m_drawPage->setPreview([this] { return previewForm(); });
+    m_drawPage->setStatus([this](const BiText &done) { showStatus(done); });
     m_standingsPage = new StandingsPage(m_session, [this] { return previewForm(); });
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
@@ -53,12 +56,20 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
             m_recordsPage->fillSets();
     });
     top->addWidget(m_tabs);
+    // One line: what the last write stored, so a save is never silent.
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::showsData(m_status);
+    top->addWidget(m_status);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
     buildHelp();
     m_het[0]->setChecked(true);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
+    // The pages' letters are all taken by their buttons: Ctrl+1 to Ctrl+5 open them.
+    for (int i = 0; i < m_tabs->count(); ++i)
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this), &QShortcut::activated, this,
+                [this, i] { m_tabs->setCurrentIndex(i); });
     m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
     m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
     m_unsaved->setSave([this] {
@@ -88,7 +99,18 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
         showItemList();
         showItem();
     }
+    // The official starts by picking an item; the language button must not take the first Space.
+    setTabOrder(m_items, m_results);
+    m_items->setFocus();
 }
+
+void MeetingForm::showStatus(const BiText &done)
+{
+    m_statusText = done;
+    m_status->setText(done.in(language()));
+}
+
+QString MeetingForm::statusText() const { return m_status->text(); }
 
 void MeetingForm::followItemRow(ui::Grid *list)
 {
@@ -164,6 +186,8 @@ void MeetingForm::retranslate()
     m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
     m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
     m_tabs->setTabText(4, t(u"Rekord opdatering", u"Record Update"));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabToolTip(i, m_tabs->tabText(i) + u" ("_qs + QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText) + u')');
     m_recordsPage->retranslate(language());
     m_recordHolder->retranslate(language());
     m_drawPage->retranslate(language());
@@ -179,6 +203,8 @@ void MeetingForm::retranslate()
     retranslateCapturePage();
     retranslateTimingPanel();
     retranslateAddPanel();
+    m_status->setText(m_statusText.in(language()));
+    fitSideColumn();
     if (m_open) {
         showItemList();
         showItem();

@@ -7,6 +7,9 @@
 
 #include <array>
 
+class QGridLayout;
+class QScrollArea;
+
 namespace dovrin::meeting {
 
 class AttemptsPanel;
@@ -37,6 +40,8 @@ public:
     bool settleUnsaved();
     /// Takes a timing file into the timing panel; a file refused says why and changes nothing.
     bool takeTimingFile(const QString &path);
+    /// The status line: what the last write did, in the form's language.
+    QString statusText() const;
 
 protected:
     void retranslate() override;
@@ -79,6 +84,11 @@ private:
     void chooseTimingFile();
     void addToEvent();
     void storeNewAthletes();
+    void showStatus(const BiText &done);
+    /// The side column of the capture page as wide as its widest control, so nothing in it is cut.
+    void fitSideColumn();
+    /// The two capture grids share their width by what their shown columns need.
+    void shareGridWidths();
 
     ui::ModuleStart m_start;
     CaptureSession m_session;
@@ -87,6 +97,8 @@ private:
     bool m_filling = false;
 
     QLabel *m_meet = nullptr, *m_owner = nullptr;
+    QLabel *m_status = nullptr; ///< lblStatus
+    BiText m_statusText;
     QPushButton *m_language = nullptr, *m_exit = nullptr;
     QTabWidget *m_tabs = nullptr;
     DrawPage *m_drawPage = nullptr;
@@ -136,6 +148,8 @@ private:
     QLineEdit *m_wind = nullptr;
     QLabel *m_windLabel = nullptr;
     QPushButton *m_readAll = nullptr, *m_sameHeat = nullptr, *m_electronic = nullptr, *m_addAthletes = nullptr;
+    QScrollArea *m_side = nullptr;
+    QGridLayout *m_captureGrid = nullptr;
     QFrame *m_clockFrame = nullptr;
     QLabel *m_clock = nullptr;
     QPushButton *m_clockButton = nullptr;

@@ -182,12 +182,14 @@ void RecordsPage::retranslate(Language l)
     m_language = l;
     m_frame->setTitle(t(u" Rekords verbeter", u"Records Improved/Equaled "));
     m_setFrame->setTitle(t(u" Rekordstelle ", u"Record sets"));
-    m_which[0]->setText(t(u"Slegs aktiewe rekords.", u"Only active record sets"));
-    m_which[1]->setText(t(u"Alle beskikbare rekods.", u"All available record sets"));
+    m_which[0]->setText(t(u"Slegs &aktiewe rekords.", u"&Only active record sets"));
+    m_which[1]->setText(t(u"Alle &beskikbare rekods.", u"All a&vailable record sets"));
     QStringList setHeadings;
     for (int s = 0; s < RecordSetGrid::kSlots; ++s)
         setHeadings << QString() << t(u"Stel Naam", u"Set Name") << u"Nom"_qs;
     m_setsGrid->setHeadings(setHeadings);
+    m_setsGrid->setAccessibleName(t(u"Rekordstelle", u"Record sets"));
+    m_new->setAccessibleName(t(u"Rekords verbeter", u"Records improved"));
     m_new->setHeadings({QString(), t(u"Ges", u"Gen"), t(u"Oud", u"Age"), t(u"Item", u"Event"),
                         m_setName.isEmpty() ? t(u"Huidig", u"Current") : m_setName, t(u"Nuut", u"New"),
                         t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Tabel", u"Table"), u"Verw"_qs,

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedLayout>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
@@ -303,6 +304,16 @@ void DrawPage::store()
             return;
         replaceResults = true;
     }
+    // What the store writes, counted before it: the draw's filled slots and their heats.
+    int athletes = 0;
+    QSet<long long> heats;
+    for (int r = 1; r < m_next.flxLUit.rows(); ++r) {
+        if (std::llround(m_next.flxLUit.number(r, dAverw)) <= 0)
+            continue;
+        ++athletes;
+        heats.insert(std::llround(m_next.flxLUit.number(r, dLopie)));
+    }
+    const QString number = m_next.nextRoundItem()->number;
     const ui::BusyCursor busy;
     WriteResult r = m_next.SaveNextRound(replaceResults);
     if (r.status == WriteResult::Status::Refused) { // captured meanwhile by another program
@@ -312,6 +323,9 @@ void DrawPage::store()
     }
     if (r.status == WriteResult::Status::Failed && r.error)
         ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
+    if (r.ok() && m_status)
+        m_status({u"%1 atlete in %2 lopie(s) van item %3 gestoor"_qs.arg(athletes).arg(heats.size()).arg(number),
+                  u"%1 athletes in %2 heat(s) of item %3 stored"_qs.arg(athletes).arg(heats.size()).arg(number)});
 }
 
 void DrawPage::writeCard()
@@ -385,9 +399,9 @@ void DrawPage::retranslate(Language l)
                {m_countLabels[1], u"Aantal Lopies", u"No of heats"},
                {m_countLabels[2], u"Volgens Plek/Lopie", u"Order by Place/Leg"},
                {m_countLabels[3], u"Volgende Beste Tye", u"Next Best Times"},
-               {m_methods[0], u"Standaard", u"Standard", u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"},
-               {m_methods[1], u"Prestasies", u"Results", u"Gebruik slegs prestasies", u"Use results only"},
-               {m_methods[2], u"Slegs Plekke", u"Placings", u"Gebruik slegs plekke", u"Use placings only"},
+               {m_methods[0], u"Stan&daard", u"S&tandard", u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"},
+               {m_methods[1], u"P&restasies", u"Res&ults", u"Gebruik slegs prestasies", u"Use results only"},
+               {m_methods[2], u"Slegs Ple&kke", u"Placi&ngs", u"Gebruik slegs plekke", u"Use placings only"},
                {m_resultsNote, u"Alle atlete word geplaas volgens prestasie data.",
                 u"all athletes are placed using performance data"},
                {m_quotaHeat, u"Lopie", u"Heat"},
@@ -405,17 +419,17 @@ void DrawPage::retranslate(Language l)
                {m_windCard, u"Windkaart", u"Wind Sheet", u"Druk windkaart vir veld items",
                 u"Print wind sheet for field events"},
                {m_fontLabel, u"Font"},
-               {m_display, u"Vertoon", u"Display", u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"},
-               {m_read, u"Lees Data", u"Read Data", u"Lees die oorspronklike data van die uitslag",
+               {m_display, u"&Vertoon", u"&Display", u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"},
+               {m_read, u"&Lees Data", u"&Read Data", u"Lees die oorspronklike data van die uitslag",
                 u"Read the current results"},
-               {m_place, u"Plaas Atlete", u"Place Athletes", u"Plaas die attlete volgens die opsies wat gestel is",
+               {m_place, u"&Plaas Atlete", u"&Place Athletes", u"Plaas die attlete volgens die opsies wat gestel is",
                 u"Place athletes according to the options"},
-               {m_move, u"----->", nullptr, u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet",
+               {m_move, u"----&>", nullptr, u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet",
                 u"Move an athlete to the final area"},
-               {m_sort, u"Sorteer", u"Sort", u"Sorteer die gesplaasde atlete na hand wysigings",
+               {m_sort, u"S&orteer", u"S&ort", u"Sorteer die gesplaasde atlete na hand wysigings",
                 u"Sort athletes after manual changes"},
-               {m_card, u"Excel kaart", u"Excel sheet", u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"},
-               {m_store, u"Stoor", u"Save", u"Stoor die plaasing vir die item", u"Save the draw results"},
+               {m_card, u"E&xcel kaart", u"Exc&el sheet", u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"},
+               {m_store, u"&Stoor", u"&Save", u"Stoor die plaasing vir die item", u"Save the draw results"},
            });
     // The count boxes carry the tips; their captions stand beside them.
     const char16_t *tipsAf[] = {u"Aantal bane in volgende rondte", u"Aantal lopies in volgende rondte",
@@ -431,7 +445,9 @@ void DrawPage::retranslate(Language l)
     m_in->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Results"), t(u"Plek", u"Place"),
                        u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"),
                        u"Averw"_qs, u"Tabel"_qs});
-    m_out->setHeadings({u"Atleet"_qs, t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
+    m_in->setAccessibleName(m_inCaption->text());
+    m_out->setAccessibleName(m_outCaption->text());
+    m_out->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                         t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"), u"Averw"_qs, t(u"Tabel", u"Table")});
 }
 
@@ -474,6 +490,9 @@ StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *(
     v->addLayout(ui::lineUp(new QHBoxLayout, {m_asAt, m_moment, ui::kStretch, m_compute, m_print}));
     m_grid = meeting::rowGrid(this, u"flxPunte"_qs, 10);
     v->addWidget(m_grid, 1);
+    m_relaysNote = ui::named<QLabel>(u"lblRelaysLeftOut"_qs, this);
+    m_relaysNote->setWordWrap(true);
+    v->addWidget(m_relaysNote);
 
     // The backup: a folder chooser and the folder's meeting files stand for the drive list.
     m_backupFrame = ui::named<QGroupBox>(u"fraAktief"_qs, this);
@@ -633,8 +652,8 @@ void StandingsPage::retranslate(Language l)
                            {m_ticks[2], u"Slegs Top Items", u"Just Top Scores"},
                            {m_ticks[3], u"Gebruik Voorgee", u"Use Ratios", u"Geebruik die berekende voorgee waarde", u""},
                            {m_ticks[4], u"Medalje stand", u"Medal standing", u"Vertoon medalje stand", u""},
-                           {m_table[0], u"ASA"},
-                           {m_table[1], u"IAAF"},
+                           {m_table[0], u"A&SA"},
+                           {m_table[1], u"IA&AF", u"&IAAF"},
                            {m_topLabel, u"Aantal items", u"No of events"},
                            {m_asAt, u"Puntestand soos bekend om", u"Scores as available at "},
                            {m_compute, u"&Lees nuwe data", u"&Read new data", u"Lees huidige uitslae", u"Read new results"},
@@ -645,10 +664,13 @@ void StandingsPage::retranslate(Language l)
                            {m_nameCaption, u"Lêer&naam", u"File &name"},
                            {m_backup, u"&Rugsteun", u"&Backup"},
                        });
+    m_relaysNote->setText(relaysLeftOutNote(l));
     if (first && l == Language::English)
         m_topCount->setText(u"10"_qs);
     // A tip only: the chooser's caption "..." reads the same in both languages.
     m_chooseFolder->setToolTip(t(u"Kies die gids vir die rugsteun", u"Choose the folder of the backup"));
+    m_grid->setAccessibleName(t(u"Puntestand", u"Scores"));
+    m_files->setAccessibleName(t(u"Rugsteun lêers", u"Backup files"));
     m_grid->setHeadings({t(u"Span", u"Team"), t(u"Punte", u"Points"), t(u"Tabel", u"Table"), t(u"Atlete", u"Athlete"),
                          t(u"Items", u"Events"), t(u"Voltooi", u"Compl"), t(u"Gem Tab", u"Ave Tab"),
                          t(u"Goud", u"Gold"), t(u"Silwer", u"Silver"), t(u"Brons", u"Bronze")});

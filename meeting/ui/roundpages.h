@@ -22,6 +22,8 @@ public:
     void retranslate(Language l);
     /// The preview form, made when first asked for.
     void setPreview(std::function<ui::FrmPP *()> preview) { m_preview = std::move(preview); }
+    /// Where the page says what a store wrote: the form's status line.
+    void setStatus(std::function<void(const BiText &)> status) { m_status = std::move(status); }
     /// "Vertoon": the next round's cards and the round's results to the preview, saved as the item's document.
     void PrintDrawSheet();
 
@@ -57,6 +59,7 @@ private:
     QPushButton *m_card = nullptr; ///< cmdExcKaart
     // Card options
     std::function<ui::FrmPP *()> m_preview;
+    std::function<void(const BiText &)> m_status;
     QCheckBox *m_logo = nullptr, *m_addResults = nullptr, *m_resultArea = nullptr, *m_certify = nullptr,
               *m_lapCounter = nullptr, *m_windCard = nullptr;
     QComboBox *m_font = nullptr;
@@ -85,7 +88,7 @@ private:
     std::array<QCheckBox *, 5> m_ticks{};
     std::array<QRadioButton *, 2> m_table{};
     QWidget *m_top = nullptr;
-    QLabel *m_topLabel = nullptr, *m_asAt = nullptr, *m_moment = nullptr;
+    QLabel *m_topLabel = nullptr, *m_asAt = nullptr, *m_moment = nullptr, *m_relaysNote = nullptr;
     QLineEdit *m_topCount = nullptr;
     ui::Grid *m_grid = nullptr;
     QPushButton *m_compute = nullptr, *m_print = nullptr;

@@ -144,6 +144,7 @@ bool MeetingForm::takeTimingFile(const QString &path)
 
 void MeetingForm::retranslateTimingPanel()
 {
+    m_timingGrid->setAccessibleName(t(u"Elektroniese tye", u"Electronic times"));
     ui::setCaptions(language(), {
                                     {m_timingPanel, u" Tyd Invoer ", u" Time Capture "},
                                     {m_chooseFile, u"Lê&er...", u"&File..."},
@@ -154,6 +155,9 @@ void MeetingForm::retranslateTimingPanel()
                                     {m_closeTiming, u"Ei&nde", u"Exit / Cl&ose"},
                                 });
     m_timingGrid->setHeadings({t(u"Plek", u"Place"), t(u"Baan", u"Lane"), t(u"Tyd", u"Time")});
+    // Every letter of the capture page is taken.
+    giveKey(m_format[0], Qt::Key_F11, t(u"Lêers van Time Tronix", u"Files of Time Tronix"));
+    giveKey(m_format[1], Qt::Key_F12, t(u"Lêers van Alge", u"Files of Alge"));
     const bool narrow = m_timingGrid && !m_timingGrid->isVisibleTo(m_timingPanel) && m_timingPanel->isVisible();
     m_shrink->setText(narrow ? t(u"Ve&rgroot", u"&Enlarge") : t(u"Ve&rklein", u"R&educe"));
 }

@@ -375,7 +375,8 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
     }
     MessageCatcher catcher;
     auto form = open(Language::English);
-    QTRY_COMPARE(catcher.texts.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.texts.isEmpty(); }, 5000));
+    EXPECT_EQ(catcher.texts.size(), 1);
     EXPECT_TRUE(catcher.texts[0].contains(u"Gone.mdb"_qs));
     EXPECT_TRUE(catcher.texts[0].contains(u"No report can be run."_qs));
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdDisplay"_qs)->isEnabled());

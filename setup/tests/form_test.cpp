@@ -10,6 +10,7 @@
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/printto.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -335,7 +336,7 @@ TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
 {
     db::writeMeetingFilePointer(*folder.open(u"Kvd03.mdb"_qs), folder.path() + u"weg"_qs, u"Weg.mdb"_qs);
     auto form = makeForm();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(u"Weg.mdb"_qs)) << messages.texts[0].toStdString();
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
@@ -349,7 +350,7 @@ TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
     QFile::remove(folder.file(u"Kvd07.mdb"_qs));
     form->activate();
     form->activate();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() >= 2; }, 5000));
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[1].contains(u"Kvd07.mdb"_qs)) << messages.texts[1].toStdString();
     EXPECT_FALSE(find<QWidget>(form.get(), u"Frame4"_qs)->isEnabled());
@@ -358,7 +359,7 @@ TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
     QDir(folder.path()).mkdir(u"weg"_qs);
     test::writeFile(folder.path() + u"weg/Weg.mdb"_qs, "Standard Jet DB\0\0\0garbage");
     form->activate();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() >= 3; }, 5000));
     EXPECT_EQ(messages.texts.size(), 3);
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
 }
@@ -528,9 +529,9 @@ TEST_F(PathsPageTest, AllInOneFindsProgramsAndMakesEveryFolder)
 
 TEST_F(SettingsFormTest, Screenshots)
 {
-    const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR");
+    const QString dir = test::shotsFolder();
     if (dir.isEmpty())
-        GTEST_SKIP() << "set DOVRIN_SCREENSHOT_DIR to save pictures of the pages";
+        GTEST_SKIP() << "DOVRIN_SHOTS not set";
     for (const Language l : {Language::Afrikaans, Language::English}) {
         auto form = makeForm(l);
         form->show();

@@ -21,6 +21,7 @@
 #include "ui/columnfit.h"
 #include "ui/windowfit.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -39,14 +40,27 @@
 #include <functional>
 #include <ostream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace dovrin;
 
 namespace {
 
+// Run straight from the build folder (outside CTest, which names a screen for each run), the test
+// takes the laptop's screen itself.
+const bool laptopScreenUnlessNamed = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LAYOUT_SCREENS_DIR "/screen-1366x728.json");
+    return true;
+}();
+
 struct Program {
     const char *name;
     std::function<QWidget *(const ui::ModuleStart &)> open;
+    /// Buttons pressed in turn, by name, on the tab page they stand on: each opens or closes a
+    /// panel inside the form, which must fit the window as it is.
+    std::vector<std::pair<int, const char *>> panels = {};
 };
 
 void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
@@ -343,6 +357,40 @@ TEST_P(Layout, EveryTabFitsTheScreenWithItsControlsAndKeyColumnsInView)
     }
 }
 
+TEST_P(Layout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
+{
+    if (GetParam().panels.empty())
+        GTEST_SKIP() << "no panels inside the form";
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        auto *tabs = form->findChild<QTabWidget *>();
+        ASSERT_TRUE(tabs);
+        const QSize opened = form->size();
+        QStringList found;
+        for (const auto &[tab, name] : GetParam().panels) {
+            tabs->setCurrentIndex(tab);
+            auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            if (!button || !button->isVisibleTo(form.get()) || !button->isEnabled()) {
+                found << QStringLiteral("%1 is not there to press").arg(QString::fromLatin1(name));
+                continue;
+            }
+            button->click();
+            settle();
+            const QString where = QStringLiteral("%1 after %2").arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name));
+            found << problems(form.get(), where);
+            saveShot(form.get(), where);
+            if (form->size() != opened)
+                found << QStringLiteral("%1: the window went from %2x%3 to %4x%5")
+                             .arg(where)
+                             .arg(opened.width())
+                             .arg(opened.height())
+                             .arg(form->width())
+                             .arg(form->height());
+        }
+        EXPECT_TRUE(found.isEmpty()) << join(found).toStdString();
+    }
+}
+
 TEST_P(Layout, ALongNameReadOrTypedLeavesTheWindowAsWideAsItOpened)
 {
     // Names read from a workbook are stored whole, however long.
@@ -385,7 +433,9 @@ const Program Programs[] = {
     {"ZAV1", [](const ui::ModuleStart &s) -> QWidget * { return new setup::SettingsForm(s); }},
     {"ZAV2", [](const ui::ModuleStart &s) -> QWidget * { return new programme::ProgrammeForm(s); }},
     {"ZAV3", [](const ui::ModuleStart &s) -> QWidget * { return new entries::EntriesForm(s); }},
-    {"ZAV4", [](const ui::ModuleStart &s) -> QWidget * { return new meeting::MeetingForm(s); }},
+    {"ZAV4", [](const ui::ModuleStart &s) -> QWidget * { return new meeting::MeetingForm(s); },
+     {{0, "cmdHerstel"}, {0, "cmdHerHierdie"}, {1, "cmdHetNie"}, {1, "cmdSpesKanseleer"}, {1, "cmdAdA"}, {1, "cmdAddS0"},
+      {1, "cmdAddS3"}, {1, "cmdETyd"}, {1, "cmdEtydT"}, {1, "cmdExcelInvoer"}}},
     {"ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }},
     {"ZAV6",
      [](const ui::ModuleStart &s) -> QWidget * {

@@ -302,31 +302,31 @@ const DataTest::RowTexts kRows[17] = {
      {u"Skraap dubbel items", u"Delete the duplicates"}, true, true},
     {{u"Atlete met items in ander ouderdom", u"Athletes with Events in a different age group"},
      {u"Puntestelsel", u"Score results"}, {u"Skraap foutiewe items", u"Delete the Events"}, true, true},
-    {{u"Altete met items van die ander geslag", u"Athletes with Events in the other Gender"}, {u"Geen", u"None"},
+    {{u"Atlete met items van die ander geslag", u"Athletes with Events in the other Gender"}, {u"Geen", u"None"},
      {u"Skraap hierdie items", u"Delete the Events"}, false, false},
-    {{u"Atlete met items wat nie op die progam is nie", u"Athletes with Events not on the program"}, {u"Geen", u"None"},
+    {{u"Atlete met items wat nie op die program is nie", u"Athletes with Events not on the program"}, {u"Geen", u"None"},
      {u"Skraap hierdie items", u"Delete the Events"}, false, false},
     {{u"Items wat nie aan 'n atleet gekoppel is nie", u"Events not linked to an Athlete"},
      {u"Uitslag program", u"Capture program"}, {u"Skraap hierdie items", u"Delete the Events"}, false, false},
-    {{u"Atlete in volgende vlak sonder uitslag in huidige", u"Athlets with results in a final but not in the heat"},
+    {{u"Atlete in volgende vlak sonder uitslag in huidige", u"Athletes with results in a final but not in the heat"},
      {u"Finale uitslae", u"Final results"}, {u"Skraap die verwysings", u"Delete the Reference"}, true, true},
     {{u"Items sonder atlete", u"Events with no entries"}, {u"Geen", u"None"}, {u"Verwyder items", u"Delete the Events"}, false, false},
     {{u"Spesiale items op die program", u"Special events on the program"}, {u"Uitslag toevoere", u"Result capture"},
      {u"Verwyder items", u"Delete the Events"}, true, true},
-    {{u"Beskikbaarheid van rekordstelle", u"Availability of record sets"}, {u"Uitslae en loting", u"Results an Draws"},
+    {{u"Beskikbaarheid van rekordstelle", u"Availability of record sets"}, {u"Uitslae en loting", u"Results and Draws"},
      {u"Maak stel onaktief", u"Mark as inactive"}, true, true},
     {{u"Uitdunne sonder 'n finale item", u"Heats with no final"}, {u"Uitslae en punte", u"Results and Scores"},
-     {u"Skep finale items", u"Create Final Events"}, true, true},
+     {u"Skep finale items", u"Create Final Events"}, false, false},
     {{u"Foute in beheerdata", u"Errors in the control data"}, {u"Alle funksies", u"All functions"},
      {u"Stel reg met standaard", u"Restore standards"}, false, true},
     {{u"Atlete met duplikaat nommers", u"Athletes with duplicate numbers"}, {u"Uitslae en punte", u"Results and Scores"},
-     {u"Herstel nommers", u"Realocate numbers"}, true, true},
+     {u"Herstel nommers", u"Reallocate numbers"}, true, true},
     {{u"Formaat van die data", u"Format of the data"}, {u"Alle funksies", u"All functions"},
      {u"Korigeer formaat", u"Change format"}, true, true},
-    {{u"Uitslae sonder atlete", u"Uitslae sonder atlete"}, {u"Verslae & Span", u"Verslae & Span"},
-     {u"Voeg fop name by", u"Voeg fop name by"}, true, true},
-    {{u"Foute in item registrasie", u"Foute in item registrasie"}, {u"Verslae & Span", u"Verslae & Span"},
-     {u"Verwyder fout data", u"Verwyder fout data"}, true, true},
+    {{u"Uitslae sonder atlete", u"Results without athletes"}, {u"Verslae & Span", u"Reports & Team"},
+     {u"Voeg fop name by", u"Add dummy names"}, true, true},
+    {{u"Foute in item registrasie", u"Errors in event registration"}, {u"Verslae & Span", u"Reports & Team"},
+     {u"Verwyder fout data", u"Remove faulty data"}, true, true},
 };
 
 // ---- the faulty records of each check, shared by its test, listing and repair ----
@@ -453,24 +453,29 @@ std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nu
 }
 
 bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
-bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > 1 && *i.UFvlak < 4; }
+/// Semi-finals, quarter-finals and heats: each leads to a final of its event.
+bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > 1 && *i.UFvlak <= 4; }
 bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == 0 || *i.UFvlak == 1); }
 
-/// Heat items with no final of their event after them in stored order.
+/// The events with a final anywhere on the programme: rounds are added after their final, with
+/// higher item numbers, so the final may stand before or after them.
+std::set<double> eventsWithAFinal(const std::vector<Item> &items)
+{
+    std::set<double> out;
+    for (const Item &i : items)
+        if (isFinal(i) && i.TabVerw)
+            out.insert(*i.TabVerw);
+    return out;
+}
+
+/// Heat items whose event has no final on the programme.
 std::vector<const Item *> heatsWithoutFinal(const std::vector<Item> &items)
 {
-    std::map<double, size_t> lastFinal;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (isFinal(items[i]) && items[i].TabVerw)
-            lastFinal[*items[i].TabVerw] = i;
+    const std::set<double> finals = eventsWithAFinal(items);
     std::vector<const Item *> out;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!isHeat(items[i]))
-            continue;
-        const auto it = items[i].TabVerw ? lastFinal.find(*items[i].TabVerw) : lastFinal.end();
-        if (it == lastFinal.end() || it->second < i)
-            out.push_back(&items[i]);
-    }
+    for (const Item &i : items)
+        if (isHeat(i) && (!i.TabVerw || !finals.count(*i.TabVerw)))
+            out.push_back(&i);
     return out;
 }
 
@@ -1072,31 +1077,32 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         break;
     }
     case 12: {
-        std::vector<Item> items = cache().items();
+        const std::vector<Item> items = cache().items();
+        std::set<double> finals = eventsWithAFinal(items);
+        // Numbered after the highest item, so no number is taken twice, at the time of the last
+        // item in stored order.
+        double lastNumber = 0;
+        for (const Item &i : items)
+            lastNumber = std::max(lastNumber, i.Nommer.value_or(0));
+        const QString lastTime = items.empty() ? QString() : items.back().Tyd;
         db::Recordset rs(m_db, db::Query(u"AtlD40"_qs));
         for (size_t i = 0; i < items.size(); ++i) {
             if (progress)
                 progress(int(i), int(items.size()));
-            if (!isHeat(items[i]) || !items[i].TabVerw)
+            if (!isHeat(items[i]) || !items[i].TabVerw || finals.count(*items[i].TabVerw))
                 continue;
-            bool found = false;
-            for (size_t j = i + 1; j < items.size() && !found; ++j)
-                found = isFinal(items[j]) && same(items[j].TabVerw, items[i].TabVerw);
-            if (found)
-                continue;
-            // Numbered after the last item in stored order, at its time.
-            const Item last = items.back();
-            const double number = last.Nommer.value_or(0) + 1;
+            const double number = lastNumber + double(report.added.size()) + 1;
             rs.addNew();
             rs.setValue(u"TabVerw"_qs, *items[i].TabVerw);
             rs.setValue(u"Nommer"_qs, number);
-            rs.setValue(u"Tyd"_qs, last.Tyd);
+            rs.setValue(u"Tyd"_qs, lastTime);
             rs.setValue(u"UFvlak"_qs, 0);
             rs.setValue(u"HE"_qs, u"E"_qs);
             rs.setValue(u"Wind"_qs, 0);
             rs.update();
             ++report.rows;
-            items.push_back({0, items[i].TabVerw, 0.0, number, QString::number(number), QString(), last.Tyd});
+            report.added.push_back({number, *items[i].TabVerw});
+            finals.insert(*items[i].TabVerw);
         }
         break;
     }

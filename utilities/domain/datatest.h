@@ -37,10 +37,17 @@ struct Listing {
     std::vector<QStringList> rows;
 };
 
-/// What a repair could not do (athletes of check 14 left without a free number).
+/// A programme item a repair added: its number and event (TabVerw).
+struct AddedItem {
+    double Nommer = 0;
+    double TabVerw = 0;
+};
+
+/// What a repair did, and what it could not do (athletes of check 14 left without a free number).
 struct RepairReport {
     QStringList notRepaired;
     int rows = 0; ///< rows deleted, added or changed
+    std::vector<AddedItem> added; ///< final items added to the programme (check 12)
 };
 
 struct DataTestCache;

@@ -3,7 +3,7 @@
 #include "meet/sheetevents.h"
 #include "teamdocs.h"
 
-#include <optional>
+#include <map>
 
 namespace dovrin::utilities {
 
@@ -41,7 +41,7 @@ NewTeamName newTeamName(const QString &typedName, const QString &typedAbbreviati
     return out;
 }
 
-NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder, const NewTeamBoxes &boxes,
+NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamBoxes &boxes,
                                 SourceShown shown, bool usePB, Language language)
 {
     NewTeamWorkbook out;
@@ -59,12 +59,14 @@ NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder
         base = team.Afkort.trimmed();
     out.fileBase = safeFileBase(base, english ? u"New"_qs : u"Nuut"_qs);
 
-    std::optional<int> lastKey[2]; // boys, girls
+    // The import makes one athlete of every sheet row, so an athlete's events share one row in
+    // either order; the order only decides which athlete comes first.
+    std::map<int, size_t> rowOf[2]; // athlete key -> sheet row, boys and girls
     for (const TeamRow &r : rows) {
         const bool boy = r.gender.startsWith(u'M');
         std::vector<meet::ExportAthlete> &sheet = boy ? team.boys : team.girls;
-        std::optional<int> &last = lastKey[boy ? 0 : 1];
-        if (!nameOrder || !last || *last != r.athletePosition || sheet.empty()) {
+        auto [at, isNew] = rowOf[boy ? 0 : 1].try_emplace(r.athletePosition, sheet.size());
+        if (isNew) {
             const QString source = u" ("_qs + r.abbreviation + u")"_qs;
             meet::ExportAthlete a;
             a.number = shown == SourceShown::Number ? r.abbreviation : QString();
@@ -73,15 +75,14 @@ NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder
             a.Van = r.Van + (shown == SourceShown::AfterSurname ? source : QString());
             a.ID = r.ID + (shown == SourceShown::AfterID ? source : QString());
             sheet.push_back(std::move(a));
-            if (nameOrder)
-                last = r.athletePosition;
         }
+        meet::ExportAthlete &athlete = sheet[at->second];
         const int c = sheetTableColumn(boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls(), r.age, r.besk);
         if (meet::athleteSheetColumn(c) == 0) {
             ++out.marksLeftOut;
             continue;
         }
-        sheet.back().marks[c] = usePB ? r.performance : u"x"_qs;
+        athlete.marks[c] = usePB ? r.performance : u"x"_qs;
     }
     return out;
 }

@@ -31,11 +31,11 @@ struct NewTeamWorkbook {
     int marksLeftOut = 0; ///< chosen events without a column on the athlete sheets (relays among them)
 };
 
-/// The new team as a team workbook. In name order the consecutive rows of one athlete share one
-/// sheet row; in event order every row gets a sheet row of its own. The mark is the performance
-/// text when `usePB`, else "x"; an age or event type without a column gives no mark and is counted.
-/// A blank name becomes the default name, as the import needs one.
-NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, bool nameOrder, const NewTeamBoxes &boxes,
+/// The new team as a team workbook, its athletes in the order of `rows` (event or name order). All
+/// rows of one athlete share one sheet row. The mark is the performance text when `usePB`, else "x";
+/// an age or event type without a column gives no mark and is counted. A blank name becomes the
+/// default name, as the import needs one.
+NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamBoxes &boxes,
                                 SourceShown shown, bool usePB, Language language);
 
 } // namespace dovrin::utilities

@@ -180,23 +180,35 @@ TEST_F(Checks, RelayEntriesAloneMakeTheEmptyFinalStandOut)
 
 TEST_F(Checks, HeatsWithoutAFinal)
 {
-    const int a = event(12, false), b = event(13, false), c = event(14, false);
+    // As the programme is built: the finals first, the rounds added after them with higher numbers,
+    // and last a final put in by hand in a gap of the numbers.
+    const int a = event(12, false), b = event(13, false), c = event(14, false), d = event(15, false), e = event(12, true);
     build()
-        .item(1, a, 0, u"08:00"_qs) // a final before its heat is not its final
-        .item(2, a, 3, u"09:00"_qs)
-        .item(3, a, 2, u"09:30"_qs)
-        .item(4, b, 2, u"10:00"_qs)
-        .item(5, b, 1, u"11:00"_qs) // final on time placing
-        .item(6, c, 4)
-        .item(9, c, 0, u"12:00"_qs)
-        .item(7, c, 2, u"13:00"_qs);
+        .item(9, a, 0, u"09:00"_qs)
+        .item(10, b, 1, u"09:30"_qs) // final on time placing
+        .item(14, a, 2, u"10:00"_qs)
+        .item(15, b, 4, u"10:30"_qs)
+        .item(16, c, 4, u"11:00"_qs) // heats are rounds too
+        .item(17, d, 3, u"11:30"_qs)
+        .item(18, d, 2, u"12:00"_qs)
+        .item(12, e, 0, u"13:00"_qs);
     EXPECT_EQ(count(12), 3);
-    EXPECT_EQ(rows(12, Language::English).size(), 3u);
-    repair(12);
+    QStringList listed;
+    for (const QStringList &row : rows(12, Language::English))
+        listed << row.front();
+    EXPECT_EQ(listed, (QStringList{u"16"_qs, u"17"_qs, u"18"_qs}));
+
+    const RepairReport report = test().repair(12);
     EXPECT_EQ(count(12), 0);
-    // One final per event, numbered after the last stored item, at its time.
+    // One final per event, numbered after the highest item, at the time of the last stored item.
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Tyd"_qs, u"HE"_qs}).mid(8),
-              (QStringList{u"8|"_qs + QString::number(a) + u"|0|13:00|E"_qs, u"9|"_qs + QString::number(c) + u"|0|13:00|E"_qs}));
+              (QStringList{u"19|"_qs + QString::number(c) + u"|0|13:00|E"_qs, u"20|"_qs + QString::number(d) + u"|0|13:00|E"_qs}));
+    ASSERT_EQ(report.added.size(), 2u);
+    EXPECT_EQ(report.added[1].Nommer, 20);
+    EXPECT_EQ(report.added[1].TabVerw, d);
+    // Adding items to the programme is never preset.
+    EXPECT_FALSE(DataTest::rowTexts(12).markAf);
+    EXPECT_FALSE(DataTest::rowTexts(12).markEn);
 }
 
 TEST_F(Checks, RecordSetsControlDataAndFormat)

@@ -74,6 +74,13 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
     EXPECT_EQ(checks->textMatrix(3, 1), u"NA"_qs);
     EXPECT_EQ(checks->textMatrix(0, 0), u"Type of Error"_qs);
     EXPECT_TRUE(checks->isRowHiddenAt(16));
+    // One language per form: no Afrikaans text is left in the English grid, shown or not.
+    for (int row = 1; row <= 17; ++row)
+        for (int col : {0, 2, 3}) {
+            const auto &texts = DataTest::rowTexts(row);
+            const char16_t *af = col == 0 ? texts.check[0] : col == 2 ? texts.effect[0] : texts.repair[0];
+            EXPECT_NE(checks->textMatrix(row, col), QString::fromUtf16(af)) << row << " " << col;
+        }
 }
 
 TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
@@ -126,6 +133,44 @@ TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
             EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList()) << page;
         }
     }
+}
+
+TEST_F(Form, EveryPageAndTabHasItsOwnAltLetters)
+{
+    auto form = open();
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    QStringList problems;
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QList<QTabWidget *> inner = tabs->widget(page)->findChildren<QTabWidget *>();
+            if (auto *self = qobject_cast<QTabWidget *>(tabs->widget(page)))
+                inner.prepend(self);
+            const auto check = [&](const QString &where) {
+                for (const QString &p : mnemonicProblemsWithTabs(form.get()))
+                    problems << where + u": "_qs + p;
+            };
+            if (inner.isEmpty())
+                check(tabs->tabText(page));
+            for (QTabWidget *sub : inner)
+                for (int i = 0; i < sub->count(); ++i) {
+                    sub->setCurrentIndex(i);
+                    check(tabs->tabText(page) + u" / "_qs + sub->tabText(i));
+                }
+        }
+    }
+    EXPECT_EQ(problems.join(u'\n').toStdString(), "");
+
+    // Where letters run out, Alt and the tab's position reach it, as its tool tip says.
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(tabs->tabToolTip(3), QKeySequence(Qt::ALT | Qt::Key_4).toString(QKeySequence::NativeText));
+    QTest::keyClick(form.get(), Qt::Key_4, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
+    QTest::keyClick(form.get(), Qt::Key_3, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(history->currentIndex(), 2);
 }
 
 TEST_F(Form, AgeAdjustmentRunsFromTheFrameMap)
@@ -205,9 +250,16 @@ TEST_F(Form, ReturningFromThePreviewOrHelpOpensTheDataAnew)
     };
     ASSERT_TRUE(meet->text().startsWith(u"Voor"_qs)) << meet->text().toStdString();
 
+    // The user stays on the page printed from, sub-tab included.
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
+    tabs->setCurrentWidget(form->historyPage());
+    history->setCurrentIndex(2);
     exec(u"UPDATE AtlD00 SET Opm = 'Na die voorskou'"_qs);
     away(form->preview());
     EXPECT_TRUE(meet->text().startsWith(u"Na die voorskou"_qs)) << meet->text().toStdString();
+    EXPECT_EQ(tabs->currentWidget(), form->historyPage());
+    EXPECT_EQ(history->currentIndex(), 2);
 
     exec(u"UPDATE AtlD00 SET Opm = 'Na die hulp'"_qs);
     form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->teamSelectPage());
@@ -237,11 +289,20 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
     build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     build().entry(1001, 5, 0, 11.3, 1).entry(1001, 6, 0, 12.1, 2);
+    addSmallCatalogue();
+    build().item(3, event(13, false), 0, u"09:00"_qs).item(7, event(14, false), 4, u"10:00"_qs);
     auto form = open(Language::English);
     const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
     form->RunDataTests();
-    form->RepairMarkedErrors(); // the team without athletes goes
-    EXPECT_EQ(form->statusText(), u"Repair: 1 checks repaired, 1 rows changed in %1."_qs.arg(file));
+    EXPECT_EQ(grid(form.get(), "flxFout")->textMatrix(12, 4), QString()) << "adding items is never preset";
+    emit grid(form.get(), "flxFout")->cellClicked(11, 4);
+    form->RepairMarkedErrors(); // the team without athletes goes; the heats get their final
+    EXPECT_EQ(form->statusText(),
+              u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final item added (8 100m o14)."_qs.arg(file));
+    form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(form->statusText(), u"Herstel in %1: Spanne sonder Atlete: 1 ry verander; Uitdunne sonder 'n finale item: 1 finale "
+                                  u"item bygevoeg (8 100m o14)."_qs.arg(file));
+    form->setLanguage(Language::English);
     {
         MessageAnswer yes(QMessageBox::Yes);
         form->RemoveAllResults();

@@ -203,8 +203,16 @@ TEST_F(Officials, SaveKeepsPageOrderAndReloadsTheSame)
 TEST_F(Officials, ATemplateShipsWithTheFile)
 {
     const auto pages = officialPages(readOfficials(*m_file, u"AtlD81"_qs));
-    for (const auto &page : pages)
-        EXPECT_FALSE(page.empty());
+    const auto posts = [&](int page) {
+        QStringList names;
+        for (const OfficialRow &row : pages[size_t(page)])
+            names << row.Pos;
+        return names;
+    };
+    EXPECT_EQ(posts(0), (QStringList{u"Voorsitter"_qs, u"Sekretaris"_qs, u"Tesourier"_qs, u"Skeidsregter"_qs}));
+    EXPECT_EQ(posts(1), (QStringList{u"Eerstehulp"_qs, u"Omroeper"_qs, u"Verversings"_qs, u"Terreine"_qs}));
+    EXPECT_EQ(posts(2), (QStringList{u"Beginner"_qs, u"Tydhouer"_qs, u"Baanbeampte"_qs, u"Veldbeampte"_qs}));
+    EXPECT_EQ(posts(3), (QStringList{u"Byeenkomsbestuurder"_qs, u"Rekenaar"_qs, u"Uitslae"_qs, u"Pryse"_qs}));
 }
 
 TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)

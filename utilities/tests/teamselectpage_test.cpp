@@ -150,6 +150,13 @@ TEST_F(Page, SelectThenChangeOneEvent)
     button(f, "cmdSSkraap")->click();
     button(f, "cmdSSkraap")->click(); // its row is hidden now: nothing
     EXPECT_EQ(shown(chosen, 4), (QStringList{u"2"_qs, u"3"_qs, u"4"_qs}));
+    {
+        // Einde asks about the changed choice before it is lost; Cancel keeps it.
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        button(f, "cmdExit")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(shown(chosen, 4), (QStringList{u"2"_qs, u"3"_qs, u"4"_qs}));
     button(f, "cmdSStoor")->click();
     EXPECT_EQ(team->rows(), 1 + 4);
     EXPECT_EQ(team->textMatrix(3, 3), u"4"_qs);
@@ -216,10 +223,11 @@ TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
     ASSERT_TRUE(r.selectSheet(2));
     EXPECT_EQ((QStringList{r.text(5, 3), r.text(6, 3), r.text(7, 3), r.text(12, 3), r.text(13, 3)}),
               (QStringList{u"Distrik"_qs, u"DIST"_qs, u"Oom Piet"_qs, u"012 345"_qs, u"012 346"_qs}));
-    // Event order: a sheet row per chosen event; 100m in F, long jump in L.
+    // Event order: one sheet row per athlete, as the import makes an athlete of every row; 100m in
+    // F, long jump in L.
     const QList<int> cols{1, 2, 3, 4, 5, 6, 12};
-    EXPECT_EQ(athleteRows(r, 4, cols), (QStringList{u"|13|Naam1|Van1 (BRA)||x|"_qs, u"|13|Naam2|Van2 (ALF)||x|"_qs,
-                                                    u"|13|Naam3|Van3 (BRA)||x|"_qs, u"|13|Naam1|Van1 (BRA)|||x"_qs}));
+    EXPECT_EQ(athleteRows(r, 4, cols), (QStringList{u"|13|Naam1|Van1 (BRA)||x|x"_qs, u"|13|Naam2|Van2 (ALF)||x|"_qs,
+                                                    u"|13|Naam3|Van3 (BRA)||x|"_qs}));
     EXPECT_EQ(athleteRows(r, 5, cols), QStringList{u"|13|Naam4|Van4 (ALF)||x|"_qs});
 
     // Name order with the performances: one row for Naam1 with both marks; the file is replaced

@@ -46,7 +46,7 @@ TEST(TeamWorkbook, DefaultsAndFileNames)
         {u"", u"DIST", Language::English, u"New Team", u"DIST", u"DIST"},
     };
     for (const auto &c : cases) {
-        const NewTeamWorkbook w = newTeamWorkbook({}, false, boxes(QString::fromUtf16(c.naam), QString::fromUtf16(c.afkort)),
+        const NewTeamWorkbook w = newTeamWorkbook({}, boxes(QString::fromUtf16(c.naam), QString::fromUtf16(c.afkort)),
                                                   SourceShown::None, false, c.l);
         EXPECT_EQ(w.team.Naam, QString::fromUtf16(c.outNaam));
         EXPECT_EQ(w.team.Afkort, QString::fromUtf16(c.outAfkort));
@@ -59,43 +59,48 @@ TEST(TeamWorkbook, ContactBoxesLeftBlankStayEmpty)
 {
     NewTeamBoxes b = boxes(u"Distrik"_qs, u"DIST"_qs);
     b.Bestuurder = b.Tel = b.Fax = u" "_qs; // as the boxes start
-    NewTeamWorkbook w = newTeamWorkbook({}, false, b, SourceShown::None, false, Language::Afrikaans);
+    NewTeamWorkbook w = newTeamWorkbook({}, b, SourceShown::None, false, Language::Afrikaans);
     EXPECT_EQ((QStringList{w.team.Bestuurder, w.team.Tel, w.team.Fax}), (QStringList{QString(), QString(), QString()}));
     b.Bestuurder = u"Mnr Botha"_qs;
     b.Tel = u" 021 555 "_qs;
-    w = newTeamWorkbook({}, false, b, SourceShown::None, false, Language::Afrikaans);
+    w = newTeamWorkbook({}, b, SourceShown::None, false, Language::Afrikaans);
     EXPECT_EQ((QStringList{w.team.Bestuurder, w.team.Tel, w.team.Fax}), (QStringList{u"Mnr Botha"_qs, u" 021 555 "_qs, QString()}));
 }
 
-TEST(TeamWorkbook, NameOrderSharesRowsEventOrderDoesNot)
+TEST(TeamWorkbook, EachAthleteHasOneRowWithAllItsMarks)
 {
     // Jan (key 0) runs 100m and 200m; Ann is a girl; Piet (32) stands in the row of 30; Klein (5)
     // has no row; Koos 8 has a relay type (column 51, not on the athlete sheets); Gert's type 57
     // lands in table column 62.
-    const std::vector<TeamRow> rows = {
+    const std::vector<TeamRow> names = {
         row(u"M", 13, 1, 0, u"Jan"),  row(u"M", 13, 2, 0, u"Jan", u"25.10"), row(u"V", 13, 1, 4, u"Ann"),
         row(u"M", 32, 1, 5, u"Piet"), row(u"M", 8, 17, 6, u"Koos"),          row(u"M", 14, 57, 7, u"Gert"),
         row(u"M", 5, 1, 8, u"Klein"),
     };
-    const NewTeamWorkbook names = newTeamWorkbook(rows, true, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, true,
-                                                  Language::Afrikaans);
-    ASSERT_EQ(names.team.boys.size(), 5u);
-    EXPECT_EQ(names.team.boys[0].marks, (std::map<int, QString>{{1, u"12.40"_qs}, {2, u"25.10"_qs}}));
-    EXPECT_EQ(names.team.boys[1].marks, (std::map<int, QString>{{1, u"12.40"_qs}}));
-    EXPECT_EQ(names.team.boys[1].Oud, 32);
-    EXPECT_TRUE(names.team.boys[2].marks.empty());
-    EXPECT_EQ(names.team.boys[3].marks, (std::map<int, QString>{{62, u"12.40"_qs}}));
-    EXPECT_TRUE(names.team.boys[4].marks.empty());
-    EXPECT_EQ(names.marksLeftOut, 2);
-    ASSERT_EQ(names.team.girls.size(), 1u);
-    EXPECT_EQ(names.team.girls[0].marks, (std::map<int, QString>{{1, u"12.40"_qs}}));
-
-    const NewTeamWorkbook events = newTeamWorkbook(rows, false, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, false,
+    const NewTeamWorkbook byName = newTeamWorkbook(names, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, true,
                                                    Language::Afrikaans);
-    ASSERT_EQ(events.team.boys.size(), 6u);
-    EXPECT_EQ(events.team.boys[0].marks, (std::map<int, QString>{{1, u"x"_qs}}));
-    EXPECT_EQ(events.team.boys[1].marks, (std::map<int, QString>{{2, u"x"_qs}}));
-    EXPECT_EQ(events.team.boys[1].Naam, u"Jan"_qs);
+    ASSERT_EQ(byName.team.boys.size(), 5u);
+    EXPECT_EQ(byName.team.boys[0].marks, (std::map<int, QString>{{1, u"12.40"_qs}, {2, u"25.10"_qs}}));
+    EXPECT_EQ(byName.team.boys[1].marks, (std::map<int, QString>{{1, u"12.40"_qs}}));
+    EXPECT_EQ(byName.team.boys[1].Oud, 32);
+    EXPECT_TRUE(byName.team.boys[2].marks.empty());
+    EXPECT_EQ(byName.team.boys[3].marks, (std::map<int, QString>{{62, u"12.40"_qs}}));
+    EXPECT_TRUE(byName.team.boys[4].marks.empty());
+    EXPECT_EQ(byName.marksLeftOut, 2);
+    ASSERT_EQ(byName.team.girls.size(), 1u);
+    EXPECT_EQ(byName.team.girls[0].marks, (std::map<int, QString>{{1, u"12.40"_qs}}));
+
+    // In event order an athlete's rows lie apart; the import would make an athlete of every sheet row.
+    const std::vector<TeamRow> events = {row(u"M", 13, 1, 0, u"Jan"), row(u"M", 13, 1, 5, u"Piet"), row(u"V", 13, 1, 4, u"Ann"),
+                                         row(u"M", 13, 2, 0, u"Jan", u"25.10"), row(u"M", 13, 2, 5, u"Piet", u"26.00")};
+    const NewTeamWorkbook byEvent = newTeamWorkbook(events, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, false,
+                                                    Language::Afrikaans);
+    ASSERT_EQ(byEvent.team.boys.size(), 2u);
+    EXPECT_EQ(byEvent.team.boys[0].Naam, u"Jan"_qs);
+    EXPECT_EQ(byEvent.team.boys[0].marks, (std::map<int, QString>{{1, u"x"_qs}, {2, u"x"_qs}}));
+    EXPECT_EQ(byEvent.team.boys[1].Naam, u"Piet"_qs);
+    EXPECT_EQ(byEvent.team.boys[1].marks, (std::map<int, QString>{{1, u"x"_qs}, {2, u"x"_qs}}));
+    EXPECT_EQ(byEvent.team.girls.size(), 1u);
 }
 
 TEST(TeamWorkbook, SourceTeamShown)
@@ -111,7 +116,7 @@ TEST(TeamWorkbook, SourceTeamShown)
         {SourceShown::AfterID, u"", u"Jan", u"Smit", u"0501 (ALF)"},
     };
     for (const auto &c : cases) {
-        const NewTeamWorkbook w = newTeamWorkbook({row(u"M", 13, 1, 0, u"Jan")}, true, boxes(u"Distrik"_qs, u"DIST"_qs),
+        const NewTeamWorkbook w = newTeamWorkbook({row(u"M", 13, 1, 0, u"Jan")}, boxes(u"Distrik"_qs, u"DIST"_qs),
                                                   c.shown, false, Language::Afrikaans);
         ASSERT_EQ(w.team.boys.size(), 1u);
         const meet::ExportAthlete &a = w.team.boys[0];

@@ -42,7 +42,6 @@ void HistoryPage::retranslate()
 
 void HistoryPage::activate()
 {
-    m_tabs->setCurrentIndex(0);
     if (!m_data.isOpen())
         return;
     try {

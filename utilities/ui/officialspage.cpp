@@ -108,7 +108,6 @@ void OfficialsPage::fill(const std::vector<StoredOfficial> &rows)
 
 void OfficialsPage::activate()
 {
-    m_tabs->setCurrentIndex(0);
     ReloadOfficials();
 }
 

@@ -696,7 +696,7 @@ void TeamSelectPage::ExportTeamSheet()
     for (int i = 0; i < int(m_sid.size()); ++i)
         if (m_sid[size_t(i)]->isChecked())
             shown = SourceShown(i);
-    const NewTeamWorkbook book = newTeamWorkbook(m_order == 1 ? m_team.team : m_team.names, m_order != 1, boxes, shown,
+    const NewTeamWorkbook book = newTeamWorkbook(m_order == 1 ? m_team.team : m_team.names, boxes, shown,
                                                  m_usePB->isChecked(), l);
     const QString folder = m_data->ImportFolder();
     const QString path = QDir(folder).filePath(book.fileBase + u".xlsx"_qs);

@@ -36,7 +36,7 @@ class TeamSelectPage : public QWidget {
 public:
     TeamSelectPage(std::function<Language()> language, QWidget *parent = nullptr);
 
-    /// The main form's activation: the ages anew, no combinations, the record sets; the first tab.
+    /// The main form's activation: the ages anew, no combinations, the record sets.
     void activate(const UtilityData &data);
     void retranslate();
 

@@ -10,6 +10,7 @@
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
 #include "utilities/ui/helpform.h"
+#include "utilities/ui/tabkeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,28 @@ bool afrikaansOnly(int row) { return row == 16 || row == 17; }
 void writeFailed(QWidget *parent, Language l, const db::Error &e)
 {
     ui::warn(parent, l, ui::describe(e, l) + u"\n\n"_qs + tr(l, u"Niks is verander nie.", u"Nothing was changed."));
+}
+
+/// What one repair did, named by its check: the rows it changed, or the items it added.
+BiText repairDone(int check, const RepairReport &report, const EventTables &events)
+{
+    const auto &texts = DataTest::rowTexts(check);
+    BiText out{QString::fromUtf16(texts.check[0]) + u": "_qs, QString::fromUtf16(texts.check[1]) + u": "_qs};
+    if (report.added.empty()) {
+        out.af += (report.rows == 1 ? u"1 ry verander"_qs : u"%1 rye verander"_qs.arg(report.rows));
+        out.en += (report.rows == 1 ? u"1 row changed"_qs : u"%1 rows changed"_qs.arg(report.rows));
+        return out;
+    }
+    QStringList af, en;
+    for (const AddedItem &item : report.added) {
+        const QString number = QString::number(item.Nommer);
+        af << number + u' ' + events.eventText((long long)item.TabVerw, false).value_or(QString());
+        en << number + u' ' + events.eventText((long long)item.TabVerw, true).value_or(QString());
+    }
+    const bool one = report.added.size() == 1;
+    out.af += (one ? u"1 finale item bygevoeg (%1)"_qs : u"%1 finale items bygevoeg (%2)"_qs.arg(report.added.size())).arg(af.join(u", "_qs));
+    out.en += (one ? u"1 final item added (%1)"_qs : u"%1 final items added (%2)"_qs.arg(report.added.size())).arg(en.join(u", "_qs));
+    return out;
 }
 
 /// A frame that lies over the tests page's first `rows` rows while it is open, hidden until a command
@@ -91,10 +114,12 @@ void UtilitiesForm::build()
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
     m_unsaved->setDirtyCheck([this] {
-        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() ||
+        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() || m_teamSelect->unsaved().isDirty() ||
                m_teamSelect->mailPanel()->unsaved().isDirty();
     });
     m_unsaved->setSave([this] {
+        if (m_teamSelect->unsaved().isDirty())
+            m_teamSelect->SaveEventChoice();
         return (!m_officials->unsaved().isDirty() || m_officials->SaveOfficials()) &&
                (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete()) &&
                (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->SaveTeamContacts());
@@ -270,7 +295,7 @@ void UtilitiesForm::retranslate()
     m_show->setText(t(u"&Wys", u"S&how"));
     m_repair->setText(t(u"&Herstel", u"&Repair"));
     m_results_->setText(t(u"&Verwyder alle uitslae", u"Remove &all current results"));
-    m_results_->setToolTip(t(u"Alle uitslae reeds toegevoer word verwyder", u"All results wil be reomeved and can not be recovered"));
+    m_results_->setToolTip(t(u"Alle uitslae reeds toegevoer word verwyder", u"All results will be removed and cannot be recovered"));
     m_ages->setText(t(u"Verhoog &ouderdomme", u"&Increase Ages"));
     m_ages->setToolTip(t(u"Tel 1 jaar by elke ouderdom", u"Add 1 to all ages. This is not reversable."));
     m_warning->setText(t(u"Hierdie aksie kan nie weer omgekeer word nie. Maak seker dat 'n rugsteun gemaak is indie die data later weer herwin moet word.",
@@ -307,6 +332,18 @@ void UtilitiesForm::retranslate()
     m_ageGo->setToolTip(t(u"Pas ouderdomme aan soos gemerk", u"Continue"));
     m_ageCancel->setText(t(u"Kanse&leer", u"Ca&ncel"));
     m_ageCancel->setToolTip(t(u"Kanseleer sonder aanpassing", u"Cancel"));
+
+    // The tabs' keys last, once every caption of their pages is set.
+    const QString top = mnemonicOf(m_language->text()) + mnemonicOf(m_exit->text());
+    const QString outer = setTabKeys(m_tabs, top, false);
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget *page = m_tabs->widget(i);
+        QList<QTabWidget *> inner = page->findChildren<QTabWidget *>();
+        if (auto *tabs = qobject_cast<QTabWidget *>(page))
+            inner.prepend(tabs);
+        for (QTabWidget *tabs : inner)
+            setTabKeys(tabs, top + outer + mnemonicLetters(page), true);
+    }
 }
 
 ui::FrmPP *UtilitiesForm::preview()
@@ -319,7 +356,7 @@ ui::FrmPP *UtilitiesForm::preview()
 bool UtilitiesForm::activate()
 {
     m_owner->setText(m_start.owner);
-    m_tabs->setCurrentIndex(0);
+    // The pages stay where the user left them: a return from the preview lands on the page printed from.
     const bool ok = m_data.activate(m_start.programFolder);
     setPagesEnabled(ok);
     if (ok) {
@@ -480,7 +517,7 @@ void UtilitiesForm::RepairMarkedErrors()
     startPass(15);
     DataTest test(m_data.meeting(), m_data.events());
     QStringList failed, notRepaired;
-    int repaired = 0, rows = 0;
+    QStringList doneAf, doneEn; // what each repair did, for the status line
     for (int n = 1; n <= DataTest::kRepairable; ++n) {
         const bool marked = !m_checks->textMatrix(n, kMarkCol).isEmpty();
         if (n <= 12 || marked) {
@@ -494,9 +531,10 @@ void UtilitiesForm::RepairMarkedErrors()
         try {
             const RepairReport report = test.repair(n, [this](int d, int t) { progress(d, t); });
             notRepaired += report.notRepaired;
-            rows += report.rows;
+            const BiText done = repairDone(n, report, m_data.events());
+            doneAf << done.af;
+            doneEn << done.en;
             m_checks->setTextMatrix(n, kMarkCol, QString());
-            ++repaired;
         } catch (const db::Error &) {
             failed << m_checks->textMatrix(n, 0);
         }
@@ -506,8 +544,10 @@ void UtilitiesForm::RepairMarkedErrors()
     writeTotal();
     endPass();
     const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
-    showStatus({u"Herstel: %1 toetse herstel, %2 rye verander in %3."_qs.arg(repaired).arg(rows).arg(file),
-                u"Repair: %1 checks repaired, %2 rows changed in %3."_qs.arg(repaired).arg(rows).arg(file)});
+    if (doneAf.isEmpty())
+        showStatus({u"Herstel: geen toets is gemerk nie."_qs, u"Repair: no check is marked."_qs});
+    else
+        showStatus({u"Herstel in %1: "_qs.arg(file) + doneAf.join(u"; "_qs) + u'.', u"Repaired in %1: "_qs.arg(file) + doneEn.join(u"; "_qs) + u'.'});
     if (!m_checks->textMatrix(DataTest::kFormat, kMarkCol).isEmpty() && m_results[DataTest::kFormat] &&
         m_results[DataTest::kFormat]->kind == CheckResult::Kind::Old)
         ui::inform(this, language(),

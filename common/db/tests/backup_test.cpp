@@ -1,6 +1,7 @@
 #include "db/backuptarget.h"
 #include "db/database.h"
 #include "db/filecopy.h"
+#include "testing/filesizelimit.h"
 #include "testing/fixtures.h"
 
 #include <QDir>
@@ -82,6 +83,32 @@ TEST_F(BackupTest, ACopyTakenWhileAnotherProgramWritesHoldsWhatIsCommitted)
 
     // A folder that cannot be written to fails with the target named and writes nothing.
     EXPECT_THROW(copyDatabase(*meeting, folder() + u"nowhere/x.mdb"_qs), Error);
+}
+
+TEST_F(BackupTest, AFullDiskKeepsTheEarlierCopyAndSaysSo)
+{
+    auto meeting = Database::open(live());
+    const QString target = folder() + u"Kopie.mdb"_qs;
+    QFile::copy(live(), target);
+    const QStringList earlier = test::dumpTable(target, u"AtlD20"_qs, {u"Nommer"_qs});
+    meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam) VALUES (7, 'Nuut')"_qs);
+    for (const rlim_t room : {rlim_t(0), rlim_t(8192)}) {
+        SCOPED_TRACE(room);
+        ErrorKind kind = ErrorKind::Failed;
+        {
+            const test::FileSizeLimit full(room);
+            try {
+                copyDatabase(*meeting, target);
+                ADD_FAILURE() << "the copy was reported made";
+            } catch (const Error &e) {
+                kind = e.kind();
+                EXPECT_EQ(e.file(), target);
+            }
+        }
+        EXPECT_EQ(kind, ErrorKind::DiskFull);
+        EXPECT_EQ(test::dumpTable(target, u"AtlD20"_qs, {u"Nommer"_qs}), earlier);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), (QStringList {u"Ander.mdb"_qs, u"Kopie.mdb"_qs}));
+    }
 }
 
 } // namespace

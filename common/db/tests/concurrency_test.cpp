@@ -128,12 +128,15 @@ TEST_F(TwoProgramsTest, ASecondWriterWaitsAtBeginInsteadOfFailingAtCommit)
         Transaction tx(*first);
         first->exec(u"INSERT INTO AtlD20 VALUES (?, 'First')"_qs, {nextNumber(*first, u"AtlD20"_qs, u"Nommer"_qs)});
         std::thread other([&] { addTeam(*second, u"Second"_qs); });
+        bool sawWait = false;
         {
+            // A regression that never waits fails the test instead of hanging the run.
             std::unique_lock lock(m);
-            cv.wait(lock, [&] { return waiting; });
+            sawWait = cv.wait_for(lock, std::chrono::seconds(30), [&] { return waiting; });
         }
         tx.commit();
         other.join();
+        EXPECT_TRUE(sawWait);
     }
     setBusyNotifier({});
     EXPECT_EQ(rows(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"1|First"_qs, u"2|Second"_qs}));

@@ -3,16 +3,19 @@
 #include "docs/logo.h"
 #include "docs/render.h"
 #include "docs/rtf.h"
+#include "testing/filesizelimit.h"
 #include "testing/holdsall.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 using namespace dovrin::docs;
+using dovrin::WriteFailure;
 using dovrin::docs::testing::onPath;
 using dovrin::docs::testing::pdfPages;
 using dovrin::docs::testing::run;
@@ -199,3 +202,42 @@ TEST(Files, PdfHoldsEveryPageWithItsText)
 }
 
 } // namespace
+
+// A disk that fills part way (nothing free, or a few kilobytes) never replaces a good file with a
+// cut one, leaves nothing half-written beside it, and says the disk is full.
+TEST(Files, AFullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    const QByteArray earlier = "{\\rtf1 the earlier document}" + QByteArray(6000, 'x');
+    for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
+        for (const bool pdf : {false, true}) {
+            SCOPED_TRACE(std::to_string(room) + (pdf ? " pdf" : " doc"));
+            QTemporaryDir tmp;
+            const QString path = tmp.filePath(pdf ? u"Uitslae.pdf"_qs : u"Uitslae.doc"_qs);
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(earlier);
+            }
+            PrintControl pc;
+            buildSample(pc);
+            WriteFailure failure;
+            {
+                const dovrin::test::FileSizeLimit full(room);
+                if (pdf) {
+                    EXPECT_FALSE(writePdf(*pc.document(), path, {}, &failure));
+                } else {
+                    pc.setExportFile(path);
+                    buildSample(pc);
+                    const ExportResult &r = pc.document()->exported;
+                    EXPECT_EQ(r.error, ExportError::FileNotWritten);
+                    failure = r.failure;
+                }
+            }
+            EXPECT_TRUE(failure.diskFull) << failure.system.toStdString();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), earlier);
+            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QFileInfo(path).fileName()});
+        }
+    }
+}

@@ -272,8 +272,9 @@ namespace {
 
 TEST(Layout, LongCellsBreakEachLineAtTheLastBlankThatFits)
 {
+    // Enough words for many lines, not for a row taller than the page (that one is cut short).
     QStringList words;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 120; ++i)
         words << QStringLiteral("w%1").arg(i).repeated(1 + i % 4);
     const QString text = words.join(u' ') + u"\tend"_qs;
     PrintControl pc;

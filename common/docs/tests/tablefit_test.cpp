@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace dovrin::docs;
@@ -100,6 +102,52 @@ TEST(TableFit, ANumberOrAWordWiderThanItsColumnWidensIt)
     EXPECT_GE(fitted.columns()[2].width, textWidth(bold, u"Bronze"_qs) + 2 * PrintControl::CellPadX)
         << "a heading is never broken inside its word";
     EXPECT_NEAR(fitted.columns()[0].width, cm(3), 1);
+}
+
+// A surname and a team typed 3,000 letters long without a blank: the other columns keep their
+// widths and every number stands whole, the long words break inside their own columns (cut short
+// before a row outgrows the page), and nothing is drawn or written beyond the room.
+TEST(TableFit, AnOverlongWordBreaksInsideItsColumn)
+{
+    const QString surname = QString(3000, u'W'), team = QString(3000, u'm');
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        SCOPED_TRACE(int(orientation));
+        PrintControl pc;
+        pc.setOrientation(orientation);
+        pc.startDocument();
+        pc.addTable(Table::fromFormat(WideFormat, WideHeader,
+                                      u"1|1024|Anna|"_qs + surname + u'|' + team + u"|1:49:03.20|+1.2|10|1032|1187|B;"
+                                          u"2|7|Jo|Mol|AB|12.31|-0.4|8|||"_qs));
+        pc.endDocument();
+        const Document &doc = *pc.document();
+        const double left = doc.margins.left, right = doc.pageSize.width() - doc.margins.right;
+
+        EXPECT_EQ(tableFitProblems(doc), QStringList());
+        const Table &fitted = std::get<FlowTable>(doc.flow.back()).table;
+        for (int c : {0, 1, 5, 6, 7, 8, 9})
+            EXPECT_GE(fitted.columns()[c].width, Table::parseFormat(WideFormat)[c].width - 1) << c;
+        const std::vector<int> edges = rtfEdges(doc);
+        ASSERT_EQ(edges.size(), 11u);
+        EXPECT_GT(edges.front(), 0);
+        EXPECT_TRUE(std::is_sorted(edges.begin(), edges.end()));
+        EXPECT_LE(edges.back(), right - left + 1);
+        EXPECT_FALSE(toRtf(doc).contains("\\trleft-"));
+
+        EXPECT_EQ(cellLines(doc, u"1:49"_qs), QStringList {u"1:49:03.20"_qs});
+        const QStringList name = cellLines(doc, u"WWW"_qs);
+        EXPECT_GT(name.size(), 2);
+        EXPECT_TRUE(name.last().endsWith(u'…'));
+        bool secondRow = false;
+        for (const Page &page : doc.pages)
+            for (const PageItem &item : page.items)
+                if (const auto *t = std::get_if<TextItem>(&item)) {
+                    EXPECT_GE(t->origin.x(), left - 1) << t->text.left(20).toStdString();
+                    EXPECT_LE(t->origin.x() + t->width, right + 1) << t->text.left(20).toStdString();
+                    EXPECT_LE(t->origin.y(), doc.pageSize.height() - doc.margins.bottom + 1) << t->text.left(20).toStdString();
+                    secondRow = secondRow || t->text == u"Mol"_qs;
+                }
+        EXPECT_TRUE(secondRow);
+    }
 }
 
 TEST(TableFit, WhenTheTextCannotGiveEnoughTheFontGetsSmaller)

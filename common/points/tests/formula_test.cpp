@@ -106,18 +106,36 @@ TEST(PointsFormula, BetterPerformancesScoreMoreOnBothSides)
     EXPECT_LT(points(timed, 400), 300);
 }
 
-TEST(PointsFormula, NonPositiveRootGivesZeroNotNegative)
+TEST(PointsFormula, NonPositiveRootGivesZeroForAPoorPerformance)
 {
     // Crv below 1 turns the curve over: a very poor performance drives s below 0.
     TvwCalc c = curve(1, 12);
     c.crv = 0.5;
     c.top = c.bot = 1;
     EXPECT_EQ(points(c, 40), 0);
-    // With the usual shape a performance far better than the curve reaches does the same.
-    TvwCalc d = curve(1, 10);
-    d.crv = 2;
-    d.top = d.bot = 1;
-    EXPECT_EQ(points(d, 9.9), 0);
+}
+
+TEST(PointsFormula, BeyondTheCurvesBestAPerformanceKeepsItsMost)
+{
+    // With the usual shape the root of a performance far better than the reference comes to 0
+    // (here from 9.95 s, and from 6.03 m): from there on the points stay 900 + 9 Top / T.
+    TvwCalc timed = curve(1, 10);
+    timed.crv = 2;
+    timed.top = timed.bot = 1;
+    TvwCalc field = curve(7, 6);
+    field.crv = 2;
+    field.top = field.bot = 1;
+    const double most = std::floor(900 + 9.0 / 4);
+    for (double t : {9.95, 9.9, 8.0, 0.01})
+        EXPECT_EQ(points(timed, t), most) << t;
+    for (double m : {6.03, 6.5, 60.0})
+        EXPECT_EQ(points(field, m), most) << m;
+    EXPECT_LT(points(timed, 9.99), most);
+    EXPECT_LT(points(timed, 10.5), points(timed, 9.9));
+    // A hand time is placed on the curve with its adjustment, then kept the same way.
+    timed.handTimed = 1;
+    timed.handAdjustment = 0.24;
+    EXPECT_EQ(points(timed, 9.5), most);
 }
 
 TEST(PointsFormula, InnerIntRoundsTowardMinusInfinity)

@@ -113,6 +113,30 @@ TEST(PerformanceReader, CaptureSeparatorsAreEqualAndCounted)
     EXPECT_EQ(readPerformance(QString(400, u'9') + u".5"_qs, Measure::Time).error, ReadError::Unreadable);
 }
 
+TEST(PerformanceReader, CaptureRefusesWhatTheMeasureCannotHold)
+{
+    const QString fortyOneDigits(41, u'7');
+    const struct {
+        const char16_t *typed;
+        Measure measure;
+        bool refused;
+    } cases[] = {{u"99999", Measure::Time, true},      {u"23:59:59.99", Measure::Time, false},
+                 {u"24:00:00.00", Measure::Time, true}, {u"86399.99", Measure::Time, false},
+                 {u"999.99", Measure::Distance, false}, {u"1000", Measure::Distance, true},
+                 {u"99999", Measure::Distance, true},   {u"", Measure::Distance, false}};
+    for (const auto &c : cases) {
+        const TypedPerformance p = readCapturedPerformance(QString::fromUtf16(c.typed), c.measure);
+        EXPECT_EQ(p.error, c.refused ? ReadError::TooLarge : ReadError::None) << QString::fromUtf16(c.typed).toStdString();
+        if (c.refused) {
+            EXPECT_EQ(p.value, 0);
+        }
+    }
+    for (const Measure m : {Measure::Time, Measure::Distance})
+        EXPECT_EQ(readCapturedPerformance(fortyOneDigits, m).error, ReadError::TooLarge);
+    // Other refusals keep their reason.
+    EXPECT_EQ(readCapturedPerformance(u"12a"_qs, Measure::Time).error, ReadError::Unreadable);
+}
+
 TEST(PerformanceReader, CaptureWrittenForm)
 {
     const std::pair<const char16_t *, const char16_t *> cases[] = {

@@ -53,6 +53,16 @@ QString withPart(const QString &from, const QString &to, const char *part, const
     return to;
 }
 
+/// A file of these bytes in the folder.
+QString fileWith(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
 TEST(SheetsReader, ReadsWhatTheWriterWrote)
 {
     QTemporaryDir dir;
@@ -179,13 +189,7 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     ASSERT_TRUE(xlsFile.open(QIODevice::ReadOnly));
     QByteArray xlsBytes = xlsFile.readAll();
 
-    const auto file = [&](const char *name, const QByteArray &bytes) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    };
+    const auto file = [&](const char *name, const QByteArray &bytes) { return fileWith(dir, name, bytes); };
     // The sheet size a legacy file states: rows and columns patched up to the format's most.
     QByteArray huge = xlsBytes;
     const int dims = huge.indexOf(QByteArray::fromHex("00020e00"));
@@ -248,6 +252,65 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     ASSERT_TRUE(r.open(good));
     EXPECT_FALSE(r.open(cases[3].path));
     EXPECT_EQ(r.text(u"A1"_qs), QString());
+}
+
+// Text within a cell and elements within one another have limits of their own: one cell of a
+// runaway text, a deep nest in a cell or in a part read whole, and many long texts are refused as
+// too large; an .xls older than Excel 97 is asked for again as .xlsx.
+TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
+{
+    QTemporaryDir dir;
+    const QString good = writeCard(dir.filePath(u"good.xlsx"_qs));
+    const QByteArray head = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">";
+    const QByteArray tail = "</row></sheetData></worksheet>";
+    const auto inlineCell = [](const QByteArray &ref, const QByteArray &text) {
+        return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    };
+    const auto sheet = [&](const char *name, const QByteArray &cells) {
+        return withPart(good, dir.filePath(QString::fromLatin1(name)), "xl/worksheets/sheet1.xml", head + cells + tail);
+    };
+    const QByteArray longest(Reader::MaxCellCharacters, 'A');
+    // Rows of the longest cells, together past what a sheet may hold.
+    QByteArray rows;
+    for (int r = 2; (r - 2) * longest.size() <= Reader::MaxStringCharacters; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\">" + inlineCell("A" + QByteArray::number(r), longest) + "</row>";
+    const QByteArray nested = QByteArray("<c r=\"A1\" t=\"inlineStr\"><is>") + QByteArray("<r>").repeated(5000) + "x"
+                              + QByteArray("</r>").repeated(5000) + "</is></c>";
+    QFile xls(CardXls);
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    QByteArray older = xls.readAll();
+    const qsizetype bof = older.indexOf(QByteArray::fromHex("0908100000060500"));
+    ASSERT_GT(bof, 0);
+    older[bof + 5] = 0x05; // a workbook stream of Excel 95
+
+    const auto file = [&](const char *name, const QByteArray &bytes) { return fileWith(dir, name, bytes); };
+    const struct {
+        const char *what;
+        QString path;
+        Reader::Error error;
+    } cases[] = {
+        {"the longest cell", sheet("longest.xlsx", inlineCell("A1", longest)), Reader::Error::None},
+        {"one letter more", sheet("longer.xlsx", inlineCell("A1", longest + "A")), Reader::Error::TooLarge},
+        {"a runaway cell", sheet("runaway.xlsx", inlineCell("A1", QByteArray(8 * 1024 * 1024, 'A'))), Reader::Error::TooLarge},
+        {"a runaway shared string", withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/sharedStrings.xml",
+                                             "<sst><si><t>" + QByteArray(Reader::MaxCellCharacters + 1, 'B') + "</t></si></sst>"),
+         Reader::Error::TooLarge},
+        {"many long cells", sheet("many.xlsx", "</row>" + rows + "<row r=\"999\">"), Reader::Error::TooLarge},
+        {"a deep nest in a cell", sheet("nest.xlsx", nested), Reader::Error::TooLarge},
+        {"a deep nest in the workbook part", withPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml",
+                                                      "<workbook>" + QByteArray("<x>").repeated(5000) + QByteArray("</x>").repeated(5000)
+                                                          + "</workbook>"),
+         Reader::Error::TooLarge},
+        {"an older .xls", file("older.xls", older), Reader::Error::OlderFormat},
+    };
+    for (const auto &c : cases) {
+        Reader r;
+        EXPECT_EQ(r.open(c.path), c.error == Reader::Error::None) << c.what;
+        EXPECT_EQ(r.errorCode(), c.error) << c.what << ": " << r.error().toStdString();
+    }
+    Reader r;
+    ASSERT_TRUE(r.open(dir.filePath(u"longest.xlsx"_qs)));
+    EXPECT_EQ(r.text(1, 1).size(), Reader::MaxCellCharacters);
 }
 
 TEST(SheetsReader, NumberTimeAndCellNameTexts)

@@ -1,5 +1,8 @@
 #include "sheets/writer.h"
+#include "testing/filesizelimit.h"
 #include "testing/xlsxreadback.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 
@@ -42,6 +45,32 @@ TEST(SheetsWriter, CellNamesAndAFailedSave)
     w.setText(1, 1, u"x"_qs);
     EXPECT_FALSE(w.save());
     EXPECT_FALSE(w.error().isEmpty());
+}
+
+// A disk that fills part way never replaces a good workbook with a cut one, leaves nothing
+// half-written beside it, and says the disk is full.
+TEST(SheetsWriter, AFullDiskKeepsTheEarlierWorkbookAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Span.xlsx"_qs);
+    {
+        Writer w(file);
+        w.setText(1, 1, u"Vorige"_qs);
+        ASSERT_TRUE(w.save());
+    }
+    for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
+        SCOPED_TRACE(room);
+        Writer w(file);
+        for (int row = 1; row <= 400; ++row)
+            w.setText(row, 1, u"Atleet "_qs + QString::number(row * 7919));
+        {
+            const test::FileSizeLimit full(room);
+            EXPECT_FALSE(w.save());
+        }
+        EXPECT_TRUE(w.failure().diskFull) << w.error().toStdString();
+        EXPECT_EQ(test::readCells(file).value(u"A1"_qs), u"Vorige"_qs);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"Span.xlsx"_qs});
+    }
 }
 
 } // namespace

@@ -337,9 +337,9 @@ bool FrmPP::printTo(QPrinter &printer, int from, int to) const
     return docs::paintDocument(*m_document, printer, from, to);
 }
 
-bool FrmPP::savePdf(const QString &path) const
+bool FrmPP::savePdf(const QString &path, WriteFailure *failure) const
 {
-    return m_document && docs::writePdf(*m_document, path);
+    return m_document && docs::writePdf(*m_document, path, {}, failure);
 }
 
 void FrmPP::print()
@@ -375,9 +375,11 @@ void FrmPP::askPdf()
         return;
     if (!path.endsWith(u".pdf"_qs, Qt::CaseInsensitive))
         path += u".pdf"_qs;
-    if (!savePdf(path)) {
+    WriteFailure failure;
+    if (!savePdf(path, &failure)) {
         m_status->clear();
-        showMessage(t(u"Die PDF-lêer kon nie geskryf word nie:\n%1", u"The PDF file could not be written:\n%1").arg(path));
+        showMessage(t(u"Die PDF-lêer kon nie geskryf word nie:\n%1\n\n%2", u"The PDF file could not be written:\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), failure.reason(m_language())));
         return;
     }
     const int pages = m_document->pageCount();
@@ -397,12 +399,18 @@ void FrmPP::reportExport()
         showMessage(t(u"Die gids vir die dokument bestaan nie en kon nie geskep word nie:\n%1\n\nDie dokument word net hier vertoon.",
                       u"The folder for the document does not exist and could not be created:\n%1\n\nThe document is only shown here.")
                         .arg(QFileInfo(r.path).absolutePath()));
-    else if (r.error == docs::ExportError::FileNotWritten)
-        showMessage(t(u"Die dokument kon nie gestoor word nie:\n%1\n\nIndien dit in die woordverwerker oop is, maak dit toe en probeer weer. "
+    else if (r.error == docs::ExportError::FileNotWritten && r.failure.diskFull)
+        showMessage(t(u"Die dokument kon nie gestoor word nie:\n%1\n\nDie skyf is vol. Die vorige lêer is behou. "
                       u"Die dokument word net hier vertoon.",
-                      u"The document could not be saved:\n%1\n\nIf it is open in the word processor, close it and try again. "
+                      u"The document could not be saved:\n%1\n\nThe disk is full. The earlier file was kept. "
                       u"The document is only shown here.")
-                        .arg(r.path));
+                        .arg(QDir::toNativeSeparators(r.path)));
+    else if (r.error == docs::ExportError::FileNotWritten)
+        showMessage(t(u"Die dokument kon nie gestoor word nie:\n%1\n(%2)\n\nIndien dit in die woordverwerker oop is, maak dit toe en probeer weer. "
+                      u"Die dokument word net hier vertoon.",
+                      u"The document could not be saved:\n%1\n(%2)\n\nIf it is open in the word processor, close it and try again. "
+                      u"The document is only shown here.")
+                        .arg(QDir::toNativeSeparators(r.path), r.failure.reason(m_language())));
 }
 
 void FrmPP::showMessage(const QString &text)

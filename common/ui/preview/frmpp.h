@@ -60,8 +60,8 @@ public:
 
     /// Prints pages `from`..`to` (from 1; 0 as `to`: the last) on a printer set up by the caller.
     bool printTo(QPrinter &printer, int from = 1, int to = 0) const;
-    /// Writes the document shown as a PDF file.
-    bool savePdf(const QString &path) const;
+    /// Writes the document shown as a PDF file; on a failure an earlier file stays and `failure` says why.
+    bool savePdf(const QString &path, WriteFailure *failure = nullptr) const;
 
     static QString caption(PreviewProgram program, Language language);
     /// The object name of the cancel button: cmdExit, cmdEnd or cmdKanseleer.

@@ -137,6 +137,27 @@ TEST(ColumnFit, AnEmptyGridIsSizedToItsSampleRow)
     EXPECT_GE(w.grid->columnWidth(4), QFontMetrics(w.grid->font()).horizontalAdvance(u"99:99:99.99"_qs));
 }
 
+TEST(ColumnFit, WhereRoomIsShortTheOtherColumnsGiveWayBeforeTheKeyColumns)
+{
+    AthleteWindow w;
+    setKeyColumns(w.grid, {1, 2, 3});
+    w.window.show();
+    settle();
+    const QFontMetrics fm(w.grid->font());
+    int room = w.grid->viewport()->width();
+    // Room for the whole name, not for both texts: one common width would cut the name too.
+    QString name = u"Johannes"_qs;
+    while (fm.horizontalAdvance(name) < room * 3 / 5)
+        name += u" Botha"_qs;
+    const QString school = QString(room / fm.horizontalAdvance(u'W'), u'W');
+    w.add({u"1001"_qs, name, u"1"_qs, u"4"_qs, school});
+    settle();
+    room = w.grid->viewport()->width();
+    EXPECT_GE(w.grid->columnWidth(1), fm.horizontalAdvance(name));
+    EXPECT_LT(w.grid->columnWidth(4), fm.horizontalAdvance(school));
+    EXPECT_LE(w.right(), room);
+}
+
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)
 {
     dovrin::test::app();

@@ -1,5 +1,6 @@
 #include "ui/preview/frmpp.h"
 
+#include "testing/filesizelimit.h"
 #include "testing/mnemonics.h"
 #include "testing/printto.h"
 #include "testing/widgetapp.h"
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -181,6 +183,43 @@ TEST_F(Fixture, AFileThatCannotBeWrittenIsReportedAndThePagesShown)
     EXPECT_TRUE(box->text().startsWith(u"Die gids"_qs));
     box->close();
     QApplication::processEvents();
+}
+
+TEST_F(Fixture, AFullDiskKeepsTheEarlierFileAndSaysSoInTheFormsLanguage)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(u"Uitslae.doc"_qs);
+    build(u"Eerste"_qs, 1, path);
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray written = earlier.readAll();
+    earlier.close();
+    {
+        const dovrin::test::FileSizeLimit full(0);
+        build(u"Tweede"_qs, 3, path);
+    }
+    form.showPreview();
+    EXPECT_EQ(form.document()->pageCount(), 3) << "the new pages are shown";
+    auto *box = find<QMessageBox>(u"msgPreview"_qs);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(u"Uitslae.doc"_qs));
+    EXPECT_TRUE(box->text().contains(u"Die skyf is vol."_qs)) << box->text().toStdString();
+    box->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), written);
+
+    // The PDF as well: the earlier one stays, and the failure says why.
+    const QString pdf = tmp.filePath(u"Uitslae.pdf"_qs);
+    ASSERT_TRUE(form.savePdf(pdf));
+    const qint64 size = QFileInfo(pdf).size();
+    dovrin::WriteFailure failure;
+    {
+        const dovrin::test::FileSizeLimit full(1024);
+        EXPECT_FALSE(form.savePdf(pdf, &failure));
+    }
+    EXPECT_TRUE(failure.diskFull);
+    EXPECT_EQ(QFileInfo(pdf).size(), size);
 }
 
 TEST_F(Fixture, ZoomsToFitAndToAFactor)

@@ -1,0 +1,296 @@
+// The meeting form from the keyboard and a screen reader: where it starts, what each control is
+// called, and an Alt+letter or a shown shortcut for every button and page.
+#include "fixture.h"
+
+#include "meeting/ui/meetingform.h"
+#include "testing/mnemonics.h"
+#include "testing/namedchild.h"
+#include "testing/widgetapp.h"
+#include "ui/grid.h"
+#include "ui/windowfit.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+namespace dovrin::meeting::testing {
+namespace {
+
+class FormKeysTest : public CaptureTest {
+protected:
+    std::unique_ptr<MeetingForm> shown(Language l)
+    {
+        test::app();
+        auto f = std::make_unique<MeetingForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
+        f->resize(1300, 700);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        QApplication::processEvents();
+        return f;
+    }
+    template <class T> T *find(QWidget *f, const char *name) { return test::child<T>(f, QString::fromLatin1(name)); }
+    void click(QWidget *f, const char *name) { find<QPushButton>(f, name)->click(); }
+};
+
+/// What a screen reader announces for a control.
+QString spokenName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name).trimmed() : QString();
+}
+
+/// The grids and inputs shown on `form` now that a screen reader could not name.
+QStringList unnamed(QWidget *form)
+{
+    QStringList out;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        const bool input = (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w)) || qobject_cast<QComboBox *>(w) ||
+                           (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractItemView *>(w->parentWidget()->parentWidget()) &&
+                            !qobject_cast<QComboBox *>(w->parentWidget()));
+        if (input && w->isVisibleTo(form) && spokenName(w).isEmpty())
+            out << w->objectName() + u" ("_qs + QString::fromLatin1(w->metaObject()->className()) + u')';
+    }
+    return out;
+}
+
+/// Every command and option button shown on `form` needs an Alt+letter, or else a key of its own that
+/// its tooltip shows; so does every page tab, whose letter counts against the buttons of every page.
+QStringList keyProblems(QWidget *form, QTabWidget *tabs)
+{
+    QStringList out = test::mnemonicProblems(form);
+    QMap<QString, QStringList> letters;
+    QMap<QString, QString> shortcuts;
+    for (const QShortcut *s : form->findChildren<QShortcut *>())
+        if (s->isEnabled() && s->context() != Qt::WidgetShortcut)
+            shortcuts[s->key().toString(QKeySequence::NativeText)] = u"form"_qs;
+    for (const QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(form) || b->text().isEmpty() || qobject_cast<const QCheckBox *>(b))
+            continue;
+        const QString m = test::mnemonicOf(b->text());
+        if (!m.isEmpty()) {
+            letters[m] << b->objectName();
+            continue;
+        }
+        const QString keys = b->shortcut().toString(QKeySequence::NativeText);
+        if (keys.isEmpty() || !b->toolTip().contains(keys))
+            out << u"no key: "_qs + b->objectName() + u" \""_qs + b->text() + u'"';
+        else if (shortcuts.contains(keys))
+            out << keys + u" twice: "_qs + shortcuts[keys] + u", "_qs + b->objectName();
+        else
+            shortcuts[keys] = b->objectName();
+    }
+    // A button with a key of its own shown in its tip needs no letter.
+    out.removeIf([&](const QString &p) {
+        return std::any_of(shortcuts.cbegin(), shortcuts.cend(),
+                           [&](const QString &name) { return p.startsWith(u"no mnemonic: "_qs + name + u' '); });
+    });
+    // The backup folder's "..." is reached by its caption's key.
+    out.removeIf([](const QString &p) { return p.contains(u"drvRug \"...\""_qs); });
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QString m = test::mnemonicOf(tabs->tabText(i));
+        bool keyShown = false;
+        for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
+            keyShown = keyShown || (it.value() == u"form" && tabs->tabToolTip(i).contains(it.key()));
+        if (m.isEmpty() && !keyShown)
+            out << u"no key: tab \""_qs + tabs->tabText(i) + u'"';
+        else if (m.isEmpty())
+            continue;
+        else if (letters.contains(m))
+            out << u"Alt+"_qs + m + u" of tab \""_qs + tabs->tabText(i) + u"\" also on "_qs + letters[m].join(u", "_qs);
+        else
+            letters[m] << tabs->tabText(i);
+    }
+    return out;
+}
+
+TEST_F(FormKeysTest, TheFormOpensOnTheItemListAndAClickOnANumberLoadsThatItem)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = shown(Language::Afrikaans);
+    auto *items = find<ui::Grid>(f.get(), "flxILys");
+    EXPECT_EQ(QApplication::focusWidget(), items);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f->language(), Language::Afrikaans);
+
+    // A click on the number, on the list and on its copy beside the capture grids, as the jump box does.
+    const auto clickNumber = [](ui::Grid *grid, int row) {
+        grid->scrollTo(grid->model()->index(row - 1, 1));
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickNumber(items, 3);
+    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(1);
+    clickNumber(find<ui::Grid>(f.get(), "flxLys2"), 2);
+    EXPECT_EQ(f->session().CurrentItemRow, 2);
+    EXPECT_EQ(items->currentDataRow(), 2);
+}
+
+TEST_F(FormKeysTest, TheHeatFilterSaysItFiltersTheAvailableAthletesToo)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 2, 4);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        auto *heats = find<QGroupBox>(f.get(), "fraLopie");
+        ASSERT_TRUE(heats->isVisibleTo(f.get()));
+        EXPECT_TRUE(heats->title().contains(l == Language::Afrikaans ? u"beskikbare atlete"_qs : u"available athletes"_qs))
+            << heats->title().toStdString();
+    }
+}
+
+TEST_F(FormKeysTest, EveryGridAndInputHasAnAccessibleNameInTheFormsLanguage)
+{
+    enter(1001, m_longJump, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 5.5"_qs);
+    auto f = shown(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        f->setLanguage(l);
+        ASSERT_TRUE(f->goToItem(2));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            EXPECT_EQ(unnamed(f.get()).join(u", "_qs).toStdString(), "") << "tab " << tab;
+        }
+        tabs->setCurrentIndex(1);
+        for (const char *panel : {"cmdETyd", "cmdAdA"}) {
+            click(f.get(), panel);
+            EXPECT_EQ(unnamed(f.get()).join(u", "_qs).toStdString(), "") << panel;
+        }
+        click(f.get(), "cmdEtydT");
+        click(f.get(), "cmdAddS3");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+        find<ui::Grid>(f.get(), "flxInvoer")->setCurrentDataRow(1, 0);
+        click(f.get(), "cmdDet");
+        EXPECT_EQ(unnamed(f.get()).join(u", "_qs).toStdString(), "") << "attempts";
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(false);
+    }
+    // The names follow the language, as the headings do.
+    EXPECT_EQ(spokenName(find<ui::Grid>(f.get(), "flxBesk")), u"Available athletes");
+    f->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(spokenName(find<ui::Grid>(f.get(), "flxBesk")), u"Beskikbare atlete");
+    EXPECT_EQ(spokenName(find<ui::Grid>(f.get(), "flxInvoer")), u"Inskrywings en uitslae");
+}
+
+TEST_F(FormKeysTest, EveryButtonAndPageHasItsOwnKeyOnEveryPageAndPanelInBothLanguages)
+{
+    // A later round on the programme, so the draw page shows its buttons.
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2);
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 4, 2);
+    enter(2001, m_100m, 2, 4, 2);
+    auto f = shown(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    const auto check = [&](const char *where) {
+        EXPECT_EQ(keyProblems(f.get(), tabs).join(u'\n').toStdString(), "")
+            << where << " " << int(f->language()) << " tab " << tabs->currentIndex();
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        f->setLanguage(l);
+        ASSERT_TRUE(f->goToItem(5));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            check("page");
+        }
+        tabs->setCurrentIndex(1);
+        click(f.get(), "cmdHetNie");
+        check("special results");
+        click(f.get(), "cmdSpesKanseleer");
+        click(f.get(), "cmdETyd");
+        check("timing panel");
+        click(f.get(), "cmdEtydT");
+        click(f.get(), "cmdAdA");
+        check("add-athletes panel");
+        click(f.get(), "cmdAddS3");
+    }
+}
+
+TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithItsFrame)
+{
+    // Heats, a wind reading, both record sets and the attempts: every frame beside the grids shown.
+    for (long long a : {1001, 1002, 2001, 2002}) {
+        enter(a, m_100m, 1 + a % 2, 4);
+        enter(a, m_longJump, 1 + a % 2, 1);
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Rk = 'M' WHERE Nommer = 1001"_qs);
+    const QSize workArea(1366, 728), frame(8, 32);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        for (int item = 1; item <= 4; ++item) {
+            ASSERT_TRUE(f->goToItem(item));
+            QApplication::processEvents();
+            const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize()) + frame;
+            EXPECT_LE(least.height(), workArea.height()) << "item " << item;
+            EXPECT_LE(least.width(), workArea.width()) << "item " << item;
+        }
+    }
+}
+
+TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
+{
+    auto f = shown(Language::English);
+    for (const char *name : {"flxLIn", "flxLUit"}) {
+        auto *grid = find<ui::Grid>(f.get(), name);
+        for (int c = 0; c < grid->columnCount(); ++c)
+            EXPECT_NE(grid->textMatrix(0, c), u"Atleet") << name << " column " << c;
+    }
+}
+
+TEST_F(FormKeysTest, BothActiveRecordSetsShowTheirRecordAndNamesShowWholeOnAWideScreen)
+{
+    m_meeting->exec(u"UPDATE AtlD30 SET Naam = 'Annemarie-Christelle Johanna', Van = 'Van der Westhuizen-Vermaak' WHERE Spanno = 1 AND Nommer = 1"_qs);
+    for (long long a : {1001, 1002, 2001, 2002})
+        enter(a, m_100m, 1, 4);
+    // Two with results in the entry grid, the long name among those still to run.
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.5, Plek = 1, Tpnt = 700, Pnt = 5 WHERE Nommer > 2000"_qs);
+    ui::installLayoutRules(); // every grid fits its columns as in the program
+    auto f = shown(Language::Afrikaans);
+    f->resize(1900, 1000);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    auto *records = find<ui::Grid>(f.get(), "flxRekords");
+    ASSERT_EQ(records->rows(), 3);
+    for (int r = 1; r <= 2; ++r) {
+        const QRect cell = records->visualRect(records->model()->index(r - 1, 2));
+        EXPECT_TRUE(records->viewport()->rect().contains(cell)) << "record set " << r;
+    }
+    EXPECT_EQ(records->textMatrix(1, 2).trimmed(), u"11.50");
+    EXPECT_EQ(records->textMatrix(2, 2).trimmed(), u"11.00");
+
+    auto *available = find<ui::Grid>(f.get(), "flxBesk");
+    int longest = 0;
+    for (int r = 1; r < available->rows(); ++r)
+        longest = std::max(longest, available->fontMetrics().horizontalAdvance(available->textMatrix(r, 0)));
+    EXPECT_GE(available->columnWidth(0), longest) << "the names are cut";
+    for (int c = 0; c < available->columnCount(); ++c) {
+        if (available->isColumnHidden(c))
+            continue;
+        EXPECT_LE(available->columnViewportPosition(c) + available->columnWidth(c), available->viewport()->width())
+            << "column " << c << " lies out of view";
+    }
+
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
