@@ -109,7 +109,7 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
                               {u"Totaal", u"Total"}});
     m_atl3->hide();
     m_texts.accessibleName(m_atl4, {u"Uitslae", u"Results"});
-    m_texts.accessibleName(m_atl3, {u"Medaljes per span", u"Medals per team"});
+    m_texts.accessibleName(m_atl3, {u"Medaljes", u"Medals"});
 
     auto *l = new QHBoxLayout(this);
     l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_pbar, ui::kStretch}));
