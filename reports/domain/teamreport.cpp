@@ -299,7 +299,7 @@ void PrintTeamReport(ReportContext &ctx)
         if (o.check(u"chkUitdun"_qs))
             vsp.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * were heats.") + u'\n');
         if (!o.check(u"chkNul"_qs))
-            vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events with no results were ommited.") + u'\n');
+            vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events with no results were omitted.") + u'\n');
 
         docs::Table table = newTable();
         int page = 1;

@@ -182,8 +182,8 @@ struct VictorPrinter {
         docs::PrintControl &vsp = ctx.vsp;
         vsp.setFontSize(14);
         vsp.setBold(true);
-        vsp.text((ctx.state.AgeMode == 2 ? tr(l, u"Victor/Victrix Laudorum (alle ouderdomme)", u"Victor/Victrix Laudorum (all ages)")
-                                         : tr(l, u"Victor/Victrix Laudorum (ouderdomsgroepe)", u"Victor/Victrix Laudorum (age groups)")) +
+        vsp.text((ctx.state.AgeMode == 2 ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
+                                         : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)")) +
                  u'\n');
         vsp.setFontSize(11);
         vsp.setBold(false);
@@ -288,7 +288,7 @@ void PrintVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
     const VictorSelection chosen = selectVictors(ranking, leadingNumber(o.listedText));
 
     const std::vector<QStringList> victor = linesOf(ctx, athletes, chosen.victor, o);
-    ctx.vsp.text(u"Victor Laudorum\n"_qs);
+    ctx.vsp.text(u"Victor Ludorum\n"_qs);
     p.ageLine();
     p.table(victor);
 
@@ -298,7 +298,7 @@ void PrintVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
         drawDocumentHeader(ctx);
         p.headings(false);
     }
-    ctx.vsp.text(u"Victrix Laudorum\n"_qs);
+    ctx.vsp.text(u"Victrix Ludorum\n"_qs);
     p.ageLine();
     p.table(victrix);
 }

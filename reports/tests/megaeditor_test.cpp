@@ -55,7 +55,7 @@ TEST(MegaEditor, ChecksNameTheLastEmptyGroupBeforeTheLastSharedItem)
     EXPECT_EQ(megaCheckMessage(checkMegaGroups(pageWith({{1}, {}, {3}, {}})), Language::Afrikaans),
               u"Groep nommer  4 is leeg!!!"_qs);
     EXPECT_EQ(megaCheckMessage(checkMegaGroups(pageWith({{7, 2}, {2}, {7}})), Language::English),
-              u"Event collumn  7 is used in more than 1 group!!!"_qs);
+              u"Event column  7 is used in more than 1 group!!!"_qs);
     EXPECT_EQ(checkMegaGroups(pageWith({{7}, {}, {7}})).emptyGroup, 2); // both at once: the empty group is named
     MegaPage page = pageWith({{1}, {}});
     page.groups[1][10] = u"X"_qs;

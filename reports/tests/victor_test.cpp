@@ -216,7 +216,7 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
 {
     m_options.texts[u"txtBonus"_qs] = u"0"_qs;
     const QString all = print(1, 2);
-    EXPECT_TRUE(all.contains(u"Victor/Victrix Laudorum (alle ouderdomme)"_qs));
+    EXPECT_TRUE(all.contains(u"Victor/Victrix Ludorum (alle ouderdomme)"_qs));
     EXPECT_TRUE(all.contains(u"Puntestelsel gebruik"_qs));
     EXPECT_FALSE(all.contains(u"Bonuspunte"_qs));
     EXPECT_TRUE(all.contains(u"Total | Naam | Van | Span | Oud | Item | Uitslag | Punt | + | Plk"_qs));
@@ -230,7 +230,7 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
     m_options.checks[u"chkVSpan"_qs] = false;
     m_options.teamSelection[4] = {true, false};
     const QString groups = print(2, 1, Language::English);
-    EXPECT_TRUE(groups.contains(u"Victor/Victrix Laudorum (age groups)"_qs));
+    EXPECT_TRUE(groups.contains(u"Victor/Victrix Ludorum (age groups)"_qs));
     EXPECT_TRUE(groups.contains(u"IAAF Table used"_qs));
     EXPECT_TRUE(groups.contains(u"Teams used:\nAlfa"_qs) || groups.contains(u"Teams used:"_qs));
     EXPECT_TRUE(groups.contains(u"Total | Name | Surname | Team | Age | Event | Result | IAAF | Plc"_qs));

@@ -128,7 +128,7 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
         if (hand) {
             header << tr(l, u"Punt", u"Point") << u"H"_qs << u"E"_qs;
         } else {
-            header << tr(l, u"Punt", u"Point") << tr(l, u"Prestasie", u"Perfom");
+            header << tr(l, u"Punt", u"Point") << tr(l, u"Prestasie", u"Perform");
             closing << tr(l, u"Punt", u"Point") << tr(l, u"Prestasie", u"Perform");
         }
     }

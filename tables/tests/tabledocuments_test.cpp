@@ -101,7 +101,7 @@ TEST(PointsTableDocument, ColumnsAndFormsOfOtherKinds)
 
     const TableRowValues mile = event(2, 75.5, u"600m"_qs);
     const docs::Table m = pointsTableLayout(mile, computeTableLists(mile, 1000), 1000, Language::English);
-    EXPECT_EQ(tableRow(m, 0).join(u'|'), u"Point|Perfom|Point|Perfom|Point|Perfom|Point|Perfom"_qs);
+    EXPECT_EQ(tableRow(m, 0).join(u'|'), u"Point|Perform|Point|Perform|Point|Perform|Point|Perform"_qs);
     EXPECT_EQ(tableRow(m, 52).join(u'|'), u"Point|Perform|Point|Perform|Point|Perform|Point|Perform"_qs);
     EXPECT_EQ(m.text(21, 1), u"1:15.50"_qs);
 

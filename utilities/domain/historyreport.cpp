@@ -157,7 +157,7 @@ void HistoryReport::removeLine(int line)
 QString reportFieldName(int k, Language l)
 {
     static const char16_t *names[10][2] = {{u"Van", u"Surname"},        {u"Naam", u"Name"},          {u"Geb Datum", u"D O Birth"},
-                                           {u"Itm Datum", u"Event Date"}, {u"Item", u"Event"},         {u"Prestasie", u"Perfomance"},
+                                           {u"Itm Datum", u"Event Date"}, {u"Item", u"Event"},         {u"Prestasie", u"Performance"},
                                            {u"Plek behaal", u"Placing"},  {u"Tabelpunt", u"Table score"}, {u"Byeenkoms", u"Meeting"},
                                            {u"Span", u"Team"}};
     return k >= 1 && k <= 10 ? tr(l, names[k - 1][0], names[k - 1][1]) : QString();
