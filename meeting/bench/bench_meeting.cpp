@@ -218,6 +218,7 @@ sqlite3 *openBareCopy(const QString &path)
     sqlite3 *d = nullptr;
     sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(d, 2000);
+    sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr); // as the meeting program's
     return d;
 }
 
@@ -368,6 +369,8 @@ struct ScaledMeeting {
         }
         session.open(folder.path());
         sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr);
+        // The page cache the meeting program keeps, so that the floor's reads at 4x are not the disk's.
+        sqlite3_exec(file, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
         bare = openBareCopy(session.data.meeting().path());
     }
     ~ScaledMeeting()
