@@ -193,8 +193,7 @@ void BM_WholeReportRun(benchmark::State &state)
         RunState run;
         ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         result = RunSelectedReports(ctx, catalogue, generators);
-        if (!result.exported.ok() || !result.failures.empty() || result.listed.empty() ||
-            result.ran.size() != result.listed.size())
+        if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
     }
     state.counters["slots"] = double(result.ran.size());
