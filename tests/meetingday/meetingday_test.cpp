@@ -778,9 +778,10 @@ void MeetingDay::roundsStep()
             test::MessageAnswers answers;
             const QString athlete = entries->textMatrix(2, meeting::eAtleet);
             ASSERT_TRUE(test::typeIntoCell(entries, 2, meeting::ePrestasie, typed));
-            ASSERT_EQ(answers.texts.size(), 1) << typed.toStdString() << " was not refused";
-            EXPECT_TRUE(answers.texts[0].startsWith(athlete)) << answers.texts[0].toStdString();
-            EXPECT_TRUE(answers.texts[0].contains(english ? u"too large"_qs : u"te groot"_qs)) << answers.texts[0].toStdString();
+            EXPECT_EQ(answers.texts.size(), 1) << typed.toStdString() << " was not refused";
+            const QString said = answers.texts.value(0);
+            EXPECT_TRUE(said.startsWith(athlete)) << said.toStdString();
+            EXPECT_TRUE(said.contains(english ? u"too large"_qs : u"te groot"_qs)) << said.toStdString();
             EXPECT_FALSE(entries->textMatrix(2, meeting::ePlek).toInt() > 0) << "a refused result was placed";
         }
         {
