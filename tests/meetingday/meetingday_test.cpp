@@ -821,6 +821,7 @@ void MeetingDay::roundsStep()
         SCOPED_TRACE("semi-final");
         test::MessageAnswers answers;
         capture(form, m_semi, semiTimes);
+        EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
     }
     drawNextRound(form, 2);
     const QStringList finalists = rows(sprintRows.arg(m_100m).arg(0));
