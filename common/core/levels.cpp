@@ -20,4 +20,16 @@ QString levelName(int level, Language l)
     return level >= 0 && level < names.size() ? names[level] : QString();
 }
 
+int roundOrder(int level)
+{
+    switch (level) {
+    case LevelHeat: return 0;
+    case LevelQuarterFinal: return 1;
+    case LevelSemiFinal: return 2;
+    case LevelFinal:
+    case LevelFinalOnTime: return 3;
+    default: return -1;
+    }
+}
+
 } // namespace dovrin

@@ -28,5 +28,8 @@ inline bool isMultiEventLevel(int level) { return level >= LevelPentathlon && le
 QStringList levelNames(Language l);
 /// The name of one code; empty for a code outside the list.
 QString levelName(int level, Language l);
+/// The rounds of an event in running order: heats, quarter-final, semi-final, final (either kind);
+/// -1 for a level that is no such round (B and C competitions, multi-events).
+int roundOrder(int level);
 
 } // namespace dovrin

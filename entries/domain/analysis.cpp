@@ -53,26 +53,42 @@ std::vector<AnalysisData::Entry> readEntries(db::Database &meeting, const QStrin
 AnalysisData ReadAnalysisData(db::Database &meeting)
 {
     AnalysisData d;
+    ReadAnalysisData(meeting, d, {});
+    return d;
+}
+
+bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::function<bool(int)> &tableRead)
+{
+    d = {};
+    const auto goOn = [&](int tables) { return !tableRead || tableRead(tables); };
     d.entries = readEntries(meeting, u"AtlD37"_qs, u"Nommer, Tnom, Uvlak, rowid"_qs);
+    if (!goOn(1))
+        return false;
     d.relayEntries = readEntries(meeting, u"AtlD28"_qs, u"rowid"_qs);
+    if (!goOn(2))
+        return false;
     {
         db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
                          u"AtlD30"_qs);
         while (st.step())
             d.athletes.push_back({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()});
     }
+    if (!goOn(3))
+        return false;
     {
         db::Statement st(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
         while (st.step())
             d.teams.push_back({st.value(0).toInt(), st.value(1).toString()});
     }
+    if (!goOn(4))
+        return false;
     {
         db::Statement st(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
         while (st.step())
             d.programme.push_back(st.value(0).toInt());
     }
     d.index();
-    return d;
+    return goOn(kAnalysisTables);
 }
 
 std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace dovrin::docs {
@@ -52,6 +53,10 @@ private:
 };
 
 AnalysisData ReadAnalysisData(db::Database &meeting);
+/// The tables ReadAnalysisData reads.
+constexpr int kAnalysisTables = 5;
+/// The same, telling `tableRead` the number of tables read after each; false when it said stop.
+bool ReadAnalysisData(db::Database &meeting, AnalysisData &out, const std::function<bool(int)> &tableRead);
 
 /// One row of the entrants-per-item grid.
 struct ItemCount {

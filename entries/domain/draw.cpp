@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "core/athlete.h"
+#include "core/levels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -464,13 +465,17 @@ namespace {
 enum class DrawRole { Left, Drawn, Kept, Cleared };
 
 /// Which rows the draw places: one per athlete (team) at the item's level; see drawItem.
-std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, int level)
+std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const DrawRequest &r)
 {
+    const int level = r.level;
     std::vector<DrawRole> roles(entrants.size(), DrawRole::Left);
     std::map<long long, std::vector<size_t>> rowsOf;
     for (size_t i = 0; i < entrants.size(); ++i)
         rowsOf[entrants[i].nommer].push_back(i);
     for (const auto &[nommer, rows] : rowsOf) {
+        // A later round takes the athletes of the rounds before it, never the entries themselves.
+        if (r.laterRound && !r.qualified.contains(nommer))
+            continue;
         bool placed = false;
         for (size_t i : rows)
             if (entrants[i].level == level && entrants[i].hasResult) {
@@ -483,13 +488,23 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, int le
             roles[i] = placed ? DrawRole::Cleared : DrawRole::Drawn;
             placed = true;
         }
-        if (placed)
+        if (placed || r.laterRound)
             continue;
-        // No row at this level yet: the entry not yet drawn anywhere takes part.
-        for (size_t i : rows) {
-            const DrawEntrant &e = entrants[i];
-            if (!e.hasResult && e.heat == 0 && e.lane == 0) {
-                roles[i] = DrawRole::Drawn;
+        // No row at this level yet: the entry not drawn anywhere takes part, or else one drawn into a
+        // later round of the event without a result (drawn there before this round was on the programme).
+        const int order = roundOrder(level);
+        auto movable = [&](const DrawEntrant &e, bool undrawnOnly) {
+            if (e.hasResult)
+                return false;
+            if (e.heat == 0 && e.lane == 0)
+                return true;
+            return !undrawnOnly && order >= 0 && roundOrder(e.level) > order;
+        };
+        for (bool undrawnOnly : {true, false}) {
+            const auto it = std::find_if(rows.begin(), rows.end(),
+                                         [&](size_t i) { return movable(entrants[i], undrawnOnly); });
+            if (it != rows.end()) {
+                roles[*it] = DrawRole::Drawn;
                 break;
             }
         }
@@ -500,9 +515,9 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, int le
 } // namespace
 
 DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
-                    int *heats)
+                    int *heats, int *placed)
 {
-    const std::vector<DrawRole> roles = drawRoles(entrants, request.level);
+    const std::vector<DrawRole> roles = drawRoles(entrants, request);
     const int drawnCount = int(std::count(roles.begin(), roles.end(), DrawRole::Drawn));
     const int keptCount = int(std::count(roles.begin(), roles.end(), DrawRole::Kept));
     if (drawnCount + keptCount == 0)
@@ -551,6 +566,8 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     }
     if (heats)
         *heats = n.H;
+    if (placed)
+        *placed = n.N;
     sortDrawOrder(entrants);
     return DrawResult::Drawn;
 }
@@ -605,18 +622,77 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
     return outcome;
 }
 
+namespace {
+
+/// The earliest round of the event on the programme; -1 when none of its items is in the chain.
+int firstRoundOrder(const std::vector<DrawProgrammeItem> &items, int event)
+{
+    int first = -1;
+    for (const DrawProgrammeItem &item : items) {
+        const int order = roundOrder(item.level);
+        if (item.event == event && order >= 0 && (first < 0 || order < first))
+            first = order;
+    }
+    return first;
+}
+
+bool laterThan(int level, int firstOrder)
+{
+    const int order = roundOrder(level);
+    return order >= 0 && firstOrder >= 0 && order > firstOrder;
+}
+
+} // namespace
+
+bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
+{
+    const DrawProgrammeItem &item = items[size_t(row)];
+    return laterThan(item.level, firstRoundOrder(items, item.event));
+}
+
+int entryDrawItem(const std::vector<DrawProgrammeItem> &items, int row)
+{
+    const int event = items[size_t(row)].event;
+    const int first = firstRoundOrder(items, event);
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)].event == event && !laterThan(items[size_t(i)].level, first))
+            return i;
+    return row;
+}
+
 std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items)
 {
     std::vector<int> rows;
-    QSet<int> seen;
-    for (int i = 0; i < int(items.size()); ++i) {
-        const DrawProgrammeItem &item = items[size_t(i)];
-        const bool first = !seen.contains(item.event);
-        seen.insert(item.event);
-        if (item.marked && first)
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)].marked && entryDrawItem(items, i) == i)
             rows.push_back(i);
-    }
     return rows;
+}
+
+std::vector<SkippedItem> itemsSkipped(const std::vector<DrawProgrammeItem> &items)
+{
+    std::vector<SkippedItem> skipped;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const int at = entryDrawItem(items, i);
+        if (items[size_t(i)].marked && at != i)
+            skipped.push_back({i, isLaterRound(items, i) ? BatchSkip::LaterRound : BatchSkip::SameRound, at});
+    }
+    return skipped;
+}
+
+QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, int level)
+{
+    QSet<long long> athletes;
+    const int order = roundOrder(level);
+    if (order <= 0)
+        return athletes;
+    db::Recordset rs(meeting, db::Query(tableName(entryTableForKind(type))).whereEq(u"Tnom"_qs, event));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int rowOrder = roundOrder(int(rs.integer(u"Uvlak"_qs)));
+        if (rowOrder >= 0 && rowOrder < order)
+            athletes.insert(rs.integer(u"Nommer"_qs));
+    }
+    return athletes;
 }
 
 void markAllItems(std::vector<DrawProgrammeItem> &items, bool mark)
@@ -655,7 +731,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
     request.language = options.language;
     BatchItemOutcome outcome;
     outcome.itemRow = row;
-    outcome.result = drawItem(entrants, request, random);
+    outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
             outcome.store = storeDraw(meeting, item.type, item.event, entrants);

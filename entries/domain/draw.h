@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -118,15 +119,23 @@ struct DrawRequest {
     int itemRow = 1; ///< the item's row in the item list (from 1): where team rotation starts
     std::vector<int> teamOrder;
     Language language = Language::Afrikaans;
+    /// A later round of its event (isLaterRound): only the `qualified` athletes' rows of its own level
+    /// are drawn, and no row moves in from another level.
+    bool laterRound = false;
+    QSet<long long> qualified;
 };
 
-/// Draws the entrants into heats and lanes and leaves them in draw order; `heats` receives H.
+/// The athletes (relay teams) with a row of `event` in a round before `level`'s.
+QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, int level);
+
+/// Draws the entrants into heats and lanes and leaves them in draw order; `heats` receives H and
+/// `placed` the entrants in the item's heats.
 /// Each athlete (or relay team) is drawn once, into the item's level: its row of that level, or else
-/// its one row not yet drawn and without a result, which moves into the level. Rows of other levels
-/// stay as they are. A row of the level that holds a result keeps its heat and lane, and the others
+/// its one row without a result that is not drawn yet or is drawn into a later round, which moves into
+/// the level. Rows of other levels stay as they are. A row of the level that holds a result keeps its heat and lane, and the others
 /// are drawn around it; a second row of one athlete at the level is left without heat and lane.
 DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
-                    int *heats = nullptr);
+                    int *heats = nullptr, int *placed = nullptr);
 
 /// Level descending, then heat and lane ascending.
 void sortDrawOrder(std::vector<DrawEntrant> &entrants);
@@ -142,8 +151,25 @@ struct DrawStoreOutcome {
 /// and lane with another row of its level (SlotClashError); either way nothing is written.
 DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants);
 
-/// Item rows (from 0) the batch draws: marked ones that are the first item of their event in the list.
+/// The item (from 0) into which the entries of `row`'s event are drawn: the first in the list of the
+/// items of the event's first round on the programme. Items outside the chain of rounds count as first
+/// rounds.
+int entryDrawItem(const std::vector<DrawProgrammeItem> &items, int row);
+/// Whether an item of `row`'s event in an earlier round stands on the programme: the entries are
+/// drawn there, and this round takes only the athletes of the earlier rounds.
+bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row);
+
+/// Item rows (from 0) the batch draws: marked ones into which their event's entries are drawn.
 std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items);
+
+enum class BatchSkip { LaterRound, SameRound };
+/// A marked item the batch leaves alone, and the item (from 0) where its event's entries are drawn.
+struct SkippedItem {
+    int itemRow = 0;
+    BatchSkip why = BatchSkip::LaterRound;
+    int drawnAt = 0;
+};
+std::vector<SkippedItem> itemsSkipped(const std::vector<DrawProgrammeItem> &items);
 
 void markAllItems(std::vector<DrawProgrammeItem> &items, bool mark);
 void markTrackItems(std::vector<DrawProgrammeItem> &items);
@@ -160,6 +186,8 @@ struct BatchItemOutcome {
     DrawResult result = DrawResult::NoEntrants;
     DrawStoreOutcome store;
     std::optional<SlotClash> clash; ///< the store refused this item; the batch went on
+    int placed = 0; ///< entrants in the item's heats
+    int heats = 0;
 };
 
 /// The batch failed at an item: that item is undone, and the items drawn and stored before it stay

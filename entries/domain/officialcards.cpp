@@ -389,12 +389,16 @@ void endCardDocument(docs::PrintControl &vsp)
 } // namespace
 
 void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
-                        const OfficialCardOptions &options, const QString &exportFile)
+                        const OfficialCardOptions &options, const QString &exportFile,
+                        const std::function<void(int)> &progress)
 {
     startCardDocument(vsp, exportFile);
     CardPrinter printer(vsp, meeting, options);
-    for (const CardItem &item : items)
-        printer.item(item);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (progress)
+            progress(int(i));
+        printer.item(items[i]);
+    }
     endCardDocument(vsp);
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPair>
 
+#include <functional>
 #include <vector>
 
 namespace dovrin::docs {
@@ -59,9 +60,10 @@ QString cardGenderAgeText(const QString &gender, int age, Language l);
 
 /// The officials' cards of the items: per heat the card of the item's kind (track, relay, vertical
 /// jump, field), with lap counter and wind gauge cards as asked, each card on its own page.
-/// Saved as `exportFile` when one is given.
+/// Saved as `exportFile` when one is given. `progress` hears the index of each item as its cards start.
 void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
-                        const OfficialCardOptions &options, const QString &exportFile);
+                        const OfficialCardOptions &options, const QString &exportFile,
+                        const std::function<void(int)> &progress = {});
 
 /// The options of the timekeeper sheet.
 struct TimekeeperOptions {

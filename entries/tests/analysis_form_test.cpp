@@ -7,12 +7,15 @@
 #include "ui/preview/frmpp.h"
 
 #include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/shots.h"
 #include "testing/widgetapp.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -57,8 +60,15 @@ protected:
 TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
 {
     AnalysisTab &tab = open(Language::Afrikaans);
-    tab.CountEntriesPerItem();
     auto *grid = find<ui::Grid>(u"flxAItems"_qs);
+    // The reading shows a count with Cancel; cancelled, it counts nothing.
+    QTimer::singleShot(0, &tab, [&tab] {
+        if (auto *progress = tab.findChild<QProgressDialog *>(u"dlgVordering"_qs))
+            progress->cancel();
+    });
+    tab.CountEntriesPerItem();
+    EXPECT_EQ(grid->rows(), 1);
+    tab.CountEntriesPerItem();
     ASSERT_EQ(grid->rows(), 3);
     EXPECT_EQ(grid->textMatrix(1, 3), u"2"_qs);
     EXPECT_EQ(grid->textMatrix(2, 3), u"1"_qs);
@@ -170,4 +180,27 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     EXPECT_EQ(grid->rows(), 1);
     EXPECT_EQ(count->text(), u"0"_qs);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList({u"1001|4"_qs, u"1002|4"_qs, u"1001|5"_qs}));
+}
+
+TEST_F(AnalysisForm, EveryPageAndButtonHasItsOwnLetter)
+{
+    open(Language::Afrikaans);
+    auto *pages = find<QTabWidget>(u"tabOntleed"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        for (int p = 0; p < pages->count(); ++p) {
+            pages->setCurrentIndex(p);
+            QStringList problems = test::mnemonicProblems(m_form.get());
+            // The page tabs always show: their letters meet every page's buttons.
+            for (int q = 0; q < pages->count(); ++q) {
+                const QString letter = test::mnemonicOf(pages->tabText(q));
+                if (letter.isEmpty())
+                    problems << u"no letter: "_qs + pages->tabText(q);
+                for (const QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
+                    if (b->isVisibleTo(m_form.get()) && test::mnemonicOf(b->text()) == letter)
+                        problems << pages->tabText(q) + u" and "_qs + b->text();
+            }
+            EXPECT_EQ(problems, QStringList()) << int(l) << " page " << p;
+        }
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "entries/domain/draw.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <set>
 
@@ -625,6 +627,142 @@ TEST_F(DrawRounds, AResultHolderKeepsItsLaneAndTheOthersAreDrawnAroundIt)
         // Put the late entry back to the final's level for the next case.
         meeting().exec(u"UPDATE AtlD37 SET Uvlak = 0, Been = 0, Baan = 0 WHERE Nommer = 2005"_qs);
     }
+}
+
+/// Twenty fresh entries in the 100m of boys 12 (event 1) and a long jump between its rounds; the
+/// programme is built as the programs build it: the generator's items first, rounds added later.
+class DrawFirstRound : public DrawBatchTest {
+protected:
+    DrawFirstRound()
+    {
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        addTwentySprinters(b);
+        b.commit();
+        m_lanes.B100 = 8;
+        m_lanes.Veld = 15;
+    }
+    /// The programme: the long jump as item 5 and the 100m's rounds as (item number, level).
+    void programme(std::initializer_list<std::pair<int, int>> rounds)
+    {
+        meeting().exec(u"DELETE FROM AtlD40"_qs);
+        test::MeetingBuilder b(meeting());
+        b.item(5, 2, 0);
+        for (const auto &[number, level] : rounds)
+            b.item(number, 1, level);
+        b.commit();
+    }
+    std::map<int, std::pair<int, int>> sprintLevels() const { return levelsOf(1); }
+    int rowOf(const std::vector<DrawProgrammeItem> &items, const QString &number)
+    {
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].number == number)
+                return i;
+        return -1;
+    }
+    meet::LaneCounts m_lanes;
+};
+
+TEST_F(DrawFirstRound, TheBatchDrawsTheEntriesIntoTheEventsFirstRoundWhateverItsNumber)
+{
+    const struct {
+        std::initializer_list<std::pair<int, int>> rounds;
+        const char16_t *drawnAt;
+        std::vector<std::pair<const char16_t *, BatchSkip>> skipped;
+    } cases[] = {
+        {{{3, 0}, {8, 4}}, u"8", {{u"3", BatchSkip::LaterRound}}},
+        {{{3, 4}, {8, 0}}, u"3", {{u"8", BatchSkip::LaterRound}}},
+        {{{3, 0}, {6, 2}, {8, 4}}, u"8", {{u"3", BatchSkip::LaterRound}, {u"6", BatchSkip::LaterRound}}},
+        {{{3, 4}, {8, 4}, {9, 0}}, u"3", {{u"8", BatchSkip::SameRound}, {u"9", BatchSkip::LaterRound}}},
+    };
+    for (const auto &c : cases) {
+        meeting().exec(u"UPDATE AtlD37 SET Uvlak = 0, Been = 0, Baan = 0"_qs);
+        programme(c.rounds);
+        const auto items = markedItems();
+        const int heatsRow = rowOf(items, QString::fromUtf16(c.drawnAt));
+        BatchOptions options; // "Athletes on all levels" ticked
+        const auto outcomes = drawBatch(items, m_lanes, options);
+        ASSERT_EQ(outcomes.size(), 2u) << "the long jump and one round of the 100m";
+        const auto sprint = std::find_if(outcomes.begin(), outcomes.end(),
+                                         [&](const BatchItemOutcome &o) { return items[size_t(o.itemRow)].event == 1; });
+        EXPECT_EQ(sprint->itemRow, heatsRow);
+        EXPECT_EQ(sprint->placed, 20);
+        EXPECT_EQ(sprint->heats, 3);
+        // Twenty in heats of eight lanes: three heats; no other round holds a row.
+        EXPECT_EQ(sprintLevels(), (std::map<int, std::pair<int, int>>{{4, {20, 3}}})) << heatsRow;
+
+        std::vector<std::pair<QString, BatchSkip>> skipped;
+        for (const SkippedItem &s : itemsSkipped(items)) {
+            skipped.push_back({items[size_t(s.itemRow)].number, s.why});
+            EXPECT_EQ(s.drawnAt, heatsRow);
+        }
+        std::vector<std::pair<QString, BatchSkip>> expected;
+        for (const auto &[number, why] : c.skipped)
+            expected.push_back({QString::fromUtf16(number), why});
+        EXPECT_EQ(skipped, expected);
+    }
+}
+
+TEST_F(DrawFirstRound, HeatsAddedAfterTheFinalWasDrawnTakeItsEntriesBack)
+{
+    // The final alone was on the programme and drawn; then the heats were added.
+    programme({{3, 0}});
+    drawBatch(markedItems(), m_lanes, BatchOptions{});
+    ASSERT_EQ(sprintLevels(), (std::map<int, std::pair<int, int>>{{0, {20, 3}}}));
+    programme({{3, 0}, {8, 4}});
+    const auto items = markedItems();
+    const int heats = rowOf(items, u"8"_qs);
+
+    // The single draw of the heats item draws all twenty, and storing it moves them into the heats.
+    auto list = loadItemEntrants(meeting(), 1, 1, 4, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, 1, 8, 4);
+    ASSERT_FALSE(isLaterRound(items, heats));
+    int placed = 0, heatCount = 0;
+    ASSERT_EQ(drawItem(list, r, firstOpen(), &heatCount, &placed), DrawResult::Drawn);
+    EXPECT_EQ(std::make_pair(placed, heatCount), std::make_pair(20, 3));
+    EXPECT_EQ(storeDraw(meeting(), 1, 1, list).written, 20);
+    EXPECT_EQ(sprintLevels(), (std::map<int, std::pair<int, int>>{{4, {20, 3}}}));
+}
+
+TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
+{
+    programme({{3, 0}, {8, 4}});
+    auto items = markedItems();
+    drawBatch(items, m_lanes, BatchOptions{});
+    // The meeting program wrote three qualifiers into the final; an athlete entered late stands there alone.
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(2, 11, u"Laat"_qs, u"Beta"_qs, u"S"_qs, 12);
+        b.entry(1001, 1, 0).entry(1002, 1, 0).entry(2001, 1, 0).entry(2011, 1, 0);
+        b.commit();
+    }
+    const QStringList heatsBefore = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs})
+                                        .filter(QRegularExpression(u"\\|4\\|"_qs));
+    const int final = rowOf(items, u"3"_qs);
+    ASSERT_TRUE(isLaterRound(items, final));
+    EXPECT_EQ(earlierRoundEntrants(meeting(), 1, 1, 0).size(), 20);
+
+    auto list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, 1, 8, 0);
+    r.laterRound = true;
+    r.qualified = earlierRoundEntrants(meeting(), 1, 1, 0);
+    int placed = 0;
+    ASSERT_EQ(drawItem(list, r, firstOpen(), nullptr, &placed), DrawResult::Drawn);
+    EXPECT_EQ(placed, 3);
+    storeDraw(meeting(), 1, 1, list);
+    QStringList finalRows;
+    for (const QString &line : dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs}))
+        if (line.startsWith(u"1|"_qs) && line.section(u'|', 2, 2) == u"0"_qs)
+            finalRows << line.section(u'|', 1, 1) + u'|' + line.section(u'|', 3, 3);
+    EXPECT_EQ(finalRows, (QStringList{u"1001|1"_qs, u"1002|1"_qs, u"2001|1"_qs, u"2011|0"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"\\|4\\|"_qs)),
+              heatsBefore);
+
+    // Without qualifiers a later round has nothing to draw.
+    meeting().exec(u"DELETE FROM AtlD37 WHERE Uvlak = 4"_qs);
+    list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
+    r.qualified = earlierRoundEntrants(meeting(), 1, 1, 0);
+    EXPECT_EQ(drawItem(list, r, firstOpen()), DrawResult::NoEntrants);
 }
 
 TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)

@@ -8,6 +8,7 @@
 #include "testing/widgetapp.h"
 #include "docs/render.h"
 #include "ui/grid.h"
+#include "ui/windowfit.h"
 #include "ui/preview/frmpp.h"
 
 #include <QDir>
@@ -15,11 +16,19 @@
 #include <QImage>
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QProgressDialog>
+#include <QSet>
+#include <QTimer>
+#include <QStyle>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+
+#include <map>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -27,7 +36,26 @@ using namespace dovrin::entries::testing;
 
 namespace {
 
-class DrawTabTest : public EntriesTest {
+/// The entries form opened on the draw tab.
+class DrawTabForm : public EntriesTest {
+protected:
+    DrawTab *open(Language l)
+    {
+        m_form = std::make_unique<EntriesForm>(ui::ModuleStart{m_folder.path(), l, u"Skool"_qs});
+        m_form->show();
+        auto *tabs = m_form->findChild<QTabWidget *>(u"tabVoor"_qs);
+        tabs->setCurrentWidget(m_form->drawTab());
+        m_form->drawTab()->setRandomSource([] { return 0.0; });
+        return m_form->drawTab();
+    }
+    void press(const QString &name) { m_form->drawTab()->findChild<QPushButton *>(name)->click(); }
+    QString status() const { return m_form->findChild<QLabel *>(u"lblStatus"_qs)->text(); }
+    QTabWidget *tabs() const { return m_form->findChild<QTabWidget *>(u"tabVoor"_qs); }
+
+    std::unique_ptr<EntriesForm> m_form;
+};
+
+class DrawTabTest : public DrawTabForm {
 protected:
     DrawTabTest()
     {
@@ -43,19 +71,6 @@ protected:
         meeting().exec(u"UPDATE AtlD95 SET B100 = 4, Veld = 0"_qs);
         b.commit();
     }
-
-    DrawTab *open(Language l)
-    {
-        m_form = std::make_unique<EntriesForm>(ui::ModuleStart{m_folder.path(), l, u"Skool"_qs});
-        m_form->show();
-        auto *tabs = m_form->findChild<QTabWidget *>(u"tabVoor"_qs);
-        tabs->setCurrentWidget(m_form->drawTab());
-        m_form->drawTab()->setRandomSource([] { return 0.0; });
-        return m_form->drawTab();
-    }
-    void press(const QString &name) { m_form->drawTab()->findChild<QPushButton *>(name)->click(); }
-
-    std::unique_ptr<EntriesForm> m_form;
 };
 
 TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
@@ -260,6 +275,173 @@ TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStore
             << answers.texts[0].toStdString();
         EXPECT_EQ(rowsOf(2), jumpBefore);
     }
+}
+
+TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    press(u"cmdLoot"_qs); // drawn on screen, not stored
+    press(u"cmdVeld"_qs); // marks the long jump, item 2
+    const auto column = [tab](int col) {
+        QStringList cells;
+        for (int r = 1; r < tab->drawGrid()->rows(); ++r)
+            cells << tab->drawGrid()->textMatrix(r, col);
+        return cells;
+    };
+    const QStringList heats = column(3), lanes = column(4);
+    ASSERT_NE(heats.join(QString()), QString(10, u'0'));
+
+    tabs()->setCurrentIndex(0);
+    {
+        // The programme program saves a relay as item 3 meanwhile.
+        test::MeetingBuilder b(meeting());
+        b.item(3, 3, 0);
+        b.commit();
+    }
+    tabs()->setCurrentWidget(tab);
+    ASSERT_EQ(tab->itemGrid()->rows(), 4);
+    EXPECT_EQ(tab->itemGrid()->textMatrix(3, 1), u"3"_qs);
+    EXPECT_EQ(tab->itemGrid()->textMatrix(2, 0), u"x"_qs) << "the mark stays";
+    EXPECT_EQ(tab->currentItem(), 0);
+    EXPECT_EQ(column(3), heats) << "the unstored draw stays";
+    EXPECT_EQ(column(4), lanes);
+}
+
+TEST_F(DrawTabTest, TheAllSingleSwitchShowsOneFrameAndEveryButtonHasItsOwnLetter)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    auto *all = tab->findChild<QGroupBox *>(u"FraTipe0"_qs);
+    auto *single = tab->findChild<QGroupBox *>(u"FraTipe1"_qs);
+    const auto shown = [&] { return std::make_pair(all->isVisible(), single->isVisible()); };
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        // One letter per command of the form, whichever frame shows, so a letter always means one button.
+        QMap<QString, QSet<QString>> letters;
+        for (int frame : {1, 0}) {
+            tab->showItemFrame(frame);
+            for (const QPushButton *b : m_form->findChildren<QPushButton *>())
+                if (b->isVisibleTo(m_form.get()) && !b->text().isEmpty())
+                    letters[test::mnemonicOf(b->text())] << b->objectName();
+        }
+        for (auto it = letters.cbegin(); it != letters.cend(); ++it)
+            EXPECT_TRUE(!it.key().isEmpty() && it.value().size() == 1)
+                << "Alt+" << it.key().toStdString() << ": " << QStringList(it.value().values()).join(u", "_qs).toStdString();
+        for (int frame : {1, 0}) {
+            press(u"cmdHuidig"_qs);
+            EXPECT_EQ(shown(), std::make_pair(frame == 0, frame == 1));
+            EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << " frame " << frame;
+        }
+    }
+    // Back on the tab, the marked items' buttons show first.
+    press(u"cmdHuidig"_qs);
+    tabs()->setCurrentIndex(0);
+    tabs()->setCurrentWidget(tab);
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+}
+
+/// The 100m of boys 12 as the generator made it (final, item 3) with its heats added later as item 8,
+/// a long jump as item 5, and twenty fresh entries.
+class DrawTabRoundsTest : public DrawTabForm {
+protected:
+    DrawTabRoundsTest()
+    {
+        test::app();
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        addTwentySprinters(b);
+        b.item(3, 1, 0).item(5, 2, 0).item(8, 1, 4);
+        meeting().exec(u"UPDATE AtlD95 SET B100 = 8, Veld = 15"_qs);
+        b.commit();
+    }
+};
+
+TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRound)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    press(u"cmdAloot"_qs);
+    EXPECT_TRUE(status().startsWith(u"Geen item is gemerk nie"_qs)) << status().toStdString();
+    press(u"cmdDruk"_qs);
+    EXPECT_TRUE(status().startsWith(u"Geen item is gemerk nie: merk eers die items wie se kaarte"_qs));
+    EXPECT_FALSE(m_form->preview()->document()) << "nothing printed";
+
+    press(u"cmdMerk"_qs);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdAloot"_qs);
+        EXPECT_TRUE(answers.texts.isEmpty()) << "said in the status line, not in a box";
+    }
+    EXPECT_EQ(status(), u"22 atlete in 4 uitdunne van 2 items geloot en gestoor; item 3 oorgeslaan: 'n latere "
+                        u"rondte van item 8."_qs);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(status(), u"22 athletes drawn into 4 heats of 2 events and saved; event 3 skipped: a later round of "
+                        u"event 8."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(levelsOf(1), (std::map<int, std::pair<int, int>>{{4, {20, 3}}}));
+
+    // The heats can be drawn and stored again by themselves.
+    tab->itemGrid()->setCurrentDataRow(3);
+    tab->setRandomSource([] { return 0.99; });
+    press(u"cmdLoot"_qs);
+    EXPECT_EQ(status(), u"Item 8: 20 atlete in 3 uitdunne geloot; nog nie gestoor nie."_qs);
+    press(u"cmdStoor1"_qs);
+    EXPECT_TRUE(status().startsWith(u"Item 8: die uitdun en baan van "_qs)) << status().toStdString();
+    EXPECT_EQ(levelsOf(1), (std::map<int, std::pair<int, int>>{{4, {20, 3}}}));
+
+    // The final takes only athletes of the heats, and there are none yet.
+    tab->itemGrid()->setCurrentDataRow(1);
+    press(u"cmdLoot"_qs);
+    EXPECT_TRUE(status().startsWith(u"Item 3 is 'n latere rondte van item 8"_qs)) << status().toStdString();
+    for (int r = 1; r < tab->drawGrid()->rows(); ++r)
+        EXPECT_EQ(tab->drawGrid()->textMatrix(r, 5), u"4"_qs) << "the heats' rows stay in the heats";
+
+    // The final's papers list no runner of the heats; the heats' papers do.
+    press(u"cmdMerk"_qs); // unmark all
+    tab->itemGrid()->setCurrentDataRow(1);
+    QTest::keyClick(tab->itemGrid(), Qt::Key_Space);
+    ASSERT_EQ(tab->itemGrid()->textMatrix(1, 0), u"x"_qs);
+    for (const char *button : {"cmdDruk", "cmdOpsom"}) {
+        press(QString::fromLatin1(button));
+        const QString text = m_form->preview()->document()->dump();
+        EXPECT_FALSE(text.contains(u"Alfa"_qs) || text.contains(u"Beta"_qs)) << button;
+    }
+    tab->itemGrid()->setCurrentDataRow(3);
+    QTest::keyClick(tab->itemGrid(), Qt::Key_Space);
+    for (const char *button : {"cmdDruk", "cmdOpsom"}) {
+        press(QString::fromLatin1(button));
+        EXPECT_TRUE(m_form->preview()->document()->dump().contains(u"Beta"_qs)) << button;
+    }
+}
+
+TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
+{
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Christiaan' || Nommer, Van = 'Janse van Rensburg'"_qs);
+    ui::installLayoutRules();
+    DrawTab *tab = open(Language::Afrikaans);
+    m_form->resize(1366, 728);
+    tab->itemGrid()->setCurrentDataRow(3);
+    QTest::qWait(50); // the columns are fitted once the events are through
+    ui::Grid *grid = tab->drawGrid();
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int c : {0, 1, 2})
+        for (int r = 1; r < grid->rows(); ++r)
+            EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins)
+                << grid->textMatrix(r, c).toStdString() << " is cut";
+}
+
+TEST_F(DrawTabRoundsTest, CancelledCardsLeaveNoDocument)
+{
+    DrawTab *tab = open(Language::English);
+    press(u"cmdMerk"_qs);
+    // Cancel as soon as the count shows: the cards were only being read.
+    QTimer::singleShot(0, tab, [tab] {
+        if (auto *progress = tab->findChild<QProgressDialog *>(u"dlgVordering"_qs))
+            progress->cancel();
+    });
+    press(u"cmdDruk"_qs);
+    EXPECT_EQ(status(), u"Cancelled: no sheets were made."_qs);
+    EXPECT_FALSE(m_form->preview()->document());
+    EXPECT_FALSE(tab->findChild<QProgressDialog *>(u"dlgVordering"_qs)) << "the count is gone";
 }
 
 } // namespace

@@ -11,6 +11,28 @@ void EntriesTest::addTwoTeamsOfBoys(test::MeetingBuilder &b, int perTeam)
     }
 }
 
+void EntriesTest::addTwentySprinters(test::MeetingBuilder &b)
+{
+    addTwoTeamsOfBoys(b, 10);
+    for (int i = 1; i <= 10; ++i)
+        b.entry(1000 + i, 1).entry(2000 + i, 1);
+    b.entry(1001, 2).entry(2001, 2);
+}
+
+std::map<int, std::pair<int, int>> EntriesTest::levelsOf(int event) const
+{
+    std::map<int, std::pair<int, int>> levels;
+    for (const QString &line : dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs})) {
+        const QStringList f = line.split(u'|');
+        if (f[0].toInt() != event)
+            continue;
+        auto &[rows, heats] = levels[f[1].toInt()];
+        ++rows;
+        heats = std::max(heats, f[2].toInt());
+    }
+    return levels;
+}
+
 void EntriesTest::addSmallCatalogue()
 {
     addType(1, u"100m"_qs, u"100m"_qs);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace dovrin::entries::testing {
@@ -19,6 +20,10 @@ protected:
     void addSmallCatalogue();
     /// Teams 1 "Alfa" (ALF) and 2 "Beta" (BET), each with `perTeam` boys of 12: A1, A2 ... and B1, B2 ...
     static void addTwoTeamsOfBoys(test::MeetingBuilder &b, int perTeam);
+    /// Ten boys in each team, all twenty fresh in the 100m (event 1); A1 and B1 in the long jump too.
+    static void addTwentySprinters(test::MeetingBuilder &b);
+    /// Level -> the entry rows of `event` there and the highest heat among them.
+    std::map<int, std::pair<int, int>> levelsOf(int event) const;
 
     /// Opens and loads the data as the program does.
     MeetData &load();

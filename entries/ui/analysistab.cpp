@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
+#include "workprogress.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -99,19 +100,18 @@ void shadeAlternate(ui::Grid *g)
             g->setCellBackground(r, c, rowShade(g, r));
 }
 
-/// Runs a read with the busy cursor; a file that cannot be read is reported and false returned.
-template <typename F> bool busy(QWidget *parent, Language l, F &&f)
+/// Reads the entries, athletes, teams and programme with a count of the tables read and Cancel
+/// (only reading: nothing is left half done); false when the user cancelled or the file failed
+/// (reported).
+bool readAnalysis(QWidget *parent, Language l, db::Database &meeting, AnalysisData &out)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WorkProgress progress(parent, l, {u"Lees inskrywings"_qs, u"Reading entries"_qs}, kAnalysisTables, true);
     try {
-        f();
+        return ReadAnalysisData(meeting, out, [&](int tables) { return progress.step(tables); });
     } catch (const db::Error &e) {
-        QGuiApplication::restoreOverrideCursor();
         ui::showError(parent, l, e);
         return false;
     }
-    QGuiApplication::restoreOverrideCursor();
-    return true;
 }
 
 } // namespace
@@ -202,10 +202,10 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
 
 void AnalysisTab::retranslate()
 {
-    m_pages->setTabText(0, t(u"Atlete/Item", u"Athletes/Event"));
-    m_pages->setTabText(1, t(u"Tydsverskille", u"Rest periods"));
-    m_pages->setTabText(2, t(u"Onbeskikbare items", u"Unavailable events"));
-    m_pages->setTabText(3, t(u"Inskryf foute", u"Entry Errors"));
+    m_pages->setTabText(0, t(u"A&tlete/Item", u"A&thletes/Event"));
+    m_pages->setTabText(1, t(u"T&ydsverskille", u"Re&st periods"));
+    m_pages->setTabText(2, t(u"&Onbeskikbare items", u"&Unavailable events"));
+    m_pages->setTabText(3, t(u"I&nskryf foute", u"E&ntry Errors"));
 
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Tyd", u"Time"), t(u"Vlak", u"Level"), t(u"Atlete", u"Athl's"),
                           t(u"Bane", u"Tracks"), t(u"Lopies", u"Heats"), u"Nom"_qs});
@@ -265,12 +265,15 @@ void AnalysisTab::CountEntriesPerItem()
 {
     if (!m_data.hasMeeting())
         return;
-    const bool read = busy(this, m_language(), [this] {
-        m_counts = entries::CountEntriesPerItem(m_itemList(), ReadAnalysisData(m_data.meeting()),
-                                                readLaneCounts(m_data.meeting()));
-    });
-    if (!read)
+    AnalysisData rows;
+    if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
+    try {
+        m_counts = entries::CountEntriesPerItem(m_itemList(), rows, readLaneCounts(m_data.meeting()));
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
     ui::fillRows(m_items, m_counts, [](const ItemCount &c) {
         return QStringList{c.Item, c.Tyd, c.Vlak, QString::number(c.Atlete), QString::number(c.Bane),
                            QString::number(c.Lopies), c.Nom};
@@ -318,12 +321,10 @@ void AnalysisTab::FindShortRestPeriods()
 {
     if (!m_data.hasMeeting())
         return;
-    const bool read = busy(this, m_language(), [this] {
-        m_restRows = entries::FindShortRestPeriods(m_itemList(), ReadAnalysisData(m_data.meeting()),
-                                                   leadingInt(m_limit->text()));
-    });
-    if (!read)
+    AnalysisData rows;
+    if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
+    m_restRows = entries::FindShortRestPeriods(m_itemList(), rows, leadingInt(m_limit->text()));
     ui::fillRows(m_rest, m_restRows, [](const RestRow &r) {
         return QStringList{QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
                            QString::number(r.rest), r.genderAge};
@@ -353,8 +354,7 @@ void AnalysisTab::FindUnavailableEntries()
     if (!m_data.hasMeeting())
         return;
     AnalysisData rows;
-    const bool read = busy(this, m_language(), [&] { rows = ReadAnalysisData(m_data.meeting()); });
-    if (!read || rows.entries.empty())
+    if (!readAnalysis(this, m_language(), m_data.meeting(), rows) || rows.entries.empty())
         return;
     m_unavailableRows =
         entries::FindUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
@@ -428,7 +428,7 @@ void AnalysisTab::FindEntryCountErrors()
     if (!m_data.hasMeeting())
         return;
     AnalysisData rows;
-    if (!busy(this, m_language(), [&] { rows = ReadAnalysisData(m_data.meeting()); }) || rows.teams.empty())
+    if (!readAnalysis(this, m_language(), m_data.meeting(), rows) || rows.teams.empty())
         return;
     m_team->setText(t(u"Besig", u"Busy"));
     m_team->repaint();

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
@@ -75,6 +76,9 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     for (int c : {DrawHeat, DrawLane, DrawLevel, DrawRound})
         m_drawGrid->setColWidth(c, 42);
     m_drawGrid->horizontalHeader()->setSectionResizeMode(DrawSurname, QHeaderView::Stretch);
+    // The vest number is the officials' (the cards print it); on a laptop its column took the room
+    // the names need.
+    m_drawGrid->setColumnHidden(DrawVest, true);
 
     m_allLevels = ui::namedCheck(u"chkVlak"_qs, true, this);
     m_lanes = named<QLineEdit>(u"txtBane"_qs, this);
@@ -134,6 +138,9 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     all->addWidget(m_blankCards, (at + 1) / 2, 0, 1, 2);
     all->addWidget(m_progress, (at + 3) / 2, 0, 1, 2);
 
+    m_switchFrame = named<QPushButton>(u"cmdHuidig"_qs, this);
+    connect(m_switchFrame, &QPushButton::clicked, this, [this] { showItemFrame(1 - m_itemFrame); });
+
     auto *options = new QVBoxLayout;
     options->addWidget(m_allLevels);
     auto *lanesRow = new QHBoxLayout;
@@ -146,6 +153,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     countRow->addWidget(m_count);
     options->addLayout(countRow);
     options->addWidget(m_methodBox);
+    options->addWidget(m_switchFrame);
     options->addWidget(m_singleFrame);
     options->addWidget(m_allFrame);
     options->addStretch(1);
@@ -158,7 +166,32 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     layout->addWidget(m_drawGrid, 4);
     layout->addLayout(options, 0);
     layout->addWidget(m_cardOptions, 0);
+    showItemFrame(0);
     retranslate();
+}
+
+void DrawTab::showItemFrame(int index)
+{
+    m_itemFrame = index == 1 ? 1 : 0;
+    m_allFrame->setVisible(m_itemFrame == 0);
+    m_singleFrame->setVisible(m_itemFrame == 1);
+}
+
+void DrawTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Coming to the tab starts with the marked items' buttons, and with the programme as it is saved
+    // now: the programme program may have changed it while this one was open.
+    showItemFrame(0);
+    refreshProgramme();
+}
+
+void DrawTab::tell(const BiText &done)
+{
+    if (m_showStatus)
+        m_showStatus(done);
 }
 
 void DrawTab::retranslate()
@@ -185,6 +218,8 @@ void DrawTab::retranslate()
             {m_methods[2], u"PB plasing", u"PB Placing", u"Atlete met BP data word eerste geplaas en daarna willekeurig",
              u"Athletes with PB data is placed first and then all others at random"},
             {m_singleFrame, u"Enkel item", u"Single Event"},
+            {m_switchFrame, u"&Alle/Enkel", u"All/Sin&gle", u"Kies tussen enkel item loting of groep item loting",
+             u"Select single event or multi event handling"},
             {m_allFrame, u"Alle items", u"All Events"},
             {m_draw, u"&Loot", u"&Draw", u"Loot die item volgens die opsies gekies",
              u"Draw the current event using the selected method"},
@@ -211,7 +246,7 @@ void DrawTab::retranslate()
     m_lanes->setToolTip(t(u"Aantal bane wat gebruik sal word vir die loting",
                           u"Number of tracks/placings to be used for this draw"));
     m_reload->setText(m_currentLevelCaption ? t(u"Atlete h&uidige vlak", u"Current &level Athletes")
-                                            : t(u"&Alle atlete ingeskryf", u"All Athletes E&ntered"));
+                                            : t(u"Alle atlete ingeskry&f", u"All Athletes E&ntered"));
     m_reload->setToolTip(t(u"Lees atlete ingeskryf vir die item", u"Select the athletes to be included in the list"));
     m_markAll->setText(m_itemsMarkedAll ? t(u"&Merk geen items", u"&Unmark events")
                                         : t(u"&Merk alle items", u"&Mark all Events"));
@@ -250,6 +285,70 @@ void DrawTab::load()
     m_currentItem = -1;
     if (!m_items.empty())
         SelectDrawItem(1);
+}
+
+namespace {
+
+/// The same programme item: its number, event and round.
+bool sameItem(const DrawProgrammeItem &a, const DrawProgrammeItem &b)
+{
+    return a.number == b.number && a.event == b.event && a.level == b.level;
+}
+
+/// Nothing the item list shows or the draw reads differs.
+bool listedAlike(const DrawProgrammeItem &a, const DrawProgrammeItem &b)
+{
+    return sameItem(a, b) && a.time == b.time && a.genderAge == b.genderAge && a.text == b.text && a.type == b.type
+        && a.roundCode == b.roundCode && a.day == b.day && a.punt == b.punt;
+}
+
+} // namespace
+
+void DrawTab::refreshProgramme()
+{
+    if (!m_data.hasMeeting() || m_busy)
+        return;
+    std::vector<DrawProgrammeItem> items;
+    try {
+        items = loadDrawItems(m_data, m_language());
+        m_laneCounts = readLaneCounts(m_data.meeting());
+        m_teamOrder = loadTeamOrder(m_data.meeting());
+    } catch (const db::Error &e) {
+        ui::showError(this, m_language(), e);
+        return;
+    }
+    const bool unchanged = items.size() == m_items.size()
+        && std::equal(items.begin(), items.end(), m_items.begin(), listedAlike);
+    if (unchanged)
+        return;
+    // The marks and the current item follow their item; the current item's draw list stays as it is,
+    // stored or not.
+    QHash<QString, const DrawProgrammeItem *> before;
+    for (const DrawProgrammeItem &item : m_items)
+        before.insert(item.number + u'|' + QString::number(item.event) + u'|' + QString::number(item.level), &item);
+    int current = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        DrawProgrammeItem &item = items[size_t(i)];
+        const DrawProgrammeItem *old =
+            before.value(item.number + u'|' + QString::number(item.event) + u'|' + QString::number(item.level));
+        item.marked = old && old->marked;
+        if (old && m_currentItem >= 0 && old == &m_items[size_t(m_currentItem)])
+            current = i;
+    }
+    if (m_currentItem >= 0 && m_currentItem < int(m_items.size()))
+        highlight(m_currentItem + 1, false);
+    m_items = std::move(items);
+    m_currentItem = current;
+    fillItemGrid();
+    if (m_currentItem >= 0) {
+        LaneCountForItem();
+    } else if (!m_items.empty()) {
+        SelectDrawItem(1);
+    } else {
+        m_entrants.clear();
+        m_count->setText(u"0"_qs);
+        fillDrawGrid();
+    }
 }
 
 void DrawTab::fillItemGrid()
@@ -404,8 +503,30 @@ void DrawTab::DrawItem()
     request.language = m_language();
     if (refuseNoLanes(request.lanes))
         return;
+    request.laterRound = isLaterRound(m_items, m_currentItem);
+    if (request.laterRound) {
+        try {
+            request.qualified = earlierRoundEntrants(m_data.meeting(), item.type, item.event, item.level);
+        } catch (const db::Error &e) {
+            ui::showError(this, m_language(), e);
+            return;
+        }
+    }
     Busy busy(m_busy);
-    drawItem(m_entrants, request, m_random, &m_heatCount);
+    int placed = 0;
+    if (drawItem(m_entrants, request, m_random, &m_heatCount, &placed) == DrawResult::Drawn) {
+        tell({u"Item %1: %2 atlete in %3 uitdunne geloot; nog nie gestoor nie."_qs.arg(item.number).arg(placed).arg(m_heatCount),
+              u"Event %1: %2 athletes drawn into %3 heats; not saved yet."_qs.arg(item.number).arg(placed).arg(m_heatCount)});
+    } else if (request.laterRound) {
+        const QString first = m_items[size_t(entryDrawItem(m_items, m_currentItem))].number;
+        tell({u"Item %1 is 'n latere rondte van item %2: net atlete van die vorige rondtes word daarin geloot, en "
+              u"daar is geen."_qs.arg(item.number, first),
+              u"Event %1 is a later round of event %2: only athletes of the earlier rounds are drawn into it, and "
+              u"there are none."_qs.arg(item.number, first)});
+    } else {
+        tell({u"Item %1 het geen atlete om te loot nie."_qs.arg(item.number),
+              u"Event %1 has no athletes to draw."_qs.arg(item.number)});
+    }
     fillDrawGrid();
 }
 
@@ -426,6 +547,18 @@ void DrawTab::StoreItemDraw()
         LoadItemEntrants();
         return;
     }
+    const QString file = m_data.meetingFile();
+    const QString table = entryTableForKind(item.type) == EntryTable::Relays ? u"AtlD28"_qs : u"AtlD37"_qs;
+    if (out.written > 0)
+        tell({u"Item %1: die uitdun en baan van %2 atlete is gestoor (%3 in %4)."_qs.arg(item.number)
+                  .arg(out.written)
+                  .arg(table, file),
+              u"Event %1: the heat and lane of %2 athletes were saved (%3 in %4)."_qs.arg(item.number)
+                  .arg(out.written)
+                  .arg(table, file)});
+    else
+        tell({u"Item %1: die loting is soos dit gestoor is; niks is verander nie."_qs.arg(item.number),
+              u"Event %1: the draw is as it was saved; nothing was changed."_qs.arg(item.number)});
     tellKept(out.keptWithResult);
     LoadItemEntrants();
 }
@@ -486,10 +619,47 @@ void DrawTab::MarkFieldItems()
     showMarks();
 }
 
+QString DrawTab::batchText(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
+                           Language l) const
+{
+    const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
+    const auto number = [this](int row) { return m_items[size_t(row)].number; };
+    int items = 0, athletes = 0, heats = 0;
+    QStringList passed;
+    for (const BatchItemOutcome &o : outcomes) {
+        if (o.result == DrawResult::Drawn && !o.clash) {
+            ++items;
+            athletes += o.placed;
+            heats += o.heats;
+        } else if (o.result == DrawResult::NoEntrants) {
+            passed << t(u"item %1 het geen atlete nie", u"event %1 has no athletes").arg(number(o.itemRow));
+        } else {
+            passed << t(u"item %1 is geweier", u"event %1 was refused").arg(number(o.itemRow));
+        }
+    }
+    for (const SkippedItem &s : skipped)
+        passed << (s.why == BatchSkip::LaterRound
+                       ? t(u"item %1 oorgeslaan: 'n latere rondte van item %2", u"event %1 skipped: a later round of event %2")
+                       : t(u"item %1 oorgeslaan: dieselfde rondte as item %2", u"event %1 skipped: the same round as event %2"))
+                      .arg(number(s.itemRow), number(s.drawnAt));
+    QString text = t(u"%1 atlete in %2 uitdunne van %3 items geloot en gestoor", u"%1 athletes drawn into %2 heats of %3 events and saved")
+                       .arg(athletes)
+                       .arg(heats)
+                       .arg(items);
+    if (!passed.isEmpty())
+        text += u"; "_qs + passed.join(u"; "_qs);
+    return text + u'.';
+}
+
 void DrawTab::DrawAndStoreMarkedItems()
 {
     if (m_items.empty() || !m_data.hasMeeting())
         return;
+    if (std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; })) {
+        tell({u"Geen item is gemerk nie: merk eers die items om te loot (klik in die eerste kolom, of Merk alle items)."_qs,
+              u"No event is marked: mark the events to draw first (click in the first column, or Mark all Events)."_qs});
+        return;
+    }
     const bool forced = m_forceLanes->isChecked();
     if (forced && refuseNoLanes(leadingInt(m_lanes->text())))
         return;
@@ -502,6 +672,7 @@ void DrawTab::DrawAndStoreMarkedItems()
     m_progress->show();
     std::vector<BatchItemOutcome> outcomes;
     int lastRow = -1;
+    bool failed = false;
     {
         Busy busy(m_busy);
         ui::BusyCursor cursor;
@@ -512,6 +683,7 @@ void DrawTab::DrawAndStoreMarkedItems()
                                                    m_progress->setValue(row + 1);
                                                });
         } catch (const BatchDrawError &e) {
+            failed = true;
             m_progress->hide();
             ui::showError(this, m_language(), e,
                           e.itemRow() < 0 ? t(u"Die gemerkte items kon nie geloot en gestoor word nie.",
@@ -542,6 +714,9 @@ void DrawTab::DrawAndStoreMarkedItems()
                  t(u"Die aantal bane is 0 vir item(s) %1: hulle is nie geloot nie. Stel die bane in die opstelling.",
                    u"The number of tracks is 0 for event(s) %1: they were not drawn. Set the tracks in the meeting setup.")
                      .arg(refused.join(u", "_qs)));
+    const std::vector<SkippedItem> skipped = itemsSkipped(m_items);
+    if (!failed)
+        tell({batchText(outcomes, skipped, Language::Afrikaans), batchText(outcomes, skipped, Language::English)});
     tellKept(kept);
     if (lastRow >= 0) {
         {

@@ -15,6 +15,7 @@
 namespace dovrin::entries {
 
 class DrawCardOptions;
+class WorkProgress;
 
 /// The draw tab (Loting / Draw) of the entries form: programme items, their entrants, the heat and
 /// lane draw of one item or of every marked item, and storing it.
@@ -25,6 +26,11 @@ public:
 
     /// Reads the programme, lanes and teams again and loads the first item.
     void load();
+    /// Reads the programme again (another program may have saved it), keeping the marks, the current
+    /// item and its draw list where the item is still on the programme.
+    void refreshProgramme();
+    /// Where the tab says what a step did: the form's status line.
+    void setStatusLine(std::function<void(const BiText &)> show) { m_showStatus = std::move(show); }
     void retranslate();
     /// For tests: the source of the draw's random numbers.
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
@@ -56,8 +62,18 @@ public:
     void PrintTimekeeperSheet();
     /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
     void EditDrawDocument();
+    /// Shows the buttons of the marked items (0) or of the current item (1).
+    void showItemFrame(int index);
+    int itemFrame() const { return m_itemFrame; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void tell(const BiText &done);
+    /// The status of a finished batch: what it drew and stored, what it passed over and why.
+    QString batchText(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
+                      Language l) const;
     void LaneCountForItem();
     void LoadItemEntrants();
     void fillItemGrid();
@@ -70,12 +86,15 @@ private:
     /// Names the two entrants a refused store would have put into one heat and lane.
     QString clashText(const SlotClash &clash, int itemType) const;
     QString drawDocumentPath() const;
-    /// The items `which` picks with their entrants as stored; false (after a message) when the file failed.
-    bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+    /// The items `which` picks with the entrants of their own round as stored; false after a message
+    /// when the file failed, or when the user cancelled the count headed `what`.
+    bool loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, const BiText &what,
                          std::vector<DrawnItem> &out);
     void tellKept(int kept);
     /// Items with their entrants for the cards; the current item as the draw list holds it.
-    bool cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out);
+    /// False after a message, or when the user cancelled (said in the status line).
+    bool cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out,
+                   WorkProgress &progress);
     bool cardMeeting(CardMeeting &out);
 
     RandomSource m_random;
@@ -90,6 +109,8 @@ private:
     bool m_itemsMarkedAll = false;
     bool m_busy = false;
     bool m_currentLevelCaption = false;
+    int m_itemFrame = 0;
+    std::function<void(const BiText &)> m_showStatus;
 
     ui::Grid *m_itemGrid = nullptr; // flxILys
     ui::Grid *m_drawGrid = nullptr; // flxAtlete
@@ -102,7 +123,7 @@ private:
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
                 *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr, *m_wind = nullptr;
     QCheckBox *m_blankCards = nullptr;
-    QPushButton *m_showCard = nullptr, *m_showCards = nullptr;
+    QPushButton *m_showCard = nullptr, *m_showCards = nullptr, *m_switchFrame = nullptr;
     DrawCardOptions *m_cardOptions = nullptr;
     QProgressBar *m_progress = nullptr;
 };

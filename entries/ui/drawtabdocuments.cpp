@@ -3,6 +3,7 @@
 #include "drawtab.h"
 
 #include "drawcardoptions.h"
+#include "workprogress.h"
 #include "core/numbers.h"
 #include "entries/domain/drawcards.h"
 #include "entries/domain/meetdata.h"
@@ -18,17 +19,24 @@
 
 namespace dovrin::entries {
 
-bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, bool allLevels,
+bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, const BiText &what,
                               std::vector<DrawnItem> &out)
 {
+    WorkProgress progress(this, m_language(), what, int(m_items.size()), true);
     try {
-        ui::BusyCursor cursor;
-        // The stored draw, not what the draw list shows unsaved.
+        // The stored draw, not what the draw list shows unsaved; each item with the rows of its own
+        // round only, so a final does not list the runners of its heats.
         const EntrantNames names = loadEntrantNames(m_data.meeting());
-        for (const DrawProgrammeItem &item : m_items)
+        for (int i = 0; i < int(m_items.size()); ++i) {
+            if (!progress.step(i)) {
+                tell({u"Gekanselleer: niks is gemaak nie."_qs, u"Cancelled: nothing was made."_qs});
+                return false;
+            }
+            const DrawProgrammeItem &item = m_items[size_t(i)];
             if (which(item))
                 out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                                      allLevels, m_language())});
+                                                      false, m_language())});
+        }
         return true;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
@@ -41,7 +49,8 @@ void DrawTab::PrintDrawSummary()
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     std::vector<DrawnItem> drawn;
-    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, m_allLevels->isChecked(), drawn))
+    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; },
+                         {u"Opsomming"_qs, u"Summary"_qs}, drawn))
         return;
     entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
                               m_language(), QDateTime::currentDateTime(), m_cardOptions->fontSize(),
@@ -103,7 +112,7 @@ void DrawTab::PrintWindGaugeSheet()
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     std::vector<DrawnItem> sprints;
-    if (!loadStoredDraws(onWindGaugeSheet, true, sprints))
+    if (!loadStoredDraws(onWindGaugeSheet, {u"Windkaart"_qs, u"Wind sheet"_qs}, sprints))
         return;
     entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
                                  drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
@@ -124,32 +133,38 @@ bool DrawTab::cardMeeting(CardMeeting &out)
     }
 }
 
-bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out)
+bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &which, std::vector<CardItem> &out,
+                        WorkProgress &progress)
 {
     const bool forced = m_forceLanes->isChecked();
     const int typed = leadingInt(m_lanes->text());
     try {
-        ui::BusyCursor cursor;
         const EntrantNames names = loadEntrantNames(m_data.meeting());
         for (int i = 0; i < int(m_items.size()); ++i) {
             const DrawProgrammeItem &item = m_items[size_t(i)];
+            // Only reading so far: a cancel leaves nothing behind.
+            if (!progress.step(i)) {
+                tell({u"Gekanselleer: geen kaarte is gemaak nie."_qs, u"Cancelled: no sheets were made."_qs});
+                return false;
+            }
             if (!which(item))
                 continue;
             CardItem c;
             c.item = item;
             const int own = laneCountForItem(item.type, item.text, m_laneCounts);
             // The item on screen prints as the list shows it; the others as stored. Neither the list
-            // nor the current item changes.
-            if (i == m_currentItem) {
-                c.entrants = m_entrants;
-                c.heatCount = m_heatCount;
+            // nor the current item changes. Each prints the rows of its own round only.
+            const bool current = i == m_currentItem;
+            if (current) {
+                std::copy_if(m_entrants.begin(), m_entrants.end(), std::back_inserter(c.entrants),
+                             [&](const DrawEntrant &e) { return e.level == item.level; });
                 c.laneLines = typed;
             } else {
-                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                              m_allLevels->isChecked(), m_language());
-                c.heatCount = heatCount(int(c.entrants.size()), own);
+                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level, false,
+                                              m_language());
                 c.laneLines = forced ? typed : own;
             }
+            c.heatCount = heatCount(int(c.entrants.size()), current ? drawLanes() : forced ? typed : own);
             for (const DrawEntrant &e : c.entrants)
                 c.heatCount = std::max(c.heatCount, e.heat);
             c.positions = forced ? typed : own;
@@ -167,18 +182,32 @@ void DrawTab::ShowItemCards(bool allMarked)
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
         return;
+    if (allMarked && std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; })) {
+        tell({u"Geen item is gemerk nie: merk eers die items wie se kaarte u wil sien (klik in die eerste kolom, of "
+              u"Merk alle items), of gebruik Vertoon by Alle/Enkel vir die huidige item."_qs,
+              u"No event is marked: mark the events whose sheets you want first (click in the first column, or Mark "
+              u"all Events), or use Display under All/Single for the current event."_qs});
+        return;
+    }
     std::vector<CardItem> items;
     const int current = m_currentItem;
     const auto which = [&](const DrawProgrammeItem &item) {
         return allMarked ? item.marked : &item == &m_items[size_t(current)];
     };
     CardMeeting meeting;
-    if (!cardMeeting(meeting) || !cardItems(which, items))
+    const int count = int(m_items.size());
+    WorkProgress progress(this, m_language(), {u"Kaarte"_qs, u"Sheets"_qs}, 2 * count, true);
+    if (!cardMeeting(meeting) || !cardItems(which, items, progress))
         return;
     if (!allMarked)
         items.front().marked = false; // the current item keeps its heats with blank cards
+    // The document replaces the last one: once it is begun it is finished.
+    progress.noLongerCancellable();
+    const int shown = int(items.size());
     PrintOfficialCards(m_preview->printControl(), items, meeting,
-                       m_cardOptions->cardOptions(m_language(), m_data.programFolder()), drawDocumentPath());
+                       m_cardOptions->cardOptions(m_language(), m_data.programFolder()), drawDocumentPath(),
+                       [&](int i) { progress.step(count + (count * i) / std::max(1, shown)); });
+    progress.step(2 * count);
     m_preview->showPreview();
 }
 
@@ -188,8 +217,11 @@ void DrawTab::PrintTimekeeperSheet()
         return;
     std::vector<CardItem> items;
     CardMeeting meeting;
-    if (!cardMeeting(meeting) || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items))
+    WorkProgress progress(this, m_language(), {u"Tydkaart"_qs, u"Time sheet"_qs}, int(m_items.size()), true);
+    if (!cardMeeting(meeting)
+        || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items, progress))
         return;
+    progress.noLongerCancellable();
     entries::PrintTimekeeperSheet(m_preview->printControl(), items, meeting,
                                   m_cardOptions->timekeeperOptions(m_language(), m_data.programFolder()),
                                   drawDocumentPath(), QDateTime::currentDateTime());

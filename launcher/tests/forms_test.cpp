@@ -435,15 +435,20 @@ TEST_F(FormTest, PickingAFileChecksItAgainAfterItsBackup)
     choose(other(), u"Interschools2027"_qs);
     clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol."_qs, u"Suksesvol"_qs);
     form->openDataSetFrame();
+    EXPECT_TRUE(enabled(form.get(), u"cmdVoort"_qs));
+    EXPECT_TRUE(enabled(form.get(), u"cmdATerug"_qs));
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"09/03/2024, Noordpark, Interhuis"_qs);
+
+    // The backup changes after its check; picking its name again reads it again.
+    db::Database::open(other() + u"Interschools2027.mdb"_qs)
+        ->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs, {u"12/03/2027"_qs, u"Interschools"_qs, u"Stadium"_qs});
     frame().showChosen(other(), nameBox()->text());
     EXPECT_EQ(nameBox()->text(), u"Interschools2027.mdb"_qs);
     auto *files = child<QListWidget>(form.get(), u"filRug"_qs);
     const auto found = files->findItems(u"Interschools2027.mdb"_qs, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-    EXPECT_TRUE(enabled(form.get(), u"cmdVoort"_qs));
-    EXPECT_TRUE(enabled(form.get(), u"cmdATerug"_qs));
-    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"09/03/2024, Noordpark, Interhuis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"12/03/2027, Stadium, Interschools"_qs);
 }
 
 TEST_F(FormTest, TheSummaryIsReadAgainWhenAStartedProgramEnds)

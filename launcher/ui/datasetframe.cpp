@@ -323,6 +323,8 @@ void DataSetFrame::makeBackup()
         return;
     }
     dovrin::ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+    // The name now names meeting data: the frame says so when it opens again.
+    checkChosenBackup();
     hideFrame();
 }
 

@@ -68,18 +68,6 @@ std::vector<double> placesInHeat(const WorkGrid &g)
 
 int NextRound::box(const QString &text) { return int(std::lround(leadingNumber(text))); }
 
-int roundOrder(int level)
-{
-    switch (level) {
-    case LevelHeat: return 0;
-    case LevelQuarterFinal: return 1;
-    case LevelSemiFinal: return 2;
-    case LevelFinal:
-    case LevelFinalOnTime: return 3;
-    default: return -1;
-    }
-}
-
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item)
 {
     const int from = roundOrder(item.UVlak);

@@ -23,9 +23,6 @@ struct QualifierMark {
 
 /// The draw of the next level of the loaded item ("Lotingskaart"): the round's placed athletes,
 /// the qualifying methods, the draw grid and storing it as entries of the next level.
-/// The rounds of an event in running order: heats, quarter-final, semi-final, final (either kind);
-/// -1 for a level that is no such round.
-int roundOrder(int level);
 /// The next round of `item` on the programme: of the items of the same event whose round comes
 /// later, the nearest one, the first in the list where two are equally near; null when none.
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item);
