@@ -331,8 +331,37 @@ TEST_F(FormTest, EveryPageHasItsOwnMnemonicsAndNamedInputsInBothLanguages)
             tabs->setCurrentIndex(page);
             EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << int(l) << " page " << page;
             EXPECT_EQ(test::unnamedInputs(form.get()).join(u'\n').toStdString(), "") << int(l) << " page " << page;
+            // Every tab has a key and no key is taken twice (input captions without a letter are not checked here).
+            QStringList problems;
+            for (const QString &problem : test::unreachableCaptions(form.get()))
+                if (!problem.startsWith(u"no key: caption"_qs))
+                    problems << problem;
+            EXPECT_EQ(problems.join(u'\n').toStdString(), "") << int(l) << " page " << page;
         }
     }
+}
+
+TEST_F(FormTest, CtrlAndANumberReachEveryPageNamedInItsTooltipInTheFormsLanguage)
+{
+    auto form = open(Language::Afrikaans);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    ASSERT_EQ(tabs->count(), 11);
+    // From the last page back to the first, so that every key moves the page.
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Minus, 10}, {Qt::Key_0, 9}, {Qt::Key_9, 8}, {Qt::Key_8, 7},
+                                            {Qt::Key_7, 6},      {Qt::Key_6, 5}, {Qt::Key_5, 4}, {Qt::Key_4, 3},
+                                            {Qt::Key_3, 2},      {Qt::Key_2, 1}, {Qt::Key_1, 0}};
+    for (const auto &[key, page] : keys) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), key, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), page) << page;
+    }
+    EXPECT_EQ(tabs->tabToolTip(1), u"Spanne ("_qs + QKeySequence(u"Ctrl+2"_qs).toString(QKeySequence::NativeText) + u')');
+    EXPECT_EQ(tabs->tabToolTip(10), u"Mega ("_qs + QKeySequence(u"Ctrl+-"_qs).toString(QKeySequence::NativeText) + u')');
+    auto english = open(Language::English);
+    EXPECT_EQ(find<QTabWidget>(english.get(), u"tabVerslag"_qs)->tabToolTip(2),
+              u"Scores ("_qs + QKeySequence(u"Ctrl+3"_qs).toString(QKeySequence::NativeText) + u')');
 }
 
 TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)

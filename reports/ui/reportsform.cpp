@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -98,6 +99,8 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     m_tabs = ui::named<QTabWidget>(u"tabVerslag"_qs);
     v->addWidget(m_tabs, 1);
     buildPages();
+    // The pages' buttons take the letters: Ctrl and a number reach the eleven pages.
+    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
     m_status = ui::named<QLabel>(u"lblStatus"_qs);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     v->addWidget(m_status);
@@ -135,6 +138,7 @@ void ReportsForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Verslae", u"Dovrin Sport - Reports"));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_exit->setText(t(u"E&inde", u"E&xit"));
+    ui::showTabKeys(m_tabs);
 }
 
 void ReportsForm::connectHandlers()

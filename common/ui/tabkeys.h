@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeySequence>
+
+class QTabWidget;
+
+namespace dovrin::ui {
+
+/// The key that reaches tab `index` with `modifier`: 1 to 9, 0 for the tenth, then Minus and Equals
+/// (the keys after 0 on the top row); empty past the twelfth.
+QKeySequence tabKey(Qt::KeyboardModifiers modifier, int index);
+
+/// Reaches each tab of `tabs` by `modifier` and its number (see tabKey), for pages whose buttons take
+/// every letter. The keys belong to the tab widget, so only shown tabs answer them: use Ctrl for a
+/// form's tabs and Alt for the tabs within a page. Call once; showTabKeys names them.
+void reachTabsByNumber(QTabWidget *tabs, Qt::KeyboardModifiers modifier);
+
+/// Names each tab's key in its tooltip after its caption ("Spanne (Ctrl+2)"), so that the tooltip
+/// speaks the form's language: call it in retranslate, after the tab captions are set.
+void showTabKeys(QTabWidget *tabs);
+
+} // namespace dovrin::ui
