@@ -10,6 +10,7 @@
 #include "reports/ui/reportsform.h"
 #include "ui/preview/frmpp.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -339,6 +340,26 @@ TEST_F(FormTest, EveryPageHasItsOwnMnemonicsAndNamedInputsInBothLanguages)
             EXPECT_EQ(problems.join(u'\n').toStdString(), "") << int(l) << " page " << page;
         }
     }
+}
+
+TEST_F(FormTest, EveryTooltipOfTheEnglishFormIsInEnglish)
+{
+    auto afrikaans = open(Language::Afrikaans);
+    auto english = open(Language::English);
+    int tips = 0;
+    for (const QWidget *w : english->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !(qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)))
+            continue;
+        const auto *twin = afrikaans->findChild<QWidget *>(w->objectName());
+        if (!twin || twin->toolTip().trimmed().isEmpty())
+            continue;
+        ++tips;
+        EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << w->objectName().toStdString();
+        EXPECT_NE(w->toolTip(), twin->toolTip()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(tips, 20);
+    EXPECT_EQ(find<QCheckBox>(english.get(), u"chkSpan"_qs)->toolTip(), u"Include all teams"_qs);
+    EXPECT_EQ(find<QCheckBox>(afrikaans.get(), u"chkSpan"_qs)->toolTip(), u"Sluit alle spanne in"_qs);
 }
 
 TEST_F(FormTest, CtrlAndANumberReachEveryPageNamedInItsTooltipInTheFormsLanguage)
