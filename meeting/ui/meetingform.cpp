@@ -10,6 +10,7 @@
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTime>
@@ -67,12 +67,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     // The pages' letters are all taken by their buttons: Ctrl+1 to Ctrl+5 open them.
-    for (int i = 0; i < m_tabs->count(); ++i)
-        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this), &QShortcut::activated, this,
-                [this, i] {
-                    if (m_tabs->isEnabled())
-                        m_tabs->setCurrentIndex(i);
-                });
+    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
     m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
     m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
     m_unsaved->setSave([this] {
@@ -188,8 +183,7 @@ void MeetingForm::retranslate()
     m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
     m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
     m_tabs->setTabText(4, t(u"Rekord opdatering", u"Record Update"));
-    for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->setTabToolTip(i, m_tabs->tabText(i) + u" ("_qs + QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText) + u')');
+    ui::showTabKeys(m_tabs);
     m_recordsPage->retranslate(language());
     m_recordHolder->retranslate(language());
     m_drawPage->retranslate(language());
