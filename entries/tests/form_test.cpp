@@ -919,7 +919,7 @@ TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
     key(Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(focus(), find<QLineEdit>(u"txtFax"_qs));
     EXPECT_EQ(tabs()->tabText(3), u"Invoer"_qs);
-    EXPECT_EQ(tabs()->tabToolTip(3), u"Ctrl+4"_qs);
+    EXPECT_EQ(tabs()->tabToolTip(3), u"Invoer (Ctrl+4)"_qs);
     key(Qt::Key_4, Qt::ControlModifier);
     EXPECT_EQ(tabs()->currentIndex(), 3);
     key(Qt::Key_2, Qt::ControlModifier);
@@ -928,7 +928,7 @@ TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
     key(Qt::Key_5, Qt::ControlModifier);
     auto *statistics = find<QTabWidget>(u"tabOntleed"_qs);
     ASSERT_TRUE(statistics->isVisible());
-    EXPECT_EQ(statistics->tabToolTip(2), u"Alt+3"_qs);
+    EXPECT_EQ(statistics->tabToolTip(2), u"Onbeskikbare items (Alt+3)"_qs);
     key(Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(statistics->currentIndex(), 2);
 

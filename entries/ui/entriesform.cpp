@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -104,9 +104,9 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(m_stickers, QString());
     // The pages' buttons take every letter: a tab is reached by its number, named in its tooltip;
     // Ctrl for the form's tabs, Alt for those within a page.
-    reachTabsByNumber(m_tabs, Qt::CTRL);
+    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
     if (auto *statistics = m_analysis->findChild<QTabWidget *>(u"tabOntleed"_qs))
-        reachTabsByNumber(statistics, Qt::ALT);
+        ui::reachTabsByNumber(statistics, Qt::AltModifier);
     const auto marked = [this] { return markedTeams(); };
     m_teamListFrame = new TeamListFrame(m_data, [this] { return language(); }, marked, this);
     m_teamListFrame->setPreview(m_preview);
@@ -118,16 +118,6 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
 }
 
 EntriesForm::~EntriesForm() = default;
-
-void EntriesForm::reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier)
-{
-    // Held by the tab widget, a key works only while the tabs are shown.
-    for (int i = 0; i < tabs->count() && i < 9; ++i) {
-        auto *key = new QShortcut(QKeySequence(modifier | Qt::Key(Qt::Key_1 + i)), tabs);
-        key->setProperty("tab", i);
-        connect(key, &QShortcut::activated, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
-    }
-}
 
 void EntriesForm::MainFormLoad()
 {
@@ -220,8 +210,7 @@ void EntriesForm::retranslate()
         m_mailFrame->retranslate();
     }
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
-        for (const QShortcut *key : tabs->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
-            tabs->setTabToolTip(key->property("tab").toInt(), key->key().toString(QKeySequence::NativeText));
+        ui::showTabKeys(tabs);
     m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));

@@ -147,8 +147,6 @@ private:
     void updateCounter();
 
     void ToggleHelp(int index);
-    /// Modifier and number 1 to 9 go to the tabs of `tabs`; retranslate names the keys in the tooltips.
-    static void reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier);
     /// Says in the status line what a save stored; kept in both languages for a switch.
     void showStatus(const BiText &done);
 
