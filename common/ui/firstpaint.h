@@ -15,8 +15,8 @@ enum class Opening { AtOnce, AfterFirstPaint };
 /// Nothing runs if the window goes before it paints.
 void afterFirstPaint(QWidget *window, std::function<void()> then);
 
-/// With DOVRIN_REPORT_FIRST_PAINT set, prints "painted" on standard output once `window` has first
-/// painted (the start-up benchmark waits for that line).
+/// With DOVRIN_REPORT_FIRST_PAINT set, prints "painted" and the processor seconds used so far on
+/// standard output once `window` has first painted (the start-up benchmark waits for that line).
 void reportFirstPaintWhenAsked(QWidget *window);
 
 } // namespace dovrin::ui

@@ -195,10 +195,13 @@ TEST(FirstPaint, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
     label->installEventFilter(&count);
     window.installEventFilter(&count);
     int runs = 0, paintsBefore = -1;
+    QStringList order;
     afterFirstPaint(&window, [&] {
         ++runs;
         paintsBefore = count.paints;
+        order << u"first"_qs;
     });
+    afterFirstPaint(&window, [&] { order << u"second"_qs; });
     settle();
     EXPECT_EQ(runs, 0);
     window.show();
@@ -206,6 +209,7 @@ TEST(FirstPaint, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
     settle();
     EXPECT_EQ(runs, 1);
     EXPECT_GT(paintsBefore, 0);
+    EXPECT_EQ(order, (QStringList{u"first"_qs, u"second"_qs}));
     window.update();
     settle();
     EXPECT_EQ(runs, 1);
