@@ -144,7 +144,7 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
     writeAthleteSheet(w, types, l, false, team ? &team->girls : nullptr);
     if (!w.save()) {
         if (error)
-            *error = w.error();
+            *error = w.failure().reason(l);
         return false;
     }
     return true;

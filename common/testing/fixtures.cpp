@@ -41,21 +41,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 QStringList dumpTable(const QString &dbPath, const QString &table, const QStringList &fields)
 {
+    QStringList quoted;
+    for (const QString &f : fields)
+        quoted << u'"' + f + u'"';
+    return queryRows(dbPath, u"SELECT "_qs + quoted.join(u", ") + u" FROM \""_qs + table + u"\" ORDER BY rowid"_qs);
+}
+
+QStringList queryRows(const QString &dbPath, const QString &sql)
+{
     QStringList out;
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return out;
     }
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted << u'"' + f + u'"';
-    const QByteArray sql = (u"SELECT "_qs + quoted.join(u", ") + u" FROM \""_qs + table + u"\" ORDER BY rowid"_qs).toUtf8();
+    const QByteArray text = sql.toUtf8();
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
             QStringList cells;
-            for (int c = 0; c < fields.size(); ++c)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
                 cells << (sqlite3_column_type(st, c) == SQLITE_NULL
                               ? u"<null>"_qs
                               : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));

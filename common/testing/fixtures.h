@@ -36,5 +36,7 @@ void writeFile(const QString &path, const QByteArray &bytes);
 /// All rows of a table read with plain SQL, not through the recordset layer, as "a|b|c" lines in
 /// rowid order; Null is written as "<null>".
 QStringList dumpTable(const QString &dbPath, const QString &table, const QStringList &fields);
+/// The rows of any query read with plain SQL, as dumpTable gives them (none when it cannot be prepared).
+QStringList queryRows(const QString &dbPath, const QString &sql);
 
 } // namespace dovrin::test

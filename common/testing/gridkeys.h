@@ -2,6 +2,8 @@
 
 #include "ui/grid.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace dovrin::test {
@@ -13,6 +15,51 @@ inline void pressSpaceOn(ui::Grid *grid, int row, int col = 0)
     grid->setFocus();
     grid->setCurrentDataRow(row, col);
     QTest::keyClick(grid, Qt::Key_Space);
+}
+
+/// Keys typed where the keyboard's focus is now, so that the editor a first key opens takes the rest.
+inline void typeAtFocus(QWidget *fallback, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *at = QApplication::focusWidget();
+        QTest::keyClicks(at ? at : fallback, QString(c));
+    }
+}
+
+/// The cell editor a grid shows now, or null.
+inline QLineEdit *shownCellEditor(const QAbstractItemView *grid)
+{
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+/// Types into a cell of a grid's data row as a user does: the cell becomes current, F2 opens its
+/// editor (or, where F2 does not, the first key typed does), the text replaces what was there and
+/// Enter commits it. False when no editor opened.
+inline bool typeIntoCell(ui::Grid *grid, int row, int col, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentDataRow(row, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit *editor = shownCellEditor(grid);
+    if (editor) {
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    } else {
+        if (text.isEmpty())
+            return false;
+        QTest::keyClicks(grid, text.left(1));
+        editor = shownCellEditor(grid);
+        if (!editor)
+            return false;
+        QTest::keyClicks(editor, text.mid(1));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 } // namespace dovrin::test

@@ -37,6 +37,25 @@ std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error
     return book;
 }
 
+StoredTeam storedTeamFor(RaceFile &file, const QString &afkort)
+{
+    db::Database &db = file.database();
+    StoredTeam team;
+    int number = 0;
+    {
+        db::Statement s(db, u"select Afkort, Nommer, Naam from ZAV02 order by Naam, rowid"_qs, u"ZAV02"_qs);
+        while (s.step())
+            if (s.value(0).toString() == afkort) {
+                team.found = true;
+                number = s.value(1).toInt();
+                team.naam = s.value(2).toString();
+            }
+    }
+    if (team.found)
+        team.athletes = db.scalar(u"select count(*) from ZAV03 where Span = ?"_qs, {number}).toInt();
+    return team;
+}
+
 TeamImport importTeamAthletes(RaceFile &file, const TeamWorkbook &book)
 {
     db::Database &db = file.database();

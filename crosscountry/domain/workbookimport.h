@@ -40,6 +40,15 @@ struct TeamImport {
     int athletes = 0;
 };
 
+/// The stored team an import of `afkort` would take (the same one importTeamAthletes finds), and how
+/// many athletes it holds now; `found` false when the import would add a team.
+struct StoredTeam {
+    bool found = false;
+    QString naam;
+    int athletes = 0;
+};
+StoredTeam storedTeamFor(RaceFile &file, const QString &afkort);
+
 /// Stores the workbook's team and athletes in one write, rolled back whole on failure (db::Error).
 /// A stored team with exactly the same abbreviation (the last in name order) takes the athletes in
 /// place of its own, keeping its name; otherwise a team is added with the next number.

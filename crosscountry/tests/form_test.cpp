@@ -1,12 +1,14 @@
 #include "crosscountry/ui/raceform.h"
 #include "raceformfixture.h"
 #include "testing/fixtures.h"
+#include "testing/accessiblenames.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
 #include "ui/preview/frmpp.h"
 #include "ui/unsavedwork.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -466,12 +468,70 @@ TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"B");
 }
 
-TEST_F(RaceFormTest, MnemonicsAreUniqueInBothLanguages)
+TEST_F(RaceFormTest, EveryTabHasUniqueMnemonicsAndNamedInputsInBothLanguages)
 {
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
-        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+        for (int tab = 0; tab < form->tabs()->count(); ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+                << "tab " << tab << ": " << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+            EXPECT_TRUE(test::unnamedInputs(form.get()).isEmpty())
+                << "tab " << tab << ": " << test::unnamedInputs(form.get()).join(u"; "_qs).toStdString();
+        }
     }
+}
+
+TEST_F(RaceFormTest, TheSignButtonsSetTheClockFromTheKeyboard)
+{
+    auto form = open();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->tabs()->setCurrentIndex(2);
+    startAndCapture(*form, {});
+    at("10:00:10", *form);
+    EXPECT_EQ(form->masterClock()->text(), u"00:00:10");
+    // A mnemonic shows its button pressed, then clicks it.
+    const auto clockReads = [&](const char16_t *text) {
+        return QTest::qWaitFor([&] { return form->masterClock()->text() == QString::fromUtf16(text); });
+    };
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier); // "+ &Sek": the seconds box holds 1
+    EXPECT_TRUE(clockReads(u"00:00:11")) << form->masterClock()->text().toStdString();
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier); // "- Se&k"
+    EXPECT_TRUE(clockReads(u"00:00:10")) << form->masterClock()->text().toStdString();
+}
+
+TEST_F(RaceFormTest, CtrlSStoresWhatWasTypedOnEachTab)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1}};
+        f->saveAthletes(rows);
+    }
+    auto form = open();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const auto ctrlS = [&] { QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier); };
+    test::MessageAnswers answers;
+
+    form->groupCount()->setText(u"2"_qs);
+    form->groupGrid()->item(1, 0)->setText(u"15"_qs);
+    ctrlS();
+    EXPECT_EQ(state->file->groups().value(1).min, 15);
+
+    form->tabs()->setCurrentIndex(1);
+    form->teamGrid()->item(0, 0)->setText(u"Grey Kollege"_qs);
+    form->athleteGrid()->item(0, 1)->setText(u"Johan"_qs);
+    ctrlS();
+    EXPECT_EQ(state->file->teams().value(0).naam, u"Grey Kollege");
+    EXPECT_EQ(state->file->athletes().value(0).naam, u"Johan");
+
+    form->tabs()->setCurrentIndex(2);
+    startAndCapture(*form, {"10:12:01"});
+    ctrlS();
+    EXPECT_EQ(state->file->places().size(), 1);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
 }
 
 TEST_F(RaceFormTest, TypedTeamAndAthleteCellsAreNotDroppedWithoutTheQuestion)

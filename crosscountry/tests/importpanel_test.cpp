@@ -180,6 +180,16 @@ TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTe
     form->showTeamImport();
     test::writeTeamWorkbook(dir.filePath(u"Grey2.xlsx"_qs), u"Grey Kollege"_qs, u"GRY"_qs, {{u"109"_qs, u"14"_qs, u"Nuwe"_qs, u"Seun"_qs}}, {});
     panel->readWorkbook(dir.filePath(u"Grey2.xlsx"_qs));
+    {
+        // The team's five athletes, with their times, go: asked first, and No keeps them.
+        test::MessageAnswers no({QMessageBox::No});
+        EXPECT_FALSE(panel->importTeam());
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_TRUE(no.texts[0].contains(u"\"Grey\" het reeds 5 atlete"_qs)) << no.texts[0].toStdString();
+        EXPECT_TRUE(no.texts[0].contains(u"die 1 atlete van die werkboek"_qs));
+    }
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs}).size(), 5);
+    test::MessageAnswers yes({QMessageBox::Yes});
     ASSERT_TRUE(panel->importTeam());
     EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Afkort"_qs, u"Nommer"_qs}), QStringList{u"Grey|GRY|1"_qs});
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Van"_qs}), QStringList{u"109|Seun"_qs});

@@ -123,6 +123,34 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     EXPECT_EQ(form->masterClock()->text(), u"00:01:00");
 }
 
+TEST_F(MaintenanceFormTest, ARestoreAsksAboutUnsavedWorkBeforeReadingEveryTabAgain)
+{
+    auto form = open();
+    {
+        test::MessageAnswers ok;
+        form->clearRaceData(0);
+        form->backupRaceDatabase();
+    }
+    form->registerPlace(); // captured, not stored
+    ASSERT_EQ(form->placeGrid()->rowCount(), 2);
+    form->clearRaceData(4);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->backupRaceDatabase();
+        ASSERT_EQ(cancel.texts.size(), 1);
+        EXPECT_TRUE(cancel.texts[0].startsWith(u"Tyd Invoer"_qs)) << cancel.texts[0].toStdString();
+    }
+    EXPECT_EQ(form->placeGrid()->rowCount(), 2); // nothing restored, the capture kept
+    EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
+    form->clearRaceData(4);
+    {
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        form->backupRaceDatabase();
+        EXPECT_EQ(dontSave.texts.value(1), u"Terugplasing was suksesvol."_qs);
+    }
+    EXPECT_EQ(form->placeGrid()->rowCount(), 1);
+}
+
 TEST_F(MaintenanceFormTest, AFailedRestoreSaysSoAndKeepsTheRace)
 {
     auto form = open(Language::English);

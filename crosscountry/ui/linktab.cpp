@@ -115,6 +115,8 @@ void LinkTab::build()
 
     m_atl2 = new ui::Grid(this);
     m_atl2->setObjectName(u"flxAtl2"_qs);
+    m_texts.accessibleName(m_tye2, {u"Tye", u"Times"});
+    m_texts.accessibleName(m_atl2, {u"Atlete", u"Athletes"});
     m_atl2->setCols(AthleteCols);
     m_texts.headings(m_atl2, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
                               {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},

@@ -37,6 +37,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,10 +55,12 @@ QWidget *RaceForm::buildAthletesTab()
     auto *l = new QHBoxLayout(w);
     m_span = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
     m_texts.headings(m_span, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
+    m_texts.accessibleName(m_span, {u"Spanne", u"Teams"});
     // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
     m_atl = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
     m_texts.headings(m_atl, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
                              {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
+    m_texts.accessibleName(m_atl, {u"Atlete", u"Athletes"});
     ui::setSampleRow(m_atl, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = button(w, u"N&uut", u"Ne&w", &RaceForm::newAthlete);
@@ -95,6 +98,16 @@ QWidget *RaceForm::buildAthletesTab()
     connect(m_selectAll, &QPushButton::clicked, this, &RaceForm::listAllTeamAthletes);
     for (QPushButton *b : {add, del, save, import, stickers, m_printAthletes, m_selectAll})
         buttons->addWidget(b);
+    // Ctrl+S stores what was typed on the tab: the athletes first, as the teams' save lists them again.
+    auto *saveKey = new QShortcut(QKeySequence::Save, w);
+    saveKey->setContext(Qt::WindowShortcut);
+    connect(saveKey, &QShortcut::activated, this, [this, save, saveA] {
+        save->setFocus(Qt::ShortcutFocusReason); // commits a cell being typed
+        if (m_athletesWork->isDirty() && saveA->isVisible() && !saveAthletes())
+            return;
+        if (m_teamsWork->isDirty())
+            saveTeams();
+    });
     buttons->addStretch();
     l->addWidget(m_span, 1);
     l->addLayout(buttons);

@@ -53,6 +53,7 @@ QWidget *RaceForm::buildControlTab()
     auto *w = new QWidget(this);
     auto *l = new QVBoxLayout(w);
     m_byeen = makeGrid(w, {QString(), QString()});
+    m_texts.accessibleName(m_byeen, {u"Byeenkoms", u"Meeting"});
     m_byeen->horizontalHeader()->setVisible(false);
     m_byeen->setRowCount(3);
     const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
@@ -74,6 +75,7 @@ QWidget *RaceForm::buildControlTab()
     auto *frame = new QGroupBox(w);
     auto *fl = new QGridLayout(frame);
     m_grp = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
+    m_texts.accessibleName(m_grp, {u"Ouderdomsgroepe", u"Age groups"});
     m_texts.headings(m_grp, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
                              {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
     offerGenders(m_grp, 2, [this] { return language(); });
@@ -81,6 +83,7 @@ QWidget *RaceForm::buildControlTab()
     m_txtGrp = new QLineEdit(frame);
     lbl->setBuddy(m_txtGrp);
     auto *save = button(frame, u"&Stoor", u"&Save", &RaceForm::saveSetup);
+    ui::BilingualForm::addSaveShortcut(frame, save);
     // The header and the groups typed are not dropped without the question.
     m_setupWork = gridWork({m_byeen, m_grp}, [this] { return saveSetup(); }, u"Beheer", u"Control");
     // The grid follows the number typed: rows are added or cut back to it.

@@ -211,7 +211,9 @@ ui::FrmPP *RaceForm::ensurePreview()
 
 bool RaceForm::guard(const std::function<void()> &write) { return ui::guardedWrite(this, language(), write); }
 
-bool RaceForm::mayEnd()
+bool RaceForm::mayEnd() { return resolveUnsavedWork(); }
+
+bool RaceForm::resolveUnsavedWork()
 {
     // Captured finishes and links are results: never dropped without the question, nor typed rows.
     for (ui::UnsavedWork *work : {m_placesWork, m_setupWork, m_teamsWork, m_athletesWork, m_layoutWork})

@@ -59,6 +59,8 @@ public:
     void load();
     /// Einde/Exit and closing: asks about everything typed or captured and not yet stored.
     bool mayEnd();
+    /// Asks about every tab's unsaved work (Save / Don't Save / Cancel); false when cancelled.
+    bool resolveUnsavedWork();
 
     // Operations of the buttons, reachable for tests.
     void tickClocks();

@@ -132,6 +132,9 @@ void RaceForm::backupRaceDatabase()
             ui::warn(this, language(), t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
             return;
         }
+        // Every tab is read again from the restored file: what was typed is asked about first.
+        if (!resolveUnsavedWork())
+            return;
         m_state->file.reset();
         bool restored = false;
         try {

@@ -56,8 +56,17 @@ QWidget *RaceForm::buildTimeTab()
     m_txtHor = new QLineEdit(u"00:00:00"_qs, w);
     m_txtHor->setReadOnly(true);
     m_txtStel = new QLineEdit(u"1"_qs, w);
-    auto *plus = new QPushButton(u"+"_qs, w);
-    auto *minus = new QPushButton(u"-"_qs, w);
+    // The signs with the unit they step: the caption then holds a letter for Alt.
+    auto *plus = m_texts.text(new QPushButton(w), {u"+ &Sek", u"+ &Sec"});
+    auto *minus = m_texts.text(new QPushButton(w), {u"- Se&k", u"- Se&c"});
+    plus->setObjectName(u"cmdPlus"_qs);
+    minus->setObjectName(u"cmdMinus"_qs);
+    m_texts.add([plus, minus](Language l) {
+        plus->setToolTip(dovrin::tr(l, u"Sit die klok die getal sekondes vorentoe", u"Puts the clock forward by the seconds"));
+        minus->setToolTip(dovrin::tr(l, u"Sit die klok die getal sekondes terug", u"Puts the clock back by the seconds"));
+    });
+    m_texts.accessibleName(m_txtHor, {u"Wedloopklok", u"Race clock"});
+    m_texts.accessibleName(m_txtStel, {u"Sekondes om die klok te stel", u"Seconds to set the clock by"});
     for (QWidget *x : {static_cast<QWidget *>(m_lblTime), static_cast<QWidget *>(m_txtHor), static_cast<QWidget *>(m_txtStel),
                        static_cast<QWidget *>(plus), static_cast<QWidget *>(minus)})
         x->setFont(bold(18));
@@ -65,6 +74,7 @@ QWidget *RaceForm::buildTimeTab()
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
     m_cmbGroep = new QComboBox(w);
+    m_texts.accessibleName(m_cmbGroep, {u"Groep", u"Group"});
     auto *startGroup = button(w, u"&Begin Groep", u"Start &Group", &RaceForm::startGroup);
     auto *startAll = button(w, u"Begin Al&mal", u"Start &All", &RaceForm::startAll);
     startGroup->setObjectName(u"cmdBegin(0)"_qs);
@@ -73,7 +83,9 @@ QWidget *RaceForm::buildTimeTab()
     m_loop = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
     m_texts.headings(m_loop, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
 
+    m_texts.accessibleName(m_loop, {u"Groepe se begintye", u"Start times of the groups"});
     m_tye = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
+    m_texts.accessibleName(m_tye, {u"Plekke", u"Places"});
     m_texts.headings(m_tye, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
     ui::setSampleRow(m_loop, {u"10"_qs, u"10:00:00"_qs, u"01:23:45"_qs});
     ui::setSampleRow(m_tye, {u"1000"_qs, u"01:23:45"_qs, u"DNF"_qs});
@@ -89,9 +101,12 @@ QWidget *RaceForm::buildTimeTab()
     reg->setMinimumHeight(40);
     auto *grpIn = button(w, u"&Groep in", u"Gr&oup In", &RaceForm::groupIn);
     m_txtAGrp = new QLineEdit(u"10"_qs, w);
+    m_texts.accessibleName(m_txtAGrp, {u"Aantal in die groep", u"Number in the group"});
     auto *rem = button(w, u"O&pmerking", u"Re&mark", &RaceForm::remark);
     m_txtOpm = new QLineEdit(w);
+    m_texts.accessibleName(m_txtOpm, {u"Opmerking", u"Remark"});
     auto *save = button(w, u"Stoor t&ye", u"Save &Data", &RaceForm::savePlaces);
+    ui::BilingualForm::addSaveShortcut(w, save);
     auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last", &RaceForm::deleteLastPlace);
     auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All", &RaceForm::deleteAllPlaces);
 
@@ -125,12 +140,16 @@ QWidget *RaceForm::buildTimeTab()
     cap->addWidget(delAll, 4, 0);
     cap->addWidget(m_texts.text(new QLabel(w), {u"Gestoor tot:", u"Saved up to:"}), 5, 0);
     cap->addWidget(m_lblIn, 5, 1);
-    cap->addWidget(m_texts.text(new QLabel(w), {u"Reeds in:", u"Alraedy in:"}), 6, 0);
+    cap->addWidget(m_texts.text(new QLabel(w), {u"Reeds in:", u"Already in:"}), 6, 0);
     cap->addWidget(m_lblRIn, 6, 1);
     auto *range = new QHBoxLayout;
-    range->addWidget(m_texts.text(new QLabel(w), {u"Begin", u"Start"}));
+    auto *fromLabel = m_texts.text(new QLabel(w), {u"Begin", u"Start"});
+    auto *toLabel = m_texts.text(new QLabel(w), {u"Tot", u"To"});
+    fromLabel->setBuddy(m_txtDrukFrom);
+    toLabel->setBuddy(m_txtDrukTo);
+    range->addWidget(fromLabel);
     range->addWidget(m_txtDrukFrom);
-    range->addWidget(m_texts.text(new QLabel(w), {u"Tot", u"To"}));
+    range->addWidget(toLabel);
     range->addWidget(m_txtDrukTo);
     cap->addLayout(range, 7, 0, 1, 2);
     cap->addWidget(print, 8, 0);

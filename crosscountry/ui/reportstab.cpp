@@ -108,6 +108,8 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     m_texts.headings(m_atl3, {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"},
                               {u"Totaal", u"Total"}});
     m_atl3->hide();
+    m_texts.accessibleName(m_atl4, {u"Uitslae", u"Results"});
+    m_texts.accessibleName(m_atl3, {u"Medaljes", u"Medals"});
 
     auto *l = new QHBoxLayout(this);
     l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_pbar, ui::kStretch}));

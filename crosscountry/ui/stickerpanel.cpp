@@ -86,6 +86,7 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     connect(m_edit, &QPushButton::clicked, this, &StickerPanel::EditStickerDocument);
     connect(m_exit, &QPushButton::clicked, this, &StickerPanel::closed);
     connect(m_save, &QPushButton::clicked, this, &StickerPanel::SaveStickerLayout);
+    ui::BilingualForm::addSaveShortcut(this, m_save);
     connect(m_test, &QPushButton::clicked, this, &StickerPanel::PrintStickerTest);
     m_progress = ui::named<QProgressBar>(u"pbarPlak"_qs, this);
     m_progress->hide();

@@ -177,6 +177,19 @@ bool TeamImportPanel::importTeam()
         return false;
     TeamImport done;
     try {
+        // A team imported before loses its athletes, with their times and groups: ask first.
+        const StoredTeam stored = storedTeamFor(*m_state->file, m_book->afkort);
+        if (stored.found && stored.athletes > 0 &&
+            !ui::askYesNo(this, m_lang,
+                          t(u"Die span \"%1\" het reeds %2 atlete. Hulle word met hul tye en groepe verwyder en "
+                                     u"deur die %3 atlete van die werkboek vervang. Gaan voort?",
+                             u"The team \"%1\" already has %2 athletes. They are removed with their times and groups and "
+                             u"replaced by the %3 athletes of the workbook. Continue?")
+                              .arg(stored.naam)
+                              .arg(stored.athletes)
+                              .arg(m_book->athletes.size()),
+                          t(u"Span invoer", u"Team import"), false))
+            return false;
         done = importTeamAthletes(*m_state->file, *m_book);
     } catch (const db::Error &e) {
         ui::showError(this, m_lang, e);

@@ -42,6 +42,9 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
         test::generateMeeting(*meeting);
         meeting->exec(u"UPDATE AtlD00 SET Nommers = 'J'"_qs);
         meeting->exec(u"UPDATE AtlD30 SET Bnom = 1000 + rowid"_qs);
+        // A surname and a team typed 3,000 letters long without a blank.
+        meeting->exec(u"UPDATE AtlD30 SET Van = ? WHERE rowid = 1"_qs, {QString(3000, u'W')});
+        meeting->exec(u"UPDATE AtlD20 SET Naam = ? WHERE rowid = 1"_qs, {QString(3000, u'm')});
     }
     MeetData data;
     data.OpenMeetData(folder.path());

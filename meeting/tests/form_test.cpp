@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "formfixture.h"
 
 #include "meeting/ui/excelpanel.h"
 #include "meeting/ui/helpform.h"
@@ -41,16 +41,8 @@
 namespace dovrin::meeting::testing {
 namespace {
 
-class FormTest : public CaptureTest {
+class FormTest : public FormFixture {
 protected:
-    std::unique_ptr<MeetingForm> form(Language l)
-    {
-        test::app();
-        auto f = std::make_unique<MeetingForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
-        f->resize(1300, 800);
-        return f;
-    }
-    template <class T> T *find(QWidget *f, const char *name) { return test::child<T>(f, QString::fromLatin1(name)); }
     // Screenshots for a person to look at, when DOVRIN_SHOTS names a folder.
     void shoot(QWidget *f, const QString &name) { test::shoot(f, name + u".png"_qs); }
     void shootPdf(const docs::Document &document, const QString &name)

@@ -1,11 +1,8 @@
 // The meeting form from the keyboard and a screen reader: where it starts, what each control is
 // called, and an Alt+letter or a shown shortcut for every button and page.
-#include "fixture.h"
+#include "formfixture.h"
 
-#include "meeting/ui/meetingform.h"
 #include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/windowfit.h"
 
@@ -30,19 +27,16 @@
 namespace dovrin::meeting::testing {
 namespace {
 
-class FormKeysTest : public CaptureTest {
+class FormKeysTest : public FormFixture {
 protected:
     std::unique_ptr<MeetingForm> shown(Language l)
     {
-        test::app();
-        auto f = std::make_unique<MeetingForm>(ui::ModuleStart{m_folder.path(), l, u"Eienaar"_qs});
-        f->resize(1300, 700);
+        auto f = form(l, {1300, 700});
         f->show();
         QApplication::setActiveWindow(f.get());
         QApplication::processEvents();
         return f;
     }
-    template <class T> T *find(QWidget *f, const char *name) { return test::child<T>(f, QString::fromLatin1(name)); }
     void click(QWidget *f, const char *name) { find<QPushButton>(f, name)->click(); }
 };
 
@@ -222,6 +216,20 @@ TEST_F(FormKeysTest, EveryButtonAndPageHasItsOwnKeyOnEveryPageAndPanelInBothLang
         check("add-athletes panel");
         click(f.get(), "cmdAddS3");
     }
+    // The keys work: a page by Ctrl+digit, all heats by the key in its tip, one heat by Alt+digit.
+    QTest::keyClick(f.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    QTest::keyClick(f.get(), Qt::Key_2, Qt::ControlModifier);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    // A button's key presses it as a click does, a moment later.
+    const auto heatAfter = [&](int key, Qt::KeyboardModifiers modifiers, int heat) {
+        QTest::keyClick(f.get(), Qt::Key(key), modifiers);
+        for (int i = 0; i < 100 && f->session().CurrentHeat != heat; ++i)
+            QTest::qWait(10);
+        return f->session().CurrentHeat;
+    };
+    EXPECT_EQ(heatAfter(Qt::Key_F10, Qt::NoModifier, 0), 0);
+    EXPECT_EQ(heatAfter(Qt::Key_2, Qt::AltModifier, 2), 2);
 }
 
 TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithItsFrame)
@@ -244,6 +252,12 @@ TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithIts
             EXPECT_LE(least.width(), workArea.width()) << "item " << item;
         }
     }
+    // A meeting without a programme yet, as a fresh program folder has.
+    m_meeting->exec(u"DELETE FROM AtlD40"_qs);
+    auto f = shown(Language::Afrikaans);
+    const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize()) + frame;
+    EXPECT_LE(least.height(), workArea.height()) << "no items";
+    EXPECT_LE(least.width(), workArea.width()) << "no items";
 }
 
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)

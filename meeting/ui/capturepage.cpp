@@ -32,7 +32,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -375,8 +374,8 @@ void MeetingForm::showItem()
 
 void MeetingForm::fitSideColumn()
 {
-    // Frames that take turns there count too, so opening one never narrows the grids.
-    // The records grid takes the width the others give it.
+    // Frames that take turns there count too, so opening one never narrows the grids; the records
+    // grid takes the width the others give it.
     int width = 0;
     for (QWidget *w : m_side->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w != m_recordsFrame)
@@ -688,7 +687,7 @@ void MeetingForm::retranslateCapturePage()
             {m_addAthletes, u"Nu&we atlete", u"New At&hlete"},
         });
     // The filter shows one heat of both grids: the page says so.
-    m_heatFrame->setTitle(t(u"Lopie: inskrywings en beskikbare atlete", u"Heat: entries and available athletes"));
+    m_heatFrame->setTitle(t(u"Lopie: ook beskikbare atlete", u"Heat: available athletes too"));
     // Alt+1 to Alt+0 choose heats 1 to 10.
     for (int i = 1; i <= 10; ++i)
         m_heats[i]->setText(i < 10 ? u"&%1"_qs.arg(i) : u"1&0"_qs);

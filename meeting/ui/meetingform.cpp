@@ -69,7 +69,10 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     // The pages' letters are all taken by their buttons: Ctrl+1 to Ctrl+5 open them.
     for (int i = 0; i < m_tabs->count(); ++i)
         connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this), &QShortcut::activated, this,
-                [this, i] { m_tabs->setCurrentIndex(i); });
+                [this, i] {
+                    if (m_tabs->isEnabled())
+                        m_tabs->setCurrentIndex(i);
+                });
     m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
     m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
     m_unsaved->setSave([this] {
@@ -109,7 +112,6 @@ void MeetingForm::openMeeting()
     // Shows the item list and the first item too.
     retranslate();
     // The official starts by picking an item; the language button must not take the first Space.
-    setTabOrder(m_items, m_results);
     m_items->setFocus();
 }
 

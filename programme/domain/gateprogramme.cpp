@@ -161,7 +161,6 @@ QString entrantText(const Entrant &e, bool relayEvent, const GateData &data, boo
 QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, const ProgrammeRecords &records,
                                const GateProgrammeOptions &o, Language l)
 {
-    const QStringList levels = levelNames(l);
     const bool withRecords = o.records != RecordsOption::None && !records.sets.empty();
     TitleKind last = TitleKind::None; // every document starts with a normal title
     QStringList cells;
@@ -177,7 +176,7 @@ QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
             text += CRLF + CRLF + tr(l, u"Rekord(s): ", u"Record(s): ") +
                     FormatEventRecords(records.records, records.sets, tnom, tipe,
                                        o.records == RecordsOption::AllData, o.recordDate, l);
-        const int level = int(levels.indexOf(row.value(ColLevel)));
+        const int level = levelOfCell(row.value(ColLevel), l);
         const bool relayEvent = isRelayType(tipe);
         static const std::vector<Entrant> none;
         const std::vector<Entrant> &entrants = level < 0 ? none : data.entrants(relayEvent, tnom, level);

@@ -62,6 +62,12 @@ ProgrammeRows LoadProgrammeGrid(db::Database &meeting, const Catalogue &catalogu
     return rows;
 }
 
+int levelOfCell(const QString &cell, Language l)
+{
+    const int own = int(levelNames(l).indexOf(cell));
+    return own >= 0 ? own : int(levelNames(otherLanguage(l)).indexOf(cell));
+}
+
 void retranslateRows(ProgrammeRows &rows, const Catalogue &catalogue, Language from, Language to)
 {
     const QStringList fromLevels = levelNames(from);

@@ -63,6 +63,10 @@ ProgrammeGridRow BuildProgrammeGridRow(const ProgrammeItem &item, const Catalogu
 ProgrammeRows LoadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l);
 
 /// Re-renders the language-dependent cells (gender, item, level) of rows built or edited in `from`.
+/// The level code a grid's level cell names, in the form's language or the other one (a row typed
+/// before a language switch, an older workbook); -1 when it names none.
+int levelOfCell(const QString &cell, Language l);
+
 void retranslateRows(ProgrammeRows &rows, const Catalogue &catalogue, Language from, Language to);
 
 /// The age list of the editor from MinGrens to MaxGrens (age codes), each with a leading blank;

@@ -25,8 +25,6 @@ std::optional<QString> programmeTime(const QString &typed)
 ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
 {
     ProgrammeSaveCheck check;
-    const QStringList own = levelNames(l);
-    const QStringList other = levelNames(otherLanguage(l));
     for (int r = 0; r < int(rows.size()); ++r) {
         const ProgrammeGridRow &row = rows[size_t(r)];
         StoredProgrammeRow s;
@@ -35,9 +33,7 @@ ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
             check.withoutEvent.push_back(r + 1);
             continue;
         }
-        int level = int(own.indexOf(row[ColLevel]));
-        if (level < 0)
-            level = int(other.indexOf(row[ColLevel]));
+        const int level = levelOfCell(row[ColLevel], l);
         if (level < 0) {
             check.unknownLevel.push_back(r + 1);
             continue;

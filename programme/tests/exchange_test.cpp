@@ -60,12 +60,13 @@ TEST(ExchangeWords, GenderLevelAndTimeCells)
     };
     const Case cases[] = {
         {u"Manlik"_qs, L::Afrikaans, u"Manlik"_qs, u"Kwart-Finaal"_qs},
-        {u"Male"_qs, L::English, u"Male"_qs, u"Kwart-Finaal"_qs},
-        {u"man"_qs, L::English, u"Female"_qs, u"Kwart-Finaal"_qs},
+        {u"Male"_qs, L::English, u"Male"_qs, u"Quarter-Final"_qs},
+        {u"man"_qs, L::English, u"Female"_qs, u"Quarter-Final"_qs},
         {u""_qs, L::Afrikaans, u"Vroulik"_qs, u"Kwart-Finaal"_qs},
         {u"Finaal TP"_qs, L::Afrikaans, u"Vroulik"_qs, u"Finaal TP"_qs},
         {u"Finale"_qs, L::Afrikaans, u"Vroulik"_qs, u"Finaal"_qs},
-        {u"Semi"_qs, L::English, u"Female"_qs, u"Semi-Finaal"_qs},
+        {u"Semi"_qs, L::English, u"Female"_qs, u"Semi-Final"_qs},
+        {u"Finaal"_qs, L::English, u"Female"_qs, u"Final"_qs}, // a workbook written before the English names
         // A level name of either list keeps its level, named as the form names it.
         {u"Uitdun"_qs, L::English, u"Female"_qs, u"Heat"_qs},
         {u"Heat"_qs, L::Afrikaans, u"Vroulik"_qs, u"Uitdun"_qs},
@@ -109,7 +110,7 @@ TEST_F(ExchangeRead, ReadsItemRowsUntilAnEmptyA)
     ASSERT_EQ(read.status, Status::Read);
     ASSERT_EQ(read.rows.size(), 2u);
     FillEventTypeColumn(read.rows, load().catalogue());
-    EXPECT_EQ(read.rows[0], (QStringList{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Finaal"_qs,
+    EXPECT_EQ(read.rows[0], (QStringList{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs,
                                          u"A"_qs, u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs,
                                          u"1 "_qs, u"1"_qs}));
     EXPECT_EQ(read.rows[1][XTime], u"09:15"_qs);

@@ -89,7 +89,7 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     }
     click("cmdProgLees");
     EXPECT_EQ(column(XNo), (QStringList{u"1"_qs, u"2"_qs}));
-    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Finaal"_qs}));
+    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Final"_qs}));
     sets->setCurrentIndex(0);
     click("cmdRekLees");
     EXPECT_EQ(column(XRecord), (QStringList{u"4:05.30"_qs, u""_qs}));
@@ -139,7 +139,7 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     clickFile(u"Meet.xlsx"_qs);
     ASSERT_EQ(tab->rows().size(), 2u);
     EXPECT_EQ(column(XTable), (QStringList{u"2 "_qs, u"3 "_qs}));
-    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Finaal"_qs}));
+    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Final"_qs}));
     EXPECT_EQ(column(XGender), (QStringList{u"Male"_qs, u"Male"_qs}));
     EXPECT_EQ(column(XRecord), (QStringList{u"4:05.30"_qs, u""_qs}));
 
@@ -204,7 +204,7 @@ TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenS
 
     // The language switch re-renders the gender and level cells; the page's mnemonics stay unique.
     form->setLanguage(Language::English);
-    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Finaal"_qs}));
+    EXPECT_EQ(column(XLevel), (QStringList{u"Heat"_qs, u"Final"_qs}));
     EXPECT_EQ(column(XGender), (QStringList{u"Male"_qs, u"Male"_qs}));
     for (Language l : {Language::English, Language::Afrikaans}) {
         form->setLanguage(l);

@@ -5,6 +5,8 @@
 #include "ui/preview/frmpp.h"
 #include "docs/document.h"
 
+#include "testing/accessiblenames.h"
+#include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
@@ -237,6 +239,33 @@ TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
     EXPECT_EQ(grid->textMatrix(2, ColTabVerw), u"3"_qs);
 }
 
+TEST_F(FormTest, TheKeyboardMovesRowsAsThePairOfClicksDoes)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).item(4, 4).commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    const auto numbers = [grid] {
+        QStringList n;
+        for (int r = 1; r < grid->rows(); ++r)
+            n << grid->textMatrix(r, ColNo).trimmed();
+        return n.join(u',');
+    };
+    ASSERT_EQ(numbers(), u"1,2,3,4"_qs);
+
+    click(*form, "cmdMove");
+    test::pressSpaceOn(grid, 3, ColItem);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(numbers(), u"3,1,2,4"_qs);
+    EXPECT_EQ(grid->currentDataRow(), 1); // the moved row stays current
+    test::pressSpaceOn(grid, 2, ColItem);
+    test::pressSpaceOn(grid, 2, ColItem); // its own place: nothing moves and a new pair starts
+    test::pressSpaceOn(grid, 1, ColItem);
+    test::pressSpaceOn(grid, 3, ColItem);
+    EXPECT_EQ(numbers(), u"1,2,3,4"_qs);
+}
+
 TEST_F(FormTest, NewEventsAfterAHeatsItemStartAsAFinal)
 {
     test::MeetingBuilder(meeting()).item(1, 1).item(2, 4, 4, u"09:00"_qs).commit();
@@ -256,13 +285,29 @@ TEST_F(FormTest, NewEventsAfterAHeatsItemStartAsAFinal)
     EXPECT_EQ(grid->textMatrix(3, ColLevel), u"Finaal"_qs);
 }
 
-TEST_F(FormTest, TheGeneratorPageSaysRelaysAreLeftOut)
+TEST_F(FormTest, TheGeneratorAndTheLevelsSpeakTheFormsLanguage)
 {
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2, 2).commit();
     auto form = open();
     auto *note = find<QLabel>(*form, "lblAflosse");
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *ages = find<ui::Grid>(*form, "flxNitems");
     EXPECT_TRUE(note->text().contains(u"Aflosse word nie hier geskep nie"_qs)) << note->text().toStdString();
+    EXPECT_EQ(ages->textMatrix(1, 0), u"S"_qs);
     find<QPushButton>(*form, "cmdAE")->click();
     EXPECT_TRUE(note->text().contains(u"Relays are not created here"_qs)) << note->text().toStdString();
+    EXPECT_EQ(find<QPushButton>(*form, "cmdNProg0")->text(), u"&Read Events"_qs);
+    EXPECT_EQ(find<QCheckBox>(*form, "chkNProg4")->text(), u"Finals only"_qs);
+    EXPECT_EQ(find<ui::Grid>(*form, "flxNBane")->textMatrix(1, 0), u"Up to 100m"_qs);
+    EXPECT_EQ(ages->textMatrix(1, 0), u"B"_qs); // boys, not "S"
+    EXPECT_EQ(ages->textMatrix(ages->rows() - 1, 0), u"G"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColLevel), u"Final"_qs);
+    EXPECT_EQ(grid->textMatrix(2, ColLevel), u"Semi-Final"_qs);
+    // A save from the English form stores the same level codes.
+    MessageAnswers ok({QMessageBox::Ok});
+    click(*form, "cmdSave");
+    EXPECT_EQ(ok.texts, QStringList{u"Current data was saved."_qs});
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"UFvlak"_qs}), (QStringList{u"1|0"_qs, u"2|2"_qs}));
 }
 
 TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
@@ -308,6 +353,8 @@ TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
     const auto check = [&](const char *view) {
         const QStringList problems = test::mnemonicProblems(form.get());
         EXPECT_TRUE(problems.isEmpty()) << view << ": " << problems.join(u"; "_qs).toStdString();
+        const QStringList unnamed = test::unnamedInputs(form.get());
+        EXPECT_TRUE(unnamed.isEmpty()) << view << ": " << unnamed.join(u"; "_qs).toStdString();
     };
     for (Language l : {Language::Afrikaans, Language::English}) {
         form->setLanguage(l);

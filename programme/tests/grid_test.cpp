@@ -34,8 +34,8 @@ TEST(ProgrammeGrid, LevelTextsPerLanguage)
     EXPECT_EQ(levelNames(L::Afrikaans).size(), 11);
     EXPECT_EQ(levelName(4, L::Afrikaans), u"Uitdun"_qs);
     EXPECT_EQ(levelName(4, L::English), u"Heat"_qs);
-    EXPECT_EQ(levelName(0, L::English), u"Finaal"_qs);
-    EXPECT_EQ(levelName(3, L::English), u"Kwart-Finaal"_qs);
+    EXPECT_EQ(levelName(0, L::English), u"Final"_qs);
+    EXPECT_EQ(levelName(3, L::English), u"Quarter-Final"_qs);
     EXPECT_EQ(levelName(10, L::English), u"Decathlon"_qs);
     EXPECT_EQ(levelName(11, L::English), QString());
 }

@@ -78,6 +78,7 @@ void AnalysisTab::retranslate()
                                     {m_analCaptions[4], u"Items met rekords:", u"Events with records:"},
                                     {m_analCaptions[5], u""},
                                 });
+    m_anal->setAccessibleName(t(u"Ontleding", u"Analysis"));
     m_anal->setHeadings(language() == Language::Afrikaans
                             ? QStringList{u"Nommer"_qs, u"Item"_qs, u"S/F"_qs, u"Tyd"_qs, u"G - O"_qs, u"Atlete"_qs,
                                           u"Rekord"_qs, u"Houer"_qs, u"Jaar"_qs}

@@ -72,8 +72,9 @@ void CompileTab::buildButtonFrames()
     m_moveNote1 = new QLabel;
     m_moveNote2 = new QLabel;
     m_moveNote3 = new QLabel;
+    m_moveKeysNote = new QLabel;
     m_endMove = button("cmdMoveEnd");
-    for (QLabel *l : {m_moveNote1, m_moveNote2, m_moveNote3}) {
+    for (QLabel *l : {m_moveNote1, m_moveNote2, m_moveNote3, m_moveKeysNote}) {
         l->setWordWrap(true);
         moves->addWidget(l);
     }
@@ -162,7 +163,9 @@ void CompileTab::retranslateFrames()
             {m_moveNote1, u"1 Kliek die item wat moet skuif.", u"1 Click on the event to be moved."},
             {m_moveNote2, u"2 Kliek op die nuwe posisie van die item.", u"2 Click on the new position of the event."},
             {m_moveNote3, u"Herhaal tot alle items geskuif is en kies dan 'Einde Skuif'.",
-             u"Repeat untill correct and then select the 'End Moves' option."},
+             u"Repeat until correct and then select the 'End Moves' option."},
+            {m_moveKeysNote, u"Met die sleutelbord: Spasie op die item, dan Spasie op sy nuwe posisie.",
+             u"With the keyboard: Space on the event, then Space on its new position."},
             {m_endMove, u"Einde &Skuif", u"&End Moves"},
             {m_renumAll, u"Alle Items", u"All Events"},
             {m_renumSeries, u"Item Reeks", u"Event Series"},
@@ -187,7 +190,7 @@ void CompileTab::NewEvent()
     if (m_editorMode == 2)
         return;
     m_editorMode = 2;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     m_moveFromRow = 0;
     showFrame(m_new);
@@ -222,7 +225,7 @@ void CompileTab::NewEvent()
 void CompileTab::EndNewEvents()
 {
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     showFrame(m_action);
     m_editor->hide();
@@ -236,7 +239,7 @@ void CompileTab::EndNewEvents()
 void CompileTab::ClearEvents()
 {
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     if (m_grid->rows() > 1)
         m_changed = true;
@@ -247,7 +250,7 @@ void CompileTab::DeleteEvent()
 {
     m_changed = true;
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     m_deletedRow = m_grid->currentDataRow();
     if (m_deletedRow < 1)
@@ -295,7 +298,7 @@ void CompileTab::CompleteModify()
 
 void CompileTab::AddEventToGrid()
 {
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     ProgrammeGridRow row;
     for (int c = 0; c < kProgCols; ++c)
@@ -324,8 +327,14 @@ void CompileTab::StartMove()
     m_editor->hide();
     showFrame(m_moveEnd);
     m_moveStep = 1;
-    m_moveMode = true;
+    setMoving(true);
     m_moveFromRow = 0;
+}
+
+void CompileTab::setMoving(bool on)
+{
+    m_moveMode = on;
+    m_grid->setSpaceTicks(on);
 }
 
 void CompileTab::EndMove()
@@ -333,7 +342,7 @@ void CompileTab::EndMove()
     m_editorMode = 1;
     showFrame(m_action);
     m_moveStep = 0;
-    m_moveMode = false;
+    setMoving(false);
     m_moveFromRow = 0;
 }
 
@@ -357,7 +366,7 @@ void CompileTab::OpenRenumber()
 {
     m_changed = true;
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     m_editor->hide();
     showFrame(m_renumber);
@@ -403,7 +412,7 @@ void CompileTab::DisplayOrder(int order)
 void CompileTab::endHalfDoneMove()
 {
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     m_moveFromRow = 0;
 }

@@ -78,6 +78,7 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
         ShowSelectedEvent();
     });
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { moveClick(row + 1); });
+    connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { moveClick(row); });
 
     // Editor fraData
     m_editor = named<QGroupBox>("fraData");
@@ -215,7 +216,7 @@ void CompileTab::activate(const meet::MeetSettings &s)
     m_editor->hide();
     m_recordBox->hide();
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     m_moveFromRow = 0;
     m_level->clear();
@@ -449,7 +450,7 @@ bool CompileTab::SaveProgramme()
         return false;
     m_changed = false;
     m_editorMode = 1;
-    m_moveMode = false;
+    setMoving(false);
     m_moveStep = 0;
     m_moveFromRow = 0;
     if (!check.withoutEvent.empty())

@@ -87,6 +87,8 @@ private:
     bool m_changed = false; // ProgrammeChanged
     int m_editorMode = 1;
     bool m_moveMode = false;
+    /// Moving on or off; while on, Space on the grid's current row picks it as a click does.
+    void setMoving(bool on);
     int m_moveStep = 0;
     int m_moveFromRow = 0;
     int m_deletedRow = 0;
@@ -110,7 +112,7 @@ private:
                 *m_wysig = nullptr, *m_volg = nullptr, *m_save = nullptr, *m_reload = nullptr;
     QPushButton *m_update = nullptr, *m_cancel = nullptr, *m_complete = nullptr, *m_endMove = nullptr;
     QLabel *m_newNote = nullptr, *m_modifyNote = nullptr, *m_moveNote1 = nullptr, *m_moveNote2 = nullptr,
-           *m_moveNote3 = nullptr;
+           *m_moveNote3 = nullptr, *m_moveKeysNote = nullptr;
     QRadioButton *m_renumAll = nullptr, *m_renumSeries = nullptr;
     QGroupBox *m_series = nullptr;
     QLabel *m_beginLabel = nullptr, *m_endLabel = nullptr, *m_newBeginLabel = nullptr;

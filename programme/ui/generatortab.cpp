@@ -18,20 +18,84 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace dovrin::programme {
 
 using namespace pages;
 
 namespace {
 
-ui::Grid *smallGrid(const char *name, const QStringList &headings, const std::vector<QStringList> &rows)
+// A reference table: its headings and the texts of its first column in both languages.
+struct ReferenceTable {
+    std::vector<BiText> headings;
+    std::vector<BiText> names;
+};
+
+const ReferenceTable kHeatSizes{{{u"Item", u"Event"}, {u"Aantal", u"Number"}},
+                                {{u"Tot 100m", u"Up to 100m"}, {u"150m-200m", u"150m-200m"}, {u"300m-400m", u"300m-400m"},
+                                 {u"Middel", u"Middle distance"}, {u"Tot 110mH", u"Up to 110mH"}, {u"150m-200mH", u"150m-200mH"},
+                                 {u"300m-400mH", u"300m-400mH"}}};
+const ReferenceTable kOrder1{{{u"Tipe item", u"Event type"}, {u"Orde", u"Order"}},
+                             {{u"Stap ", u"Walk "}, {u"Hekkies", u"Hurdles"}, {u"Lang naellope", u"Long sprints"},
+                              {u"1200/1500m", u"1200/1500m"}, {u"Kort naellope", u"Short sprints"}, {u"400m", u"400m"}}};
+const ReferenceTable kOrder0{{{u"Tipe item", u"Event type"}, {u"Volgorde", u"Order"}},
+                             {{u"Stap ", u"Walk "}, {u"3000m", u"3000m"}, {u"Kort hekkies", u"Short hurdles"}, {u"200m", u"200m"},
+                              {u"800m", u"800m"}, {u"Lang hekkies", u"Long hurdles"}, {u"100m", u"100m"}, {u"1500m", u"1500m"},
+                              {u"400m", u"400m"}}};
+const ReferenceTable kFieldPoints{{{u"Item", u"Event"}, {u"Punte", u"Points"}},
+                                  {{u"Gewigstoot", u"Shot put"}, {u"Hoogspring", u"High jump"}, {u"Verspring", u"Long jump"},
+                                   {u"Driesprong", u"Triple jump"}, {u"VS/DS", u"LJ/TJ"}, {u"Spiesgooi", u"Javelin"},
+                                   {u"Diskusgooi", u"Discus"}, {u"Hammergooi", u"Hammer"}, {u"Paalspring", u"Pole vault"}}};
+
+const BiText kTemplateHeadings[] = {{u"Ges", u"Gen"},       {u"Oud", u"Age"},         {u"60-100", u"60-100"},
+                                    {u"80-200", u"80-200"}, {u"400", u"400"},         {u"800", u"800"},
+                                    {u"12/1500", u"12/1500"}, {u"3/5000", u"3/5000"}, {u"Stap", u"Walk"},
+                                    {u"Hind", u"Steeple"},  {u"VS", u"LJ"},           {u"DS", u"TJ"},
+                                    {u"HS", u"HJ"},         {u"PS", u"PV"},           {u"GS", u"SP"},
+                                    {u"DG", u"DT"},         {u"SG", u"JT"},           {u"HG", u"HT"}};
+const BiText kItemHeadings[] = {{u"Ges", u"Gen"},     {u"Oud", u"Age"},    {u"Item", u"Event"}, {u"Aantal", u"Entries"},
+                                {u"Minute", u"Minutes"}, {u"Tyd", u"Time"}, {u"Orde", u"Order"}, {u"Renne", u"Races"},
+                                {u"Tnom", u"Tnom"},   {u"Besk", u"Besk"},  {u"Tipe", u"Tipe"}};
+
+const BiText kGeneratorOptions[] = {{u"Kombineer stap", u"Combine walks"},
+                                    {u"Komb Hindernis", u"Combine steeplechase"},
+                                    {u"Kombineer Gooie (Spies, Diskus en Hammer)", u"Combine throws (Javelin, Discus and Hammer)"},
+                                    {u"Veld net 3 pogings", u"Field events only 3 attempts"},
+                                    {u"Slegs finale", u"Finals only"}};
+
+/// A grid of `columns` columns; given `values`, one row per value with the value in its second column
+/// (the first is named by the form's language).
+ui::Grid *smallGrid(const char *name, size_t columns, const QStringList &values)
 {
     auto *g = named<ui::Grid>(name);
-    g->setCols(int(headings.size()));
-    g->setHeadings(headings);
-    ui::fillRows(g, rows, [](const QStringList &r) { return r; });
-    g->resizeColumnsToContents();
+    g->setCols(int(columns));
+    ui::fillRows(g, values, [](const QString &v) { return QStringList{QString(), v}; });
     return g;
+}
+
+QStringList inLanguage(std::span<const BiText> texts, Language l)
+{
+    QStringList out;
+    for (const BiText &t : texts)
+        out << t.in(l);
+    return out;
+}
+
+void nameTable(ui::Grid *grid, const ReferenceTable &table, Language l)
+{
+    grid->setHeadings(inLanguage(table.headings, l));
+    for (size_t r = 0; r < table.names.size(); ++r)
+        grid->setTextMatrix(int(r) + 1, 0, table.names[r].in(l));
+    grid->resizeColumnsToContents();
+}
+
+/// The generator's gender letters "S" and "D" as the form shows them.
+QString shownGender(const QString &stored, Language l)
+{
+    if (l == Language::Afrikaans)
+        return stored;
+    return stored == u"S" ? u"B"_qs : stored == u"D" ? u"G"_qs : stored;
 }
 
 } // namespace
@@ -79,13 +143,8 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     m_trackMinutes->setReadOnly(true);
     buttons->addStretch();
 
-    QStringList headings = {u"Ges"_qs, u"Oud"_qs, u"60-100"_qs, u"80-200"_qs, u"400"_qs, u"800"_qs, u"12/1500"_qs,
-                            u"3/5000"_qs, u"Stap"_qs, u"Hind"_qs, u"VS"_qs, u"DS"_qs, u"HS"_qs, u"PS"_qs, u"GS"_qs,
-                            u"DG"_qs, u"SG"_qs, u"HG"_qs};
-    m_template = smallGrid("flxNitems", headings, {});
-    m_items = smallGrid("flxItemList", {u"Ges"_qs, u"Oud"_qs, u"Item"_qs, u"Aantal"_qs, u"Minute"_qs, u"Tyd"_qs,
-                                        u"Orde"_qs, u"Renne"_qs, u"Tnom"_qs, u"Besk"_qs, u"Tipe"_qs},
-                        {});
+    m_template = smallGrid("flxNitems", std::size(kTemplateHeadings), {});
+    m_items = smallGrid("flxItemList", std::size(kItemHeadings), {});
     for (int c : {8, 9, 10})
         m_items->setColHidden(c, true);
     auto *lists = new QStackedWidget;
@@ -99,24 +158,15 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     middle->addWidget(lists, 1);
     m_template->setProperty("stack", QVariant::fromValue<QObject *>(lists));
 
-    m_heatSizes = smallGrid("flxNBane", {u"Item"_qs, u"Aantal"_qs},
-                            {{u"Tot 100m"_qs, u"10"_qs}, {u"150m-200m"_qs, u"8"_qs}, {u"300m-400m"_qs, u"8"_qs},
-                             {u"Middel"_qs, u"16"_qs}, {u"Tot 110mH"_qs, u"10"_qs}, {u"150m-200mH"_qs, u"8"_qs},
-                             {u"300m-400mH"_qs, u"8"_qs}});
+    m_heatSizes = smallGrid("flxNBane", kHeatSizes.headings.size(), {u"10"_qs, u"8"_qs, u"8"_qs, u"16"_qs, u"10"_qs, u"8"_qs, u"8"_qs});
     m_heatSizes->setColumnEditable(1, true);
-    m_order1 = smallGrid("flxBorde1", {u"Tipe item"_qs, u"Orde"_qs},
-                         {{u"Stap "_qs, u"1"_qs}, {u"Hekkies"_qs, u"2"_qs}, {u"Lang naellope"_qs, u"3"_qs},
-                          {u"1200/1500m"_qs, u"4"_qs}, {u"Kort naellope"_qs, u"5"_qs}, {u"400m"_qs, u"6"_qs}});
-    m_order0 = smallGrid("flxBorde0", {u"Tipe item"_qs, u"Volgorde"_qs},
-                         {{u"Stap "_qs, u"1"_qs}, {u"3000m"_qs, u"2"_qs}, {u"Kort hekkies"_qs, u"3"_qs},
-                          {u"200m"_qs, u"4"_qs}, {u"800m"_qs, u"5"_qs}, {u"Lang hekkies"_qs, u"6"_qs},
-                          {u"100m"_qs, u"7"_qs}, {u"1500m"_qs, u"8"_qs}, {u"400m"_qs, u"9"_qs}});
-    m_fieldPoints = smallGrid("flxNPunte", {u"Item"_qs, u"Punte"_qs},
-                              {{u"Gewigstoot"_qs, u"2"_qs}, {u"Hoogspring"_qs, u"2"_qs}, {u"Verspring"_qs, u"1"_qs},
-                               {u"Driesprong"_qs, u"0"_qs}, {u"VS/DS"_qs, u"1"_qs}, {u"Spiesgooi"_qs, u"1"_qs},
-                               {u"Diskusgooi"_qs, u"1"_qs}, {u"Hammergooi"_qs, u"1"_qs}, {u"Paalspring"_qs, u"1"_qs}});
-    m_order1Label = new QLabel(u"6 tot 13 jariges"_qs);
-    m_order0Label = new QLabel(u"14 tot 19 jariges"_qs);
+    m_order1 = smallGrid("flxBorde1", kOrder1.headings.size(), {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs});
+    m_order0 = smallGrid("flxBorde0", kOrder0.headings.size(),
+                         {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs});
+    m_fieldPoints = smallGrid("flxNPunte", kFieldPoints.headings.size(),
+                              {u"2"_qs, u"2"_qs, u"1"_qs, u"0"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs});
+    m_order1Label = new QLabel;
+    m_order0Label = new QLabel;
     auto *tables = new QVBoxLayout;
     tables->addWidget(m_heatSizes);
     tables->addWidget(m_order1Label);
@@ -124,10 +174,8 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     tables->addWidget(m_order0Label);
     tables->addWidget(m_order0);
     tables->addWidget(m_fieldPoints);
-    const char *options[] = {"Kombineer stap", "Komb Hindernis", "Kombineer Gooie (Spies, Diskus en Hammer)",
-                             "Veld net 3 pogings", "Slegs finale"};
     for (int i = 0; i < 5; ++i) {
-        auto *c = new QCheckBox(QString::fromLatin1(options[i]));
+        auto *c = new QCheckBox;
         c->setObjectName(u"chkNProg"_qs + QString::number(i));
         c->setChecked(i != 3);
         m_genOptions.push_back(c);
@@ -144,12 +192,14 @@ void GeneratorTab::retranslate()
 {
     ui::setCaptions(language(),
                     {
-                        {m_genButtons[0], u"&Lees Items"},
-                        {m_genButtons[1], u"S&kraap Item"},
-                        {m_genButtons[2], u"Skep &Program"},
-                        {m_genButtons[3], u"&Dra oor"},
-                        {m_genButtons[4], u"&Begin skoon"},
-                        {m_startLabel, u"Byeenkoms begin tyd"},
+                        {m_genButtons[0], u"&Lees Items", u"&Read Events"},
+                        {m_genButtons[1], u"S&kraap Item", u"De&lete Event"},
+                        {m_genButtons[2], u"Skep &Program", u"&Create Program"},
+                        {m_genButtons[3], u"&Dra oor", u"&Transfer"},
+                        {m_genButtons[4], u"&Begin skoon", u"&Start afresh"},
+                        {m_startLabel, u"Byeenkoms begin tyd", u"Meeting start time"},
+                        {m_order1Label, u"6 tot 13 jariges", u"6 to 13 year olds"},
+                        {m_order0Label, u"14 tot 19 jariges", u"14 to 19 year olds"},
                         {m_trackLabel, u"Baan minute", u"Track minutes"},
                         {m_blockLabel, u"Veldblok (minute)", u"Field block (minutes)"},
                         {m_blocksLabel, u"Blokke", u"Blocks"},
@@ -158,6 +208,30 @@ void GeneratorTab::retranslate()
                          u"Relays are not created here: add them on the Compile tab with \"New Event\"."},
                     });
     m_items->setAccessibleName(t(u"Items", u"Events"));
+    m_template->setAccessibleName(t(u"Items per ouderdom", u"Events by age"));
+    m_heatSizes->setAccessibleName(t(u"Atlete per reeks", u"Athletes per heat"));
+    m_order1->setAccessibleName(t(u"Volgorde vir 6 tot 13 jariges", u"Order for 6 to 13 year olds"));
+    m_order0->setAccessibleName(t(u"Volgorde vir 14 tot 19 jariges", u"Order for 14 to 19 year olds"));
+    m_fieldPoints->setAccessibleName(t(u"Punte van veldnommers", u"Points of field events"));
+    const Language l = language();
+    for (size_t i = 0; i < m_genOptions.size(); ++i)
+        m_genOptions[i]->setText(kGeneratorOptions[i].in(l));
+    nameTable(m_heatSizes, kHeatSizes, l);
+    nameTable(m_order1, kOrder1, l);
+    nameTable(m_order0, kOrder0, l);
+    nameTable(m_fieldPoints, kFieldPoints, l);
+    m_template->setHeadings(inLanguage(kTemplateHeadings, l));
+    m_items->setHeadings(inLanguage(kItemHeadings, l));
+    showGenders();
+}
+
+void GeneratorTab::showGenders()
+{
+    const Language l = language();
+    for (int r = 1; r < m_template->rows(); ++r)
+        m_template->setTextMatrix(r, 0, shownGender(m_templateGenders.value(r - 1), l));
+    for (int r = 1; r < m_items->rows() && size_t(r - 1) < m_itemList.items.size(); ++r)
+        m_items->setTextMatrix(r, 0, shownGender(m_itemList.items[size_t(r - 1)].gender, l));
 }
 
 HeatSizes GeneratorTab::heatSizes() const
@@ -175,8 +249,14 @@ void GeneratorTab::showTemplate()
         if (m_bands[size_t(i)]->isChecked())
             band = static_cast<AgeBand>(i);
     m_template->clearRows();
-    ui::fillRows(m_template, FillAgeTemplate(band),
-                 [](const TemplateRow &row) -> QStringList { return {row.gender, QString::number(row.age), u"x"_qs, u"x"_qs}; });
+    const std::vector<TemplateRow> rows = FillAgeTemplate(band);
+    m_templateGenders.clear();
+    for (const TemplateRow &row : rows)
+        m_templateGenders << row.gender;
+    const Language l = language();
+    ui::fillRows(m_template, rows, [l](const TemplateRow &row) -> QStringList {
+        return {shownGender(row.gender, l), QString::number(row.age), u"x"_qs, u"x"_qs};
+    });
     qobject_cast<QStackedWidget *>(m_template->property("stack").value<QObject *>())->setCurrentWidget(m_template);
 }
 
@@ -184,9 +264,9 @@ void GeneratorTab::showItemList()
 {
     m_items->setUpdatesEnabled(false);
     m_items->clearRows();
-    ui::fillRows(m_items, m_itemList.items, [](const GeneratorItem &i) -> QStringList {
+    ui::fillRows(m_items, m_itemList.items, [l = language()](const GeneratorItem &i) -> QStringList {
         const auto number = [&](double v) { return i.timed ? QString::number(v) : QString(); };
-        return {i.gender, i.age, i.name, QString::number(i.entrants), number(i.minutes), i.time,
+        return {shownGender(i.gender, l), i.age, i.name, QString::number(i.entrants), number(i.minutes), i.time,
                 i.order > 0 ? QString::number(i.order) : QString(), number(i.heats), QString::number(i.tnom),
                 i.typeCode, i.kindText};
     });

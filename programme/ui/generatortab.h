@@ -5,6 +5,8 @@
 #include "programme/ui/pageparts.h"
 #include "ui/formfwd.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
 private:
     void showItemList();
     void showTemplate();
+    void showGenders();
     HeatSizes heatSizes() const;
 
     std::function<void()> m_transferred;
@@ -43,6 +46,7 @@ private:
     ui::Grid *m_order0 = nullptr, *m_order1 = nullptr, *m_fieldPoints = nullptr;
     QLabel *m_order0Label = nullptr, *m_order1Label = nullptr;
     std::vector<QCheckBox *> m_genOptions;
+    QStringList m_templateGenders; ///< the template rows' stored letters, "S" or "D"
     QLabel *m_trackLabel = nullptr, *m_blockLabel = nullptr, *m_blocksLabel = nullptr;
     QLineEdit *m_trackMinutes = nullptr, *m_fieldBlock = nullptr, *m_blocks = nullptr;
 };

@@ -107,6 +107,7 @@ void RecordsTab::retranslate()
                                     {m_recordSelect, u"&Kies", u"&Select", u"Select another record set"},
                                     {m_recordSave, u"&Stoor", u"Sa&ve", u"Save all changes to the current record set"},
                                 });
+    m_records->setAccessibleName(t(u"Rekords", u"Records"));
     m_sets->setAccessibleName(t(u"Rekordstelle", u"Record sets"));
     m_records->setHeadings(language() == Language::Afrikaans
                                ? QStringList{u"Item"_qs, u"Ges-Oud"_qs, u"Van"_qs, u"Naam"_qs, u"Rekord"_qs, u"Jaar"_qs,

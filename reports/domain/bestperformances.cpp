@@ -169,12 +169,12 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
         vsp.setFontSize(11);
         vsp.setBold(false);
         if (o.threshold)
-            vsp.text(tr(l, u"Prestasies beter as ", u"performances beter than ") + o.limitText +
+            vsp.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText +
                      (o.iaaf ? tr(l, u" IAAF Punte", u" IAAF Points") : tr(l, u" TVW Punte", u" TVW Points")) + u'\n');
         else
             vsp.text(o.limitText + tr(l, u" Beste prestasies", u" Best performances") + u'\n');
-        vsp.text((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"Alle male athletes")
-                  : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"Alle female athletes")
+        vsp.text((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
+                  : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
                                 : tr(l, u"Alle atlete", u"All athletes")) +
                  u'\n');
         vsp.text(tr(l, u"Alle Ouderdomme", u"All ages") + u'\n');
@@ -196,9 +196,9 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     if (o.bestOnly)
         vsp.text(tr(l, u"Slegs die beste item van elke atleet word gebruik.", u"Only one event (best) per athlete was used.") + u'\n');
     if (o.allTeams) {
-        vsp.text(u"Alle spanne ingesluit\n"_qs);
+        vsp.text(tr(l, u"Alle spanne ingesluit", u"All teams included") + u'\n');
     } else {
-        vsp.text(u"Spanne ingesluit:\n"_qs);
+        vsp.text(tr(l, u"Spanne ingesluit:", u"Teams included:") + u'\n');
         QString line;
         const std::vector<TeamRow> teams = readTeams(ctx.data);
         for (size_t j = 0; j < teams.size(); ++j) {

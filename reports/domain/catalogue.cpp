@@ -77,6 +77,11 @@ QString slotName(int slot, Language l)
 void ReportCatalogue::reset(Language l)
 {
     flag.fill(0);
+    rename(l);
+}
+
+void ReportCatalogue::rename(Language l)
+{
     for (int slot = 1; slot <= kLastNamedSlot; ++slot)
         name[size_t(slot)] = slotName(slot, l);
 }

@@ -24,6 +24,8 @@ struct ReportCatalogue {
 
     /// The activation's step: every flag cleared, slots 1 to 85 named in the form's language.
     void reset(Language l);
+    /// Slots 1 to 85 named in the form's language; the flags stay.
+    void rename(Language l);
     void mark(int slot)
     {
         if (slot > 0 && slot < kSlotCount)

@@ -195,8 +195,7 @@ void PrintMedalStandings(ReportContext &ctx)
     StartReportSection(ctx);
     vsp.setFontSize(14);
     vsp.setBold(true);
-    // Both forms print this heading in Afrikaans.
-    vsp.text(u"Stand van medaljes\n"_qs);
+    vsp.text(tr(l, u"Stand van medaljes", u"Medal standings") + u'\n');
     vsp.setFontSize(12);
     vsp.setBold(false);
     vsp.text(u"\n"_qs);

@@ -16,10 +16,7 @@
 
 namespace dovrin::reports {
 
-QString ReportSettings::meetingLine(const QLocale &locale) const
-{
-    return Opm + u", "_qs + Plek + u" - "_qs + locale.toString(Datum, QLocale::ShortFormat);
-}
+QString ReportSettings::meetingLine() const { return Opm + u", "_qs + Plek + u" - "_qs + storedDate(Datum); }
 
 bool ReportPaths::documentNameSafe() const { return isSafeFileName(Rep); }
 

@@ -5,7 +5,6 @@
 #include "db/recordset.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -58,8 +57,9 @@ struct ReportSettings {
     double SItems = 0, MItems = 0, GItems = 0;
     int ResFmt = 1;
 
-    /// "Opm, Plek - Datum" with the date in the locale's short form.
-    QString meetingLine(const QLocale &locale = QLocale()) const;
+    /// "Opm, Plek - Datum", the date written as the suite writes dates (dd/mm/yyyy): the computer's
+    /// short form would name the month in its own language, not in the form's.
+    QString meetingLine() const;
 };
 
 /// `FolderPaths` of the reports: every empty field takes its own default.

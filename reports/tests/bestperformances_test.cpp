@@ -158,6 +158,22 @@ TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
     EXPECT_EQ(text.count(u"Naam | Van | Oud | Span | Item | Uitslag | Tabel"_qs), 2);
 }
 
+TEST_F(BestPerformancesTest, TheEnglishReportSpeaksEnglishThroughout)
+{
+    ReportData data;
+    load(data);
+    ReportOptions options = startOptions(Language::English);
+    options.checks[u"chkASpan"_qs] = true;
+    for (const auto &[sex, line] : {std::pair{u'S', u"All male athletes"}, std::pair{u'M', u"All female athletes"}}) {
+        RunState state;
+        state.ReportSex = sex;
+        const QString text = printed(PrintBestPerformancesByAgeGroup, data, options, state, Language::English)->dump();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(line))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"All teams included"_qs));
+        EXPECT_FALSE(text.contains(u"Alle"_qs));
+    }
+}
+
 TEST(BestPerformancesPage, ActivationResetsTheLimitToTheChosenMethodsDefault)
 {
     const struct {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 using namespace dovrin;
 using namespace dovrin::reports;
@@ -95,15 +96,18 @@ TEST_F(ReportsTest, SettingsTakeTheReportsDefaultsAndNoClamp)
     EXPECT_EQ(s.MaxGrens, 99);
     EXPECT_EQ(s.Agp, 12);
     EXPECT_EQ(s.Datum, QDate(2026, 3, 14));
-    const QLocale c(QLocale::C);
-    EXPECT_EQ(s.meetingLine(c), u"Interhoër, Paarl - "_qs + c.toString(QDate(2026, 3, 14), QLocale::ShortFormat));
+    // Whatever the computer's language: no month name of its own on an Afrikaans form.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(s.meetingLine(), u"Interhoër, Paarl - 14/03/2026"_qs);
+    QLocale::setDefault(before);
 
     set(u"MinGrens"_qs, 3);
     set(u"Opm"_qs, QVariant());
     set(u"Datum"_qs, u"02/05/2026"_qs);
     load(d);
     EXPECT_EQ(d.settings().MinGrens, 3);
-    EXPECT_TRUE(d.settings().meetingLine(c).startsWith(u", Paarl - "_qs));
+    EXPECT_EQ(d.settings().meetingLine(), u", Paarl - 02/05/2026"_qs);
     EXPECT_EQ(d.settings().Datum, QDate(2026, 5, 2));
 }
 

@@ -26,6 +26,9 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         // Vest numbers and place points on: the widest result tables.
         meeting->exec(u"UPDATE AtlD00 SET Nommers = 'J', TabPnt = 'P'"_qs);
         meeting->exec(u"UPDATE AtlD30 SET Bnom = 1000 + rowid"_qs);
+        // A surname and a team typed 3,000 letters long without a blank.
+        meeting->exec(u"UPDATE AtlD30 SET Van = ? WHERE rowid = 1"_qs, {QString(3000, u'W')});
+        meeting->exec(u"UPDATE AtlD20 SET Naam = ? WHERE rowid = 1"_qs, {QString(3000, u'm')});
     }
     for (Language l : {Language::Afrikaans, Language::English}) {
         ReportData data;

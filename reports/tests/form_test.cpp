@@ -2,14 +2,15 @@
 // the option handlers, the page buttons and a run of the participation analysis into the preview.
 #include "fixture.h"
 
+#include "testing/accessiblenames.h"
 #include "testing/messageanswers.h"
+#include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "reports/ui/reportsform.h"
 #include "ui/preview/frmpp.h"
 
 #include <QButtonGroup>
-#include <optional>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <optional>
 #include <set>
 #include <QTableWidget>
 #include <QTest>
@@ -278,7 +280,8 @@ TEST_F(FormTest, SetMarksThenPageZeroDisplayRuns)
     prog4->item(1)->setCheckState(Qt::Unchecked);
     MessageCatcher catcher;
     find<QPushButton>(form.get(), u"cmdStel(2)"_qs)->click();
-    EXPECT_EQ(catcher.texts, QStringList{u"Settings was accepted"_qs});
+    EXPECT_TRUE(catcher.texts.isEmpty()); // said in the status line, not in a box
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblStatus"_qs)->text(), u"Settings were accepted: Analyze"_qs);
     EXPECT_TRUE(form->program().catalogue.flagged(16));
     EXPECT_EQ(prog4->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(prog4->item(1)->checkState(), Qt::Checked);
@@ -310,6 +313,51 @@ TEST_F(FormTest, ShownAtStartTheFormReadsTheMeetingOnceItHasPainted)
     QTRY_VERIFY(form.program().data.settingsRead());
     EXPECT_EQ(atPaint.loaded, std::optional<bool>(false));
     EXPECT_EQ(find<QTableWidget>(&form, u"flxSpan"_qs)->rowCount(), 2);
+}
+
+TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)
+{
+    auto form = open(Language::Afrikaans);
+    form->show();
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(7); // "Statistiek"
+    form->cmdVertoonClick(6);
+    ui::FrmPP &preview = form->program().framePreview();
+    ASSERT_TRUE(preview.isVisible());
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    };
+    QApplication::setActiveWindow(&preview);
+    settle();
+    tabs->setCurrentIndex(4); // the user goes on to another page while the preview is open
+    preview.hide();
+    QApplication::setActiveWindow(form.get());
+    settle();
+    EXPECT_EQ(tabs->currentIndex(), 4);
+
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(box(form.get(), u"chkVerslag(8)"_qs)->isChecked());
+    preview.printControl().startDocument();
+    preview.printControl().endDocument();
+    test::MessageAnswers answers;
+    form->cmdDisplayClick();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"|"_qs).toStdString();
+    EXPECT_TRUE(preview.document()->dump().contains(u"Itemstatistiek (alle ouderdomme)"_qs));
+    preview.hide();
+}
+
+TEST_F(FormTest, EveryPageHasItsOwnMnemonicsAndNamedInputsInBothLanguages)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << int(l) << " page " << page;
+            EXPECT_EQ(test::unnamedInputs(form.get()).join(u'\n').toStdString(), "") << int(l) << " page " << page;
+        }
+    }
 }
 
 TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
@@ -555,8 +603,8 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
         const char16_t *report, *standings, *medals, *accepted;
     };
     const Case cases[] = {
-        {Language::Afrikaans, u"Spanverslag ", u"Puntestand (Manlik)", u"Stand van medaljes", u"Instellings is aanvaar"},
-        {Language::English, u"Team report for ", u"Scores (Male)", u"Stand van medaljes", u"Settings was accepted"},
+        {Language::Afrikaans, u"Spanverslag ", u"Puntestand (Manlik)", u"Stand van medaljes", u"Instellings is aanvaar: Medaljes"},
+        {Language::English, u"Team report for ", u"Scores (Male)", u"Medal standings", u"Settings were accepted: Medals"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.language));
@@ -593,7 +641,8 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
         for (int page : {0, 1, 3})
             press(form.get(), "cmdStel", page);
-        EXPECT_EQ(answers.texts, QStringList(3, QString::fromUtf16(c.accepted)));
+        EXPECT_TRUE(answers.texts.isEmpty()); // each "Stel" says so in the status line, the last one standing
+        EXPECT_EQ(find<QLabel>(form.get(), u"lblStatus"_qs)->text(), QString::fromUtf16(c.accepted));
         for (int box : {0, 1, 3})
             EXPECT_TRUE(this->box(form.get(), u"chkVerslag(%1)"_qs.arg(box))->isChecked()) << box;
         find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(0);

@@ -105,6 +105,15 @@ TEST_F(MedalStandingsTest, CountsFinalPlacesByEventChoice)
     EXPECT_EQ(counts(), (QStringList{u"BRA 0 1 0 0 / 1 0 0"_qs}));
 }
 
+TEST_F(MedalStandingsTest, TheHeadingSpeaksTheFormsLanguage)
+{
+    for (const auto &[l, heading] : {std::pair{Language::Afrikaans, u"Stand van medaljes"}, std::pair{Language::English, u"Medal standings"}}) {
+        RunState state;
+        const QString text = printed(PrintMedalStandings, m_data, m_options, state, l)->dump();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf16(heading)) || text.contains(u'\n' + QString::fromUtf16(heading))) << text.left(200).toStdString();
+    }
+}
+
 TEST(MedalGroups, WalksAndSpecialFieldEvents)
 {
     EventDefRow d;

@@ -99,6 +99,9 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     m_tabs = ui::named<QTabWidget>(u"tabVerslag"_qs);
     v->addWidget(m_tabs, 1);
     buildPages();
+    m_status = ui::named<QLabel>(u"lblStatus"_qs);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    v->addWidget(m_status);
     auto *bottom = new QHBoxLayout;
     m_language = ui::named<QPushButton>(u"cmdAE"_qs);
     m_exit = ui::named<QPushButton>(u"cmdEinde"_qs);
@@ -394,13 +397,17 @@ void ReportsForm::reportProblems()
     }
 }
 
-void ReportsForm::activate()
+void ReportsForm::activate(Activation kind)
 {
     m_activated = true;
+    const bool back = kind == Activation::BackFromPreview;
     ReportsProgram &p = *m_program;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_owner->setText(p.start.owner);
-    m_tabs->setCurrentIndex(0);
+    if (!back) {
+        m_tabs->setCurrentIndex(0);
+        m_status->clear();
+    }
     p.data.loadAll(p.start.programFolder);
     for (ReportsForm *f : p.forms)
         if (f && p.data.settingsRead())
@@ -414,7 +421,10 @@ void ReportsForm::activate()
 
     RepairMeetingData(p.data);
     fillLists();
-    p.catalogue.reset(language());
+    if (back)
+        p.catalogue.rename(language());
+    else
+        p.catalogue.reset(language());
     LoadMegaPage(m_mega, p.data, readTeams(p.data));
     fillMegaGrids();
     registerMegaReport();
@@ -439,7 +449,7 @@ void ReportsForm::changeEvent(QEvent *event)
     ui::BilingualForm::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_program->previewWasActive) {
         m_program->previewWasActive = false;
-        QTimer::singleShot(0, this, &ReportsForm::activate);
+        QTimer::singleShot(0, this, [this] { activate(Activation::BackFromPreview); });
     }
 }
 
@@ -619,7 +629,10 @@ void ReportsForm::cmdStelClick(int index)
     if (!preparePageButton())
         return;
     MarkPageReports(index, false);
-    ui::inform(this, language(), t(u"Instellings is aanvaar", u"Settings was accepted"), windowTitle());
+    // Said in the status line: a box at every press only holds up a user who marks several pages.
+    const QString page = QString(m_tabs->tabText(index + 1)).remove(u'&');
+    m_status->setText(t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page));
+    m_status->setToolTip(m_status->text());
 }
 
 void ReportsForm::cmdVertoonClick(int index)

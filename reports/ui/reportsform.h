@@ -68,7 +68,10 @@ public:
 
     /// `ReportFormActivate`: reloads every table, gives the pages their start values, refills the
     /// lists, names and clears the catalogue, repairs the meeting data and loads the Mega page.
-    void activate();
+    /// Back from the preview, the page shown and the reports marked stay: the family boxes of
+    /// page 0 still ticked then run what they say, and a tab chosen meanwhile is not taken back.
+    enum class Activation { Fresh, BackFromPreview };
+    void activate(Activation kind = Activation::Fresh);
     /// The page options as values, read from the controls.
     ReportOptions readOptions() const;
 
@@ -167,6 +170,7 @@ private:
     QPushButton *m_exit = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
+    QLabel *m_status = nullptr; ///< what the last "Stel" marked
 
     QHash<QString, QCheckBox *> m_checks;
     QHash<QString, QButtonGroup *> m_groups;

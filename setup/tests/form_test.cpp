@@ -5,6 +5,7 @@
 #include "setup/ui/pathspage.h"
 #include "setup/ui/settingsform.h"
 #include "testing/fixtures.h"
+#include "testing/accessiblenames.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
@@ -237,7 +238,7 @@ TEST_F(SettingsFormTest, EindeAsksAboutUnsavedEdits)
     }
 }
 
-TEST_F(SettingsFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
+TEST_F(SettingsFormTest, EveryButtonHasItsOwnMnemonicAndEveryInputItsNameInBothLanguages)
 {
     auto form = makeForm();
     form->show();
@@ -249,6 +250,7 @@ TEST_F(SettingsFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
             for (int page = 0; page < inner->count(); ++page) {
                 inner->setCurrentIndex(page);
                 EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << round << tab << page;
+                EXPECT_EQ(test::unnamedInputs(form.get()).join(u'\n').toStdString(), "") << round << tab << page;
             }
         }
         form->switchLanguage();
@@ -290,6 +292,8 @@ TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
     EXPECT_EQ(find<QComboBox>(f, u"cmbTabPnt"_qs)->currentText(), u"Point system"_qs);
     EXPECT_EQ(find<QTabWidget>(f, u"tabInstel"_qs)->tabText(0), u"Paths"_qs);
     EXPECT_EQ(plek->text(), u"Tuks Oos"_qs);
+    for (const char16_t *ages : {u"cmbMinGrens", u"cmbMaxGrens"})
+        EXPECT_EQ(find<QComboBox>(f, QString::fromUtf16(ages))->itemText(19), u"Junior 24 Years"_qs);
 
     // Back from another window: the unsaved venue stays, even when the file changed meanwhile.
     folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Pukke'"_qs);

@@ -28,9 +28,8 @@ const char16_t *const kMonthsAf[] = {u"Januarie", u"Februarie", u"Maart",     u"
 const char16_t *const kMonthsEn[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
                                      u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
-/// The 34 age classes of the age lists, entry i standing for age code i + 5. `maxList` marks the
-/// list of the highest age, whose English entry 19 differs from the other list's.
-QStringList ageEntries(Language l, bool maxList)
+/// The 34 age classes of the age lists, entry i standing for age code i + 5.
+QStringList ageEntries(Language l)
 {
     QStringList out;
     for (int age = 5; age <= 24; ++age) {
@@ -43,8 +42,6 @@ QStringList ageEntries(Language l, bool maxList)
             const char16_t *enClass = age <= 13 ? u"SYouth" : age <= 18 ? u"Youth" : u"Junior";
             af = QString::fromUtf16(afClass) + u' ' + QString::number(age) + u" Jaar"_qs;
             en = QString::fromUtf16(enClass) + u' ' + QString::number(age) + u" Years"_qs;
-            if (age == 24 && !maxList)
-                en = u"Junior 24 Jaar"_qs;
         }
         out << (l == Language::Afrikaans ? af : en);
     }
@@ -367,10 +364,10 @@ void ControlPage::retranslate(Language l)
     m_optResult[1]->setToolTip(af ? u"Eers name dan uitslag"_qs : QString());
     m_lblMin->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
     m_cmbMinGrens->setToolTip(t(u"Laagste ouderdom van atlete in die byeenkoms", u"Minimum age of athletes"));
-    setEntries(m_cmbMinGrens, ageEntries(l, false));
+    setEntries(m_cmbMinGrens, ageEntries(l));
     m_lblMax->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
     m_cmbMaxGrens->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
-    setEntries(m_cmbMaxGrens, ageEntries(l, true));
+    setEntries(m_cmbMaxGrens, ageEntries(l));
     m_lblPlaas->setText(t(u"Plasing metode van atletes van uitdunne na volgende rondte", u"Placement method for heats to final"));
     m_cmbPlaas->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be cchanged during the meeting"));
     setEntries(m_cmbPlaas, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/accessiblenames.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/shots.h"
@@ -440,8 +441,33 @@ TEST_F(TablesFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
         for (int tab = 0; tab < 2; ++tab) {
             form->tabs()->setCurrentIndex(tab);
             EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << round << " tab " << tab;
+            EXPECT_EQ(test::unnamedInputs(form.get()).join(u'\n').toStdString(), "") << round << " tab " << tab;
         }
         form->tabs()->setCurrentIndex(0);
         press(u"cmdAE");
     }
+}
+
+TEST_F(TablesFormTest, ALargerWindowGivesTheGridsTheRoom)
+{
+    EXPECT_NE(form->minimumSize(), form->maximumSize()); // not held at the size it was drawn
+    const QSize drawn = grid->size();
+    form->resize(1900, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(grid->height(), drawn.height() + 300);
+    EXPECT_GT(grid->width(), drawn.width() + 900);
+    // The controls beside the grid stay whole inside the window, right of the grid.
+    for (const char *name : {"fraBer", "fraKies", "cmdAanpas"}) {
+        auto *w = find<QWidget>(QString::fromLatin1(name));
+        const QRect place(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(form->rect().contains(place)) << name;
+        EXPECT_GT(place.left(), grid->mapTo(form.get(), QPoint(grid->width(), 0)).x()) << name;
+    }
+    // The filter frame stays on the grid's foot.
+    press(u"cmdFilter");
+    auto *filter = find<QGroupBox>(u"fraFilter"_qs);
+    EXPECT_NEAR(filter->geometry().bottom(), grid->geometry().bottom(), 40);
+    form->tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GT(find<ui::Grid>(u"flxPrint"_qs)->height(), drawn.height() + 300);
 }

@@ -4,6 +4,8 @@
 #include "twips.h"
 #include "ui/grid.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 
 namespace dovrin::tables {
@@ -26,6 +28,61 @@ ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vec
         grid->setColHidden(c, !(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote));
     }
     return grid;
+}
+
+namespace {
+
+/// Keeps a frame on the grid's foot, at the distance it was drawn above it.
+class OnGridFoot : public QObject {
+public:
+    OnGridFoot(QWidget *grid, QWidget *frame)
+        : QObject(frame), m_frame(frame), m_left(frame->x() - grid->x()), m_above(grid->geometry().bottom() - frame->y())
+    {
+        grid->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            const QWidget *grid = static_cast<QWidget *>(watched);
+            m_frame->move(grid->x() + m_left, grid->geometry().bottom() - m_above);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_frame;
+    int m_left;
+    int m_above;
+};
+
+} // namespace
+
+void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid)
+{
+    const QRect drawn = grid->geometry();
+    const int beside = drawn.right() + 1;
+    auto *panel = new QWidget(page);
+    QRect used;
+    for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w == grid || w == overGrid || w == panel || w->isWindow())
+            continue;
+        const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
+        const QRect place = w->geometry().translated(-beside, 0);
+        w->setParent(panel);
+        w->setGeometry(place);
+        w->setVisible(!hidden);
+        used |= place;
+    }
+    panel->setFixedSize(used.right() + 1 + drawn.x(), used.bottom() + 1);
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(drawn.x(), drawn.y(), 0, drawn.x());
+    row->setSpacing(0);
+    row->addWidget(grid, 1);
+    row->addWidget(panel, 0, Qt::AlignTop);
+    if (overGrid) {
+        new OnGridFoot(grid, overGrid);
+        overGrid->raise();
+    }
 }
 
 void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys)

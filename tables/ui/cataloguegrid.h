@@ -14,6 +14,11 @@ namespace dovrin::tables {
 /// event and note shown, the other columns hidden and carrying the table's data. Widths in twips.
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths);
 
+/// Lets a page drawn at fixed places grow with its window: the grid takes the room gained, the
+/// controls drawn to its right keep their places beside it, and `overGrid` (a frame drawn over the
+/// grid's foot) stays on that foot.
+void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid = nullptr);
+
 /// The catalogue grid's headings: the columns both pages share, then `heights`, then Reg, Vol and Tipe.
 QStringList catalogueHeadings(Language language, const QStringList &heights);
 

@@ -2,13 +2,16 @@
 
 #include "printlistpage.h"
 #include "tablepage.h"
-#include "twips.h"
+#include "ui/lineup.h"
 #include "ui/messages.h"
+#include "ui/windowfit.h"
 #include "ui/preview/frmpp.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace dovrin::tables {
 
@@ -30,7 +33,8 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     m_state.language = start.language;
     m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
 
-    m_tabs = placed<QTabWidget>(this, u"tabTabel"_qs, QRect(6, 6, 690, 565));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"tabTabel"_qs);
     m_tablePage = new TablePage(m_state, *m_preview);
     m_printListPage = new PrintListPage(m_state, *m_preview, [this] { return m_tablePage->levelText(); });
     m_tabs->addTab(m_tablePage, QString());
@@ -39,16 +43,27 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
 
     m_lblOwner = new QLabel(start.owner, this);
     m_lblOwner->setObjectName(u"lblOwner"_qs);
-    m_lblOwner->setGeometry(10, 580, 440, 24);
+    ui::showsData(m_lblOwner);
     QFont ownerFont = m_lblOwner->font();
     ownerFont.setBold(true);
     m_lblOwner->setFont(ownerFont);
-    m_cmdAE = placed<QPushButton>(this, u"cmdAE"_qs, QRect(470, 578, 110, 28));
-    m_cmdEinde = placed<QPushButton>(this, u"cmdEinde"_qs, QRect(586, 578, 110, 28));
+    m_cmdAE = new QPushButton(this);
+    m_cmdAE->setObjectName(u"cmdAE"_qs);
+    m_cmdEinde = new QPushButton(this);
+    m_cmdEinde->setObjectName(u"cmdEinde"_qs);
+    for (QPushButton *b : {m_cmdAE, m_cmdEinde})
+        b->setMinimumWidth(110);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addWidget(m_tabs, 1);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_lblOwner, 1);
+    ui::lineUp(foot, {m_cmdAE, m_cmdEinde});
+    page->addLayout(foot);
     connect(m_cmdAE, &QPushButton::clicked, this, &TablesForm::switchLanguage);
     connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
 
-    setFixedSize(702, 614);
+    resize(702, 614); // as drawn; a larger screen gives the grids more rows
     retranslate();
 }
 

@@ -62,6 +62,7 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
     connect(m_cmdPRead, &QPushButton::clicked, this, &PrintListPage::ReadPrintList);
     connect(m_cmdPKies, &QPushButton::clicked, this, &PrintListPage::markOrRemoveAll);
     connect(m_cmdPWys, &QPushButton::clicked, this, &PrintListPage::PrintTableList);
+    growWithGrid(this, m_grid);
     retranslate();
 }
 

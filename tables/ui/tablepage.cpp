@@ -72,6 +72,7 @@ TablePage::TablePage(TablesState &state, ui::FrmPP &preview, QWidget *parent)
     connect(m_cmdSelGrp, &QPushButton::clicked, this, &TablePage::markGroup);
     connect(m_cmdVergelyk, &QPushButton::clicked, this, &TablePage::CompareTables);
     connect(m_cmdAanpas, &QPushButton::clicked, this, &TablePage::PrintAltitudeAdjustments);
+    growWithGrid(this, m_grid, m_filterFrame);
 
     // The start values of the form's load.
     m_txtVan->setText(u"6"_qs);
@@ -201,6 +202,13 @@ void TablePage::retranslate()
         heights << u"Hoog%1"_qs.arg(h);
     m_grid->setHeadings(catalogueHeadings(m_state.language, heights));
     m_grid->setAccessibleName(t(u"Puntetabelle", u"Points tables"));
+    // One caption serves the three entry frames: each box is named for screen readers.
+    m_txtPres->setAccessibleName(t(u"Prestasie", u"Performance"));
+    m_txtPrm1->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
+    m_txtPrs1->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
+    m_txtPrh2->setAccessibleName(t(u"Prestasie: ure", u"Performance: hours"));
+    m_txtPrm2->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
+    m_txtPrs2->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
 
     ui::setCaptions(m_state.language,
                     {

@@ -50,7 +50,8 @@ namespace {
 // Run straight from the build folder (outside CTest, which names a screen for each run), the test
 // takes the laptop's screen itself.
 const bool laptopScreenUnlessNamed = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.isEmpty() || named == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LAYOUT_SCREENS_DIR "/screen-1366x728.json");
     return true;
 }();
@@ -357,10 +358,11 @@ TEST_P(Layout, EveryTabFitsTheScreenWithItsControlsAndKeyColumnsInView)
     }
 }
 
-TEST_P(Layout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
+/// The programs that open panels inside their forms.
+class PanelLayout : public Layout {};
+
+TEST_P(PanelLayout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
 {
-    if (GetParam().panels.empty())
-        GTEST_SKIP() << "no panels inside the form";
     for (Language language : {Language::Afrikaans, Language::English}) {
         auto form = open(language);
         auto *tabs = form->findChild<QTabWidget *>();
@@ -455,6 +457,18 @@ const Program Programs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, Layout, ::testing::ValuesIn(Programs),
+                         [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
+
+std::vector<Program> withPanels()
+{
+    std::vector<Program> out;
+    for (const Program &p : Programs)
+        if (!p.panels.empty())
+            out.push_back(p);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PanelLayout, ::testing::ValuesIn(withPanels()),
                          [](const ::testing::TestParamInfo<Program> &info) { return std::string(info.param.name); });
 
 } // namespace

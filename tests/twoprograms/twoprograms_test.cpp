@@ -37,13 +37,7 @@ protected:
     TwoPrograms()
     {
         auto db = m_folder.open(u"Kvd00.mdb"_qs);
-        test::LargeMeeting size;
-        size.teams = 12;
-        size.athletes = 600;
-        size.entries = 2400;
-        size.items = 60;
-        size.records = 20;
-        test::generateMeeting(*db, size);
+        test::generateMeeting(*db, {.teams = 12, .athletes = 600, .entries = 2400, .items = 60, .records = 20});
     }
 
     QString file() const { return m_folder.file(u"Kvd00.mdb"_qs); }

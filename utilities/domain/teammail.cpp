@@ -146,8 +146,9 @@ QString teamMailSummary(Language l, const TeamMailRun &run)
             break;
         case Kind::DocumentFailed:
             missed << team + u": "_qs +
-                          tr(l, u"die lys kon nie geskryf word nie (%1)", u"the list could not be written (%1)")
-                              .arg(QDir::toNativeSeparators(t.document.path));
+                          tr(l, u"die lys kon nie geskryf word nie (%1) %2", u"the list could not be written (%1) %2")
+                              .arg(QDir::toNativeSeparators(t.document.path), t.document.failure.reason(l))
+                              .trimmed();
             break;
         case Kind::MailFailed: {
             const QString why =

@@ -2,6 +2,7 @@
 #include "teamfixture.h"
 
 #include "testing/doclines.h"
+#include "testing/filesizelimit.h"
 #include "utilities/domain/teammail.h"
 
 #include <QDir>
@@ -201,6 +202,19 @@ TEST_F(TeamMailTest, OneTeamFailingDoesNotStopTheOthers)
     EXPECT_TRUE(en.startsWith(u"The list of 1 team was handed to the mail program.\r\n\r\nNo mail for:\r\nAlfa (ALF): the list could not be written ("_qs))
         << en.toStdString();
     EXPECT_TRUE(en.endsWith(u"Bravo (BRA): b@x.za - the mail program (xdg-email) could not be started"_qs)) << en.toStdString();
+}
+
+TEST_F(TeamMailTest, AListNotWrittenOnAFullDiskIsNotMailedAndSaysWhy)
+{
+    TeamMailRun run;
+    {
+        const dovrin::test::FileSizeLimit full(0);
+        run = mailTeamLists({{u"Alfa"_qs, u"ALF"_qs, u"a@x.za"_qs}}, sel, c, {}, temp.path(), fake());
+    }
+    ASSERT_EQ(run.teams.size(), 1u);
+    EXPECT_EQ(run.teams[0].kind, TeamMailOutcome::Kind::DocumentFailed);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(teamMailSummary(Language::Afrikaans, run).endsWith(u"Die skyf is vol."_qs)) << teamMailSummary(Language::Afrikaans, run).toStdString();
 }
 
 TEST_F(TeamMailTest, EnglishFormSendsEnglishListsWithItsOwnSubject)

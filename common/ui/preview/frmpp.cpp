@@ -1,6 +1,7 @@
 #include "frmpp.h"
 
 #include "pageview.h"
+#include "printdialogtexts.h"
 
 #include "core/paths.h"
 #include "docs/logo.h"
@@ -111,6 +112,9 @@ FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget
     m_print = button("cmdPrint", this);
     m_pdf = button("cmdPdf", this);
     m_cancel = button("", this);
+    m_status = named<QLabel>(u"lblStatus"_qs, this);
+    m_status->setWordWrap(true);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_cancel->setObjectName(cancelButtonName(program));
     QFont bold = m_cancel->font();
     bold.setBold(true);
@@ -134,6 +138,7 @@ FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget
     side->addSpacing(12);
     side->addWidget(m_print);
     side->addWidget(m_pdf);
+    side->addWidget(m_status);
     side->addStretch();
     side->addWidget(m_cancel);
     auto *layout = new QHBoxLayout(this);
@@ -184,15 +189,17 @@ QString FrmPP::cancelButtonName(PreviewProgram program)
 void FrmPP::retranslate()
 {
     setWindowTitle(caption(m_program, m_language()));
-    m_cancel->setText(t(u"Kanseleer", u"Cancel"));
-    m_first->setToolTip(t(u"Eerste bladsy", u"First page"));
-    m_previous->setToolTip(t(u"Vorige bladsy", u"Previous page"));
-    m_next->setToolTip(t(u"Volgende bladsy", u"Next page"));
-    m_last->setToolTip(t(u"Laaste bladsy", u"Last page"));
+    m_cancel->setText(t(u"&Kanseleer", u"&Cancel"));
+    m_cancel->setToolTip(t(u"Maak die voorskou toe (Esc)", u"Close the preview (Esc)"));
+    // The page buttons show arrows, not letters: their keys are named in their tooltips.
+    m_first->setToolTip(t(u"Eerste bladsy (Home)", u"First page (Home)"));
+    m_previous->setToolTip(t(u"Vorige bladsy (Page Up)", u"Previous page (Page Up)"));
+    m_next->setToolTip(t(u"Volgende bladsy (Page Down)", u"Next page (Page Down)"));
+    m_last->setToolTip(t(u"Laaste bladsy (End)", u"Last page (End)"));
     m_zoomLabel->setText(t(u"&Zoem:", u"&Zoom:"));
     m_print->setText(t(u"&Druk...", u"&Print..."));
     m_print->setToolTip(t(u"Druk die dokument", u"Print the document"));
-    m_pdf->setText(t(u"Stoor as P&DF...", u"Save as P&DF..."));
+    m_pdf->setText(t(u"Stoor as &PDF...", u"&Save as PDF..."));
     m_pdf->setToolTip(t(u"Stoor die dokument as 'n PDF-lêer", u"Save the document as a PDF file"));
     m_scroll->setAccessibleName(t(u"Drukvoorskou", u"Print preview"));
     m_suiteLogo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_language())));
@@ -243,6 +250,9 @@ void FrmPP::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         setPage(m_document ? m_document->pageCount() : 0);
         break;
+    case Qt::Key_Escape:
+        m_cancel->click();
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
@@ -252,6 +262,7 @@ void FrmPP::showPreview()
 {
     m_document = m_control.document();
     m_page = 0;
+    m_status->clear();
     retranslate(); // the program's language may have changed since the last showing
     const bool first = !isVisible() && !testAttribute(Qt::WA_WState_ExplicitShowHide);
     applyZoom();
@@ -339,6 +350,7 @@ void FrmPP::print()
     printer.setFullPage(true);
     printer.setPageOrientation(m_document->orientation == docs::Orientation::Landscape ? QPageLayout::Landscape
                                                                                        : QPageLayout::Portrait);
+    const PrintDialogLanguage dialogLanguage(m_language());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(t(u"Druk", u"Print"));
     dialog.setMinMax(1, m_document->pageCount());
@@ -364,9 +376,17 @@ void FrmPP::askPdf()
     if (!path.endsWith(u".pdf"_qs, Qt::CaseInsensitive))
         path += u".pdf"_qs;
     WriteFailure failure;
-    if (!savePdf(path, &failure))
+    if (!savePdf(path, &failure)) {
+        m_status->clear();
         showMessage(t(u"Die PDF-lêer kon nie geskryf word nie:\n%1\n\n%2", u"The PDF file could not be written:\n%1\n\n%2")
                         .arg(QDir::toNativeSeparators(path), failure.reason(m_language())));
+        return;
+    }
+    const int pages = m_document->pageCount();
+    const QString written = pages == 1 ? t(u"1 bladsy as PDF gestoor: %2", u"1 page saved as PDF: %2")
+                                       : t(u"%1 bladsye as PDF gestoor: %2", u"%1 pages saved as PDF: %2").arg(pages);
+    m_status->setText(written.arg(QDir::toNativeSeparators(path)));
+    m_status->setToolTip(m_status->text());
 }
 
 void FrmPP::reportExport()

@@ -1,13 +1,17 @@
 #include "ui/preview/frmpp.h"
 
 #include "testing/filesizelimit.h"
+#include "testing/mnemonics.h"
 #include "testing/printto.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
@@ -17,9 +21,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 using namespace dovrin;
@@ -56,6 +62,22 @@ struct Fixture : ::testing::Test, WithApp {
     }
 };
 
+/// Runs `act` on the next modal dialog of type D once it is open.
+template <class D> void whenOpen(std::function<void(D *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+    });
+    timer->start();
+}
+
 struct ProgramCase {
     PreviewProgram program;
     const char16_t *af;
@@ -76,7 +98,7 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     auto *cancel = form.findChild<QPushButton *>(QString::fromLatin1(c.button));
     ASSERT_TRUE(cancel);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.en));
-    EXPECT_EQ(cancel->text(), u"Cancel"_qs);
+    EXPECT_EQ(cancel->text(), u"&Cancel"_qs);
     EXPECT_TRUE(cancel->font().bold());
 
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -85,7 +107,7 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     form.showPreview();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.af));
-    EXPECT_EQ(cancel->text(), u"Kanseleer"_qs);
+    EXPECT_EQ(cancel->text(), u"&Kanseleer"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +261,67 @@ TEST_F(Fixture, PrintsAndSavesEveryPage)
     printer.setOutputFileName(tmp.filePath(u"printed.pdf"_qs));
     ASSERT_TRUE(form.printTo(printer, 2, 2));
     EXPECT_EQ(pages(tmp.filePath(u"printed.pdf"_qs)), 1);
+}
+
+TEST_F(Fixture, EveryButtonHasItsOwnKeyAndEscapeCancels)
+{
+    build(u"Bladsy"_qs, 1); // one page: the arrow buttons are off, and their keys are in their tooltips
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        language = l;
+        form.showPreview();
+        EXPECT_TRUE(test::mnemonicProblems(&form).isEmpty()) << test::mnemonicProblems(&form).join(u"; "_qs).toStdString();
+        EXPECT_FALSE(test::mnemonicOf(find<QPushButton>(u"cmdExit"_qs)->text()).isEmpty());
+        EXPECT_TRUE(find<QPushButton>(u"cmdNext"_qs)->toolTip().contains(u"Page Down"_qs));
+        find<QComboBox>(u"cmbZoom"_qs)->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+TEST_F(Fixture, SavingAsPdfSaysWhatItWrote)
+{
+    QTemporaryDir tmp;
+    build(u"Bladsy"_qs, 3);
+    form.showPreview();
+    auto *status = find<QLabel>(u"lblStatus"_qs);
+    EXPECT_TRUE(status->text().isEmpty());
+    const QString path = tmp.filePath(u"Uitslae.pdf"_qs);
+    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    find<QPushButton>(u"cmdPdf"_qs)->click();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(status->text(), u"3 bladsye as PDF gestoor: "_qs + QDir::toNativeSeparators(path));
+    build(u"Ander"_qs, 1);
+    form.showPreview(); // a new document starts with nothing said
+    EXPECT_TRUE(status->text().isEmpty());
+}
+
+TEST_F(Fixture, ThePrintDialogSpeaksTheFormsLanguage)
+{
+    build(u"Bladsy"_qs, 2);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        language = l;
+        form.showPreview();
+        QStringList seen;
+        whenOpen<QPrintDialog>([&](QPrintDialog *dialog) {
+            for (auto *b : dialog->findChildren<QAbstractButton *>())
+                seen << b->text();
+            for (auto *label : dialog->findChildren<QLabel *>())
+                seen << label->text();
+            dialog->reject();
+        });
+        find<QPushButton>(u"cmdPrint"_qs)->click();
+        const bool af = l == Language::Afrikaans;
+        EXPECT_EQ(seen.contains(u"&Opsies >>"_qs), af) << seen.join(u"|"_qs).toStdString();
+        EXPECT_EQ(seen.contains(u"Kanselleer"_qs), af);
+        EXPECT_EQ(seen.contains(u"Afskrifte:"_qs), af);
+        EXPECT_EQ(seen.contains(u"&Options >>"_qs), !af);
+        EXPECT_EQ(seen.contains(u"Cancel"_qs), !af);
+    }
+    // Once closed, Qt's texts are English again for whatever comes next.
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "&Options >>"), u"&Options >>"_qs);
 }
 
 } // namespace
