@@ -3,8 +3,8 @@
 
 Writes a plain RTF with as many pages and table rows as the given document (six-column rows, one
 font, no pictures, a page break after each page's share of the rows), converts both to PDF with
-LibreOffice under /usr/bin/time -v, one after the other, and prints their seconds, peak memory and
-the ratios. The pages are counted in the document's own PDF, the rows in its RTF.
+LibreOffice under /usr/bin/time -v, one after the other, and prints their seconds (wall and
+processor), peak memory and the ratios. The pages are counted in the document's own PDF, the rows in its RTF.
 
     report_doc_floor.py Report.doc [--out folder]
 """
@@ -18,7 +18,7 @@ import tempfile
 
 
 def convert(path, out):
-    """Converts `path` to PDF in `out`; returns (seconds, peak KB, pdf path)."""
+    """Converts `path` to PDF in `out`; returns (seconds, processor seconds, peak KB, pdf path)."""
     profile = tempfile.mkdtemp(prefix="lo-profile-")
     try:
         run = subprocess.run(
@@ -29,13 +29,14 @@ def convert(path, out):
         shutil.rmtree(profile, ignore_errors=True)
     wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (\S+)", run.stderr)
     peak = re.search(r"Maximum resident set size \(kbytes\): (\d+)", run.stderr)
+    cpu = sum(float(m) for m in re.findall(r"(?:User|System) time \(seconds\): (\S+)", run.stderr))
     if run.returncode != 0 or not wall or not peak:
         sys.exit("conversion of %s failed:\n%s" % (path, run.stderr[-2000:]))
     seconds = 0.0
     for part in wall.group(1).split(":"):
         seconds = seconds * 60 + float(part)
     pdf = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".pdf")
-    return seconds, int(peak.group(1)), pdf
+    return seconds, cpu, int(peak.group(1)), pdf
 
 
 def pdf_pages(pdf):
@@ -72,16 +73,18 @@ def main():
         rtf = f.read()
     rows = rtf.count(b"\\row")
     size = len(rtf) / 1e6
-    doc_s, doc_kb, doc_pdf = convert(os.path.abspath(a.document), out)
+    doc_s, doc_cpu, doc_kb, doc_pdf = convert(os.path.abspath(a.document), out)
     pages = pdf_pages(doc_pdf)
     floor = os.path.join(out, "floor.rtf")
     write_floor(floor, pages, rows)
-    floor_s, floor_kb, floor_pdf = convert(floor, out)
-    print("document: %.1f MB, %d pages, %d table rows: %.1f s, %.2f GB" % (size, pages, rows, doc_s, doc_kb / 1e6))
-    print("floor:    %d pages (%d in its PDF), %d rows: %.1f s, %.2f GB" % (pages, pdf_pages(floor_pdf), rows, floor_s,
-                                                                          floor_kb / 1e6))
-    print("ratio to the floor: time %.2fx, memory %.2fx" % (doc_s / floor_s, doc_kb / floor_kb))
-
+    floor_s, floor_cpu, floor_kb, floor_pdf = convert(floor, out)
+    print("document: %.1f MB, %d pages, %d table rows: %.1f s (%.1f s processor), %.2f GB"
+          % (size, pages, rows, doc_s, doc_cpu, doc_kb / 1e6))
+    print("floor:    %d pages (%d in its PDF), %d rows: %.1f s (%.1f s processor), %.2f GB"
+          % (pages, pdf_pages(floor_pdf), rows, floor_s, floor_cpu, floor_kb / 1e6))
+    # On a busy machine the processor time is the steadier figure.
+    print("ratio to the floor: time %.2fx, processor %.2fx, memory %.2fx"
+          % (doc_s / floor_s, doc_cpu / floor_cpu, doc_kb / floor_kb))
 
 if __name__ == "__main__":
     main()
