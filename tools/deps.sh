@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
+    libxlsxwriter-dev libzip-dev libpugixml-dev
     fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
     poppler-utils libreoffice-writer-nogui unzip
     xvfb xauth xdg-utils

@@ -15,11 +15,11 @@
 
 namespace dovrin {
 
+QString diskFullText(Language l) { return tr(l, u"Die skyf is vol.", u"The disk is full."); }
+
 QString WriteFailure::reason(Language l) const
 {
-    if (diskFull)
-        return tr(l, u"Die skyf is vol.", u"The disk is full.");
-    return system;
+    return diskFull ? diskFullText(l) : system;
 }
 
 WriteFailure writeFailureOf(int error, const QString &system)

@@ -16,6 +16,9 @@ struct WriteFailure {
     QString reason(Language l) const;
 };
 
+/// "The disk is full." in the language.
+QString diskFullText(Language l);
+
 /// The failure a system error number names; `system` stands when the number says nothing.
 WriteFailure writeFailureOf(int error, const QString &system = {});
 

@@ -45,7 +45,7 @@ constexpr int kMaxTeams = 201;
 
 } // namespace
 
-bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error)
+bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error, WriteFailure *failure)
 {
     Writer w(path);
     const Layout l = layoutOf(card.kind);
@@ -89,6 +89,8 @@ bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString 
     const bool ok = w.save();
     if (!ok && error)
         *error = w.error();
+    if (!ok && failure)
+        *failure = w.failure();
     return ok;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filewrite.h"
+
 #include <QString>
 
 #include <vector>
@@ -46,7 +48,7 @@ struct DrawCardSheet {
 
 /// Writes a card with the cells the card reader takes: A1 the kind, the heading cells of the kind,
 /// the entrants from row 13, "Voeg onder by/Add new below" below them and A2 the row after it.
-/// False with a reason in `error` when the file could not be written.
-bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error = nullptr);
+/// False with a reason in `error` and `failure` when the file could not be written.
+bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error = nullptr, WriteFailure *failure = nullptr);
 
 } // namespace dovrin::sheets

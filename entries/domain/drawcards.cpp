@@ -85,7 +85,7 @@ std::vector<CardTeam> loadCardTeams(db::Database &meeting)
     return teams;
 }
 
-bool writeDrawCard(const QString &path, const DrawCard &card, QString *error)
+bool writeDrawCard(const QString &path, const DrawCard &card, QString *error, WriteFailure *failure)
 {
     sheets::DrawCardSheet sheet;
     sheet.kind = card.kind.kind;
@@ -95,7 +95,7 @@ bool writeDrawCard(const QString &path, const DrawCard &card, QString *error)
                               e.team});
     for (const CardTeam &t : card.teams)
         sheet.teams.emplace_back(t.abbreviation, t.name);
-    return sheets::writeDrawCardSheet(path, sheet, error);
+    return sheets::writeDrawCardSheet(path, sheet, error, failure);
 }
 
 std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<DrawProgrammeItem> &items,

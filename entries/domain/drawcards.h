@@ -49,8 +49,8 @@ struct DrawCard {
     bool relay = false;
 };
 
-/// Writes one card with the cells result capture reads. False with `error` when the file failed.
-bool writeDrawCard(const QString &path, const DrawCard &card, QString *error = nullptr);
+/// Writes one card with the cells result capture reads. False with `error` and `failure` when the file failed.
+bool writeDrawCard(const QString &path, const DrawCard &card, QString *error = nullptr, WriteFailure *failure = nullptr);
 
 /// One card per marked item whose file is to be written.
 struct PlannedCard {

@@ -668,8 +668,10 @@ void EntriesForm::fillAthleteEntries()
         });
     const bool otherAthlete = m_athleteEntriesOf != m_currentAthleteNo;
     m_items->setLines(std::move(lines));
-    // Another athlete's events are gone through from the top, not from where the last one stopped.
-    if (otherAthlete && m_items->rows() > 1)
+    // Another athlete's events are gone through from the top, not from where the last one stopped;
+    // so are a new athlete's, whose events change with each gender or age typed, and lines that
+    // appear in a grid that had none (no current line would let the arrows start anywhere).
+    if ((otherAthlete || unsaved || m_items->currentDataRow() < 1) && m_items->rows() > 1)
         m_items->setCurrentDataRow(1, std::max(m_items->currentColumn(), 1));
     m_athleteEntriesOf = m_currentAthleteNo;
     m_athleteEntriesKey = entriesKey();

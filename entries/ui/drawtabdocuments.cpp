@@ -89,10 +89,11 @@ void DrawTab::WriteExcelDrawCards()
             if (!replace && QFileInfo::exists(c.path))
                 continue;
             QString why;
-            if (writeDrawCard(c.path, c.card, &why))
+            WriteFailure failure;
+            if (writeDrawCard(c.path, c.card, &why, &failure))
                 ++written;
             else
-                failed << QDir::toNativeSeparators(c.path) + u": "_qs + why;
+                failed << QDir::toNativeSeparators(c.path) + u": "_qs + (failure.diskFull ? failure.reason(m_language()) : why);
         }
     }
     if (!failed.isEmpty())

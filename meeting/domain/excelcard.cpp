@@ -290,8 +290,11 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     }
     for (const CaptureSession::Team &t : session.teams)
         card.teams.emplace_back(t.Afkort, t.Naam);
-    if (!sheets::writeDrawCardSheet(result.path, card, &result.detail))
+    WriteFailure failure;
+    if (!sheets::writeDrawCardSheet(result.path, card, &result.detail, &failure)) {
         result.status = Status::Failed;
+        result.diskFull = failure.diskFull;
+    }
     return result;
 }
 

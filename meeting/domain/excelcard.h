@@ -51,6 +51,7 @@ struct CardWriteResult {
     enum class Status { Written, TooFewRows, NoNextItem, Exists, FolderNotWritable, Failed } status = Status::Written;
     QString path;   ///< the card's file
     QString detail; ///< the writer's reason on failure
+    bool diskFull = false;
 };
 /// The card's file name: "I-007-<item>-M-14-<round>.xlsx"; characters a file system refuses become "_".
 QString drawCardFileNameOf(const ItemListRow &item, const QString &description, const QString &round);

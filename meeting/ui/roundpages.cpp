@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include "core/filewrite.h"
 #include "core/paths.h"
 #include "db/backuptarget.h"
 #include "db/filecopy.h"
@@ -361,7 +362,8 @@ void DrawPage::writeCard()
         ui::warnWithDetails(this, m_language,
                             t(u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie.",
                               u"The card %1 could not be written. No card was written.")
-                                .arg(file),
+                                    .arg(file)
+                                + (r.diskFull ? u' ' + diskFullText(m_language) : QString()),
                             r.detail);
         break;
     }

@@ -371,6 +371,7 @@ ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool 
             QFile::remove(temporary);
             result.status = ExportResult::Status::WriteFailed;
             result.detail = w.error();
+            result.diskFull = w.failure().diskFull;
             return result;
         }
     }

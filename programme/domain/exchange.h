@@ -119,6 +119,7 @@ struct ExportResult {
     Status status = Status::Written;
     int row = 0;    ///< the data row without an event-definition number
     QString detail; ///< what failed, for a message's details
+    bool diskFull = false;
 };
 /// Writes the rows as an exchange workbook at `path`, through a temporary file renamed into place so a
 /// failure leaves no partial file; an existing file is replaced only when `replace` is set.

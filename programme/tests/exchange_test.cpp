@@ -7,6 +7,7 @@
 #include "programme/domain/programmesave.h"
 #include "sheets/reader.h"
 #include "sheets/writer.h"
+#include "testing/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -463,6 +464,18 @@ TEST(ExchangeExport, CellsAndReplacing)
     // file left behind.
     const QString gone = dir.filePath(u"Meet.xlsx/Meet.xlsx"_qs);
     EXPECT_EQ(ExportWorkbook(gone, rows, false).status, ExportResult::Status::WriteFailed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"Meet.xlsx"_qs}));
+    // A disk that fills part way: the earlier workbook stays, and the failure says the disk is full.
+    ExportResult full;
+    {
+        const dovrin::test::FileSizeLimit limit(4096);
+        full = ExportWorkbook(path, rows, true);
+    }
+    EXPECT_EQ(full.status, ExportResult::Status::WriteFailed);
+    EXPECT_TRUE(full.diskFull) << full.detail.toStdString();
+    ASSERT_TRUE(r.open(path));
+    EXPECT_EQ(r.text(u"I2"_qs), u"Afrikaans"_qs);
+    EXPECT_EQ(r.text(6, 1), QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"Meet.xlsx"_qs}));
 }
 

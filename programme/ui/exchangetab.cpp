@@ -1,6 +1,7 @@
 #include "exchangetab.h"
 #include "pageparts.h"
 
+#include "core/filewrite.h"
 #include "db/error.h"
 #include "programme/domain/recordsets.h"
 #include "ui/captions.h"
@@ -388,7 +389,8 @@ void ExchangeTab::ExportWorkbook()
         ui::warnWithDetails(this, language(),
                         t(u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie.",
                           u"The workbook %1 could not be written. No file was made.")
-                            .arg(QDir::toNativeSeparators(path)),
+                                .arg(QDir::toNativeSeparators(path))
+                            + (result.diskFull ? u' ' + diskFullText(language()) : QString()),
                         result.detail);
         return;
     }

@@ -11,6 +11,7 @@
 #include "launcher/domain/modulestart.h"
 #include "launcher/ui/mainform.h"
 #include "meeting/domain/capture.h"
+#include "meeting/domain/nextround.h"
 #include "meeting/ui/meetingform.h"
 #include "programme/ui/programmeform.h"
 #include "reports/ui/reportsform.h"
@@ -85,6 +86,21 @@ int rowWith(const ui::Grid *grid, int col, const QString &text)
         if (grid->textMatrix(r, col).trimmed() == text)
             return r;
     return -1;
+}
+
+/// The text of the document the entries program's preview shows after `button` is clicked, the
+/// preview then closed; empty, with the messages said, when no document was shown.
+QString previewedText(entries::EntriesForm *form, QWidget *within, const QString &button)
+{
+    test::MessageAnswers answers;
+    QTest::mouseClick(child<QPushButton>(within, button), Qt::LeftButton);
+    const auto document = form->preview() ? form->preview()->document() : nullptr;
+    EXPECT_TRUE(document) << button.toStdString() << " showed nothing: " << answers.texts.join(u" / "_qs).toStdString();
+    if (!document)
+        return {};
+    const QString text = document->dump();
+    form->preview()->hide();
+    return text;
 }
 
 void settle()
@@ -220,9 +236,8 @@ protected:
         programmeStep();
     }
     void settingsStep();
-    /// `fromTheTop`: Ctrl+Home before counting down to an event; without it the count starts on the
-    /// line a new athlete's events open on.
-    void teamsAndAthletesStep(bool fromTheTop = true);
+    /// Each athlete's events are ticked by counting Down from the line a new athlete's events open on.
+    void teamsAndAthletesStep();
     void workbookStep();
     void programmeStep();
     void batchDrawStep(Language l);
@@ -230,6 +245,7 @@ protected:
     void longJumpStep();
     /// The team standings and the records update, on the meeting program's pages.
     void standingsAndRecords(meeting::MeetingForm *form);
+    void teamListStep();
     void reportStep();
     void dataTestStep();
     void backupStep();
@@ -242,8 +258,8 @@ protected:
     /// Types each athlete's time, heat by heat, places and stores; `beforeStore` sees the placed grid.
     void capture(meeting::MeetingForm *form, int number, const std::map<long long, QString> &times,
                  const std::function<void(ui::Grid *)> &beforeStore = {});
-    /// Draws the next round of the item shown from its results, and stores it.
-    void drawNextRound(meeting::MeetingForm *form);
+    /// Draws the next round of the item shown (of round `fromLevel`) from its results, and stores it.
+    void drawNextRound(meeting::MeetingForm *form, int fromLevel);
     /// Times for a round whose heats are read from the file: the k-th runner of heat h (by athlete
     /// number) runs 11.50 + 0.20 k + 0.10 (h - 1) with two heats, so the fastest n overall are
     /// always the qualifiers whatever the qualifying rule per heat.
@@ -296,7 +312,7 @@ void MeetingDay::settingsStep()
     EXPECT_EQ(child<QLabel>(launcher.get(), u"lblInfo(3)"_qs)->text(), u"Noordpark"_qs);
 }
 
-void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
+void MeetingDay::teamsAndAthletesStep()
 {
     SCOPED_TRACE("teams and athletes");
     auto *form = start<entries::EntriesForm>(3);
@@ -353,8 +369,6 @@ void MeetingDay::teamsAndAthletesStep(bool fromTheTop)
             ASSERT_GE(downTo100m, 0) << "no 100m offered";
             ASSERT_GT(downToLongJump, downTo100m) << "no long jump offered after the 100m";
         }
-        if (fromTheTop)
-            key(Qt::Key_Home, Qt::ControlModifier);
         for (int i = 0; i < downTo100m; ++i)
             key(Qt::Key_Down);
         key(Qt::Key_Space);
@@ -529,6 +543,8 @@ void MeetingDay::batchDrawStep(Language l)
     EXPECT_EQ(sprint.count(u"4|2"_qs), 6) << sprint.join(u", "_qs).toStdString();
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (Baan < 1 OR Baan > 6)"_qs.arg(m_100m)), u"0"_qs);
     EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1"_qs.arg(m_100m)), u"12"_qs);
+    const QString laterRounds = u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak IN (0, 2)"_qs.arg(m_100m);
+    EXPECT_EQ(value(laterRounds), u"0"_qs) << "the semi-final and final stay empty until their draws";
     // The long jump and the relay at their finals, each entrant on a place of their own.
     EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs
                         .arg(m_longJump)),
@@ -540,6 +556,39 @@ void MeetingDay::batchDrawStep(Language l)
     if (auto *status = form->findChild<QLabel *>(u"lblStatus"_qs))
         said += u'\n' + status->text();
     EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
+
+    const auto runnersOn = [](const QString &text) {
+        int found = 0;
+        for (const Athlete &a : kAthletes)
+            found += text.contains(a.name) ? 1 : 0;
+        return found;
+    };
+    // The draw summary of all items: the heats' two headings list the twelve runners, and no heading
+    // of the semi-final or the final lists any of them.
+    {
+        SCOPED_TRACE("draw summary");
+        const QString text = previewedText(form, tab, u"cmdOpsom"_qs);
+        const QString word = l == Language::English ? u"Event"_qs : u"Item"_qs;
+        std::map<int, QString> underItem;
+        std::map<int, int> headings;
+        const QRegularExpression heading(u"^%1 (\\d+)  "_qs.arg(word), QRegularExpression::MultilineOption);
+        QList<QRegularExpressionMatch> found;
+        for (auto it = heading.globalMatch(text); it.hasNext();)
+            found << it.next();
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const qsizetype end = i + 1 < found.size() ? found[i + 1].capturedStart() : text.size();
+            const int number = found[i].captured(1).toInt();
+            underItem[number] += text.mid(found[i].capturedStart(), end - found[i].capturedStart());
+            ++headings[number];
+        }
+        EXPECT_EQ(runnersOn(underItem[m_heats]), 12) << text.left(3000).toStdString();
+        EXPECT_EQ(headings[m_heats], 2) << "one heading per heat";
+        EXPECT_TRUE(underItem[m_heats].contains(
+            QRegularExpression(l == Language::English ? u"Heat +2 of +2"_qs : u"Lopie +2 van +2"_qs)))
+            << underItem[m_heats].toStdString();
+        EXPECT_EQ(runnersOn(underItem[m_semi]), 0) << underItem[m_semi].toStdString();
+        EXPECT_EQ(runnersOn(underItem[m_final]), 0) << underItem[m_final].toStdString();
+    }
 
     // The officials' cards of an item carry its own round's runners only: the final's card is empty.
     {
@@ -554,12 +603,6 @@ void MeetingDay::batchDrawStep(Language l)
             QTest::mouseClick(child<QPushButton>(tab, u"cmdVertoon"_qs), Qt::LeftButton);
             const auto document = form->preview() ? form->preview()->document() : nullptr;
             return document ? document->dump() : QString();
-        };
-        const auto runnersOn = [](const QString &text) {
-            int found = 0;
-            for (const Athlete &a : kAthletes)
-                found += text.contains(a.name) ? 1 : 0;
-            return found;
         };
         EXPECT_EQ(runnersOn(card(m_heats)), 12);
         EXPECT_EQ(runnersOn(card(m_semi)), 0);
@@ -582,6 +625,7 @@ void MeetingDay::batchDrawStep(Language l)
         const QStringList after = rows(drawn);
         EXPECT_NE(after, before) << "twelve runners drawn again the same way: the store wrote nothing";
         EXPECT_EQ(after.filter(QRegularExpression(u"^\\d+\\|4\\|[12]\\|[1-6]$"_qs)).size(), 12) << after.join(u", "_qs).toStdString();
+        EXPECT_EQ(value(laterRounds), u"0"_qs) << "the single draw of the heats drew into a later round";
     }
     endModule();
 }
@@ -651,7 +695,7 @@ void MeetingDay::capture(meeting::MeetingForm *form, int number, const std::map<
     EXPECT_EQ(typed.size(), times.size()) << "item " << number;
 }
 
-void MeetingDay::drawNextRound(meeting::MeetingForm *form)
+void MeetingDay::drawNextRound(meeting::MeetingForm *form, int fromLevel)
 {
     auto *tabs = child<QTabWidget>(form, u"TabHoof"_qs);
     tabs->setCurrentIndex(2);
@@ -659,6 +703,23 @@ void MeetingDay::drawNextRound(meeting::MeetingForm *form)
     test::MessageAnswers answers;
     QTest::mouseClick(child<QPushButton>(form, u"cmdLLees"_qs), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(form, u"cmdLPlaas"_qs), Qt::LeftButton);
+    // Every qualifier, by place or as one of the next best, carries the table points of the round
+    // it ran in.
+    auto *drawn = child<ui::Grid>(form, u"flxLUit"_qs);
+    int qualifiers = 0;
+    for (int r = 1; r < drawn->rows(); ++r) {
+        const QString athlete = drawn->textMatrix(r, meeting::dAverw).trimmed();
+        if (athlete.isEmpty())
+            continue;
+        ++qualifiers;
+        const QString stored = value(u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 AND Nommer = %3"_qs
+                                         .arg(m_100m)
+                                         .arg(fromLevel)
+                                         .arg(athlete));
+        EXPECT_FALSE(drawn->textMatrix(r, meeting::dTabel).trimmed().isEmpty()) << "no table points for " << athlete.toStdString();
+        EXPECT_EQ(drawn->textMatrix(r, meeting::dTabel).toDouble(), stored.toDouble()) << athlete.toStdString();
+    }
+    EXPECT_GE(qualifiers, 2);
     QTest::mouseClick(child<QPushButton>(form, u"cmdLStoor"_qs), Qt::LeftButton);
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
 }
@@ -705,6 +766,36 @@ void MeetingDay::roundsStep()
     const std::map<long long, QString> heats = interleavedTimes(4);
     ASSERT_EQ(heats.size(), 12u);
     {
+        SCOPED_TRACE("absurd results");
+        const bool english = launcher->language() == Language::English;
+        ui::Grid *entries = openForCapture(form, m_heats);
+        ASSERT_TRUE(entries);
+        QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
+        settle();
+        ASSERT_GT(entries->rows(), 2);
+        const QString tooLong = u"12345678901234567890123456789012345678901"_qs;
+        for (const QString &typed : {u"99999"_qs, tooLong}) {
+            test::MessageAnswers answers;
+            const QString athlete = entries->textMatrix(2, meeting::eAtleet);
+            ASSERT_TRUE(test::typeIntoCell(entries, 2, meeting::ePrestasie, typed));
+            EXPECT_EQ(answers.texts.size(), 1) << typed.toStdString() << " was not refused";
+            const QString said = answers.texts.value(0);
+            EXPECT_TRUE(said.startsWith(athlete)) << said.toStdString();
+            EXPECT_TRUE(said.contains(english ? u"too large"_qs : u"te groot"_qs)) << said.toStdString();
+            EXPECT_FALSE(entries->textMatrix(2, meeting::ePlek).toInt() > 0) << "a refused result was placed";
+        }
+        {
+            test::MessageAnswers answers;
+            QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
+            settle();
+        }
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (COALESCE(Pres, 0) <> 0 OR COALESCE(Tvw, 0) <> 0 "
+                        u"OR COALESCE(Plek, 0) <> 0)"_qs.arg(m_100m)),
+                  u"0"_qs)
+            << "nothing of a refused result is stored";
+    }
+    {
         SCOPED_TRACE("heats");
         test::MessageAnswers answers;
         capture(form, m_heats, heats);
@@ -716,7 +807,7 @@ void MeetingDay::roundsStep()
                   stored);
         EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
     }
-    drawNextRound(form);
+    drawNextRound(form, 4);
     const QStringList semi = rows(sprintRows.arg(m_100m).arg(2));
     ASSERT_GE(semi.size(), 2);
     EXPECT_EQ(semi, numbers(fastestFirst(heats).mid(0, semi.size())));
@@ -730,8 +821,9 @@ void MeetingDay::roundsStep()
         SCOPED_TRACE("semi-final");
         test::MessageAnswers answers;
         capture(form, m_semi, semiTimes);
+        EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
     }
-    drawNextRound(form);
+    drawNextRound(form, 2);
     const QStringList finalists = rows(sprintRows.arg(m_100m).arg(0));
     ASSERT_EQ(finalists.size(), 6) << "six lanes";
     EXPECT_EQ(finalists, numbers(fastestFirst(semiTimes).mid(0, 6)));
@@ -876,6 +968,12 @@ void MeetingDay::standingsAndRecords(meeting::MeetingForm *form)
         EXPECT_EQ(standings->textMatrix(2, 1).toDouble(), std::min(noord, suid));
         EXPECT_EQ(standings->textMatrix(3, 0), u"Oos (OOS)"_qs);
         EXPECT_EQ(standings->textMatrix(3, 1).toDouble(), 0.0);
+        // The relay was entered but scores nothing here: the page says so.
+        auto *note = child<QLabel>(form, u"lblRelaysLeftOut"_qs);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().startsWith(launcher->language() == Language::English ? u"Relays are not counted"_qs
+                                                                                        : u"Aflosse tel nie"_qs))
+            << note->text().toStdString();
     }
     {
         SCOPED_TRACE("records update");
@@ -897,6 +995,26 @@ void MeetingDay::standingsAndRecords(meeting::MeetingForm *form)
         EXPECT_EQ(rows(u"SELECT Rek || '|' || Naam FROM AtlD60 WHERE Tnom = %1"_qs.arg(m_100m)),
                   QStringList{u"11.0|"_qs + winner});
     }
+}
+
+void MeetingDay::teamListStep()
+{
+    SCOPED_TRACE("team list");
+    auto *form = start<entries::EntriesForm>(3);
+    ASSERT_TRUE(form);
+    QTest::mouseClick(child<QPushButton>(form, u"cmdSpanlys"_qs), Qt::LeftButton);
+    child<QCheckBox>(form, u"chkSSpanne"_qs)->setChecked(true); // all teams
+    child<QCheckBox>(form, u"chkUitdun"_qs)->setChecked(true);  // with the heats and the semi-final
+    const QString text = previewedText(form, form, u"cmdSlys1"_qs);
+    // Each round's row names the item of that round: twelve runners in the heats, the semi-finalists
+    // in the semi-final, six in the final.
+    const auto rowsOf = [&](int item) {
+        return int(text.count(QRegularExpression(u"(^|[ |])%1 - 100m"_qs.arg(item), QRegularExpression::MultilineOption)));
+    };
+    EXPECT_EQ(rowsOf(m_heats), 12) << text.left(3000).toStdString();
+    EXPECT_EQ(rowsOf(m_semi), rows(u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 2"_qs.arg(m_100m)).size());
+    EXPECT_EQ(rowsOf(m_final), 6);
+    endModule();
 }
 
 void MeetingDay::reportStep()
@@ -994,6 +1112,8 @@ TEST_F(MeetingDay, InAfrikaans)
     ASSERT_FALSE(HasFatalFailure());
     longJumpStep();
     ASSERT_FALSE(HasFatalFailure());
+    teamListStep();
+    ASSERT_FALSE(HasFatalFailure());
     reportStep();
     ASSERT_FALSE(HasFatalFailure());
     dataTestStep();
@@ -1038,14 +1158,14 @@ TEST_F(MeetingDay, AnOpenEntriesProgramDrawsTheProgrammeSavedMeanwhile)
         EXPECT_GT(rowWith(items, 1, QString::number(number)), 0) << "item " << number;
 }
 
-// Waits for the mend that opens a new athlete's events on their first line: Down x n + Space must
-// tick the n-th line, also for the first athlete typed after another team was chosen.
-TEST_F(MeetingDay, DISABLED_ANewAthletesEventsOpenOnTheirFirstLine)
+// A new athlete's events open on their first line: Down x n + Space ticks the n-th line, also for
+// the first athlete typed after another team was chosen.
+TEST_F(MeetingDay, ANewAthletesEventsOpenOnTheirFirstLine)
 {
     openLauncher(Language::Afrikaans);
     settingsStep();
     ASSERT_FALSE(HasFatalFailure());
-    teamsAndAthletesStep(false);
+    teamsAndAthletesStep();
 }
 
 } // namespace
