@@ -142,13 +142,13 @@ void generateScaledMeeting(db::Database &db, int factor)
 
 TempProgramFolder &largeMeetingFolder()
 {
-    static TempProgramFolder *folder = [] {
-        auto *made = new TempProgramFolder;
-        auto db = made->open(u"Kvd00.mdb"_qs);
-        generateMeeting(*db);
-        return made;
+    static TempProgramFolder folder; // removed when the process ends
+    static const bool generated = [] {
+        generateMeeting(*folder.open(u"Kvd00.mdb"_qs));
+        return true;
     }();
-    return *folder;
+    (void)generated;
+    return folder;
 }
 
 void addMeetingResults(db::Database &db)

@@ -17,8 +17,9 @@ namespace {
 
 const test::TempProgramFolder &largeRace()
 {
-    static test::TempProgramFolder *folder = [] {
-        auto *f = new test::TempProgramFolder;
+    static test::TempProgramFolder folder; // removed when the process ends
+    static const bool filled = [] {
+        test::TempProgramFolder *f = &folder;
         auto race = RaceFile::open(f->path());
         QVector<AgeGroup> groups;
         for (int g = 0; g < 20; ++g)
@@ -37,9 +38,10 @@ const test::TempProgramFolder &largeRace()
         for (int p = 1; p <= 3000; ++p)
             places.push_back({double(p), u"00:20:00"_qs, {}, {}, 1200});
         race->savePlaces(places, 0);
-        return f;
+        return true;
     }();
-    return *folder;
+    (void)filled;
+    return folder;
 }
 
 /// The main form in English, loaded on the large race.

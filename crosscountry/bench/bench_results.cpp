@@ -4,7 +4,11 @@
 #include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racereport.h"
 #include "crosscountry/domain/results.h"
+#include "db/schema/schema.h"
+#include "testing/bareread.h"
 #include "testing/fixtures.h"
+
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -96,14 +100,19 @@ void BM_GroupReportWithPointSystem(benchmark::State &state)
 }
 BENCHMARK(BM_GroupReportWithPointSystem)->Unit(benchmark::kMillisecond);
 
+// The athletes table read straight through SQLite, with the fields and order of the race program's read.
 void BM_BareAthleteRead(benchmark::State &state)
 {
     test::TempProgramFolder folder;
-    auto race = RaceFile::open(folder.path());
-    auto athletes = benchAthletes();
-    race->saveAthletes(athletes);
+    QVector<Athlete> athletes = benchAthletes();
+    RaceFile::open(folder.path())->saveAthletes(athletes);
+    const QByteArray file = QFile::encodeName(folder.file(QString::fromLatin1(schema::raceFile().fileName)));
+    long long sum = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(race->athletes());
+        sum = test::readFile(file.constData(),
+                             {"SELECT rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin FROM ZAV03 ORDER BY Nommer, rowid"});
+    if (sum == 0)
+        state.SkipWithError("no athlete read");
 }
 BENCHMARK(BM_BareAthleteRead)->Unit(benchmark::kMillisecond);
 

@@ -52,8 +52,9 @@ void BM_SaveAthlete(benchmark::State &state)
                     Language::English);
     for (auto _ : state) {
         toggleLine(lines.front());
-        benchmark::DoNotOptimize(
-            saveAthlete(data().meeting(), {athleteCells(a, Language::English)}, &lines, Language::English));
+        if (saveAthlete(data().meeting(), {athleteCells(a, Language::English)}, &lines, Language::English).status !=
+            SavedAthlete::Status::Saved)
+            state.SkipWithError("the save was refused");
     }
 }
 

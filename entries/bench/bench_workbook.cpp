@@ -51,8 +51,8 @@ struct Setup {
 
 Setup &setup()
 {
-    static Setup *s = new Setup;
-    return *s;
+    static Setup s; // its folder is removed when the process ends
+    return s;
 }
 
 void BM_ImportFullWorkbookReplace(benchmark::State &state)
@@ -62,8 +62,10 @@ void BM_ImportFullWorkbookReplace(benchmark::State &state)
     const WorkbookEvents events(s.data.definitions(), s.data.programme());
     for (auto _ : state) {
         const ImportResult r = ImportTeamWorkbook(s.data.meeting(), events, *parsed, ImportMethod::Replace);
+        state.counters["athletes"] = r.athletes;
         state.counters["entries"] = r.entries;
-        benchmark::DoNotOptimize(r);
+        if (r.status != ImportResult::Status::Done || r.athletes != 999 || r.entries == 0)
+            state.SkipWithError("the import refused or left athletes out");
     }
 }
 
@@ -75,7 +77,8 @@ void BM_ReadFullWorkbookFile(benchmark::State &state)
     writeTeamWorkbook(path, s.data.types(), Language::Afrikaans, &team);
     for (auto _ : state) {
         const auto cells = readWorkbookFile(path);
-        benchmark::DoNotOptimize(readTeamWorkbook(*cells));
+        if (!cells || !readTeamWorkbook(*cells))
+            state.SkipWithError("the workbook was not read");
     }
 }
 
@@ -86,7 +89,8 @@ void BM_ExportLargestTeam(benchmark::State &state)
     for (auto _ : state) {
         const ExportTeam team =
             loadExportTeam(s.data.meeting(), s.data.definitions(), s.largestTeam, u"Groot"_qs, u"GRT"_qs);
-        benchmark::DoNotOptimize(writeTeamWorkbook(path, s.data.types(), Language::Afrikaans, &team));
+        if (!writeTeamWorkbook(path, s.data.types(), Language::Afrikaans, &team))
+            state.SkipWithError("the workbook was not written");
     }
 }
 

@@ -1,10 +1,11 @@
 // What result capture does on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows
 // and 400 items with the shipped catalogue: the main form opening, one item opening, one item of
-// 40 entrants loaded, placed, scored and saved, and every item of the meeting loaded and placed;
-// each beside the bare SQLite read of the same rows. On the same meeting with stored results: the
-// team standings and the records improved at the meeting, each beside the bare read of its rows; the
-// Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six stored
-// attempts for every entry row of the meeting.
+// 40 entrants captured with new results and saved, the meeting's largest item and every item captured
+// and saved, and every item loaded and placed at 1x, 2x and 4x the meeting; each capture beside a bare
+// SQLite program doing the same reads and writes on a copy of the file. On the same meeting with stored
+// results: the team standings and the records improved at the meeting, each beside the bare read of its
+// rows; the Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six
+// stored attempts for every entry row of the meeting.
 #include "core/athlete.h"
 #include "meeting/domain/records.h"
 #include "meeting/domain/standings.h"
@@ -18,6 +19,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,8 +31,11 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -59,19 +67,19 @@ int addItemOf40(test::TempProgramFolder &folder, db::Database &db, int number, c
 // The large meeting plus one 100m final of 40 entrants in five heats of eight lanes.
 test::TempProgramFolder &folder()
 {
+    static test::TempProgramFolder made; // removed when the process ends
     static test::TempProgramFolder *f = [] {
-        auto *made = new test::TempProgramFolder;
-        auto db = made->open(u"Kvd00.mdb"_qs);
+        auto db = made.open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*db);
-        const int event = addItemOf40(*made, *db, kItem40, u"Nommer > 60 AND Tipe = 1"_qs, 1);
+        const int event = addItemOf40(made, *db, kItem40, u"Nommer > 60 AND Tipe = 1"_qs, 1);
         db->exec(u"UPDATE AtlD37 SET Baan = 1 + rowid % 8 WHERE Tnom = ?"_qs, {event});
         // A field final of 40 placed athletes; six attempts stored for every entry row of the meeting.
-        const int field = addItemOf40(*made, *db, kField40, u"Tipe = 7"_qs, 2);
+        const int field = addItemOf40(made, *db, kField40, u"Tipe = 7"_qs, 2);
         db->exec(u"UPDATE AtlD37 SET Pres = 4 + (rowid % 300) / 100.0, Plek = 1 + rowid % 40 WHERE Tnom = ?"_qs, {field});
         db->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
                  "SELECT e.Tnom, e.Uvlak, e.Nommer, p.n, printf('%.2f', 4 + p.n / 10.0), (p.n % 3) * 0.4, '' "
                  "FROM AtlD37 e, (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6) p"_qs);
-        return made;
+        return &made;
     }();
     return *f;
 }
@@ -79,14 +87,15 @@ test::TempProgramFolder &folder()
 // The large meeting with a stored result in every entry row.
 test::TempProgramFolder &resultsFolder()
 {
-    static test::TempProgramFolder *f = [] {
-        auto *made = new test::TempProgramFolder;
-        auto db = made->open(u"Kvd00.mdb"_qs);
+    static test::TempProgramFolder made;
+    static const bool filled = [] {
+        auto db = made.open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*db);
         test::addMeetingResults(*db);
-        return made;
+        return true;
     }();
-    return *f;
+    (void)filled;
+    return made;
 }
 
 // A capture session on the folder's meeting, kept until the process ends.
@@ -176,18 +185,6 @@ bool captureAndSave(CaptureSession &s, int row, int pass)
     return s.SaveItemResults().ok();
 }
 
-void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
-{
-    CaptureSession &s = session();
-    const int row = itemRow(kItem40);
-    for (auto _ : state) {
-        captureItem(s, row, [](int r) { return 11 + r / 20.0; });
-        if (!s.SaveItemResults().ok())
-            state.SkipWithError("save failed");
-    }
-    state.counters["entrants"] = s.flxInvoer.dataRows();
-}
-
 // Every row of a query through bare SQLite, with its parameters; returns the rows.
 int bareRows(sqlite3 *db, const char *sql, std::initializer_list<int> parameters = {})
 {
@@ -206,136 +203,23 @@ int bareRows(sqlite3 *db, const char *sql, std::initializer_list<int> parameters
     return n;
 }
 
-// The rows an item load reads, through bare SQLite: its entry rows, then the athletes.
-int bareRead(sqlite3 *db, int tnom)
-{
-    const int entries = bareRows(db, "SELECT * FROM AtlD37 WHERE Tnom = ? ORDER BY Been, Pres, Plek, Tnom", {tnom});
-    bareRows(db, "SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30");
-    return entries;
-}
-
 sqlite3 *bareDb()
 {
     static sqlite3 *db = openBare(folder());
     return db;
 }
 
-void BM_Item40BareRead(benchmark::State &state)
+// A copy of the session's file for a floor to write, opened through bare SQLite: on the session's own
+// file the floor's writes would make the session read again.
+sqlite3 *openBareCopy(const QString &path)
 {
-    const int tnom = session().items[itemRow(kItem40) - 1].Verw;
-    int n = 0;
-    for (auto _ : state)
-        n = bareRead(bareDb(), tnom);
-    state.counters["rows"] = n;
-}
-
-void BM_ResultSheetWithDetail(benchmark::State &state)
-{
-    CaptureSession &s = session();
-    s.LoadItemForCapture(itemRow(kField40));
-    FieldAttempts attempts(s);
-    static QTemporaryDir out;
-    ResultPrintOptions o;
-    o.detail = true;
-    o.itemCaption = u"bench"_qs;
-    o.dataFolder = out.path();
-    o.programFolder = folder().path();
-    o.printed = QDateTime::currentDateTime();
-    docs::PrintControl vsp;
-    for (auto _ : state)
-        if (PrintItemResult(vsp, s, attempts, o))
-            state.SkipWithError("attempts not read");
-    state.counters["athletes"] = s.flxInvoer.dataRows();
-    state.counters["pages"] = vsp.pageCount();
-}
-
-void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
-{
-    const ItemListRow &item = session().items[itemRow(kField40) - 1];
-    int n = 0;
-    for (auto _ : state)
-        n = bareRows(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", {item.Verw, item.UVlak});
-    state.counters["rows"] = n;
-}
-
-void placeEveryItem(CaptureSession &s)
-{
-    for (int row = 1; row <= int(s.items.size()); ++row) {
-        s.LoadItemForCapture(row);
-        s.PlaceEntries();
-    }
-}
-
-void BM_EveryItemPlaced(benchmark::State &state)
-{
-    CaptureSession &s = session();
-    for (auto _ : state)
-        placeEveryItem(s);
-    state.counters["items"] = double(s.items.size());
-}
-
-void BM_EveryItemBareRead(benchmark::State &state)
-{
-    CaptureSession &s = session();
-    for (auto _ : state)
-        for (const ItemListRow &item : s.items)
-            bareRead(bareDb(), item.Verw);
-}
-
-// ---- At the generated meeting's own sizes: its largest item, all its items, and the meeting 2x and 4x.
-
-// Processor time of this thread, reported beside the wall time: on a shared machine the wall time
-// varies more from run to run than what is measured differs.
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// A session on a fresh copy of the generated meeting `factor` times as large.
-CaptureSession &scaledSession(int factor)
-{
-    static std::map<int, std::pair<test::TempProgramFolder *, CaptureSession *>> made;
-    auto &slot = made[factor];
-    if (!slot.first) {
-        slot.first = new test::TempProgramFolder;
-        auto db = slot.first->open(u"Kvd00.mdb"_qs);
-        test::generateScaledMeeting(*db, factor);
-        slot.second = new CaptureSession;
-        slot.second->open(slot.first->path());
-    }
-    return *slot.second;
-}
-
-sqlite3 *bareScaledDb(int factor)
-{
-    static std::map<int, sqlite3 *> open;
-    sqlite3 *&d = open[factor];
-    if (!d) {
-        // A copy of its own: the session would otherwise see another program's writes and read again.
-        const QString path = scaledSession(factor).data.meeting().path();
-        QFile::copy(path, path + u".bare"_qs);
-        sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(d, 2000);
-    }
+    QFile::remove(path + u".bare"_qs);
+    QFile::copy(path, path + u".bare"_qs);
+    sqlite3 *d = nullptr;
+    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(d, 2000);
+    sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr); // as the meeting program's
     return d;
-}
-
-// The list row of the item with the most entrants at its round.
-int largestItemRow(CaptureSession &s)
-{
-    sqlite3 *db = bareScaledDb(1);
-    int best = 1, most = -1;
-    for (int i = 0; i < int(s.items.size()); ++i) {
-        const ItemListRow &item = s.items[size_t(i)];
-        const int n = bareRows(db, "SELECT 1 FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", {item.Verw, item.UVlak});
-        if (n > most) {
-            most = n;
-            best = i + 1;
-        }
-    }
-    return best;
 }
 
 // What a short script does for one item (of that list row) on the same file: read its rows, place them
@@ -383,23 +267,160 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
     return int(rows.size());
 }
 
+// The item's rows on file whose performance is not the one typed for its athlete at that pass: a save
+// that wrote nothing, or wrote another item's values, shows here.
+int rowsNotAsTyped(sqlite3 *db, const ItemListRow &item, int row, int pass)
+{
+    int wrong = 0;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Nommer, Pres FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, item.Verw);
+    sqlite3_bind_int(st, 2, item.UVlak);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if (std::abs(sqlite3_column_double(st, 1) - typedResult(sqlite3_column_int64(st, 0), row, pass)) > 0.004)
+            ++wrong;
+    sqlite3_finalize(st);
+    return wrong;
+}
+
+// Loading and saving are checked after the timing of each pass: a refused save, or one that wrote other
+// values than typed, fails the benchmark.
+void checkCaptured(benchmark::State &state, int refused, int wrong)
+{
+    if (refused)
+        state.SkipWithError("a save was refused");
+    else if (wrong)
+        state.SkipWithError("rows on file differ from what was typed");
+}
+
+// The item of 40 entrants in five heats captured with new results each pass and saved (one commit),
+// beside the bare program doing the same on a copy of the file.
+void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    const int row = itemRow(kItem40);
+    const ItemListRow item = s.items[size_t(row - 1)];
+    static sqlite3 *bare = openBareCopy(s.data.meeting().path());
+    int pass = 0;
+    test::FloorRatio ratio(state);
+    for (auto _ : state) {
+        ++pass;
+        bool saved = false;
+        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(bare, item, row, pass, true); });
+        checkCaptured(state, saved ? 0 : 1, rowsNotAsTyped(bareDb(), item, row, pass) + rowsNotAsTyped(bare, item, row, pass));
+    }
+    state.counters["entrants"] = s.flxInvoer.dataRows();
+}
+
+void BM_ResultSheetWithDetail(benchmark::State &state)
+{
+    CaptureSession &s = session();
+    s.LoadItemForCapture(itemRow(kField40));
+    FieldAttempts attempts(s);
+    static QTemporaryDir out;
+    ResultPrintOptions o;
+    o.detail = true;
+    o.itemCaption = u"bench"_qs;
+    o.dataFolder = out.path();
+    o.programFolder = folder().path();
+    o.printed = QDateTime::currentDateTime();
+    docs::PrintControl vsp;
+    for (auto _ : state)
+        if (PrintItemResult(vsp, s, attempts, o))
+            state.SkipWithError("attempts not read");
+    state.counters["athletes"] = s.flxInvoer.dataRows();
+    state.counters["pages"] = vsp.pageCount();
+}
+
+void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
+{
+    const ItemListRow &item = session().items[itemRow(kField40) - 1];
+    int n = 0;
+    for (auto _ : state)
+        n = bareRows(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", {item.Verw, item.UVlak});
+    state.counters["rows"] = n;
+}
+
+// ---- At the generated meeting's own sizes: its largest item, all its items, and the meeting 2x and 4x.
+
+// Processor time of this thread, reported beside the wall time: on a shared machine the wall time
+// varies more from run to run than what is measured differs.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A meeting `factor` times as large, in a folder removed when the process ends, with a session on it;
+// with a stored result in every entry row when `withResults`.
+struct ScaledMeeting {
+    test::TempProgramFolder folder;
+    CaptureSession session;
+    sqlite3 *file = nullptr; ///< the session's file through bare SQLite, to check what it stored
+    sqlite3 *bare = nullptr; ///< the floor's copy
+    ScaledMeeting(int factor, bool withResults)
+    {
+        {
+            auto db = folder.open(u"Kvd00.mdb"_qs);
+            test::generateScaledMeeting(*db, factor);
+            if (withResults)
+                test::addMeetingResults(*db);
+        }
+        session.open(folder.path());
+        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr);
+        // The page cache the meeting program keeps, so that the floor's reads at 4x are not the disk's.
+        sqlite3_exec(file, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+        bare = openBareCopy(session.data.meeting().path());
+    }
+    ~ScaledMeeting()
+    {
+        sqlite3_close(file);
+        sqlite3_close(bare);
+    }
+};
+
+ScaledMeeting &scaled(int factor, bool withResults = false)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<ScaledMeeting>> made;
+    auto &slot = made[{factor, withResults}];
+    if (!slot)
+        slot = std::make_unique<ScaledMeeting>(factor, withResults);
+    return *slot;
+}
+
+// The list row of the item with the most entrants at its round.
+int largestItemRow(ScaledMeeting &m)
+{
+    int best = 1, most = -1;
+    for (int i = 0; i < int(m.session.items.size()); ++i) {
+        const ItemListRow &item = m.session.items[size_t(i)];
+        const int n = bareRows(m.file, "SELECT 1 FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", {item.Verw, item.UVlak});
+        if (n > most) {
+            most = n;
+            best = i + 1;
+        }
+    }
+    return best;
+}
+
 // The generated meeting's largest item loaded, scored, placed and saved (one commit), beside a bare
 // program doing the same for it. Goal: under 5 ms, within 2x of the floor.
 void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
 {
-    CaptureSession &s = scaledSession(1);
-    const int row = largestItemRow(s);
+    ScaledMeeting &m = scaled(1);
+    CaptureSession &s = m.session;
+    const int row = largestItemRow(m);
     const ItemListRow item = s.items[size_t(row - 1)];
-    int pass = 0, refused = 0;
+    int pass = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ++pass;
-        ratio.run(
-            [&] { refused += captureAndSave(s, row, pass) ? 0 : 1; },
-            [&] { bareCaptureItem(bareScaledDb(1), item, row, pass, true); });
+        bool saved = false;
+        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(m.bare, item, row, pass, true); });
+        checkCaptured(state, saved ? 0 : 1, rowsNotAsTyped(m.file, item, row, pass) + rowsNotAsTyped(m.bare, item, row, pass));
     }
     state.counters["entrants"] = s.flxInvoer.dataRows();
-    state.counters["refused"] = refused;
 }
 
 // Every item of the meeting captured and saved, beside the bare program placing all its rows. Arg 0:
@@ -407,14 +428,15 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
 // does. Goal: under 0.3 s.
 void BM_EveryItemPlacedAndStored(benchmark::State &state)
 {
-    CaptureSession &s = scaledSession(1);
-    sqlite3 *bare = bareScaledDb(1);
+    ScaledMeeting &m = scaled(1);
+    CaptureSession &s = m.session;
     const bool oneWrite = state.range(0) == 1;
-    int pass = 0, refused = 0;
+    int pass = 0;
     double cpu = 0, floorCpu = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ++pass;
+        int refused = 0;
         ratio.run(
             [&] {
                 const double start = cpuSeconds();
@@ -430,16 +452,24 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
             [&] {
                 const double start = cpuSeconds();
                 if (oneWrite)
-                    sqlite3_exec(bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                    sqlite3_exec(m.bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 for (int row = 1; row <= int(s.items.size()); ++row)
-                    bareCaptureItem(bare, s.items[size_t(row - 1)], row, pass, !oneWrite);
+                    bareCaptureItem(m.bare, s.items[size_t(row - 1)], row, pass, !oneWrite);
                 if (oneWrite)
-                    sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr);
+                    sqlite3_exec(m.bare, "COMMIT", nullptr, nullptr, nullptr);
                 floorCpu += cpuSeconds() - start;
             });
+        // Items listed twice (several items of one round) hold the last of them.
+        int wrong = 0;
+        std::map<std::pair<int, int>, int> lastRow;
+        for (int row = 1; row <= int(s.items.size()); ++row)
+            lastRow[{s.items[size_t(row - 1)].Verw, s.items[size_t(row - 1)].UVlak}] = row;
+        for (const auto &[round, row] : lastRow)
+            wrong += rowsNotAsTyped(m.file, s.items[size_t(row - 1)], row, pass) +
+                     rowsNotAsTyped(m.bare, s.items[size_t(row - 1)], row, pass);
+        checkCaptured(state, refused, wrong);
     }
     state.counters["items"] = double(s.items.size());
-    state.counters["refused"] = refused;
     state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
     state.counters["floor_cpu_ms"] = floorCpu * 1e3 / double(state.iterations());
     state.counters["cpu_ratio"] = cpu / floorCpu;
@@ -460,74 +490,165 @@ PageCounts takePageCounts(CaptureSession &s)
     return c;
 }
 
-// The meeting of that size with every item loaded once: at a meeting the file is open all day, and
-// what is timed is then the load itself, not the first read of the file from the disk.
-CaptureSession &warmSession(int factor)
+// Every item loaded and placed as the meeting program does when an official opens it: the stored
+// results fill the entry grid and are placed again. Returns the entrants placed.
+int loadAndPlaceEveryItem(CaptureSession &s)
 {
-    static std::map<int, bool> warm;
-    CaptureSession &s = scaledSession(factor);
-    if (!warm[factor]) {
-        placeEveryItem(s);
-        warm[factor] = true;
+    int placed = 0;
+    for (int row = 1; row <= int(s.items.size()); ++row) {
+        s.LoadItemForCapture(row);
+        s.PlaceEntries();
+        placed += s.flxInvoer.dataRows();
     }
-    takePageCounts(s);
-    return s;
+    return placed;
 }
 
-// Every item loaded and placed in the meeting 1x, 2x and 4x as large (more teams, athletes, events
-// and items; fields of the same size), the sizes taking turns. Goal: the time per item within 1.2x
-// from 1x to 4x. Also reported: the least processor time per item of any iteration (the one other
-// programs disturbed least) and the pages of SQLite's cache each item takes, which no other program
-// changes.
-void BM_EveryItemPlacedAtEachSize(benchmark::State &state)
+// The same through bare SQLite: the athletes are read once (as the session keeps them), then for each item
+// its round's rows with the fields the program loads, each row's athlete found, and the rows with a
+// result placed by performance within their heat. Returns the entrants placed.
+class BarePlacing {
+public:
+    explicit BarePlacing(sqlite3 *db)
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            m_athletes[athleteNumber(sqlite3_column_int(st, 0), sqlite3_column_int(st, 1))] =
+                std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 2))) + ' ' +
+                reinterpret_cast<const char *>(sqlite3_column_text(st, 3));
+        sqlite3_finalize(st);
+        for (int relay = 0; relay < 2; ++relay)
+            sqlite3_prepare_v2(db,
+                               relay ? "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1 FROM AtlD28 "
+                                       "WHERE Tnom = ? AND Uvlak = ? ORDER BY Been, Pres, Plek, Tnom, rowid"
+                                     : "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind "
+                                       "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ? ORDER BY Been, Pres, Plek, Tnom, rowid",
+                               -1, &m_read[relay], nullptr);
+    }
+    ~BarePlacing()
+    {
+        for (sqlite3_stmt *st : m_read)
+            sqlite3_finalize(st);
+    }
+    BarePlacing(const BarePlacing &) = delete;
+    BarePlacing &operator=(const BarePlacing &) = delete;
+
+    int place(const std::vector<ItemListRow> &items)
+    {
+        int placed = 0;
+        for (const ItemListRow &item : items) {
+            sqlite3_stmt *st = m_read[item.Tipe == 3 || item.Tipe == 4 ? 1 : 0];
+            sqlite3_bind_int(st, 1, item.Verw);
+            sqlite3_bind_int(st, 2, item.UVlak);
+            struct Row {
+                int heat;
+                double pres;
+                std::string text;
+                int place = 0;
+            };
+            std::vector<Row> rows;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                const auto athlete = m_athletes.find(sqlite3_column_int64(st, 1));
+                const double pres = sqlite3_column_double(st, 3);
+                if (athlete != m_athletes.end() && pres > 0)
+                    rows.push_back({sqlite3_column_int(st, 7), pres, athlete->second});
+            }
+            sqlite3_reset(st);
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const Row &a, const Row &b) { return a.heat != b.heat ? a.heat < b.heat : a.pres < b.pres; });
+            for (size_t i = 0; i < rows.size(); ++i)
+                rows[i].place = i > 0 && rows[i].heat == rows[i - 1].heat ? rows[i - 1].place + 1 : 1;
+            benchmark::DoNotOptimize(rows.data());
+            placed += int(rows.size());
+        }
+        return placed;
+    }
+
+private:
+    std::unordered_map<long long, std::string> m_athletes;
+    sqlite3_stmt *m_read[2] = {};
+};
+
+// Every item of the meeting with stored results loaded and placed, in the meeting 1x, 2x or 4x as large
+// (arg; more teams, athletes, events and items, fields of the same size), beside the bare read and
+// placing of the same rows. One size a process: the sizes share no caches. Every item is loaded once
+// before the timing, as the file is open all day at a meeting. Also reported: the processor time, the
+// least of any pass (the one other programs disturbed least) and the pages of SQLite's cache each item
+// takes, which no other program changes.
+void BM_EveryItemLoadedAndPlacedAtSize(benchmark::State &state)
 {
-    double wall[3] = {}, cpu[3] = {}, least[3] = {1e9, 1e9, 1e9}, pages[3] = {};
-    for (int i = 0; i < 3; ++i)
-        warmSession(1 << i);
+    ScaledMeeting &m = scaled(int(state.range(0)), true);
+    CaptureSession &s = m.session;
+    BarePlacing bare(m.file);
+    const int expected = bare.place(s.items);
+    loadAndPlaceEveryItem(s);
+    takePageCounts(s);
+    double cpu = 0, least = 1e9;
+    int placed = 0, floorPlaced = 0;
+    test::FloorRatio ratio(state);
+    for (auto _ : state) {
+        ratio.run(
+            [&] {
+                const double start = cpuSeconds();
+                placed = loadAndPlaceEveryItem(s);
+                const double used = cpuSeconds() - start;
+                cpu += used;
+                least = std::min(least, used);
+            },
+            [&] { floorPlaced = bare.place(s.items); });
+        if (expected == 0 || placed != expected || floorPlaced != expected)
+            state.SkipWithError("the entrants placed differ from the rows with a result");
+    }
+    const PageCounts pages = takePageCounts(s);
+    const double items = double(s.items.size());
+    const double perItem = items * double(state.iterations());
+    state.counters["items"] = items;
+    state.counters["placed"] = placed;
+    state.counters["cpu_ms_per_item"] = cpu * 1e3 / perItem;
+    state.counters["least_cpu_ms_per_item"] = least * 1e3 / items;
+    state.counters["pages_per_item"] = double(pages.hits + pages.reads) / perItem;
+    state.counters["page_reads_per_item"] = double(pages.reads) / perItem;
+}
+
+// The time per item at 4x and 2x the meeting against 1x, each size run alone in a process of its own
+// (BM_EveryItemLoadedAndPlacedAtSize), the sizes taking turns. Goal: within 1.2x from 1x to 4x.
+void BM_EveryItemLoadedAndPlacedAtEachSize(benchmark::State &state)
+{
+    const int sizes[3] = {1, 2, 4};
+    double wallPerItem[3] = {}, cpuPerItem[3] = {}, least[3] = {1e9, 1e9, 1e9}, floorRatio[3] = {};
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
-            CaptureSession &s = scaledSession(1 << i);
-            const double items = double(s.items.size());
-            const double startCpu = cpuSeconds();
-            wall[i] += test::FloorRatio::seconds([&] { placeEveryItem(s); }) * 1e3 / items;
-            const double used = (cpuSeconds() - startCpu) * 1e3 / items;
-            cpu[i] += used;
-            least[i] = std::min(least[i], used);
-            const PageCounts p = takePageCounts(s);
-            pages[i] += double(p.hits + p.reads) / items;
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {u"--benchmark_filter=^BM_EveryItemLoadedAndPlacedAtSize/%1/"_qs.arg(sizes[i]),
+                         u"--benchmark_format=json"_qs});
+            child.waitForFinished(-1);
+            const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object()[u"benchmarks"_qs].toArray();
+            const QJsonObject run = runs.isEmpty() ? QJsonObject() : runs[0].toObject();
+            if (child.exitCode() != 0 || run.isEmpty() || run.contains(u"error_occurred"_qs)) {
+                state.SkipWithError("a size's run failed");
+                return;
+            }
+            const double items = run[u"items"_qs].toDouble();
+            wallPerItem[i] += run[u"real_time"_qs].toDouble() / items;
+            cpuPerItem[i] += run[u"cpu_ms_per_item"_qs].toDouble();
+            least[i] = std::min(least[i], run[u"least_cpu_ms_per_item"_qs].toDouble());
+            floorRatio[i] += run[u"ratio"_qs].toDouble();
         }
     }
     const double n = double(state.iterations());
     for (int i = 0; i < 3; ++i) {
-        const std::string size = std::to_string(1 << i) + "x";
-        state.counters["ms_per_item_" + size] = wall[i] / n;
-        state.counters["cpu_ms_per_item_" + size] = cpu[i] / n;
+        const std::string size = std::to_string(sizes[i]) + "x";
+        state.counters["ms_per_item_" + size] = wallPerItem[i] / n;
+        state.counters["cpu_ms_per_item_" + size] = cpuPerItem[i] / n;
         state.counters["least_cpu_ms_per_item_" + size] = least[i];
-        state.counters["pages_per_item_" + size] = pages[i] / n;
+        state.counters["floor_ratio_" + size] = floorRatio[i] / n;
     }
-    state.counters["ratio_4x_1x"] = wall[2] / wall[0];
-    state.counters["cpu_ratio_4x_1x"] = cpu[2] / cpu[0];
+    state.counters["ratio_4x_1x"] = wallPerItem[2] / wallPerItem[0];
+    state.counters["cpu_ratio_4x_1x"] = cpuPerItem[2] / cpuPerItem[0];
     state.counters["least_cpu_ratio_4x_1x"] = least[2] / least[0];
-}
-
-// Every item loaded and placed in the meeting of one size alone (arg: 1, 2 or 4), for counting what
-// one size does (e.g. instructions under callgrind, collected in LoadItemForCapture and PlaceEntries)
-// without the other sizes in the process.
-void BM_EveryItemPlacedAtSize(benchmark::State &state)
-{
-    CaptureSession &s = warmSession(int(state.range(0)));
-    double cpu = 0;
-    for (auto _ : state) {
-        const double start = cpuSeconds();
-        placeEveryItem(s);
-        cpu += cpuSeconds() - start;
-    }
-    const PageCounts pages = takePageCounts(s);
-    const double items = double(s.items.size()) * double(state.iterations());
-    state.counters["items"] = double(s.items.size());
-    state.counters["cpu_ms_per_item"] = cpu * 1e3 / items;
-    state.counters["pages_per_item"] = double(pages.hits + pages.reads) / items;
-    state.counters["page_reads_per_item"] = double(pages.reads) / items;
 }
 
 sqlite3 *bareResultsDb()
@@ -584,16 +705,13 @@ void BM_ImprovedRecordsBareRead(benchmark::State &state)
 
 BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemOpens)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Item40LoadPlaceScoreSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Item40BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Item40LoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryItemPlaced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryItemBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryItemPlacedAndStored)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EveryItemPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EveryItemPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);
@@ -604,10 +722,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *app = new QApplication(argc, argv); // lives until the process ends
     (void)app;
-    session(); // the generated meetings are made before any timing starts
-    resultsSession();
-    for (int factor : {1, 2, 4})
-        bareScaledDb(factor);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,13 +14,16 @@
 #include "docs/printcontrol.h"
 #include "testing/bareread.h"
 #include "testing/fixtures.h"
+#include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 using namespace dovrin;
 using namespace dovrin::programme;
@@ -79,20 +82,58 @@ void BM_GeneratorReadsAndSchedules_BareRead(benchmark::State &state)
         bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom");
 }
 
+// What a short script does for the same save on a copy of the file: the table emptied and every row
+// inserted again, in one transaction.
+void bareWriteProgramme(sqlite3 *db, const std::vector<StoredProgrammeRow> &rows)
+{
+    sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM AtlD40", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO AtlD40 (TabVerw, UFvlak, Nommer, Tyd, Punt, Sub, Invoer, HE, Wind, Draws) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &st, nullptr);
+    for (const StoredProgrammeRow &r : rows) {
+        sqlite3_bind_int(st, 1, r.TabVerw);
+        sqlite3_bind_int(st, 2, r.UFvlak);
+        sqlite3_bind_int(st, 3, r.Nommer);
+        int column = 4;
+        for (const QString *text : {&r.Tyd, &r.Punt, &r.Sub, &r.Invoer, &r.HE}) {
+            const QByteArray utf8 = text->toUtf8();
+            sqlite3_bind_text(st, column++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_double(st, 9, r.Wind);
+        sqlite3_bind_int(st, 10, r.Draws);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// The grid checked and saved, beside the bare save of the same rows in the same iterations.
 void BM_SaveProgramme(benchmark::State &state)
 {
     const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    const QString copy = test::largeMeetingFolder().file(u"bench-save.mdb"_qs);
+    QFile::remove(copy);
+    QFile::copy(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs), copy);
+    sqlite3 *bare = nullptr;
+    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    test::FloorRatio ratio(state);
     for (auto _ : state) {
-        const ProgrammeSaveCheck check = CheckProgramme(rows, Language::English);
-        WriteProgramme(data().meeting(), check.rows);
+        ProgrammeSaveCheck check;
+        ratio.run(
+            [&] {
+                check = CheckProgramme(rows, Language::English);
+                WriteProgramme(data().meeting(), check.rows);
+            },
+            [&] { bareWriteProgramme(bare, check.rows); });
+        if (!check.canSave() || check.rows.empty() || storedProgrammeCount(data().meeting()) != int(check.rows.size()))
+            state.SkipWithError("the programme was not saved whole");
     }
+    sqlite3_close(bare);
+    QFile::remove(copy);
     state.counters["rows"] = double(rows.size());
-}
-
-void BM_SaveProgramme_BareRead(benchmark::State &state)
-{
-    for (auto _ : state)
-        bareRead("SELECT * FROM AtlD40");
 }
 
 const std::vector<RecordGridRow> &firstSetRecords()
@@ -274,8 +315,7 @@ BENCHMARK(BM_FormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormOpens_BareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratorReadsAndSchedules)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratorReadsAndSchedules_BareRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveProgramme)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveProgramme_BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProgramme)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgrammeAndRecordsIntoTheGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);

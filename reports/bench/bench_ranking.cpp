@@ -30,12 +30,12 @@ QString folder() { return test::largeMeetingFolder().path(); }
 ReportData &data()
 {
     static ReportData d = [] {
-        // The generated meeting holds performances only: give its rows points and put every
-        // tenth in a multi-event, so every report has results to rank.
-        db::openInFolder(folder(), u"Kvd00.mdb"_qs)
-            ->exec(u"UPDATE AtlD37 SET Tpnt = (rowid * 37) % 1000, Pnt = rowid % 8, Tvw = (rowid * 53) % 1100, "
-                   u"Rk = CASE WHEN rowid % 50 = 0 THEN 'R' ELSE '' END, "
-                   u"Uvlak = CASE WHEN rowid % 10 = 0 THEN 7 ELSE Uvlak END"_qs);
+        // The generated meeting holds entries only: give its rows performances, places and points, mark
+        // every fiftieth a record and put every tenth in a multi-event, so every report has results to rank.
+        auto meeting = db::openInFolder(folder(), u"Kvd00.mdb"_qs);
+        test::addMeetingResults(*meeting);
+        meeting->exec(u"UPDATE AtlD37 SET Rk = CASE WHEN rowid % 50 = 0 THEN 'R' ELSE '' END, "
+                      u"Uvlak = CASE WHEN rowid % 10 = 0 THEN 7 ELSE Uvlak END"_qs);
         ReportData r;
         r.loadAll(folder());
         return r;
@@ -58,7 +58,10 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), int fil
         report(ctx);
         vsp.endDocument();
         benchmark::DoNotOptimize(vsp.document());
+        if (vsp.pageCount() == 0)
+            state.SkipWithError("the report wrote nothing");
     }
+    state.counters["pages"] = vsp.pageCount();
 }
 
 void BM_VictorAllAges(benchmark::State &state)
@@ -83,28 +86,33 @@ void BM_MegaGenerationAndFullReport(benchmark::State &state)
 {
     MegaPage page;
     const std::vector<TeamRow> teams = readTeams(data());
-    LoadMegaPage(page, data(), teams);
-    // Four groups over every item column, two counting and one protected result each.
-    setMegaGroupCount(page, u"4"_qs);
-    for (int item = 1; item <= 17; ++item)
-        page.groups[size_t(item % 4)][size_t(item + 2)] = u"x"_qs;
-    for (MegaGroupRow &g : page.groups) {
-        g[1] = u"1"_qs;
-        g[2] = u"3"_qs;
-    }
+    // Four groups over every item column, two counting and one protected result each, set again after
+    // each load, which takes the groups from the file.
+    const auto setGroups = [&] {
+        setMegaGroupCount(page, u"4"_qs);
+        for (int item = 1; item <= 17; ++item)
+            page.groups[size_t(item % 4)][size_t(item + 2)] = u"x"_qs;
+        for (MegaGroupRow &g : page.groups) {
+            g[1] = u"1"_qs;
+            g[2] = u"3"_qs;
+        }
+    };
     std::vector<MegaScoreRow> rows;
     const ReportOptions options = startOptions(Language::Afrikaans);
     docs::PrintControl vsp;
     for (auto _ : state) {
         LoadMegaPage(page, data(), teams); // every team marked again
-        setMegaGroupCount(page, u"4"_qs);
+        setGroups();
         GenerateMegaScores(page, data(), Language::Afrikaans, rows);
         RunState s;
         s.MegaReportMode = 2;
         ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
         PrintMegaResults(ctx, {&page, &rows}, true);
         benchmark::DoNotOptimize(vsp.document());
+        if (rows.empty())
+            state.SkipWithError("no Mega score");
     }
+    state.counters["rows"] = double(rows.size());
 }
 BENCHMARK(BM_MegaGenerationAndFullReport)->Unit(benchmark::kMillisecond);
 

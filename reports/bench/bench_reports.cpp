@@ -193,13 +193,12 @@ void BM_WholeReportRun(benchmark::State &state)
         RunState run;
         ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         result = RunSelectedReports(ctx, catalogue, generators);
+        if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
+            state.SkipWithError("the run refused, failed a slot or saved no document");
     }
     state.counters["slots"] = double(result.ran.size());
     state.counters["pages"] = vsp.pageCount();
     state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
-    // Kept beside the working folder, to open in LibreOffice afterwards.
-    QFile::remove(u"Report.doc"_qs);
-    QFile::copy(result.exported.path, u"Report.doc"_qs);
 }
 BENCHMARK(BM_WholeReportRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -22,17 +22,18 @@ using dovrin::test::readFile;
 
 QString folder()
 {
-    static test::TempProgramFolder *made = [] {
-        auto *f = new test::TempProgramFolder;
-        auto db = f->open(u"Kvd00.mdb"_qs);
+    static test::TempProgramFolder made; // removed when the process ends
+    static const bool filled = [] {
+        auto db = made.open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*db);
         db->exec(u"UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, "
                  "Tpnt = 1 + rowid % 90, Pnt = 8 - rowid % 8, Tvw = rowid % 700"_qs);
         db->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
                  "SELECT Nommer, 17, 0, 0, 0, 50, 1 + Nommer % 8, 8 - Nommer % 8, Nommer, '', 0, '0', 0 FROM AtlD20"_qs);
-        return f;
+        return true;
     }();
-    return made->path();
+    (void)filled;
+    return made.path();
 }
 
 struct Run {
@@ -63,7 +64,8 @@ void BM_TeamStandingsAllAges(benchmark::State &state)
     run.state.ReportSex = u' ';
     run.options.checks[u"chkAflos"_qs] = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(run.print(PrintTeamStandingsByAgeGroup));
+        if (run.print(PrintTeamStandingsByAgeGroup) == 0)
+            state.SkipWithError("the report wrote nothing");
 }
 BENCHMARK(BM_TeamStandingsAllAges)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +74,8 @@ void BM_TeamReportAllTeams(benchmark::State &state)
     Run run;
     run.state.ReportSex = u' ';
     for (auto _ : state)
-        benchmark::DoNotOptimize(run.print(PrintTeamReport));
+        if (run.print(PrintTeamReport) == 0)
+            state.SkipWithError("the report wrote nothing");
 }
 BENCHMARK(BM_TeamReportAllTeams)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +91,8 @@ void BM_TeamReportLinesAllTeams(benchmark::State &state)
         size_t n = 0;
         for (int team = 1; team <= 60; ++team)
             n += CollectTeamReportLines(run.data, rows, run.options, u' ', team, programme, Language::Afrikaans).lines.size();
-        benchmark::DoNotOptimize(n);
+        if (n == 0)
+            state.SkipWithError("no line collected");
     }
 }
 BENCHMARK(BM_TeamReportLinesAllTeams)->Unit(benchmark::kMillisecond);

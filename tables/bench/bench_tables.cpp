@@ -6,11 +6,14 @@
 #include "testing/fixtures.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
+#include "tablegrid.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +33,8 @@ void startApplication()
 
 const test::TempProgramFolder &folder()
 {
-    static auto *f = new test::TempProgramFolder;
-    return *f;
+    static test::TempProgramFolder f; // removed when the process ends
+    return f;
 }
 
 std::unique_ptr<TablesForm> openForm()
@@ -50,17 +53,40 @@ void BM_FormOpens(benchmark::State &state)
     }
 }
 
+// The boys' and the girls' tables of all ages marked in turn, so that every pass changes the mark of
+// every row, as a user choosing another group does.
 void BM_MarkGroupOverTheWholeCatalogue(benchmark::State &state)
 {
     startApplication();
     auto form = openForm();
     TablePage *page = form->tablePage();
+    ui::Grid *grid = page->grid();
     form->findChild<QLineEdit *>(u"txtVan"_qs)->setText(u"0"_qs);
     form->findChild<QLineEdit *>(u"txtTot"_qs)->setText(u"99"_qs);
-    form->findChild<QRadioButton *>(u"optGes(2)"_qs)->setChecked(true);
-    state.counters["rows"] = page->grid()->rows() - 1;
-    for (auto _ : state)
+    QRadioButton *genders[2] = {form->findChild<QRadioButton *>(u"optGes(0)"_qs), form->findChild<QRadioButton *>(u"optGes(1)"_qs)};
+    const auto marked = [&] {
+        std::vector<int> rows;
+        for (int r = 1; r < grid->rows(); ++r)
+            if (!grid->textMatrix(r, IcMark).isEmpty())
+                rows.push_back(r);
+        return rows;
+    };
+    int pass = 0;
+    std::vector<int> before = marked();
+    for (auto _ : state) {
+        state.PauseTiming();
+        genders[pass++ % 2]->setChecked(true);
+        state.ResumeTiming();
         page->markGroup();
+        state.PauseTiming();
+        std::vector<int> now = marked();
+        if (now.empty() || now == before)
+            state.SkipWithError("the group's marks did not change");
+        before = std::move(now);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = grid->rows() - 1;
+    state.counters["marked"] = double(before.size());
 }
 
 void BM_RefillTheGrid(benchmark::State &state)

@@ -1,11 +1,12 @@
 // The utilities program on a generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows
 // with the shipped catalogue: the main form's activation (goal under 0.3 s), the test of all
-// fifteen checks beside a bare read of the tables they walk (goal within 3x), and the age
+// fifteen checks beside a bare read of the tables they walk in the same iterations (goal within 3x), and the age
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
-// beside a bare read of AtlD37, AtlD30 and AtlD20 (goal under 0.5 s); combining the meeting into an
+// beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
 #include "testing/bareread.h"
 #include "testing/fixtures.h"
+#include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
 #include "testing/widgetapp.h"
 #include "utilities/domain/ageadjust.h"
@@ -16,6 +17,8 @@
 #include "utilities/ui/utilitiesform.h"
 
 #include <QFile>
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -28,6 +31,8 @@ namespace {
 UtilityData &data()
 {
     static UtilityData *d = [] {
+        // A meeting after its results were captured: "Kies Span" chooses from the results.
+        test::addMeetingResults(*test::largeMeetingFolder().open(u"Kvd00.mdb"_qs));
         auto *u = new UtilityData;
         u->activate(test::largeMeetingFolder().path());
         return u;
@@ -44,31 +49,49 @@ void BM_Activation(benchmark::State &state)
     }
 }
 
-void BM_TestAllChecks(benchmark::State &state)
-{
-    for (auto _ : state) {
-        // One pass as the form runs it: the tables are read afresh by each pass.
-        DataTest test(data().meeting(), data().events());
-        for (int n = 1; n <= DataTest::kChecks; ++n)
-            benchmark::DoNotOptimize(test.test(n));
-    }
-}
-
 /// Every row and field of `tables` read with the bare engine: the floor under the program's own reads.
-void bareRead(benchmark::State &state, std::initializer_list<const char *> tables)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state)
-        for (const char *table : tables) {
+class BareRead {
+public:
+    explicit BareRead(std::initializer_list<const char *> tables) : m_tables(tables)
+    {
+        sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~BareRead() { sqlite3_close(m_db); }
+    BareRead(const BareRead &) = delete;
+    BareRead &operator=(const BareRead &) = delete;
+    void operator()() const
+    {
+        for (const char *table : m_tables) {
             long long sum = 0;
-            test::readAll(db, (std::string("SELECT rowid, * FROM ") + table).c_str(), sum);
+            test::readAll(m_db, (std::string("SELECT rowid, * FROM ") + table).c_str(), sum);
             benchmark::DoNotOptimize(sum);
         }
-    sqlite3_close(db);
-}
+    }
 
-void BM_BareReadOfTheCheckedTables(benchmark::State &state) { bareRead(state, {"AtlD20", "AtlD30", "AtlD37", "AtlD40"}); }
+private:
+    std::vector<const char *> m_tables;
+    sqlite3 *m_db = nullptr;
+};
+
+// Beside the bare read of the tables the checks walk, in the same iterations.
+void BM_TestAllChecks(benchmark::State &state)
+{
+    const BareRead bare{"AtlD20", "AtlD30", "AtlD37", "AtlD40"};
+    test::FloorRatio ratio(state);
+    for (auto _ : state) {
+        int ran = 0;
+        ratio.run(
+            [&] {
+                // One pass as the form runs it: the tables are read afresh by each pass.
+                DataTest test(data().meeting(), data().events());
+                for (int n = 1; n <= DataTest::kChecks; ++n, ++ran)
+                    benchmark::DoNotOptimize(test.test(n));
+            },
+            bare);
+        if (ran != DataTest::kChecks)
+            state.SkipWithError("not every check ran");
+    }
+}
 
 void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
 {
@@ -79,7 +102,13 @@ void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
         QFile::copy(data().ActiveDataPath(), copy);
         auto db = db::Database::open(copy);
         state.ResumeTiming();
-        ApplyAgeAdjustment(*db, data().events(), defaultAgeMap());
+        try {
+            const AgeAdjustSummary done = ApplyAgeAdjustment(*db, data().events(), defaultAgeMap());
+            if (done.athletesMoved + done.athletesDeleted == 0)
+                state.SkipWithError("no athlete adjusted");
+        } catch (const db::Error &) {
+            state.SkipWithError("the age adjustment was refused");
+        }
     }
     QFile::remove(copy);
 }
@@ -89,16 +118,26 @@ void BM_SelectTeam(benchmark::State &state)
     SelectionCriteria criteria;
     for (int age = data().settings().MinGrens; age <= data().settings().MaxGrens; ++age)
         criteria.ages.insert(age);
+    const BareRead bare{"AtlD37", "AtlD30", "AtlD20"};
+    test::FloorRatio ratio(state);
     for (auto _ : state) {
-        const MeetRows rows = readMeetRows(data().meeting());
-        benchmark::DoNotOptimize(selectNewTeam(rows, data().events(), criteria));
+        size_t chosen = 0;
+        ratio.run(
+            [&] {
+                const MeetRows rows = readMeetRows(data().meeting());
+                chosen = selectNewTeam(rows, data().events(), criteria).team.size();
+            },
+            bare);
+        if (chosen == 0)
+            state.SkipWithError("no athlete chosen");
     }
 }
 
-void BM_BareReadOfTheSelectionTables(benchmark::State &state) { bareRead(state, {"AtlD37", "AtlD30", "AtlD20"}); }
+long long athletesIn(db::Database &db) { return db.scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toLongLong(); }
 
-/// Combines the large meeting into a fresh copy of `into`.
-void combineInto(benchmark::State &state, const QString &into)
+/// Combines the large meeting into a fresh copy of `into`; every athlete of the large meeting must be on
+/// file afterwards, as many as `expected(athletes of into, athletes of the large meeting)`.
+void combineInto(benchmark::State &state, const QString &into, long long (*expected)(long long, long long))
 {
     const QString main = data().programFolder() + u"bench-main.mdb"_qs;
     for (auto _ : state) {
@@ -107,8 +146,18 @@ void combineInto(benchmark::State &state, const QString &into)
         QFile::copy(into, main);
         auto target = db::Database::open(main);
         auto second = db::Database::open(data().ActiveDataPath());
+        const long long want = expected(athletesIn(*target), athletesIn(*second));
         state.ResumeTiming();
-        combineMeetings(*target, *second, mapTeams(*target, *second), data().events(), {});
+        try {
+            combineMeetings(*target, *second, mapTeams(*target, *second), data().events(), {});
+        } catch (const db::Error &) {
+            state.SkipWithError("the combine was refused");
+            break;
+        }
+        state.PauseTiming();
+        if (athletesIn(*target) != want)
+            state.SkipWithError("athletes missing after the combine");
+        state.ResumeTiming();
     }
     QFile::remove(main);
 }
@@ -116,12 +165,13 @@ void combineInto(benchmark::State &state, const QString &into)
 void BM_CombineIntoAnEmptyMeeting(benchmark::State &state)
 {
     static test::TempProgramFolder empty;
-    combineInto(state, empty.file(u"Kvd00.mdb"_qs));
+    combineInto(state, empty.file(u"Kvd00.mdb"_qs), [](long long, long long second) { return second; });
 }
 
 void BM_CombineIntoACopyOfItself(benchmark::State &state)
 {
-    combineInto(state, data().ActiveDataPath());
+    // The same athletes are matched, not added again.
+    combineInto(state, data().ActiveDataPath(), [](long long main, long long) { return main; });
 }
 
 void BM_SplitByTeams(benchmark::State &state)
@@ -139,7 +189,13 @@ void BM_SplitByTeams(benchmark::State &state)
         QFile::remove(chosen);
         QFile::copy(data().ActiveDataPath(), chosen);
         state.ResumeTiming();
-        splitMeeting(r, data().events());
+        try {
+            const SplitSummary done = splitMeeting(r, data().events());
+            if (done.sourceRowsRemoved == 0 || done.targetRowsRemoved == 0)
+                state.SkipWithError("the split removed nothing");
+        } catch (const db::Error &) {
+            state.SkipWithError("the split was refused");
+        }
     }
     QFile::remove(chosen);
     QFile::remove(copy);
@@ -148,10 +204,8 @@ void BM_SplitByTeams(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestAllChecks)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareReadOfTheCheckedTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectTeam)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareReadOfTheSelectionTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestAllChecks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectTeam)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iterations(3);
