@@ -31,7 +31,7 @@
 
 namespace dovrin::entries {
 
-EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
+EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : ui::BilingualForm(start.language, parent), m_start(start), m_shownLanguage(start.language)
 {
     setObjectName(u"frmAfr3"_qs);
@@ -113,8 +113,18 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_mailFrame = new GeneralMailFrame(m_data, [this] { return language(); }, marked, this);
     setUpUnsavedWork();
     retranslate();
-    MainFormLoad();
-    MainFormActivate();
+    if (opening == ui::Opening::AtOnce) {
+        MainFormLoad();
+        MainFormActivate();
+    } else {
+        // Reading a large meeting takes a while: the window shows first, its pages off until then.
+        m_tabs->setEnabled(false);
+        ui::afterFirstPaint(this, [this] {
+            m_tabs->setEnabled(true);
+            MainFormLoad();
+            MainFormActivate();
+        });
+    }
 }
 
 EntriesForm::~EntriesForm() = default;

@@ -4,6 +4,7 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
 #include "ui/bilingualform.h"
+#include "ui/firstpaint.h"
 #include "ui/formfwd.h"
 #include "ui/moduleapp.h"
 
@@ -31,7 +32,8 @@ class TeamListFrame;
 class EntriesForm : public ui::BilingualForm {
     Q_OBJECT
 public:
-    explicit EntriesForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+    explicit EntriesForm(const ui::ModuleStart &start, QWidget *parent = nullptr,
+                         ui::Opening opening = ui::Opening::AtOnce);
     ~EntriesForm() override;
 
     const MeetData &data() const { return m_data; }

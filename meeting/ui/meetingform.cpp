@@ -25,7 +25,7 @@
 
 namespace dovrin::meeting {
 
-MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
+MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : ui::BilingualForm(start.language, parent), m_start(start)
 {
     setObjectName(u"frmAfr4"_qs);
@@ -85,18 +85,27 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_timer->start();
 
     m_owner->setText(start.owner);
-    m_open = m_session.open(start.programFolder);
+    if (opening == ui::Opening::AtOnce) {
+        openMeeting();
+    } else {
+        // Reading a large meeting takes a while: the window shows first, its pages off until then.
+        m_tabs->setEnabled(false);
+        retranslate();
+        ui::afterFirstPaint(this, [this] { openMeeting(); });
+    }
+}
+
+void MeetingForm::openMeeting()
+{
+    m_open = m_session.open(m_start.programFolder);
     for (const OpenProblem &p : m_session.data.problems())
         ui::showError(this, language(), p.error);
     m_meet->setText(m_open ? m_session.data.settings.caption() : QString());
     m_tabs->setEnabled(m_open);
     // The first table-points column shows only for tables 1 and 3; the second never.
     m_entries->setColHidden(eTvw, !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
+    // Shows the item list and the first item too.
     retranslate();
-    if (m_open) {
-        showItemList();
-        showItem();
-    }
     // The official starts by picking an item; the language button must not take the first Space.
     m_items->setFocus();
 }

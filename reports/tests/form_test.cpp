@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <optional>
 #include <set>
 #include <QTableWidget>
 #include <QTest>
@@ -289,6 +290,30 @@ TEST_F(FormTest, SetMarksThenPageZeroDisplayRuns)
     find<QPushButton>(form.get(), u"cmdDisplay"_qs)->click();
     EXPECT_EQ(find<QListWidget>(form.get(), u"lstVer"_qs)->item(0)->text(), u"Partisipation analysis"_qs);
     EXPECT_TRUE(form->program().framePreview().document()->pageText(0).contains(u"Participation"_qs));
+}
+
+TEST_F(FormTest, ShownAtStartTheFormReadsTheMeetingOnceItHasPainted)
+{
+    ReportsForm form(ui::ModuleStart{m_folder.path(), Language::English, u"Skool"_qs}, Language::English);
+    // Whether the meeting was read when the window first painted.
+    struct AtFirstPaint : QObject {
+        ReportsForm *form;
+        std::optional<bool> loaded;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && !loaded)
+                loaded = form->program().data.settingsRead();
+            return false;
+        }
+    } atPaint;
+    atPaint.form = &form;
+    form.installEventFilter(&atPaint);
+    MessageCatcher catcher;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.program().data.settingsRead());
+    EXPECT_EQ(atPaint.loaded, std::optional<bool>(false));
+    EXPECT_EQ(find<QTableWidget>(&form, u"flxSpan"_qs)->rowCount(), 2);
 }
 
 TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)

@@ -5,6 +5,7 @@
 #include "reports/domain/repairs.h"
 #include "reports/domain/slotrules.h"
 #include "ui/documentopener.h"
+#include "ui/firstpaint.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
@@ -459,11 +460,15 @@ void ReportsForm::changeEvent(QEvent *event)
 void ReportsForm::showEvent(QShowEvent *event)
 {
     ui::BilingualForm::showEvent(event);
-    if (!m_activated)
-        QTimer::singleShot(0, this, [this] {
+    // Loading a large meeting takes a while: the window shows first.
+    if (!m_activated && !m_activationPending) {
+        m_activationPending = true;
+        ui::afterFirstPaint(this, [this] {
+            m_activationPending = false;
             if (!m_activated)
                 activate();
         });
+    }
 }
 
 ReportsForm *ReportsForm::SwitchLanguage()
