@@ -4,6 +4,6 @@
 int main(int argc, char **argv)
 {
     return dovrin::ui::runProgram(argc, argv, QStringLiteral("ZAV3"), [](const dovrin::ui::ModuleStart &start) {
-        return new dovrin::entries::EntriesForm(start);
+        return new dovrin::entries::EntriesForm(start, nullptr, dovrin::ui::Opening::AfterFirstPaint);
     });
 }

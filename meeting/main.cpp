@@ -4,6 +4,6 @@
 int main(int argc, char **argv)
 {
     return dovrin::ui::runProgram(argc, argv, QStringLiteral("ZAV4"), [](const dovrin::ui::ModuleStart &start) {
-        return new dovrin::meeting::MeetingForm(start);
+        return new dovrin::meeting::MeetingForm(start, nullptr, dovrin::ui::Opening::AfterFirstPaint);
     });
 }

@@ -32,19 +32,47 @@ int cellPadding(const QTableView *view)
     return 2 * margin + 6;
 }
 
-int textWidth(const QTableView *view, const QModelIndex &index)
-{
-    const QString text = index.data(Qt::DisplayRole).toString();
-    int width = 0;
-    if (!text.isEmpty()) {
-        const QVariant font = index.data(Qt::FontRole);
-        const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
-        width = fm.horizontalAdvance(text) + cellPadding(view);
+// Measures cells of one view; what is the same for every cell is looked up once.
+class CellMeasure {
+public:
+    explicit CellMeasure(const QTableView *view)
+        : m_fm(view->font()), m_padding(cellPadding(view)),
+          m_tick(view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + 6)
+    {
     }
-    if (index.data(Qt::CheckStateRole).isValid())
-        width += view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + 6;
-    return width;
-}
+
+    /// The cell's width, or a smaller one when it cannot be wider than `atLeast`.
+    int width(const QModelIndex &index, int atLeast = 0) const
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        int width = 0;
+        if (!text.isEmpty()) {
+            const QVariant font = index.data(Qt::FontRole);
+            if (font.isValid()) {
+                width = QFontMetrics(font.value<QFont>()).horizontalAdvance(text) + m_padding;
+            } else if (qsizetype(m_fm.maxWidth()) * text.size() + m_padding > atLeast || !latin1(text)) {
+                // Laying out the text is the cost of a long list: a text too short to pass the
+                // widest so far is not laid out. Other scripts may come from a wider fallback font.
+                width = m_fm.horizontalAdvance(text) + m_padding;
+            }
+        }
+        if (index.data(Qt::CheckStateRole).isValid())
+            width += m_tick;
+        return width;
+    }
+
+private:
+    static bool latin1(const QString &text)
+    {
+        return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x100; });
+    }
+
+    QFontMetrics m_fm;
+    int m_padding;
+    int m_tick;
+};
+
+int textWidth(const QTableView *view, const QModelIndex &index) { return CellMeasure(view).width(index); }
 
 } // namespace
 
@@ -70,10 +98,13 @@ ColumnFit::ColumnFit(QTableView *view) : QObject(view), m_view(view)
     view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
-    connect(header, &QHeaderView::sectionResized, this, [this](int col, int, int) {
+    connect(header, &QHeaderView::sectionResized, this, [this](int col, int oldWidth, int) {
         // A width the user drags stays; widths set by code are fitted again.
         if (!m_spreading && (QApplication::mouseButtons() & Qt::LeftButton) && col < m_manual.size())
             m_manual[col] = true;
+        // A column shown again after it was hidden.
+        if (oldWidth == 0 && col < m_measured.size() && !m_measured[col])
+            schedule();
     });
     watchModel();
     schedule();
@@ -107,9 +138,10 @@ void ColumnFit::watchModel()
             m_natural.clear();
         } else {
             // A typed cell only widens its column: the others keep their measure.
+            const CellMeasure cell(m_view);
             for (int r = from.row(); r <= to.row(); ++r)
                 for (int c = from.column(); c <= to.column(); ++c)
-                    m_natural[c] = std::max(m_natural[c], textWidth(m_view, m_model->index(r, c)));
+                    m_natural[c] = std::max(m_natural[c], cell.width(m_model->index(r, c), m_natural[c]));
         }
         schedule();
     });
@@ -131,7 +163,10 @@ void ColumnFit::schedule()
 void ColumnFit::refit()
 {
     watchModel();
-    if (m_natural.isEmpty() || !m_model || m_natural.size() != m_model->columnCount())
+    bool unmeasured = false;
+    for (int c = 0; c < m_measured.size(); ++c)
+        unmeasured = unmeasured || (!m_measured[c] && !m_view->isColumnHidden(c));
+    if (unmeasured || m_natural.isEmpty() || !m_model || m_natural.size() != m_model->columnCount())
         measure();
     spread();
 }
@@ -143,19 +178,25 @@ void ColumnFit::measure()
     QHeaderView *header = m_view->horizontalHeader();
     const QStringList sample = sampleRow(m_view);
     const QFontMetrics fm(m_view->font());
+    const CellMeasure cell(m_view);
     const int small = fm.horizontalAdvance(u"000"_qs) + cellPadding(m_view);
     m_natural = QVector<int>(cols, 0);
     m_floor = QVector<int>(cols, 0);
+    m_measured = QVector<bool>(cols, false);
     m_manual.resize(cols);
     for (int c = 0; c < cols; ++c) {
+        // A hidden column is measured when it shows.
+        if (m_view->isColumnHidden(c))
+            continue;
         const int heading = header->isHidden() ? small : std::max(small, header->sectionSizeHint(c));
         int widest = heading;
         if (c < sample.size() && !sample[c].isEmpty())
             widest = std::max(widest, fm.horizontalAdvance(sample[c]) + cellPadding(m_view));
         for (int r = 0; r < rows; ++r)
-            widest = std::max(widest, textWidth(m_view, m_model->index(r, c)));
+            widest = std::max(widest, cell.width(m_model->index(r, c), widest));
         m_natural[c] = widest;
         m_floor[c] = heading;
+        m_measured[c] = true;
     }
 }
 

@@ -39,7 +39,7 @@ private:
     QTableView *m_view;
     QPointer<QAbstractItemModel> m_model;
     QVector<int> m_natural, m_floor;
-    QVector<bool> m_manual;
+    QVector<bool> m_manual, m_measured;
     QList<int> m_stretch;
     bool m_pending = false;
     bool m_spreading = false;

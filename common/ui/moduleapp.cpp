@@ -4,6 +4,7 @@
 #include "docs/fonts.h"
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
+#include "firstpaint.h"
 #include "messages.h"
 #include "windowfit.h"
 
@@ -55,6 +56,7 @@ int runProgram(int argc, char **argv, const QString &name, const std::function<Q
     std::unique_ptr<QWidget> form(makeMainForm(start));
     if (!form)
         return 1;
+    reportFirstPaintWhenAsked(form.get());
     form->show();
     return app.exec();
 }

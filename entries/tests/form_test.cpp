@@ -180,6 +180,21 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
     EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Spanne en Atlete"_qs);
 }
 
+TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
+{
+    test::MeetingBuilder(meeting()).settings(u"Opm"_qs, u"Interhoër"_qs).team(1, u"Alfa"_qs, u"ALF"_qs);
+    m_form = std::make_unique<EntriesForm>(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Skool"_qs}, nullptr,
+                                           ui::Opening::AfterFirstPaint);
+    EXPECT_FALSE(find<QTabWidget>(u"tabVoor"_qs)->isEnabled());
+    EXPECT_TRUE(label(u"lblMeet"_qs).isEmpty());
+    m_form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY(find<QTabWidget>(u"tabVoor"_qs)->isEnabled());
+    EXPECT_TRUE(label(u"lblMeet"_qs).startsWith(u"Interhoër"_qs));
+    EXPECT_TRUE(find<QTabWidget>(u"tabVoor"_qs)->widget(0)->isEnabled());
+    EXPECT_EQ(grid(u"flxSpan0"_qs)->textMatrix(1, 0), u"Alfa"_qs);
+}
+
 TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
 {
     test::MeetingBuilder(meeting())
@@ -919,7 +934,7 @@ TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
     key(Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(focus(), find<QLineEdit>(u"txtFax"_qs));
     EXPECT_EQ(tabs()->tabText(3), u"Invoer"_qs);
-    EXPECT_EQ(tabs()->tabToolTip(3), u"Ctrl+4"_qs);
+    EXPECT_EQ(tabs()->tabToolTip(3), u"Invoer (Ctrl+4)"_qs);
     key(Qt::Key_4, Qt::ControlModifier);
     EXPECT_EQ(tabs()->currentIndex(), 3);
     key(Qt::Key_2, Qt::ControlModifier);
@@ -928,7 +943,7 @@ TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
     key(Qt::Key_5, Qt::ControlModifier);
     auto *statistics = find<QTabWidget>(u"tabOntleed"_qs);
     ASSERT_TRUE(statistics->isVisible());
-    EXPECT_EQ(statistics->tabToolTip(2), u"Alt+3"_qs);
+    EXPECT_EQ(statistics->tabToolTip(2), u"Onbeskikbare items (Alt+3)"_qs);
     key(Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(statistics->currentIndex(), 2);
 

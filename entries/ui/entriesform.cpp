@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
@@ -25,13 +26,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace dovrin::entries {
 
-EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
+EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : ui::BilingualForm(start.language, parent), m_start(start), m_shownLanguage(start.language)
 {
     setObjectName(u"frmAfr3"_qs);
@@ -104,30 +104,30 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabs->addTab(m_stickers, QString());
     // The pages' buttons take every letter: a tab is reached by its number, named in its tooltip;
     // Ctrl for the form's tabs, Alt for those within a page.
-    reachTabsByNumber(m_tabs, Qt::CTRL);
+    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
     if (auto *statistics = m_analysis->findChild<QTabWidget *>(u"tabOntleed"_qs))
-        reachTabsByNumber(statistics, Qt::ALT);
+        ui::reachTabsByNumber(statistics, Qt::AltModifier);
     const auto marked = [this] { return markedTeams(); };
     m_teamListFrame = new TeamListFrame(m_data, [this] { return language(); }, marked, this);
     m_teamListFrame->setPreview(m_preview);
     m_mailFrame = new GeneralMailFrame(m_data, [this] { return language(); }, marked, this);
     setUpUnsavedWork();
     retranslate();
-    MainFormLoad();
-    MainFormActivate();
+    if (opening == ui::Opening::AtOnce) {
+        MainFormLoad();
+        MainFormActivate();
+    } else {
+        // Reading a large meeting takes a while: the window shows first, its pages off until then.
+        m_tabs->setEnabled(false);
+        ui::afterFirstPaint(this, [this] {
+            m_tabs->setEnabled(true);
+            MainFormLoad();
+            MainFormActivate();
+        });
+    }
 }
 
 EntriesForm::~EntriesForm() = default;
-
-void EntriesForm::reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier)
-{
-    // Held by the tab widget, a key works only while the tabs are shown.
-    for (int i = 0; i < tabs->count() && i < 9; ++i) {
-        auto *key = new QShortcut(QKeySequence(modifier | Qt::Key(Qt::Key_1 + i)), tabs);
-        key->setProperty("tab", i);
-        connect(key, &QShortcut::activated, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
-    }
-}
 
 void EntriesForm::MainFormLoad()
 {
@@ -220,8 +220,7 @@ void EntriesForm::retranslate()
         m_mailFrame->retranslate();
     }
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
-        for (const QShortcut *key : tabs->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
-            tabs->setTabToolTip(key->property("tab").toInt(), key->key().toString(QKeySequence::NativeText));
+        ui::showTabKeys(tabs);
     m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));

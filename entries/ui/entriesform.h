@@ -4,6 +4,7 @@
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
 #include "ui/bilingualform.h"
+#include "ui/firstpaint.h"
 #include "ui/formfwd.h"
 #include "ui/moduleapp.h"
 
@@ -31,7 +32,8 @@ class TeamListFrame;
 class EntriesForm : public ui::BilingualForm {
     Q_OBJECT
 public:
-    explicit EntriesForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+    explicit EntriesForm(const ui::ModuleStart &start, QWidget *parent = nullptr,
+                         ui::Opening opening = ui::Opening::AtOnce);
     ~EntriesForm() override;
 
     const MeetData &data() const { return m_data; }
@@ -147,8 +149,6 @@ private:
     void updateCounter();
 
     void ToggleHelp(int index);
-    /// Modifier and number 1 to 9 go to the tabs of `tabs`; retranslate names the keys in the tooltips.
-    static void reachTabsByNumber(QTabWidget *tabs, Qt::Modifier modifier);
     /// Says in the status line what a save stored; kept in both languages for a switch.
     void showStatus(const BiText &done);
 

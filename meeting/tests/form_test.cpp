@@ -52,6 +52,23 @@ protected:
     }
 };
 
+TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
+{
+    enter(1001, m_100m, 1, 4);
+    test::app();
+    MeetingForm f(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs}, nullptr, ui::Opening::AfterFirstPaint);
+    auto *tabs = find<QTabWidget>(&f, "TabHoof");
+    auto *items = find<ui::Grid>(&f, "flxILys");
+    EXPECT_FALSE(tabs->isEnabled());
+    EXPECT_EQ(items->rows(), 1);
+    f.resize(1300, 800);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(tabs->isEnabled());
+    EXPECT_EQ(items->rows(), 5);
+    EXPECT_EQ(find<QLabel>(&f, "lblMeet")->text(), f.session().data.settings.caption());
+}
+
 TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
 {
     enter(1001, m_100m, 1, 4);

@@ -10,6 +10,7 @@
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTime>
@@ -25,7 +25,7 @@
 
 namespace dovrin::meeting {
 
-MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
+MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : ui::BilingualForm(start.language, parent), m_start(start)
 {
     setObjectName(u"frmAfr4"_qs);
@@ -67,12 +67,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     // The pages' letters are all taken by their buttons: Ctrl+1 to Ctrl+5 open them.
-    for (int i = 0; i < m_tabs->count(); ++i)
-        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), this), &QShortcut::activated, this,
-                [this, i] {
-                    if (m_tabs->isEnabled())
-                        m_tabs->setCurrentIndex(i);
-                });
+    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
     m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
     m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
     m_unsaved->setSave([this] {
@@ -90,18 +85,27 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent)
     m_timer->start();
 
     m_owner->setText(start.owner);
-    m_open = m_session.open(start.programFolder);
+    if (opening == ui::Opening::AtOnce) {
+        openMeeting();
+    } else {
+        // Reading a large meeting takes a while: the window shows first, its pages off until then.
+        m_tabs->setEnabled(false);
+        retranslate();
+        ui::afterFirstPaint(this, [this] { openMeeting(); });
+    }
+}
+
+void MeetingForm::openMeeting()
+{
+    m_open = m_session.open(m_start.programFolder);
     for (const OpenProblem &p : m_session.data.problems())
         ui::showError(this, language(), p.error);
     m_meet->setText(m_open ? m_session.data.settings.caption() : QString());
     m_tabs->setEnabled(m_open);
     // The first table-points column shows only for tables 1 and 3; the second never.
     m_entries->setColHidden(eTvw, !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
+    // Shows the item list and the first item too.
     retranslate();
-    if (m_open) {
-        showItemList();
-        showItem();
-    }
     // The official starts by picking an item; the language button must not take the first Space.
     m_items->setFocus();
 }
@@ -188,8 +192,7 @@ void MeetingForm::retranslate()
     m_tabs->setTabText(2, t(u"Lotingskaart", u"Draw Sheet"));
     m_tabs->setTabText(3, t(u"Puntestand / Rugsteun", u"Scores / Backup"));
     m_tabs->setTabText(4, t(u"Rekord opdatering", u"Record Update"));
-    for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->setTabToolTip(i, m_tabs->tabText(i) + u" ("_qs + QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText) + u')');
+    ui::showTabKeys(m_tabs);
     m_recordsPage->retranslate(language());
     m_recordHolder->retranslate(language());
     m_drawPage->retranslate(language());

@@ -2,6 +2,7 @@
 
 #include "meeting/domain/capture.h"
 #include "ui/bilingualform.h"
+#include "ui/firstpaint.h"
 #include "ui/formfwd.h"
 #include "ui/moduleapp.h"
 
@@ -25,7 +26,8 @@ class StandingsPage;
 class MeetingForm : public ui::BilingualForm {
     Q_OBJECT
 public:
-    explicit MeetingForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+    explicit MeetingForm(const ui::ModuleStart &start, QWidget *parent = nullptr,
+                         ui::Opening opening = ui::Opening::AtOnce);
 
     CaptureSession &session() { return m_session; }
     ui::FrmPP *preview() const { return m_preview; }
@@ -49,6 +51,7 @@ protected:
 private:
     // Each page is built, shown and translated in a file of its own: itemlistpage.cpp, capturepage.cpp,
     // timingpanel.cpp and addpanel.cpp; they share the one capture session and its showing.
+    void openMeeting();
     void buildItemListPage(QWidget *page);
     void buildCapturePage(QWidget *page);
     void buildTimingPanel(QWidget *page);

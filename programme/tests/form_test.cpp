@@ -310,6 +310,25 @@ TEST_F(FormTest, TheGeneratorAndTheLevelsSpeakTheFormsLanguage)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"UFvlak"_qs}), (QStringList{u"1|0"_qs, u"2|2"_qs}));
 }
 
+TEST_F(FormTest, CompileTooltipsFollowTheFormsLanguage)
+{
+    auto form = open();
+    const struct {
+        const char *control;
+        const char16_t *af, *en;
+    } tips[] = {
+        {"cmdClear", u"Verwyder al die huidige items", u"Clear all current events"},
+        {"cmdHerlees", u"Laai die laaste gestoorde data weer", u"Reload the last saved data"},
+        {"txtSub", u"Opsioneel vir items met dieselfde nommer", u"Optional for events with the same number"},
+        {"cmdAE", u"Skakel oor na Engels", u"Change to the Afrikaans version"},
+    };
+    for (const auto &tip : tips)
+        EXPECT_EQ(find<QWidget>(*form, tip.control)->toolTip(), QString::fromUtf16(tip.af)) << tip.control;
+    click(*form, "cmdAE");
+    for (const auto &tip : tips)
+        EXPECT_EQ(find<QWidget>(*form, tip.control)->toolTip(), QString::fromUtf16(tip.en)) << tip.control;
+}
+
 TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
 {
     test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();

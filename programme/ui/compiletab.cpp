@@ -188,14 +188,15 @@ void CompileTab::retranslate()
                                     {m_ampAll, u"Alle", u"All"},
                                     {m_ampOfficial, u"Amptelik", u"Official"},
                                 });
-    setTips({{m_number, u"Event number on the program"},
-             {m_sub, u"Optional for events with the same number"},
-             {m_time, u"Starting time of the event"},
-             {m_day, u"Day number of the event"},
-             {m_age, u"Age of athletes"},
-             {m_item, u"Select the event from this list"},
-             {m_level, u"Select the level of the event"},
-             {m_point, u"Participating point for field events (optional)"}});
+    setTips(language(),
+            {{m_number, u"Itemnommer op die program", u"Event number on the program"},
+             {m_sub, u"Opsioneel vir items met dieselfde nommer", u"Optional for events with the same number"},
+             {m_time, u"Aanvangstyd van die item", u"Starting time of the event"},
+             {m_day, u"Dag nommer van die item", u"Day number of the event"},
+             {m_age, u"Ouderdom van die atlete", u"Age of athletes"},
+             {m_item, u"Kies die item uit hierdie lys", u"Select the event from this list"},
+             {m_level, u"Kies die vlak van die item", u"Select the level of the event"},
+             {m_point, u"Deelname punt vir veld items (opsioneel)", u"Participating point for field events (optional)"}});
 
     retranslateFrames();
     m_recordBox->retranslate();

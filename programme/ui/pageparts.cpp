@@ -26,10 +26,10 @@ QLabel *buddyLabel(QWidget *buddy)
     return l;
 }
 
-void setTips(std::initializer_list<std::pair<QWidget *, const char16_t *>> tips)
+void setTips(Language language, std::initializer_list<Tip> tips)
 {
-    for (const auto &[widget, tip] : tips)
-        widget->setToolTip(QString::fromUtf16(tip));
+    for (const Tip &tip : tips)
+        tip.widget->setToolTip(QString::fromUtf16(language == Language::Afrikaans ? tip.af : tip.en));
 }
 
 QString rowList(const std::vector<int> &rows)

@@ -33,8 +33,13 @@ inline constexpr const char16_t *kOrderTips[4] = {u"Streng in nommer/sub volgord
                                                   u"Sorteer per geslag en dan ouderdom",
                                                   u"Sorteer as geslag dan ouderdom en dan item"};
 
-/// Tips that read the same on both forms.
-void setTips(std::initializer_list<std::pair<QWidget *, const char16_t *>> tips);
+/// An input's tool tip in both languages.
+struct Tip {
+    QWidget *widget = nullptr;
+    const char16_t *af = nullptr;
+    const char16_t *en = nullptr;
+};
+void setTips(Language language, std::initializer_list<Tip> tips);
 
 /// Rows listed for a message: "2, 5, 7".
 QString rowList(const std::vector<int> &rows);

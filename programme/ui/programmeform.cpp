@@ -168,9 +168,9 @@ void ProgrammeForm::retranslate()
         m_tabs->setTabText(i, tabs[i].in(to));
     m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
-    m_language->setToolTip(u"Change to the Afrikaans version"_qs);
+    m_language->setToolTip(t(u"Skakel oor na Engels", u"Change to the Afrikaans version"));
     m_exit->setText(t(u"E&inde", u"E&xit"));
-    m_exit->setToolTip(u"Terminate this option"_qs);
+    m_exit->setToolTip(t(u"Sluit af", u"Terminate this option"));
     m_compile->retranslate();
     m_records->retranslate();
     m_generator->retranslate();

@@ -10,6 +10,7 @@
 #include "reports/ui/reportsform.h"
 #include "ui/preview/frmpp.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <optional>
 #include <set>
 #include <QTableWidget>
 #include <QTest>
@@ -290,6 +292,30 @@ TEST_F(FormTest, SetMarksThenPageZeroDisplayRuns)
     EXPECT_TRUE(form->program().framePreview().document()->pageText(0).contains(u"Participation"_qs));
 }
 
+TEST_F(FormTest, ShownAtStartTheFormReadsTheMeetingOnceItHasPainted)
+{
+    ReportsForm form(ui::ModuleStart{m_folder.path(), Language::English, u"Skool"_qs}, Language::English);
+    // Whether the meeting was read when the window first painted.
+    struct AtFirstPaint : QObject {
+        ReportsForm *form;
+        std::optional<bool> loaded;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && !loaded)
+                loaded = form->program().data.settingsRead();
+            return false;
+        }
+    } atPaint;
+    atPaint.form = &form;
+    form.installEventFilter(&atPaint);
+    MessageCatcher catcher;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.program().data.settingsRead());
+    EXPECT_EQ(atPaint.loaded, std::optional<bool>(false));
+    EXPECT_EQ(find<QTableWidget>(&form, u"flxSpan"_qs)->rowCount(), 2);
+}
+
 TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)
 {
     auto form = open(Language::Afrikaans);
@@ -331,8 +357,57 @@ TEST_F(FormTest, EveryPageHasItsOwnMnemonicsAndNamedInputsInBothLanguages)
             tabs->setCurrentIndex(page);
             EXPECT_EQ(test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << int(l) << " page " << page;
             EXPECT_EQ(test::unnamedInputs(form.get()).join(u'\n').toStdString(), "") << int(l) << " page " << page;
+            // Every tab has a key and no key is taken twice (input captions without a letter are not checked here).
+            QStringList problems;
+            for (const QString &problem : test::unreachableCaptions(form.get()))
+                if (!problem.startsWith(u"no key: caption"_qs))
+                    problems << problem;
+            EXPECT_EQ(problems.join(u'\n').toStdString(), "") << int(l) << " page " << page;
         }
     }
+}
+
+TEST_F(FormTest, EveryTooltipOfTheEnglishFormIsInEnglish)
+{
+    auto afrikaans = open(Language::Afrikaans);
+    auto english = open(Language::English);
+    int tips = 0;
+    for (const QWidget *w : english->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !(qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)))
+            continue;
+        const auto *twin = afrikaans->findChild<QWidget *>(w->objectName());
+        if (!twin || twin->toolTip().trimmed().isEmpty())
+            continue;
+        ++tips;
+        EXPECT_FALSE(w->toolTip().trimmed().isEmpty()) << w->objectName().toStdString();
+        EXPECT_NE(w->toolTip(), twin->toolTip()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(tips, 20);
+    EXPECT_EQ(find<QCheckBox>(english.get(), u"chkSpan"_qs)->toolTip(), u"Include all teams"_qs);
+    EXPECT_EQ(find<QCheckBox>(afrikaans.get(), u"chkSpan"_qs)->toolTip(), u"Sluit alle spanne in"_qs);
+}
+
+TEST_F(FormTest, CtrlAndANumberReachEveryPageNamedInItsTooltipInTheFormsLanguage)
+{
+    auto form = open(Language::Afrikaans);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    ASSERT_EQ(tabs->count(), 11);
+    // From the last page back to the first, so that every key moves the page.
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Minus, 10}, {Qt::Key_0, 9}, {Qt::Key_9, 8}, {Qt::Key_8, 7},
+                                            {Qt::Key_7, 6},      {Qt::Key_6, 5}, {Qt::Key_5, 4}, {Qt::Key_4, 3},
+                                            {Qt::Key_3, 2},      {Qt::Key_2, 1}, {Qt::Key_1, 0}};
+    for (const auto &[key, page] : keys) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), key, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), page) << page;
+    }
+    EXPECT_EQ(tabs->tabToolTip(1), u"Spanne ("_qs + QKeySequence(u"Ctrl+2"_qs).toString(QKeySequence::NativeText) + u')');
+    EXPECT_EQ(tabs->tabToolTip(10), u"Mega ("_qs + QKeySequence(u"Ctrl+-"_qs).toString(QKeySequence::NativeText) + u')');
+    auto english = open(Language::English);
+    EXPECT_EQ(find<QTabWidget>(english.get(), u"tabVerslag"_qs)->tabToolTip(2),
+              u"Scores ("_qs + QKeySequence(u"Ctrl+3"_qs).toString(QKeySequence::NativeText) + u')');
 }
 
 TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)

@@ -14,8 +14,8 @@ struct PagePart {
     Kind kind;
     const char *name = nullptr;        ///< the object name; a frame's is its key in m_frames too
     const char16_t *af = nullptr, *en = nullptr;
-    const char16_t *tipAf = nullptr;   ///< a check box's tip on the Afrikaans form
-    const char16_t *sameTip = nullptr; ///< a tip that reads the same on both forms
+    const char16_t *tipAf = nullptr;   ///< a check box's tip in Afrikaans; the English form shows its English
+    const char16_t *sameTip = nullptr; ///< a text box's tip or a tip given apart, in Afrikaans likewise
     const char *labelName = nullptr;   ///< a text box's caption label, where the code changes it
     int number = 0;                    ///< a list's or the page's index, the first event group
     int columns = 1;                   ///< the event groups' columns

@@ -5,9 +5,11 @@
 #include "reports/domain/repairs.h"
 #include "reports/domain/slotrules.h"
 #include "ui/documentopener.h"
+#include "ui/firstpaint.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -98,6 +100,8 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     m_tabs = ui::named<QTabWidget>(u"tabVerslag"_qs);
     v->addWidget(m_tabs, 1);
     buildPages();
+    // The pages' buttons take the letters: Ctrl and a number reach the eleven pages.
+    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
     m_status = ui::named<QLabel>(u"lblStatus"_qs);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     v->addWidget(m_status);
@@ -135,6 +139,7 @@ void ReportsForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Verslae", u"Dovrin Sport - Reports"));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_exit->setText(t(u"E&inde", u"E&xit"));
+    ui::showTabKeys(m_tabs);
 }
 
 void ReportsForm::connectHandlers()
@@ -455,11 +460,15 @@ void ReportsForm::changeEvent(QEvent *event)
 void ReportsForm::showEvent(QShowEvent *event)
 {
     ui::BilingualForm::showEvent(event);
-    if (!m_activated)
-        QTimer::singleShot(0, this, [this] {
+    // Loading a large meeting takes a while: the window shows first.
+    if (!m_activated && !m_activationPending) {
+        m_activationPending = true;
+        ui::afterFirstPaint(this, [this] {
+            m_activationPending = false;
             if (!m_activated)
                 activate();
         });
+    }
 }
 
 ReportsForm *ReportsForm::SwitchLanguage()

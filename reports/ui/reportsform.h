@@ -163,6 +163,7 @@ private:
     MegaPage m_mega;
     int TeamListLast = -1;
     bool m_activated = false;
+    bool m_activationPending = false;
 
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_language = nullptr;

@@ -24,11 +24,47 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace dovrin::reports {
 
 using namespace parts;
 
 namespace {
+
+/// The English of the pages' Afrikaans tooltips.
+QString tip(const char16_t *afrikaans, Language language)
+{
+    static const std::pair<std::u16string_view, const char16_t *> english[] = {
+        {u"Sluit alle spanne in", u"Include all teams"},
+        {u"Sluit alle items in", u"Include all events"},
+        {u"Sluit alle ouderdomme in", u"Include all ages"},
+        {u"Sluit alle plekke in", u"Include all places"},
+        {u"Gebruik alle uitslae", u"Use all results"},
+        {u"Gebruik alle spanne", u"Use all teams"},
+        {u"Gebruik alle items", u"Use all events"},
+        {u"Gebruik alle ouderdomme", u"Use all ages"},
+        {u"Gebruik ouderdomsgroepe", u"Use age groups"},
+        {u"Gebruik ouderdomsgroepe afsonderlik", u"Use each age group separately"},
+        {u"Verslag vir elke ouderdomsgroep afsonderlik", u"A report for each age group separately"},
+        {u"Gebruik aflospunte in die uitslag", u"Use relay points in the result"},
+        {u"Gebruik aflosse as 'n item in die puntesamestelling", u"Count relays as an event in the points total"},
+        {u"Genereer Gemiddeldes van elke uitslag", u"Generate averages of every result"},
+        {u"Aantal spanne betrokke by elke item", u"Number of teams taking part in each event"},
+        {u"Aantal atlete wat per item deelgeneem het", u"Number of athletes who took part in each event"},
+        {u"Bonuspunte vir rekords verbeter/ewenaar", u"Bonus points for records broken/equalled"},
+        {u"Genereer beste prestasie lys", u"Generate the best performances list"},
+        {u"Merk/Verwyder alle Spanne", u"Mark/Unmark all teams"},
+        {u"Merk/Verwyder alle items", u"Mark/Unmark all events"},
+    };
+    if (language == Language::Afrikaans)
+        return QString::fromUtf16(afrikaans);
+    for (const auto &[af, en] : english)
+        if (af == afrikaans)
+            return QString::fromUtf16(en);
+    return QString::fromUtf16(afrikaans);
+}
+
 
 QString indexed(const char *name, int i) { return QLatin1String(name) + u'(' + QString::number(i) + u')'; }
 
@@ -97,7 +133,7 @@ void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts
         case Kind::Check: {
             QCheckBox *box = addCheck(name, parent, p.af, p.en, p.tipAf);
             if (p.sameTip)
-                box->setToolTip(QString::fromUtf16(p.sameTip));
+                box->setToolTip(tip(p.sameTip, language()));
             break;
         }
         case Kind::Options:
@@ -106,7 +142,7 @@ void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts
         case Kind::Text: {
             QLineEdit *edit = addTextBox(name, parent, p.af, p.en);
             if (p.sameTip)
-                edit->setToolTip(QString::fromUtf16(p.sameTip));
+                edit->setToolTip(tip(p.sameTip, language()));
             if (p.labelName)
                 edit->parentWidget()->layout()->itemAt(0)->widget()->setObjectName(QLatin1String(p.labelName));
             break;
@@ -167,9 +203,8 @@ QCheckBox *ReportsForm::addCheck(const QString &name, QWidget *parent, const cha
 {
     auto *box = new QCheckBox(t(af, en));
     box->setObjectName(name);
-    // The English form shows a single blank where the Afrikaans one explains.
     if (tipAf)
-        box->setToolTip(language() == Language::Afrikaans ? QString::fromUtf16(tipAf) : u" "_qs);
+        box->setToolTip(tip(tipAf, language()));
     addTo(parent, box);
     m_checks.insert(name, box);
     return box;
@@ -263,21 +298,20 @@ void ReportsForm::addEventGroups(int base, QWidget *parent, int columns, const c
     }
     addTo(parent, holder);
     if (markButton)
-        addMarkButton(parent, markButton,
-                      QString::fromUtf16(base == 60 ? u"Merk/Verwyder alle Spanne" : u"Merk/Verwyder alle items"));
+        addMarkButton(parent, markButton, tip(base == 60 ? u"Merk/Verwyder alle Spanne" : u"Merk/Verwyder alle items", language()));
 }
 
 void ReportsForm::addTeamList(int index, QWidget *parent, const char *markButton)
 {
     m_lstTeams[size_t(index)] = choiceList(parent, indexed("lstTeams", index), t(u"Spanne", u"Teams"));
-    addMarkButton(parent, markButton, t(u"Merk/Verwyder alle Spanne", u" "));
+    addMarkButton(parent, markButton, tip(u"Merk/Verwyder alle Spanne", language()));
 }
 
 void ReportsForm::addProgrammeList(int index, QWidget *parent, const char *markButton)
 {
     m_lstProg[size_t(index)] = choiceList(parent, indexed("lstProg", index), t(u"Program Items", u"Program Events"));
     if (markButton)
-        addMarkButton(parent, markButton, t(u"Merk/Verwyder alle items", u" "));
+        addMarkButton(parent, markButton, tip(u"Merk/Verwyder alle items", language()));
 }
 
 void ReportsForm::addPageButtons(int index, QWidget *parent)

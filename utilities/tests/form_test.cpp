@@ -165,7 +165,7 @@ TEST_F(Form, EveryPageAndTabHasItsOwnAltLetters)
     // Where letters run out, Alt and the tab's position reach it, as its tool tip says.
     form->show();
     QApplication::setActiveWindow(form.get());
-    EXPECT_EQ(tabs->tabToolTip(3), QKeySequence(Qt::ALT | Qt::Key_4).toString(QKeySequence::NativeText));
+    EXPECT_EQ(tabs->tabToolTip(3), u"History ("_qs + QKeySequence(Qt::ALT | Qt::Key_4).toString(QKeySequence::NativeText) + u')');
     QTest::keyClick(form.get(), Qt::Key_4, Qt::AltModifier);
     EXPECT_EQ(tabs->currentIndex(), 3);
     auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);

@@ -7,10 +7,10 @@
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/frmpp.h"
+#include "ui/tabkeys.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
 #include "utilities/ui/helpform.h"
-#include "utilities/ui/tabkeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -334,15 +334,21 @@ void UtilitiesForm::retranslate()
     m_ageCancel->setToolTip(t(u"Kanselleer sonder aanpassing", u"Cancel"));
 
     // The tabs' keys last, once every caption of their pages is set.
-    const QString top = mnemonicOf(m_language->text()) + mnemonicOf(m_exit->text());
-    const QString outer = setTabKeys(m_tabs, top, false);
+    // A tab without a free letter is reached by Alt (with Shift for an inner tab bar) and its position.
+    const QString top = ui::mnemonicOf(m_language->text()) + ui::mnemonicOf(m_exit->text());
+    const QString outer = ui::giveTabLetters(m_tabs, top);
+    ui::reachTabsByNumber(m_tabs, Qt::AltModifier);
+    ui::showTabKeys(m_tabs);
     for (int i = 0; i < m_tabs->count(); ++i) {
         QWidget *page = m_tabs->widget(i);
         QList<QTabWidget *> inner = page->findChildren<QTabWidget *>();
         if (auto *tabs = qobject_cast<QTabWidget *>(page))
             inner.prepend(tabs);
-        for (QTabWidget *tabs : inner)
-            setTabKeys(tabs, top + outer + mnemonicLetters(page), true);
+        for (QTabWidget *tabs : inner) {
+            ui::giveTabLetters(tabs, top + outer + ui::mnemonicLetters(page));
+            ui::reachTabsByNumber(tabs, Qt::AltModifier | Qt::ShiftModifier);
+            ui::showTabKeys(tabs);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/columnfit.h"
 #include "ui/filedialogs.h"
+#include "ui/firstpaint.h"
 #include "ui/windowfit.h"
 
 #include "testing/holdsall.h"
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -128,6 +130,25 @@ TEST(ColumnFit, TypingAWiderTimeOrChangingTheFontRefitsTheColumns)
     EXPECT_GT(w.grid->columnWidth(4), grown);
 }
 
+TEST(ColumnFit, AWideTextDeepInALongListAndAColumnShownLaterAreFitted)
+{
+    AthleteWindow w;
+    w.window.resize(900, 300);
+    for (int r = 0; r < 900; ++r)
+        w.add({QString::number(r), u"Anna"_qs, u"1"_qs, u"4"_qs, u"1.0"_qs});
+    w.add({u"12345678"_qs, u"Anna"_qs, u"1"_qs, u"4"_qs, u"1:02:03.45"_qs});
+    w.grid->setColumnHidden(3, true);
+    w.grid->item(5, 3)->setText(u"lane 12345678"_qs);
+    w.window.show();
+    settle();
+    const QFontMetrics fm(w.grid->font());
+    EXPECT_GE(w.grid->columnWidth(0), fm.horizontalAdvance(u"12345678"_qs));
+    EXPECT_GE(w.grid->columnWidth(4), fm.horizontalAdvance(u"1:02:03.45"_qs));
+    w.grid->setColumnHidden(3, false);
+    settle();
+    EXPECT_GE(w.grid->columnWidth(3), fm.horizontalAdvance(u"lane 12345678"_qs));
+}
+
 TEST(ColumnFit, AnEmptyGridIsSizedToItsSampleRow)
 {
     AthleteWindow w;
@@ -156,6 +177,50 @@ TEST(ColumnFit, WhereRoomIsShortTheOtherColumnsGiveWayBeforeTheKeyColumns)
     EXPECT_GE(w.grid->columnWidth(1), fm.horizontalAdvance(name));
     EXPECT_LT(w.grid->columnWidth(4), fm.horizontalAdvance(school));
     EXPECT_LE(w.right(), room);
+}
+
+TEST(FirstPaint, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
+{
+    WithRules rules;
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    QWidget window;
+    auto *label = new QLabel(u"Atlete"_qs, &window);
+    label->installEventFilter(&count);
+    window.installEventFilter(&count);
+    int runs = 0, paintsBefore = -1;
+    QStringList order;
+    afterFirstPaint(&window, [&] {
+        ++runs;
+        paintsBefore = count.paints;
+        order << u"first"_qs;
+    });
+    afterFirstPaint(&window, [&] { order << u"second"_qs; });
+    settle();
+    EXPECT_EQ(runs, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_GT(paintsBefore, 0);
+    EXPECT_EQ(order, (QStringList{u"first"_qs, u"second"_qs}));
+    window.update();
+    settle();
+    EXPECT_EQ(runs, 1);
+
+    // A window that goes before it paints runs nothing.
+    auto *gone = new QWidget;
+    afterFirstPaint(gone, [&] { ++runs; });
+    gone->show();
+    delete gone;
+    settle();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)

@@ -9,7 +9,7 @@
 #include <numeric>
 #include <vector>
 
-namespace dovrin::utilities {
+namespace dovrin::ui {
 
 QString mnemonicOf(const QString &caption)
 {
@@ -36,7 +36,7 @@ QString mnemonicLetters(const QWidget *root)
     return out;
 }
 
-QString setTabKeys(QTabWidget *tabs, const QString &taken, bool inner)
+QString giveTabLetters(QTabWidget *tabs, const QString &taken)
 {
     QString busy = taken;
     for (int i = 0; i < tabs->count(); ++i)
@@ -67,20 +67,49 @@ QString setTabKeys(QTabWidget *tabs, const QString &taken, bool inner)
                     }
                 break;
             }
-    for (int i = 0; i < tabs->count(); ++i) {
-        const QString &caption = captions[size_t(i)];
-        tabs->setTabText(i, caption);
-        const QKeySequence keys((inner ? Qt::ALT | Qt::SHIFT : Qt::ALT) | Qt::Key(Qt::Key_1 + i));
-        tabs->setTabToolTip(i, keys.toString(QKeySequence::NativeText));
-        // Made once per tab; only a shown tab bar answers its keys.
-        const QString name = u"tabKey"_qs + QString::number(i);
-        if (!tabs->findChild<QShortcut *>(name, Qt::FindDirectChildrenOnly)) {
-            auto *shortcut = new QShortcut(keys, tabs);
-            shortcut->setObjectName(name);
-            QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
-        }
-    }
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, captions[size_t(i)]);
     return used;
 }
 
-} // namespace dovrin::utilities
+QKeySequence tabKey(Qt::KeyboardModifiers modifier, int index)
+{
+    static constexpr Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3,    Qt::Key_4,    Qt::Key_5,    Qt::Key_6,
+                                       Qt::Key_7, Qt::Key_8, Qt::Key_9,    Qt::Key_0,    Qt::Key_Minus, Qt::Key_Equal};
+    if (index < 0 || index >= int(std::size(keys)))
+        return {};
+    return QKeySequence(QKeyCombination(modifier, keys[index]));
+}
+
+void reachTabsByNumber(QTabWidget *tabs, Qt::KeyboardModifiers modifier)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QKeySequence key = tabKey(modifier, i);
+        if (key.isEmpty())
+            break;
+        const QString name = u"tabKey"_qs + QString::number(i);
+        if (tabs->findChild<QShortcut *>(name, Qt::FindDirectChildrenOnly))
+            continue;
+        auto *shortcut = new QShortcut(key, tabs);
+        shortcut->setObjectName(name);
+        shortcut->setProperty("tab", i);
+        QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, i] {
+            if (tabs->isEnabled() && tabs->isTabEnabled(i))
+                tabs->setCurrentIndex(i);
+        });
+    }
+}
+
+void showTabKeys(QTabWidget *tabs)
+{
+    for (const QShortcut *key : tabs->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly)) {
+        const QVariant tab = key->property("tab");
+        if (!tab.isValid())
+            continue;
+        const int i = tab.toInt();
+        tabs->setTabToolTip(i, tabs->tabText(i).remove(u'&') + u" ("_qs + key->key().toString(QKeySequence::NativeText)
+                                   + u')');
+    }
+}
+
+} // namespace dovrin::ui
