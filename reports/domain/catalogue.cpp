@@ -35,7 +35,7 @@ QString slotName(int slot, Language l)
     case 1: return word(l, u"Spanne - Manlik", u"Teams - Male");
     case 2: return word(l, u"Spanne - Vroulik", u"Teams - Female");
     case 3: return word(l, u"Spanne - Beide geslagte", u"Teams - Both Genders");
-    case 16: return word(l, u"Deelname ontleding", u"Partisipation analysis");
+    case 16: return word(l, u"Deelname ontleding", u"Participation analysis");
     case 17: return word(l, u"Stand van medaljes", u"Medal standings");
     case 18: return word(l, u"Veelkamp verslag", u"Multi event report");
     case 19: return word(l, u"Herduk uitslae - Alle items", u"Reprint results - All events");
@@ -63,7 +63,7 @@ QString slotName(int slot, Language l)
     if (slot >= 60 && slot <= 71) {
         const int v = slot - 60, b = v / 4, a = (v / 2) % 2, e = v % 2;
         const QString basis = b == 0 ? u"TVW"_qs : b == 1 ? u"Punte"_qs : u"IAAF"_qs;
-        return join(word(l, u"Victor en Victix Laudorum - ", u"Victor and Victix Laudorum - "),
+        return join(word(l, u"Victor en Victrix Ludorum - ", u"Victor and Victrix Ludorum - "),
                     {basis, a == 0 ? allAges(l) : ageGroups(l), eventsWord(e, l)});
     }
     if (slot >= 72 && slot <= 83) {

@@ -288,7 +288,7 @@ TEST_F(FormTest, SetMarksThenPageZeroDisplayRuns)
     EXPECT_EQ(prog4->item(1)->checkState(), Qt::Checked);
     tabs->setCurrentIndex(0);
     find<QPushButton>(form.get(), u"cmdDisplay"_qs)->click();
-    EXPECT_EQ(find<QListWidget>(form.get(), u"lstVer"_qs)->item(0)->text(), u"Partisipation analysis"_qs);
+    EXPECT_EQ(find<QListWidget>(form.get(), u"lstVer"_qs)->item(0)->text(), u"Participation analysis"_qs);
     EXPECT_TRUE(form->program().framePreview().document()->pageText(0).contains(u"Participation"_qs));
 }
 
@@ -420,7 +420,7 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
     ASSERT_NE(en, af.get());
     EXPECT_EQ(af->program().ModuleLanguage, Language::English);
     EXPECT_EQ(en->objectName(), u"frmEng5"_qs);
-    EXPECT_EQ(en->program().catalogue.name[16], u"Partisipation analysis"_qs);
+    EXPECT_EQ(en->program().catalogue.name[16], u"Participation analysis"_qs);
     EXPECT_EQ(find<QRadioButton>(en, u"optOntSM(3)"_qs)->isChecked(), true);
     find<QRadioButton>(en, u"optOntSM(0)"_qs)->setChecked(true);
     ReportsForm *back = en->SwitchLanguage();
