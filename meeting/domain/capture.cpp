@@ -3,6 +3,7 @@
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
+#include "db/fields.h"
 #include "db/keys.h"
 #include "db/readtransaction.h"
 #include "db/recordset.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 
 namespace dovrin::meeting {
@@ -50,6 +52,22 @@ double numberOf(const QVariant &v)
 std::optional<double> optionalNumber(const QVariant &v)
 {
     return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+/// A stable sort of the rows that moves each row once: a row holds many fields.
+template <class Less>
+void stableSort(std::vector<Entrant> &rows, Less less)
+{
+    std::vector<Entrant *> order;
+    order.reserve(rows.size());
+    for (Entrant &e : rows)
+        order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(), [&](const Entrant *a, const Entrant *b) { return less(*a, *b); });
+    std::vector<Entrant> sorted;
+    sorted.reserve(rows.size());
+    for (Entrant *e : order)
+        sorted.push_back(std::move(*e));
+    rows = std::move(sorted);
 }
 
 } // namespace
@@ -274,7 +292,11 @@ QString CaptureSession::athleteCaption(const Entrant &e) const
 
 QString CaptureSession::performanceText(const Entrant &e) const
 {
-    return e.typed ? *e.typed : storedPerformanceText(e.performance, plainMarks());
+    if (e.typed)
+        return *e.typed;
+    if (e.readAs)
+        return TypedPerformance{e.performance, *e.readAs}.written();
+    return storedPerformanceText(e.performance, plainMarks());
 }
 
 QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
@@ -304,6 +326,30 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
 }
 
 // ---------------------------------------------------------------- loading an item
+
+void CaptureSession::LoadedValues::reset(int fields, std::vector<QVariant> &&values)
+{
+    m_fields = size_t(fields);
+    m_values = std::move(values);
+    m_at.clear();
+}
+
+const QVariant *CaptureSession::LoadedValues::find(long long nommer) const
+{
+    const auto it = m_at.constFind(nommer);
+    return it == m_at.cend() ? nullptr : m_values.data() + *it;
+}
+
+void CaptureSession::LoadedValues::set(long long nommer, std::vector<QVariant> &&values)
+{
+    QVariant *run = find(nommer);
+    if (!run) {
+        m_at.insert(nommer, m_values.size());
+        m_values.resize(m_values.size() + m_fields);
+        run = m_values.data() + m_values.size() - m_fields;
+    }
+    std::move(values.begin(), values.begin() + qsizetype(std::min(values.size(), m_fields)), run);
+}
 
 const QStringList &CaptureSession::savedFields(bool relay)
 {
@@ -380,7 +426,7 @@ void CaptureSession::loadItemForCapture(int row)
     results.clear();
     available.clear();
     entrants.clear();
-    m_loadedEntries.clear();
+    m_loaded.reset(0);
     m_rowsOnFile.valid = false;
     refreshFromItem();
     const ItemDefinition *def = currentDefinition();
@@ -444,9 +490,10 @@ void CaptureSession::loadItemForCapture(int row)
         struct Row {
             long long rowId;
             long long nommer;
-            std::vector<QVariant> values;
+            size_t offset; ///< where its values start in `values`
         };
         std::vector<Row> rows;
+        std::vector<QVariant> values; // the rows' fields, a run of them per row
         QHash<long long, long long> first; // the row a save writes: the first in stored order
         // The rows a save of this round finds by key; a round that is not a plain number has none.
         RowsOnFile onFile{true, db::fileStamp(db), CurrentItemRef, CurrentItemLevel, {}};
@@ -455,16 +502,17 @@ void CaptureSession::loadItemForCapture(int row)
             st.bind(1, CurrentItemRef);
             st.bind(2, CurrentItemLevel);
             while (st.step()) {
-                Row row{st.int64(0), 0, std::vector<QVariant>(size_t(fields.size()))};
+                Row row{st.int64(0), 0, values.size()};
                 for (int f = 0; f < fields.size(); ++f)
-                    row.values[size_t(f)] = st.value(f + 1);
-                row.nommer = std::llround(numberOf(row.values[fNommer]));
+                    values.push_back(st.value(f + 1));
+                const QVariant *v = values.data() + row.offset;
+                row.nommer = std::llround(numberOf(v[fNommer]));
                 const auto it = first.find(row.nommer);
                 if (it == first.end())
                     first.insert(row.nommer, row.rowId);
                 else if (row.rowId < *it)
                     *it = row.rowId;
-                const QVariant &level = row.values[fUvlak];
+                const QVariant &level = v[fUvlak];
                 if ((level.typeId() == QMetaType::LongLong || level.typeId() == QMetaType::Double) &&
                     level.toDouble() == CurrentItemLevel) {
                     const auto at = onFile.rows.find(row.nommer);
@@ -477,7 +525,7 @@ void CaptureSession::loadItemForCapture(int row)
             }
         }
         m_rowsOnFile = std::move(onFile);
-        m_loadedEntries.reserve(qsizetype(first.size()));
+        m_loaded.reset(int(fields.size()), std::move(values));
         entrants.reserve(rows.size());
         available.reserve(rows.size());
         teamAthletes(0); // read again once here if another program changed the file, not per row
@@ -490,9 +538,9 @@ void CaptureSession::loadItemForCapture(int row)
                     return &a;
             return nullptr;
         };
-        for (Row &row : rows) {
+        for (const Row &row : rows) {
             const long long nommer = row.nommer;
-            const std::vector<QVariant> &v = row.values;
+            const QVariant *v = m_loaded.run(row.offset);
             if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
             const int teamNo = teamOfAthlete(nommer);
@@ -521,7 +569,7 @@ void CaptureSession::loadItemForCapture(int row)
             e.personalBest = v[fPB1].toString();
             e.storedRow = row.rowId;
             take(std::move(e), optionalNumber(v[fPlek]));
-            m_loadedEntries.insert(nommer, {std::move(row.values)});
+            m_loaded.keep(nommer, row.offset);
         }
     } else {
         db::Query q("AtlD28");
@@ -529,15 +577,16 @@ void CaptureSession::loadItemForCapture(int row)
             .orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
         const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
+        m_loaded.reset(int(savedFields(true).size()));
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
             if (nommer <= 0 || shown.value(nommer) != rs.rowId())
                 continue;
-            if (!m_loadedEntries.contains(nommer)) {
-                LoadedEntry loaded;
+            if (!m_loaded.find(nommer)) {
+                std::vector<QVariant> loaded;
                 for (const QString &f : savedFields(true))
-                    loaded.values.push_back(rs.value(f));
-                m_loadedEntries.insert(nommer, std::move(loaded));
+                    loaded.push_back(rs.value(f));
+                m_loaded.set(nommer, std::move(loaded));
             }
             const Team &team = teamOf(int(nommer));
             Entrant e;
@@ -602,6 +651,8 @@ bool CaptureSession::evaluatePerformance(int index)
     Entrant &e = entrants[size_t(index)];
     const QString text = performanceText(e).trimmed();
     if (const auto special = specialValue(text)) {
+        e.typed = text;
+        e.readAs.reset();
         e.performance = *special;
         e.unreadable = false;
         return true;
@@ -612,6 +663,7 @@ bool CaptureSession::evaluatePerformance(int index)
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
         e.typed = performanceText(e);
+        e.readAs.reset();
         e.unreadable = true;
         e.performance = 0;
         e.tablePoints.reset();
@@ -620,13 +672,14 @@ bool CaptureSession::evaluatePerformance(int index)
         return false;
     }
     double number = typed->value;
-    QString written = typed->written;
+    int separators = typed->separators;
     if (timing != Timing::Electronic && ItemType == 1) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
-        written = twoDecimals(number);
+        separators = 0; // a hand time shows as seconds with two decimals
     }
-    e.typed = written;
+    e.typed.reset(); // shown as read: "12,3" as "12.30"
+    e.readAs = separators;
     e.unreadable = false;
     e.performance = number;
     const double points = pointsOf(number);
@@ -641,6 +694,7 @@ bool CaptureSession::typePerformance(int index, const QString &typed)
     if (index < 0 || index >= int(entrants.size()))
         return false;
     entrants[size_t(index)].typed = typed;
+    entrants[size_t(index)].readAs.reset();
     m_dirty = true;
     return evaluatePerformance(index);
 }
@@ -734,7 +788,7 @@ void CaptureSession::sortForPlacing()
             e.curvePoints = points;
     }
     const bool field = isFieldItem();
-    std::stable_sort(entrants.begin(), entrants.end(), [field](const Entrant &a, const Entrant &b) {
+    stableSort(entrants, [field](const Entrant &a, const Entrant &b) {
         const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
         if (va != vb)
             return va;
@@ -840,6 +894,41 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                 rows.emplace(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
             return *rows;
         };
+        // A file unchanged since the load holds the loaded values: each row's changed fields are written
+        // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
+        std::map<quint32, std::unique_ptr<db::Statement>> updates;
+        std::optional<db::Statement> exists;
+        const auto writeChanged = [&](long long rowId, const QVariant *was, const std::vector<QVariant> &now) {
+            quint32 changed = 0;
+            for (size_t f = 0; f < now.size(); ++f)
+                if (!db::sameValue(was[f], now[f]))
+                    changed |= 1u << f;
+            if (!changed) {
+                if (!exists)
+                    exists.emplace(db, u"SELECT 1 FROM "_qs + table + u" WHERE rowid = ?"_qs, table);
+                exists->bind(1, rowId);
+                const bool found = exists->step();
+                exists->reset();
+                return found;
+            }
+            std::unique_ptr<db::Statement> &update = updates[changed];
+            if (!update) {
+                QStringList sets;
+                for (int f = 0; f < fields.size(); ++f)
+                    if (changed & (1u << f))
+                        sets << fields[f] + u" = ?"_qs;
+                update = std::make_unique<db::Statement>(
+                    db, u"UPDATE "_qs + table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, table);
+            }
+            int at = 1;
+            for (size_t f = 0; f < now.size(); ++f)
+                if (changed & (1u << f))
+                    update->bind(at++, now[f]);
+            update->bind(at, rowId);
+            update->step();
+            update->reset();
+            return db.changes() == 1;
+        };
         for (size_t i = 0; i < entrants.size(); ++i) {
             const Entrant &e = entrants[i];
             if (e.hidden)
@@ -864,16 +953,20 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                 ours.push_back(e.wind.value_or(0));
 
             const auto at = rowOf.constFind(nommer);
-            const auto loaded = m_loadedEntries.constFind(nommer);
-            if (at != rowOf.cend() && loaded != m_loadedEntries.cend()) {
-                const db::RowSave saved = saver.save(*at, loaded->values, ours, onConflict);
-                if (saved.status == db::RowSave::Status::RowGone && known) {
-                    // Kept from a write that was undone since: find the rows afresh and save this one again.
-                    rowOf = rowsByKey();
-                    known = false;
-                    --i;
+            const QVariant *loaded = m_loaded.find(nommer);
+            if (at != rowOf.cend() && loaded) {
+                if (known) {
+                    if (!writeChanged(*at, loaded, ours)) {
+                        // Kept from a write that was undone since: find the rows afresh and save this one again.
+                        rowOf = rowsByKey();
+                        known = false;
+                        --i;
+                        continue;
+                    }
+                    written.emplace_back(nommer, std::move(ours));
                     continue;
                 }
+                const db::RowSave saved = saver.save(*at, std::vector<QVariant>(loaded, loaded + ours.size()), ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -919,7 +1012,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     }
     // What is on file now is what the next save compares with.
     for (auto &[nommer, values] : written)
-        m_loadedEntries[nommer].values = std::move(values);
+        m_loaded.set(nommer, std::move(values));
     for (Entrant &e : entrants)
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_rowsOnFile.valid ? m_rowsOnFile.rows.value(e.number) : 0;
@@ -955,13 +1048,13 @@ WriteResult CaptureSession::scratchEntrant(int index)
             break;
         }
         tx.commit();
-        if (const auto it = m_loadedEntries.find(nommer); it != m_loadedEntries.end()) {
+        if (QVariant *loaded = m_loaded.find(nommer)) {
             const QStringList &fields = savedFields(relay);
-            for (int f = 0; f < fields.size() && size_t(f) < it->values.size(); ++f)
+            for (int f = 0; f < fields.size(); ++f)
                 if (fields[f] == u"Rk")
-                    it->values[size_t(f)] = QString();
+                    loaded[f] = QString();
                 else if (QStringList{u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Wind"_qs}.contains(fields[f]))
-                    it->values[size_t(f)] = 0;
+                    loaded[f] = 0;
         }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
@@ -1044,6 +1137,7 @@ void CaptureSession::setSpecialResult(int index, const QString &code)
         return;
     Entrant &e = entrants[size_t(index)];
     e.typed = code;
+    e.readAs.reset();
     e.unreadable = false;
     e.performance = *value;
     e.place.reset();
@@ -1056,7 +1150,7 @@ void CaptureSession::setSpecialResult(int index, const QString &code)
 
 void CaptureSession::resultsFirst()
 {
-    std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant &a, const Entrant &b) {
+    stableSort(entrants, [](const Entrant &a, const Entrant &b) {
         if (a.heat != b.heat)
             return a.heat < b.heat;
         return isValidPerformance(a.performance) && !isValidPerformance(b.performance);
@@ -1066,7 +1160,7 @@ void CaptureSession::resultsFirst()
 void CaptureSession::chooseHeat(int heat)
 {
     if (entrants.size() >= 2) {
-        std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant &a, const Entrant &b) {
+        stableSort(entrants, [](const Entrant &a, const Entrant &b) {
             if (a.heat != b.heat)
                 return a.heat < b.heat;
             const double pa = a.tablePoints.value_or(0), pb = b.tablePoints.value_or(0);
@@ -1105,19 +1199,25 @@ void CaptureSession::sameHeat()
 
 // ---------------------------------------------------------------- available athletes and entrants
 
+void CaptureSession::takeIntoEntries(Entrant &&e, const QString &performance)
+{
+    e.hidden = false;
+    e.typed = performance;
+    e.readAs.reset();
+    e.performance = 0;
+    entrants.push_back(std::move(e));
+    if (!performance.trimmed().isEmpty())
+        evaluatePerformance(int(entrants.size()) - 1);
+    m_dirty = true;
+}
+
 void CaptureSession::enterAvailable(int index, const QString &performance)
 {
     if (index < 0 || index >= int(available.size()) || !currentItem())
         return;
     Entrant e = std::move(available[size_t(index)]);
     available.erase(available.begin() + index);
-    e.hidden = false;
-    e.typed = performance;
-    e.performance = 0;
-    entrants.push_back(std::move(e));
-    if (!performance.trimmed().isEmpty())
-        evaluatePerformance(int(entrants.size()) - 1);
-    m_dirty = true;
+    takeIntoEntries(std::move(e), performance);
 }
 
 bool CaptureSession::moveHeatMatches(int heatOfRow) const
@@ -1127,16 +1227,18 @@ bool CaptureSession::moveHeatMatches(int heatOfRow) const
 
 void CaptureSession::enterAllAvailable()
 {
-    for (int i = 0; i < int(available.size());) {
-        if (moveHeatMatches(available[size_t(i)].heat))
-            enterAvailable(i);
+    if (!currentItem())
+        return;
+    std::vector<Entrant> left;
+    for (Entrant &a : available)
+        if (moveHeatMatches(a.heat))
+            takeIntoEntries(std::move(a), {});
         else
-            ++i;
-    }
+            left.push_back(std::move(a));
+    available = std::move(left);
     if (entrants.size() < 2)
         return;
-    std::stable_sort(entrants.begin(), entrants.end(),
-                     [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
+    stableSort(entrants, [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
 }
 
 void CaptureSession::sortAvailable()

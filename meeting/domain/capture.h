@@ -26,7 +26,8 @@ struct Entrant {
     std::optional<double> lane; ///< Baan; none where the file holds none
     int level = 0;              ///< Uvlak
     double performance = 0;     ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
-    std::optional<QString> typed; ///< the performance as typed or set; none shows the stored mark
+    std::optional<QString> typed; ///< text typed and not read yet, refused, or a special result's code
+    std::optional<int> readAs;  ///< a performance read from what was typed: the time separators it is written with
     bool unreadable = false;    ///< typed text that could not be read: the save refuses the row
     std::optional<double> place;       ///< Plek
     std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
@@ -184,7 +185,7 @@ public:
     QString entrantText(const Entrant &e, EntrantText what) const;
     /// "Naam, Van (lane)", in the chosen name order; a relay team's name.
     QString athleteCaption(const Entrant &e) const;
-    /// The performance as typed, or the stored mark as the capture writes it ("12.34", "4:05.50", "DNF").
+    /// The performance as typed, as read ("12.30" for "12,3") or as stored ("4:05.50", "DNF").
     QString performanceText(const Entrant &e) const;
 
     /// Reads the typed performance of an entrant. False when the text cannot be read: the row then
@@ -272,12 +273,29 @@ private:
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
     } m_athletes;
-    /// The fields an item's save writes, in the order of LoadedEntry::values.
+    /// The fields an item's save writes, in the order of the loaded values.
     static const QStringList &savedFields(bool relay);
-    struct LoadedEntry {
-        std::vector<QVariant> values; ///< the saved fields as loaded, or as this program last saved them
-    };
-    QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
+    /// The saved fields of the item's stored rows as loaded, or as this program last saved them, by
+    /// Nommer: a run of the fields per row, all in one array.
+    class LoadedValues {
+    public:
+        /// Takes the runs of `values` (whose fields come `fields` to a row) of no athlete yet.
+        void reset(int fields, std::vector<QVariant> &&values = {});
+        /// The run at `offset` of the values given to reset.
+        const QVariant *run(size_t offset) const { return m_values.data() + offset; }
+        /// Makes the run at `offset` that of the athlete.
+        void keep(long long nommer, size_t offset) { m_at.insert(nommer, offset); }
+        /// The athlete's run of values; null for none.
+        const QVariant *find(long long nommer) const;
+        QVariant *find(long long nommer) { return const_cast<QVariant *>(std::as_const(*this).find(nommer)); }
+        /// Sets the athlete's run, adding it when there is none.
+        void set(long long nommer, std::vector<QVariant> &&values);
+
+    private:
+        size_t m_fields = 0;
+        std::vector<QVariant> m_values;
+        QHash<long long, size_t> m_at;
+    } m_loaded;
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
     /// The stored row of each entrant of the loaded round (by Nommer), as the save finds it, and where
     /// the file stood when it was read or last saved.
@@ -294,6 +312,8 @@ private:
     /// Stored marks of these kinds show as plain numbers, not as times.
     bool plainMarks() const { return ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem(); }
     bool moveHeatMatches(int heatOfRow) const;
+    /// An available athlete (taken out of the list) into the entry grid, its performance read at once.
+    void takeIntoEntries(Entrant &&e, const QString &performance);
     void numberRows();
     /// Within each heat, the rows with a result before those with a special result or none.
     void resultsFirst();
