@@ -110,6 +110,8 @@ protected:
                 tabs->setCurrentIndex(tab);
             test::settle();
             auto *press = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
+            if (press)
+                test::showPagesOf(press);
             if (!press || !press->isVisibleTo(form.get()) || !press->isEnabled())
                 continue;
             press->click();
