@@ -29,6 +29,10 @@
 #include "programme/domain/programmegrid.h"
 #include "programme/domain/records.h"
 #include "programme/domain/standardprogramme.h"
+#include "reports/domain/mega.h"
+#include "reports/domain/megareport.h"
+#include "reports/domain/megascores.h"
+#include "reports/domain/programmelist.h"
 #include "reports/domain/reportrun.h"
 #include "tables/domain/meetdata.h"
 #include "tables/domain/tabledocuments.h"
@@ -158,6 +162,15 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
         const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         check("the reports", l, vsp);
+
+        // The Mega results on their own, a page per team.
+        reports::MegaPage mega;
+        reports::LoadMegaPage(mega, data, reports::readTeams(data));
+        std::vector<reports::MegaScoreRow> megaRows;
+        reports::GenerateMegaScores(mega, data, l, megaRows);
+        state.MegaReportMode = 2;
+        reports::PrintMegaResults(ctx, {&mega, &megaRows}, true);
+        check("the Mega results", l, vsp);
     }
 }
 
