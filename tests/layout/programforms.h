@@ -129,7 +129,8 @@ inline const std::vector<ProgramForm> &programForms()
              form->activate();
              return form;
          },
-         {{0, "cmdToets"}, {0, "cmdVerhoog"}, {0, "Command4"}, {2, "cmdEMteams"}}},
+         {{0, "cmdToets"}, {0, "cmdVerhoog"}, {0, "Command4"}, {2, "cmdEMteams"}, {3, "chkDatums"}, {4, "optVMetode_1"},
+          {4, "optVMetode_3"}, {4, "optVMetode_4"}}},
         {"ZAV7", [](const ui::ModuleStart &s) -> QWidget * { return tables::TablesForm::create(s); }, {{0, "cmdFilter"}}},
         {"ZAV8",
          [](const ui::ModuleStart &s) -> QWidget * {
@@ -142,7 +143,7 @@ inline const std::vector<ProgramForm> &programForms()
              form->load();
              return form;
          },
-         {{1, "cmdSpan3"}, {1, "cmdSpan4"}}},
+         {{1, "cmdSpan3"}, {1, "cmdSpan4"}, {3, "cmdKop2"}}},
     };
     return forms;
 }
