@@ -269,7 +269,7 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
         for (int row = 1; row <= int(s.items.size()); ++row) {
             if (!kinds.insert(s.items[size_t(row - 1)].Tipe).second)
                 continue;
-            s.LoadItemForCapture(row);
+            s.loadItemForCapture(row);
             meeting::ResultPrintOptions o;
             o.language = l;
             o.detail = true;
