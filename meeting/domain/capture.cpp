@@ -801,7 +801,7 @@ void CaptureSession::sortForPlacing()
     });
 }
 
-void CaptureSession::numberRows()
+void CaptureSession::scoreShownRows(bool placesGiven)
 {
     const int scoring = data.settings.Aantplk;
     int place = 1;
@@ -811,7 +811,8 @@ void CaptureSession::numberRows()
             continue;
         const int given = place;
         if (isValidPerformance(e.performance)) {
-            e.place = place;
+            if (!placesGiven)
+                e.place = place;
             e.placePoints = place <= scoring && place <= 20 ? data.PlacePoints[place] : 0;
             ++place;
         } else {
@@ -829,7 +830,7 @@ void CaptureSession::placeEntrants()
         return;
     ItemType = currentItem()->Tipe;
     sortForPlacing();
-    numberRows();
+    scoreShownRows(false);
     if (windFrameShown) {
         const double wind = leadingNumber(windBox);
         for (Entrant &e : entrants)
@@ -1316,7 +1317,7 @@ void CaptureSession::placeTimingTimes()
         evaluatePerformance(i);
     ItemType = currentItem()->Tipe;
     sortForPlacing();
-    numberRows();
+    scoreShownRows(false);
     m_dirty = true;
 }
 

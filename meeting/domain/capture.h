@@ -209,6 +209,9 @@ public:
     /// Orders every row for placing: rows with a result first, then table points, then performance.
     /// A row with a result but no points gets its points first.
     void sortForPlacing();
+    /// The shown rows in their order: each with a result gets the place points of its place (and that
+    /// place, unless the places stand as given); one without loses place and points. Records are marked.
+    void scoreShownRows(bool placesGiven);
     /// Athletes were written here (not by another program): the team lists are read again.
     void athletesChanged() { m_athletes.valid = false; }
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
@@ -314,7 +317,6 @@ private:
     bool moveHeatMatches(int heatOfRow) const;
     /// An available athlete (taken out of the list) into the entry grid, its performance read at once.
     void takeIntoEntries(Entrant &&e, const QString &performance);
-    void numberRows();
     /// Within each heat, the rows with a result before those with a special result or none.
     void resultsFirst();
     void refreshFromItem();

@@ -111,25 +111,7 @@ void PlaceImportedRows(CaptureSession &session)
     if (g.empty() || !session.currentItem())
         return;
     session.sortForPlacing();
-    const int scoring = session.data.settings.Aantplk;
-    int counter = 1;
-    for (int r = 0; r < int(g.size()); ++r) {
-        Entrant &e = g[size_t(r)];
-        if (e.hidden)
-            continue;
-        const int given = counter;
-        const double performance = e.performance;
-        if (isValidPerformance(performance)) {
-            // The card's place stays; the points follow the order of the results.
-            e.placePoints = counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0;
-            ++counter;
-        } else {
-            e.place.reset();
-            e.tablePoints.reset();
-            e.placePoints.reset();
-        }
-        session.checkRecords(r, given, performance);
-    }
+    session.scoreShownRows(true); // the card's places stay; the points follow the order of the results
     if (session.windFrameShown)
         session.windBox = numberText(g.front().wind);
 }
