@@ -178,7 +178,7 @@ std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
         return std::nullopt;
     m_item = item->Verw;
     m_level = item->UVlak;
-    m_session.CurrentItemLevel = m_level;
+    m_session.currentLevel = m_level;
     m_athlete = entries[size_t(entryRow - 1)].number;
     try {
         readAttempts(m_item, m_level, m_athlete, flxDet);
@@ -193,7 +193,7 @@ WriteResult FieldAttempts::SaveAttempts()
 {
     if (!fraDetShown || m_athlete <= 0)
         return {WriteResult::Status::NothingLoaded};
-    m_session.CurrentItemLevel = m_level;
+    m_session.currentLevel = m_level;
     db::Database &db = m_session.data.meeting();
     try {
         db::Transaction tx(db);

@@ -35,7 +35,7 @@ public:
 
     /// "Detail" ticked shows the navigation with "Voldata" only for field items.
     bool detailNavigationShown(bool detailTicked) const;
-    bool isFieldItem() const { return m_session.ItemType == 7 || m_session.ItemType == 8; }
+    bool isFieldItem() const { return m_session.itemType == 7 || m_session.itemType == 8; }
 
     /// Fills flxDet with the stored attempts of the athlete at `entryRow` of the entry grid and shows
     /// the panel; does nothing for an item that is not a field item. A read failure leaves the rows

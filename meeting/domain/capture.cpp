@@ -132,7 +132,7 @@ bool CaptureSession::open(const QString &programFolder)
 
 void CaptureSession::buildItemList()
 {
-    NameOrderSwitch = 0;
+    surnameFirst = false;
     activeRecordSets = 0;
     recordSets.clear();
     itemDefinitions.clear();
@@ -221,15 +221,15 @@ void CaptureSession::buildItemList()
         if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 
-    CurrentTeam = 1;
-    CurrentItemRow = 0;
+    currentTeam = 1;
+    currentItemRow = 0;
     if (!items.empty())
         loadItemForCapture(1);
 }
 
 const ItemListRow *CaptureSession::currentItem() const
 {
-    return CurrentItemRow >= 1 && CurrentItemRow <= int(items.size()) ? &items[CurrentItemRow - 1] : nullptr;
+    return currentItemRow >= 1 && currentItemRow <= int(items.size()) ? &items[currentItemRow - 1] : nullptr;
 }
 
 const ItemDefinition *CaptureSession::currentDefinition() const
@@ -241,7 +241,7 @@ const ItemDefinition *CaptureSession::currentDefinition() const
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 {
     const ItemDefinition *d = currentDefinition();
-    const int tipe = d ? d->Tipe : ItemType;
+    const int tipe = d ? d->Tipe : itemType;
     std::vector<ItemRecord> records;
     records.reserve(recordSets.size());
     for (const RecordSetRow &set : recordSets)
@@ -276,7 +276,7 @@ QString CaptureSession::athleteCaption(const Entrant &e) const
 {
     if (isRelayItem())
         return e.firstName;
-    const QString &a = NameOrderSwitch == 0 ? e.firstName : e.surname, &b = NameOrderSwitch == 0 ? e.surname : e.firstName;
+    const QString &a = surnameFirst ? e.surname : e.firstName, &b = surnameFirst ? e.firstName : e.surname;
     QString text;
     text.reserve(a.size() + b.size() + 10);
     text += a;
@@ -310,7 +310,7 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
     case EntrantText::PlacePoints: return numberText(e.placePoints);
     case EntrantText::Wind: return numberText(e.wind);
     case EntrantText::RecordMarks: return e.recordMarks;
-    case EntrantText::ItemNumber: return num(CurrentItemRef);
+    case EntrantText::ItemNumber: return num(currentEvent);
     case EntrantText::FirstName: return e.firstName;
     case EntrantText::Surname: return e.surname;
     case EntrantText::Heat: return num(e.heat);
@@ -388,10 +388,10 @@ void CaptureSession::refreshFromItem()
     const ItemListRow *item = currentItem();
     if (!item)
         return;
-    CurrentItemRef = item->Verw;
-    CurrentItemLevel = item->UVlak;
+    currentEvent = item->Verw;
+    currentLevel = item->UVlak;
     const ItemDefinition *d = currentDefinition();
-    ItemType = d ? d->Tipe : item->Tipe;
+    itemType = d ? d->Tipe : item->Tipe;
 }
 
 namespace {
@@ -422,7 +422,7 @@ void CaptureSession::loadItemForCapture(int row)
 {
     if (items.empty())
         return;
-    CurrentItemRow = std::clamp(row, 1, int(items.size()));
+    currentItemRow = std::clamp(row, 1, int(items.size()));
     results.clear();
     available.clear();
     entrants.clear();
@@ -432,7 +432,7 @@ void CaptureSession::loadItemForCapture(int row)
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown = ItemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    windColumnShown = itemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
@@ -444,7 +444,7 @@ void CaptureSession::loadItemForCapture(int row)
         set.record = leadingNumber(rek);
     }
 
-    HeatCount = 0;
+    heatCount = 0;
     recordUpdateAvailable = false;
     bool recordMark = false;
     bool withoutResult = false; ///< an entry row with a special result or none
@@ -496,11 +496,11 @@ void CaptureSession::loadItemForCapture(int row)
         std::vector<QVariant> values; // the rows' fields, a run of them per row
         QHash<long long, long long> first; // the row a save writes: the first in stored order
         // The rows a save of this round finds by key; a round that is not a plain number has none.
-        RowsOnFile onFile{true, db::fileStamp(db), CurrentItemRef, CurrentItemLevel, {}};
+        RowsOnFile onFile{true, db::fileStamp(db), currentEvent, currentLevel, {}};
         {
             db::Statement st(db, sql, u"AtlD37"_qs);
-            st.bind(1, CurrentItemRef);
-            st.bind(2, CurrentItemLevel);
+            st.bind(1, currentEvent);
+            st.bind(2, currentLevel);
             while (st.step()) {
                 Row row{st.int64(0), 0, values.size()};
                 for (int f = 0; f < fields.size(); ++f)
@@ -514,7 +514,7 @@ void CaptureSession::loadItemForCapture(int row)
                     *it = row.rowId;
                 const QVariant &level = v[fUvlak];
                 if ((level.typeId() == QMetaType::LongLong || level.typeId() == QMetaType::Double) &&
-                    level.toDouble() == CurrentItemLevel) {
+                    level.toDouble() == currentLevel) {
                     const auto at = onFile.rows.find(row.nommer);
                     if (at == onFile.rows.end())
                         onFile.rows.insert(row.nommer, row.rowId);
@@ -554,9 +554,9 @@ void CaptureSession::loadItemForCapture(int row)
             e.team = teamOf(teamNo).Afkort;
             e.vestNumber = a->Bnom;
             e.heat = int(std::llround(numberOf(v[fBeen])));
-            HeatCount = std::max(HeatCount, e.heat);
+            heatCount = std::max(heatCount, e.heat);
             e.lane = optionalNumber(v[fBaan]);
-            e.level = CurrentItemLevel;
+            e.level = currentLevel;
             e.performance = numberOf(v[fPres]);
             const double plek = numberOf(v[fPlek]);
             if (plek > 0)
@@ -573,10 +573,10 @@ void CaptureSession::loadItemForCapture(int row)
         }
     } else {
         db::Query q("AtlD28");
-        q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
+        q.whereEq(u"Tnom"_qs, currentEvent).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
             .orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
-        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
+        const QHash<long long, long long> shown = firstRowOfEach(rs, currentLevel);
         m_loaded.reset(int(savedFields(true).size()));
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
@@ -595,9 +595,9 @@ void CaptureSession::loadItemForCapture(int row)
             e.team = team.Afkort;
             e.vestNumber = num(team.Nommer);
             e.heat = int(rs.integer(u"Been"_qs));
-            HeatCount = std::max(HeatCount, e.heat);
+            heatCount = std::max(heatCount, e.heat);
             e.lane = optionalNumber(rs.value(u"Baan"_qs));
-            e.level = CurrentItemLevel;
+            e.level = currentLevel;
             e.performance = rs.number(u"Pres"_qs);
             const double plek = rs.number(u"Plek"_qs);
             if (plek > 0)
@@ -617,11 +617,11 @@ void CaptureSession::loadItemForCapture(int row)
     if (withoutResult)
         resultsFirst();
 
-    timingFrameShown = ItemType == 1 || ItemType == 3 || ItemType == 5;
+    timingFrameShown = itemType == 1 || itemType == 3 || itemType == 5;
     windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
     windBox = u"0"_qs;
 
-    if (HeatCount > 1)
+    if (heatCount > 1)
         chooseHeat(1);
     if (available.size() >= 2)
         sortAvailable();
@@ -657,8 +657,8 @@ bool CaptureSession::evaluatePerformance(int index)
         e.unreadable = false;
         return true;
     }
-    ItemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text, points::measureOfKind(ItemType));
+    itemType = currentItem()->Tipe;
+    const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -673,7 +673,7 @@ bool CaptureSession::evaluatePerformance(int index)
     }
     double number = typed->value;
     int separators = typed->separators;
-    if (timing != Timing::Electronic && ItemType == 1) {
+    if (timing != Timing::Electronic && itemType == 1) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
         separators = 0; // a hand time shows as seconds with two decimals
@@ -747,7 +747,7 @@ int CaptureSession::pointsOf(double number) const
 {
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
-    const double scored = hand && ItemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+    const double scored = hand && itemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
     return curvePointsOf(scored, hand);
 }
 
@@ -828,7 +828,7 @@ void CaptureSession::placeEntrants()
 {
     if (!currentItem() || entrants.empty())
         return;
-    ItemType = currentItem()->Tipe;
+    itemType = currentItem()->Tipe;
     sortForPlacing();
     scoreShownRows(false);
     if (windFrameShown) {
@@ -861,7 +861,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     if (!item)
         return {WriteResult::Status::NothingLoaded};
     refreshFromItem();
-    const int tnom = CurrentItemRef;
+    const int tnom = currentEvent;
 
     for (int i = 0; i < int(entrants.size()); ++i)
         if (!entrants[size_t(i)].hidden && entrants[size_t(i)].unreadable)
@@ -883,10 +883,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // stored order, the row the load showed. Unless the file changed since the load or the last
         // save, those are the rows they found.
         const db::FileStamp stamp = db::fileStamp(db);
-        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == CurrentItemLevel &&
+        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == currentLevel &&
                      stamp.unchangedSince(m_rowsOnFile.stamp);
         const auto rowsByKey = [&] {
-            return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, CurrentItemLevel}});
+            return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, currentLevel}});
         };
         QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
         std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
@@ -946,7 +946,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                                        e.placePoints.value_or(0),
                                        (long long)e.heat,
                                        whole(e.lane),
-                                       (long long)(relay ? CurrentItemLevel : e.level),
+                                       (long long)(relay ? currentLevel : e.level),
                                        e.recordMarks.trimmed(),
                                        e.curvePoints.value_or(0),
                                        pb.isEmpty() ? u"0"_qs : pb};
@@ -1007,7 +1007,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         }
         tx.commit();
         if (!relay)
-            m_rowsOnFile = {true, db::fileStamp(db), tnom, CurrentItemLevel, std::move(rowOf)};
+            m_rowsOnFile = {true, db::fileStamp(db), tnom, currentLevel, std::move(rowOf)};
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
@@ -1018,7 +1018,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_rowsOnFile.valid ? m_rowsOnFile.rows.value(e.number) : 0;
     if (mark)
-        items[CurrentItemRow - 1].Invoer = u"X"_qs;
+        items[currentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
     return {};
 }
@@ -1035,7 +1035,7 @@ WriteResult CaptureSession::scratchEntrant(int index)
         db::Transaction tx(db);
         db::Recordset rs(db, db::Query(relay ? "AtlD28" : "AtlD37").whereEq(u"Nommer"_qs, nommer));
         for (; !rs.eof(); rs.moveNext()) {
-            if (rs.integer(u"Tnom"_qs) != CurrentItemRef || rs.integer(u"Uvlak"_qs) != CurrentItemLevel)
+            if (rs.integer(u"Tnom"_qs) != currentEvent || rs.integer(u"Uvlak"_qs) != currentLevel)
                 continue;
             rs.edit();
             rs.setValue(u"Pres"_qs, 0);
@@ -1171,7 +1171,7 @@ void CaptureSession::chooseHeat(int heat)
         });
         resultsFirst(); // a row without a place has none to sort by
     }
-    CurrentHeat = heat;
+    currentHeat = heat;
     if (heat >= 1) {
         for (Entrant &a : available)
             a.hidden = a.heat != heat;
@@ -1223,7 +1223,7 @@ void CaptureSession::enterAvailable(int index, const QString &performance)
 
 bool CaptureSession::moveHeatMatches(int heatOfRow) const
 {
-    return !heatFilterShown() || CurrentHeat == 0 || heatOfRow == CurrentHeat;
+    return !heatFilterShown() || currentHeat == 0 || heatOfRow == currentHeat;
 }
 
 void CaptureSession::enterAllAvailable()
@@ -1265,7 +1265,7 @@ void CaptureSession::swapNameOrder()
     for (std::vector<Entrant> *list : {&results, &entrants, &available})
         for (Entrant &e : *list)
             e.laneInCaption = false;
-    NameOrderSwitch = NameOrderSwitch == 0 ? 1 : 0;
+    surnameFirst = !surnameFirst;
     if (available.size() >= 2)
         sortAvailable();
 }
@@ -1274,15 +1274,15 @@ void CaptureSession::entrantClicked(int index)
 {
     if (index < 0 || index >= int(entrants.size()))
         return;
-    if (TimingPanelOpen && TimingRow >= 1 && TimingRow <= int(timingFile.rows.size()))
-        typePerformance(index, timingFile.rows[TimingRow - 1].time);
+    if (timingPanelOpen && timingFileRow >= 1 && timingFileRow <= int(timingFile.rows.size()))
+        typePerformance(index, timingFile.rows[timingFileRow - 1].time);
 }
 
 void CaptureSession::setTiming(Timing t)
 {
     timing = t;
-    if (CurrentItemRow >= 1 && CurrentItemRow <= int(items.size()))
-        items[CurrentItemRow - 1].HE = t == Timing::Electronic ? u"E"_qs : u"H"_qs;
+    if (currentItemRow >= 1 && currentItemRow <= int(items.size()))
+        items[currentItemRow - 1].HE = t == Timing::Electronic ? u"E"_qs : u"H"_qs;
 }
 
 // ---------------------------------------------------------------- timing files
@@ -1306,7 +1306,7 @@ void CaptureSession::placeTimingTimes()
         const double lane = leadingNumber(t.lane);
         for (int i = 0; i < int(available.size()); ++i) {
             const Entrant &a = available[size_t(i)];
-            const bool heatOk = !heatFilterShown() || a.heat == CurrentHeat;
+            const bool heatOk = !heatFilterShown() || a.heat == currentHeat;
             if (heatOk && a.lane.value_or(0) == lane) {
                 enterAvailable(i, t.time);
                 break;
@@ -1315,7 +1315,7 @@ void CaptureSession::placeTimingTimes()
     }
     for (int i = 0; i < int(entrants.size()); ++i)
         evaluatePerformance(i);
-    ItemType = currentItem()->Tipe;
+    itemType = currentItem()->Tipe;
     sortForPlacing();
     scoreShownRows(false);
     m_dirty = true;
@@ -1328,19 +1328,19 @@ void CaptureSession::listTeamAthletes()
     teamAthleteRows.clear();
     currentTeamAthlete = -1;
     const ItemListRow *item = currentItem();
-    if (!item || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
+    if (!item || currentTeam < 1 || currentTeam > int(teams.size()))
         return;
-    CurrentItemGender = item->Ges;
+    currentGender = item->Ges;
     int next = 1;
-    for (const Athlete &a : teamAthletes(teams[CurrentTeam - 1].Nommer)) {
+    for (const Athlete &a : teamAthletes(teams[currentTeam - 1].Nommer)) {
         if (a.Nommer && *a.Nommer >= next)
             next = *a.Nommer + 1;
         if (!a.Oud || a.SM.isEmpty())
             continue;
         const int oud = *a.Oud;
         const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
-        if (ageClass == item->Oud && a.SM == CurrentItemGender)
-            teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, CurrentItemGender, false});
+        if (ageClass == item->Oud && a.SM == currentGender)
+            teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, currentGender, false});
     }
     nextRunningNumber = next;
     if (!teamAthleteRows.empty())
@@ -1351,7 +1351,7 @@ void CaptureSession::pickTeam(int row)
 {
     if (row < 1 || row > int(teams.size()))
         return;
-    CurrentTeam = row;
+    currentTeam = row;
     listTeamAthletes();
 }
 
@@ -1386,10 +1386,10 @@ bool CaptureSession::hasUnstoredAthletes() const
 
 WriteResult CaptureSession::storeAthlete(int r)
 {
-    if (r < 0 || r >= int(teamAthleteRows.size()) || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
+    if (r < 0 || r >= int(teamAthleteRows.size()) || currentTeam < 1 || currentTeam > int(teams.size()))
         return {WriteResult::Status::NothingLoaded};
     TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
-    const int team = teams[CurrentTeam - 1].Nommer;
+    const int team = teams[currentTeam - 1].Nommer;
     const bool isNew = athlete.isNew;
     int running = athlete.running.value_or(0);
     db::Database &db = data.meeting();
@@ -1444,27 +1444,27 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
     if (isRelayItem())
         return AddResult::RelayItem;
     const int r = currentTeamAthlete;
-    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || CurrentTeam < 1 ||
-        CurrentTeam > int(teams.size()))
+    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || currentTeam < 1 ||
+        currentTeam > int(teams.size()))
         return AddResult::NoAthlete;
     const TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
-    const Team &team = teams[CurrentTeam - 1];
+    const Team &team = teams[currentTeam - 1];
     const int running = athlete.running.value_or(0);
     const long long nommer = athleteNumber(team.Nommer, running);
-    const int heat = heatFilterShown() ? CurrentHeat : 1;
+    const int heat = heatFilterShown() ? currentHeat : 1;
     bool exists = false;
     db::Database &db = data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, CurrentItemRef));
+        db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, currentEvent));
         for (; !rs.eof() && !exists; rs.moveNext())
-            exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == CurrentItemLevel;
+            exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == currentLevel;
         if (!exists) {
             meet::addNewEntryRow(rs, true);
             rs.setValue(u"Nommer"_qs, nommer);
-            rs.setValue(u"Tnom"_qs, CurrentItemRef);
+            rs.setValue(u"Tnom"_qs, currentEvent);
             rs.setValue(u"Been"_qs, heat);
-            rs.setValue(u"Uvlak"_qs, CurrentItemLevel);
+            rs.setValue(u"Uvlak"_qs, currentLevel);
             rs.update();
         }
         tx.commit();
@@ -1485,7 +1485,7 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
         e.vestNumber = athlete.vestNumber;
         e.heat = heat;
         e.lane = 0;
-        e.level = CurrentItemLevel;
+        e.level = currentLevel;
         e.laneInCaption = false;
         available.push_back(std::move(e));
     }

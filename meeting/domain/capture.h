@@ -132,14 +132,14 @@ public:
     std::vector<Team> teams; ///< in order of name, abbreviation
 
     // Current item
-    int CurrentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
-    int CurrentItemRef = 0;
-    int CurrentItemLevel = 0;
-    int ItemType = 0;
-    QString CurrentItemGender;
-    int HeatCount = 0;
-    int CurrentHeat = 1;
-    int NameOrderSwitch = 0;
+    int currentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
+    int currentEvent = 0;   ///< the item's event: its definition number (Tnom of its entries)
+    int currentLevel = 0;   ///< the item's round (Uvlak)
+    int itemType = 0;       ///< the event's kind (Tipe): 1 sprint ... 3, 4 relays, 7, 8 field
+    QString currentGender;  ///< "S" or "M"
+    int heatCount = 0;
+    int currentHeat = 1;    ///< the heat the filter shows; 0 for all
+    bool surnameFirst = false; ///< names show as "Van, Naam"
     bool recordUpdateAvailable = false;
     bool timingFrameShown = false;
     bool windFrameShown = false;
@@ -153,11 +153,11 @@ public:
 
     // Timing panel
     TimingFile timingFile;
-    bool TimingPanelOpen = false;
-    int TimingRow = 0;
+    bool timingPanelOpen = false;
+    int timingFileRow = 0; ///< the time picked in the timing file, from 1; 0 for none
 
     // Add-athletes panel
-    int CurrentTeam = 1;
+    int currentTeam = 1; ///< the chosen team's row in `teams`, from 1
     std::vector<TeamAthleteRow> teamAthleteRows;
     int nextRunningNumber = 1;
     int currentTeamAthlete = -1; ///< the row of teamAthleteRows chosen; -1 for none
@@ -230,7 +230,7 @@ public:
     void setSpecialResult(int index, const QString &code);
     void chooseHeat(int heat);
     void sameHeat();
-    bool heatFilterShown() const { return HeatCount > 1; }
+    bool heatFilterShown() const { return heatCount > 1; }
     bool isRelay() const { return isRelayItem(); }
     int shownEntrants() const;
 
@@ -310,10 +310,10 @@ private:
     } m_rowsOnFile;
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
-    bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
-    bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
+    bool isFieldItem() const { return itemType == 7 || itemType == 8; }
+    bool isRelayItem() const { return itemType == 3 || itemType == 4; }
     /// Stored marks of these kinds show as plain numbers, not as times.
-    bool plainMarks() const { return ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem(); }
+    bool plainMarks() const { return itemType == 1 || itemType == 3 || itemType == 5 || isFieldItem(); }
     bool moveHeatMatches(int heatOfRow) const;
     /// An available athlete (taken out of the list) into the entry grid, its performance read at once.
     void takeIntoEntries(Entrant &&e, const QString &performance);

@@ -148,7 +148,7 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
         // One word is taken as the surname.
         const QString first = blank < 0 ? QString() : name.left(blank);
         const QString surname = (blank < 0 ? name : name.mid(blank + 1).trimmed()).left(100);
-        const int heat = session.heatFilterShown() ? session.CurrentHeat : 1;
+        const int heat = session.heatFilterShown() ? session.currentHeat : 1;
         long long athlete = 0;
         db::Database &db = session.data.meeting();
         try {
@@ -187,7 +187,7 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
         }
         card.registered[size_t(i - 1)] = true;
         any = true;
-        session.CurrentTeam = team;
+        session.currentTeam = team;
         Entrant e;
         e.number = athlete;
         e.firstName = first;
@@ -229,7 +229,7 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     using Status = CardWriteResult::Status;
     if (flxLUit.rows() < 3)
         return {Status::TooFewRows, {}, {}};
-    const int current = session.CurrentItemRow;
+    const int current = session.currentItemRow;
     if (current < 1 || current > int(session.items.size()))
         return {Status::NoNextItem, {}, {}};
     const ItemListRow &loaded = session.items[size_t(current - 1)];

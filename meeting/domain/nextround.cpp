@@ -102,7 +102,7 @@ bool NextRound::available() const
 {
     const ItemListRow *item = m_session.currentItem();
     const int order = item ? roundOrder(item->UVlak) : -1;
-    return m_session.HeatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
+    return m_session.heatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
 }
 
 void NextRound::PrepareForItem()
@@ -144,7 +144,7 @@ void NextRound::ReadRoundResults()
 {
     readResults();
     ChooseCardType();
-    const int heats = m_session.HeatCount;
+    const int heats = m_session.heatCount;
     quotaBoxesShown = std::clamp(heats, 0, kMaxHeats);
     const int k = defaultPlacesPerHeat(heats);
     txtLopies[0] = QString::number(ItemLaneCount);
@@ -200,7 +200,7 @@ void NextRound::UpdateNextRoundCounts(int index)
 {
     if (index != 0 && index != 1)
         return;
-    const int heats = m_session.HeatCount;
+    const int heats = m_session.heatCount;
     ItemLaneCount = box(txtLopies[0]);
     const int k = defaultPlacesPerHeat(heats);
     txtLopies[2] = QString::number(k);
@@ -283,7 +283,7 @@ int NextRound::QualifyAndDraw()
             placeRow(order[size_t(i)], true, true);
         break;
     case DrawMethod::Placings: {
-        const int roundHeats = m_session.HeatCount;
+        const int roundHeats = m_session.heatCount;
         std::erase_if(order, [&](int r) {
             const int heat = box(work.text(r, lLp));
             if (heat < 1 || heat > roundHeats)
@@ -342,7 +342,7 @@ bool NextRound::NextLevelHasResults() const
         return false;
     const int level = next->UVlak;
     db::Recordset rs(m_session.data.meeting(),
-                     db::Query(relay() ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.CurrentItemRef));
+                     db::Query(relay() ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.currentEvent));
     for (; !rs.eof(); rs.moveNext())
         if (rs.integer(u"Uvlak"_qs) == level && (rs.number(u"Pres"_qs) != 0 || rs.number(u"Plek"_qs) != 0))
             return true;
@@ -359,7 +359,7 @@ WriteResult NextRound::SaveNextRound(bool replaceResults)
     db::Database &db = m_session.data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query(relayItem ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.CurrentItemRef));
+        db::Recordset rs(db, db::Query(relayItem ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.currentEvent));
         for (; !rs.eof(); rs.moveNext()) {
             if (rs.integer(u"Uvlak"_qs) != level)
                 continue;
@@ -373,7 +373,7 @@ WriteResult NextRound::SaveNextRound(bool replaceResults)
                 continue; // an empty slot is nobody's entry
             rs.addNew();
             rs.setValue(u"Nommer"_qs, nommer);
-            rs.setValue(u"Tnom"_qs, m_session.CurrentItemRef);
+            rs.setValue(u"Tnom"_qs, m_session.currentEvent);
             for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt"})
                 rs.setValue(QString::fromUtf16(f), 0);
             if (!relayItem)

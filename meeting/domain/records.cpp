@@ -288,7 +288,7 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
     panel.Tnom = def->Nommer;
     const Entrant &winner = session.entrants.front();
     panel.value = winner.performance;
-    const int tipe = session.ItemType;
+    const int tipe = session.itemType;
     const bool higher = higherIsBetter(tipe);
     const Language l = session.language;
 

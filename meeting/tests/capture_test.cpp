@@ -23,7 +23,7 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_EQ(s.items[0].Verw, m_100m);
     EXPECT_EQ(genderLetter(s.items[0].Ges, s.items[0].Oud, Language::Afrikaans), u"S");
     EXPECT_EQ(s.activeRecordSets, 2);
-    EXPECT_EQ(s.CurrentItemRow, 1);
+    EXPECT_EQ(s.currentItemRow, 1);
     EXPECT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
     EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"1-S14-100m-Finaal");
@@ -58,7 +58,7 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 0.3 WHERE Nommer = 1002"_qs);
     CaptureSession &s = open();
     s.loadItemForCapture(2);
-    EXPECT_EQ(s.ItemType, 7);
+    EXPECT_EQ(s.itemType, 7);
     EXPECT_TRUE(s.windColumnShown);
     ASSERT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Carl, Cronje (3)");
@@ -453,8 +453,8 @@ TEST_F(CaptureTest, ATimeDroppedInFromTheTimingFileIsReadAtOnceAndSaved)
     CaptureSession &s = open();
     s.enterAllAvailable();
     s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.34"_qs}};
-    s.TimingPanelOpen = true;
-    s.TimingRow = 1;
+    s.timingPanelOpen = true;
+    s.timingFileRow = 1;
     s.entrantClicked(0);
     EXPECT_EQ(s.entrants[0].performance, 12.34);
     EXPECT_GT(s.entrants[0].tablePoints.value_or(0), 0);
@@ -536,8 +536,8 @@ TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
     enter(2002, m_100m, 3, 1);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12, Plek = 1, Wind = 1.5 WHERE Nommer = 2001"_qs);
     CaptureSession &s = open();
-    EXPECT_EQ(s.HeatCount, 3);
-    EXPECT_EQ(s.CurrentHeat, 1);
+    EXPECT_EQ(s.heatCount, 3);
+    EXPECT_EQ(s.currentHeat, 1);
     EXPECT_EQ(shownRows(s.available), 1);
     EXPECT_EQ(shownRows(s.entrants), 0);
     s.chooseHeat(2);
@@ -558,7 +558,7 @@ TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)
     enter(1001, m_100m, 0, 2);
     enter(1002, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.CurrentHeat = 2; // left from an item with heats
+    s.currentHeat = 2; // left from an item with heats
     s.loadItemForCapture(1);
     EXPECT_FALSE(s.heatFilterShown());
     s.enterAllAvailable();

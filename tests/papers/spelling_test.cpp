@@ -287,7 +287,7 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
             check("the full field result", l, vsp);
 
             meeting::NextRound next(s);
-            next.CardItemType = s.ItemType;
+            next.CardItemType = s.itemType;
             next.ItemLaneCount = 8;
             next.NextHeatCount = 1;
             meeting::DrawSheetOptions d;
