@@ -592,6 +592,15 @@ TEST_F(CaptureTest, NameOrderSwapsTheTexts)
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Smit, Anna");
     s.swapNameOrder();
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Anna, Smit");
+
+    // A relay team has one name: either order shows it alone.
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                    "VALUES (2, ?, 0, 1, 5, 0, 0, 0, 0, '', 0, '0', 0)"_qs,
+                    {m_relay});
+    s.loadItemForCapture(3);
+    s.swapNameOrder();
+    ASSERT_EQ(s.available.size(), 1u);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Beta");
 }
 
 TEST_F(CaptureTest, AthletesAddedOnTheDay)
