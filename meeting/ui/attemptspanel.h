@@ -7,6 +7,12 @@
 
 namespace dovrin::meeting {
 
+/// The columns of the attempts grid; the hidden ones show the stored row's keys.
+enum AttemptColumn {
+    attemptNumber = 0, attemptMark, attemptWind, attemptRemark, attemptEvent, attemptLevel, attemptAthlete,
+    kAttemptColumns
+};
+
 /// fraDet: the six attempts of the field athlete of the entry grid's current row.
 class AttemptsPanel : public QGroupBox {
     Q_OBJECT
@@ -17,7 +23,7 @@ public:
     ui::Grid *grid() const { return m_grid; }
     void retranslate(Language l);
 
-    /// Shows the attempts of the athlete at `entryRow` (LoadAttempts), asking first about attempts
+    /// Shows the attempts of the athlete at `entryRow` (loadAttempts), asking first about attempts
     /// typed for another athlete; false when the user cancelled (the panel stays as it was).
     bool load(int entryRow);
     /// Save / Don't Save / Cancel about typed attempts; true when the caller may go on.
@@ -36,6 +42,8 @@ signals:
 
 private:
     void show();
+    /// A typed cell into its attempt.
+    void cellTyped(int row, int column, const QString &text);
     CaptureSession &m_session;
     FieldAttempts m_attempts;
     Language m_language = Language::Afrikaans;

@@ -395,15 +395,15 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         ASSERT_TRUE(next.available());
         ASSERT_TRUE(next.nextRoundItem());
         EXPECT_EQ(next.nextRoundItem()->number, m_boysFinal);
-        next.ReadRoundResults();
-        EXPECT_EQ(next.txtLopies[2], u"3");
-        next.QualifyAndDraw();
-        ASSERT_TRUE(next.SaveNextRound().ok());
+        next.readRoundResults();
+        EXPECT_EQ(next.counts.placesPerHeat, 3);
+        next.qualifyAndDraw();
+        ASSERT_TRUE(next.saveNextRound().ok());
 
         docs::PrintControl vsp;
         meeting::DrawSheetOptions o;
         o.results = o.resultArea = o.certify = false;
-        meeting::PrintDrawSheet(vsp, s, next, o, {});
+        meeting::printDrawSheet(vsp, s, next, o, {});
         const QStringList sheet = test::flowLines(*vsp.document());
         EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
         EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
@@ -469,10 +469,10 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         for (int r = 1; r < s.flxInvoer.rows(); ++r) {
             const int n = r;
             const QStringList marks{QString::number(4.50 + 0.2 * n, 'f', 2), u"X"_qs, QString::number(4.60 + 0.2 * n, 'f', 2)};
-            ASSERT_FALSE(attempts.LoadAttempts(r));
+            ASSERT_FALSE(attempts.loadAttempts(r));
             for (int a = 1; a <= 3; ++a)
-                attempts.flxDet.setText(a, meeting::dPres, marks[a - 1]);
-            ASSERT_TRUE(attempts.SaveAttempts().ok());
+                attempts.attempts[size_t(a - 1)].mark = marks[a - 1];
+            ASSERT_TRUE(attempts.saveAttempts().ok());
             s.flxInvoer.setText(r, meeting::ePrestasie, marks[2]);
             ASSERT_TRUE(s.EvaluatePerformance(r));
         }
