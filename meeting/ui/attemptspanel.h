@@ -13,7 +13,7 @@ enum AttemptColumn {
     kAttemptColumns
 };
 
-/// fraDet: the six attempts of the field athlete of the entry grid's current row.
+/// The six attempts of the field athlete of the entry grid's current row.
 class AttemptsPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ public:
     bool save();
     /// Another item was loaded: the panel closes.
     void closePanel();
-    /// optDet: true for "Alle", false for "Enkel".
+    /// The print choice: true for "Alle", false for "Enkel".
     bool printAll() const;
 
 signals:

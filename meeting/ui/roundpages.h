@@ -70,7 +70,7 @@ private:
     std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
     ui::Grid *m_in = nullptr, *m_out = nullptr;
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
-    QPushButton *m_card = nullptr; ///< cmdExcKaart
+    QPushButton *m_card = nullptr; ///< "Excel kaart": the officials' card of the draw
     // Card options
     std::function<ui::FrmPP *()> m_preview;
     std::function<void(const BiText &)> m_status;
