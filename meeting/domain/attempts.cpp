@@ -62,12 +62,13 @@ std::optional<db::Error> FieldAttempts::detailRows(std::vector<QStringList> &row
 std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const
 {
     rows.clear();
-    const WorkGrid &entries = m_session.flxInvoer;
+    const std::vector<Entrant> &entries = m_session.entrants;
     const ItemListRow *item = m_session.currentItem();
     if (!item || !isFieldItem())
         return std::nullopt;
-    const auto append = [&](int r, const AttemptRows &attempts) {
-        QStringList result{entries.text(r, ePlek), entries.text(r, eAtleet), entries.text(r, eSpan)};
+    const auto append = [&](const Entrant &e, const AttemptRows &attempts) {
+        const auto text = [&](EntrantText what) { return m_session.entrantText(e, what); };
+        QStringList result{text(EntrantText::Place), text(EntrantText::Athlete), text(EntrantText::Team)};
         QStringList wind{u" "_qs, u" "_qs, u"Wind"_qs};
         // The detail of the result sheet labels remarks "Opm" in both languages.
         QStringList remarks{u" "_qs, u" "_qs, detail ? u"Opm"_qs : tr(m_session.language, u"Opm", u"Rem")};
@@ -80,7 +81,8 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
             anyRemark = anyRemark || !a.remark.isEmpty();
         }
         if (!detail)
-            result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
+            result << text(EntrantText::Performance) << text(EntrantText::TablePoints) << text(EntrantText::CurvePoints)
+                   << text(EntrantText::PersonalBest);
         rows.push_back(result);
         if (anyWind)
             rows.push_back(wind);
@@ -89,16 +91,16 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
     };
     if (!all) {
         // What is typed in the panel prints as it stands.
-        if (currentRow >= 1 && currentRow < entries.rows())
-            append(currentRow, attempts);
+        if (currentRow >= 1 && currentRow <= int(entries.size()))
+            append(entries[size_t(currentRow - 1)], attempts);
         return std::nullopt;
     }
     // The stored attempts of every athlete, read beside the panel so that nothing typed there is lost.
     try {
-        for (int r = 1; r < entries.rows(); ++r) {
+        for (const Entrant &e : entries) {
             AttemptRows stored;
-            readAttempts(item->Verw, item->UVlak, static_cast<long long>(entries.number(r, eAverw)), stored);
-            append(r, stored);
+            readAttempts(item->Verw, item->UVlak, e.number, stored);
+            append(e, stored);
         }
     } catch (const db::Error &e) {
         rows.clear();
@@ -145,10 +147,11 @@ std::optional<db::Error> FieldAttempts::loadAttempts(int entryRow)
         return std::nullopt;
     attempts = {};
     m_athlete = 0;
-    const WorkGrid &entries = m_session.flxInvoer;
-    if (entryRow <= 0 || entryRow >= entries.rows())
+    const std::vector<Entrant> &entries = m_session.entrants;
+    if (entryRow <= 0 || entryRow > int(entries.size()))
         return std::nullopt;
-    athleteShown = entries.text(entryRow, eAtleet);
+    const Entrant &entrant = entries[size_t(entryRow - 1)];
+    athleteShown = m_session.athleteCaption(entrant);
     shown = true;
     const ItemListRow *item = m_session.currentItem();
     if (!item)
@@ -156,7 +159,7 @@ std::optional<db::Error> FieldAttempts::loadAttempts(int entryRow)
     m_item = item->Verw;
     m_level = item->UVlak;
     m_session.CurrentItemLevel = m_level;
-    m_athlete = static_cast<long long>(entries.number(entryRow, eAverw));
+    m_athlete = entrant.number;
     try {
         readAttempts(m_item, m_level, m_athlete, attempts);
     } catch (const db::Error &e) {

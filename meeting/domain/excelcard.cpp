@@ -11,7 +11,6 @@
 #include "db/database.h"
 #include "db/writes.h"
 #include "performance.h"
-#include "points/performancetext.h"
 #include "meet/entryrow.h"
 
 namespace dovrin::meeting {
@@ -37,11 +36,6 @@ const CardCells &cellsOfKind(int kind)
 
 constexpr int kFirstEntrantRow = 13;
 constexpr int kColA = 1, kColD = 4, kColE = 5, kColG = 7, kColH = 8;
-
-QString num(double v) { return points::plainNumberText(v); }
-
-QString placeText(int place) { return place > 0 ? QString::number(place) : QString(); }
-QString windText(std::optional<double> wind) { return wind ? num(*wind) : QString(); }
 
 } // namespace
 
@@ -91,18 +85,18 @@ sheets::Reader::Error readExcelCard(const QString &path, ExcelCard &card, QStrin
 
 void importExcelRows(CaptureSession &session, const ExcelCard &card)
 {
-    if (card.drawn.empty() || session.flxBesk.dataRows() == 0 || !session.currentItem())
+    if (card.drawn.empty() || session.available.empty() || !session.currentItem())
         return;
     for (const CardRow &row : card.drawn) {
         if (row.place <= 0)
             continue;
-        for (int r = 1; r < session.flxBesk.rows(); ++r) {
-            if (session.flxBesk.number(r, bAverw) != double(row.athlete))
+        for (int r = 0; r < int(session.available.size()); ++r) {
+            if (session.available[size_t(r)].number != row.athlete)
                 continue;
-            session.MoveAvailableToEntry(r, row.performance);
-            const int added = session.flxInvoer.rows() - 1;
-            session.flxInvoer.setText(added, ePlek, placeText(row.place));
-            session.flxInvoer.setText(added, eWind, windText(row.wind));
+            session.enterAvailable(r, row.performance);
+            Entrant &added = session.entrants.back();
+            added.place = row.place;
+            added.wind = row.wind;
             break;
         }
     }
@@ -111,33 +105,34 @@ void importExcelRows(CaptureSession &session, const ExcelCard &card)
 
 void placeImportedRows(CaptureSession &session)
 {
-    WorkGrid &g = session.flxInvoer;
-    for (int r = 1; r < g.rows(); ++r)
-        if (!g.hidden(r))
-            session.EvaluatePerformance(r);
-    if (g.dataRows() == 0 || !session.currentItem())
+    std::vector<Entrant> &entrants = session.entrants;
+    for (int r = 0; r < int(entrants.size()); ++r)
+        if (!entrants[size_t(r)].hidden)
+            session.evaluatePerformance(r);
+    if (entrants.empty() || !session.currentItem())
         return;
     session.sortForPlacing();
     const int scoring = session.data.settings.Aantplk;
     int counter = 1;
-    for (int r = 1; r < g.rows(); ++r) {
-        if (g.hidden(r))
+    for (int r = 0; r < int(entrants.size()); ++r) {
+        Entrant &e = entrants[size_t(r)];
+        if (e.hidden)
             continue;
         const int given = counter;
-        const double performance = g.number(r, eVolWrde);
+        const double performance = e.performance;
         if (isValidPerformance(performance)) {
             // The card's place stays; the points follow the order of the results.
-            g.setText(r, ePunte, num(counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0));
+            e.placePoints = counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0;
             ++counter;
         } else {
-            g.setText(r, ePlek, QString());
-            g.setText(r, eTvw, QString());
-            g.setText(r, ePunte, QString());
+            e.place.reset();
+            e.tablePoints.reset();
+            e.placePoints.reset();
         }
-        session.CheckRecords(r, given, performance);
+        session.checkRecords(r, given, performance);
     }
     if (session.windFrameShown)
-        session.windBox = g.text(1, eWind);
+        session.windBox = numberText(entrants.front().wind);
 }
 
 std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, ExcelCard &card)
@@ -212,15 +207,26 @@ std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, Excel
         card.registered[size_t(i - 1)] = true;
         any = true;
         session.CurrentTeam = team;
-        const auto whole = [](int n) { return n ? QString::number(n) : QString(); };
-        session.flxInvoer.addRow({first + u", "_qs + surname, abbreviation, added.performance, placeText(added.place), {},
-                                  {}, windText(added.wind), {}, num(item->Verw), first, surname, whole(added.heat), {}, {},
-                                  whole(added.lane), num(double(athlete)), {}, num(item->UVlak), {}});
+        Entrant e;
+        e.number = athlete;
+        e.firstName = first;
+        e.surname = surname;
+        e.team = abbreviation;
+        e.typed = added.performance;
+        if (added.place > 0)
+            e.place = added.place;
+        e.wind = added.wind;
+        e.heat = added.heat;
+        if (added.lane > 0)
+            e.lane = added.lane;
+        e.level = item->UVlak;
+        e.laneInCaption = false;
+        session.entrants.push_back(std::move(e));
     }
     if (any) {
         session.athletesChanged();
         // The add-athletes panel shows the team of the last athlete registered, with its new athletes.
-        session.ListTeamAthletes();
+        session.listTeamAthletes();
     }
     placeImportedRows(session);
     return problems;
@@ -253,9 +259,9 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
     for (size_t i = size_t(current); i < session.items.size() && !next; ++i)
         if (session.items[i].Verw == loaded.Verw)
             next = &session.items[i];
-    if (!next || next->Tabel < 0 || next->Tabel >= int(session.flxTab.size()))
+    if (!next || next->Tabel < 0 || next->Tabel >= int(session.itemDefinitions.size()))
         return {Status::NoNextItem, {}, {}};
-    const ItemDefinition &def = session.flxTab[size_t(next->Tabel)];
+    const ItemDefinition &def = session.itemDefinitions[size_t(next->Tabel)];
     const QString description = itemName(def, l).trimmed();
     const QString round = levelCaption(next->UVlak, l).trimmed();
 

@@ -66,26 +66,24 @@ std::vector<int> placesInHeat(const std::vector<RoundResult> &results)
 std::vector<RoundResult> placedEntrants(const CaptureSession &session)
 {
     std::vector<RoundResult> placed;
-    const WorkGrid &in = session.flxInvoer;
-    for (int r = 1; r < in.rows(); ++r) {
-        const int place = int(std::lround(in.number(r, ePlek)));
-        if (place <= 0)
+    for (const Entrant &e : session.entrants) {
+        if (!(e.place.value_or(0) > 0))
             continue;
         RoundResult row;
-        row.athlete = in.text(r, eAtleet);
-        row.team = in.text(r, eSpan);
-        row.performance = in.text(r, ePrestasie);
-        row.performanceValue = in.number(r, eVolWrde);
-        row.place = place;
-        row.event = int(std::lround(in.number(r, eVerw)));
-        row.firstName = in.text(r, eNaam);
-        row.surname = in.text(r, eVan);
-        row.heat = int(std::lround(in.number(r, eLp)));
-        row.lane = typedWholeNumber(in.text(r, eBn));
-        row.vest = in.text(r, eBnom);
-        row.athleteNumber = std::llround(in.number(r, eAverw));
-        if (!in.text(r, eTvw).trimmed().isEmpty())
-            row.tablePoints = in.number(r, eTvw);
+        row.athlete = session.athleteCaption(e);
+        row.team = e.team;
+        row.performance = session.performanceText(e);
+        row.performanceValue = e.performance;
+        row.place = int(std::lround(*e.place));
+        row.event = session.CurrentItemRef;
+        row.firstName = e.firstName;
+        row.surname = e.surname;
+        row.heat = e.heat;
+        if (e.lane)
+            row.lane = int(std::lround(*e.lane));
+        row.vest = e.vestNumber;
+        row.athleteNumber = e.number;
+        row.tablePoints = e.tablePoints;
         placed.push_back(std::move(row));
     }
     return placed;

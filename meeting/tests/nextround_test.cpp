@@ -22,14 +22,16 @@ protected:
     void round(int heats, const std::vector<Runner> &runners)
     {
         m_session.HeatCount = heats;
+        m_session.ItemType = 3; // relay teams: each shows by its name alone
         for (const Runner &r : runners) {
-            QStringList cells(kEntryCols, QString());
-            cells[eAtleet] = u"A%1"_qs.arg(r.number);
-            cells[ePlek] = r.place ? QString::number(r.place) : QString();
-            cells[eLp] = QString::number(r.heat);
-            cells[eTvw] = QString::number(r.points);
-            cells[eAverw] = QString::number(r.number);
-            m_session.flxInvoer.addRow(cells);
+            Entrant e;
+            e.firstName = u"A%1"_qs.arg(r.number);
+            if (r.place)
+                e.place = r.place;
+            e.heat = r.heat;
+            e.tablePoints = r.points;
+            e.number = r.number;
+            m_session.entrants.push_back(e);
         }
         m_next.readRoundResults();
     }
@@ -115,7 +117,7 @@ TEST_F(DrawTest, LaneCountFieldFollowsKindAndDistance)
 TEST_F(DrawTest, ReadingTakesPlacedRowsOnlyHiddenOnesToo)
 {
     round(2, {{1, 1, 800, 101}, {1, 0, 0, 102}, {2, 1, 810, 201}});
-    m_session.flxInvoer.setHidden(3, true);
+    m_session.entrants[2].hidden = true;
     m_next.readRoundResults();
     ASSERT_EQ(m_next.results.size(), 2u);
     EXPECT_EQ(m_next.results[1].athleteNumber, 201);
@@ -132,11 +134,11 @@ TEST_F(DrawTest, LaneOrderRunsFromTheMiddleOutwards)
         NextRound n(s);
         s.HeatCount = 1;
         for (int i = 0; i < lanes; ++i) {
-            QStringList cells(kEntryCols, QString());
-            cells[eAtleet] = QString::number(i);
-            cells[ePlek] = u"1"_qs;
-            cells[eTvw] = QString::number(1000 - i);
-            s.flxInvoer.addRow(cells);
+            Entrant e;
+            e.firstName = QString::number(i);
+            e.place = 1;
+            e.tablePoints = 1000 - i;
+            s.entrants.push_back(e);
         }
         n.readRoundResults();
         n.method = DrawMethod::Results;
@@ -343,7 +345,7 @@ protected:
     NextRound &drawn(int item)
     {
         CaptureSession &s = open();
-        s.LoadItemForCapture(item);
+        s.loadItemForCapture(item);
         m_next.readRoundResults();
         m_next.qualifyAndDraw();
         return m_next;
@@ -376,15 +378,15 @@ TEST_F(StoreNextRoundTest, HeatsAreStoredAsTheProgrammesFinalAndStoringAgainGive
     EXPECT_TRUE(once.contains(u"1001|0|1|2|0.0|0|0.0"_qs)) << once.join(u"; ").toStdString();
 
     // The final lists them when it is loaded for capture.
-    m_session.LoadItemForCapture(1);
-    EXPECT_EQ(m_session.flxInvoer.dataRows() + m_session.flxBesk.dataRows(), 4);
+    m_session.loadItemForCapture(1);
+    EXPECT_EQ(int(m_session.entrants.size()) + int(m_session.available.size()), 4);
 }
 
 TEST_F(StoreNextRoundTest, WithoutALaterRoundOnTheProgrammeNothingIsStored)
 {
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs);
     CaptureSession &s = open();
-    s.LoadItemForCapture(*s.findItemByNumber(u"5"_qs));
+    s.loadItemForCapture(*s.findItemByNumber(u"5"_qs));
     m_next.readRoundResults();
     m_next.qualifyAndDraw();
     EXPECT_TRUE(m_next.available());
@@ -452,7 +454,7 @@ TEST_F(StoreNextRoundTest, RelaysGoToTheRelayTableAtTheFinal)
 TEST_F(StoreNextRoundTest, OnlyRoundsWithSeveralHeatsHaveADraw)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(1); // a final
+    s.loadItemForCapture(1); // a final
     EXPECT_FALSE(m_next.available());
     EXPECT_EQ(m_next.saveNextRound().status, Status::NothingLoaded);
 }

@@ -1,6 +1,5 @@
 #include "excelpanel.h"
 
-#include "points/performancetext.h"
 #include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/filedialogs.h"
@@ -35,7 +34,7 @@ QStringList cardCells(const CardRow &row)
 {
     const auto whole = [](long long n) { return n > 0 ? QString::number(n) : QString(); };
     return {whole(row.place), row.name,       row.team,          row.performance,
-            whole(row.heat),  whole(row.lane), whole(row.athlete), row.wind ? points::plainNumberText(*row.wind) : QString()};
+            whole(row.heat),  whole(row.lane), whole(row.athlete), numberText(row.wind)};
 }
 
 void showCardRows(ui::Grid *grid, const std::vector<CardRow> &rows)

@@ -20,7 +20,6 @@
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/frmpp.h"
-#include "points/performancetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,8 +242,7 @@ void DrawPage::showCounts(const QLineEdit *typing)
 
 namespace {
 
-QString numberText(std::optional<double> n) { return n ? points::plainNumberText(*n) : QString(); }
-QString numberText(std::optional<int> n) { return n ? QString::number(*n) : QString(); }
+QString wholeNumberText(std::optional<int> n) { return n ? QString::number(*n) : QString(); }
 
 QStringList resultCells(const RoundResult &r)
 {
@@ -257,8 +255,8 @@ QStringList resultCells(const RoundResult &r)
             r.surname,
             QString::number(r.heat),
             r.vest,
-            points::plainNumberText(r.performanceValue),
-            numberText(r.lane),
+            numberText(r.performanceValue),
+            wholeNumberText(r.lane),
             QString::number(r.athleteNumber),
             numberText(r.tablePoints)};
 }
@@ -272,10 +270,10 @@ QStringList slotCells(const DrawSlot &s)
             taken ? QString::number(s.event) : QString(),
             s.firstName,
             s.surname,
-            numberText(s.heat),
+            wholeNumberText(s.heat),
             s.vest,
-            taken ? points::plainNumberText(s.performanceValue) : QString(),
-            numberText(s.lane),
+            taken ? numberText(s.performanceValue) : QString(),
+            wholeNumberText(s.lane),
             taken ? QString::number(s.athleteNumber) : QString(),
             numberText(s.tablePoints)};
 }
