@@ -1,7 +1,6 @@
 #pragma once
 
 #include "capture.h"
-#include "workgrid.h"
 
 #include <array>
 #include <optional>
