@@ -926,9 +926,10 @@ TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
 {
     semiFinalsRun();
     auto f = form(Language::Afrikaans);
-    f->show();
     ASSERT_TRUE(f->goToItem(5));
-    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    f->show();
+    tabs->setCurrentIndex(2);
     find<QPushButton>(f.get(), "cmdLLees")->click();
     // Six lanes: the next best follow (6 less 2 heats of 3), the box typed in keeps what was typed.
     auto *lanes = find<QLineEdit>(f.get(), "txtLopies0");
