@@ -12,7 +12,7 @@
 #include "points/performancetext.h"
 #include "points/tvwcalc.h"
 #include "meet/entryrow.h"
-#include "workgrid.h"
+#include "gridorder.h"
 
 #include <QHash>
 

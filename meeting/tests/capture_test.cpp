@@ -2,10 +2,8 @@
 
 #include "core/athlete.h"
 #include "core/numbers.h"
-#include "meeting/domain/workgrid.h"
+#include "meeting/domain/gridorder.h"
 #include "db/meetingfile.h"
-
-#include <cstring>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -679,20 +677,29 @@ TEST_F(CaptureTest, AnItemWithoutResultsIsMarkedOnlyWhenAsked)
     EXPECT_EQ(s.items[0].Invoer, u"X");
 }
 
-TEST(WorkGridSort, GenericOrderPutsNumbersFirstThenTextWithoutCase)
+/// The texts in the grids' generic order.
+QStringList inGenericOrder(const QStringList &texts)
 {
-    WorkGrid g(1);
-    for (const char16_t *cell : {u"b", u"10", u"Ina", u"2", u"inf", u"Anna", u" 3 ", u"Nel", u"e5"})
-        g.addRow({QString::fromUtf16(cell)});
-    g.sort({{0, GridSortKey::Kind::Generic}});
+    std::vector<GenericOrderKey> keys;
+    for (const QString &t : texts)
+        keys.emplace_back(t);
+    std::stable_sort(keys.begin(), keys.end(), [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b) < 0; });
     QStringList order;
-    for (int r = 1; r < g.rows(); ++r)
-        order << g.text(r, 0);
-    EXPECT_EQ(order, (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs, u"Ina"_qs,
-                                  u"Nel"_qs}));
+    for (const GenericOrderKey &k : keys)
+        order << k.text;
+    return order;
 }
 
-TEST(WorkGridSort, GenericOrderOfNamesIsTheCaseBlindComparisonsWhateverTheirLetters)
+TEST(GenericOrder, PutsNumbersFirstThenTextWithoutCase)
+{
+    QStringList cells;
+    for (const char16_t *cell : {u"b", u"10", u"Ina", u"2", u"inf", u"Anna", u" 3 ", u"Nel", u"e5"})
+        cells << QString::fromUtf16(cell);
+    EXPECT_EQ(inGenericOrder(cells), (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs,
+                                                  u"Ina"_qs, u"Nel"_qs}));
+}
+
+TEST(GenericOrder, OrdersNamesAsTheCaseBlindComparisonWhateverTheirLetters)
 {
     // Plain and accented names, marks between the upper- and lower-case letters, equal names in
     // other cases (which keep their order), prefixes and blanks.
@@ -700,34 +707,10 @@ TEST(WorkGridSort, GenericOrderOfNamesIsTheCaseBlindComparisonsWhateverTheirLett
                             u"[Kok"_qs, u"^Nel"_qs, u"`Le Roux"_qs, u"\u00c9mile"_qs, u"emile"_qs, u"\u00e9mile"_qs,
                             u"\u00c5ngstr\u00f6m"_qs, u"Botha"_qs, u"botha"_qs, u"BOTHA"_qs, u"Both"_qs, QString(), u" "_qs,
                             u"du Toit"_qs, u"Du Toit-Smit"_qs, u"\u00d8stby"_qs, u"Ostby"_qs, u"zulu"_qs};
-    WorkGrid g(1);
-    for (const QString &n : names)
-        g.addRow({n});
-    g.sort({{0, GridSortKey::Kind::Generic}});
-    QStringList sorted;
-    for (int r = 1; r < g.rows(); ++r)
-        sorted << g.text(r, 0);
     QStringList want = names;
     std::stable_sort(want.begin(), want.end(),
                      [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(sorted, want);
-}
-
-TEST(WorkGridNumber, ReadsEveryCellAsTheLeadingNumberDoes)
-{
-    // Plain digits are read without the general parser: each must come out bit for bit the same.
-    const QStringList cells{u"12"_qs, u"-11.37"_qs, u".5"_qs, u"5."_qs, u"-0"_qs, u"0.1"_qs, u"10.07"_qs, u"9.995"_qs,
-                            u"123456789012345"_qs, u"0.000000000000001"_qs, u"1234567890123456"_qs, u"0.30000000000000004"_qs,
-                            u"1.2.3"_qs, u" 12"_qs, u"12 "_qs, u"1e3"_qs, u"&H1F"_qs, QString(), u"-"_qs, u"."_qs,
-                            u"+5"_qs, u"--5"_qs, u"12a"_qs, u"DNF"_qs, u"١٢"_qs};
-    WorkGrid g(1);
-    for (const QString &c : cells)
-        g.addRow({c});
-    for (int r = 1; r < g.rows(); ++r) {
-        const double want = leadingNumber(cells[r - 1]), got = g.number(r, 0);
-        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << cells[r - 1].toStdString() << ": " << got << " not " << want;
-    }
-    EXPECT_EQ(g.number(g.rows(), 0), 0); // outside the grid
+    EXPECT_EQ(inGenericOrder(names), want);
 }
 
 } // namespace
