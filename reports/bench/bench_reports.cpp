@@ -58,7 +58,7 @@ void BM_ActivationData(benchmark::State &state)
         RepairMeetingData(data);
         const std::vector<TeamRow> teams = readTeams(data);
         const ProgrammeLists lists = buildProgrammeLists(data, Language::Afrikaans);
-        LoadMegaPage(mega, data, teams);
+        loadMegaPage(mega, data, teams);
         benchmark::DoNotOptimize(lists.entries.size());
     }
 }

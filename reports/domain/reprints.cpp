@@ -199,7 +199,7 @@ bool levelChosen(const QVariant &level, int herTipe, bool multiEvents)
     return chosen;
 }
 
-ItemChoice itemChoiceForSlot(int slot, int optHitm)
+ItemChoice itemChoiceForSlot(int slot, int eventsOption)
 {
     switch (slot) {
     case 19: return ItemChoice::All;
@@ -207,7 +207,7 @@ ItemChoice itemChoiceForSlot(int slot, int optHitm)
     case 21: return ItemChoice::Selected;
     default: break;
     }
-    switch (optHitm) {
+    switch (eventsOption) {
     case 0: return ItemChoice::All;
     case 1: return ItemChoice::Range;
     case 2: return ItemChoice::Selected;

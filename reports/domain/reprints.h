@@ -82,8 +82,8 @@ bool levelChosen(const QVariant &level, int herTipe, bool multiEvents);
 
 /// Which items a list reprint prints.
 enum class ItemChoice { All, Range, Selected, None };
-/// Slots 19, 20 and 21 print what their names say; 0 (no slot) follows `optHitm`.
-ItemChoice itemChoiceForSlot(int slot, int optHitm);
+/// Slots 19, 20 and 21 print what their names say; 0 (no slot) follows `eventsOption`.
+ItemChoice itemChoiceForSlot(int slot, int eventsOption);
 /// The programme rows a list reprint prints, in programme order.
 std::vector<int> chosenItems(const std::vector<ProgrammeItem> &items, ItemChoice choice, const ReportOptions &o);
 
