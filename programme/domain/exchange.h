@@ -15,7 +15,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// The fifteen columns of the exchange grid flxBeide.
+/// The fifteen columns of the exchange grid.
 enum ExchangeCol {
     XNo = 0,
     XSub,

@@ -14,7 +14,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// Heat sizes of flxNBane: up to 100 m, 150-200 m, 300-400 m, middle distance, up to 110 m
+/// Heat sizes by event group: up to 100 m, 150-200 m, 300-400 m, middle distance, up to 110 m
 /// hurdles, 150-200 m hurdles, 300-400 m hurdles.
 using HeatSizes = std::array<int, 7>;
 constexpr HeatSizes kDefaultHeatSizes = {10, 8, 8, 16, 10, 8, 8};

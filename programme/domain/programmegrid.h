@@ -14,7 +14,7 @@ class Recordset;
 
 namespace dovrin::programme {
 
-/// The sixteen columns of the programme grid flxProg.
+/// The sixteen columns of the programme grid.
 enum ProgCol {
     ColNo = 0,
     ColSub,

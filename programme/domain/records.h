@@ -14,7 +14,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// One row of the records grid flxRek: a catalogue event and the set's record of it, if any.
+/// One row of the records grid: a catalogue event and the set's record of it, if any.
 struct RecordGridRow {
     QString item;       ///< event description
     QString SM;         ///< gender and age of the event, shown by genderAgeText

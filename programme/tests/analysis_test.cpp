@@ -79,48 +79,48 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
 
     ASSERT_EQ(a.rows.size(), 4u);
     // sorted by event number
-    EXPECT_EQ(a.rows[0], (QStringList{u"1a"_qs, u"100m"_qs, u"U"_qs, u"09:00"_qs, u"M - 12"_qs, u"70"_qs,
+    EXPECT_EQ(analysisCells(a.rows[0]), (QStringList{u"1a"_qs, u"100m"_qs, u"U"_qs, u"09:00"_qs, u"M - 12"_qs, u"70"_qs,
                                       u"12.10"_qs, u"Jan,Bok"_qs, u"2019"_qs}));
-    EXPECT_EQ(a.rows[1], (QStringList{u"2"_qs, u"800m"_qs, u"F"_qs, u"09:00"_qs, u"V - 13"_qs, u"50"_qs, u""_qs,
+    EXPECT_EQ(analysisCells(a.rows[1]), (QStringList{u"2"_qs, u"800m"_qs, u"F"_qs, u"09:00"_qs, u"V - 13"_qs, u"50"_qs, u""_qs,
                                       u","_qs, u""_qs}));
-    EXPECT_EQ(a.rows[2][AnEntries], u"6"_qs);
-    EXPECT_EQ(a.rows[3].mid(AnRecord), (QStringList{u""_qs, u""_qs, u""_qs}));
-    EXPECT_EQ(a.lblItms, u"4"_qs);
-    EXPECT_EQ(a.lblAtl, u"50"_qs);
-    EXPECT_EQ(a.lblDeel, u"120"_qs); // relay teams are not participants
-    EXPECT_EQ(a.lblGem, u"(2.4/Atleet)"_qs);
-    EXPECT_EQ(a.lblRek, u"1"_qs);
-    EXPECT_EQ(a.lblReks, u"Rekord stel: Skool (S)"_qs);
+    EXPECT_EQ(a.rows[2].entries, 6);
+    EXPECT_EQ(analysisCells(a.rows[3]).mid(6), (QStringList{u""_qs, u""_qs, u""_qs}));
+    EXPECT_EQ(a.itemCount, u"4"_qs);
+    EXPECT_EQ(a.athleteCount, u"50"_qs);
+    EXPECT_EQ(a.participantCount, u"120"_qs); // relay teams are not participants
+    EXPECT_EQ(a.perAthlete, u"(2.4/Atleet)"_qs);
+    EXPECT_EQ(a.recordCount, u"1"_qs);
+    EXPECT_EQ(a.recordSetTitle, u"Rekord stel: Skool (S)"_qs);
 }
 
 TEST(Analysis, NoRecordsKeepsTheSetTitleAndNoAthletesLeavesTheAverageEmpty)
 {
     Analysis before;
-    before.lblReks = u"Record set: Old (O)"_qs;
+    before.recordSetTitle = u"Record set: Old (O)"_qs;
     const ProgrammeRows prog = {progRow(u"1"_qs, u""_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs, 1)};
     const Analysis a = ReadAnalysisData(prog, {}, {}, 0, u"Record set: New (N)"_qs, before);
-    EXPECT_EQ(a.lblRek, u"0"_qs);
-    EXPECT_EQ(a.lblReks, u"Record set: Old (O)"_qs);
-    EXPECT_EQ(a.lblGem, u""_qs);
+    EXPECT_EQ(a.recordCount, u"0"_qs);
+    EXPECT_EQ(a.recordSetTitle, u"Record set: Old (O)"_qs);
+    EXPECT_EQ(a.perAthlete, u""_qs);
 
     const Analysis empty = ReadAnalysisData({}, {}, {}, 10, u"x"_qs, a);
     EXPECT_TRUE(empty.rows.empty());
-    EXPECT_EQ(empty.lblItms, a.lblItms); // labels untouched
+    EXPECT_EQ(empty.itemCount, a.itemCount); // labels untouched
 }
 
 TEST(Analysis, OrdersByEventNumberOrByEntriesThenNumber)
 {
     auto row = [](const QString &no, int entries) {
-        AnalysisRow r(kAnalCols);
-        r[AnNumber] = no;
-        r[AnEntries] = QString::number(entries);
+        AnalysisRow r;
+        r.number = no;
+        r.entries = entries;
         return r;
     };
     std::vector<AnalysisRow> rows = {row(u"10"_qs, 3), row(u"9b"_qs, 8), row(u"2"_qs, 3), row(u"9a"_qs, 1)};
     auto numbers = [&] {
         QStringList out;
         for (const auto &r : rows)
-            out << r[AnNumber];
+            out << r.number;
         return out;
     };
     FillAnalysisGrid(rows, AnalysisOrder::Events);
@@ -138,13 +138,13 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
     for (const Case &c : {Case{120, {50, 60, 10}}, Case{50, {50, 0}}, Case{3, {3}}}) {
         Analysis a;
         for (int i = 0; i < c.rows; ++i) {
-            AnalysisRow r(kAnalCols);
-            r[AnNumber] = u"E%1"_qs.arg(i);
-            r[AnHolder] = u"A|B;C"_qs; // typed separators stay in their cell
+            AnalysisRow r;
+            r.number = u"E%1"_qs.arg(i);
+            r.holder = u"A|B;C"_qs; // typed separators stay in their cell
             a.rows.push_back(r);
         }
-        a.lblItms = QString::number(c.rows);
-        a.lblReks = u"Rekord stel: Skool (S)"_qs;
+        a.itemCount = QString::number(c.rows);
+        a.recordSetTitle = u"Rekord stel: Skool (S)"_qs;
         docs::PrintControl vsp;
         const auto result = PrintAnalysisReport(vsp, a, m_folder.path(), 12, {}, Language::Afrikaans);
         EXPECT_TRUE(result.ok());

@@ -119,15 +119,15 @@ void AnalysisTab::showAnalysis()
     m_anal->setUpdatesEnabled(false);
     m_anal->clearRows();
     for (const AnalysisRow &row : m_analysis.rows) {
-        const int r = m_anal->addRow(row);
+        const int r = m_anal->addRow(analysisCells(row));
         m_anal->setCellAlignment(r, AnEntries, Qt::AlignRight | Qt::AlignVCenter);
         m_anal->setCellAlignment(r, AnRecord, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_anal->setUpdatesEnabled(true);
     if (!m_analysis.rows.empty())
         m_anal->setCurrentDataRow(1);
-    const QString values[] = {m_analysis.lblItms, m_analysis.lblAtl, m_analysis.lblDeel,
-                              m_analysis.lblGem,  m_analysis.lblRek, m_analysis.lblReks};
+    const QString values[] = {m_analysis.itemCount,  m_analysis.athleteCount, m_analysis.participantCount,
+                              m_analysis.perAthlete, m_analysis.recordCount,  m_analysis.recordSetTitle};
     for (int i = 0; i < 6; ++i)
         m_analValues[size_t(i)]->setText(values[i]);
 }
