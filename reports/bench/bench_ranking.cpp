@@ -47,7 +47,7 @@ ReportData &data()
 void runReport(benchmark::State &state, void (*report)(ReportContext &), int filterBase)
 {
     ReportOptions options = startOptions(Language::Afrikaans);
-    applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().ProgrammeCount());
+    applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().programmeCount());
     docs::PrintControl vsp;
     for (auto _ : state) {
         RunState s;
@@ -66,19 +66,19 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), int fil
 
 void BM_VictorAllAges(benchmark::State &state)
 {
-    runReport(state, PrintVictorLudorumByAgeGroup, 40);
+    runReport(state, printVictorLudorumByAgeGroup, 40);
 }
 BENCHMARK(BM_VictorAllAges)->Unit(benchmark::kMillisecond);
 
 void BM_BestPerformancesBothSexes(benchmark::State &state)
 {
-    runReport(state, PrintBestPerformancesByAgeGroup, 60);
+    runReport(state, printBestPerformancesByAgeGroup, 60);
 }
 BENCHMARK(BM_BestPerformancesBothSexes)->Unit(benchmark::kMillisecond);
 
 void BM_MultiEventStandings(benchmark::State &state)
 {
-    runReport(state, PrintMultiEventStandings, 80);
+    runReport(state, printMultiEventStandings, 80);
 }
 BENCHMARK(BM_MultiEventStandings)->Unit(benchmark::kMillisecond);
 

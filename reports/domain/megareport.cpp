@@ -21,7 +21,7 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
         vsp.setTableBorders(docs::TableBorders::None);
         drawDocumentHeader(ctx);
     } else {
-        StartReportSection(ctx);
+        startReportSection(ctx);
         vsp.setTableBorders(docs::TableBorders::None);
     }
     static const MegaPage noPage;

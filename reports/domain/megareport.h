@@ -17,7 +17,7 @@ struct MegaResults {
 
 /// The summary of the counted teams, and with `MegaReportMode` 2 a page per
 /// counted team with its counted results. As a run's section (`ownDocument` false) it opens with
-/// `StartReportSection`; on its own it starts and ends a document of its own, not exported. The
+/// `startReportSection`; on its own it starts and ends a document of its own, not exported. The
 /// table-border setting it turns off is set back at the end.
 void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument);
 

@@ -48,7 +48,7 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
     ASSERT_FALSE(d.problems().empty());
     EXPECT_TRUE(d.problems().front().disablesRun);
     EXPECT_TRUE(d.problems().front().error.file().endsWith(u"Gone.mdb"_qs));
-    EXPECT_EQ(d.ProgrammeCount(), 0);
+    EXPECT_EQ(d.programmeCount(), 0);
 
     // Back on Kvd00.mdb: the record tables may fail without a word, the teams may not.
     m_folder.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET Afr = '' WHERE Orde = 13"_qs);
@@ -142,10 +142,10 @@ TEST_F(ReportsTest, CatalogueTablesHoldOfficialThenOwnRowsAndASpareEntry)
 {
     ReportData d;
     load(d);
-    EXPECT_EQ(d.EventTypeCount(), 4);
+    EXPECT_EQ(d.eventTypeCount(), 4);
     EXPECT_EQ(d.eventTypes()[3].Nom, 61);
     EXPECT_FALSE(d.eventTypes()[4].present);
-    EXPECT_EQ(d.EventDefCount(), 8);
+    EXPECT_EQ(d.eventDefCount(), 8);
     // Official rows by age, sex and type first, then the own rows.
     EXPECT_EQ(d.eventDefinitions()[0].Nommer, 102);
     EXPECT_EQ(d.eventDefinitions()[1].Nommer, 101);
@@ -165,7 +165,7 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
     m_meeting->exec(u"INSERT INTO AtlD40 (TabVerw, UFvlak) VALUES (104, NULL)"_qs);
     ReportData d;
     load(d);
-    ASSERT_EQ(d.ProgrammeCount(), 8);
+    ASSERT_EQ(d.programmeCount(), 8);
     EXPECT_EQ(d.programme()[0].ItemKey, u" 12A"_qs);
     EXPECT_EQ(d.programme()[1].ItemKey, u" 7"_qs);
     EXPECT_EQ(d.programme()[7].ItemKey, u" 1"_qs); // an empty number reads 1
@@ -187,7 +187,7 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
     // An emptied programme empties the lists.
     m_meeting->exec(u"DELETE FROM AtlD40"_qs);
     load(d);
-    EXPECT_EQ(d.ProgrammeCount(), 0);
+    EXPECT_EQ(d.programmeCount(), 0);
 }
 
 TEST_F(ReportsTest, RepairsNamesAndDeletesEntryRowsWithoutAnAthleteNumber)
@@ -206,7 +206,7 @@ TEST_F(ReportsTest, RepairsNamesAndDeletesEntryRowsWithoutAnAthleteNumber)
 
     ReportData d;
     load(d);
-    const RepairResult r = RepairMeetingData(d);
+    const RepairResult r = repairMeetingData(d);
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.namesRepaired, 1);
     EXPECT_EQ(r.abbreviationsRepaired, 2);

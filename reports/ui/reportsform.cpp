@@ -419,11 +419,11 @@ void ReportsForm::activate(Activation kind)
 
     ReportOptions o = readOptions();
     db::Recordset *teams = p.data.rsTeams();
-    applyActivationValues(o, p.data.settings(), teams ? teams->recordCount() : 0, p.data.ProgrammeCount());
+    applyActivationValues(o, p.data.settings(), teams ? teams->recordCount() : 0, p.data.programmeCount());
     writeOptions(o);
     updateMarkCaptions(t(u"Merk geen", u"Mark None"));
 
-    RepairMeetingData(p.data);
+    repairMeetingData(p.data);
     fillLists();
     if (back)
         p.catalogue.rename(language());
