@@ -50,7 +50,7 @@ bool numberBefore(const QString &a, const QString &b)
 
 } // namespace
 
-EntryCounts ReadEntryCounts(db::Database &meeting)
+EntryCounts readEntryCounts(db::Database &meeting)
 {
     return {countByTnom(meeting, u"AtlD37"_qs), countByTnom(meeting, u"AtlD28"_qs)};
 }
@@ -105,7 +105,7 @@ Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<Reco
                                 : QString();
     if (withRecords > 0)
         a.recordSetTitle = displayedSetTitle;
-    FillAnalysisGrid(a.rows, AnalysisOrder::Events);
+    fillAnalysisGrid(a.rows, AnalysisOrder::Events);
     return a;
 }
 
@@ -115,7 +115,7 @@ QStringList analysisCells(const AnalysisRow &row)
             row.record, row.holder, row.year};
 }
 
-void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
+void fillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
 {
     if (rows.size() < 2)
         return;
@@ -149,7 +149,7 @@ docs::Table headedTable(const QString &format, const QStringList &heading)
 
 } // namespace
 
-docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
                                        double fontSize, const QString &ownLogo, Language l)
 {
     if (analysis.rows.empty())
@@ -221,7 +221,7 @@ RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Langu
     return out;
 }
 
-docs::ExportResult PrintRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
                                       const RecordsReportFields &fields, const QString &setName,
                                       const QString &setSymbol, const QString &dataFolder, double fontSize, Language l)
 {

@@ -24,7 +24,7 @@ struct EntryCounts {
     QHash<int, int> relay;      ///< AtlD28
 };
 /// One grouped read of AtlD37 and AtlD28.
-EntryCounts ReadEntryCounts(db::Database &meeting);
+EntryCounts readEntryCounts(db::Database &meeting);
 
 /// One event of the analysis.
 struct AnalysisRow {
@@ -59,11 +59,11 @@ Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<Reco
 
 enum class AnalysisOrder { Events, Number };
 /// Orders the rows; rows equal on every key keep their order.
-void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order);
+void fillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order);
 
 /// Builds the analysis report into `vsp` and saves it as "Analyze.doc" in `dataFolder`; nothing is
 /// built when the analysis has no rows (the result then has no path).
-docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
                                        double fontSize, const QString &ownLogo, Language l);
 
 /// The ten field boxes of the records report, in their order.
@@ -81,7 +81,7 @@ RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Langu
 
 /// Builds the records report of the displayed set into `vsp` and saves it as "Rekords.doc";
 /// nothing is built when the records grid is empty.
-docs::ExportResult PrintRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
                                       const RecordsReportFields &fields, const QString &setName,
                                       const QString &setSymbol, const QString &dataFolder, double fontSize, Language l);
 

@@ -96,7 +96,7 @@ QStringList ageList(int minCode, int maxCode)
     return ages;
 }
 
-std::vector<ItemChoice> FillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l)
+std::vector<ItemChoice> fillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l)
 {
     std::vector<ItemChoice> items;
     const QString code = male ? u"S"_qs : u"M"_qs;
@@ -169,7 +169,7 @@ bool moveProgrammeRow(ProgrammeRows &rows, int from, int to)
     return true;
 }
 
-void RenumberEvents(ProgrammeRows &rows, const RenumberOptions &options)
+void renumberEvents(ProgrammeRows &rows, const RenumberOptions &options)
 {
     const int n = int(rows.size());
     int first = 0, last = n - 1;

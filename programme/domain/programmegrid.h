@@ -79,7 +79,7 @@ struct ItemChoice {
     int nommer = 0;
 };
 /// The definitions of a gender and age whose type is known; only official ones when asked.
-std::vector<ItemChoice> FillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l);
+std::vector<ItemChoice> fillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l);
 
 /// The four display orders of the grid.
 enum class DisplayOrder { Number, Event, GenderAge, GenderAgeEvent };
@@ -98,6 +98,6 @@ struct RenumberOptions {
     bool keepSubs = true;
 };
 /// Renumbers the rows in their shown order; only columns 0 and 1 change.
-void RenumberEvents(ProgrammeRows &rows, const RenumberOptions &options);
+void renumberEvents(ProgrammeRows &rows, const RenumberOptions &options);
 
 } // namespace dovrin::programme

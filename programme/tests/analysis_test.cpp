@@ -52,7 +52,7 @@ TEST_F(ProgrammeTest, EntryCountsAreOneGroupedReadPerTable)
     const long long c = b.athlete(1, 2, u"Piet"_qs, u"Vos"_qs, u"S"_qs, 13);
     b.entry(a, 5).entry(c, 5).entry(a, 5, 4).entry(c, 7).relay(1, 9).relay(2, 9);
     b.commit();
-    const EntryCounts counts = ReadEntryCounts(meeting());
+    const EntryCounts counts = readEntryCounts(meeting());
     EXPECT_EQ(counts.individual.value(5), 3); // all rounds together
     EXPECT_EQ(counts.individual.value(7), 1);
     EXPECT_EQ(counts.relay.value(9), 2);
@@ -123,9 +123,9 @@ TEST(Analysis, OrdersByEventNumberOrByEntriesThenNumber)
             out << r.number;
         return out;
     };
-    FillAnalysisGrid(rows, AnalysisOrder::Events);
+    fillAnalysisGrid(rows, AnalysisOrder::Events);
     EXPECT_EQ(numbers(), (QStringList{u"2"_qs, u"9a"_qs, u"9b"_qs, u"10"_qs}));
-    FillAnalysisGrid(rows, AnalysisOrder::Number);
+    fillAnalysisGrid(rows, AnalysisOrder::Number);
     EXPECT_EQ(numbers(), (QStringList{u"9a"_qs, u"2"_qs, u"10"_qs, u"9b"_qs})); // equal counts by number
 }
 
@@ -146,7 +146,7 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
         a.itemCount = QString::number(c.rows);
         a.recordSetTitle = u"Rekord stel: Skool (S)"_qs;
         docs::PrintControl vsp;
-        const auto result = PrintAnalysisReport(vsp, a, m_folder.path(), 12, {}, Language::Afrikaans);
+        const auto result = printAnalysisReport(vsp, a, m_folder.path(), 12, {}, Language::Afrikaans);
         EXPECT_TRUE(result.ok());
         EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Analyze.doc"_qs));
         const auto doc = vsp.document();
@@ -171,7 +171,7 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
 TEST_F(ProgrammeTest, EmptyAnalysisBuildsNothing)
 {
     docs::PrintControl vsp;
-    const auto result = PrintAnalysisReport(vsp, {}, m_folder.path(), 12, {}, Language::English);
+    const auto result = printAnalysisReport(vsp, {}, m_folder.path(), 12, {}, Language::English);
     EXPECT_TRUE(result.path.isEmpty());
     EXPECT_EQ(vsp.pageCount(), 0);
     EXPECT_FALSE(QFile::exists(m_folder.path() + u"/Analyze.doc"_qs));
@@ -211,7 +211,7 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     const std::vector<RecordGridRow> recs = {recRow(1, u"12.10"_qs, u"Jan"_qs, u"Bok"_qs), recRow(2, u""_qs), open};
     RecordsReportFields f; // Name, Surname, Gender, Age
     docs::PrintControl vsp;
-    ASSERT_TRUE(PrintRecordsReport(vsp, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
+    ASSERT_TRUE(printRecordsReport(vsp, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
     EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Rekords.doc"_qs));
     const QString text = vsp.document()->pageText(0);
@@ -225,6 +225,6 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     EXPECT_TRUE(text.contains(u"100m | Jan | Bok | S | 13 | 12.10"_qs)) << text.toStdString();
 
     docs::PrintControl none;
-    EXPECT_TRUE(PrintRecordsReport(none, {}, f, u"x"_qs, u"y"_qs, m_folder.path(), 12, Language::English).path.isEmpty());
+    EXPECT_TRUE(printRecordsReport(none, {}, f, u"x"_qs, u"y"_qs, m_folder.path(), 12, Language::English).path.isEmpty());
     EXPECT_EQ(none.pageCount(), 0);
 }

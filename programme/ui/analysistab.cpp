@@ -39,7 +39,7 @@ AnalysisTab::AnalysisTab(ProgrammeData &data, std::function<Language()> language
         o->setObjectName(u"optAOrde%1"_qs.arg(i));
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                FillAnalysisGrid();
+                fillAnalysisGrid();
         });
         m_analOrders.push_back(o);
         orders->addWidget(o);
@@ -93,7 +93,7 @@ void AnalysisTab::ReadAnalysisData()
     int athletes = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = guarded([&] {
-        counts = ReadEntryCounts(m_data.meeting());
+        counts = readEntryCounts(m_data.meeting());
         athletes = m_data.meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
     });
     QApplication::restoreOverrideCursor();
@@ -103,14 +103,14 @@ void AnalysisTab::ReadAnalysisData()
                               ? QString()
                               : analysisSetTitle(m_records.shownSetName(), m_records.shownSetSymbol(), language());
     m_analysis = programme::ReadAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
-    FillAnalysisGrid();
+    fillAnalysisGrid();
 }
 
-void AnalysisTab::FillAnalysisGrid()
+void AnalysisTab::fillAnalysisGrid()
 {
     if (!m_anal)
         return;
-    programme::FillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
+    programme::fillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
     showAnalysis();
 }
 

@@ -30,7 +30,7 @@ public:
     void ReadAnalysisData();
 
 private:
-    void FillAnalysisGrid();
+    void fillAnalysisGrid();
     void showAnalysis();
 
     CompileTab &m_compile;
