@@ -43,7 +43,7 @@ ReportDate ReportDate::read(const QString &text)
     return {leadingDigits(text.mid(0, 4)), leadingDigits(text.mid(5, 2)), leadingDigits(text.mid(8, 2))};
 }
 
-void HistoryReport::BuildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end)
+void HistoryReport::buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end)
 {
     lines.clear();
     const QString todayText = today.toString(u"yyyy/MM/dd"_qs);
@@ -245,7 +245,7 @@ void outputTable(docs::PrintControl &vsp, const ReportLayout &layout, const std:
 }
 } // namespace
 
-bool PrintAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
+bool printAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
                          Language l, const QString &programFolder, const QDateTime &now)
 {
     const ReportLayout layout = reportLayout(fields, l);
