@@ -79,12 +79,14 @@ std::optional<db::Error> FieldAttempts::DetailRows(std::vector<QStringList> &row
 std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const
 {
     rows.clear();
-    const WorkGrid &entries = m_session.flxInvoer;
+    const std::vector<Entrant> &entries = m_session.entrants;
     const ItemListRow *item = m_session.currentItem();
     if (!item || !isFieldItem())
         return std::nullopt;
     const auto append = [&](int r, const WorkGrid &g) {
-        QStringList result{entries.text(r, ePlek), entries.text(r, eAtleet), entries.text(r, eSpan)};
+        const Entrant &e = entries[size_t(r - 1)];
+        const auto text = [&](EntrantText what) { return m_session.entrantText(e, what); };
+        QStringList result{text(EntrantText::Place), text(EntrantText::Athlete), text(EntrantText::Team)};
         QStringList wind{u" "_qs, u" "_qs, u"Wind"_qs};
         // The detail of the result sheet labels remarks "Opm" in both languages.
         QStringList remarks{u" "_qs, u" "_qs, detail ? u"Opm"_qs : tr(m_session.language, u"Opm", u"Rem")};
@@ -97,7 +99,8 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
             anyRemark = anyRemark || !g.text(i, dOpm).isEmpty();
         }
         if (!detail)
-            result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
+            result << text(EntrantText::Performance) << text(EntrantText::TablePoints) << text(EntrantText::CurvePoints)
+                   << text(EntrantText::PersonalBest);
         rows.push_back(result);
         if (anyWind)
             rows.push_back(wind);
@@ -106,7 +109,7 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
     };
     if (!all) {
         // What is typed in the panel prints as it stands.
-        if (currentRow >= 1 && currentRow < entries.rows())
+        if (currentRow >= 1 && currentRow <= int(entries.size()))
             append(currentRow, flxDet);
         return std::nullopt;
     }
@@ -115,9 +118,9 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
     for (int i = 1; i <= kAttemptCount; ++i)
         g.addRow({QString::number(i), {}, {}, {}, {}, {}, {}});
     try {
-        for (int r = 1; r < entries.rows(); ++r) {
+        for (int r = 1; r <= int(entries.size()); ++r) {
             clearAttemptRows(g);
-            readAttempts(item->Verw, item->UVlak, static_cast<long long>(entries.number(r, eAverw)), g);
+            readAttempts(item->Verw, item->UVlak, entries[size_t(r - 1)].number, g);
             append(r, g);
         }
     } catch (const db::Error &e) {
@@ -165,10 +168,10 @@ std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
         return std::nullopt;
     clearRows();
     m_athlete = 0;
-    const WorkGrid &entries = m_session.flxInvoer;
-    if (entryRow <= 0 || entryRow >= entries.rows())
+    const std::vector<Entrant> &entries = m_session.entrants;
+    if (entryRow <= 0 || entryRow > int(entries.size()))
         return std::nullopt;
-    lblAtl = entries.text(entryRow, eAtleet);
+    lblAtl = m_session.athleteCaption(entries[size_t(entryRow - 1)]);
     fraDetShown = true;
     const ItemListRow *item = m_session.currentItem();
     if (!item)
@@ -176,7 +179,7 @@ std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
     m_item = item->Verw;
     m_level = item->UVlak;
     m_session.CurrentItemLevel = m_level;
-    m_athlete = static_cast<long long>(entries.number(entryRow, eAverw));
+    m_athlete = entries[size_t(entryRow - 1)].number;
     try {
         readAttempts(m_item, m_level, m_athlete, flxDet);
     } catch (const db::Error &e) {

@@ -103,8 +103,8 @@ public:
         const MeetSettings &settings = m_s.data.settings;
         m_vsp.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
         QString itemText, group;
-        if (item && item->Tabel >= 0 && item->Tabel < int(m_s.flxTab.size())) {
-            const ItemDefinition &d = m_s.flxTab[size_t(item->Tabel)];
+        if (item && item->Tabel >= 0 && item->Tabel < int(m_s.itemDefinitions.size())) {
+            const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];
             itemText = u"    "_qs + d.Eng + d.Nota;
             const bool female = d.Ges == u"M"_qs;
             if (d.Oud == 25)
@@ -146,7 +146,7 @@ private:
 
     QString itemText(const ItemListRow &row) const
     {
-        return row.Tabel >= 0 && row.Tabel < int(m_s.flxTab.size()) ? itemName(m_s.flxTab[size_t(row.Tabel)], m_o.language)
+        return row.Tabel >= 0 && row.Tabel < int(m_s.itemDefinitions.size()) ? itemName(m_s.itemDefinitions[size_t(row.Tabel)], m_o.language)
                                                                     : QString();
     }
 
@@ -171,7 +171,7 @@ private:
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.NextHeatCount);
         for (const ItemRecord &r : m_s.itemRecords(m_o.language))
             h.records.push_back({r.Naam, r.shown});
-        if (m_s.ActiveRecordSetCount == 1)
+        if (m_s.activeRecordSets == 1)
             h.records.push_back({round.Naam, round.Jaar});
         h.ownLogo = m_o.ownLogo;
         cards::printCardHeading(m_vsp, h, m_card);

@@ -38,8 +38,6 @@ const CardCells &cellsOfKind(int kind)
 constexpr int kFirstEntrantRow = 13;
 constexpr int kColA = 1, kColD = 4, kColE = 5, kColG = 7, kColH = 8;
 
-QString num(double v) { return points::plainNumberText(v); }
-
 } // namespace
 
 QStringList cardHeadings(Language l)
@@ -85,19 +83,19 @@ sheets::Reader::Error ReadExcelCard(const QString &path, ExcelCard &card, QStrin
 void ImportExcelRows(CaptureSession &session, const ExcelCard &card)
 {
     const WorkGrid &rows = card.flxExcLoot;
-    if (rows.dataRows() == 0 || session.flxBesk.dataRows() == 0 || !session.currentItem())
+    if (rows.dataRows() == 0 || session.available.empty() || !session.currentItem())
         return;
     for (int i = 1; i < rows.rows(); ++i) {
         const double athlete = rows.number(i, cNommer);
         if (rows.number(i, cPos) <= 0)
             continue;
-        for (int r = 1; r < session.flxBesk.rows(); ++r) {
-            if (session.flxBesk.number(r, bAverw) != athlete)
+        for (int r = 0; r < int(session.available.size()); ++r) {
+            if (double(session.available[size_t(r)].number) != athlete)
                 continue;
-            session.MoveAvailableToEntry(r, rows.text(i, cPrestasie));
-            const int added = session.flxInvoer.rows() - 1;
-            session.flxInvoer.setText(added, ePlek, rows.text(i, cPos));
-            session.flxInvoer.setText(added, eWind, rows.text(i, cWind));
+            session.enterAvailable(r, rows.text(i, cPrestasie));
+            Entrant &added = session.entrants.back();
+            added.place = typedNumber(rows.text(i, cPos));
+            added.wind = typedNumber(rows.text(i, cWind));
             break;
         }
     }
@@ -106,33 +104,34 @@ void ImportExcelRows(CaptureSession &session, const ExcelCard &card)
 
 void PlaceImportedRows(CaptureSession &session)
 {
-    WorkGrid &g = session.flxInvoer;
-    for (int r = 1; r < g.rows(); ++r)
-        if (!g.hidden(r))
-            session.EvaluatePerformance(r);
-    if (g.dataRows() == 0 || !session.currentItem())
+    std::vector<Entrant> &g = session.entrants;
+    for (int r = 0; r < int(g.size()); ++r)
+        if (!g[size_t(r)].hidden)
+            session.evaluatePerformance(r);
+    if (g.empty() || !session.currentItem())
         return;
     session.sortForPlacing();
     const int scoring = session.data.settings.Aantplk;
     int counter = 1;
-    for (int r = 1; r < g.rows(); ++r) {
-        if (g.hidden(r))
+    for (int r = 0; r < int(g.size()); ++r) {
+        Entrant &e = g[size_t(r)];
+        if (e.hidden)
             continue;
         const int given = counter;
-        const double performance = g.number(r, eVolWrde);
+        const double performance = e.performance;
         if (isValidPerformance(performance)) {
             // The card's place stays; the points follow the order of the results.
-            g.setText(r, ePunte, num(counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0));
+            e.placePoints = counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0;
             ++counter;
         } else {
-            g.setText(r, ePlek, QString());
-            g.setText(r, eTvw, QString());
-            g.setText(r, ePunte, QString());
+            e.place.reset();
+            e.tablePoints.reset();
+            e.placePoints.reset();
         }
-        session.CheckRecords(r, given, performance);
+        session.checkRecords(r, given, performance);
     }
     if (session.windFrameShown)
-        session.windBox = g.text(1, eWind);
+        session.windBox = numberText(g.front().wind);
 }
 
 std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, ExcelCard &card)
@@ -207,14 +206,24 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
         card.registered[size_t(i - 1)] = true;
         any = true;
         session.CurrentTeam = team;
-        session.flxInvoer.addRow({first + u", "_qs + surname, abbreviation, added.text(i, cPrestasie), added.text(i, cPos), {},
-                                  {}, added.text(i, cWind), {}, num(item->Verw), first, surname, added.text(i, cBN), {}, {},
-                                  added.text(i, cLP), num(double(athlete)), {}, num(item->UVlak), {}});
+        Entrant e;
+        e.number = athlete;
+        e.firstName = first;
+        e.surname = surname;
+        e.team = abbreviation;
+        e.typed = added.text(i, cPrestasie);
+        e.place = typedNumber(added.text(i, cPos));
+        e.wind = typedNumber(added.text(i, cWind));
+        e.heat = int(std::llround(leadingNumber(added.text(i, cBN))));
+        e.lane = typedNumber(added.text(i, cLP));
+        e.level = item->UVlak;
+        e.laneInCaption = false;
+        session.entrants.push_back(std::move(e));
     }
     if (any) {
         session.athletesChanged();
         // The add-athletes panel shows the team of the last athlete registered, with its new athletes.
-        session.ListTeamAthletes();
+        session.listTeamAthletes();
     }
     PlaceImportedRows(session);
     return problems;
@@ -247,9 +256,9 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     for (size_t i = size_t(current); i < session.items.size() && !next; ++i)
         if (session.items[i].Verw == loaded.Verw)
             next = &session.items[i];
-    if (!next || next->Tabel < 0 || next->Tabel >= int(session.flxTab.size()))
+    if (!next || next->Tabel < 0 || next->Tabel >= int(session.itemDefinitions.size()))
         return {Status::NoNextItem, {}, {}};
-    const ItemDefinition &def = session.flxTab[size_t(next->Tabel)];
+    const ItemDefinition &def = session.itemDefinitions[size_t(next->Tabel)];
     const QString description = itemName(def, l).trimmed();
     const QString round = levelCaption(next->UVlak, l).trimmed();
 

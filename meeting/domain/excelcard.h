@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture.h"
+#include "workgrid.h"
 #include "sheets/reader.h"
 
 namespace dovrin::meeting {

@@ -126,15 +126,16 @@ QString NextRound::mark(bool byPlace) const
 void NextRound::readResults()
 {
     flxLIn.clear();
-    const WorkGrid &in = m_session.flxInvoer;
-    static constexpr int from[kRoundResultCols] = {eAtleet, eSpan, ePrestasie, ePlek, eVerw, eNaam, eVan,
-                                                   eLp,     eBnom, eVolWrde,   eBn,  eAverw, eTvw};
-    for (int r = 1; r < in.rows(); ++r) {
-        if (!(in.number(r, ePlek) > 0))
+    using T = EntrantText;
+    static constexpr EntrantText from[kRoundResultCols] = {T::Athlete, T::Team, T::Performance, T::Place, T::ItemNumber,
+                                                           T::FirstName, T::Surname, T::Heat, T::VestNumber, T::Value,
+                                                           T::Lane, T::Number, T::TablePoints};
+    for (const Entrant &e : m_session.entrants) {
+        if (!(e.place.value_or(0) > 0))
             continue;
         QStringList cells;
         for (int c = 0; c < kRoundResultCols; ++c)
-            cells << in.text(r, from[c]);
+            cells << m_session.entrantText(e, from[c]);
         flxLIn.addRow(cells);
     }
 }

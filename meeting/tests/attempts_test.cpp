@@ -26,8 +26,8 @@ protected:
     }
     int entryRowOf(const CaptureSession &s, long long athlete) const
     {
-        for (int r = 1; r < s.flxInvoer.rows(); ++r)
-            if (s.flxInvoer.number(r, eAverw) == athlete)
+        for (int r = 1; r < int(s.entrants.size()) + 1; ++r)
+            if (s.entrants[size_t(r - 1)].number == athlete)
                 return r;
         return 0;
     }
@@ -44,7 +44,7 @@ TEST_F(AttemptsTest, StoringTwiceEditsTheSameSixRowsOfThatRoundOnly)
     m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 1, 1001, 1, '5.00', 0, 'heat')"_qs,
                     {m_longJump});
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
     ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
     type(a, 1, u"5.12"_qs, u"1.8"_qs, u"goed"_qs);
@@ -76,11 +76,11 @@ TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
     m_meeting->exec(insert, {m_shot, 0, 1001, 3, u"9.00"_qs, 0, QString()});     // another item
     m_meeting->exec(insert, {m_longJump, 0, 2001, 3, u"6.00"_qs, 0, QString()}); // another athlete
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
     ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
     EXPECT_TRUE(a.fraDetShown);
-    EXPECT_EQ(a.lblAtl, s.flxInvoer.text(entryRowOf(s, 1001), eAtleet));
+    EXPECT_EQ(a.lblAtl, entryText(s, entryRowOf(s, 1001) - 1, EntrantText::Athlete));
     const QString ev = QString::number(m_longJump);
     const QStringList cleared{u"0"_qs, u"0"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs};
     EXPECT_EQ(row(a, 1), (QStringList{u"1"_qs, u"5.01"_qs, u"0.5"_qs, u"a"_qs, ev, u"0"_qs, u"1001"_qs}));
@@ -109,7 +109,7 @@ TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
 TEST_F(AttemptsTest, TrackItemsHaveNoAttemptPanel)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(1);
+    s.loadItemForCapture(1);
     FieldAttempts a(s);
     a.flxDet.setText(1, dPres, u"typed"_qs);
     a.LoadAttempts(entryRowOf(s, 1001));
@@ -117,7 +117,7 @@ TEST_F(AttemptsTest, TrackItemsHaveNoAttemptPanel)
     EXPECT_EQ(a.flxDet.text(1, dPres), u"typed");
     EXPECT_FALSE(a.detailNavigationShown(true));
     EXPECT_FALSE(a.SaveAttempts().ok());
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     EXPECT_TRUE(a.detailNavigationShown(true));
     EXPECT_FALSE(a.detailNavigationShown(false));
 }
@@ -125,11 +125,13 @@ TEST_F(AttemptsTest, TrackItemsHaveNoAttemptPanel)
 TEST_F(AttemptsTest, AStoreGoesToTheAthleteShownEvenAfterTheGridWasReordered)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
     a.LoadAttempts(entryRowOf(s, 2001));
     type(a, 1, u"6.01"_qs, u"0"_qs, QString());
-    s.flxInvoer.sort({{eAverw, GridSortKey::Kind::Numeric, true}}); // placing moved the rows
+    std::stable_sort(s.entrants.begin(), s.entrants.end(), [](const Entrant &x, const Entrant &y) {
+        return x.number > y.number;
+    }); // placing moved the rows
     ASSERT_TRUE(a.SaveAttempts().ok());
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer = 2001"_qs).toInt(), 6);
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer <> 2001"_qs).toInt(), 0);
@@ -142,20 +144,20 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
         m_meeting->exec(insert, {m_longJump, 2001, i, u"6.0%1"_qs.arg(i), 0.0, i == 4 ? u"oortree"_qs : QString()});
     m_meeting->exec(insert, {m_longJump, 1001, 2, u"5.50"_qs, 1.2, QString()});
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
     const int carl = entryRowOf(s, 2001), anna = entryRowOf(s, 1001);
     a.LoadAttempts(anna);
     a.flxDet.setText(1, dPres, u"typed"_qs);
-    s.flxInvoer.setText(anna, ePrestasie, u"5.80"_qs); // the result column, not the best attempt
+    s.entrants[size_t(anna - 1)].typed = u"5.80"_qs; // the result column, not the best attempt
 
     std::vector<QStringList> rows;
     ASSERT_FALSE(a.FullResultRows(true, anna, rows));
     std::vector<QStringList> expected;
-    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-        const QStringList head{s.flxInvoer.text(r, ePlek), s.flxInvoer.text(r, eAtleet), s.flxInvoer.text(r, eSpan)};
-        const QStringList tail{s.flxInvoer.text(r, ePrestasie), s.flxInvoer.text(r, eTvw), s.flxInvoer.text(r, eIaaf),
-                               s.flxInvoer.text(r, ePB)};
+    for (int r = 1; r < int(s.entrants.size()) + 1; ++r) {
+        const QStringList head{entryText(s, r - 1, EntrantText::Place), entryText(s, r - 1, EntrantText::Athlete), entryText(s, r - 1, EntrantText::Team)};
+        const QStringList tail{entryText(s, r - 1, EntrantText::Performance), entryText(s, r - 1, EntrantText::TablePoints), entryText(s, r - 1, EntrantText::CurvePoints),
+                               entryText(s, r - 1, EntrantText::PersonalBest)};
         if (r == carl) {
             expected.push_back(head + QStringList{u"6.01"_qs, u"6.02"_qs, u"6.03"_qs, u"6.04"_qs, u"6.05"_qs, u"6.06"_qs} + tail);
             expected.push_back({u" "_qs, u" "_qs, u"Opm"_qs, {}, {}, {}, u"oortree"_qs, {}, {}});

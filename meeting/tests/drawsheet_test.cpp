@@ -17,7 +17,7 @@ protected:
     {
         ItemDefinition d;
         d.Afr = u"1500m"_qs, d.Eng = u"1500m"_qs, d.Tipe = 2, d.Ges = u"S"_qs, d.Oud = 14;
-        m_session.flxTab = {d};
+        m_session.itemDefinitions = {d};
         ItemListRow semi;
         semi.number = u"7"_qs, semi.Tyd = u"09:00"_qs, semi.Oud = 14, semi.UVlak = 2, semi.Tipe = 2, semi.Ges = u"S"_qs;
         semi.Naam = u"Sipho"_qs, semi.Jaar = u"1999"_qs;
@@ -35,8 +35,8 @@ protected:
         RecordSetRow set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
         m_session.ItemType = 2;
-        m_session.flxRekords = {set};
-        m_session.ActiveRecordSetCount = 1;
+        m_session.recordSets = {set};
+        m_session.activeRecordSets = 1;
         m_next.CardItemType = 2;
         m_next.ItemLaneCount = 8;
         m_next.NextHeatCount = 2;
@@ -100,9 +100,9 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
 TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
 {
     m_session.items.pop_back();
-    m_session.ActiveRecordSetCount = 2;
-    m_session.flxRekords.push_back(m_session.flxRekords.front());
-    m_session.flxRekords.back().Naam = u"Provinsie"_qs;
+    m_session.activeRecordSets = 2;
+    m_session.recordSets.push_back(m_session.recordSets.front());
+    m_session.recordSets.back().Naam = u"Provinsie"_qs;
     m_next.NextHeatCount = 1;
     const QStringList lines = print(bare());
     EXPECT_TRUE(test::holdsAll(lines, {u"DATUM:  |||Skool|3:58.20", // no later round: no date
@@ -135,7 +135,7 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
     EXPECT_FALSE(lines.contains(u"9|B|VB|ALF|||"_qs)) << "no lane, no lap counting";
     EXPECT_EQ(lines.count(u"<page>"_qs), 0);
 
-    m_session.flxTab[0].Afr = u"800m"_qs;
+    m_session.itemDefinitions[0].Afr = u"800m"_qs;
     EXPECT_FALSE(print(o).contains(u"Rondte teller"_qs));
 }
 
@@ -163,7 +163,7 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
 
 TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
 {
-    m_session.flxTab[0].Afr = u"Verspring"_qs;
+    m_session.itemDefinitions[0].Afr = u"Verspring"_qs;
     m_next.CardItemType = 7;
     m_next.NextHeatCount = 1;
     m_next.ItemLaneCount = 4;
@@ -185,7 +185,7 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     m_next.CardItemType = 8;
     EXPECT_FALSE(print(o).contains(u"Windmeter kaart"_qs)) << "no wind card for throws";
 
-    m_session.flxTab[0].Afr = u"Hoogspring"_qs;
+    m_session.itemDefinitions[0].Afr = u"Hoogspring"_qs;
     m_next.CardItemType = 7;
     o.resultArea = true;
     const QStringList jump = print(o);

@@ -160,45 +160,45 @@ protected:
     }
     QString entryOf(const CaptureSession &s, int r) const
     {
-        return s.flxInvoer.text(r, eAverw) + u'|' + s.flxInvoer.text(r, ePlek) + u'|' + s.flxInvoer.text(r, ePrestasie) +
-               u'|' + s.flxInvoer.text(r, ePunte) + u'|' + s.flxInvoer.text(r, eWind);
+        return entryText(s, r - 1, EntrantText::Number) + u'|' + entryText(s, r - 1, EntrantText::Place) + u'|' + entryText(s, r - 1, EntrantText::Performance) +
+               u'|' + entryText(s, r - 1, EntrantText::PlacePoints) + u'|' + entryText(s, r - 1, EntrantText::Wind);
     }
 };
 
 TEST_F(ExcelImportTest, SharedPlacesSpecialResultsAndASecondPress)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    ASSERT_EQ(s.flxBesk.dataRows(), 4);
+    s.loadItemForCapture(2);
+    ASSERT_EQ(int(s.available.size()), 4);
     const ExcelCard c = card({{u"2"_qs, {}, {}, u"5.10"_qs, {}, {}, u"2001"_qs, u"0.3"_qs},
                               {u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, u"1.2"_qs},
                               {u"2"_qs, {}, {}, u"NR"_qs, {}, {}, u"1002"_qs, u"0"_qs},
                               {{}, {}, {}, u"4.00"_qs, {}, {}, u"2002"_qs, u"0"_qs},   // no place: passed over
                               {u"3"_qs, {}, {}, u"6.00"_qs, {}, {}, u"9009"_qs, u"0"_qs}}); // not an entrant
     ImportExcelRows(s, c);
-    ASSERT_EQ(s.flxInvoer.dataRows(), 3);
+    ASSERT_EQ(int(s.entrants.size()), 3);
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs); // the winner is row 1
     EXPECT_EQ(entryOf(s, 2), u"2001|2|5.10|3|0.3"_qs);
     EXPECT_EQ(entryOf(s, 3), u"1002||NR||0"_qs);        // a special result: last, no place, no points
-    EXPECT_EQ(s.flxBesk.dataRows(), 1);
+    EXPECT_EQ(int(s.available.size()), 1);
 
     ImportExcelRows(s, c);
-    EXPECT_EQ(s.flxInvoer.dataRows(), 3);
+    EXPECT_EQ(int(s.entrants.size()), 3);
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
 }
 
 TEST_F(ExcelImportTest, PointsFollowTheResultsUpToTheScoringPlaces)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ImportExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, {}},
                              {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"1002"_qs, {}},
                              {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"2001"_qs, {}},
                              {u"4"_qs, {}, {}, u"5.00"_qs, {}, {}, u"2002"_qs, {}}}));
-    ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+    ASSERT_EQ(int(s.entrants.size()), 4);
     QStringList places, points;
     for (int r = 1; r <= 4; ++r)
-        places << s.flxInvoer.text(r, ePlek), points << s.flxInvoer.text(r, ePunte);
+        places << entryText(s, r - 1, EntrantText::Place), points << entryText(s, r - 1, EntrantText::PlacePoints);
     EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"2"_qs, u"4"_qs})); // as written on the card
     EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"1"_qs, u"0"_qs}));  // three scoring places
 }
@@ -209,7 +209,7 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (12, 1, 'Hoog', 'Nommer', 'S', 14)"_qs);
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 4, 'Laaste', 'Een', 'S', 14)"_qs);
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ExcelCard c = card({}, {{u"1"_qs, u" Jan  van Wyk "_qs, u" ALP "_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs},
                             {u"2"_qs, u"Solo"_qs, u"alp"_qs, u"5.20"_qs, u"1"_qs, u"7"_qs, {}, u"0"_qs},
                             {u"3"_qs, u"Vol Span"_qs, u"VOL"_qs, u"5.00"_qs, u"1"_qs, u"8"_qs, {}, u"0"_qs}});
@@ -222,28 +222,28 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     const QString ev = QString::number(m_longJump);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Uvlak"_qs}).mid(4),
               (QStringList{u"1013|"_qs + ev + u"|1|0"_qs, u"3001|"_qs + ev + u"|1|0"_qs}));
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
-    EXPECT_EQ(s.flxInvoer.text(1, eAtleet), u"Jan, van Wyk"_qs);
-    EXPECT_EQ(s.flxInvoer.text(1, eSpan), u"ALP"_qs);
-    EXPECT_EQ(s.flxInvoer.text(1, ePunte), u"5"_qs);
-    EXPECT_EQ(s.flxInvoer.text(2, eSpan), u"TEMP"_qs);
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Jan, van Wyk"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Team), u"ALP"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::PlacePoints), u"5"_qs);
+    EXPECT_EQ(entryText(s, 1, EntrantText::Team), u"TEMP"_qs);
     // The add-athletes panel shows the team of the last athlete registered, the new one listed.
     ASSERT_GE(s.CurrentTeam, 1);
     EXPECT_EQ(s.teams[size_t(s.CurrentTeam - 1)].Afkort, u"TEMP"_qs);
-    ASSERT_EQ(s.flxNAtleet.dataRows(), 1);
-    EXPECT_EQ(s.flxNAtleet.text(1, nVan), u"Solo"_qs);
+    ASSERT_EQ(s.teamAthleteRows.size(), 1u);
+    EXPECT_EQ(s.teamAthleteRows[0].surname, u"Solo"_qs);
     EXPECT_EQ(s.nextRunningNumber, 2);
 
     // A second press registers nobody again.
     EXPECT_EQ(RegisterNewFromExcel(s, c).size(), 1u);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 8);
-    EXPECT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(int(s.entrants.size()), 2);
 }
 
 TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ExcelCard c = card({}, {{u"1"_qs, u"Jan Nuwe"_qs, u"XYZ"_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0"_qs}});
     const auto problems = RegisterNewFromExcel(s, c);
     ASSERT_EQ(problems.size(), 1u);
@@ -284,7 +284,7 @@ protected:
 TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     const CardWriteResult written = WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false);
     ASSERT_EQ(written.status, CardWriteResult::Status::Written) << written.detail.toStdString();
     EXPECT_TRUE(QFileInfo(written.path).fileName().startsWith(u"I-005-"_qs)) << written.path.toStdString();
@@ -315,7 +315,7 @@ TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
     EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::Exists);
     EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::Written);
     EXPECT_EQ(WriteExcelDrawCard(s, draw(1), Language::Afrikaans, true).status, CardWriteResult::Status::TooFewRows);
-    s.LoadItemForCapture(1); // the 100m has no later item
+    s.loadItemForCapture(1); // the 100m has no later item
     EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
 }
 

@@ -22,14 +22,16 @@ protected:
     void round(int heats, const std::vector<Runner> &runners)
     {
         m_session.HeatCount = heats;
+        m_session.ItemType = 3; // relay teams: each shows by its name alone
         for (const Runner &r : runners) {
-            QStringList cells(kEntryCols, QString());
-            cells[eAtleet] = u"A%1"_qs.arg(r.number);
-            cells[ePlek] = r.place ? QString::number(r.place) : QString();
-            cells[eLp] = QString::number(r.heat);
-            cells[eTvw] = QString::number(r.points);
-            cells[eAverw] = QString::number(r.number);
-            m_session.flxInvoer.addRow(cells);
+            Entrant e;
+            e.firstName = u"A%1"_qs.arg(r.number);
+            if (r.place)
+                e.place = r.place;
+            e.heat = r.heat;
+            e.tablePoints = r.points;
+            e.number = r.number;
+            m_session.entrants.push_back(e);
         }
         m_next.ReadRoundResults();
     }
@@ -111,7 +113,7 @@ TEST_F(DrawTest, LaneCountFieldFollowsKindAndDistance)
 TEST_F(DrawTest, ReadingTakesPlacedRowsOnlyHiddenOnesToo)
 {
     round(2, {{1, 1, 800, 101}, {1, 0, 0, 102}, {2, 1, 810, 201}});
-    m_session.flxInvoer.setHidden(3, true);
+    m_session.entrants[2].hidden = true;
     m_next.ReadRoundResults();
     ASSERT_EQ(m_next.flxLIn.dataRows(), 2);
     EXPECT_EQ(m_next.flxLIn.text(2, lAverw), u"201");
@@ -128,11 +130,11 @@ TEST_F(DrawTest, LaneOrderRunsFromTheMiddleOutwards)
         NextRound n(s);
         s.HeatCount = 1;
         for (int i = 0; i < lanes; ++i) {
-            QStringList cells(kEntryCols, QString());
-            cells[eAtleet] = QString::number(i);
-            cells[ePlek] = u"1"_qs;
-            cells[eTvw] = QString::number(1000 - i);
-            s.flxInvoer.addRow(cells);
+            Entrant e;
+            e.firstName = QString::number(i);
+            e.place = 1;
+            e.tablePoints = 1000 - i;
+            s.entrants.push_back(e);
         }
         n.ReadRoundResults();
         n.method = DrawMethod::Results;
@@ -334,7 +336,7 @@ protected:
     NextRound &drawn(int item)
     {
         CaptureSession &s = open();
-        s.LoadItemForCapture(item);
+        s.loadItemForCapture(item);
         m_next.ReadRoundResults();
         m_next.QualifyAndDraw();
         return m_next;
@@ -367,15 +369,15 @@ TEST_F(StoreNextRoundTest, HeatsAreStoredAsTheProgrammesFinalAndStoringAgainGive
     EXPECT_TRUE(once.contains(u"1001|0|1|2|0.0|0|0.0"_qs)) << once.join(u"; ").toStdString();
 
     // The final lists them when it is loaded for capture.
-    m_session.LoadItemForCapture(1);
-    EXPECT_EQ(m_session.flxInvoer.dataRows() + m_session.flxBesk.dataRows(), 4);
+    m_session.loadItemForCapture(1);
+    EXPECT_EQ(int(m_session.entrants.size()) + int(m_session.available.size()), 4);
 }
 
 TEST_F(StoreNextRoundTest, WithoutALaterRoundOnTheProgrammeNothingIsStored)
 {
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs);
     CaptureSession &s = open();
-    s.LoadItemForCapture(*s.findItemByNumber(u"5"_qs));
+    s.loadItemForCapture(*s.findItemByNumber(u"5"_qs));
     m_next.ReadRoundResults();
     m_next.QualifyAndDraw();
     EXPECT_TRUE(m_next.available());
@@ -443,7 +445,7 @@ TEST_F(StoreNextRoundTest, RelaysGoToTheRelayTableAtTheFinal)
 TEST_F(StoreNextRoundTest, OnlyRoundsWithSeveralHeatsHaveADraw)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(1); // a final
+    s.loadItemForCapture(1); // a final
     EXPECT_FALSE(m_next.available());
     EXPECT_EQ(m_next.SaveNextRound().status, Status::NothingLoaded);
 }

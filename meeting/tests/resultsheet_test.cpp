@@ -139,9 +139,9 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     s.data.settings.Nommers = u"N"_qs;
     s.data.settings.TabPnt = u"P"_qs;
     s.data.settings.Tabel = 0;
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ASSERT_EQ(s.HeatCount, 2);
-    s.ChooseHeat(1);
+    s.chooseHeat(1);
     s.windBox = u"-1.5"_qs;
     FieldAttempts a(s);
     // Typed in the panel and not stored: the printout leaves it alone.
@@ -181,7 +181,7 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
 {
     enter(1001, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.LoadItemForCapture(1);
+    s.loadItemForCapture(1);
     s.windBox = u"0.0"_qs;
     FieldAttempts a(s);
     docs::PrintControl vsp;
@@ -214,8 +214,8 @@ TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
         {2, Language::English, u"Current record(s): Meet (M) - None  ;  Province (P) - 6.20", u"None", u"6.20"},
     };
     for (const auto &c : cases) {
-        s.LoadItemForCapture(c.item);
-        s.ChooseHeat(0);
+        s.loadItemForCapture(c.item);
+        s.chooseHeat(0);
         FieldAttempts a(s);
         docs::PrintControl sheet;
         ASSERT_FALSE(PrintItemResult(sheet, s, a, options(c.l)));
@@ -247,7 +247,7 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
     for (const bool twoHeats : {false, true}) {
         // Printed straight after the load; with two heats the load shows the first.
         m_meeting->exec(u"UPDATE AtlD37 SET Been = ? WHERE Nommer = 2002 AND Tnom = ?"_qs, {twoHeats ? 2 : 1, m_100m});
-        s.LoadItemForCapture(1);
+        s.loadItemForCapture(1);
         ASSERT_EQ(s.HeatCount, twoHeats ? 2 : 1);
         const ResultTableLayout layout = resultTableLayout(1, u"100m"_qs, s.data.settings, Language::Afrikaans);
         QStringList sheet, form;
@@ -263,8 +263,8 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
 TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    s.ChooseHeat(0);
+    s.loadItemForCapture(2);
+    s.chooseHeat(0);
     s.windBox = u"1.2"_qs;
     const std::vector<QStringList> rows = resultFormRows(s);
     ASSERT_EQ(rows.size(), 3u);
@@ -277,13 +277,13 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     EXPECT_EQ(blanks, 1); // the row without a place
 
     s.windBox = u"0"_qs;
-    s.ChooseHeat(2);
+    s.chooseHeat(2);
     const std::vector<QStringList> heat2 = resultFormRows(s);
     ASSERT_EQ(heat2.size(), 1u);
     EXPECT_EQ(heat2[0][6], u"Botha"_qs);
-    for (int r = 1; r < s.flxInvoer.rows(); ++r)
-        if (!s.flxInvoer.hidden(r)) {
-            EXPECT_EQ(heat2[0][3], s.flxInvoer.text(r, eWind)); // each row its own wind
+    for (int r = 1; r < int(s.entrants.size()) + 1; ++r)
+        if (!s.entrants[size_t(r - 1)].hidden) {
+            EXPECT_EQ(heat2[0][3], entryText(s, r - 1, EntrantText::Wind)); // each row its own wind
         }
 
     docs::PrintControl vsp;

@@ -348,23 +348,22 @@ protected:
             if (m_session->items[i].Verw == event && m_session->items[i].UVlak == level)
                 row = int(i) + 1;
         EXPECT_GT(row, 0) << event << " " << level;
-        m_session->LoadItemForCapture(std::max(row, 1));
+        m_session->loadItemForCapture(std::max(row, 1));
         return *m_session;
     }
     /// Types every entrant's performance (by athlete or team number), places and saves, with "Almal".
     void typeAndSave(meeting::CaptureSession &s, const std::map<long long, QString> &marks)
     {
-        s.ChooseHeat(0);
-        s.MoveAllAvailableToEntry();
-        ASSERT_EQ(s.flxInvoer.dataRows(), int(marks.size()));
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            const auto mark = marks.find(std::llround(s.flxInvoer.number(r, meeting::eAverw)));
-            ASSERT_NE(mark, marks.end()) << s.flxInvoer.text(r, meeting::eAtleet).toStdString();
-            s.flxInvoer.setText(r, meeting::ePrestasie, mark->second);
-            ASSERT_TRUE(s.EvaluatePerformance(r));
+        s.chooseHeat(0);
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), int(marks.size()));
+        for (int r = 1; r <= int(s.entrants.size()); ++r) {
+            const auto mark = marks.find(s.entrants[size_t(r - 1)].number);
+            ASSERT_NE(mark, marks.end()) << s.athleteCaption(s.entrants[size_t(r - 1)]).toStdString();
+            ASSERT_TRUE(s.typePerformance(r - 1, mark->second));
         }
-        s.PlaceEntries();
-        ASSERT_TRUE(s.SaveItemResults().ok());
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults().ok());
     }
     /// The stored place and place points of every entrant of an event at a level, by athlete number
     /// (team number in the relay table AtlD28).
@@ -506,7 +505,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
 
         meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
         ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(finalTimes)));
-        EXPECT_EQ(s.flxInvoer.text(1, meeting::eRek), u"SP");
+        EXPECT_EQ(s.entrants.at(0).recordMarks, u"SP");
 
         docs::PrintControl vsp;
         meeting::FieldAttempts attempts(s);
@@ -558,21 +557,20 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         ASSERT_EQ(marks.size(), std::size(attemptsOf));
 
         meeting::CaptureSession &s = capture(m_longJump, LevelFinal);
-        s.MoveAllAvailableToEntry();
-        ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), 4);
         meeting::FieldAttempts attempts(s);
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            const long long athlete = std::llround(s.flxInvoer.number(r, meeting::eAverw));
+        for (int r = 1; r <= int(s.entrants.size()); ++r) {
+            const long long athlete = s.entrants[size_t(r - 1)].number;
             ASSERT_TRUE(marks.count(athlete)) << athlete;
             ASSERT_FALSE(attempts.LoadAttempts(r));
             for (int a = 1; a <= 3; ++a)
                 attempts.flxDet.setText(a, meeting::dPres, marks[athlete][a - 1]);
             ASSERT_TRUE(attempts.SaveAttempts().ok());
-            s.flxInvoer.setText(r, meeting::ePrestasie, QString::number(jumps[athlete], 'f', 2));
-            ASSERT_TRUE(s.EvaluatePerformance(r));
+            ASSERT_TRUE(s.typePerformance(r - 1, QString::number(jumps[athlete], 'f', 2)));
         }
-        s.PlaceEntries();
-        ASSERT_TRUE(s.SaveItemResults().ok());
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults().ok());
         EXPECT_EQ(dump(u"AtlD31"_qs, {u"Poging"_qs}).size(), 4 * 6);
     }
     const std::map<long long, Placed> longJump = placedBy(jumps, true);
