@@ -150,7 +150,7 @@ const std::vector<RecordGridRow> &firstSetRecords()
 Analysis readAnalysis(const ProgrammeRows &rows)
 {
     const int athletes = data().meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
-    return ReadAnalysisData(rows, firstSetRecords(), readEntryCounts(data().meeting()), athletes, u"Set"_qs);
+    return readAnalysisData(rows, firstSetRecords(), readEntryCounts(data().meeting()), athletes, u"Set"_qs);
 }
 
 void BM_AnalysisRead(benchmark::State &state)

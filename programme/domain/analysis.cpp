@@ -60,7 +60,7 @@ QString analysisSetTitle(const QString &name, const QString &symbol, Language l)
     return tr(l, u"Rekord stel: ", u"Record set: ") + name + u" ("_qs + symbol + u")"_qs;
 }
 
-Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
+Analysis readAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
                           const EntryCounts &counts, int athleteCount, const QString &displayedSetTitle,
                           const Analysis &previous)
 {

@@ -53,7 +53,7 @@ QString analysisSetTitle(const QString &name, const QString &symbol, Language l)
 /// Reads the analysis from the programme grid as it stands and the records grid as last displayed.
 /// `displayedSetTitle` names the set the records grid shows; the title stays `previous.recordSetTitle` when no
 /// event has a record, and an empty programme leaves `previous` as it was.
-Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
+Analysis readAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
                           const EntryCounts &counts, int athleteCount, const QString &displayedSetTitle,
                           const Analysis &previous = {});
 

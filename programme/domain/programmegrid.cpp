@@ -11,7 +11,7 @@
 
 namespace dovrin::programme {
 
-ProgrammeItem ReadProgrammeItem(const db::Recordset &rs)
+ProgrammeItem readProgrammeItem(const db::Recordset &rs)
 {
     ProgrammeItem item;
     item.TabVerw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
@@ -58,7 +58,7 @@ ProgrammeRows LoadProgrammeGrid(db::Database &meeting, const Catalogue &catalogu
     ProgrammeRows rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows.push_back(BuildProgrammeGridRow(ReadProgrammeItem(rs), catalogue, l));
+        rows.push_back(BuildProgrammeGridRow(readProgrammeItem(rs), catalogue, l));
     return rows;
 }
 

@@ -54,7 +54,7 @@ struct ProgrammeItem {
     int position = 0; ///< 0-based place in the programme order
 };
 
-ProgrammeItem ReadProgrammeItem(const db::Recordset &rs);
+ProgrammeItem readProgrammeItem(const db::Recordset &rs);
 
 /// The grid row of a stored item, texts in the form's language.
 ProgrammeGridRow BuildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l);

@@ -75,7 +75,7 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
     EntryCounts counts;
     counts.individual = {{1, 70}, {2, 50}};
     counts.relay = {{9, 6}};
-    const Analysis a = ReadAnalysisData(prog, recs, counts, 50, u"Rekord stel: Skool (S)"_qs);
+    const Analysis a = readAnalysisData(prog, recs, counts, 50, u"Rekord stel: Skool (S)"_qs);
 
     ASSERT_EQ(a.rows.size(), 4u);
     // sorted by event number
@@ -98,12 +98,12 @@ TEST(Analysis, NoRecordsKeepsTheSetTitleAndNoAthletesLeavesTheAverageEmpty)
     Analysis before;
     before.recordSetTitle = u"Record set: Old (O)"_qs;
     const ProgrammeRows prog = {progRow(u"1"_qs, u""_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs, 1)};
-    const Analysis a = ReadAnalysisData(prog, {}, {}, 0, u"Record set: New (N)"_qs, before);
+    const Analysis a = readAnalysisData(prog, {}, {}, 0, u"Record set: New (N)"_qs, before);
     EXPECT_EQ(a.recordCount, u"0"_qs);
     EXPECT_EQ(a.recordSetTitle, u"Record set: Old (O)"_qs);
     EXPECT_EQ(a.perAthlete, u""_qs);
 
-    const Analysis empty = ReadAnalysisData({}, {}, {}, 10, u"x"_qs, a);
+    const Analysis empty = readAnalysisData({}, {}, {}, 10, u"x"_qs, a);
     EXPECT_TRUE(empty.rows.empty());
     EXPECT_EQ(empty.itemCount, a.itemCount); // labels untouched
 }

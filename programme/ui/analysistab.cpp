@@ -32,7 +32,7 @@ AnalysisTab::AnalysisTab(ProgrammeData &data, std::function<Language()> language
         m_anal->setColumnEditable(c, false);
     }
     m_read = named<QPushButton>("cmdLees");
-    connect(m_read, &QPushButton::clicked, this, [this] { ReadAnalysisData(); });
+    connect(m_read, &QPushButton::clicked, this, [this] { readAnalysisData(); });
     auto *orders = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton;
@@ -86,7 +86,7 @@ void AnalysisTab::retranslate()
                                           u"Record"_qs, u"Holder"_qs, u"Year"_qs});
 }
 
-void AnalysisTab::ReadAnalysisData()
+void AnalysisTab::readAnalysisData()
 {
     const ProgrammeRows programme = m_compile.gridRows();
     EntryCounts counts;
@@ -102,7 +102,7 @@ void AnalysisTab::ReadAnalysisData()
     const QString title = m_records.shownSetName().isEmpty() && m_records.shownSetSymbol().isEmpty()
                               ? QString()
                               : analysisSetTitle(m_records.shownSetName(), m_records.shownSetSymbol(), language());
-    m_analysis = programme::ReadAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
+    m_analysis = programme::readAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
     fillAnalysisGrid();
 }
 

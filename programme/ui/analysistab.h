@@ -27,7 +27,7 @@ public:
     const Analysis &analysis() const { return m_analysis; }
 
     /// The button cmdLees.
-    void ReadAnalysisData();
+    void readAnalysisData();
 
 private:
     void fillAnalysisGrid();
