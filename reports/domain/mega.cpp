@@ -50,8 +50,8 @@ void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<Team
         const int count = std::max(0, page.groupCount);
         page.groups.resize(size_t(count));
         for (MegaGroup &group : page.groups) {
-            group.min = 0;
-            group.max = 0;
+            group.min = 0.0;
+            group.max = 0.0;
         }
         auto groupOf = [&](const db::Recordset &rs) { return int(db::numberOr(rs.value(u"Groep"_qs), 0)); };
         if (db::Recordset *limits = data.rsMegaGroupLimits())

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace dovrin::reports {
@@ -16,8 +17,8 @@ constexpr int kMegaEvents = 17;
 
 /// One Mega group: the results of its events each team has protected (Min) and may count (Maks).
 struct MegaGroup {
-    double min = 0;
-    double max = 0;
+    std::optional<double> min; ///< blank, counted as 0, until given
+    std::optional<double> max;
     std::array<bool, kMegaEvents> events{}; ///< event group n at n - 1
 };
 

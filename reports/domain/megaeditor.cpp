@@ -87,7 +87,7 @@ MegaSave saveMegaGroups(const QString &programFolder, const MegaPage &page, cons
                 if (group.events[size_t(item - 1)])
                     file->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (?, ?)"_qs, {int(g) + 1, item});
             file->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (?, ?, ?)"_qs,
-                       {int(g) + 1, group.min, group.max});
+                       {int(g) + 1, group.min.value_or(0), group.max.value_or(0)});
         }
         tx.commit();
     } catch (const db::Error &e) {

@@ -115,7 +115,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         for (size_t j = kept.size(); j-- > 0 && kept[j].team == r.team && kept[j].group == r.group;)
             ++count;
         const size_t g = size_t(r.group - 1);
-        if (count <= page.groups[g].max)
+        if (count <= page.groups[g].max.value_or(0))
             kept.push_back(r);
     }
     rows = std::move(kept);
@@ -127,7 +127,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
             teams.push_back(r.team);
     const size_t n = rows.size();
     for (size_t g = 1; g <= page.groups.size(); ++g) {
-        const double min = page.groups[g - 1].min;
+        const double min = page.groups[g - 1].min.value_or(0);
         size_t i = 0;
         for (int team : teams) {
             int count = 0;

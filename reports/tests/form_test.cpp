@@ -471,6 +471,8 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->item(0, 1)->text(), u"0"_qs);  // the stored group's limits
+    EXPECT_TRUE(grid->item(1, 1)->text().isEmpty()); // a new group's are blank
     grid->item(0, 3)->setText(u"x"_qs);
     grid->item(1, 1)->setText(u"1"_qs);
     grid->item(0, 1)->setText(u"abc"_qs); // stored as 0

@@ -41,7 +41,7 @@ TEST(MegaEditor, GroupCountAndDeleteKeepTheGroupsInOrder)
     setMegaGroupCount(page, u"5"_qs);
     EXPECT_EQ(page.groups.size(), 5u);
     EXPECT_FALSE(page.groups[4].events[0]);
-    EXPECT_EQ(page.groups[4].min, 0);
+    EXPECT_FALSE(page.groups[4].min); // blank until given
     for (const QString &text : {u"0"_qs, u"-3"_qs, u"abc"_qs}) {
         setMegaGroupCount(page, text);
         EXPECT_EQ(page.groupCount, 1) << text.toStdString();
@@ -83,7 +83,7 @@ TEST_F(MegaSaveTest, StoresTheGridsGroupsItemsAndLimits)
     m_mega->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (9, 9)"_qs);
     m_mega->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (6, 1)"_qs);
     MegaPage page = pageWith({{1, 10}, {7}});
-    page.groups[1].min = 0;
+    page.groups[1].min.reset(); // blank: stored as 0
     const MegaSave s = saveMegaGroups(m_folder.path(), page, u"8"_qs, Language::Afrikaans);
     EXPECT_TRUE(s.saved);
     EXPECT_EQ(s.message, u"Laaste wysigings is suksesvol gestoor."_qs);

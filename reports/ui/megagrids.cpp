@@ -30,7 +30,8 @@ QStringList megaScoreHeadings(Language l)
 
 QStringList megaGroupCells(const MegaGroup &group, int number)
 {
-    QStringList cells{plainText(number), plainText(group.min), plainText(group.max)};
+    const auto limit = [](const std::optional<double> &value) { return value ? plainText(*value) : QString(); };
+    QStringList cells{plainText(number), limit(group.min), limit(group.max)};
     for (bool marked : group.events)
         cells << markText(marked);
     return cells;
@@ -55,10 +56,15 @@ QStringList megaScoreCells(const MegaScoreRow &s)
 
 void takeTypedGroupCell(MegaGroup &group, int column, const QString &text)
 {
+    const auto limit = [&]() -> std::optional<double> {
+        if (text.isEmpty())
+            return std::nullopt;
+        return leadingNumber(text);
+    };
     if (column == GroupMinColumn)
-        group.min = leadingNumber(text);
+        group.min = limit();
     else if (column == GroupMaxColumn)
-        group.max = leadingNumber(text);
+        group.max = limit();
     else if (column >= FirstEventColumn && column < kMegaGroupColumns)
         group.events[size_t(column - FirstEventColumn)] = isMegaMark(text);
 }

@@ -28,7 +28,8 @@ QStringList megaGroupCells(const MegaGroup &group, int number);
 QStringList megaTeamCells(const MegaTeam &team);
 QStringList megaScoreCells(const MegaScoreRow &score);
 
-/// A cell of group `group` typed into: the limit or event mark it shows takes the typed text.
+/// A cell of group `group` typed into: the limit or event mark it shows takes the typed text (an
+/// emptied limit shows blank again and counts as 0).
 void takeTypedGroupCell(MegaGroup &group, int column, const QString &text);
 
 } // namespace dovrin::reports
