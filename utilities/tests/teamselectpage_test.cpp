@@ -282,7 +282,7 @@ TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
     QPushButton *help = button(form.get(), "cmdHelp5");
     ASSERT_FALSE(help->isHidden());
     help->click();
-    FrmHelpA *window = form->teamSelectPage()->help();
+    HelpForm *window = form->teamSelectPage()->help();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), u"Dovrin Sport - Help"_qs);

@@ -684,7 +684,7 @@ void TeamSelectPage::PrintTeamNotices()
 void TeamSelectPage::ToggleHelp()
 {
     if (!m_help)
-        m_help = new FrmHelpA(window());
+        m_help = new HelpForm(window());
     m_help->ToggleHelp(5);
 }
 

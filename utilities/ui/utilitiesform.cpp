@@ -399,7 +399,7 @@ void UtilitiesForm::changeEvent(QEvent *event)
         // Only a return from the program's own preview or help window opens the data anew; a
         // message box, or another application, does not.
         QWidget *now = QApplication::activeWindow();
-        m_returning = qobject_cast<ui::FrmPP *>(now) || qobject_cast<FrmHelpA *>(now);
+        m_returning = qobject_cast<ui::FrmPP *>(now) || qobject_cast<HelpForm *>(now);
         return;
     }
     if (!m_returning)
