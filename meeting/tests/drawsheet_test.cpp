@@ -92,7 +92,7 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
     };
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
     EXPECT_TRUE(lines.contains(u"||||||||8"_qs));
-    EXPECT_TRUE(lines.contains(u"Baanbeoordeelaar||Tydhouer|"_qs));
+    EXPECT_TRUE(lines.contains(u"Baanbeoordelaar||Tydhouer|"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "heat 2 on a page of its own";
     EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
 }

@@ -201,7 +201,7 @@ void writeSection(ReportContext &ctx, Statistic statistic, const SectionScope &s
         ctx.state.DocumentStarted = 1;
     }
     docs::Table t(docs::Table::parseFormat(u"<3cm|^3cm|^3cm|^3cm"_qs));
-    t.addRow(tr(l, u"Item|Ingeskryf|Geplaas|Gemmideld", u"Event|Entered|Placed|Average").split(u'|'));
+    t.addRow(tr(l, u"Item|Ingeskryf|Geplaas|Gemiddeld", u"Event|Entered|Placed|Average").split(u'|'));
     t.setHeaderRows(1);
     for (const EventLine &line : lines)
         t.addRow({line.label, QString::number(line.chosen), QString::number(line.placed), line.averageText});
