@@ -24,11 +24,17 @@ struct ReportDate {
     auto operator<=>(const ReportDate &) const = default;
 };
 
-/// One athlete's cells (surname, name, birth date) and his results as the results list shows
-/// them (event, performance, place, date, meeting, ..., table points in 7, team in 8).
+/// One result of an athlete as the results list shows it.
+struct ShownResult {
+    QString event, performance, place;
+    QString date; ///< "yyyy/MM/dd"
+    QString meeting, tablePoints, team;
+};
+
+/// One athlete as the athlete list shows him (surname, name, birth date), and his results.
 struct ReportAthlete {
     QString Van, Naam, GDatum;
-    std::vector<QStringList> results;
+    std::vector<ShownResult> results;
 };
 
 /// The report lines and the operations of the report page.

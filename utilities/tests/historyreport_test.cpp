@@ -25,8 +25,8 @@ TEST(HistoryReportLines, BuildCopiesResultsSortsAndFindsTheEarliestDate)
     HistoryReport r;
     QString begin, end;
     r.buildHistoryReport({{u"Smit"_qs, u"Jan"_qs, u"01/01/2010"_qs,
-                           {{u"Verspring"_qs, u"5.10"_qs, u"2"_qs, u"2023/03/14"_qs, u"Skole"_qs, u"7"_qs, u"1"_qs, u"410"_qs, u"ALF"_qs},
-                            {u"100m"_qs, u"12.50"_qs, u"1"_qs, u"2030/01/01"_qs, u"Later"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"ALF"_qs}}},
+                           {{u"Verspring"_qs, u"5.10"_qs, u"2"_qs, u"2023/03/14"_qs, u"Skole"_qs, u"410"_qs, u"ALF"_qs},
+                            {u"100m"_qs, u"12.50"_qs, u"1"_qs, u"2030/01/01"_qs, u"Later"_qs, u"0"_qs, u"ALF"_qs}}},
                           {u"Adams"_qs, u"Ann"_qs, u"02/02/2011"_qs, {}}},
                          QDate(2024, 3, 15), &begin, &end);
     ASSERT_EQ(r.lines.size(), 2u);

@@ -181,11 +181,10 @@ void HistoryPage::buildHistoryReport()
             continue;
         ShowHistoryResults(r);
         ReportAthlete a{m_athletes->textMatrix(r, 0), m_athletes->textMatrix(r, 1), m_athletes->textMatrix(r, 2), {}};
+        // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.
         for (int i = 1; i < m_items->rows(); ++i) {
-            QStringList cells;
-            for (int c = 0; c < m_items->cols(); ++c)
-                cells << m_items->textMatrix(i, c);
-            a.results.push_back(cells);
+            const auto cell = [&](int c) { return m_items->textMatrix(i, c); };
+            a.results.push_back({cell(0), cell(1), cell(2), cell(3), cell(4), cell(7), cell(8)});
         }
         athletes.push_back(a);
         last = r;
