@@ -128,9 +128,9 @@ void TablePage::buildGroupFrame()
     m_cmbItems->setEditable(true);
     m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
     m_cmbItems->setGeometry(186, 20, 148, 22);
-    m_label8 = label("Label8", QRect(8, 22, 32, 18), m_ageFromBox);
-    m_label9 = label("Label9", QRect(82, 22, 28, 18), m_ageToBox);
-    m_label10 = label("Label10", QRect(152, 22, 32, 18), m_cmbItems);
+    m_ageFromLabel = label("Label8", QRect(8, 22, 32, 18), m_ageFromBox);
+    m_ageToLabel = label("Label9", QRect(82, 22, 28, 18), m_ageToBox);
+    m_eventLabel = label("Label10", QRect(152, 22, 32, 18), m_cmbItems);
     for (int i = 0; i < 3; ++i)
         m_genderOptions[size_t(i)] = option(m_groupFrame, arrayName("optGes", i), QRect(8 + 100 * i, 46, 96, 20));
     const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
@@ -166,10 +166,10 @@ void TablePage::buildCalculator()
     colon(m_entryFrames[2], 81);
     m_longSecondsBox = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
 
-    m_label12 = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
-    m_label15 = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
+    m_performanceLabel = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
+    m_pointsLabel = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
     m_pointsBox = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
-    m_label15->setBuddy(m_pointsBox);
+    m_pointsLabel->setBuddy(m_pointsBox);
 
     auto *timing = new QWidget(m_calculator);
     timing->setGeometry(6, 86, 320, 26);
@@ -190,8 +190,8 @@ void TablePage::buildCalculator()
     m_cmbLevel->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
         m_cmbLevel->addItem(QString::number(h) + u'm');
-    m_label14 = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
-    m_label14->setBuddy(m_cmbLevel);
+    m_altitudeLabel = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
+    m_altitudeLabel->setBuddy(m_cmbLevel);
     connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
@@ -219,21 +219,21 @@ void TablePage::retranslate()
                         {m_itemOptions[1], u"Amptelike items", u"Official events"},
                         {m_itemOptions[2], u"Eie items", u"Own events"},
                         {m_groupFrame, u" Groep keuses ", u"Group selection"},
-                        {m_label8, u"&Van", u"&From"},
-                        {m_label9, u"&tot", u"&To"},
-                        {m_label10, u"&en", u"&and"},
+                        {m_ageFromLabel, u"&Van", u"&From"},
+                        {m_ageToLabel, u"&tot", u"&To"},
+                        {m_eventLabel, u"&en", u"&and"},
                         {m_genderOptions[0], u"Manlik", u"Male"},
                         {m_genderOptions[1], u"Vroulik", u"Female"},
                         {m_genderOptions[2], u"Beide", u"Both"},
                         {m_markGroupButton, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
                         {m_calculator, u" Berekeninge ", u" Calculations "},
-                        {m_label12, u"&Prestasie", u"&Perform."},
-                        {m_label15, u"Tabelpunt &benodig", u"&Score"},
+                        {m_performanceLabel, u"&Prestasie", u"&Perform."},
+                        {m_pointsLabel, u"Tabelpunt &benodig", u"&Score"},
                         {m_timingOptions[0], u"Elektronies", u"Electronic"},
                         {m_timingOptions[1], u"Hand"},
                         {m_pointsButton, u"Tabelp&unt", u"Ta&ble score"},
                         {m_performanceButton, u"P&restasie", u"Perf&ormance"},
-                        {m_label14, u"&Hoogte bo seevlak", u"&Height above sea level"},
+                        {m_altitudeLabel, u"&Hoogte bo seevlak", u"&Height above sea level"},
                         {m_displayButton, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
                         {m_compareButton, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
                         {m_altitudeButton, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
@@ -335,7 +335,7 @@ void TablePage::showPerformanceForm(PerformanceForm form)
     for (int i = 0; i < 3; ++i)
         m_entryFrames[size_t(i)]->setVisible(i == shown);
     m_entryFrames[size_t(shown)]->raise();
-    m_label12->setBuddy(performanceBoxes()[0]);
+    m_performanceLabel->setBuddy(performanceBoxes()[0]);
 }
 
 std::array<QLineEdit *, 3> TablePage::performanceBoxes() const

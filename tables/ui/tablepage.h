@@ -69,14 +69,14 @@ private:
     QPushButton *m_selectButton = nullptr;
     // Group frame
     QGroupBox *m_groupFrame = nullptr;
-    QLabel *m_label8 = nullptr, *m_label9 = nullptr, *m_label10 = nullptr;
+    QLabel *m_ageFromLabel = nullptr, *m_ageToLabel = nullptr, *m_eventLabel = nullptr;
     QLineEdit *m_ageFromBox = nullptr, *m_ageToBox = nullptr;
     QComboBox *m_cmbItems = nullptr;
     std::array<QRadioButton *, 3> m_genderOptions{};
     QPushButton *m_markGroupButton = nullptr;
     // Calculator
     QGroupBox *m_calculator = nullptr;
-    QLabel *m_label12 = nullptr, *m_label15 = nullptr, *m_label14 = nullptr;
+    QLabel *m_performanceLabel = nullptr, *m_pointsLabel = nullptr, *m_altitudeLabel = nullptr;
     std::array<QFrame *, 3> m_entryFrames{};
     QLineEdit *m_performanceBox = nullptr, *m_minutesBox = nullptr, *m_secondsBox = nullptr;
     QLineEdit *m_hoursBox = nullptr, *m_longMinutesBox = nullptr, *m_longSecondsBox = nullptr;
