@@ -255,7 +255,7 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     std::optional<db::Error> failure;
     const bool withDetail = o.detail && (session.ItemType == 7 || session.ItemType == 8);
     if (withDetail)
-        failure = attempts.DetailRows(detail);
+        failure = attempts.detailRows(detail);
 
     vsp.setExportFile(resultSheetFile(o.dataFolder, o.itemCaption, l));
     vsp.setOrientation(docs::Orientation::Portrait);

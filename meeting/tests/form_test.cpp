@@ -9,6 +9,7 @@
 #include "docs/printcontrol.h"
 #include "docs/render.h"
 #include "db/meetingfile.h"
+#include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
@@ -50,6 +52,24 @@ protected:
     {
         if (const QString path = test::shotPath(name + u".pdf"_qs); !path.isEmpty())
             docs::writePdf(document, path);
+    }
+    /// Two semi-finals of the 100m (item 5) run, with eight lanes to a heat: 1001 and 2001 in heat 1,
+    /// 1002 and 2002 in heat 2, each heat won by its first.
+    void semiFinalsRun()
+    {
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.item(5, m_100m, 2);
+            b.commit();
+        }
+        m_meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
+        int i = 0;
+        for (long long a : {1001, 2001, 1002, 2002}) {
+            enter(a, m_100m, 1 + i / 2, 4 + i % 2, 2);
+            m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
+                            {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
+            ++i;
+        }
     }
 };
 
@@ -548,19 +568,7 @@ TEST_F(FormTest, EveryButtonHasAMnemonicUniqueOnItsPageAndPanelInBothLanguages)
 
 TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
 {
-    {
-        test::MeetingBuilder b(*m_meeting);
-        b.item(5, m_100m, 2);
-        b.commit();
-    }
-    m_meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
-    int i = 0;
-    for (long long a : {1001, 2001, 1002, 2002}) {
-        enter(a, m_100m, 1 + i / 2, 4 + i % 2, 2);
-        m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
-                        {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
-        ++i;
-    }
+    semiFinalsRun();
     auto f = form(Language::Afrikaans);
     ASSERT_TRUE(f->goToItem(5));
     ASSERT_EQ(f->session().HeatCount, 2);
@@ -574,7 +582,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     find<QPushButton>(f.get(), "cmdLPlaas")->click();
     auto *draw = find<ui::Grid>(f.get(), "flxLUit");
     EXPECT_EQ(draw->rows(), 9);
-    EXPECT_EQ(draw->textMatrix(4, dAverw), u"1001");
+    EXPECT_EQ(draw->textMatrix(4, drawAthleteNumber), u"1001");
     shoot(f.get(), u"draw-af"_qs);
     {
         test::MessageAnswers answers;
@@ -912,6 +920,41 @@ TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
     EXPECT_EQ(heading->toolTip().size(), 3005);
     EXPECT_EQ(f->width(), width);
     shoot(f.get(), u"timing-long-header-af"_qs);
+}
+
+TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
+{
+    semiFinalsRun();
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(5));
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    f->show();
+    tabs->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    // Six lanes: the next best follow (6 less 2 heats of 3), the box typed in keeps what was typed.
+    auto *lanes = find<QLineEdit>(f.get(), "txtLopies0");
+    lanes->selectAll();
+    QTest::keyClicks(lanes, u"6 "_qs);
+    EXPECT_EQ(lanes->text(), u"6 ");
+    EXPECT_EQ(find<QLineEdit>(f.get(), "txtLopies3")->text(), u"0");
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    ASSERT_EQ(draw->rows(), 7);
+    // By place from the middle lanes outwards: 1001 and 1002 won their heats, 2001 and 2002 were second.
+    ASSERT_EQ(draw->textMatrix(3, drawAthleteNumber), u"1001");
+    ASSERT_EQ(draw->textMatrix(4, drawAthleteNumber), u"1002");
+    // A typed lane moves that athlete only; a heat typed with a blank is read as its number.
+    ASSERT_TRUE(test::typeIntoCell(draw, 3, drawLane, u"6"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 3, drawHeat, u" 1"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawLane, u"1"_qs));
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLStoor")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    QStringList stored = dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"0|1001|1|6"_qs, u"0|1002|1|1"_qs, u"0|2001|1|2"_qs, u"0|2002|1|5"_qs}));
 }
 
 } // namespace

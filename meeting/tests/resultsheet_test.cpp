@@ -145,8 +145,8 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     s.windBox = u"-1.5"_qs;
     FieldAttempts a(s);
     // Typed in the panel and not stored: the printout leaves it alone.
-    ASSERT_FALSE(a.LoadAttempts(1));
-    a.flxDet.setText(1, dPres, u"typed"_qs);
+    ASSERT_FALSE(a.loadAttempts(1));
+    a.attempts[0].mark = u"typed"_qs;
 
     docs::PrintControl vsp;
     ASSERT_FALSE(PrintItemResult(vsp, s, a, options(Language::Afrikaans)));
@@ -160,7 +160,7 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     const ResultTableLayout layout = resultTableLayout(7, u"VS"_qs, s.data.settings, Language::Afrikaans);
     EXPECT_EQ(resultTableRows(s, layout).size(), 2u);
     std::vector<QStringList> detail;
-    ASSERT_FALSE(a.DetailRows(detail));
+    ASSERT_FALSE(a.detailRows(detail));
     QStringList joined;
     for (const QStringList &r : detail)
         joined << r.join(u'|');
@@ -170,8 +170,8 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     EXPECT_EQ(joined[2], u" | |Opm|||oortree|||"_qs);
     EXPECT_TRUE(joined[4].endsWith(u"|4.90|0|0|0|0|0"_qs)) << joined[4].toStdString(); // the hidden heat's athlete
 
-    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed"_qs);
-    EXPECT_TRUE(a.fraDetShown);
+    EXPECT_EQ(a.attempts[0].mark, u"typed"_qs);
+    EXPECT_TRUE(a.shown);
     // Saved under the item caption, the refused character replaced.
     EXPECT_TRUE(QFile::exists(m_dir.filePath(u"2-S14-VS_Finaal.doc"_qs)));
     EXPECT_TRUE(vsp.exportFile().isEmpty());

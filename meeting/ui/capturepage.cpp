@@ -496,11 +496,11 @@ void MeetingForm::printFullFieldResult(bool all)
     std::vector<QStringList> rows;
     {
         const ui::BusyCursor busy;
-        if (const auto error = m_attemptsPanel->attempts().FullResultRows(all, m_entries->currentDataRow(), rows)) {
+        if (const auto error = m_attemptsPanel->attempts().fullResultRows(all, m_entries->currentDataRow(), rows)) {
             ui::showError(this, language(), *error);
             return;
         }
-        PrintFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
+        meeting::printFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
                              language());
     }
     m_preview->showPreview();

@@ -180,7 +180,7 @@ Titles titlesOf(Statistic s)
                 u"Event statistics (Age groups)", u"All results used"};
     case Statistic::AthletesPerEvent:
         return {u"Ontleding van atlete per item", u"Athletes per event", u"Event Statistics (all ages)",
-                u"Event Statistics (Age groups)", u"All results uses"};
+                u"Event Statistics (Age groups)", u"All results used"};
     default:
         return {u"Ontleding van spanne per item", u"Teams per event", u"Event Statistics (all ages)",
                 u"Event Statistics (Age groups)", u"All results used"};

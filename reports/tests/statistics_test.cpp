@@ -166,3 +166,17 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
     EXPECT_TRUE(women.contains(u"Alle vroulike atlete"_qs));
     EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemiddeld"_qs), 1);
 }
+
+TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)
+{
+    m_options = startOptions(Language::English);
+    applyActivationValues(m_options, m_data.settings(), 3, m_data.ProgrammeCount());
+    m_options.checks[u"chkSPItm"_qs] = true;
+    for (auto report : {PrintEventAverages, PrintAthletesPerEvent, PrintTeamsPerEvent}) {
+        RunState state;
+        state.Slot = 26;
+        state.DocumentStarted = 1;
+        const QString text = printed(report, m_data, m_options, state, Language::English)->dump();
+        EXPECT_TRUE(text.contains(u"All results used"_qs)) << text.left(400).toStdString();
+    }
+}

@@ -13,6 +13,7 @@
 #include "meeting/domain/capture.h"
 #include "meeting/domain/nextround.h"
 #include "meeting/ui/controls.h"
+#include "meeting/ui/roundpages.h"
 #include "meeting/ui/meetingform.h"
 #include "programme/ui/programmeform.h"
 #include "reports/ui/reportsform.h"
@@ -709,7 +710,7 @@ void MeetingDay::drawNextRound(meeting::MeetingForm *form, int fromLevel)
     auto *drawn = child<ui::Grid>(form, u"flxLUit"_qs);
     int qualifiers = 0;
     for (int r = 1; r < drawn->rows(); ++r) {
-        const QString athlete = drawn->textMatrix(r, meeting::dAverw).trimmed();
+        const QString athlete = drawn->textMatrix(r, meeting::drawAthleteNumber).trimmed();
         if (athlete.isEmpty())
             continue;
         ++qualifiers;
@@ -717,8 +718,8 @@ void MeetingDay::drawNextRound(meeting::MeetingForm *form, int fromLevel)
                                          .arg(m_100m)
                                          .arg(fromLevel)
                                          .arg(athlete));
-        EXPECT_FALSE(drawn->textMatrix(r, meeting::dTabel).trimmed().isEmpty()) << "no table points for " << athlete.toStdString();
-        EXPECT_EQ(drawn->textMatrix(r, meeting::dTabel).toDouble(), stored.toDouble()) << athlete.toStdString();
+        EXPECT_FALSE(drawn->textMatrix(r, meeting::drawTablePoints).trimmed().isEmpty()) << "no table points for " << athlete.toStdString();
+        EXPECT_EQ(drawn->textMatrix(r, meeting::drawTablePoints).toDouble(), stored.toDouble()) << athlete.toStdString();
     }
     EXPECT_GE(qualifiers, 2);
     QTest::mouseClick(child<QPushButton>(form, u"cmdLStoor"_qs), Qt::LeftButton);

@@ -283,17 +283,17 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
             check("the result sheet", l, vsp);
             meeting::PrintResultForm(vsp, s, o);
             check("the result form", l, vsp);
-            meeting::PrintFullFieldResult(vsp, {}, o.itemCaption, m_folder.path(), l);
+            meeting::printFullFieldResult(vsp, {}, o.itemCaption, m_folder.path(), l);
             check("the full field result", l, vsp);
 
             meeting::NextRound next(s);
-            next.CardItemType = s.ItemType;
-            next.ItemLaneCount = 8;
-            next.NextHeatCount = 1;
+            next.cardItemType = s.ItemType;
+            next.laneCount = 8;
+            next.nextHeatCount = 1;
             meeting::DrawSheetOptions d;
             d.language = l;
             d.lapCounter = d.wind = true;
-            meeting::PrintDrawSheet(vsp, s, next, d, {});
+            meeting::printDrawSheet(vsp, s, next, d, {});
             check("the draw sheet", l, vsp);
         }
 

@@ -447,15 +447,15 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         ASSERT_TRUE(next.available());
         ASSERT_TRUE(next.nextRoundItem());
         EXPECT_EQ(next.nextRoundItem()->number, m_boysFinal);
-        next.ReadRoundResults();
-        EXPECT_EQ(next.txtLopies[2], u"3");
-        next.QualifyAndDraw();
-        ASSERT_TRUE(next.SaveNextRound().ok());
+        next.readRoundResults();
+        EXPECT_EQ(next.counts.placesPerHeat, 3);
+        next.qualifyAndDraw();
+        ASSERT_TRUE(next.saveNextRound().ok());
 
         docs::PrintControl vsp;
         meeting::DrawSheetOptions o;
         o.results = o.resultArea = o.certify = false;
-        meeting::PrintDrawSheet(vsp, s, next, o, {});
+        meeting::printDrawSheet(vsp, s, next, o, {});
         const QStringList sheet = test::flowLines(*vsp.document());
         EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
         EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
@@ -563,10 +563,10 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         for (int r = 1; r <= int(s.entrants.size()); ++r) {
             const long long athlete = s.entrants[size_t(r - 1)].number;
             ASSERT_TRUE(marks.count(athlete)) << athlete;
-            ASSERT_FALSE(attempts.LoadAttempts(r));
+            ASSERT_FALSE(attempts.loadAttempts(r));
             for (int a = 1; a <= 3; ++a)
-                attempts.flxDet.setText(a, meeting::dPres, marks[athlete][a - 1]);
-            ASSERT_TRUE(attempts.SaveAttempts().ok());
+                attempts.attempts[size_t(a - 1)].mark = marks[athlete][a - 1];
+            ASSERT_TRUE(attempts.saveAttempts().ok());
             ASSERT_TRUE(s.typePerformance(r - 1, QString::number(jumps[athlete], 'f', 2)));
         }
         s.placeEntrants();
