@@ -170,9 +170,9 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
 TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)
 {
     m_options = startOptions(Language::English);
-    applyActivationValues(m_options, m_data.settings(), 3, m_data.ProgrammeCount());
+    applyActivationValues(m_options, m_data.settings(), 3, m_data.programmeCount());
     m_options.checks[u"chkSPItm"_qs] = true;
-    for (auto report : {PrintEventAverages, PrintAthletesPerEvent, PrintTeamsPerEvent}) {
+    for (auto report : {printEventAverages, printAthletesPerEvent, printTeamsPerEvent}) {
         RunState state;
         state.Slot = 26;
         state.DocumentStarted = 1;
