@@ -17,18 +17,18 @@ constexpr int kMegaEvents = 17;
 
 /// One Mega group: the results of its events each team has protected (Min) and may count (Maks).
 struct MegaGroup {
-    std::optional<double> min; ///< blank, counted as 0, until given
-    std::optional<double> max;
-    std::array<bool, kMegaEvents> events{}; ///< event group n at n - 1
+    std::optional<double> min; ///< AtlD46 Min; blank, counted as 0, until given
+    std::optional<double> max; ///< AtlD46 Maks
+    std::array<bool, kMegaEvents> events{}; ///< AtlD45 Item n at n - 1
 };
 
 /// A team of the Mega page.
 struct MegaTeam {
-    QString name;
+    QString name;        ///< Naam
     bool counted = true; ///< scored by the generation
-    int number = 0;
+    int number = 0;      ///< Nommer
     double total = 0;    ///< of the last generation
-    QString abbreviation;
+    QString abbreviation; ///< Afkort
 };
 
 /// Whether a typed mark marks: any text but blanks.
