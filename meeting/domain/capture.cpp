@@ -17,6 +17,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -1242,21 +1243,87 @@ void CaptureSession::enterAllAvailable()
     stableSort(entrants, [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
 }
 
+namespace {
+
+/// An athlete's caption, "Naam, Van (lane)", kept as its parts.
+struct CaptionParts {
+    std::array<QStringView, 6> parts;
+    size_t count = 0;
+    QString lane;
+};
+
+/// The case-blind comparison of two captions, a character at a time as the grids' order compares
+/// texts, without the captions being made.
+int compareCaseBlind(const CaptionParts &x, const CaptionParts &y)
+{
+    struct Cursor {
+        const CaptionParts &caption;
+        size_t part = 0;
+        qsizetype at = 0;
+        int next() // the folded character, -1 at the end
+        {
+            while (part < caption.count && at >= caption.parts[part].size()) {
+                ++part;
+                at = 0;
+            }
+            if (part >= caption.count)
+                return -1;
+            const QChar c = caption.parts[part][at++];
+            return c.isSurrogate() ? c.unicode() : int(QChar::toCaseFolded(char32_t(c.unicode())));
+        }
+    } cx{x}, cy{y};
+    for (;;) {
+        const int a = cx.next(), b = cy.next();
+        if (a != b)
+            return a < b ? -1 : 1;
+        if (a < 0)
+            return 0;
+    }
+}
+
+/// The rows in the order of their keys, each moved once.
+template <class Key, class Compare>
+void arrangeByKeys(std::vector<Entrant> &rows, const std::vector<Key> &keys, Compare compare)
+{
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return compare(keys[a], keys[b]) < 0; });
+    std::vector<Entrant> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
+} // namespace
+
 void CaptureSession::sortAvailable()
 {
-    // By the caption as the grid shows it, in the grids' generic order.
-    std::vector<GenericOrderKey> captions;
-    captions.reserve(available.size());
-    for (const Entrant &a : available)
-        captions.emplace_back(athleteCaption(a));
-    std::vector<size_t> order(available.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return captions[a].compare(captions[b]) < 0; });
-    std::vector<Entrant> sorted;
-    sorted.reserve(available.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(available[i]));
-    available = std::move(sorted);
+    // By the caption as the grid shows it, in the grids' generic order. A team's caption is its name,
+    // which may be a number; an athlete's holds ", " and is never one, so it is compared by its parts.
+    if (isRelayItem()) {
+        std::vector<GenericOrderKey> names;
+        names.reserve(available.size());
+        for (const Entrant &a : available)
+            names.emplace_back(a.firstName);
+        arrangeByKeys(available, names, [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b); });
+        return;
+    }
+    std::vector<CaptionParts> captions(available.size());
+    for (size_t i = 0; i < available.size(); ++i) {
+        const Entrant &e = available[i];
+        CaptionParts &c = captions[i];
+        c.parts[c.count++] = surnameFirst ? e.surname : e.firstName;
+        c.parts[c.count++] = u", ";
+        c.parts[c.count++] = surnameFirst ? e.firstName : e.surname;
+        if (e.laneInCaption) {
+            c.lane = numberText(e.lane);
+            c.parts[c.count++] = u" (";
+            c.parts[c.count++] = c.lane;
+            c.parts[c.count++] = u")";
+        }
+    }
+    arrangeByKeys(available, captions, compareCaseBlind);
 }
 
 void CaptureSession::swapNameOrder()

@@ -699,6 +699,40 @@ TEST(GenericOrder, PutsNumbersFirstThenTextWithoutCase)
                                                   u"Ina"_qs, u"Nel"_qs}));
 }
 
+TEST(GenericOrder, AvailableAthletesSortAsTheirCaptionsWouldInEitherNameOrder)
+{
+    // Names that the parts alone would order otherwise than the captions: a blank or a mark below the
+    // caption's comma, a first name that begins another, accents, cases and lanes of one and two digits.
+    const struct {
+        const char16_t *first, *surname;
+        std::optional<double> lane;
+        bool laneShown;
+    } athletes[] = {{u"Ann", u"Smit", 9, true},           {u"Ann Marie", u"Botha", 1, true}, {u"Ann", u"Smit", 10, true},
+                    {u"ann", u"smit", std::nullopt, true}, {u"D'Arcy", u"Kok", 2, true},     {u"D", u"Kok", 3, true},
+                    {u"Anna", u"Botha", 4, true},         {u"\u00c9mile", u"Nel", 5, true}, {u"Emile", u"Nel", 6, false},
+                    {u"", u"Zulu", 7, true},              {u"Ann-Marie", u"Els", 8, true}};
+    for (bool surnameFirst : {false, true}) {
+        CaptureSession s;
+        s.surnameFirst = surnameFirst;
+        for (const auto &a : athletes) {
+            Entrant e;
+            e.firstName = QString::fromUtf16(a.first);
+            e.surname = QString::fromUtf16(a.surname);
+            e.lane = a.lane;
+            e.laneInCaption = a.laneShown;
+            s.available.push_back(e);
+        }
+        QStringList captions;
+        for (const Entrant &e : s.available)
+            captions << s.athleteCaption(e);
+        s.sortAvailable();
+        QStringList sorted;
+        for (const Entrant &e : s.available)
+            sorted << s.athleteCaption(e);
+        EXPECT_EQ(sorted, inGenericOrder(captions)) << surnameFirst;
+    }
+}
+
 TEST(GenericOrder, OrdersNamesAsTheCaseBlindComparisonWhateverTheirLetters)
 {
     // Plain and accented names, marks between the upper- and lower-case letters, equal names in
