@@ -650,6 +650,7 @@ bool CaptureSession::evaluatePerformance(int index)
     if (index < 0 || index >= int(entrants.size()) || !currentItem())
         return false;
     Entrant &e = entrants[size_t(index)];
+    e.awaitingReading = false;
     const QString text = performanceText(e).trimmed();
     if (const auto special = specialValue(text)) {
         e.typed = text;
@@ -864,9 +865,11 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     refreshFromItem();
     const int tnom = currentEvent;
 
-    for (int i = 0; i < int(entrants.size()); ++i)
-        if (!entrants[size_t(i)].hidden && entrants[size_t(i)].unreadable)
+    for (int i = 0; i < int(entrants.size()); ++i) {
+        const Entrant &e = entrants[size_t(i)];
+        if (!e.hidden && (e.awaitingReading ? !evaluatePerformance(i) : e.unreadable))
             return {WriteResult::Status::UnreadablePerformance, std::nullopt, i};
+    }
 
     // An item without a result is not done: it is marked only when the user says so.
     const bool mark = markEmpty || hasShownResults();
@@ -1341,8 +1344,13 @@ void CaptureSession::entrantClicked(int index)
 {
     if (index < 0 || index >= int(entrants.size()))
         return;
-    if (timingPanelOpen && timingFileRow >= 1 && timingFileRow <= int(timingFile.rows.size()))
-        typePerformance(index, timingFile.rows[timingFileRow - 1].time);
+    if (timingPanelOpen && timingFileRow >= 1 && timingFileRow <= int(timingFile.rows.size())) {
+        Entrant &e = entrants[size_t(index)];
+        e.typed = timingFile.rows[timingFileRow - 1].time;
+        e.readAs.reset();
+        e.awaitingReading = true;
+        m_dirty = true;
+    }
 }
 
 void CaptureSession::setTiming(Timing t)

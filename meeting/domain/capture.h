@@ -29,6 +29,7 @@ struct Entrant {
     std::optional<QString> typed; ///< text typed and not read yet, refused, or a special result's code
     std::optional<int> readAs;  ///< a performance read from what was typed: the time separators it is written with
     bool unreadable = false;    ///< typed text that could not be read: the save refuses the row
+    bool awaitingReading = false; ///< a time copied in from the timing file, read at "Bereken", an edit or the save
     std::optional<double> place;       ///< Plek
     std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
     std::optional<double> placePoints; ///< Pnt
@@ -239,7 +240,8 @@ public:
     void enterAllAvailable();
     void sortAvailable();
     void swapNameOrder();
-    /// A click on an entry row: copies the picked timing time while the panel is open.
+    /// A click on an entry row: copies the picked timing time while the panel is open, to be read
+    /// with the other rows ("Bereken"), at an edit of the cell or at the save.
     void entrantClicked(int index);
     /// The timing option chosen: marks the item "E" or "H".
     void setTiming(Timing t);

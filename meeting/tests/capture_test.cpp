@@ -445,7 +445,7 @@ TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
               (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.3"_qs, u"1002|0|7|12.3"_qs}));
 }
 
-TEST_F(CaptureTest, ATimeDroppedInFromTheTimingFileIsReadAtOnceAndSaved)
+TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
 {
     enter(1001, m_100m, 1, 3);
     CaptureSession &s = open();
@@ -454,8 +454,7 @@ TEST_F(CaptureTest, ATimeDroppedInFromTheTimingFileIsReadAtOnceAndSaved)
     s.timingPanelOpen = true;
     s.timingFileRow = 1;
     s.entrantClicked(0);
-    EXPECT_EQ(s.entrants[0].performance, 12.34);
-    EXPECT_GT(s.entrants[0].tablePoints.value_or(0), 0);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"0");
     ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"12.34"_qs});
 }
