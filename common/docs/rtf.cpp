@@ -341,7 +341,8 @@ void RtfWriter::table(const FlowTable &ft)
         m_out += s;
     };
     for (int r = 0; r < rows; ++r) {
-        QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent)) + "\\trpaddl60\\trpaddr60\\trpaddfl3\\trpaddfr3";
+        // \trgaph alone gives the cells their side padding in Word and LibreOffice alike.
+        QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent));
         if (t.rowHeight() > 0)
             def += "\\trrh" + QByteArray::number(tw(t.rowHeight()));
         if (r < t.headerRows())
@@ -399,21 +400,26 @@ QHash<QPair<qint64, QSize>, RtfWriter::Picture> &RtfWriter::pictures()
 
 const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &size)
 {
-    // More than 300 dots an inch of the box only makes the file larger: a big Own.bmp on every page.
+    // At most 300 dots an inch of the box: more only makes the file larger (a big Own.bmp on every
+    // page), and LibreOffice scales a denser picture down again for every page it prints it on,
+    // which for a report with a logo on a thousand pages took a third of the time of opening it.
     constexpr double dotsPerTwip = 300.0 / 1440.0;
-    const QSize most(std::max(1, int(std::ceil(size.width() * dotsPerTwip))), std::max(1, int(std::ceil(size.height() * dotsPerTwip))));
-    // A picture drawn for about that resolution (the suite's logo) is kept as it is: scaling it would
-    // only add shades.
-    const bool aboutRight = image.width() <= most.width() * 11 / 10 && image.height() <= most.height() * 11 / 10;
-    const QSize pixels = !aboutRight
-        ? image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
-        : image.size();
+    // Of the box as written, in whole twips, for that is what the word processor measures.
+    const QSize most(std::max(1, int(tw(size.width()) * dotsPerTwip)), std::max(1, int(tw(size.height()) * dotsPerTwip)));
+    const QSize pixels = image.width() <= most.width() && image.height() <= most.height()
+        ? image.size()
+        : image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const QPair<qint64, QSize> key(image.cacheKey(), pixels);
     QHash<QPair<qint64, QSize>, Picture> &known = pictures();
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
 
-    const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A picture of few colours (the suite's logo) keeps them: the shades smooth scaling blends at
+    // its edges would make it several times the size.
+    const bool fewColours = image.format() == QImage::Format_Indexed8 && image.colorCount() <= 16;
+    const QImage scaled = pixels == image.size()
+        ? image
+        : image.scaled(pixels, Qt::IgnoreAspectRatio, fewColours ? Qt::FastTransformation : Qt::SmoothTransformation);
     const auto [blip, data] = compactPicture(scaled);
     // As bytes, not hex digits: half the size for every copy.
     Picture pic {scaled.size(), blip, "\\bin" + QByteArray::number(data.size()) + ' ' + data};

@@ -124,8 +124,9 @@ TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
     pc.endDocument();
     const QByteArray rtf = toRtf(*pc.document());
     EXPECT_EQ(rtf.count("\\pngblip"), 3); // once per use
-    // At most 300 dots an inch of its 3 cm box (355 pixels), keeping the aspect ratio.
-    EXPECT_TRUE(rtf.contains("\\picw355\\pich237\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
+    // At most 300 dots an inch of its 3 cm box (354 pixels), keeping the aspect ratio: one pixel
+    // more and LibreOffice scales it down again on every page it prints.
+    EXPECT_TRUE(rtf.contains("\\picw354\\pich236\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
     EXPECT_LT(rtf.size(), 3 * 2 * 300 * 1024);
     // Drawn before the text, as the preview draws it, so a logo's white edge never hides a title.
     EXPECT_EQ(rtf.count("\\shpfblwtxt1"), 3);
@@ -155,6 +156,29 @@ TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x)
             ASSERT_EQ(back.pixel(x, y), logo.pixel(x, y)) << x << "," << y;
+}
+
+TEST(Files, RtfLogoIsAtMost300DotsAnInchInItsOwnColours)
+{
+    // The suite's logo is drawn at 360 pixels; its 3 cm box holds 354 at 300 dots an inch.
+    const QImage logo = suiteLogo(dovrin::Language::English);
+    PrintControl pc;
+    pc.startDocument();
+    pc.drawPicture(logo, QRectF(cm(12), cm(0.1), cm(3), cm(3)));
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.contains("\\picw354\\pich354\\picwgoal1701\\pichgoal1701"));
+    const qsizetype at = rtf.indexOf("\\bin");
+    ASSERT_GE(at, 0);
+    const qsizetype blank = rtf.indexOf(' ', at);
+    const QByteArray data = rtf.mid(blank + 1, rtf.mid(at + 4, blank - at - 4).toInt());
+    EXPECT_EQ(data.at(24), 4) << "bits a pixel";
+    const QImage back = QImage::fromData(data, "PNG");
+    ASSERT_EQ(back.size(), QSize(354, 354));
+    const QList<QRgb> own = logo.colorTable();
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            ASSERT_TRUE(own.contains(back.pixel(x, y) | 0xff000000u)) << x << "," << y;
 }
 
 TEST(Files, WordProcessorOpensTheSavedDocument)
