@@ -144,16 +144,16 @@ void printCertification(docs::PrintControl &vsp, const CardOptions &o)
                           u"The event was completed according to IAAF/ASA rules"),
                         t(o, u"Die wen prestasie is geverifieer teenoor bostaande rekords",
                           u"The winning performance was checked against the above records"),
-                        t(o, u"Die windmeter lesings is aangeteken", u"The wind meter readings was recorded"),
-                        t(o, u"Die eerste 8 plasings is korrek aangeteken", u"The first 8 placings were corectly recorded"),
+                        t(o, u"Die windmeter lesings is aangeteken", u"The wind meter readings were recorded"),
+                        t(o, u"Die eerste 8 plasings is korrek aangeteken", u"The first 8 placings were correctly recorded"),
                         t(o, u"Die tyd aangeteken is elektronies", u"The recorded time was electronic"),
                         t(o, u"Die eerste 8 prestasies is korrek aangeteken",
-                          u"The first 8 placings were corectly transfered")};
+                          u"The first 8 placings were correctly transferred")};
     const QString question =
-        d ? t(o, u"Indien enig van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
+        d ? t(o, u"Indien enige van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
               u"If any of the above is marked as No, the athletes & LOC were informed that this event is not official.")
           : t(o, u"Indien enige van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
-              u"If any of the above is marked as No, the athletes & LOC were informed that the even was non-official.");
+              u"If any of the above is marked as No, the athletes & LOC were informed that the event was non-official.");
     // The draw tab prints the block in the card font, the next-round page always in 8 points.
     const double size = d ? o.fontSize : 8;
 
@@ -172,11 +172,11 @@ void printCertification(docs::PrintControl &vsp, const CardOptions &o)
     vsp.text(u"\n"_qs);
 
     docs::Table first(tableOfWidths({2590, 2590, 2590, 2590}, 1));
-    fillRow(first, 0, {t(o, u"Baanbeoordeelaar", u"Track Judge"), QString(),
+    fillRow(first, 0, {t(o, u"Baanbeoordelaar", u"Track Judge"), QString(),
                        d ? t(o, u"Tydhouer", u"Timekeeper") : t(o, u"Tydhouer", u"Time Keeper"), QString()});
     vsp.addTable(first);
     docs::Table second(tableOfWidths({1727, 1727, 1727, 1727, 1727, 1727}, 1));
-    fillRow(second, 0, {d ? t(o, u"Skeidsregter", u"Referee") : t(o, u"Skeidsregter", u"Refferee"), QString(),
+    fillRow(second, 0, {d ? t(o, u"Skeidsregter", u"Referee") : t(o, u"Skeidsregter", u"Referee"), QString(),
                         t(o, u"Nuwe rekord", u"New record"), QString(), t(o, u"Aangekondig", u"Announced"), QString()});
     vsp.addTable(second);
 }

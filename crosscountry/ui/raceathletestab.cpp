@@ -92,6 +92,7 @@ QWidget *RaceForm::buildAthletesTab()
     auto *del = button(w, u"S&kraap", u"Dele&te", &RaceForm::deleteTeam);
     auto *save = button(w, u"St&oor", u"Sa&ve", &RaceForm::saveTeams);
     auto *import = button(w, u"In&voer", u"&Import", &RaceForm::showTeamImport);
+    import->setObjectName(u"cmdSpan3"_qs);
     auto *stickers = button(w, u"&Plakkers", u"Stic&kers", &RaceForm::showStickers);
     stickers->setObjectName(u"cmdSpan4"_qs);
     m_printAthletes = new QPushButton(u"&Print"_qs, w);

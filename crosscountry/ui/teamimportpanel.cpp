@@ -62,6 +62,7 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_texts.headings(m_preview, {{u"Nommer", u"Number"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}});
     m_texts.accessibleName(m_data, {u"Data vir die span", u"Data for the team"});
     m_texts.accessibleName(m_preview, {u"Atlete in die werkboek", u"Athletes in the workbook"});
+    m_texts.accessibleName(m_drives, {u"Dryf", u"Drive"});
     m_texts.accessibleName(m_folders, {u"Lêergids", u"Folder"});
     m_texts.accessibleName(m_files, {u"Lêers", u"Files"});
     m_texts.add([this](Language l) {

@@ -420,7 +420,7 @@ void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount
         .orientation = docs::Orientation::Portrait,
         .format = u"<1.5cm|<5.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs,
         .header = tr(l, u"Nom|Item|Tyd|Vlak|Atlete|Bane|Lopies", u"No|Event|Time|Level|Athl's|Lanes|Heats").split(u'|'),
-        .title = tr(l, u"Inskrywins ontleding.", u"Entry distributions."),
+        .title = tr(l, u"Inskrywings ontleding.", u"Entry distributions."),
         .extraLine = onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText +
                                     tr(l, u" atlete.", u" athletes.")
                               : QString(),

@@ -241,11 +241,11 @@ TEST_F(Analysis, ListsPageWithContinuationTitles)
     EXPECT_TRUE(vsp.exportFile().isEmpty());
     const QString first = vsp.document()->pageText(0);
     EXPECT_TRUE(first.contains(u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs)) << first.toStdString();
-    EXPECT_TRUE(first.contains(u"Inskrywins ontleding.\n"_qs));
+    EXPECT_TRUE(first.contains(u"Inskrywings ontleding.\n"_qs));
     EXPECT_FALSE(first.contains(u"Slegs items"_qs));
     EXPECT_TRUE(first.contains(u"36 | S-12 100m"_qs));
     const QString second = vsp.document()->pageText(1);
-    EXPECT_TRUE(second.contains(u"Inskrywins ontleding. (Vervolg)"_qs));
+    EXPECT_TRUE(second.contains(u"Inskrywings ontleding. (Vervolg)"_qs));
     EXPECT_TRUE(second.contains(u"37 | S-12 100m"_qs)) << second.toStdString();
 
     // Only the thin items, with the minimum as typed; 28 of 37 are below 3.

@@ -119,7 +119,7 @@ TEST(OfficialCards, TrackCardHeadingLanesAndResultArea)
     ASSERT_GE(area.size(), 10);
     EXPECT_EQ(area[2], u"|||||1|||"_qs) << "places in the place column";
     EXPECT_EQ(area[9], u"|||||8|||"_qs);
-    EXPECT_TRUE(lines.contains(u"Baanbeoordeelaar||Tydhouer|"_qs));
+    EXPECT_TRUE(lines.contains(u"Baanbeoordelaar||Tydhouer|"_qs));
     // A 1500 m race gets its lap counter after each heat's card: three lap columns.
     EXPECT_TRUE(lines.contains(u"Nom|Naam|Van|Span| 1| 2| 3"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 3) << "heat 1, its lap counter, heat 2, its lap counter";

@@ -148,25 +148,24 @@ void BM_ItemOpens(benchmark::State &state)
     CaptureSession &s = session();
     int row = 1;
     for (; row < int(s.items.size()); ++row) {
-        s.LoadItemForCapture(row);
-        if (s.flxBesk.dataRows() > 0)
+        s.loadItemForCapture(row);
+        if (int(s.available.size()) > 0)
             break;
     }
     for (auto _ : state)
-        s.LoadItemForCapture(row);
-    state.counters["entrants"] = s.flxBesk.dataRows() + s.flxInvoer.dataRows();
+        s.loadItemForCapture(row);
+    state.counters["entrants"] = int(s.available.size()) + int(s.entrants.size());
 }
 
 // Typing a result for every entrant of the item, as an official does, and placing them.
 void captureItem(CaptureSession &s, int row, const std::function<double(int entryRow)> &typed)
 {
-    s.LoadItemForCapture(row);
-    s.MoveAllAvailableToEntry();
-    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-        s.flxInvoer.setText(r, ePrestasie, QString::number(typed(r), 'f', 2));
-        s.EvaluatePerformance(r);
+    s.loadItemForCapture(row);
+    s.enterAllAvailable();
+    for (int r = 1; r <= int(s.entrants.size()); ++r) {
+        s.typePerformance(r - 1, QString::number(typed(r), 'f', 2));
     }
-    s.PlaceEntries();
+    s.placeEntrants();
 }
 
 // The result typed for an athlete at the item of that list row. Taken from the athlete, not from its
@@ -181,8 +180,8 @@ double typedResult(long long athlete, int row, int pass)
 // False when the save was refused.
 bool captureAndSave(CaptureSession &s, int row, int pass)
 {
-    captureItem(s, row, [&](int r) { return typedResult(std::llround(s.flxInvoer.number(r, eAverw)), row, pass); });
-    return s.SaveItemResults().ok();
+    captureItem(s, row, [&](int r) { return typedResult(s.entrants[size_t(r - 1)].number, row, pass); });
+    return s.saveItemResults().ok();
 }
 
 // Every row of a query through bare SQLite, with its parameters; returns the rows.
@@ -309,13 +308,13 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
         ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(bare, item, row, pass, true); });
         checkCaptured(state, saved ? 0 : 1, rowsNotAsTyped(bareDb(), item, row, pass) + rowsNotAsTyped(bare, item, row, pass));
     }
-    state.counters["entrants"] = s.flxInvoer.dataRows();
+    state.counters["entrants"] = int(s.entrants.size());
 }
 
 void BM_ResultSheetWithDetail(benchmark::State &state)
 {
     CaptureSession &s = session();
-    s.LoadItemForCapture(itemRow(kField40));
+    s.loadItemForCapture(itemRow(kField40));
     FieldAttempts attempts(s);
     static QTemporaryDir out;
     ResultPrintOptions o;
@@ -328,7 +327,7 @@ void BM_ResultSheetWithDetail(benchmark::State &state)
     for (auto _ : state)
         if (PrintItemResult(vsp, s, attempts, o))
             state.SkipWithError("attempts not read");
-    state.counters["athletes"] = s.flxInvoer.dataRows();
+    state.counters["athletes"] = int(s.entrants.size());
     state.counters["pages"] = vsp.pageCount();
 }
 
@@ -420,7 +419,7 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
         ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(m.bare, item, row, pass, true); });
         checkCaptured(state, saved ? 0 : 1, rowsNotAsTyped(m.file, item, row, pass) + rowsNotAsTyped(m.bare, item, row, pass));
     }
-    state.counters["entrants"] = s.flxInvoer.dataRows();
+    state.counters["entrants"] = int(s.entrants.size());
 }
 
 // Every item of the meeting captured and saved, beside the bare program placing all its rows. Arg 0:
@@ -496,9 +495,9 @@ int loadAndPlaceEveryItem(CaptureSession &s)
 {
     int placed = 0;
     for (int row = 1; row <= int(s.items.size()); ++row) {
-        s.LoadItemForCapture(row);
-        s.PlaceEntries();
-        placed += s.flxInvoer.dataRows();
+        s.loadItemForCapture(row);
+        s.placeEntrants();
+        placed += int(s.entrants.size());
     }
     return placed;
 }

@@ -15,18 +15,10 @@ QString storedNumber(const QVariant &v)
 }
 } // namespace
 
-FieldAttempts::FieldAttempts(CaptureSession &session) : m_session(session)
+void Attempt::typeWind(const QString &text)
 {
-    for (int i = 1; i <= kAttemptCount; ++i)
-        flxDet.addRow({QString::number(i), {}, {}, {}, {}, {}, {}});
-    clearRows();
-}
-
-QStringList FieldAttempts::headings(Language l)
-{
-    if (l == Language::English)
-        return {u"Round"_qs, u"Performance"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
-    return {u"Poging"_qs, u"Prestasie"_qs, u"Wind"_qs, u"Opm"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs};
+    windText = text;
+    wind = leadingNumber(text);
 }
 
 bool FieldAttempts::detailNavigationShown(bool detailTicked) const
@@ -34,18 +26,7 @@ bool FieldAttempts::detailNavigationShown(bool detailTicked) const
     return detailTicked && isFieldItem();
 }
 
-void FieldAttempts::clearRows() { clearAttemptRows(flxDet); }
-
-void FieldAttempts::clearAttemptRows(WorkGrid &g)
-{
-    for (int i = 1; i <= kAttemptCount; ++i) {
-        for (int c : {dPres, dWind, dTab, dVlak, dANom})
-            g.setText(i, c, u"0"_qs);
-        g.setText(i, dOpm, QString());
-    }
-}
-
-void FieldAttempts::readAttempts(int item, int level, long long athlete, WorkGrid &g) const
+void FieldAttempts::readAttempts(int item, int level, long long athlete, AttemptRows &into) const
 {
     // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
     db::Recordset rs(m_session.data.meeting(),
@@ -53,25 +34,27 @@ void FieldAttempts::readAttempts(int item, int level, long long athlete, WorkGri
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull(u"Poging"_qs))
             continue;
-        const long long attempt = rs.integer(u"Poging"_qs);
-        if (attempt < 1 || attempt > kAttemptCount)
+        const long long number = rs.integer(u"Poging"_qs);
+        if (number < 1 || number > kAttemptCount)
             continue;
-        const int r = int(attempt);
-        g.setText(r, dPres, rs.text(u"Pres"_qs));
-        g.setText(r, dWind, storedNumber(rs.value(u"Wind"_qs)));
-        g.setText(r, dOpm, rs.text(u"Opm"_qs));
-        g.setText(r, dTab, storedNumber(rs.value(u"Tnom"_qs)));
-        g.setText(r, dVlak, storedNumber(rs.value(u"Vlak"_qs)));
-        g.setText(r, dANom, storedNumber(rs.value(u"Nommer"_qs)));
+        Attempt &a = into[size_t(number - 1)];
+        a.mark = rs.text(u"Pres"_qs);
+        const QVariant wind = rs.value(u"Wind"_qs);
+        a.windText = storedNumber(wind);
+        a.wind = wind.toDouble();
+        a.remark = rs.text(u"Opm"_qs);
+        a.item = int(rs.integer(u"Tnom"_qs));
+        a.level = int(rs.integer(u"Vlak"_qs));
+        a.athlete = rs.integer(u"Nommer"_qs);
     }
 }
 
-std::optional<db::Error> FieldAttempts::FullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const
+std::optional<db::Error> FieldAttempts::fullResultRows(bool all, int currentRow, std::vector<QStringList> &rows) const
 {
     return collectRows(all, currentRow, false, rows);
 }
 
-std::optional<db::Error> FieldAttempts::DetailRows(std::vector<QStringList> &rows) const
+std::optional<db::Error> FieldAttempts::detailRows(std::vector<QStringList> &rows) const
 {
     return collectRows(true, 0, true, rows);
 }
@@ -79,25 +62,27 @@ std::optional<db::Error> FieldAttempts::DetailRows(std::vector<QStringList> &row
 std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const
 {
     rows.clear();
-    const WorkGrid &entries = m_session.flxInvoer;
+    const std::vector<Entrant> &entries = m_session.entrants;
     const ItemListRow *item = m_session.currentItem();
     if (!item || !isFieldItem())
         return std::nullopt;
-    const auto append = [&](int r, const WorkGrid &g) {
-        QStringList result{entries.text(r, ePlek), entries.text(r, eAtleet), entries.text(r, eSpan)};
+    const auto append = [&](const Entrant &e, const AttemptRows &attempts) {
+        const auto text = [&](EntrantText what) { return m_session.entrantText(e, what); };
+        QStringList result{text(EntrantText::Place), text(EntrantText::Athlete), text(EntrantText::Team)};
         QStringList wind{u" "_qs, u" "_qs, u"Wind"_qs};
         // The detail of the result sheet labels remarks "Opm" in both languages.
         QStringList remarks{u" "_qs, u" "_qs, detail ? u"Opm"_qs : tr(m_session.language, u"Opm", u"Rem")};
         bool anyWind = false, anyRemark = false;
-        for (int i = 1; i <= kAttemptCount; ++i) {
-            result << g.text(i, dPres);
-            wind << g.text(i, dWind);
-            remarks << g.text(i, dOpm);
-            anyWind = anyWind || g.number(i, dWind) != 0;
-            anyRemark = anyRemark || !g.text(i, dOpm).isEmpty();
+        for (const Attempt &a : attempts) {
+            result << a.mark;
+            wind << a.windText;
+            remarks << a.remark;
+            anyWind = anyWind || a.wind != 0;
+            anyRemark = anyRemark || !a.remark.isEmpty();
         }
         if (!detail)
-            result << entries.text(r, ePrestasie) << entries.text(r, eTvw) << entries.text(r, eIaaf) << entries.text(r, ePB);
+            result << text(EntrantText::Performance) << text(EntrantText::TablePoints) << text(EntrantText::CurvePoints)
+                   << text(EntrantText::PersonalBest);
         rows.push_back(result);
         if (anyWind)
             rows.push_back(wind);
@@ -106,19 +91,16 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
     };
     if (!all) {
         // What is typed in the panel prints as it stands.
-        if (currentRow >= 1 && currentRow < entries.rows())
-            append(currentRow, flxDet);
+        if (currentRow >= 1 && currentRow <= int(entries.size()))
+            append(entries[size_t(currentRow - 1)], attempts);
         return std::nullopt;
     }
     // The stored attempts of every athlete, read beside the panel so that nothing typed there is lost.
-    WorkGrid g(kAttemptCols);
-    for (int i = 1; i <= kAttemptCount; ++i)
-        g.addRow({QString::number(i), {}, {}, {}, {}, {}, {}});
     try {
-        for (int r = 1; r < entries.rows(); ++r) {
-            clearAttemptRows(g);
-            readAttempts(item->Verw, item->UVlak, static_cast<long long>(entries.number(r, eAverw)), g);
-            append(r, g);
+        for (const Entrant &e : entries) {
+            AttemptRows stored;
+            readAttempts(item->Verw, item->UVlak, e.number, stored);
+            append(e, stored);
         }
     } catch (const db::Error &e) {
         rows.clear();
@@ -137,7 +119,7 @@ docs::Table attemptsTable(const QString &format, const QString &headings, const 
     return table;
 }
 
-void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+void printFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
                           const QString &programFolder, Language l)
 {
     vsp.setExportFile({});
@@ -159,36 +141,37 @@ void PrintFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList
     vsp.endDocument();
 }
 
-std::optional<db::Error> FieldAttempts::LoadAttempts(int entryRow)
+std::optional<db::Error> FieldAttempts::loadAttempts(int entryRow)
 {
     if (!isFieldItem())
         return std::nullopt;
-    clearRows();
+    attempts = {};
     m_athlete = 0;
-    const WorkGrid &entries = m_session.flxInvoer;
-    if (entryRow <= 0 || entryRow >= entries.rows())
+    const std::vector<Entrant> &entries = m_session.entrants;
+    if (entryRow <= 0 || entryRow > int(entries.size()))
         return std::nullopt;
-    lblAtl = entries.text(entryRow, eAtleet);
-    fraDetShown = true;
+    const Entrant &entrant = entries[size_t(entryRow - 1)];
+    athleteShown = m_session.athleteCaption(entrant);
+    shown = true;
     const ItemListRow *item = m_session.currentItem();
     if (!item)
         return std::nullopt;
     m_item = item->Verw;
     m_level = item->UVlak;
     m_session.CurrentItemLevel = m_level;
-    m_athlete = static_cast<long long>(entries.number(entryRow, eAverw));
+    m_athlete = entrant.number;
     try {
-        readAttempts(m_item, m_level, m_athlete, flxDet);
+        readAttempts(m_item, m_level, m_athlete, attempts);
     } catch (const db::Error &e) {
-        clearRows();
+        attempts = {};
         return e;
     }
     return std::nullopt;
 }
 
-WriteResult FieldAttempts::SaveAttempts()
+WriteResult FieldAttempts::saveAttempts()
 {
-    if (!fraDetShown || m_athlete <= 0)
+    if (!shown || m_athlete <= 0)
         return {WriteResult::Status::NothingLoaded};
     m_session.CurrentItemLevel = m_level;
     db::Database &db = m_session.data.meeting();
@@ -215,16 +198,17 @@ WriteResult FieldAttempts::SaveAttempts()
                 rs.setValue(u"Vlak"_qs, m_level);
                 rs.setValue(u"Nommer"_qs, m_athlete);
             }
-            rs.setValue(u"Pres"_qs, flxDet.text(i, dPres).left(kAttemptMarkWidth));
-            rs.setValue(u"Wind"_qs, leadingNumber(flxDet.text(i, dWind)));
-            rs.setValue(u"Opm"_qs, flxDet.text(i, dOpm).left(kAttemptRemarkWidth));
+            const Attempt &a = attempts[size_t(i - 1)];
+            rs.setValue(u"Pres"_qs, a.mark.left(kAttemptMarkWidth));
+            rs.setValue(u"Wind"_qs, a.wind);
+            rs.setValue(u"Opm"_qs, a.remark.left(kAttemptRemarkWidth));
             rs.update();
         }
         tx.commit();
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
-    fraDetShown = false;
+    shown = false;
     return {};
 }
 

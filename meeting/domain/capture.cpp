@@ -11,12 +11,14 @@
 #include "points/performancetext.h"
 #include "points/tvwcalc.h"
 #include "meet/entryrow.h"
+#include "workgrid.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 namespace dovrin::meeting {
 
@@ -44,10 +46,20 @@ double numberOf(const QVariant &v)
     const double d = v.toDouble(&ok);
     return v.isValid() && ok && std::isfinite(d) ? d : 0;
 }
-// An entry row without a place shows none, as placing leaves it.
-QString placeText(double plek) { return plek > 0 ? num(plek) : QString(); }
+/// A stored number that may be Null.
+std::optional<double> optionalNumber(const QVariant &v)
+{
+    return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
 
 } // namespace
+
+QString numberText(std::optional<double> value) { return value ? num(*value) : QString(); }
+
+std::optional<double> typedNumber(const QString &typed)
+{
+    return typed.trimmed().isEmpty() ? std::nullopt : std::optional<double>(leadingNumber(typed));
+}
 
 QString genderLetter(const QString &sm, int oud, Language l)
 {
@@ -94,29 +106,29 @@ bool CaptureSession::open(const QString &programFolder)
     data.OpenMeetData(programFolder);
     if (!data.hasMeeting())
         return false;
-    BuildItemList();
+    buildItemList();
     return true;
 }
 
 // ---------------------------------------------------------------- item list
 
-void CaptureSession::BuildItemList()
+void CaptureSession::buildItemList()
 {
     NameOrderSwitch = 0;
-    ActiveRecordSetCount = 0;
-    flxRekords.clear();
-    flxTab.clear();
+    activeRecordSets = 0;
+    recordSets.clear();
+    itemDefinitions.clear();
     items.clear();
     teams.clear();
     db::Database &db = data.meeting();
 
     db::Recordset sets(db, "AtlD61");
-    for (; !sets.eof() && ActiveRecordSetCount < 7; sets.moveNext()) {
+    for (; !sets.eof() && activeRecordSets < 7; sets.moveNext()) {
         if (sets.integer(u"Aktief"_qs) != 1)
             continue;
-        flxRekords.push_back({sets.text(u"Naam"_qs), sets.text(u"Simb"_qs), {}, int(sets.integer(u"Verw"_qs)),
-                              ActiveRecordSetCount, std::nullopt});
-        ++ActiveRecordSetCount;
+        recordSets.push_back({sets.text(u"Naam"_qs), sets.text(u"Simb"_qs), {}, int(sets.integer(u"Verw"_qs)),
+                              activeRecordSets, std::nullopt});
+        ++activeRecordSets;
     }
 
     // Records by event and set, the first in stored order of each pair.
@@ -125,7 +137,7 @@ void CaptureSession::BuildItemList()
         QString holder, Jaar;
     };
     QHash<QPair<int, int>, Record> records;
-    if (ActiveRecordSetCount > 0) {
+    if (activeRecordSets > 0) {
         db::Recordset rec(db, "AtlD60");
         for (; !rec.eof(); rec.moveNext()) {
             const QPair<int, int> key(int(rec.integer(u"Tnom"_qs)), int(rec.integer(u"Verw"_qs)));
@@ -143,7 +155,7 @@ void CaptureSession::BuildItemList()
         if (!inLimits(definition.Oud))
             continue;
         ItemDefinition d = definition;
-        for (const RecordSetRow &set : flxRekords) {
+        for (const RecordSetRow &set : recordSets) {
             const auto it = records.constFind({d.Nommer, set.Verw});
             if (it == records.cend())
                 continue;
@@ -151,20 +163,20 @@ void CaptureSession::BuildItemList()
             d.Naam = it->holder;
             d.Jaar = it->Jaar;
         }
-        flxTab.push_back(std::move(d));
+        itemDefinitions.push_back(std::move(d));
     }
 
     QHash<int, int> definitionIndex;
-    for (int i = 0; i < int(flxTab.size()); ++i)
-        if (!definitionIndex.contains(flxTab[i].Nommer))
-            definitionIndex.insert(flxTab[i].Nommer, i);
+    for (int i = 0; i < int(itemDefinitions.size()); ++i)
+        if (!definitionIndex.contains(itemDefinitions[i].Nommer))
+            definitionIndex.insert(itemDefinitions[i].Nommer, i);
 
     db::Recordset prog(db, db::Query("AtlD40").orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
     for (; !prog.eof(); prog.moveNext()) {
         const auto it = definitionIndex.constFind(int(prog.integer(u"TabVerw"_qs)));
         if (it == definitionIndex.cend())
             continue;
-        const ItemDefinition &d = flxTab[*it];
+        const ItemDefinition &d = itemDefinitions[*it];
         ItemListRow row;
         row.Draws = int(prog.integer(u"Draws"_qs));
         row.number = numVar(prog.value(u"Nommer"_qs)) + prog.text(u"Sub"_qs).trimmed();
@@ -194,7 +206,7 @@ void CaptureSession::BuildItemList()
     CurrentTeam = 1;
     CurrentItemRow = 0;
     if (!items.empty())
-        LoadItemForCapture(1);
+        loadItemForCapture(1);
 }
 
 const ItemListRow *CaptureSession::currentItem() const
@@ -205,7 +217,7 @@ const ItemListRow *CaptureSession::currentItem() const
 const ItemDefinition *CaptureSession::currentDefinition() const
 {
     const ItemListRow *item = currentItem();
-    return item && item->Tabel >= 0 && item->Tabel < int(flxTab.size()) ? &flxTab[item->Tabel] : nullptr;
+    return item && item->Tabel >= 0 && item->Tabel < int(itemDefinitions.size()) ? &itemDefinitions[item->Tabel] : nullptr;
 }
 
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
@@ -213,8 +225,8 @@ std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
     const ItemDefinition *d = currentDefinition();
     const int tipe = d ? d->Tipe : ItemType;
     std::vector<ItemRecord> records;
-    records.reserve(flxRekords.size());
-    for (const RecordSetRow &set : flxRekords)
+    records.reserve(recordSets.size());
+    for (const RecordSetRow &set : recordSets)
         records.push_back({set.Naam, set.Simb, shownRecord(set, tipe, l)});
     return records;
 }
@@ -238,6 +250,57 @@ std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
         if (items[i].number.compare(wanted, Qt::CaseInsensitive) == 0)
             return i + 1;
     return std::nullopt;
+}
+
+// ---------------------------------------------------------------- texts of an entrant
+
+QString CaptureSession::athleteCaption(const Entrant &e) const
+{
+    if (isRelayItem())
+        return e.firstName;
+    const QString &a = NameOrderSwitch == 0 ? e.firstName : e.surname, &b = NameOrderSwitch == 0 ? e.surname : e.firstName;
+    QString text;
+    text.reserve(a.size() + b.size() + 10);
+    text += a;
+    text += u", ";
+    text += b;
+    if (e.laneInCaption) {
+        text += u" (";
+        text += numberText(e.lane);
+        text += u')';
+    }
+    return text;
+}
+
+QString CaptureSession::performanceText(const Entrant &e) const
+{
+    return e.typed ? *e.typed : storedPerformanceText(e.performance, plainMarks());
+}
+
+QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
+{
+    switch (what) {
+    case EntrantText::Athlete: return athleteCaption(e);
+    case EntrantText::Team: return e.team;
+    case EntrantText::Performance: return performanceText(e);
+    case EntrantText::Place: return numberText(e.place);
+    case EntrantText::TablePoints: return numberText(e.tablePoints);
+    case EntrantText::PlacePoints: return numberText(e.placePoints);
+    case EntrantText::Wind: return numberText(e.wind);
+    case EntrantText::RecordMarks: return e.recordMarks;
+    case EntrantText::ItemNumber: return num(CurrentItemRef);
+    case EntrantText::FirstName: return e.firstName;
+    case EntrantText::Surname: return e.surname;
+    case EntrantText::Heat: return num(e.heat);
+    case EntrantText::VestNumber: return e.vestNumber;
+    case EntrantText::Value: return num(e.performance);
+    case EntrantText::Lane: return numberText(e.lane);
+    case EntrantText::Number: return num(double(e.number));
+    case EntrantText::CurvePoints: return numberText(e.curvePoints);
+    case EntrantText::Level: return num(e.level);
+    case EntrantText::PersonalBest: return e.personalBest;
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------- loading an item
@@ -272,20 +335,6 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
     static const std::vector<Athlete> none;
     const auto it = m_athletes.byTeam.constFind(team);
     return it == m_athletes.byTeam.cend() ? none : *it;
-}
-
-QString CaptureSession::athleteText(const QString &first, const QString &surname, const QString &lane) const
-{
-    const QString &a = NameOrderSwitch == 0 ? first : surname, &b = NameOrderSwitch == 0 ? surname : first;
-    QString text;
-    text.reserve(a.size() + b.size() + lane.size() + 5);
-    text += a;
-    text += u", ";
-    text += b;
-    text += u" (";
-    text += lane;
-    text += u')';
-    return text;
 }
 
 void CaptureSession::refreshFromItem()
@@ -323,24 +372,23 @@ QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
 
 } // namespace
 
-void CaptureSession::LoadItemForCapture(int row)
+void CaptureSession::loadItemForCapture(int row)
 {
     if (items.empty())
         return;
     CurrentItemRow = std::clamp(row, 1, int(items.size()));
-    flxUitslag.clear();
-    flxBesk.clear();
-    flxInvoer.clear();
+    results.clear();
+    available.clear();
+    entrants.clear();
     m_loadedEntries.clear();
     m_rowsOnFile.valid = false;
     refreshFromItem();
-    const ItemListRow &item = items[CurrentItemRow - 1];
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
     windColumnShown = ItemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
-    for (RecordSetRow &set : flxRekords) {
+    for (RecordSetRow &set : recordSets) {
         set.typed.clear();
         const QString rek = def ? def->Rek[set.column] : QString();
         if (rek.isEmpty()) {
@@ -369,6 +417,20 @@ void CaptureSession::LoadItemForCapture(int row)
         return unlisted.emplace(number, Team{rs.eof() ? QString() : rs.text(u"Naam"_qs),
                                              rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
             .first->second;
+    };
+    // A loaded row goes to the entries when it holds a result, else to the available athletes.
+    const auto take = [&](Entrant &&e, std::optional<double> storedPlace) {
+        if (e.performance > 0 || e.place) {
+            withoutResult = withoutResult || !isValidPerformance(e.performance);
+            recordMark = recordMark || !e.recordMarks.isEmpty();
+            Entrant overview = e;
+            overview.place = storedPlace;
+            results.push_back(std::move(overview));
+            entrants.push_back(std::move(e));
+        } else {
+            e.place.reset();
+            available.push_back(std::move(e));
+        }
     };
 
     if (!isRelayItem()) {
@@ -416,6 +478,8 @@ void CaptureSession::LoadItemForCapture(int row)
         }
         m_rowsOnFile = std::move(onFile);
         m_loadedEntries.reserve(qsizetype(first.size()));
+        entrants.reserve(rows.size());
+        available.reserve(rows.size());
         teamAthletes(0); // read again once here if another program changed the file, not per row
         const auto findAthlete = [&](int team, int running) -> const Athlete * {
             const auto it = m_athletes.byTeam.constFind(team);
@@ -426,41 +490,37 @@ void CaptureSession::LoadItemForCapture(int row)
                     return &a;
             return nullptr;
         };
-        const bool plain = ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem();
-        // Texts the rows share are made once: the grids hold implicitly shared copies.
-        const QString itemRef = num(CurrentItemRef), level = num(CurrentItemLevel);
         for (Row &row : rows) {
             const long long nommer = row.nommer;
             const std::vector<QVariant> &v = row.values;
             if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
-            const int heat = int(std::llround(numberOf(v[fBeen])));
-            HeatCount = std::max(HeatCount, heat);
             const int teamNo = teamOfAthlete(nommer);
             const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
             if (!a)
                 continue;
-            const Team &team = teamOf(teamNo);
-            const QString lane = numVar(v[fBaan]);
-            const QString text = athleteText(a->Naam, a->Van, lane);
-            const double pres = numberOf(v[fPres]);
+            Entrant e;
+            e.number = nommer;
+            e.firstName = a->Naam;
+            e.surname = a->Van;
+            e.team = teamOf(teamNo).Afkort;
+            e.vestNumber = a->Bnom;
+            e.heat = int(std::llround(numberOf(v[fBeen])));
+            HeatCount = std::max(HeatCount, e.heat);
+            e.lane = optionalNumber(v[fBaan]);
+            e.level = CurrentItemLevel;
+            e.performance = numberOf(v[fPres]);
             const double plek = numberOf(v[fPlek]);
-            const QString pb = v[fPB1].toString();
-            const QString number = num(double(nommer)), heatShown = num(heat);
-            if (pres > 0 || plek > 0) {
-                withoutResult = withoutResult || !isValidPerformance(pres);
-                const QString rk = v[fRk].toString();
-                if (!rk.isEmpty())
-                    recordMark = true;
-                const QString perf = storedPerformanceText(pres, plain);
-                const QString tpnt = numVar(v[fTpnt]);
-                flxUitslag.addRow({numVar(v[fPlek]), text, team.Afkort, perf, rk, heatShown, a->Naam, a->Van, tpnt});
-                flxInvoer.addRow({text, team.Afkort, perf, placeText(plek), tpnt, numVar(v[fPnt]), numVar(v[fWind]), rk,
-                                  itemRef, a->Naam, a->Van, heatShown, a->Bnom, num(pres), lane, number, numVar(v[fTvw]),
-                                  level, pb});
-            } else {
-                flxBesk.addRow({text, team.Afkort, a->Bnom, number, a->Naam, a->Van, heatShown, lane, number, level, pb});
-            }
+            if (plek > 0)
+                e.place = plek;
+            e.tablePoints = optionalNumber(v[fTpnt]);
+            e.placePoints = optionalNumber(v[fPnt]);
+            e.wind = optionalNumber(v[fWind]);
+            e.recordMarks = v[fRk].toString();
+            e.curvePoints = optionalNumber(v[fTvw]);
+            e.personalBest = v[fPB1].toString();
+            e.storedRow = row.rowId;
+            take(std::move(e), optionalNumber(v[fPlek]));
             m_loadedEntries.insert(nommer, {std::move(row.values)});
         }
     } else {
@@ -473,34 +533,33 @@ void CaptureSession::LoadItemForCapture(int row)
             const long long nommer = rs.integer(u"Nommer"_qs);
             if (nommer <= 0 || shown.value(nommer) != rs.rowId())
                 continue;
-            const int heat = int(rs.integer(u"Been"_qs));
-            HeatCount = std::max(HeatCount, heat);
             if (!m_loadedEntries.contains(nommer)) {
-                LoadedEntry e;
+                LoadedEntry loaded;
                 for (const QString &f : savedFields(true))
-                    e.values.push_back(rs.value(f));
-                m_loadedEntries.insert(nommer, std::move(e));
+                    loaded.values.push_back(rs.value(f));
+                m_loadedEntries.insert(nommer, std::move(loaded));
             }
             const Team &team = teamOf(int(nommer));
-            const QString lane = numVar(rs.value(u"Baan"_qs));
-            const double pres = rs.number(u"Pres"_qs);
+            Entrant e;
+            e.number = nommer;
+            e.firstName = team.Naam;
+            e.team = team.Afkort;
+            e.vestNumber = num(team.Nommer);
+            e.heat = int(rs.integer(u"Been"_qs));
+            HeatCount = std::max(HeatCount, e.heat);
+            e.lane = optionalNumber(rs.value(u"Baan"_qs));
+            e.level = CurrentItemLevel;
+            e.performance = rs.number(u"Pres"_qs);
             const double plek = rs.number(u"Plek"_qs);
-            if (pres > 0 || plek > 0) {
-                withoutResult = withoutResult || !isValidPerformance(pres);
-                const QString rk = rs.text(u"Rk"_qs);
-                if (!rk.isEmpty())
-                    recordMark = true;
-                const QString perf = storedPerformanceText(pres, ItemType == 3);
-                flxUitslag.addRow({numVar(rs.value(u"Plek"_qs)), team.Naam, team.Afkort, perf, rk, num(heat), team.Naam,
-                                   QString(), QString()});
-                flxInvoer.addRow({team.Naam, team.Afkort, perf, placeText(plek),
-                                  numVar(rs.value(u"Tpnt"_qs)), numVar(rs.value(u"Pnt"_qs)), u"0"_qs, rk,
-                                  num(CurrentItemRef), team.Naam, QString(), num(heat), num(team.Nommer), num(pres), lane,
-                                  num(double(nommer)), numVar(rs.value(u"Tvw"_qs)), num(CurrentItemLevel), QString()});
-            } else {
-                flxBesk.addRow({team.Naam, team.Afkort, num(team.Nommer), num(double(nommer)), team.Naam, QString(),
-                                num(heat), lane, num(double(nommer)), num(CurrentItemLevel)});
-            }
+            if (plek > 0)
+                e.place = plek;
+            e.tablePoints = optionalNumber(rs.value(u"Tpnt"_qs));
+            e.placePoints = optionalNumber(rs.value(u"Pnt"_qs));
+            e.wind = 0;
+            e.recordMarks = rs.text(u"Rk"_qs);
+            e.curvePoints = optionalNumber(rs.value(u"Tvw"_qs));
+            e.storedRow = rs.rowId();
+            take(std::move(e), optionalNumber(rs.value(u"Plek"_qs)));
         }
     }
     if (recordMark && data.settings.Geslag == 1)
@@ -514,17 +573,16 @@ void CaptureSession::LoadItemForCapture(int row)
     windBox = u"0"_qs;
 
     if (HeatCount > 1)
-        ChooseHeat(1);
-    if (flxBesk.dataRows() >= 2)
-        SortAvailableAthletes();
-    ListTeamAthletes();
-    (void)item;
+        chooseHeat(1);
+    if (available.size() >= 2)
+        sortAvailable();
+    listTeamAthletes();
     m_dirty = false;
 }
 
 // ---------------------------------------------------------------- evaluation and points
 
-int CaptureSession::TvwPoints(double performance, bool handTimed) const
+int CaptureSession::curvePointsOf(double performance, bool handTimed) const
 {
     const ItemDefinition *d = currentDefinition();
     if (!d)
@@ -537,13 +595,15 @@ int CaptureSession::TvwPoints(double performance, bool handTimed) const
     return int(std::clamp(p, 0.0, 1300.0));
 }
 
-bool CaptureSession::EvaluatePerformance(int row)
+bool CaptureSession::evaluatePerformance(int index)
 {
-    if (row < 1 || row >= flxInvoer.rows() || !currentItem())
+    if (index < 0 || index >= int(entrants.size()) || !currentItem())
         return false;
-    const QString text = flxInvoer.text(row, ePrestasie).trimmed();
+    Entrant &e = entrants[size_t(index)];
+    const QString text = performanceText(e).trimmed();
     if (const auto special = specialValue(text)) {
-        flxInvoer.setText(row, eVolWrde, num(*special));
+        e.performance = *special;
+        e.unreadable = false;
         return true;
     }
     ItemType = currentItem()->Tipe;
@@ -551,10 +611,12 @@ bool CaptureSession::EvaluatePerformance(int row)
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
-        flxInvoer.setText(row, eVolWrde, u"0"_qs);
-        flxInvoer.setText(row, eTvw, QString());
-        flxInvoer.setText(row, eIaaf, QString());
-        flxInvoer.setText(row, eRek, QString());
+        e.typed = performanceText(e);
+        e.unreadable = true;
+        e.performance = 0;
+        e.tablePoints.reset();
+        e.curvePoints.reset();
+        e.recordMarks.clear();
         return false;
     }
     double number = typed->value;
@@ -564,46 +626,66 @@ bool CaptureSession::EvaluatePerformance(int row)
             number = roundUpToTenth(number);
         written = twoDecimals(number);
     }
-    flxInvoer.setText(row, ePrestasie, written);
-    flxInvoer.setText(row, eVolWrde, num(number));
-    const int points = pointsOf(number);
-    const QString pointsText = QString::number(points);
-    flxInvoer.setText(row, eTvw, pointsText);
-    flxInvoer.setText(row, eIaaf, pointsText);
-    CheckRecords(row, 1, number);
+    e.typed = written;
+    e.unreadable = false;
+    e.performance = number;
+    const double points = pointsOf(number);
+    e.tablePoints = points;
+    e.curvePoints = points;
+    checkRecords(index, 1, number);
     return true;
 }
 
-bool CaptureSession::EditEntryCell(int row, int col, const QString &typed)
+bool CaptureSession::typePerformance(int index, const QString &typed)
 {
-    if (row < 1 || row >= flxInvoer.rows() || col < 0 || col >= kEntryCols)
+    if (index < 0 || index >= int(entrants.size()))
         return false;
-    if (col == ePlek || col == ePunte) {
+    entrants[size_t(index)].typed = typed;
+    m_dirty = true;
+    return evaluatePerformance(index);
+}
+
+bool CaptureSession::editEntrant(int index, TypedField field, const QString &typed)
+{
+    if (index < 0 || index >= int(entrants.size()))
+        return false;
+    Entrant &e = entrants[size_t(index)];
+    switch (field) {
+    case TypedField::Performance:
+        return typePerformance(index, typed);
+    case TypedField::Place:
+    case TypedField::PlacePoints: {
         // A tie's places and points are set by hand; a time typed here is no place.
         const QString t = typed.trimmed();
         bool ok = t.isEmpty();
         double value = 0;
         if (!ok) {
             value = QString(t).replace(u',', u'.').toDouble(&ok);
-            ok = ok && std::isfinite(value) && value >= 0 && value < 1e6 && (col == ePunte || value == std::floor(value));
+            ok = ok && std::isfinite(value) && value >= 0 && value < 1e6 &&
+                 (field == TypedField::PlacePoints || value == std::floor(value));
         }
         if (!ok)
             return false;
-        flxInvoer.setText(row, col, t.isEmpty() ? QString() : num(value));
-        m_dirty = true;
-        return true;
+        (field == TypedField::Place ? e.place : e.placePoints) = t.isEmpty() ? std::nullopt : std::optional<double>(value);
+        break;
     }
-    flxInvoer.setText(row, col, typed);
+    case TypedField::Wind:
+        e.wind = typedNumber(typed);
+        break;
+    case TypedField::Heat:
+        e.heat = int(std::llround(leadingNumber(typed)));
+        break;
+    }
     m_dirty = true;
-    return col != ePrestasie || EvaluatePerformance(row);
+    return true;
 }
 
-std::vector<int> CaptureSession::Calculate()
+std::vector<int> CaptureSession::calculate()
 {
     std::vector<int> refused;
-    for (int r = 1; r < flxInvoer.rows(); ++r)
-        if (!flxInvoer.hidden(r) && !EvaluatePerformance(r))
-            refused.push_back(r);
+    for (int i = 0; i < int(entrants.size()); ++i)
+        if (!entrants[size_t(i)].hidden && !evaluatePerformance(i))
+            refused.push_back(i);
     return refused;
 }
 
@@ -612,14 +694,14 @@ int CaptureSession::pointsOf(double number) const
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
     const double scored = hand && ItemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
-    return TvwPoints(scored, hand);
+    return curvePointsOf(scored, hand);
 }
 
-void CaptureSession::CheckRecords(int row, int place, double performance)
+void CaptureSession::checkRecords(int index, int place, double performance)
 {
     QString marks;
     if (isValidPerformance(performance)) {
-        for (const RecordSetRow &set : flxRekords) {
+        for (const RecordSetRow &set : recordSets) {
             if (!set.record || *set.record <= 0)
                 continue;
             const double rec = *set.record;
@@ -634,7 +716,7 @@ void CaptureSession::CheckRecords(int row, int place, double performance)
     }
     if (!marks.isEmpty() && data.settings.Geslag == 1)
         recordUpdateAvailable = true;
-    flxInvoer.setText(row, eRek, marks);
+    entrants[size_t(index)].recordMarks = marks;
 }
 
 // ---------------------------------------------------------------- placing
@@ -643,67 +725,62 @@ void CaptureSession::sortForPlacing()
 {
     // A row stored by an older writer may hold a performance without its points; placed by those
     // it would fall behind slower rows.
-    for (int r = 1; r < flxInvoer.rows(); ++r) {
-        const double performance = flxInvoer.number(r, eVolWrde);
-        if (!isValidPerformance(performance) || flxInvoer.number(r, eTvw) > 0)
+    for (Entrant &e : entrants) {
+        if (!isValidPerformance(e.performance) || e.tablePoints.value_or(0) > 0)
             continue;
-        const QString points = QString::number(pointsOf(performance));
-        flxInvoer.setText(r, eTvw, points);
-        if (flxInvoer.number(r, eIaaf) <= 0)
-            flxInvoer.setText(r, eIaaf, points);
+        const double points = pointsOf(e.performance);
+        e.tablePoints = points;
+        if (e.curvePoints.value_or(0) <= 0)
+            e.curvePoints = points;
     }
     const bool field = isFieldItem();
-    struct Key {
-        double performance, points;
-    };
-    flxInvoer.sortBy([this](int r) { return Key{flxInvoer.number(r, eVolWrde), flxInvoer.number(r, eTvw)}; },
-                     [field](const Key &a, const Key &b) {
-                         const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
-                         if (va != vb)
-                             return va;
-                         if (a.points != b.points)
-                             return a.points > b.points;
-                         if (a.performance != b.performance)
-                             return field ? a.performance > b.performance : a.performance < b.performance;
-                         return false;
-                     });
+    std::stable_sort(entrants.begin(), entrants.end(), [field](const Entrant &a, const Entrant &b) {
+        const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
+        if (va != vb)
+            return va;
+        const double pa = a.tablePoints.value_or(0), pb = b.tablePoints.value_or(0);
+        if (pa != pb)
+            return pa > pb;
+        if (a.performance != b.performance)
+            return field ? a.performance > b.performance : a.performance < b.performance;
+        return false;
+    });
 }
 
 void CaptureSession::numberRows()
 {
     const int scoring = data.settings.Aantplk;
     int place = 1;
-    for (int r = 1; r < flxInvoer.rows(); ++r) {
-        if (flxInvoer.hidden(r))
+    for (int i = 0; i < int(entrants.size()); ++i) {
+        Entrant &e = entrants[size_t(i)];
+        if (e.hidden)
             continue;
-        const double perf = flxInvoer.number(r, eVolWrde);
         const int given = place;
-        if (isValidPerformance(perf)) {
-            flxInvoer.setText(r, ePlek, QString::number(place));
-            const double pts = place <= scoring && place <= 20 ? data.PlacePoints[place] : 0;
-            flxInvoer.setText(r, ePunte, num(pts));
+        if (isValidPerformance(e.performance)) {
+            e.place = place;
+            e.placePoints = place <= scoring && place <= 20 ? data.PlacePoints[place] : 0;
             ++place;
         } else {
-            flxInvoer.setText(r, ePlek, QString());
-            flxInvoer.setText(r, eTvw, QString());
-            flxInvoer.setText(r, ePunte, QString());
+            e.place.reset();
+            e.tablePoints.reset();
+            e.placePoints.reset();
         }
-        CheckRecords(r, given, perf);
+        checkRecords(i, given, e.performance);
     }
 }
 
-void CaptureSession::PlaceEntries()
+void CaptureSession::placeEntrants()
 {
-    if (!currentItem() || flxInvoer.dataRows() == 0)
+    if (!currentItem() || entrants.empty())
         return;
     ItemType = currentItem()->Tipe;
     sortForPlacing();
     numberRows();
     if (windFrameShown) {
-        const QString wind = num(leadingNumber(windBox));
-        for (int r = 1; r < flxInvoer.rows(); ++r)
-            if (!flxInvoer.hidden(r))
-                flxInvoer.setText(r, eWind, wind);
+        const double wind = leadingNumber(windBox);
+        for (Entrant &e : entrants)
+            if (!e.hidden)
+                e.wind = wind;
     }
     m_dirty = true;
 }
@@ -712,14 +789,18 @@ void CaptureSession::PlaceEntries()
 
 bool CaptureSession::hasShownResults() const
 {
-    for (int r = 1; r < flxInvoer.rows(); ++r)
-        if (!flxInvoer.hidden(r) && (flxInvoer.number(r, eVolWrde) > 0 || flxInvoer.number(r, ePlek) > 0 ||
-                                     !flxInvoer.text(r, ePrestasie).trimmed().isEmpty()))
+    for (const Entrant &e : entrants)
+        if (!e.hidden && (e.performance > 0 || e.place.value_or(0) > 0 || !performanceText(e).trimmed().isEmpty()))
             return true;
     return false;
 }
 
-WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool markEmpty)
+int CaptureSession::shownEntrants() const
+{
+    return int(std::count_if(entrants.begin(), entrants.end(), [](const Entrant &e) { return !e.hidden; }));
+}
+
+WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool markEmpty)
 {
     const ItemListRow *item = currentItem();
     if (!item)
@@ -727,20 +808,9 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
     refreshFromItem();
     const int tnom = CurrentItemRef;
 
-    // A row whose text was changed without being evaluated would store its old number.
-    for (int r = 1; r < flxInvoer.rows(); ++r) {
-        if (flxInvoer.hidden(r))
-            continue;
-        const QString text = flxInvoer.text(r, ePrestasie).trimmed();
-        if (specialValue(text))
-            continue;
-        const auto typed = readTypedPerformance(text, points::measureOfKind(item->Tipe));
-        if (!typed)
-            return {WriteResult::Status::UnreadablePerformance, std::nullopt, r};
-        const double stored = flxInvoer.number(r, eVolWrde);
-        if (std::fabs(typed->value - stored) > 0.004 && !EvaluatePerformance(r))
-            return {WriteResult::Status::UnreadablePerformance, std::nullopt, r};
-    }
+    for (int i = 0; i < int(entrants.size()); ++i)
+        if (!entrants[size_t(i)].hidden && entrants[size_t(i)].unreadable)
+            return {WriteResult::Status::UnreadablePerformance, std::nullopt, i};
 
     // An item without a result is not done: it is marked only when the user says so.
     const bool mark = markEmpty || hasShownResults();
@@ -749,7 +819,7 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
     const QStringList &fields = savedFields(relay);
     std::vector<std::pair<long long, std::vector<QVariant>>> written; // in order: a later row of one athlete wins
-    written.reserve(size_t(flxInvoer.dataRows()));
+    written.reserve(entrants.size());
     WriteResult result;
     try {
         db::Transaction tx(db);
@@ -770,27 +840,28 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                 rows.emplace(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
             return *rows;
         };
-        for (int r = 1; r < flxInvoer.rows(); ++r) {
-            if (flxInvoer.hidden(r))
+        for (size_t i = 0; i < entrants.size(); ++i) {
+            const Entrant &e = entrants[i];
+            if (e.hidden)
                 continue;
-            const long long nommer = std::llround(flxInvoer.number(r, eAverw));
-            const auto whole = [&](int col) { return std::llround(flxInvoer.number(r, col)); };
-            const QString pb = flxInvoer.text(r, ePB).trimmed();
+            const long long nommer = e.number;
+            const auto whole = [](std::optional<double> v) { return std::llround(v.value_or(0)); };
+            const QString pb = e.personalBest.trimmed();
             // In the order of savedFields().
             std::vector<QVariant> ours{nommer,
                                        tnom,
-                                       flxInvoer.number(r, eVolWrde),
-                                       whole(ePlek),
-                                       flxInvoer.number(r, eTvw),
-                                       flxInvoer.number(r, ePunte),
-                                       whole(eLp),
-                                       whole(eBn),
-                                       relay ? CurrentItemLevel : whole(eVlak),
-                                       flxInvoer.text(r, eRek).trimmed(),
-                                       flxInvoer.number(r, eIaaf),
+                                       e.performance,
+                                       whole(e.place),
+                                       e.tablePoints.value_or(0),
+                                       e.placePoints.value_or(0),
+                                       (long long)e.heat,
+                                       whole(e.lane),
+                                       (long long)(relay ? CurrentItemLevel : e.level),
+                                       e.recordMarks.trimmed(),
+                                       e.curvePoints.value_or(0),
                                        pb.isEmpty() ? u"0"_qs : pb};
             if (!relay)
-                ours.push_back(flxInvoer.number(r, eWind));
+                ours.push_back(e.wind.value_or(0));
 
             const auto at = rowOf.constFind(nommer);
             const auto loaded = m_loadedEntries.constFind(nommer);
@@ -800,7 +871,7 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                     // Kept from a write that was undone since: find the rows afresh and save this one again.
                     rowOf = rowsByKey();
                     known = false;
-                    --r;
+                    --i;
                     continue;
                 }
                 if (saved.status == db::RowSave::Status::Conflicts)
@@ -808,8 +879,8 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
                         result.conflicts.push_back({nommer, c});
                 if (onConflict == db::OnConflict::KeepTheirs)
                     for (const db::FieldConflict &c : saved.conflicts)
-                        if (const int i = saver.indexOf(c.field); i >= 0)
-                            ours[size_t(i)] = c.onFile; // theirs stays on file
+                        if (const int f = saver.indexOf(c.field); f >= 0)
+                            ours[size_t(f)] = c.onFile; // theirs stays on file
                 written.emplace_back(nommer, std::move(ours));
                 continue;
             }
@@ -849,19 +920,22 @@ WriteResult CaptureSession::SaveItemResults(db::OnConflict onConflict, bool mark
     // What is on file now is what the next save compares with.
     for (auto &[nommer, values] : written)
         m_loadedEntries[nommer].values = std::move(values);
+    for (Entrant &e : entrants)
+        if (!e.hidden && e.storedRow == 0)
+            e.storedRow = m_rowsOnFile.valid ? m_rowsOnFile.rows.value(e.number) : 0;
     if (mark)
         items[CurrentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
     return {};
 }
 
-WriteResult CaptureSession::ScratchEntry(int row)
+WriteResult CaptureSession::scratchEntrant(int index)
 {
-    if (row < 1 || row >= flxInvoer.rows() || !currentItem())
+    if (index < 0 || index >= int(entrants.size()) || !currentItem())
         return {WriteResult::Status::NothingLoaded};
     refreshFromItem();
     const bool relay = isRelayItem();
-    const long long nommer = std::llround(flxInvoer.number(row, eAverw));
+    const long long nommer = entrants[size_t(index)].number;
     db::Database &db = data.meeting();
     try {
         db::Transaction tx(db);
@@ -892,11 +966,23 @@ WriteResult CaptureSession::ScratchEntry(int row)
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
-    const auto c = [&](int col) { return flxInvoer.text(row, col); };
-    flxBesk.addRow({c(eAtleet), c(eSpan), c(eBnom), c(eAverw), c(eNaam), c(eVan), c(eLp), c(eBn), c(eAverw), c(eVlak),
-                    c(ePB)});
-    flxInvoer.removeRow(row);
-    SortAvailableAthletes();
+    // Back among the available athletes with what the grid held of it but its result.
+    Entrant back = std::move(entrants[size_t(index)]);
+    entrants.erase(entrants.begin() + index);
+    Entrant a;
+    a.number = back.number;
+    a.firstName = back.firstName;
+    a.surname = back.surname;
+    a.team = back.team;
+    a.vestNumber = back.vestNumber;
+    a.heat = back.heat;
+    a.lane = back.lane;
+    a.level = back.level;
+    a.personalBest = back.personalBest;
+    a.storedRow = back.storedRow;
+    a.laneInCaption = back.laneInCaption;
+    available.push_back(std::move(a));
+    sortAvailable();
     return {};
 }
 
@@ -927,21 +1013,21 @@ WriteResult writeInvoer(db::Database &db, std::vector<ItemListRow> &items, const
 
 } // namespace
 
-WriteResult CaptureSession::MarkItemCompleted(int listRow)
+WriteResult CaptureSession::markItemCompleted(int listRow)
 {
     if (listRow < 1 || listRow > int(items.size()))
         return {WriteResult::Status::NothingLoaded};
     return writeInvoer(data.meeting(), items, {listRow}, u"X"_qs);
 }
 
-WriteResult CaptureSession::ResetItemCompleted(int listRow)
+WriteResult CaptureSession::resetItemCompleted(int listRow)
 {
     if (listRow < 1 || listRow > int(items.size()))
         return {WriteResult::Status::NothingLoaded};
     return writeInvoer(data.meeting(), items, {listRow}, QString());
 }
 
-WriteResult CaptureSession::ResetAllItemsCompleted()
+WriteResult CaptureSession::resetAllItemsCompleted()
 {
     std::vector<int> rows(items.size());
     for (int i = 0; i < int(items.size()); ++i)
@@ -951,73 +1037,86 @@ WriteResult CaptureSession::ResetAllItemsCompleted()
 
 // ---------------------------------------------------------------- specials and heats
 
-void CaptureSession::SetSpecialResult(int row, const QString &code)
+void CaptureSession::setSpecialResult(int index, const QString &code)
 {
     const auto value = specialValue(code);
-    if (!value || row < 1 || row >= flxInvoer.rows())
+    if (!value || index < 0 || index >= int(entrants.size()))
         return;
-    flxInvoer.setText(row, ePrestasie, code);
-    flxInvoer.setText(row, eVolWrde, num(*value));
-    for (int c = ePlek; c <= eRek; ++c)
-        flxInvoer.setText(row, c, QString());
+    Entrant &e = entrants[size_t(index)];
+    e.typed = code;
+    e.unreadable = false;
+    e.performance = *value;
+    e.place.reset();
+    e.tablePoints.reset();
+    e.placePoints.reset();
+    e.wind.reset();
+    e.recordMarks.clear();
     m_dirty = true;
 }
 
 void CaptureSession::resultsFirst()
 {
-    struct Key {
-        double heat;
-        bool result;
-    };
-    flxInvoer.sortBy([this](int r) { return Key{flxInvoer.number(r, eLp), isValidPerformance(flxInvoer.number(r, eVolWrde))}; },
-                     [](const Key &a, const Key &b) { return a.heat != b.heat ? a.heat < b.heat : a.result && !b.result; });
+    std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant &a, const Entrant &b) {
+        if (a.heat != b.heat)
+            return a.heat < b.heat;
+        return isValidPerformance(a.performance) && !isValidPerformance(b.performance);
+    });
 }
 
-void CaptureSession::ChooseHeat(int heat)
+void CaptureSession::chooseHeat(int heat)
 {
-    if (flxInvoer.dataRows() >= 2) {
-        flxInvoer.sort({{eLp}, {eTvw, GridSortKey::Kind::Numeric, true}, {ePlek}});
+    if (entrants.size() >= 2) {
+        std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant &a, const Entrant &b) {
+            if (a.heat != b.heat)
+                return a.heat < b.heat;
+            const double pa = a.tablePoints.value_or(0), pb = b.tablePoints.value_or(0);
+            if (pa != pb)
+                return pa > pb;
+            return a.place.value_or(0) < b.place.value_or(0);
+        });
         resultsFirst(); // a row without a place has none to sort by
     }
     CurrentHeat = heat;
     if (heat >= 1) {
-        for (int r = 1; r < flxBesk.rows(); ++r)
-            flxBesk.setHidden(r, flxBesk.number(r, bBeen) != heat);
+        for (Entrant &a : available)
+            a.hidden = a.heat != heat;
         windBox = u"0"_qs;
-        for (int r = 1; r < flxInvoer.rows(); ++r) {
-            const bool shown = flxInvoer.number(r, eLp) == heat;
-            flxInvoer.setHidden(r, !shown);
-            if (shown)
-                windBox = flxInvoer.text(r, eWind);
+        for (Entrant &e : entrants) {
+            e.hidden = e.heat != heat;
+            if (!e.hidden)
+                windBox = numberText(e.wind);
         }
     } else {
-        for (int r = 1; r < flxBesk.rows(); ++r)
-            flxBesk.setHidden(r, false);
-        for (int r = 1; r < flxInvoer.rows(); ++r)
-            flxInvoer.setHidden(r, false);
+        for (Entrant &a : available)
+            a.hidden = false;
+        for (Entrant &e : entrants)
+            e.hidden = false;
     }
 }
 
-void CaptureSession::SameHeat()
+void CaptureSession::sameHeat()
 {
-    if (flxInvoer.dataRows() < 2)
+    if (entrants.size() < 2)
         return;
-    const QString heat = flxInvoer.text(1, eLp);
-    for (int r = 2; r < flxInvoer.rows(); ++r)
-        flxInvoer.setText(r, eLp, heat);
+    for (Entrant &e : entrants)
+        e.heat = entrants.front().heat;
     m_dirty = true;
 }
 
-// ---------------------------------------------------------------- available and entry grids
+// ---------------------------------------------------------------- available athletes and entrants
 
-void CaptureSession::MoveAvailableToEntry(int row, const QString &performance)
+void CaptureSession::enterAvailable(int index, const QString &performance)
 {
-    if (row < 1 || row >= flxBesk.rows() || !currentItem())
+    if (index < 0 || index >= int(available.size()) || !currentItem())
         return;
-    const auto b = [&](int col) { return flxBesk.text(row, col); };
-    flxInvoer.addRow({b(bAtleet), b(bSpan), performance, {}, {}, {}, {}, {}, num(currentItem()->Verw), b(bNaam),
-                      b(bVan), b(bBeen), b(bNom), u"0"_qs, b(bBaan), b(bAverw), {}, b(bUvlk), b(bPB)});
-    flxBesk.removeRow(row);
+    Entrant e = std::move(available[size_t(index)]);
+    available.erase(available.begin() + index);
+    e.hidden = false;
+    e.typed = performance;
+    e.performance = 0;
+    entrants.push_back(std::move(e));
+    if (!performance.trimmed().isEmpty())
+        evaluatePerformance(int(entrants.size()) - 1);
     m_dirty = true;
 }
 
@@ -1026,45 +1125,54 @@ bool CaptureSession::moveHeatMatches(int heatOfRow) const
     return !heatFilterShown() || CurrentHeat == 0 || heatOfRow == CurrentHeat;
 }
 
-void CaptureSession::MoveAllAvailableToEntry()
+void CaptureSession::enterAllAvailable()
 {
-    for (int r = 1; r < flxBesk.rows();) {
-        if (moveHeatMatches(int(flxBesk.number(r, bBeen))))
-            MoveAvailableToEntry(r);
+    for (int i = 0; i < int(available.size());) {
+        if (moveHeatMatches(available[size_t(i)].heat))
+            enterAvailable(i);
         else
-            ++r;
+            ++i;
     }
-    if (flxInvoer.dataRows() < 2)
+    if (entrants.size() < 2)
         return;
-    flxInvoer.sort({{eBn}});
+    std::stable_sort(entrants.begin(), entrants.end(),
+                     [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
 }
 
-void CaptureSession::SortAvailableAthletes() { flxBesk.sort({{bAtleet, GridSortKey::Kind::Generic}}); }
-
-void CaptureSession::SwapNameOrder()
+void CaptureSession::sortAvailable()
 {
-    const auto swap = [this](WorkGrid &g, int text, int first, int surname) {
-        for (int r = 1; r < g.rows(); ++r)
-            g.setText(r, text,
-                      NameOrderSwitch == 0 ? g.text(r, surname) + u", "_qs + g.text(r, first)
-                                           : g.text(r, first) + u", "_qs + g.text(r, surname));
-    };
-    swap(flxUitslag, uAtleet, uNaam, uVan);
-    swap(flxInvoer, eAtleet, eNaam, eVan);
-    swap(flxBesk, bAtleet, bNaam, bVan);
-    if (flxBesk.dataRows() >= 2)
-        SortAvailableAthletes();
+    // By the caption as the grid shows it, in the grids' generic order.
+    std::vector<GenericOrderKey> captions;
+    captions.reserve(available.size());
+    for (const Entrant &a : available)
+        captions.emplace_back(athleteCaption(a));
+    std::vector<size_t> order(available.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return captions[a].compare(captions[b]) < 0; });
+    std::vector<Entrant> sorted;
+    sorted.reserve(available.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(available[i]));
+    available = std::move(sorted);
+}
+
+void CaptureSession::swapNameOrder()
+{
+    // The captions of every list then name no lane.
+    for (std::vector<Entrant> *list : {&results, &entrants, &available})
+        for (Entrant &e : *list)
+            e.laneInCaption = false;
     NameOrderSwitch = NameOrderSwitch == 0 ? 1 : 0;
+    if (available.size() >= 2)
+        sortAvailable();
 }
 
-void CaptureSession::EntryClicked(int row)
+void CaptureSession::entrantClicked(int index)
 {
-    if (row < 1 || row >= flxInvoer.rows())
+    if (index < 0 || index >= int(entrants.size()))
         return;
-    if (TimingPanelOpen && TimingRow >= 1 && TimingRow <= int(timingFile.rows.size())) {
-        flxInvoer.setText(row, ePrestasie, timingFile.rows[TimingRow - 1].time);
-        m_dirty = true;
-    }
+    if (TimingPanelOpen && TimingRow >= 1 && TimingRow <= int(timingFile.rows.size()))
+        typePerformance(index, timingFile.rows[TimingRow - 1].time);
 }
 
 void CaptureSession::setTiming(Timing t)
@@ -1076,7 +1184,7 @@ void CaptureSession::setTiming(Timing t)
 
 // ---------------------------------------------------------------- timing files
 
-bool CaptureSession::ReadTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem)
+bool CaptureSession::takeTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem)
 {
     auto file = readTimingFile(path, format, problem);
     if (!file)
@@ -1085,7 +1193,7 @@ bool CaptureSession::ReadTimingFile(const QString &path, TimingFormat format, Ti
     return true;
 }
 
-void CaptureSession::ReadAndPlaceTimes()
+void CaptureSession::placeTimingTimes()
 {
     if (!currentItem())
         return;
@@ -1093,16 +1201,17 @@ void CaptureSession::ReadAndPlaceTimes()
         if (!(leadingNumber(t.place) > 0))
             continue;
         const double lane = leadingNumber(t.lane);
-        for (int r = 1; r < flxBesk.rows(); ++r) {
-            const bool heatOk = !heatFilterShown() || flxBesk.number(r, bBeen) == CurrentHeat;
-            if (heatOk && flxBesk.number(r, bBaan) == lane) {
-                MoveAvailableToEntry(r, t.time);
+        for (int i = 0; i < int(available.size()); ++i) {
+            const Entrant &a = available[size_t(i)];
+            const bool heatOk = !heatFilterShown() || a.heat == CurrentHeat;
+            if (heatOk && a.lane.value_or(0) == lane) {
+                enterAvailable(i, t.time);
                 break;
             }
         }
     }
-    for (int r = 1; r < flxInvoer.rows(); ++r)
-        EvaluatePerformance(r);
+    for (int i = 0; i < int(entrants.size()); ++i)
+        evaluatePerformance(i);
     ItemType = currentItem()->Tipe;
     sortForPlacing();
     numberRows();
@@ -1111,16 +1220,14 @@ void CaptureSession::ReadAndPlaceTimes()
 
 // ---------------------------------------------------------------- athletes added on the day
 
-void CaptureSession::ListTeamAthletes()
+void CaptureSession::listTeamAthletes()
 {
-    flxNAtleet.clear();
-    newAthleteIsNew.clear();
-    currentAthleteRow = 0;
+    teamAthleteRows.clear();
+    currentTeamAthlete = -1;
     const ItemListRow *item = currentItem();
     if (!item || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
         return;
     CurrentItemGender = item->Ges;
-    const QString caption = genderLetter(item->Ges, item->Oud, language);
     int next = 1;
     for (const Athlete &a : teamAthletes(teams[CurrentTeam - 1].Nommer)) {
         if (a.Nommer && *a.Nommer >= next)
@@ -1129,45 +1236,40 @@ void CaptureSession::ListTeamAthletes()
             continue;
         const int oud = *a.Oud;
         const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
-        if (ageClass == item->Oud && a.SM == CurrentItemGender) {
-            flxNAtleet.addRow({a.Naam, a.Van, caption, QString::number(oud), a.Bnom,
-                               a.Nommer ? QString::number(*a.Nommer) : QString(), CurrentItemGender});
-            newAthleteIsNew.push_back(false);
-        }
+        if (ageClass == item->Oud && a.SM == CurrentItemGender)
+            teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, CurrentItemGender, false});
     }
     nextRunningNumber = next;
-    if (flxNAtleet.dataRows() > 0)
-        currentAthleteRow = 1;
+    if (!teamAthleteRows.empty())
+        currentTeamAthlete = 0;
 }
 
-void CaptureSession::PickTeam(int row)
+void CaptureSession::pickTeam(int row)
 {
     if (row < 1 || row > int(teams.size()))
         return;
     CurrentTeam = row;
-    ListTeamAthletes();
+    listTeamAthletes();
 }
 
-bool CaptureSession::NewAthlete()
+bool CaptureSession::newAthlete()
 {
     const ItemListRow *item = currentItem();
     if (!item || nextRunningNumber >= kAthletesPerTeam)
         return false;
-    currentAthleteRow = flxNAtleet.addRow({QString(), QString(), genderLetter(item->Ges, item->Oud, language),
-                                           QString::number(item->Oud), QString(), QString::number(nextRunningNumber),
-                                           item->Ges});
-    newAthleteIsNew.push_back(true);
+    teamAthleteRows.push_back({QString(), QString(), QString(), item->Oud, nextRunningNumber, item->Ges, true});
+    currentTeamAthlete = int(teamAthleteRows.size()) - 1;
     ++nextRunningNumber;
     return true;
 }
 
-std::vector<std::pair<int, WriteResult>> CaptureSession::StoreAthletes()
+std::vector<std::pair<int, WriteResult>> CaptureSession::storeAthletes()
 {
     std::vector<std::pair<int, WriteResult>> notStored;
-    for (int r = 1; r < flxNAtleet.rows(); ++r) {
-        if (r != currentAthleteRow && !newAthleteIsNew[size_t(r - 1)])
+    for (int r = 0; r < int(teamAthleteRows.size()); ++r) {
+        if (r != currentTeamAthlete && !teamAthleteRows[size_t(r)].isNew)
             continue;
-        WriteResult result = StoreAthlete(r);
+        WriteResult result = storeAthlete(r);
         if (!result.ok())
             notStored.emplace_back(r, std::move(result));
     }
@@ -1176,16 +1278,17 @@ std::vector<std::pair<int, WriteResult>> CaptureSession::StoreAthletes()
 
 bool CaptureSession::hasUnstoredAthletes() const
 {
-    return std::find(newAthleteIsNew.begin(), newAthleteIsNew.end(), true) != newAthleteIsNew.end();
+    return std::any_of(teamAthleteRows.begin(), teamAthleteRows.end(), [](const TeamAthleteRow &a) { return a.isNew; });
 }
 
-WriteResult CaptureSession::StoreAthlete(int r)
+WriteResult CaptureSession::storeAthlete(int r)
 {
-    if (r < 1 || r >= flxNAtleet.rows() || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
+    if (r < 0 || r >= int(teamAthleteRows.size()) || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
         return {WriteResult::Status::NothingLoaded};
+    TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
     const int team = teams[CurrentTeam - 1].Nommer;
-    const bool isNew = newAthleteIsNew[r - 1];
-    int running = int(flxNAtleet.number(r, nNommer));
+    const bool isNew = athlete.isNew;
+    int running = athlete.running.value_or(0);
     db::Database &db = data.meeting();
     try {
         db::Transaction tx(db);
@@ -1212,24 +1315,24 @@ WriteResult CaptureSession::StoreAthlete(int r)
             rs.setValue(u"Span"_qs, QString());
             rs.setValue(u"ID"_qs, QString());
         }
-        rs.setValue(u"Bnom"_qs, flxNAtleet.text(r, nBnom));
-        rs.setValue(u"Naam"_qs, flxNAtleet.text(r, nNaam));
-        rs.setValue(u"SM"_qs, flxNAtleet.text(r, nGes));
-        rs.setValue(u"Oud"_qs, int(flxNAtleet.number(r, nOud)));
-        rs.setValue(u"Van"_qs, flxNAtleet.text(r, nVan));
+        rs.setValue(u"Bnom"_qs, athlete.vestNumber);
+        rs.setValue(u"Naam"_qs, athlete.firstName);
+        rs.setValue(u"SM"_qs, athlete.gender);
+        rs.setValue(u"Oud"_qs, athlete.age);
+        rs.setValue(u"Van"_qs, athlete.surname);
         rs.update();
         tx.commit();
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
     m_athletes.valid = false;
-    flxNAtleet.setText(r, nNommer, QString::number(running));
-    newAthleteIsNew[r - 1] = false;
+    athlete.running = running;
+    athlete.isNew = false;
     nextRunningNumber = std::max(nextRunningNumber, running + 1);
     return {};
 }
 
-AddResult CaptureSession::AddToEvent(std::optional<db::Error> *error)
+AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
 {
     const ItemListRow *item = currentItem();
     if (!item)
@@ -1237,11 +1340,13 @@ AddResult CaptureSession::AddToEvent(std::optional<db::Error> *error)
     refreshFromItem();
     if (isRelayItem())
         return AddResult::RelayItem;
-    const int r = currentAthleteRow;
-    if (r < 1 || r >= flxNAtleet.rows() || newAthleteIsNew[r - 1] || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
+    const int r = currentTeamAthlete;
+    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || CurrentTeam < 1 ||
+        CurrentTeam > int(teams.size()))
         return AddResult::NoAthlete;
+    const TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
     const Team &team = teams[CurrentTeam - 1];
-    const int running = int(flxNAtleet.number(r, nNommer));
+    const int running = athlete.running.value_or(0);
     const long long nommer = athleteNumber(team.Nommer, running);
     const int heat = heatFilterShown() ? CurrentHeat : 1;
     bool exists = false;
@@ -1265,16 +1370,21 @@ AddResult CaptureSession::AddToEvent(std::optional<db::Error> *error)
             *error = e;
         return AddResult::Failed;
     }
-    const QString number = num(double(nommer));
-    bool shown = false;
-    for (int i = 1; i < flxBesk.rows() && !shown; ++i)
-        shown = flxBesk.text(i, bAverw) == number;
-    for (int i = 1; i < flxInvoer.rows() && !shown; ++i)
-        shown = flxInvoer.text(i, eAverw) == number;
+    const auto isThem = [nommer](const Entrant &e) { return e.number == nommer; };
+    const bool shown = std::any_of(available.begin(), available.end(), isThem) ||
+                       std::any_of(entrants.begin(), entrants.end(), isThem);
     if (!shown) {
-        const QString first = flxNAtleet.text(r, nNaam), surname = flxNAtleet.text(r, nVan);
-        flxBesk.addRow({first + u", "_qs + surname, team.Afkort, flxNAtleet.text(r, nBnom), QString::number(running), first,
-                        surname, QString::number(heat), u"0"_qs, number, num(CurrentItemLevel), QString()});
+        Entrant e;
+        e.number = nommer;
+        e.firstName = athlete.firstName;
+        e.surname = athlete.surname;
+        e.team = team.Afkort;
+        e.vestNumber = athlete.vestNumber;
+        e.heat = heat;
+        e.lane = 0;
+        e.level = CurrentItemLevel;
+        e.laneInCaption = false;
+        available.push_back(std::move(e));
     }
     return exists ? AddResult::AlreadyEntered : AddResult::Added;
 }

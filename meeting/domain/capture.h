@@ -6,7 +6,6 @@
 #include "db/writes.h"
 #include "meetdata.h"
 #include "timingfile.h"
-#include "workgrid.h"
 
 #include <QHash>
 #include <QString>
@@ -16,19 +15,52 @@
 
 namespace dovrin::meeting {
 
-/// Columns of the entry grid (flxInvoer).
-enum EntryCol {
-    eAtleet = 0, eSpan, ePrestasie, ePlek, eTvw, ePunte, eWind, eRek, eVerw, eNaam, eVan, eLp, eBnom,
-    eVolWrde, eBn, eAverw, eIaaf, eVlak, ePB, kEntryCols
+/// One entrant of the loaded item: an athlete, or a relay team, with what the capture holds of it.
+/// The same row serves the entries, the available athletes and the result overview.
+struct Entrant {
+    long long number = 0;       ///< Nommer: team * 1000 + running number; a relay team's own number
+    QString firstName, surname; ///< a relay team's name stands as its first name
+    QString team;               ///< the team's abbreviation
+    QString vestNumber;         ///< Bnom; a relay team shows its team number
+    int heat = 0;               ///< Been
+    std::optional<double> lane; ///< Baan; none where the file holds none
+    int level = 0;              ///< Uvlak
+    double performance = 0;     ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
+    std::optional<QString> typed; ///< the performance as typed or set; none shows the stored mark
+    bool unreadable = false;    ///< typed text that could not be read: the save refuses the row
+    std::optional<double> place;       ///< Plek
+    std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
+    std::optional<double> placePoints; ///< Pnt
+    std::optional<double> wind;
+    QString recordMarks;               ///< Rk: the symbols of the record sets equalled or bettered
+    std::optional<double> curvePoints; ///< Tvw: the points on the item's curve when it was evaluated
+    QString personalBest;              ///< PB1
+    long long storedRow = 0;           ///< the rowid it was loaded from; 0 for one not on file
+    bool laneInCaption = true;         ///< the caption names the lane, as the load shows it
+    bool hidden = false;               ///< outside the chosen heat
 };
-/// Columns of the available-athletes grid (flxBesk).
-enum AvailableCol { bAtleet = 0, bSpan, bNom, bAnom, bNaam, bVan, bBeen, bBaan, bAverw, bUvlk, bPB, kAvailableCols };
-/// Columns of the result overview (flxUitslag).
-enum ResultCol { uPlek = 0, uAtleet, uSpan, uPrestasie, uRek, uLopie, uNaam, uVan, uTabelpunt, kResultCols };
-/// Columns of the athlete list of the add-athletes panel (flxNAtleet).
-enum NewAthleteCol { nNaam = 0, nVan, nGeslag, nOud, nBnom, nNommer, nGes, kNewAthleteCols };
 
-/// One row of the item list (flxILys): one programme item that has a definition.
+/// The texts of an entrant that grids and papers show.
+enum class EntrantText {
+    Athlete, Team, Performance, Place, TablePoints, PlacePoints, Wind, RecordMarks, ItemNumber, FirstName, Surname,
+    Heat, VestNumber, Value, Lane, Number, CurvePoints, Level, PersonalBest
+};
+
+/// An athlete of the add-athletes panel: of the chosen team, the item's age and gender.
+struct TeamAthleteRow {
+    QString firstName, surname, vestNumber;
+    int age = 0;
+    std::optional<int> running; ///< the running number in the team
+    QString gender;             ///< SM: "S" or "M"
+    bool isNew = false;         ///< typed here, not yet stored
+};
+
+/// A number as the capture grids show it: whole numbers plainly, empty for none.
+QString numberText(std::optional<double> value);
+/// A number typed into a grid cell or a card: the number the text starts with; none for empty text.
+std::optional<double> typedNumber(const QString &typed);
+
+/// One row of the item list: one programme item that has a definition.
 struct ItemListRow {
     int Draws = 0;
     QString number; ///< Nommer followed by Sub: "12a"
@@ -70,7 +102,7 @@ struct WriteResult {
     }
     Status status;
     std::optional<db::Error> error;
-    int row; ///< the entry row concerned, for UnreadablePerformance
+    int row; ///< the entrant concerned (its index), for UnreadablePerformance
     /// Results another program changed since the item was loaded, by athlete number; nothing was written.
     std::vector<std::pair<long long, db::FieldConflict>> conflicts;
     bool ok() const { return status == Status::Done; }
@@ -80,22 +112,23 @@ struct WriteResult {
 enum class AddResult { Added, AlreadyEntered, RelayItem, NoAthlete, NoItem, Failed };
 
 /// Result capture of one run: the meeting data, the item list and the item being captured with
-/// its grids. Every operation of the capture page works here; the forms only show it.
+/// its entrants. Every operation of the capture page works here; the forms only show it. Entrants
+/// are counted from 0.
 class CaptureSession {
 public:
     MeetData data;
 
     // Item list and item definitions
-    std::vector<ItemDefinition> flxTab;
-    std::vector<RecordSetRow> flxRekords;
+    std::vector<ItemDefinition> itemDefinitions;
+    std::vector<RecordSetRow> recordSets; ///< the active record sets, at most 7
     std::vector<ItemListRow> items; ///< index 0 is item-list row 1
-    int ActiveRecordSetCount = 0;
+    int activeRecordSets = 0;
 
     struct Team {
         QString Naam, Afkort;
         int Nommer = 0;
     };
-    std::vector<Team> teams; ///< flxNSpan rows 1.. in order of name, abbreviation
+    std::vector<Team> teams; ///< in order of name, abbreviation
 
     // Current item
     int CurrentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
@@ -106,16 +139,16 @@ public:
     int HeatCount = 0;
     int CurrentHeat = 1;
     int NameOrderSwitch = 0;
-    bool recordUpdateAvailable = false; ///< cmdRUpd
-    bool timingFrameShown = false;      ///< fraTyd
-    bool windFrameShown = false;        ///< fraWind
-    bool windColumnShown = false;       ///< column 6 of the entry grid
-    QString windBox = u"0"_qs;          ///< txtWind
+    bool recordUpdateAvailable = false;
+    bool timingFrameShown = false;
+    bool windFrameShown = false;
+    bool windColumnShown = false;
+    QString windBox = u"0"_qs; ///< the heat's wind as typed
     enum class Timing { Electronic = 0, Hand1 = 1, Hand2 = 2 } timing = Timing::Electronic;
 
-    WorkGrid flxInvoer{kEntryCols};
-    WorkGrid flxBesk{kAvailableCols};
-    WorkGrid flxUitslag{kResultCols};
+    std::vector<Entrant> entrants;  ///< the entry grid: entered, captured and placed
+    std::vector<Entrant> available; ///< entered for the round, not yet in the entry grid
+    std::vector<Entrant> results;   ///< the result overview: the stored results as loaded
 
     // Timing panel
     TimingFile timingFile;
@@ -124,22 +157,21 @@ public:
 
     // Add-athletes panel
     int CurrentTeam = 1;
-    WorkGrid flxNAtleet{kNewAthleteCols};
-    std::vector<bool> newAthleteIsNew; ///< per athlete-list row: typed here, not yet stored
-    int nextRunningNumber = 1; ///< txtNAtl
-    int currentAthleteRow = 0;
+    std::vector<TeamAthleteRow> teamAthleteRows;
+    int nextRunningNumber = 1;
+    int currentTeamAthlete = -1; ///< the row of teamAthleteRows chosen; -1 for none
 
     /// Opens the data and builds the item list, loading the first item. False when the meeting
     /// file could not be opened (the problems say why).
     bool open(const QString &programFolder);
 
-    void BuildItemList();
+    void buildItemList();
     /// Loads the item at `row` of the item list (1-based). Unsaved changes are dropped: callers
     /// ask first (hasUnsavedChanges).
-    void LoadItemForCapture(int row);
+    void loadItemForCapture(int row);
     bool hasUnsavedChanges() const { return m_dirty; }
     const ItemListRow *currentItem() const;
-    /// txtItm, the name of the item's result document: "12-S14-100m-Finaal".
+    /// The name of the item's result document: "12-S14-100m-Finaal".
     QString itemDocumentName(Language l) const;
     const ItemDefinition *currentDefinition() const;
     /// The loaded item's record in every active set, in the order of the sets: what the records
@@ -148,20 +180,31 @@ public:
     /// The item-list row whose number reads as the typed one ("12", "12a"); none for no match.
     std::optional<int> findItemByNumber(const QString &typed) const;
 
-    /// Evaluates the typed performance of an entry row. False when the text cannot be read: the
-    /// row then has no performance and the save refuses it until it is corrected.
-    bool EvaluatePerformance(int row);
-    /// What the official typed into a cell of the entry grid, taken into that cell. A performance is
-    /// evaluated (false when it cannot be read, as EvaluatePerformance); a place must be a whole
-    /// number and place points a number, neither below 0 (empty clears them): anything else is
-    /// refused (false) and the cell keeps what it held.
-    bool EditEntryCell(int row, int col, const QString &typed);
+    /// What a grid or a paper shows of an entrant.
+    QString entrantText(const Entrant &e, EntrantText what) const;
+    /// "Naam, Van (lane)", in the chosen name order; a relay team's name.
+    QString athleteCaption(const Entrant &e) const;
+    /// The performance as typed, or the stored mark as the capture writes it ("12.34", "4:05.50", "DNF").
+    QString performanceText(const Entrant &e) const;
+
+    /// Reads the typed performance of an entrant. False when the text cannot be read: the row then
+    /// has no performance and the save refuses it until it is corrected.
+    bool evaluatePerformance(int index);
+    /// The typed performance of an entrant taken and read (as evaluatePerformance).
+    bool typePerformance(int index, const QString &typed);
+    /// The fields of an entrant the official types into.
+    enum class TypedField { Performance, Place, PlacePoints, Wind, Heat };
+    /// What the official typed into a field of an entrant. A performance is evaluated (false when it
+    /// cannot be read, as evaluatePerformance); a place must be a whole number and place points a
+    /// number, neither below 0 (empty clears them): anything else is refused (false) and the row
+    /// keeps what it held. Wind and heat take the number the text starts with.
+    bool editEntrant(int index, TypedField field, const QString &typed);
     /// Bereken: every visible row; returns the rows whose text could not be read.
-    std::vector<int> Calculate();
+    std::vector<int> calculate();
     /// The table points of a performance on the current item's curve, 0..1300.
-    int TvwPoints(double performance, bool handTimed) const;
-    void CheckRecords(int row, int place, double performance);
-    void PlaceEntries();
+    int curvePointsOf(double performance, bool handTimed) const;
+    void checkRecords(int index, int place, double performance);
+    void placeEntrants();
     /// Orders every row for placing: rows with a result first, then table points, then performance.
     /// A row with a result but no points gets its points first.
     void sortForPlacing();
@@ -172,43 +215,45 @@ public:
     /// changed those fields since the load; with Report such conflicts write nothing.
     /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
     /// user said yes to marking an item without results).
-    WriteResult SaveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
+    WriteResult saveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
     /// Whether any shown entry row holds a result (a performance, a special result or a place).
     bool hasShownResults() const;
-    WriteResult ScratchEntry(int row);
-    WriteResult MarkItemCompleted(int listRow);
-    WriteResult ResetItemCompleted(int listRow);
-    WriteResult ResetAllItemsCompleted();
+    WriteResult scratchEntrant(int index);
+    WriteResult markItemCompleted(int listRow);
+    WriteResult resetItemCompleted(int listRow);
+    WriteResult resetAllItemsCompleted();
 
-    void SetSpecialResult(int row, const QString &code);
-    void ChooseHeat(int heat);
-    void SameHeat();
+    void setSpecialResult(int index, const QString &code);
+    void chooseHeat(int heat);
+    void sameHeat();
     bool heatFilterShown() const { return HeatCount > 1; }
     bool isRelay() const { return isRelayItem(); }
+    int shownEntrants() const;
 
-    void MoveAvailableToEntry(int row, const QString &performance = {});
-    void MoveAllAvailableToEntry();
-    void SortAvailableAthletes();
-    void SwapNameOrder();
+    /// An available athlete moved to the entry grid, with a performance (read at once) where one is given.
+    void enterAvailable(int index, const QString &performance = {});
+    void enterAllAvailable();
+    void sortAvailable();
+    void swapNameOrder();
     /// A click on an entry row: copies the picked timing time while the panel is open.
-    void EntryClicked(int row);
+    void entrantClicked(int index);
     /// The timing option chosen: marks the item "E" or "H".
     void setTiming(Timing t);
 
     /// Takes a timing file in place of the last one; a refused file changes nothing.
-    bool ReadTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem = nullptr);
-    void ReadAndPlaceTimes();
+    bool takeTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem = nullptr);
+    void placeTimingTimes();
 
-    void ListTeamAthletes();
-    void PickTeam(int row);
+    void listTeamAthletes();
+    void pickTeam(int row);
     /// "Nuwe Atleet": false when the team has no running number left (999 used).
-    bool NewAthlete();
+    bool newAthlete();
     /// "Stoor": the current athlete row and every athlete typed here and not stored yet, each in its
     /// own write. Returns the rows that were not stored, with why.
-    std::vector<std::pair<int, WriteResult>> StoreAthletes();
-    WriteResult StoreAthlete(int row);
+    std::vector<std::pair<int, WriteResult>> storeAthletes();
+    WriteResult storeAthlete(int row);
     bool hasUnstoredAthletes() const;
-    AddResult AddToEvent(std::optional<db::Error> *error = nullptr);
+    AddResult addToItem(std::optional<db::Error> *error = nullptr);
 
     Language language = Language::Afrikaans;
 
@@ -246,12 +291,13 @@ private:
     int pointsOf(double number) const;
     bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
     bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
+    /// Stored marks of these kinds show as plain numbers, not as times.
+    bool plainMarks() const { return ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem(); }
     bool moveHeatMatches(int heatOfRow) const;
     void numberRows();
     /// Within each heat, the rows with a result before those with a special result or none.
     void resultsFirst();
     void refreshFromItem();
-    QString athleteText(const QString &first, const QString &surname, const QString &lane) const;
     bool m_dirty = false;
 };
 

@@ -59,10 +59,9 @@ public:
         m_card.resultArea = options.resultArea;
         m_card.certify = options.certify;
         m_card.fontSize = options.fontSize;
-        for (int r = 1; r < next.flxLUit.rows(); ++r)
-            m_entrants.push_back({next.flxLUit.text(r, dNaam), next.flxLUit.text(r, dVan),
-                                  next.flxLUit.text(r, dSpan), next.flxLUit.text(r, dBnom),
-                                  int(next.flxLUit.number(r, dLopie)), int(next.flxLUit.number(r, dBn))});
+        for (const DrawSlot &slot : next.draw)
+            m_entrants.push_back(
+                {slot.firstName, slot.surname, slot.team, slot.vest, slot.heat.value_or(0), slot.lane.value_or(0)});
     }
 
     void cards()
@@ -71,7 +70,7 @@ public:
         if (!item)
             return;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        const int type = m_next.CardItemType;
+        const int type = m_next.cardItemType;
         const QString name = itemText(*item);
         enum { Track, Relay, Vertical, Field } card = Track;
         if (type == 3 || type == 4)
@@ -82,7 +81,7 @@ public:
             card = name.left(4) == t(u"Paal", u"Pole") ? Vertical : Field;
         if (card == Track || card == Relay)
             m_title = t(u"BAANLOTING", u"LANE DRAW");
-        for (int heat = 1; heat <= m_next.NextHeatCount; ++heat) {
+        for (int heat = 1; heat <= m_next.nextHeatCount; ++heat) {
             switch (card) {
             case Track: laneCard(heat, false); break;
             case Relay: laneCard(heat, true); break;
@@ -103,8 +102,8 @@ public:
         const MeetSettings &settings = m_s.data.settings;
         m_vsp.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
         QString itemText, group;
-        if (item && item->Tabel >= 0 && item->Tabel < int(m_s.flxTab.size())) {
-            const ItemDefinition &d = m_s.flxTab[size_t(item->Tabel)];
+        if (item && item->Tabel >= 0 && item->Tabel < int(m_s.itemDefinitions.size())) {
+            const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];
             itemText = u"    "_qs + d.Eng + d.Nota;
             const bool female = d.Ges == u"M"_qs;
             if (d.Oud == 25)
@@ -117,22 +116,22 @@ public:
         m_vsp.text(u"\n"_qs + t(u"Item: ", u"Event: ") + (item ? item->number : QString()) + u"    ("_qs + group +
                    u")   "_qs + itemText + u"\n\n"_qs);
 
-        const WorkGrid &in = m_next.flxLIn;
         docs::Table table = docs::Table::fromFormat(
             u"^1.1cm|^1.1cm|<5.0cm|^2.0cm|^3.0cm|^1.5cm|^2.5cm"_qs,
             t(u"Lopie|Pos|Naam en (baan)|Span|Prestasie|TVW|Kwalifiseer",
               u"Heat|Pos|Name and (lane)|Team|Performance|TVW|Qualify"));
         table.setHeaderRows(1);
-        const size_t searched = std::min<size_t>({m_next.QualifierMarks.size(), size_t(std::max(0, in.rows() - 1)), 200});
-        for (int r = 1; r < in.rows(); ++r) {
+        const std::vector<QualifierMark> &marks = m_next.qualifiers;
+        const size_t searched = std::min<size_t>({marks.size(), m_next.results.size(), 200});
+        for (const RoundResult &row : m_next.results) {
             QString mark = u" "_qs;
             for (size_t j = 0; j < searched; ++j)
-                if (m_next.QualifierMarks[j].athlete == in.text(r, lAtleet)) {
-                    mark = m_next.QualifierMarks[j].mark;
+                if (marks[j].athlete == row.athlete) {
+                    mark = marks[j].mark;
                     break;
                 }
-            table.addRow({in.text(r, lLp), in.text(r, lPlek), in.text(r, lAtleet), in.text(r, lSpan),
-                          in.text(r, lPrestasie), in.text(r, lTabel), mark});
+            table.addRow({QString::number(row.heat), QString::number(row.place), row.athlete, row.team, row.performance,
+                          numberText(row.tablePoints), mark});
         }
         m_vsp.addTable(table);
         m_vsp.text(u"\n"_qs + t(u"  K - Kwalifiseer deur posisie;  k - Kwalifiseer deur volgende beste prestasie.",
@@ -146,7 +145,7 @@ private:
 
     QString itemText(const ItemListRow &row) const
     {
-        return row.Tabel >= 0 && row.Tabel < int(m_s.flxTab.size()) ? itemName(m_s.flxTab[size_t(row.Tabel)], m_o.language)
+        return row.Tabel >= 0 && row.Tabel < int(m_s.itemDefinitions.size()) ? itemName(m_s.itemDefinitions[size_t(row.Tabel)], m_o.language)
                                                                     : QString();
     }
 
@@ -168,10 +167,10 @@ private:
         h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);
         h.time = round.Tyd;
         h.round = later ? drawnRoundText(later->UVlak) : nextRoundText(m_s.CurrentItemLevel, m_o.language);
-        h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.NextHeatCount);
+        h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.nextHeatCount);
         for (const ItemRecord &r : m_s.itemRecords(m_o.language))
             h.records.push_back({r.Naam, r.shown});
-        if (m_s.ActiveRecordSetCount == 1)
+        if (m_s.activeRecordSets == 1)
             h.records.push_back({round.Naam, round.Jaar});
         h.ownLogo = m_o.ownLogo;
         cards::printCardHeading(m_vsp, h, m_card);
@@ -209,7 +208,7 @@ private:
                                       {LaneField::Lane, LaneField::Number, LaneField::Name, LaneField::Surname,
                                        LaneField::Team, LaneField::Performance, LaneField::Record, LaneField::Wind,
                                        LaneField::Place}};
-        const auto lines = relay ? cards::runningLanes(m_entrants, heat, m_next.ItemLaneCount)
+        const auto lines = relay ? cards::runningLanes(m_entrants, heat, m_next.laneCount)
                                  : cards::drawnLanes(m_entrants, heat);
         table(cards::laneTable(layout, lines));
         if (m_o.resultArea) {
@@ -218,7 +217,7 @@ private:
         }
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
-        const int type = m_next.CardItemType;
+        const int type = m_next.cardItemType;
         if (!relay && m_o.lapCounter && (type == 2 || type == 6 || type == 9))
             lapCounter(heat);
     }
@@ -268,7 +267,7 @@ private:
         const auto columns = cards::orderColumns(
             w, {QString(), u"No."_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team")},
             {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
-        m_vsp.addTable(cards::orderTable(columns, m_entrants, heat, m_next.ItemLaneCount, 6));
+        m_vsp.addTable(cards::orderTable(columns, m_entrants, heat, m_next.laneCount, 6));
         m_vsp.text(u"\n"_qs);
         if (m_o.resultArea)
             placeResultArea(english() ? u"Result\n\n"_qs : u"\n\nUitslag\n\n"_qs);
@@ -288,13 +287,13 @@ private:
             {QString(), u"No."_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), u"1"_qs, u"2"_qs,
              u"3"_qs, best, u"4"_qs, u"5"_qs, u"6"_qs, best, t(u"Plk", u"Plc")},
             {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
-        m_vsp.addTable(cards::orderTable(attempts, m_entrants, heat, m_next.ItemLaneCount));
+        m_vsp.addTable(cards::orderTable(attempts, m_entrants, heat, m_next.laneCount));
         m_vsp.text(u"\n"_qs);
         if (m_o.resultArea)
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
-        if (m_o.wind && m_next.CardItemType == 7) {
+        if (m_o.wind && m_next.cardItemType == 7) {
             m_vsp.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
             const auto wind = cards::orderColumns(
@@ -304,7 +303,7 @@ private:
                 {OrderField::Position, OrderField::Number, OrderField::None, OrderField::None, OrderField::None,
                  OrderField::None, OrderField::None, OrderField::None, OrderField::None, OrderField::None,
                  OrderField::None, OrderField::Name, OrderField::Surname, OrderField::Team});
-            m_vsp.addTable(cards::orderTable(wind, m_entrants, heat, m_next.ItemLaneCount));
+            m_vsp.addTable(cards::orderTable(wind, m_entrants, heat, m_next.laneCount));
             m_vsp.text(u"\n"_qs);
         }
         m_vsp.setFontSize(size);
@@ -321,7 +320,7 @@ private:
 
 } // namespace
 
-void PrintDrawSheet(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
+void printDrawSheet(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
                     const DrawSheetOptions &options, const QString &exportFile)
 {
     vsp.setExportFile(exportFile);

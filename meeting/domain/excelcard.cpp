@@ -11,7 +11,6 @@
 #include "db/database.h"
 #include "db/writes.h"
 #include "performance.h"
-#include "points/performancetext.h"
 #include "meet/entryrow.h"
 
 namespace dovrin::meeting {
@@ -38,17 +37,9 @@ const CardCells &cellsOfKind(int kind)
 constexpr int kFirstEntrantRow = 13;
 constexpr int kColA = 1, kColD = 4, kColE = 5, kColG = 7, kColH = 8;
 
-QString num(double v) { return points::plainNumberText(v); }
-
 } // namespace
 
-QStringList cardHeadings(Language l)
-{
-    return {u"Pos"_qs, tr(l, u"Naam", u"Name"), tr(l, u"Span", u"Team"), tr(l, u"Prestasie", u"Result"), u"BN"_qs,
-            u"LP"_qs, u"Nommer"_qs, u"Wind"_qs};
-}
-
-sheets::Reader::Error ReadExcelCard(const QString &path, ExcelCard &card, QString *detail)
+sheets::Reader::Error readExcelCard(const QString &path, ExcelCard &card, QString *detail)
 {
     sheets::Reader book;
     if (!book.open(path)) {
@@ -59,13 +50,23 @@ sheets::Reader::Error ReadExcelCard(const QString &path, ExcelCard &card, QStrin
     const int kind = int(leadingNumber(book.text(u"A1"_qs)));
     const CardCells &c = cellsOfKind(kind);
     const auto row = [&](int r) {
-        return QStringList{book.text(r, c.place),       book.text(r, kColG), book.text(r, kColH),
-                           book.text(r, c.performance), book.text(r, kColD), book.text(r, kColE),
-                           book.text(r, kColA),         c.wind ? book.text(r, c.wind) : u"0"_qs};
+        CardRow read{leadingInt(book.text(r, c.place)),
+                     book.text(r, kColG),
+                     book.text(r, kColH),
+                     book.text(r, c.performance),
+                     leadingInt(book.text(r, kColD)),
+                     leadingInt(book.text(r, kColE)),
+                     std::llround(leadingNumber(book.text(r, kColA))),
+                     0.0};
+        if (c.wind) {
+            const QString wind = book.text(r, c.wind);
+            read.wind = wind.trimmed().isEmpty() ? std::nullopt : std::optional(leadingNumber(wind));
+        }
+        return read;
     };
 
     ExcelCard read;
-    read.lblItem = QStringList{book.text(QString::fromUtf16(c.item)).trimmed(), book.text(QString::fromUtf16(c.name)).trimmed(),
+    read.itemCaption = QStringList{book.text(QString::fromUtf16(c.item)).trimmed(), book.text(QString::fromUtf16(c.name)).trimmed(),
                                book.text(QString::fromUtf16(c.group)).trimmed(), book.text(QString::fromUtf16(c.age)).trimmed()}
                        .join(u' ');
     const double a2 = leadingNumber(book.text(u"A2"_qs));
@@ -73,74 +74,72 @@ sheets::Reader::Error ReadExcelCard(const QString &path, ExcelCard &card, QStrin
     // The drawn rows end above the line "Voeg onder by"; a gap in them is passed over, not an end.
     for (int r = kFirstEntrantRow; addNew > kFirstEntrantRow + 1 && r <= addNew - 2; ++r)
         if (leadingNumber(book.text(r, kColA)) > 0)
-            read.flxExcLoot.addRow(row(r));
+            read.drawn.push_back(row(r));
     for (int r = addNew; addNew > 0 && r <= book.lastRow() && !book.text(r, kColG).trimmed().isEmpty(); ++r)
-        read.flxExcByvoeg.addRow(row(r));
-    read.registered.assign(size_t(read.flxExcByvoeg.dataRows()), false);
-    read.addedShown = read.flxExcByvoeg.dataRows() > 0;
+        read.added.push_back(row(r));
+    read.registered.assign(read.added.size(), false);
+    read.addedShown = !read.added.empty();
     card = std::move(read);
     return sheets::Reader::Error::None;
 }
 
-void ImportExcelRows(CaptureSession &session, const ExcelCard &card)
+void importExcelRows(CaptureSession &session, const ExcelCard &card)
 {
-    const WorkGrid &rows = card.flxExcLoot;
-    if (rows.dataRows() == 0 || session.flxBesk.dataRows() == 0 || !session.currentItem())
+    if (card.drawn.empty() || session.available.empty() || !session.currentItem())
         return;
-    for (int i = 1; i < rows.rows(); ++i) {
-        const double athlete = rows.number(i, cNommer);
-        if (rows.number(i, cPos) <= 0)
+    for (const CardRow &row : card.drawn) {
+        if (row.place <= 0)
             continue;
-        for (int r = 1; r < session.flxBesk.rows(); ++r) {
-            if (session.flxBesk.number(r, bAverw) != athlete)
+        for (int r = 0; r < int(session.available.size()); ++r) {
+            if (session.available[size_t(r)].number != row.athlete)
                 continue;
-            session.MoveAvailableToEntry(r, rows.text(i, cPrestasie));
-            const int added = session.flxInvoer.rows() - 1;
-            session.flxInvoer.setText(added, ePlek, rows.text(i, cPos));
-            session.flxInvoer.setText(added, eWind, rows.text(i, cWind));
+            session.enterAvailable(r, row.performance);
+            Entrant &added = session.entrants.back();
+            added.place = row.place;
+            added.wind = row.wind;
             break;
         }
     }
-    PlaceImportedRows(session);
+    placeImportedRows(session);
 }
 
-void PlaceImportedRows(CaptureSession &session)
+void placeImportedRows(CaptureSession &session)
 {
-    WorkGrid &g = session.flxInvoer;
-    for (int r = 1; r < g.rows(); ++r)
-        if (!g.hidden(r))
-            session.EvaluatePerformance(r);
-    if (g.dataRows() == 0 || !session.currentItem())
+    std::vector<Entrant> &entrants = session.entrants;
+    for (int r = 0; r < int(entrants.size()); ++r)
+        if (!entrants[size_t(r)].hidden)
+            session.evaluatePerformance(r);
+    if (entrants.empty() || !session.currentItem())
         return;
     session.sortForPlacing();
     const int scoring = session.data.settings.Aantplk;
     int counter = 1;
-    for (int r = 1; r < g.rows(); ++r) {
-        if (g.hidden(r))
+    for (int r = 0; r < int(entrants.size()); ++r) {
+        Entrant &e = entrants[size_t(r)];
+        if (e.hidden)
             continue;
         const int given = counter;
-        const double performance = g.number(r, eVolWrde);
+        const double performance = e.performance;
         if (isValidPerformance(performance)) {
             // The card's place stays; the points follow the order of the results.
-            g.setText(r, ePunte, num(counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0));
+            e.placePoints = counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0;
             ++counter;
         } else {
-            g.setText(r, ePlek, QString());
-            g.setText(r, eTvw, QString());
-            g.setText(r, ePunte, QString());
+            e.place.reset();
+            e.tablePoints.reset();
+            e.placePoints.reset();
         }
-        session.CheckRecords(r, given, performance);
+        session.checkRecords(r, given, performance);
     }
     if (session.windFrameShown)
-        session.windBox = g.text(1, eWind);
+        session.windBox = numberText(entrants.front().wind);
 }
 
-std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, ExcelCard &card)
+std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, ExcelCard &card)
 {
     std::vector<RegisterProblem> problems;
     const ItemListRow *item = session.currentItem();
-    WorkGrid &added = card.flxExcByvoeg;
-    card.registered.resize(size_t(added.dataRows()), false);
+    card.registered.resize(card.added.size(), false);
     bool any = false;
     const auto teamRow = [&](const QString &abbreviation) -> int {
         for (int t = 0; t < int(session.teams.size()); ++t)
@@ -148,21 +147,22 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
                 return t + 1;
         return 0;
     };
-    for (int i = 1; item && i < added.rows(); ++i) {
+    for (int i = 1; item && i <= int(card.added.size()); ++i) {
         if (card.registered[size_t(i - 1)])
             continue;
-        QString abbreviation = added.text(i, cSpan).trimmed();
+        const CardRow &added = card.added[size_t(i - 1)];
+        QString abbreviation = added.team.trimmed();
         int team = teamRow(abbreviation);
         if (!team) {
             abbreviation = u"TEMP"_qs;
             team = teamRow(abbreviation);
         }
         if (!team) {
-            problems.push_back({RegisterProblem::Kind::NoTeam, i, added.text(i, cSpan).trimmed(), std::nullopt});
+            problems.push_back({RegisterProblem::Kind::NoTeam, i, added.team.trimmed(), std::nullopt});
             continue;
         }
         const int teamNumber = session.teams[size_t(team - 1)].Nommer;
-        const QString name = added.text(i, cNaam).trimmed();
+        const QString name = added.name.trimmed();
         const qsizetype blank = name.indexOf(u' ', 1);
         // One word is taken as the surname.
         const QString first = blank < 0 ? QString() : name.left(blank);
@@ -207,16 +207,28 @@ std::vector<RegisterProblem> RegisterNewFromExcel(CaptureSession &session, Excel
         card.registered[size_t(i - 1)] = true;
         any = true;
         session.CurrentTeam = team;
-        session.flxInvoer.addRow({first + u", "_qs + surname, abbreviation, added.text(i, cPrestasie), added.text(i, cPos), {},
-                                  {}, added.text(i, cWind), {}, num(item->Verw), first, surname, added.text(i, cBN), {}, {},
-                                  added.text(i, cLP), num(double(athlete)), {}, num(item->UVlak), {}});
+        Entrant e;
+        e.number = athlete;
+        e.firstName = first;
+        e.surname = surname;
+        e.team = abbreviation;
+        e.typed = added.performance;
+        if (added.place > 0)
+            e.place = added.place;
+        e.wind = added.wind;
+        e.heat = added.heat;
+        if (added.lane > 0)
+            e.lane = added.lane;
+        e.level = item->UVlak;
+        e.laneInCaption = false;
+        session.entrants.push_back(std::move(e));
     }
     if (any) {
         session.athletesChanged();
         // The add-athletes panel shows the team of the last athlete registered, with its new athletes.
-        session.ListTeamAthletes();
+        session.listTeamAthletes();
     }
-    PlaceImportedRows(session);
+    placeImportedRows(session);
     return problems;
 }
 
@@ -233,10 +245,10 @@ QString drawCardFileNameOf(const ItemListRow &item, const QString &description, 
     return fileNameFrom(name) + u".xlsx"_qs;
 }
 
-CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid &flxLUit, Language l, bool replace)
+CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vector<DrawSlot> &draw, Language l, bool replace)
 {
     using Status = CardWriteResult::Status;
-    if (flxLUit.rows() < 3)
+    if (draw.size() < 2)
         return {Status::TooFewRows, {}, {}};
     const int current = session.CurrentItemRow;
     if (current < 1 || current > int(session.items.size()))
@@ -247,9 +259,9 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     for (size_t i = size_t(current); i < session.items.size() && !next; ++i)
         if (session.items[i].Verw == loaded.Verw)
             next = &session.items[i];
-    if (!next || next->Tabel < 0 || next->Tabel >= int(session.flxTab.size()))
+    if (!next || next->Tabel < 0 || next->Tabel >= int(session.itemDefinitions.size()))
         return {Status::NoNextItem, {}, {}};
-    const ItemDefinition &def = session.flxTab[size_t(next->Tabel)];
+    const ItemDefinition &def = session.itemDefinitions[size_t(next->Tabel)];
     const QString description = itemName(def, l).trimmed();
     const QString round = levelCaption(next->UVlak, l).trimmed();
 
@@ -281,12 +293,11 @@ CardWriteResult WriteExcelDrawCard(const CaptureSession &session, const WorkGrid
     for (const ItemRecord &r : session.itemRecords(l))
         records << r.Naam + u" - "_qs + r.shown;
     h.records = records.join(u" ; "_qs);
-    for (int r = 1; r < flxLUit.rows(); ++r) {
-        const double athlete = flxLUit.number(r, dAverw);
-        if (athlete <= 0)
+    for (const DrawSlot &slot : draw) {
+        if (slot.empty())
             continue; // an empty draw slot: the reader reads the rows without gaps
-        card.rows.push_back({athlete, int(flxLUit.number(r, dLopie)), int(flxLUit.number(r, dBn)), flxLUit.text(r, dBnom),
-                             flxLUit.text(r, dNaam) + u' ' + flxLUit.text(r, dVan), flxLUit.text(r, dSpan)});
+        card.rows.push_back({double(slot.athleteNumber), slot.heat.value_or(0), slot.lane.value_or(0), slot.vest,
+                             slot.firstName + u' ' + slot.surname, slot.team});
     }
     for (const CaptureSession::Team &t : session.teams)
         card.teams.emplace_back(t.Afkort, t.Naam);

@@ -43,30 +43,60 @@ private:
     int m_heat = 1, m_lane, m_step = 1, m_dir = 1, m_placed = 0;
 };
 
-/// Each row's place within its own heat. Heats captured together under "Almal" carry places
+/// Each result's place within its own heat. Heats captured together under "Almal" carry places
 /// across all heats; qualifying by place counts in each heat's own order. Equal places stay equal,
 /// and places that already count per heat stay as they are.
-std::vector<double> placesInHeat(const WorkGrid &g)
+std::vector<int> placesInHeat(const std::vector<RoundResult> &results)
 {
-    std::vector<double> places(size_t(g.rows()), 0);
-    for (int r = 1; r < g.rows(); ++r) {
-        const double place = g.number(r, lPlek);
-        if (!(place > 0))
+    std::vector<int> places(results.size(), 0);
+    for (size_t r = 0; r < results.size(); ++r) {
+        const int place = results[r].place;
+        if (place <= 0)
             continue;
-        std::set<double> before;
-        for (int o = 1; o < g.rows(); ++o) {
-            const double other = g.number(o, lPlek);
-            if (g.number(o, lLp) == g.number(r, lLp) && other > 0 && other < place)
-                before.insert(other);
-        }
-        places[size_t(r)] = double(before.size() + 1);
+        std::set<int> before;
+        for (const RoundResult &other : results)
+            if (other.heat == results[r].heat && other.place > 0 && other.place < place)
+                before.insert(other.place);
+        places[r] = int(before.size()) + 1;
     }
     return places;
 }
 
+/// The placed entrants of the loaded round, hidden heats too.
+std::vector<RoundResult> placedEntrants(const CaptureSession &session)
+{
+    std::vector<RoundResult> placed;
+    for (const Entrant &e : session.entrants) {
+        if (!(e.place.value_or(0) > 0))
+            continue;
+        RoundResult row;
+        row.athlete = session.athleteCaption(e);
+        row.team = e.team;
+        row.performance = session.performanceText(e);
+        row.performanceValue = e.performance;
+        row.place = int(std::lround(*e.place));
+        row.event = session.CurrentItemRef;
+        row.firstName = e.firstName;
+        row.surname = e.surname;
+        row.heat = e.heat;
+        if (e.lane)
+            row.lane = int(std::lround(*e.lane));
+        row.vest = e.vestNumber;
+        row.athleteNumber = e.number;
+        row.tablePoints = e.tablePoints;
+        placed.push_back(std::move(row));
+    }
+    return placed;
+}
+
 } // namespace
 
-int NextRound::box(const QString &text) { return int(std::lround(leadingNumber(text))); }
+std::optional<int> typedWholeNumber(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return leadingInt(text);
+}
 
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item)
 {
@@ -105,10 +135,10 @@ bool NextRound::available() const
     return m_session.HeatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
 }
 
-void NextRound::PrepareForItem()
+void NextRound::prepareForItem()
 {
-    flxLIn.clear();
-    flxLUit.clear();
+    results.clear();
+    draw.clear();
 }
 
 bool NextRound::relay() const
@@ -123,41 +153,23 @@ QString NextRound::mark(bool byPlace) const
     return byPlace ? (english ? u"Q"_qs : u"K"_qs) : (english ? u"q"_qs : u"k"_qs);
 }
 
-void NextRound::readResults()
-{
-    flxLIn.clear();
-    const WorkGrid &in = m_session.flxInvoer;
-    static constexpr int from[kRoundResultCols] = {eAtleet, eSpan, ePrestasie, ePlek, eVerw, eNaam, eVan,
-                                                   eLp,     eBnom, eVolWrde,   eBn,  eAverw, eTvw};
-    for (int r = 1; r < in.rows(); ++r) {
-        if (!(in.number(r, ePlek) > 0))
-            continue;
-        QStringList cells;
-        for (int c = 0; c < kRoundResultCols; ++c)
-            cells << in.text(r, from[c]);
-        flxLIn.addRow(cells);
-    }
-}
+void NextRound::readPlacedRows() { results = placedEntrants(m_session); }
 
-void NextRound::ReadRoundResults()
+void NextRound::readRoundResults()
 {
-    readResults();
-    ChooseCardType();
+    readPlacedRows();
+    chooseCardType();
     const int heats = m_session.HeatCount;
-    quotaBoxesShown = std::clamp(heats, 0, kMaxHeats);
+    quotasShown = std::clamp(heats, 0, kMaxHeats);
     const int k = defaultPlacesPerHeat(heats);
-    txtLopies[0] = QString::number(ItemLaneCount);
-    txtLopies[1] = u"1"_qs;
-    txtLopies[2] = QString::number(k);
-    txtLopies[3] = QString::number(ItemLaneCount - heats * k);
-    for (QString &q : txtLLp)
-        q.clear();
+    counts = {laneCount, 1, k, laneCount - heats * k};
+    heatQuotas.fill(0);
     if (heats > 0) {
-        const int q = ItemLaneCount / heats;
-        for (int h = 0; h < quotaBoxesShown; ++h)
-            txtLLp[size_t(h)] = QString::number(q);
-        if (const int rest = ItemLaneCount - heats * q; rest != 0)
-            txtLLp[0] = QString::number(q + rest);
+        const int q = laneCount / heats;
+        for (int h = 0; h < quotasShown; ++h)
+            heatQuotas[size_t(h)] = q;
+        if (const int rest = laneCount - heats * q; rest != 0)
+            heatQuotas[0] = q + rest;
     }
 }
 
@@ -176,101 +188,92 @@ QString NextRound::laneCountField(int itemType, double d)
     }
 }
 
-void NextRound::ChooseCardType()
+void NextRound::chooseCardType()
 {
-    ItemLaneCount = 0;
+    laneCount = 0;
     const ItemListRow *item = m_session.currentItem();
     const ItemDefinition *def = m_session.currentDefinition();
-    CardItemType = item ? item->Tipe : 0;
-    if (CardItemType < 1 || CardItemType > 9) {
-        ItemLaneCount = 100;
+    cardItemType = item ? item->Tipe : 0;
+    if (cardItemType < 1 || cardItemType > 9) {
+        laneCount = 100;
         return;
     }
     const QString field =
-        laneCountField(CardItemType, def ? leadingNumber(itemName(*def, Language::Afrikaans)) : 0);
+        laneCountField(cardItemType, def ? leadingNumber(itemName(*def, Language::Afrikaans)) : 0);
     db::Recordset rs(m_session.data.meeting(), "AtlD95");
     if (rs.eof())
         return;
     const QVariant v = meet::laneCountsFields(meet::LoadLaneCounts(rs)).value(field);
-    ItemLaneCount = int(std::lround(v.toDouble()));
+    laneCount = int(std::lround(v.toDouble()));
 }
 
-void NextRound::UpdateNextRoundCounts(int index)
+void NextRound::countsChanged()
 {
-    if (index != 0 && index != 1)
-        return;
     const int heats = m_session.HeatCount;
-    ItemLaneCount = box(txtLopies[0]);
+    laneCount = counts.lanes;
     const int k = defaultPlacesPerHeat(heats);
-    txtLopies[2] = QString::number(k);
-    const int total = box(txtLopies[1]) * ItemLaneCount;
-    txtLopies[3] = QString::number(total - heats * k);
+    counts.placesPerHeat = k;
+    const int total = counts.heats * laneCount;
+    counts.nextBest = total - heats * k;
     if (heats <= 0)
         return;
     const int q = total / heats;
     for (int h = 0; h < std::min(heats, kMaxHeats); ++h)
-        txtLLp[size_t(h)] = QString::number(q);
+        heatQuotas[size_t(h)] = q;
     if (const int rest = total - heats * q; rest != 0)
-        txtLLp[0] = QString::number(q + rest);
+        heatQuotas[0] = q + rest;
 }
 
-void NextRound::place(const WorkGrid &from, int row, int slot, int heat, int lane, const QString &qualifierMark,
+void NextRound::place(const RoundResult &from, DrawSlot &slot, int heat, int lane, const QString &qualifierMark,
                       bool withTable)
 {
-    const auto c = [&](int col) { return from.text(row, col); };
-    const QStringList cells{c(lAtleet), c(lSpan), c(lVerw), c(lNaam), c(lVan), QString::number(heat), c(lBnom),
-                            c(lVolWrde), QString::number(lane), c(lAverw), withTable ? c(lTabel) : QString()};
-    for (int col = 0; col < kDrawCols; ++col)
-        flxLUit.setText(slot, col, cells[col]);
-    QualifierMarks.push_back({qualifierMark, c(lAtleet)});
+    slot = {from.athlete, from.team, from.event, from.firstName, from.surname, heat, lane, from.vest,
+            from.performanceValue, from.athleteNumber, withTable ? from.tablePoints : std::nullopt};
+    qualifiers.push_back({qualifierMark, from.athlete});
 }
 
-int NextRound::QualifyAndDraw()
+int NextRound::qualifyAndDraw()
 {
-    if (flxLIn.dataRows() == 0)
+    if (results.empty())
         return 0;
-    const int lanes = std::max(0, box(txtLopies[0]));
-    const int heats = std::max(0, box(txtLopies[1]));
-    NextHeatCount = heats;
-    flxLUit.clear();
-    for (int i = 0; i < lanes * heats; ++i)
-        flxLUit.addRow(QStringList(kDrawCols, QString()));
-    QualifierMarks.clear();
+    const int lanes = std::max(0, counts.lanes);
+    const int heats = std::max(0, counts.heats);
+    nextHeatCount = heats;
+    draw.assign(size_t(lanes) * size_t(heats), DrawSlot{});
+    qualifiers.clear();
 
-    const WorkGrid work = flxLIn;
+    const std::vector<RoundResult> &work = results;
     PlacingCursor cursor(lanes, heats);
     int leftOut = 0;
-    const auto placeRow = [&](int r, bool byPlace, bool withTable) {
+    const auto placeRow = [&](size_t r, bool byPlace, bool withTable) {
         if (cursor.full()) {
-            ++leftOut; // never past the last slot: the athlete stays in the results grid
+            ++leftOut; // never past the last slot: the athlete stays in the results
             return;
         }
         const auto [heat, lane] = cursor.next();
-        place(work, r, lane + lanes * (heat - 1), heat, lane, mark(byPlace), withTable);
+        place(work[r], draw[size_t(lane - 1 + lanes * (heat - 1))], heat, lane, mark(byPlace), withTable);
     };
-    std::vector<int> order(size_t(work.dataRows()));
-    std::iota(order.begin(), order.end(), 1);
+    std::vector<size_t> order(work.size());
+    std::iota(order.begin(), order.end(), size_t(0));
     const auto byTablePoints = [&](std::vector<double> &key) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key[size_t(a)] > key[size_t(b)]; });
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key[a] > key[b]; });
     };
-    std::vector<double> points(size_t(work.rows()));
-    for (int r = 1; r < work.rows(); ++r)
-        points[size_t(r)] = work.number(r, lTabel);
-    const std::vector<double> heatPlace = placesInHeat(work);
+    std::vector<double> points(work.size());
+    for (size_t r = 0; r < work.size(); ++r)
+        points[r] = work[r].tablePoints.value_or(0);
+    const std::vector<int> heatPlace = placesInHeat(work);
 
     switch (method) {
     case DrawMethod::Standard: {
-        const int k = box(txtLopies[2]);
-        const int best = box(txtLopies[3]);
-        for (int p = 1; p <= k; ++p)
-            for (int r = 1; r < work.rows(); ++r)
-                if (heatPlace[size_t(r)] == p) {
+        for (int p = 1; p <= counts.placesPerHeat; ++p)
+            for (size_t r = 0; r < work.size(); ++r)
+                if (heatPlace[r] == p) {
                     placeRow(r, true, true);
-                    points[size_t(r)] = -100; // taken
+                    points[r] = -100; // taken
                 }
         byTablePoints(points);
-        for (int i = 0; i < best && i < int(order.size()); ++i) {
-            if (points[size_t(order[size_t(i)])] < 0)
+        for (int i = 0; i < counts.nextBest && i < int(order.size()); ++i) {
+            if (points[order[size_t(i)]] < 0)
                 break;
             placeRow(order[size_t(i)], false, true); // in on their table points, so they show them
         }
@@ -278,63 +281,60 @@ int NextRound::QualifyAndDraw()
     }
     case DrawMethod::Results:
         byTablePoints(points);
-        for (int i = 0; i < int(order.size()) && !cursor.full(); ++i)
-            placeRow(order[size_t(i)], true, true);
+        for (size_t i = 0; i < order.size() && !cursor.full(); ++i)
+            placeRow(order[i], true, true);
         break;
     case DrawMethod::Placings: {
         const int roundHeats = m_session.HeatCount;
-        std::erase_if(order, [&](int r) {
-            const int heat = box(work.text(r, lLp));
+        std::erase_if(order, [&](size_t r) {
+            const int heat = work[r].heat;
             if (heat < 1 || heat > roundHeats)
                 return false;
-            const int quota = heat <= kMaxHeats ? box(txtLLp[size_t(heat - 1)]) : 0;
-            const double p = heatPlace[size_t(r)];
+            const int quota = heat <= kMaxHeats ? heatQuotas[size_t(heat - 1)] : 0;
+            const int p = heatPlace[r];
             return p < 1 || p > quota;
         });
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const double pa = heatPlace[size_t(a)], pb = heatPlace[size_t(b)];
-            if (pa != pb)
-                return pa < pb;
-            return work.number(a, lLp) < work.number(b, lLp);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (heatPlace[a] != heatPlace[b])
+                return heatPlace[a] < heatPlace[b];
+            return work[a].heat < work[b].heat;
         });
-        for (int r : order)
+        for (size_t r : order)
             placeRow(r, true, false);
         break;
     }
     }
-    readResults();
+    readPlacedRows();
     return leftOut;
 }
 
-NextRound::ReplaceResult NextRound::ReplaceLaneZero(int r)
+NextRound::ReplaceResult NextRound::replaceLaneZero(int resultIndex)
 {
-    if (r < 1 || r >= flxLIn.rows())
+    if (resultIndex < 0 || resultIndex >= int(results.size()))
         return ReplaceResult::NoneSelected;
-    const double athlete = flxLIn.number(r, lAverw);
-    for (int t = 1; t < flxLUit.rows(); ++t)
-        if (!flxLUit.text(t, dAverw).trimmed().isEmpty() && flxLUit.number(t, dAverw) == athlete)
+    const RoundResult &from = results[size_t(resultIndex)];
+    for (const DrawSlot &slot : draw)
+        if (!slot.empty() && slot.athleteNumber == from.athleteNumber)
             return ReplaceResult::AlreadyPlaced;
-    for (int t = 1; t < flxLUit.rows(); ++t) {
-        if (flxLUit.number(t, dBn) >= 1)
+    for (DrawSlot &slot : draw) {
+        if (slot.lane.value_or(0) >= 1)
             continue;
-        const auto c = [&](int col) { return flxLIn.text(r, col); };
-        flxLUit.setText(t, dAtleet, c(lAtleet));
-        flxLUit.setText(t, dSpan, c(lSpan));
-        flxLUit.setText(t, dVerw, c(lVerw));
-        flxLUit.setText(t, dNaam, c(lNaam));
-        flxLUit.setText(t, dVan, c(lVan));
-        flxLUit.setText(t, dBnom, c(lBnom));
-        flxLUit.setText(t, dVolWrde, c(lVolWrde));
-        flxLUit.setText(t, dAverw, c(lAverw));
-        flxLUit.setText(t, dTabel, c(lTabel));
+        // The slot keeps its heat and lane.
+        slot = {from.athlete, from.team, from.event, from.firstName, from.surname, slot.heat, slot.lane, from.vest,
+                from.performanceValue, from.athleteNumber, from.tablePoints};
         return ReplaceResult::Done;
     }
     return ReplaceResult::NoRoom;
 }
 
-void NextRound::SortDrawGrid() { flxLUit.sort({{dLopie}, {dBn}}); }
+void NextRound::sortDraw()
+{
+    std::stable_sort(draw.begin(), draw.end(), [](const DrawSlot &a, const DrawSlot &b) {
+        return std::pair(a.heat.value_or(0), a.lane.value_or(0)) < std::pair(b.heat.value_or(0), b.lane.value_or(0));
+    });
+}
 
-bool NextRound::NextLevelHasResults() const
+bool NextRound::nextLevelHasResults() const
 {
     const ItemListRow *next = nextRoundItem();
     if (!next)
@@ -348,7 +348,7 @@ bool NextRound::NextLevelHasResults() const
     return false;
 }
 
-WriteResult NextRound::SaveNextRound(bool replaceResults)
+WriteResult NextRound::saveNextRound(bool replaceResults)
 {
     const ItemListRow *next = nextRoundItem();
     if (!next)
@@ -366,19 +366,18 @@ WriteResult NextRound::SaveNextRound(bool replaceResults)
                 return {WriteResult::Status::Refused}; // the transaction rolls back
             rs.remove();
         }
-        for (int r = 1; r < flxLUit.rows(); ++r) {
-            const long long nommer = std::llround(flxLUit.number(r, dAverw));
-            if (nommer <= 0)
+        for (const DrawSlot &slot : draw) {
+            if (slot.empty())
                 continue; // an empty slot is nobody's entry
             rs.addNew();
-            rs.setValue(u"Nommer"_qs, nommer);
+            rs.setValue(u"Nommer"_qs, slot.athleteNumber);
             rs.setValue(u"Tnom"_qs, m_session.CurrentItemRef);
             for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt"})
                 rs.setValue(QString::fromUtf16(f), 0);
             if (!relayItem)
                 rs.setValue(u"Wind"_qs, 0);
-            rs.setValue(u"Been"_qs, std::llround(flxLUit.number(r, dLopie)));
-            rs.setValue(u"Baan"_qs, std::llround(flxLUit.number(r, dBn)));
+            rs.setValue(u"Been"_qs, slot.heat.value_or(0));
+            rs.setValue(u"Baan"_qs, slot.lane.value_or(0));
             rs.setValue(u"Uvlak"_qs, level);
             rs.setValue(u"Rk"_qs, QString());
             rs.update();

@@ -3,47 +3,84 @@
 #include "capture.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace dovrin::meeting {
 
-/// Columns of the results grid of the draw page (flxLIn).
-enum RoundResultCol { lAtleet = 0, lSpan, lPrestasie, lPlek, lVerw, lNaam, lVan, lLp, lBnom, lVolWrde, lBn, lAverw, lTabel, kRoundResultCols };
-/// Columns of the draw grid of the draw page (flxLUit).
-enum DrawCol { dAtleet = 0, dSpan, dVerw, dNaam, dVan, dLopie, dBnom, dVolWrde, dBn, dAverw, dTabel, kDrawCols };
-
-/// optMetode: how qualifiers are chosen.
+/// How qualifiers are chosen.
 enum class DrawMethod { Standard = 0, Results = 1, Placings = 2 };
 
-/// One qualifier of the last placing: "K"/"k" ("Q"/"q" in English) and the display text.
+/// One qualifier of the last placing: "K"/"k" ("Q"/"q" in English) and the athlete as shown.
 struct QualifierMark {
     QString mark;
     QString athlete;
 };
 
-/// The draw of the next level of the loaded item ("Lotingskaart"): the round's placed athletes,
-/// the qualifying methods, the draw grid and storing it as entries of the next level.
+/// A placed athlete of the round just run, as the draw takes it from the entrants.
+struct RoundResult {
+    QString athlete; ///< the name as the entrants show it
+    QString team;
+    QString performance; ///< as typed
+    double performanceValue = 0;
+    int place = 0;
+    int event = 0; ///< the item definition (Tabverw)
+    QString firstName, surname;
+    int heat = 0;
+    std::optional<int> lane;
+    QString vest;
+    long long athleteNumber = 0; ///< the team's number for a relay
+    std::optional<double> tablePoints;
+};
+
+/// A slot of the next round's draw; a slot nobody took has no athlete number.
+struct DrawSlot {
+    QString athlete;
+    QString team;
+    int event = 0;
+    QString firstName, surname;
+    std::optional<int> heat, lane; ///< none where nothing was placed or typed
+    QString vest;
+    double performanceValue = 0;
+    long long athleteNumber = 0;
+    std::optional<double> tablePoints;
+    bool empty() const { return athleteNumber <= 0; }
+    bool operator==(const DrawSlot &) const = default;
+};
+
+/// The counts of the next round as typed on the draw page.
+struct DrawCounts {
+    int lanes = 0;
+    int heats = 0;
+    int placesPerHeat = 0; ///< the standard method: places of each heat that qualify
+    int nextBest = 0;      ///< the standard method: further qualifiers on their table points
+};
+
 /// The next round of `item` on the programme: of the items of the same event whose round comes
 /// later, the nearest one, the first in the list where two are equally near; null when none.
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item);
 /// The name of a round as the draw page and the cards give it ("Finaal", "S-Finaal", "Uitdun").
 QString roundName(int level, Language l);
+/// A heat, lane or count as typed: the leading whole number, none for a blank.
+std::optional<int> typedWholeNumber(const QString &text);
 
+/// The draw of the next level of the loaded item ("Lotingskaart"): the round's placed athletes,
+/// the qualifying methods, the draw and storing it as entries of the next level.
 class NextRound {
 public:
     explicit NextRound(CaptureSession &session) : m_session(session) {}
 
     static constexpr int kMaxHeats = 10; ///< quota boxes, as many as the heat buttons
 
-    WorkGrid flxLIn{kRoundResultCols};
-    WorkGrid flxLUit{kDrawCols};
-    int ItemLaneCount = 0;
-    int CardItemType = 0;
-    int NextHeatCount = 0;
-    std::vector<QualifierMark> QualifierMarks;
-    std::array<QString, 4> txtLopies;          ///< lanes, heats, places per heat, next best
-    std::array<QString, kMaxHeats> txtLLp;     ///< quota per heat of the round
-    int quotaBoxesShown = 0;
+    std::vector<RoundResult> results; ///< the round's placed athletes, in the entrants' order
+    std::vector<DrawSlot> draw;       ///< heat by heat, each heat's lanes in order until sorted
+    int laneCount = 0;                ///< lanes of the item's kind (AtlD95), or as typed
+    int cardItemType = 0;
+    int nextHeatCount = 0; ///< heats of the last draw
+    std::vector<QualifierMark> qualifiers;
+    DrawCounts counts;
+    std::array<int, kMaxHeats> heatQuotas{}; ///< the placings method: places that qualify per heat
+    int quotasShown = 0;
     DrawMethod method = DrawMethod::Standard;
 
     /// The next round of the loaded item: the nearest later round of its event on the programme;
@@ -51,37 +88,36 @@ public:
     const ItemListRow *nextRoundItem() const;
     /// The lane-count field (AtlD95) of an item type and distance; empty when the type has none.
     static QString laneCountField(int itemType, double distance);
-    /// Whether the loaded item is a round with a follow-on draw (fraLoot shown, else FraNiks).
+    /// Whether the loaded item is a round with a follow-on draw.
     bool available() const;
-    /// The item was loaded: empties both grids.
-    void PrepareForItem();
+    /// The item was loaded: empties the results and the draw.
+    void prepareForItem();
 
     /// "Lees Data": the placed athletes of the round and the default counts.
-    void ReadRoundResults();
-    void ChooseCardType();
-    /// A change of txtLopies(index); only the lanes (0) and heats (1) recompute.
-    void UpdateNextRoundCounts(int index);
+    void readRoundResults();
+    void chooseCardType();
+    /// The lanes or heats were typed: the lane count follows, the other counts are worked out again.
+    void countsChanged();
 
-    /// "Plaas Atlete". Returns how many qualifiers found no slot (they stay in the results grid).
-    int QualifyAndDraw();
+    /// "Plaas Atlete". Returns how many qualifiers found no slot (they stay in the results).
+    int qualifyAndDraw();
 
     enum class ReplaceResult { Done, NoneSelected, AlreadyPlaced, NoRoom };
-    /// "----->": the results-grid row takes the first draw row whose lane is below 1.
-    ReplaceResult ReplaceLaneZero(int resultRow);
+    /// "----->": the result at `resultIndex` (from 0) takes the first slot whose lane is below 1.
+    ReplaceResult replaceLaneZero(int resultIndex);
     /// "Sorteer": heat, then lane.
-    void SortDrawGrid();
+    void sortDraw();
 
     /// Whether any entry row of the event at the next level holds a performance or place.
-    bool NextLevelHasResults() const;
+    bool nextLevelHasResults() const;
     /// "Stoor": replaces the event's entries at the next round's level by the draw, skipping empty
     /// slots. Captured results there are replaced only with replaceResults; otherwise Refused.
     /// NothingLoaded without a next round on the programme.
-    WriteResult SaveNextRound(bool replaceResults = false);
+    WriteResult saveNextRound(bool replaceResults = false);
 
 private:
-    static int box(const QString &text);
-    void readResults();
-    void place(const WorkGrid &from, int row, int slot, int heat, int lane, const QString &mark, bool withTable);
+    void readPlacedRows();
+    void place(const RoundResult &from, DrawSlot &slot, int heat, int lane, const QString &mark, bool withTable);
     QString mark(bool byPlace) const;
     bool relay() const;
     CaptureSession &m_session;

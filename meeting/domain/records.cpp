@@ -149,7 +149,7 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
         if (!best)
             continue;
         ImprovedRecord r;
-        const ItemDefinition *d = it.Tabel >= 0 && it.Tabel < int(session.flxTab.size()) ? &session.flxTab[it.Tabel] : nullptr;
+        const ItemDefinition *d = it.Tabel >= 0 && it.Tabel < int(session.itemDefinitions.size()) ? &session.itemDefinitions[it.Tabel] : nullptr;
         r.gender = genderLetter(it.Ges, it.Oud, l);
         r.age = it.Oud;
         r.item = d ? itemName(*d, l) : QString();
@@ -247,7 +247,7 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
         return refused;
     const int tnom = def->Nommer;
     std::vector<std::optional<RecordEntry>> entries;
-    for (int i = 0; i < int(session.flxRekords.size()); ++i) {
+    for (int i = 0; i < int(session.recordSets.size()); ++i) {
         entries.push_back(readRecordEntry(i < typed.size() ? typed[i] : QString(), session.language));
         if (!entries.back())
             refused.push_back(i);
@@ -258,7 +258,7 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
         for (size_t i = 0; i < entries.size(); ++i) {
             if (!entries[i])
                 continue;
-            const int verw = session.flxRekords[i].Verw;
+            const int verw = session.recordSets[i].Verw;
             if (const auto id = recordRow(meeting, tnom, verw))
                 meeting.exec(u"UPDATE AtlD60 SET Rek = ? WHERE rowid = ?"_qs, {entries[i]->value, *id});
             else
@@ -266,11 +266,11 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
         }
         tx.commit();
     }
-    ItemDefinition &d = session.flxTab[size_t(session.currentItem()->Tabel)];
+    ItemDefinition &d = session.itemDefinitions[size_t(session.currentItem()->Tabel)];
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i])
             continue;
-        RecordSetRow &set = session.flxRekords[i];
+        RecordSetRow &set = session.recordSets[i];
         set.record = entries[i]->value;
         set.typed = entries[i]->shown;
         d.Rek[size_t(set.column)] = points::plainNumberText(entries[i]->value);
@@ -281,12 +281,12 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
 std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
 {
     const ItemDefinition *def = session.currentDefinition();
-    if (!def || session.flxInvoer.dataRows() < 1)
+    if (!def || session.entrants.empty())
         return std::nullopt;
     RecordHolderPanel panel;
     panel.Tnom = def->Nommer;
-    const WorkGrid &g = session.flxInvoer;
-    panel.value = g.number(1, eVolWrde);
+    const Entrant &winner = session.entrants.front();
+    panel.value = winner.performance;
     const int tipe = session.ItemType;
     const bool higher = higherIsBetter(tipe);
     const Language l = session.language;
@@ -311,8 +311,8 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
         }
     }
     const QString date = meetingDate(session.data.settings);
-    panel.data = {g.text(1, ePrestasie), g.text(1, eNaam), g.text(1, eVan), g.text(1, eSpan),
-                  date,                  date.mid(6),      session.data.settings.Plek};
+    panel.data = {session.performanceText(winner), winner.firstName, winner.surname, winner.team,
+                  date, date.mid(6), session.data.settings.Plek};
     return panel;
 }
 

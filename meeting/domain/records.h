@@ -25,7 +25,7 @@ struct RecordSet {
 /// Every record set in stored order.
 std::vector<RecordSet> readRecordSets(db::Database &meeting);
 
-/// flxRekStel: the sets five to a slot row, each with its mark; marks start from Aktief.
+/// The record sets of "Rekord opdatering", five to a slot row, each with its mark; marks start from Aktief.
 class RecordSetGrid {
 public:
     static constexpr int kSlots = 5;
@@ -46,7 +46,7 @@ private:
     int m_rows = 3;
 };
 
-/// One row of flxRekNuut: an item whose winner equalled or bettered the chosen set's record.
+/// One item whose winner equalled or bettered the chosen set's record.
 struct ImprovedRecord {
     bool marked = false;
     QString gender; ///< the item list's gender caption
@@ -82,12 +82,12 @@ std::optional<RecordEntry> readRecordEntry(const QString &typed, Language l);
 /// above 60 s for the timed types, else "##0.00".
 QString recordDisplayText(double value, int tipe, Language l);
 
-/// "Wysig": stores the typed records of the loaded item's sets (one per flxRekords row) in one
+/// "Wysig": stores the typed records of the loaded item's sets (one per active set) in one
 /// transaction and uses them for the record marks from now on. Rows whose text cannot be read
 /// keep their old value; their indexes are returned. Throws db::Error; nothing changes then.
 std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typed);
 
-/// fraRekOp: the sets of the loaded item that its winner may take over, and the winner's data.
+/// The record-holder frame: the sets of the loaded item that its winner may take over, and the winner's data.
 struct RecordHolderPanel {
     struct Row {
         QString Naam, Simb, current;
@@ -96,8 +96,8 @@ struct RecordHolderPanel {
     };
     int Tnom = 0; ///< the item the panel belongs to
     std::vector<Row> sets;
-    double value = 0; ///< txtRec
-    /// flxNRek column 1: record as typed, first name, surname, team, date, year, venue.
+    double value = 0; ///< the new record
+    /// The holder's details: record as typed, first name, surname, team, date, year, venue.
     QStringList data;
 };
 /// "Opdateer": the winner of the loaded item (entry-grid row 1); none when the grid has no row.

@@ -39,23 +39,23 @@ struct ColumnSpec {
     const char16_t *format;
     const char16_t *af;
     const char16_t *en;
-    int source;
+    EntrantText source;
 };
 
-const ColumnSpec Pos{u">1.1cm", u"Pos", u"Pos", ePlek};
-const ColumnSpec Lp{u"^0.8cm", u"LP", u"LP", eLp};
-const ColumnSpec No{u">1.4cm", u"No", u"No", eBnom};
-const ColumnSpec FirstName{u"<3.5cm", u"Naam", u"Name", eNaam};
-const ColumnSpec Surname{u"<3.5cm", u"Van", u"Surname", eVan};
-const ColumnSpec Team{u"<1.9cm", u"Span", u"Team", eSpan};
-const ColumnSpec RelayTeam{u"<5.0cm", u"Span", u"Team", eNaam};
-const ColumnSpec RelayAbbreviation{u"<2.0cm", u"Afk", u"Abr", eSpan};
-const ColumnSpec Result{u">2.3cm", u"Uitslag", u"Result", ePrestasie};
-const ColumnSpec Wind{u"^1.4cm", u"Wind", u"Wind", eWind};
-const ColumnSpec Points{u"^1.4cm", u"Punt", u"Point", ePunte};
-const ColumnSpec Asa{u">1.5cm", u"ASA", u"ASA", eTvw};
-const ColumnSpec Iaaf{u">1.5cm", u"IAAF", u"IAAF", eIaaf};
-const ColumnSpec Rec{u"^1.3cm", u"Rek", u"Rec", eRek};
+const ColumnSpec Pos{u">1.1cm", u"Pos", u"Pos", EntrantText::Place};
+const ColumnSpec Lp{u"^0.8cm", u"LP", u"LP", EntrantText::Heat};
+const ColumnSpec No{u">1.4cm", u"No", u"No", EntrantText::VestNumber};
+const ColumnSpec FirstName{u"<3.5cm", u"Naam", u"Name", EntrantText::FirstName};
+const ColumnSpec Surname{u"<3.5cm", u"Van", u"Surname", EntrantText::Surname};
+const ColumnSpec Team{u"<1.9cm", u"Span", u"Team", EntrantText::Team};
+const ColumnSpec RelayTeam{u"<5.0cm", u"Span", u"Team", EntrantText::FirstName};
+const ColumnSpec RelayAbbreviation{u"<2.0cm", u"Afk", u"Abr", EntrantText::Team};
+const ColumnSpec Result{u">2.3cm", u"Uitslag", u"Result", EntrantText::Performance};
+const ColumnSpec Wind{u"^1.4cm", u"Wind", u"Wind", EntrantText::Wind};
+const ColumnSpec Points{u"^1.4cm", u"Punt", u"Point", EntrantText::PlacePoints};
+const ColumnSpec Asa{u">1.5cm", u"ASA", u"ASA", EntrantText::TablePoints};
+const ColumnSpec Iaaf{u">1.5cm", u"IAAF", u"IAAF", EntrantText::CurvePoints};
+const ColumnSpec Rec{u"^1.3cm", u"Rek", u"Rec", EntrantText::RecordMarks};
 
 /// Lines of the heading shared by the sheet in both languages.
 void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const ItemListRow &item,
@@ -86,16 +86,16 @@ void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const 
 struct FormColumn {
     const char16_t *af, *en;
     double cm;
-    int source;
+    EntrantText source;
     int alignCode; // 0: the default
 };
 constexpr int kFormColumns = 9;
 const FormColumn FormColumns[kFormColumns] = {
-    {u"No", u"No", 1, eBnom, 7},        {u"Uitslag", u"Result", 2.2, ePrestasie, 8},
-    {u"Rek", u"Rec", 1, eRek, 0},       {u"Wind", u"Wind", 1.5, eWind, 8},
-    {u"Pos", u"Pos", 1, ePlek, 7},      {u"Naam", u"Name", 3.5, eNaam, 0},
-    {u"Van", u"Surname", 3.5, eVan, 0}, {u"Span", u"Team", 2, eSpan, 0},
-    {u"Tabel", u"Table", 1.5, eTvw, 8},
+    {u"No", u"No", 1, EntrantText::VestNumber, 7},        {u"Uitslag", u"Result", 2.2, EntrantText::Performance, 8},
+    {u"Rek", u"Rec", 1, EntrantText::RecordMarks, 0},       {u"Wind", u"Wind", 1.5, EntrantText::Wind, 8},
+    {u"Pos", u"Pos", 1, EntrantText::Place, 7},      {u"Naam", u"Name", 3.5, EntrantText::FirstName, 0},
+    {u"Van", u"Surname", 3.5, EntrantText::Surname, 0}, {u"Span", u"Team", 2, EntrantText::Team, 0},
+    {u"Tabel", u"Table", 1.5, EntrantText::TablePoints, 8},
 };
 
 } // namespace
@@ -208,13 +208,12 @@ QString resultSheetFile(const QString &dataFolder, const QString &itemCaption, L
 std::vector<QStringList> resultTableRows(const CaptureSession &session, const ResultTableLayout &layout)
 {
     std::vector<QStringList> rows;
-    const WorkGrid &entries = session.flxInvoer;
-    for (int r = 1; r < entries.rows(); ++r) {
-        if (entries.hidden(r))
+    for (const Entrant &e : session.entrants) {
+        if (e.hidden)
             continue;
         QStringList cells;
-        for (int source : layout.sources)
-            cells << entries.text(r, source);
+        for (EntrantText source : layout.sources)
+            cells << session.entrantText(e, source);
         rows.push_back(cells);
     }
     return rows;
@@ -223,14 +222,13 @@ std::vector<QStringList> resultTableRows(const CaptureSession &session, const Re
 std::vector<QStringList> resultFormRows(const CaptureSession &session)
 {
     std::vector<QStringList> rows;
-    const WorkGrid &entries = session.flxInvoer;
     const bool heatWind = leadingNumber(session.windBox) != 0;
-    for (int r = 1; r < entries.rows(); ++r) {
-        if (entries.hidden(r))
+    for (const Entrant &e : session.entrants) {
+        if (e.hidden)
             continue;
         QStringList cells;
         for (const FormColumn &c : FormColumns)
-            cells << entries.text(r, c.source);
+            cells << session.entrantText(e, c.source);
         // Place rule: no place prints as a blank.
         if (leadingNumber(cells[4]) < 1)
             cells[4] = u" "_qs;
@@ -257,7 +255,7 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     std::optional<db::Error> failure;
     const bool withDetail = o.detail && (session.ItemType == 7 || session.ItemType == 8);
     if (withDetail)
-        failure = attempts.DetailRows(detail);
+        failure = attempts.detailRows(detail);
 
     vsp.setExportFile(resultSheetFile(o.dataFolder, o.itemCaption, l));
     vsp.setOrientation(docs::Orientation::Portrait);

@@ -12,11 +12,11 @@ class PrintControl;
 namespace dovrin::meeting {
 
 /// The columns of the result table of the result sheet: the column format, the captions and the
-/// entry-grid column that feeds each.
+/// entrant's text that fills each.
 struct ResultTableLayout {
     QString format;       ///< ">1.1cm|^0.8cm|..."
     QStringList headings; ///< "Pos", "LP", ...
-    std::vector<int> sources;
+    std::vector<EntrantText> sources;
 };
 
 /// The result table's columns for the kind of item, its short name (KortA in Afrikaans, KortE in
@@ -47,9 +47,9 @@ std::vector<QStringList> resultFormRows(const CaptureSession &session);
 /// What the sheet takes from the capture page besides the session.
 struct ResultPrintOptions {
     Language language = Language::Afrikaans;
-    bool ownLogo = true;     ///< chkULogo
-    bool detail = false;     ///< chkDet
-    QString itemCaption;     ///< txtItm
+    bool ownLogo = true;     ///< the meeting's own logo, not the suite's
+    bool detail = false;     ///< the attempts of field items too
+    QString itemCaption;     ///< the document name of the item
     QString programFolder;   ///< where Own.bmp lies
     QString dataFolder;      ///< where the sheet is saved
     QDateTime printed;       ///< the time of printing

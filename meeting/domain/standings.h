@@ -18,16 +18,16 @@ namespace dovrin::meeting {
 
 /// The ticks and boxes of the standings page.
 struct StandingsOptions {
-    bool placePoints = true;  ///< chkPunte(0) "Puntewaardes"
-    bool tablePoints = true;  ///< chkPunte(1) "Tabel Punte"
-    bool topOnly = false;     ///< chkPunte(2) "Slegs Top Items"
-    bool handicap = false;    ///< chkPunte(3) "Gebruik Voorgee"
-    bool medals = false;      ///< chkPunte(4) "Medalje stand"
-    bool iaaf = false;        ///< optAbsa(1): table points from Tvw instead of Tpnt
-    QString topCount;         ///< txtBpk
+    bool placePoints = true;  ///< "Puntewaardes"
+    bool tablePoints = true;  ///< "Tabel Punte"
+    bool topOnly = false;     ///< "Slegs Top Items"
+    bool handicap = false;    ///< "Gebruik Voorgee"
+    bool medals = false;      ///< "Medalje stand"
+    bool iaaf = false;        ///< table points from Tvw instead of Tpnt
+    QString topCount;         ///< how many top items count, as typed
 };
 
-/// One team of flxPunte, columns 0 to 9 as shown.
+/// One team of the standings, columns 0 to 9 as shown.
 struct StandingsRow {
     QString team;       ///< "Naam (Afkort)"
     QString points;     ///< place points, "#0.0" after the handicap
@@ -49,7 +49,7 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
 /// What the standings leave out, said on the page and the printout: relay results are not counted.
 QString relaysLeftOutNote(Language l);
 
-/// lblPunte: "hh:mm op dd/MM/yyyy" ("on" in English).
+/// The standings' moment: "hh:mm op dd/MM/yyyy" ("on" in English).
 QString standingsMoment(const QDateTime &at, Language l);
 
 /// "Vertoon huidige stand": the standings as the grid shows them (`shownRows`: the cells of the

@@ -120,53 +120,51 @@ bool asciiFolded(const QString &text, std::string &folded)
 
 } // namespace
 
+GenericOrderKey::GenericOrderKey(const QString &t) : text(t)
+{
+    const QString trimmed = t.trimmed();
+    // Names make up most sorted texts; parsing them as numbers is the costly part.
+    const QChar first = trimmed.isEmpty() ? QChar() : trimmed.front();
+    const bool mayBeNumber = !first.isLetter() || QStringView(u"iInN").contains(first);
+    if (mayBeNumber)
+        number = trimmed.toDouble(&isNumber);
+    ascii = asciiFolded(t, folded);
+}
+
+int GenericOrderKey::compare(const GenericOrderKey &y) const
+{
+    if (isNumber && y.isNumber)
+        return number < y.number ? -1 : (number > y.number ? 1 : 0);
+    if (isNumber != y.isNumber)
+        return isNumber ? -1 : 1;
+    if (ascii && y.ascii)
+        return folded.compare(y.folded);
+    return QString::compare(text, y.text, Qt::CaseInsensitive);
+}
+
 void WorkGrid::sort(const std::vector<GridSortKey> &keys)
 {
     // Each cell is read once, not at every comparison: a grid of hundreds of rows is sorted at
     // every item load.
-    struct Cell {
-        bool isNumber = false;
-        bool ascii = false;
-        double number = 0;
-        QString text;
-        std::string folded; ///< the text in lower case, where it is plain ASCII
-    };
     const size_t n = m_rows.size(), k = keys.size();
-    std::vector<Cell> cells(n * k);
+    std::vector<GenericOrderKey> cells(n * k);
     for (size_t r = 0; r < n; ++r)
         for (size_t i = 0; i < k; ++i) {
             const int col = keys[i].col;
             const QString text = col < m_rows[r].size() ? m_rows[r][col] : QString();
-            Cell &c = cells[r * k + i];
+            GenericOrderKey &c = cells[r * k + i];
             if (keys[i].kind == GridSortKey::Kind::Numeric) {
                 c.isNumber = true;
                 c.number = leadingNumber(text);
             } else {
-                const QString t = text.trimmed();
-                // Names make up most sorted cells; parsing them as numbers is the costly part.
-                const QChar first = t.isEmpty() ? QChar() : t.front();
-                const bool mayBeNumber = !first.isLetter() || QStringView(u"iInN").contains(first);
-                if (mayBeNumber)
-                    c.number = t.toDouble(&c.isNumber);
-                c.text = text;
-                c.ascii = asciiFolded(text, c.folded);
+                c = GenericOrderKey(text);
             }
         }
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (size_t i = 0; i < k; ++i) {
-            const Cell &x = cells[size_t(a) * k + i], &y = cells[size_t(b) * k + i];
-            int c = 0;
-            // The grid's generic order: numbers before text, numbers by value, text without regard to case.
-            if (x.isNumber && y.isNumber)
-                c = x.number < y.number ? -1 : (x.number > y.number ? 1 : 0);
-            else if (x.isNumber != y.isNumber)
-                c = x.isNumber ? -1 : 1;
-            else if (x.ascii && y.ascii)
-                c = x.folded.compare(y.folded);
-            else
-                c = QString::compare(x.text, y.text, Qt::CaseInsensitive);
+            const int c = cells[size_t(a) * k + i].compare(cells[size_t(b) * k + i]);
             if (c != 0)
                 return keys[i].descending ? c > 0 : c < 0;
         }

@@ -7,9 +7,12 @@ namespace dovrin::meeting::testing {
 namespace {
 const QStringList kAttemptFields{u"Tnom"_qs, u"Vlak"_qs, u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs, u"Wind"_qs, u"Opm"_qs};
 
+/// Attempt `r` (from 1): its number, mark, wind as typed, remark and the stored row's keys.
 QStringList row(const FieldAttempts &a, int r)
 {
-    return a.flxDet.row(r);
+    const Attempt &t = a.attempts.at(size_t(r - 1));
+    return {QString::number(r), t.mark, t.windText, t.remark, QString::number(t.item), QString::number(t.level),
+            QString::number(t.athlete)};
 }
 } // namespace
 
@@ -26,16 +29,17 @@ protected:
     }
     int entryRowOf(const CaptureSession &s, long long athlete) const
     {
-        for (int r = 1; r < s.flxInvoer.rows(); ++r)
-            if (s.flxInvoer.number(r, eAverw) == athlete)
+        for (int r = 1; r < int(s.entrants.size()) + 1; ++r)
+            if (s.entrants[size_t(r - 1)].number == athlete)
                 return r;
         return 0;
     }
     void type(FieldAttempts &a, int attempt, const QString &mark, const QString &wind, const QString &remark)
     {
-        a.flxDet.setText(attempt, dPres, mark);
-        a.flxDet.setText(attempt, dWind, wind);
-        a.flxDet.setText(attempt, dOpm, remark);
+        Attempt &t = a.attempts.at(size_t(attempt - 1));
+        t.mark = mark;
+        t.typeWind(wind);
+        t.remark = remark;
     }
 };
 
@@ -44,18 +48,18 @@ TEST_F(AttemptsTest, StoringTwiceEditsTheSameSixRowsOfThatRoundOnly)
     m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 1, 1001, 1, '5.00', 0, 'heat')"_qs,
                     {m_longJump});
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
-    ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
+    ASSERT_FALSE(a.loadAttempts(entryRowOf(s, 1001)));
     type(a, 1, u"5.12"_qs, u"1.8"_qs, u"goed"_qs);
     type(a, 2, u"X"_qs, u"wind"_qs, QString());
-    ASSERT_TRUE(a.SaveAttempts().ok());
-    EXPECT_FALSE(a.fraDetShown);
+    ASSERT_TRUE(a.saveAttempts().ok());
+    EXPECT_FALSE(a.shown);
 
-    ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
+    ASSERT_FALSE(a.loadAttempts(entryRowOf(s, 1001)));
     EXPECT_EQ(row(a, 1), (QStringList{u"1"_qs, u"5.12"_qs, u"1.8"_qs, u"goed"_qs, QString::number(m_longJump), u"0"_qs, u"1001"_qs}));
     type(a, 1, u"5.20"_qs, u"-0.4"_qs, u"beter"_qs);
-    ASSERT_TRUE(a.SaveAttempts().ok());
+    ASSERT_TRUE(a.saveAttempts().ok());
 
     const QString ev = QString::number(m_longJump);
     EXPECT_EQ(dump(u"AtlD31"_qs, kAttemptFields),
@@ -76,11 +80,11 @@ TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
     m_meeting->exec(insert, {m_shot, 0, 1001, 3, u"9.00"_qs, 0, QString()});     // another item
     m_meeting->exec(insert, {m_longJump, 0, 2001, 3, u"6.00"_qs, 0, QString()}); // another athlete
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
-    ASSERT_FALSE(a.LoadAttempts(entryRowOf(s, 1001)));
-    EXPECT_TRUE(a.fraDetShown);
-    EXPECT_EQ(a.lblAtl, s.flxInvoer.text(entryRowOf(s, 1001), eAtleet));
+    ASSERT_FALSE(a.loadAttempts(entryRowOf(s, 1001)));
+    EXPECT_TRUE(a.shown);
+    EXPECT_EQ(a.athleteShown, entryText(s, entryRowOf(s, 1001) - 1, EntrantText::Athlete));
     const QString ev = QString::number(m_longJump);
     const QStringList cleared{u"0"_qs, u"0"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs};
     EXPECT_EQ(row(a, 1), (QStringList{u"1"_qs, u"5.01"_qs, u"0.5"_qs, u"a"_qs, ev, u"0"_qs, u"1001"_qs}));
@@ -90,18 +94,18 @@ TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
         EXPECT_EQ(row(a, r).mid(1), cleared) << r;
 
     // Typed and dropped with Kanselleer: opening again shows what is stored.
-    a.flxDet.setText(1, dPres, u"7.77"_qs);
-    a.Cancel();
-    EXPECT_FALSE(a.fraDetShown);
-    a.LoadAttempts(entryRowOf(s, 1001));
-    EXPECT_EQ(a.flxDet.text(1, dPres), u"5.01");
+    a.attempts[0].mark = u"7.77"_qs;
+    a.cancel();
+    EXPECT_FALSE(a.shown);
+    a.loadAttempts(entryRowOf(s, 1001));
+    EXPECT_EQ(a.attempts[0].mark, u"5.01");
 
     // An athlete without attempts, then no current row: cleared rows, and no panel for the latter.
-    a.LoadAttempts(entryRowOf(s, 2001));
-    EXPECT_TRUE(a.fraDetShown);
-    a.Cancel();
-    a.LoadAttempts(0);
-    EXPECT_FALSE(a.fraDetShown);
+    a.loadAttempts(entryRowOf(s, 2001));
+    EXPECT_TRUE(a.shown);
+    a.cancel();
+    a.loadAttempts(0);
+    EXPECT_FALSE(a.shown);
     for (int r = 1; r <= kAttemptCount; ++r)
         EXPECT_EQ(row(a, r).mid(1), cleared) << r;
 }
@@ -109,15 +113,15 @@ TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
 TEST_F(AttemptsTest, TrackItemsHaveNoAttemptPanel)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(1);
+    s.loadItemForCapture(1);
     FieldAttempts a(s);
-    a.flxDet.setText(1, dPres, u"typed"_qs);
-    a.LoadAttempts(entryRowOf(s, 1001));
-    EXPECT_FALSE(a.fraDetShown);
-    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed");
+    a.attempts[0].mark = u"typed"_qs;
+    a.loadAttempts(entryRowOf(s, 1001));
+    EXPECT_FALSE(a.shown);
+    EXPECT_EQ(a.attempts[0].mark, u"typed");
     EXPECT_FALSE(a.detailNavigationShown(true));
-    EXPECT_FALSE(a.SaveAttempts().ok());
-    s.LoadItemForCapture(2);
+    EXPECT_FALSE(a.saveAttempts().ok());
+    s.loadItemForCapture(2);
     EXPECT_TRUE(a.detailNavigationShown(true));
     EXPECT_FALSE(a.detailNavigationShown(false));
 }
@@ -125,12 +129,14 @@ TEST_F(AttemptsTest, TrackItemsHaveNoAttemptPanel)
 TEST_F(AttemptsTest, AStoreGoesToTheAthleteShownEvenAfterTheGridWasReordered)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
-    a.LoadAttempts(entryRowOf(s, 2001));
+    a.loadAttempts(entryRowOf(s, 2001));
     type(a, 1, u"6.01"_qs, u"0"_qs, QString());
-    s.flxInvoer.sort({{eAverw, GridSortKey::Kind::Numeric, true}}); // placing moved the rows
-    ASSERT_TRUE(a.SaveAttempts().ok());
+    std::stable_sort(s.entrants.begin(), s.entrants.end(), [](const Entrant &x, const Entrant &y) {
+        return x.number > y.number;
+    }); // placing moved the rows
+    ASSERT_TRUE(a.saveAttempts().ok());
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer = 2001"_qs).toInt(), 6);
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer <> 2001"_qs).toInt(), 0);
 }
@@ -142,20 +148,21 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
         m_meeting->exec(insert, {m_longJump, 2001, i, u"6.0%1"_qs.arg(i), 0.0, i == 4 ? u"oortree"_qs : QString()});
     m_meeting->exec(insert, {m_longJump, 1001, 2, u"5.50"_qs, 1.2, QString()});
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     FieldAttempts a(s);
     const int carl = entryRowOf(s, 2001), anna = entryRowOf(s, 1001);
-    a.LoadAttempts(anna);
-    a.flxDet.setText(1, dPres, u"typed"_qs);
-    s.flxInvoer.setText(anna, ePrestasie, u"5.80"_qs); // the result column, not the best attempt
+    a.loadAttempts(anna);
+    a.attempts[0].mark = u"typed"_qs;
+    s.entrants[size_t(anna - 1)].typed = u"5.80"_qs; // the result column, not the best attempt
 
     std::vector<QStringList> rows;
-    ASSERT_FALSE(a.FullResultRows(true, anna, rows));
+    ASSERT_FALSE(a.fullResultRows(true, anna, rows));
     std::vector<QStringList> expected;
-    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-        const QStringList head{s.flxInvoer.text(r, ePlek), s.flxInvoer.text(r, eAtleet), s.flxInvoer.text(r, eSpan)};
-        const QStringList tail{s.flxInvoer.text(r, ePrestasie), s.flxInvoer.text(r, eTvw), s.flxInvoer.text(r, eIaaf),
-                               s.flxInvoer.text(r, ePB)};
+    for (int r = 1; r < int(s.entrants.size()) + 1; ++r) {
+        const QStringList head{entryText(s, r - 1, EntrantText::Place), entryText(s, r - 1, EntrantText::Athlete),
+                               entryText(s, r - 1, EntrantText::Team)};
+        const QStringList tail{entryText(s, r - 1, EntrantText::Performance), entryText(s, r - 1, EntrantText::TablePoints),
+                               entryText(s, r - 1, EntrantText::CurvePoints), entryText(s, r - 1, EntrantText::PersonalBest)};
         if (r == carl) {
             expected.push_back(head + QStringList{u"6.01"_qs, u"6.02"_qs, u"6.03"_qs, u"6.04"_qs, u"6.05"_qs, u"6.06"_qs} + tail);
             expected.push_back({u" "_qs, u" "_qs, u"Opm"_qs, {}, {}, {}, u"oortree"_qs, {}, {}});
@@ -165,9 +172,9 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
         }
     }
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed"); // printing all leaves what was typed in the panel
+    EXPECT_EQ(a.attempts[0].mark, u"typed"); // printing all leaves what was typed in the panel
 
-    ASSERT_FALSE(a.FullResultRows(false, anna, rows));
+    ASSERT_FALSE(a.fullResultRows(false, anna, rows));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][3], u"typed");
     EXPECT_EQ(rows[0][9], u"5.80");

@@ -2,6 +2,7 @@
 
 #include "core/athlete.h"
 #include "core/numbers.h"
+#include "meeting/domain/workgrid.h"
 #include "db/meetingfile.h"
 
 #include <cstring>
@@ -21,7 +22,7 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_EQ(s.items[0].number, u"1");
     EXPECT_EQ(s.items[0].Verw, m_100m);
     EXPECT_EQ(genderLetter(s.items[0].Ges, s.items[0].Oud, Language::Afrikaans), u"S");
-    EXPECT_EQ(s.ActiveRecordSetCount, 2);
+    EXPECT_EQ(s.activeRecordSets, 2);
     EXPECT_EQ(s.CurrentItemRow, 1);
     EXPECT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
@@ -56,56 +57,52 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.1, Plek = 1 WHERE Nommer = 2001"_qs);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 0.3 WHERE Nommer = 1002"_qs);
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     EXPECT_EQ(s.ItemType, 7);
     EXPECT_TRUE(s.windColumnShown);
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
-    EXPECT_EQ(s.flxInvoer.text(1, eAtleet), u"Carl, Cronje (3)");
-    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"6.10");
-    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"DNF");
-    EXPECT_EQ(s.flxInvoer.text(2, eVolWrde), u"0.3");
-    ASSERT_EQ(s.flxBesk.dataRows(), 1);
-    EXPECT_EQ(s.flxBesk.text(1, bAverw), u"1001");
-    EXPECT_EQ(s.flxUitslag.dataRows(), 2);
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Carl, Cronje (3)");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"6.10");
+    EXPECT_EQ(entryText(s, 1, EntrantText::Performance), u"DNF");
+    EXPECT_EQ(entryText(s, 1, EntrantText::Value), u"0.3");
+    ASSERT_EQ(int(s.available.size()), 1);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Number), u"1001");
+    EXPECT_EQ(int(s.results.size()), 2);
 }
 
 TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
 {
     enter(1001, m_100m, 1, 1);
     CaptureSession &s = open();
-    ASSERT_EQ(s.flxBesk.dataRows(), 1);
+    ASSERT_EQ(int(s.available.size()), 1);
     m_meeting->exec(u"UPDATE AtlD30 SET Naam = 'Annie' WHERE SpanNo = 1 AND Nommer = 1"_qs);
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 2, 'Frik', 'Fourie', 'S', 14)"_qs);
     enter(2005, m_100m, 1, 2);
-    s.LoadItemForCapture(1);
-    ASSERT_EQ(s.flxBesk.dataRows(), 2);
-    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Annie, Smit (1)");
-    EXPECT_EQ(s.flxBesk.text(2, bAtleet), u"Frik, Fourie (2)");
+    s.loadItemForCapture(1);
+    ASSERT_EQ(int(s.available.size()), 2);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Annie, Smit (1)");
+    EXPECT_EQ(availableText(s, 1, EntrantText::Athlete), u"Frik, Fourie (2)");
 }
 
 TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
 {
     enter(1001, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 1);
-    s.flxInvoer.setText(1, ePrestasie, QString::number(m_std100));
-    EXPECT_TRUE(s.EvaluatePerformance(1));
-    EXPECT_EQ(s.flxInvoer.text(1, eTvw), u"900");
-    EXPECT_EQ(s.flxInvoer.text(1, eIaaf), u"900");
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 1);
+    EXPECT_TRUE(s.typePerformance(0, QString::number(m_std100)));
+    EXPECT_EQ(entryText(s, 0, EntrantText::TablePoints), u"900");
+    EXPECT_EQ(entryText(s, 0, EntrantText::CurvePoints), u"900");
 
-    s.flxInvoer.setText(1, ePrestasie, u"11.5"_qs);
-    s.EvaluatePerformance(1);
-    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"M"); // equals the meet record, not the provincial one
-    s.flxInvoer.setText(1, ePrestasie, u"10.99"_qs);
-    s.EvaluatePerformance(1);
-    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"MP");
+    s.typePerformance(0, u"11.5"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"M"); // equals the meet record, not the provincial one
+    s.typePerformance(0, u"10.99"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"MP");
     EXPECT_TRUE(s.recordUpdateAvailable);
 
-    s.flxInvoer.setText(1, ePrestasie, u"abc"_qs);
-    EXPECT_FALSE(s.EvaluatePerformance(1));
-    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"");
-    EXPECT_EQ(s.SaveItemResults().status, Status::UnreadablePerformance);
+    EXPECT_FALSE(s.typePerformance(0, u"abc"_qs));
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"");
+    EXPECT_EQ(s.saveItemResults().status, Status::UnreadablePerformance);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
 }
 
@@ -122,20 +119,20 @@ TEST_F(CaptureTest, AResultTheItemCannotHoldIsNeitherPlacedNorSaved)
             enter(athlete, event, 1, int(athlete / 1000));
     CaptureSession &s = open();
     for (const auto &c : cases) {
-        s.LoadItemForCapture(c.item);
-        s.MoveAllAvailableToEntry();
-        ASSERT_EQ(s.flxInvoer.dataRows(), 2);
-        ASSERT_TRUE(s.EditEntryCell(1, ePrestasie, u"6.10"_qs));
-        EXPECT_FALSE(s.EditEntryCell(2, ePrestasie, c.typed)) << c.typed.toStdString();
-        EXPECT_EQ(s.flxInvoer.text(2, eVolWrde), u"0");
-        EXPECT_EQ(s.flxInvoer.text(2, eRek), u"");
-        s.PlaceEntries();
-        const int absurd = s.flxInvoer.text(1, ePrestasie) == c.typed ? 1 : 2;
-        EXPECT_EQ(s.flxInvoer.text(absurd, ePlek), u"") << c.typed.toStdString();
-        EXPECT_EQ(s.flxInvoer.text(absurd, eTvw), u"");
-        const WriteResult saved = s.SaveItemResults();
+        s.loadItemForCapture(c.item);
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), 2);
+        ASSERT_TRUE(s.editEntrant(0, CaptureSession::TypedField::Performance, u"6.10"_qs));
+        EXPECT_FALSE(s.editEntrant(1, CaptureSession::TypedField::Performance, c.typed)) << c.typed.toStdString();
+        EXPECT_EQ(entryText(s, 1, EntrantText::Value), u"0");
+        EXPECT_EQ(entryText(s, 1, EntrantText::RecordMarks), u"");
+        s.placeEntrants();
+        const int absurd = entryText(s, 0, EntrantText::Performance) == c.typed ? 1 : 2;
+        EXPECT_EQ(entryText(s, absurd - 1, EntrantText::Place), u"") << c.typed.toStdString();
+        EXPECT_EQ(entryText(s, absurd - 1, EntrantText::TablePoints), u"");
+        const WriteResult saved = s.saveItemResults();
         EXPECT_EQ(saved.status, WriteResult::Status::UnreadablePerformance);
-        EXPECT_EQ(saved.row, absurd);
+        EXPECT_EQ(saved.row, absurd - 1);
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs, u"Plek"_qs}).join(u' '), u"0.0|0 0.0|0 0.0|0 0.0|0");
 }
@@ -144,18 +141,16 @@ TEST_F(CaptureTest, HandTimingOfSprints)
 {
     enter(1001, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
+    s.enterAllAvailable();
     s.setTiming(CaptureSession::Timing::Hand1);
-    s.flxInvoer.setText(1, ePrestasie, u"10.41"_qs);
-    s.EvaluatePerformance(1);
-    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"10.50");
-    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"10.5");
-    const QString pointsHand1 = s.flxInvoer.text(1, eTvw);
+    s.typePerformance(0, u"10.41"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"10.50");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"10.5");
+    const QString pointsHand1 = entryText(s, 0, EntrantText::TablePoints);
     s.setTiming(CaptureSession::Timing::Hand2);
-    s.flxInvoer.setText(1, ePrestasie, u"10.41"_qs);
-    s.EvaluatePerformance(1);
-    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"10.41");
-    EXPECT_EQ(s.flxInvoer.text(1, eTvw), pointsHand1); // scored as 10.5 plus the correction
+    s.typePerformance(0, u"10.41"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"10.41");
+    EXPECT_EQ(entryText(s, 0, EntrantText::TablePoints), pointsHand1); // scored as 10.5 plus the correction
     EXPECT_EQ(s.items[0].HE, u"H");
 }
 
@@ -165,19 +160,18 @@ TEST_F(CaptureTest, ANewEventRecordGoesToTheWinnerOnlyForEveryKind)
     for (int lane = 1; lane <= 3; ++lane)
         enter(athleteNumber(lane > 2 ? 2 : 1, lane == 2 ? 2 : 1), m_longJump, 1, lane);
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    s.MoveAllAvailableToEntry();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 3);
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 3);
     const char16_t *marks[] = {u"5.10", u"6.20", u"5.50"};
     for (int r = 1; r <= 3; ++r) {
-        s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(marks[r - 1]));
-        s.EvaluatePerformance(r);
+        s.typePerformance(r - 1, QString::fromUtf16(marks[r - 1]));
     }
-    s.PlaceEntries();
-    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"6.20");
-    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"M");
-    EXPECT_EQ(s.flxInvoer.text(2, eRek), u"");
-    EXPECT_EQ(s.flxInvoer.text(3, eRek), u"");
+    s.placeEntrants();
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"6.20");
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"M");
+    EXPECT_EQ(entryText(s, 1, EntrantText::RecordMarks), u"");
+    EXPECT_EQ(entryText(s, 2, EntrantText::RecordMarks), u"");
 }
 
 TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
@@ -186,27 +180,26 @@ TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
     for (long long a : {1001, 1002, 2001, 2002})
         enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 4);
     const char16_t *times[] = {u"12.10", u"11.90", u"", u"12.10"};
     for (int r = 1; r <= 4; ++r) {
-        s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(times[r - 1]));
-        s.EvaluatePerformance(r);
+        s.typePerformance(r - 1, QString::fromUtf16(times[r - 1]));
     }
-    s.flxInvoer.setText(4, ePunte, u"7"_qs); // left from an earlier placing
-    s.SetSpecialResult(3, u"DNF"_qs);
+    s.editEntrant(3, CaptureSession::TypedField::PlacePoints, u"7"_qs); // left from an earlier placing
+    s.setSpecialResult(2, u"DNF"_qs);
     s.windBox = u"1.8"_qs;
-    s.PlaceEntries();
+    s.placeEntrants();
     QStringList order, places, points;
     for (int r = 1; r <= 4; ++r) {
-        order << s.flxInvoer.text(r, ePrestasie);
-        places << s.flxInvoer.text(r, ePlek);
-        points << s.flxInvoer.text(r, ePunte);
+        order << entryText(s, r - 1, EntrantText::Performance);
+        places << entryText(s, r - 1, EntrantText::Place);
+        points << entryText(s, r - 1, EntrantText::PlacePoints);
     }
     EXPECT_EQ(order, (QStringList{u"11.90"_qs, u"12.10"_qs, u"12.10"_qs, u"DNF"_qs}));
     EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u""_qs}));
     EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"0"_qs, u""_qs}));
-    EXPECT_EQ(s.flxInvoer.text(1, eWind), u"1.8");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Wind), u"1.8");
 }
 
 TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
@@ -222,20 +215,20 @@ TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
     }
     CaptureSession &s = open();
     for (const auto &c : cases) {
-        s.LoadItemForCapture(c.item);
-        const int slowerPoints = s.TvwPoints(c.slower, false);
+        s.loadItemForCapture(c.item);
+        const int slowerPoints = s.curvePointsOf(c.slower, false);
         ASSERT_GT(slowerPoints, 0) << c.what;
         // An older writer stored the better performance without its points.
         m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = 2, Tpnt = 0, Tvw = 0 WHERE Nommer = 1001 AND Tnom = ?"_qs,
                         {c.faster, c.event});
         m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = 1, Tpnt = ?, Tvw = ? WHERE Nommer = 2001 AND Tnom = ?"_qs,
                         {c.slower, slowerPoints, slowerPoints, c.event});
-        s.LoadItemForCapture(c.item);
-        s.PlaceEntries();
-        EXPECT_EQ(s.flxInvoer.text(1, eAverw), u"1001") << c.what;
-        EXPECT_EQ(s.flxInvoer.text(1, ePlek), u"1") << c.what;
-        EXPECT_EQ(s.flxInvoer.text(1, eTvw), QString::number(s.TvwPoints(c.faster, false))) << c.what;
-        EXPECT_EQ(s.flxInvoer.text(2, eTvw), QString::number(slowerPoints)) << c.what;
+        s.loadItemForCapture(c.item);
+        s.placeEntrants();
+        EXPECT_EQ(entryText(s, 0, EntrantText::Number), u"1001") << c.what;
+        EXPECT_EQ(entryText(s, 0, EntrantText::Place), u"1") << c.what;
+        EXPECT_EQ(entryText(s, 0, EntrantText::TablePoints), QString::number(s.curvePointsOf(c.faster, false))) << c.what;
+        EXPECT_EQ(entryText(s, 1, EntrantText::TablePoints), QString::number(slowerPoints)) << c.what;
     }
 }
 
@@ -255,17 +248,15 @@ TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
     for (int i = 0; i < 6; ++i)
         enter(runners[i].athlete, m_100m, 1, i + 1);
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 6);
-    for (int r = 1; r <= 6; ++r) {
-        const long long athlete = std::llround(s.flxInvoer.number(r, eAverw));
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 6);
+    for (int i = 0; i < 6; ++i)
         for (const auto &runner : runners)
-            if (runner.athlete == athlete)
-                s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(runner.time));
-        ASSERT_TRUE(s.EvaluatePerformance(r));
-    }
-    s.PlaceEntries();
-    ASSERT_TRUE(s.SaveItemResults().ok());
+            if (runner.athlete == s.entrants[size_t(i)].number) {
+                ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(runner.time)));
+            }
+    s.placeEntrants();
+    ASSERT_TRUE(s.saveItemResults().ok());
     const QStringList stored = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Tvw"_qs});
     QStringList byPlace(6);
     std::vector<double> points(7);
@@ -279,7 +270,7 @@ TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
     EXPECT_EQ(byPlace, (QStringList{u"2003|11.0"_qs, u"1001|12.2"_qs, u"1003|12.3"_qs, u"2002|12.4"_qs, u"2001|12.6"_qs,
                                     u"1002|12.8"_qs}));
     EXPECT_GT(points[1], 0);
-    EXPECT_EQ(points[1], s.TvwPoints(0.01, false)); // a time no runner reaches: the table's most
+    EXPECT_EQ(points[1], s.curvePointsOf(0.01, false)); // a time no runner reaches: the table's most
     for (int place = 2; place <= 6; ++place)
         EXPECT_LE(points[size_t(place)], points[size_t(place - 1)]) << place;
 }
@@ -288,23 +279,26 @@ TEST_F(CaptureTest, APlaceOrPlacePointsTypedByHandIsTakenOrRefused)
 {
     enter(1001, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
-    ASSERT_TRUE(s.EditEntryCell(1, ePrestasie, u"12.2"_qs));
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.editEntrant(0, CaptureSession::TypedField::Performance, u"12.2"_qs));
+    using Field = CaptureSession::TypedField;
     const struct {
-        int col;
+        Field field;
         const char16_t *typed;
         bool taken;
-        const char16_t *cell; ///< what the cell holds afterwards
-    } cases[] = {{ePunte, u"1,5", true, u"1.5"}, {ePunte, u"3:00", false, u"1.5"}, {ePunte, u"-2", false, u"1.5"},
-                 {ePunte, u"", true, u""},       {ePlek, u"2", true, u"2"},        {ePlek, u"2.5", false, u"2"},
-                 {ePlek, u"DNF", false, u"2"},   {ePlek, u" 3 ", true, u"3"}};
+        std::optional<double> held; ///< what the field holds afterwards
+    } cases[] = {{Field::PlacePoints, u"1,5", true, 1.5}, {Field::PlacePoints, u"3:00", false, 1.5},
+                 {Field::PlacePoints, u"-2", false, 1.5}, {Field::PlacePoints, u"", true, std::nullopt},
+                 {Field::Place, u"2", true, 2},           {Field::Place, u"2.5", false, 2},
+                 {Field::Place, u"DNF", false, 2},        {Field::Place, u" 3 ", true, 3}};
     for (const auto &c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
-        EXPECT_EQ(s.EditEntryCell(1, c.col, typed), c.taken) << typed.toStdString();
-        EXPECT_EQ(s.flxInvoer.text(1, c.col), QString::fromUtf16(c.cell)) << typed.toStdString();
+        EXPECT_EQ(s.editEntrant(0, c.field, typed), c.taken) << typed.toStdString();
+        const Entrant &e = s.entrants[0];
+        EXPECT_EQ(c.field == Field::Place ? e.place : e.placePoints, c.held) << typed.toStdString();
     }
-    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"12.20");
-    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"12.2");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"12.20");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"12.2");
     EXPECT_TRUE(s.hasUnsavedChanges());
 }
 
@@ -313,13 +307,19 @@ TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
     m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 25"_qs);
     CaptureSession &s = open();
     for (int i = 1; i <= 22; ++i) {
-        s.flxInvoer.addRow({u"x"_qs, {}, QString::number(10 + i), {}, {}, {}, {}, {}, {}, {}, {}, u"1"_qs, {},
-                            QString::number(10 + i), QString::number(i), QString::number(1000 + i)});
+        Entrant e;
+        e.firstName = u"x"_qs;
+        e.typed = QString::number(10 + i);
+        e.performance = 10 + i;
+        e.heat = 1;
+        e.lane = i;
+        e.number = 1000 + i;
+        s.entrants.push_back(e);
     }
-    s.PlaceEntries();
-    EXPECT_EQ(s.flxInvoer.text(21, ePlek), u"21");
-    EXPECT_EQ(s.flxInvoer.text(21, ePunte), u"0");
-    EXPECT_EQ(s.flxInvoer.text(1, ePunte), u"5");
+    s.placeEntrants();
+    EXPECT_EQ(entryText(s, 20, EntrantText::Place), u"21");
+    EXPECT_EQ(entryText(s, 20, EntrantText::PlacePoints), u"0");
+    EXPECT_EQ(entryText(s, 0, EntrantText::PlacePoints), u"5");
 }
 
 TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
@@ -327,16 +327,15 @@ TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
     enter(1001, m_100m, 1, 3);
     enter(1001, m_100m, 1, 3, 4); // the same athlete in the heats keeps its row
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 1);
-    s.flxInvoer.setText(1, ePrestasie, u"11.9"_qs);
-    s.EvaluatePerformance(1);
-    s.flxInvoer.setText(1, ePB, u"12,01"_qs);
-    s.PlaceEntries();
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 1);
+    s.typePerformance(0, u"11.9"_qs);
+    s.entrants[0].personalBest = u"12,01"_qs;
+    s.placeEntrants();
     EXPECT_TRUE(s.hasUnsavedChanges());
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_FALSE(s.hasUnsavedChanges());
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    ASSERT_TRUE(s.saveItemResults().ok());
     const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Baan"_qs, u"PB1"_qs};
     EXPECT_EQ(dump(u"AtlD37"_qs, fields),
               (QStringList{u"1001|0|11.9|1|5.0|3|12,01"_qs, u"1001|4|0.0|0|0.0|3|0"_qs}));
@@ -344,13 +343,19 @@ TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
     EXPECT_EQ(s.items[0].Invoer, u"X");
 
     // An athlete without a row at the level gets one; loading again shows the stored result.
-    s.flxInvoer.addRow({u"Ben"_qs, {}, u"DQ"_qs, {}, {}, {}, {}, {}, {}, {}, {}, u"1"_qs, {}, u"0.5"_qs, u"4"_qs,
-                        u"1002"_qs, {}, u"0"_qs, {}});
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    Entrant ben;
+    ben.firstName = u"Ben"_qs;
+    ben.typed = u"DQ"_qs;
+    ben.performance = 0.5;
+    ben.heat = 1;
+    ben.lane = 4;
+    ben.number = 1002;
+    s.entrants.push_back(ben);
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"1002|0.5");
-    s.LoadItemForCapture(1);
-    EXPECT_EQ(s.flxInvoer.text(1, ePrestasie), u"11.90"); // the result before the special one
-    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"DQ");
+    s.loadItemForCapture(1);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"11.90"); // the result before the special one
+    EXPECT_EQ(entryText(s, 1, EntrantText::Performance), u"DQ");
 }
 
 TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
@@ -359,17 +364,16 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     enter(1002, m_100m, 1, 4);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.5, Plek = 1"_qs);
     CaptureSession &s = open();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    ASSERT_EQ(int(s.entrants.size()), 2);
     // Meanwhile another program corrects the first athlete's time; the entries program rewrites
     // the second athlete's row (a new rowid with the same values).
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4 WHERE Nommer = 1001"_qs);
     m_meeting->exec(u"INSERT INTO AtlD37 SELECT * FROM AtlD37 WHERE Nommer = 1002"_qs);
     m_meeting->exec(u"DELETE FROM AtlD37 WHERE rowid = (SELECT MIN(rowid) FROM AtlD37 WHERE Nommer = 1002)"_qs);
     for (int r = 1; r <= 2; ++r) {
-        s.flxInvoer.setText(r, ePrestasie, r == 1 ? u"12.6"_qs : u"12.7"_qs);
-        s.EvaluatePerformance(r);
+        s.typePerformance(r - 1, r == 1 ? u"12.6"_qs : u"12.7"_qs);
     }
-    const WriteResult first = s.SaveItemResults();
+    const WriteResult first = s.saveItemResults();
     ASSERT_EQ(first.status, Status::Conflicts);
     ASSERT_EQ(first.conflicts.size(), 1u);
     EXPECT_EQ(first.conflicts[0].first, 1001);
@@ -377,9 +381,9 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.5"_qs}));
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
 
-    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::KeepTheirs).ok());
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::KeepTheirs).ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.4"_qs, u"1002|12.7"_qs}));
-    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::Overwrite).ok());
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
 }
 
@@ -390,25 +394,23 @@ TEST_F(CaptureTest, AnItemHoldingTwoRowsOfOneAthleteShowsOneAndSavesWithoutConfl
     enter(1002, m_100m, 1, 4);
     enter(1001, m_100m, 1, 5);
     CaptureSession &s = open();
-    ASSERT_EQ(s.flxBesk.dataRows(), 2);
-    s.MoveAllAvailableToEntry();
+    ASSERT_EQ(int(s.available.size()), 2);
+    s.enterAllAvailable();
     const auto typeIn = [&](const char16_t *first, const char16_t *second) {
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(s.flxInvoer.text(r, eAverw) == u"1001" ? first : second));
-            ASSERT_TRUE(s.EvaluatePerformance(r));
-        }
-        s.PlaceEntries();
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(s.entrants[size_t(i)].number == 1001 ? first : second)));
+        s.placeEntrants();
     };
     typeIn(u"12.0", u"12.5");
-    ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    ASSERT_EQ(s.saveItemResults().status, Status::Done);
     const QStringList fields{u"Nommer"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs};
     EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.0|1"_qs, u"1002|4|12.5|2"_qs, u"1001|5|0.0|0"_qs}));
 
     // Loaded again, the blank row would sort first; the row shown and saved is still the first stored.
-    s.LoadItemForCapture(1);
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
+    s.loadItemForCapture(1);
+    ASSERT_EQ(int(s.entrants.size()), 2);
     typeIn(u"12.8", u"12.5");
-    ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+    ASSERT_EQ(s.saveItemResults().status, Status::Done);
     EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|3|12.8|2"_qs, u"1002|4|12.5|1"_qs, u"1001|5|0.0|0"_qs}));
 }
 
@@ -417,13 +419,11 @@ TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
     enter(1001, m_100m, 1, 3);
     CaptureSession &s = open();
     const auto typeAndSave = [&](const char16_t *time) {
-        s.MoveAllAvailableToEntry();
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            s.flxInvoer.setText(r, ePrestasie, QString::fromUtf16(time));
-            ASSERT_TRUE(s.EvaluatePerformance(r));
-        }
-        s.PlaceEntries();
-        ASSERT_EQ(s.SaveItemResults().status, Status::Done);
+        s.enterAllAvailable();
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(time)));
+        s.placeEntrants();
+        ASSERT_EQ(s.saveItemResults().status, Status::Done);
     };
     const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Baan"_qs, u"Pres"_qs};
 
@@ -440,24 +440,25 @@ TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
         db::Transaction undone(s.data.meeting());
         s.data.meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres) VALUES (1002, ?, 0, 1, 7, 0)"_qs,
                               {m_100m});
-        s.LoadItemForCapture(1);
+        s.loadItemForCapture(1);
     }
     typeAndSave(u"12.3");
     EXPECT_EQ(dump(u"AtlD37"_qs, fields),
               (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.3"_qs, u"1002|0|7|12.3"_qs}));
 }
 
-TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
+TEST_F(CaptureTest, ATimeDroppedInFromTheTimingFileIsReadAtOnceAndSaved)
 {
     enter(1001, m_100m, 1, 3);
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
+    s.enterAllAvailable();
     s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.34"_qs}};
     s.TimingPanelOpen = true;
     s.TimingRow = 1;
-    s.EntryClicked(1);
-    EXPECT_EQ(s.flxInvoer.text(1, eVolWrde), u"0");
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    s.entrantClicked(0);
+    EXPECT_EQ(s.entrants[0].performance, 12.34);
+    EXPECT_GT(s.entrants[0].tablePoints.value_or(0), 0);
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"12.34"_qs});
 }
 
@@ -465,11 +466,10 @@ TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
 {
     enter(1001, m_100m, 1, 3);
     CaptureSession &s = open();
-    s.MoveAllAvailableToEntry();
-    s.flxInvoer.setText(1, ePrestasie, u"12.34"_qs);
-    ASSERT_TRUE(s.EvaluatePerformance(1));
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.34"_qs));
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs); // the item went meanwhile
-    const WriteResult r = s.SaveItemResults();
+    const WriteResult r = s.saveItemResults();
     EXPECT_EQ(r.status, Status::Failed);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Baan"_qs, u"Pres"_qs}), QStringList{u"3|0.0"_qs});
     EXPECT_EQ(s.items[0].Invoer, u"");
@@ -482,14 +482,13 @@ TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
                     "VALUES (2, ?, 0, 1, 5, 0, 0, 0, 0, '', 0, '0', 0)"_qs,
                     {m_relay});
     CaptureSession &s = open();
-    s.LoadItemForCapture(3);
-    ASSERT_EQ(s.flxBesk.dataRows(), 1);
-    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Beta");
-    s.MoveAvailableToEntry(1);
-    s.flxInvoer.setText(1, ePrestasie, u"48.2"_qs);
-    s.EvaluatePerformance(1);
-    s.PlaceEntries();
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    s.loadItemForCapture(3);
+    ASSERT_EQ(int(s.available.size()), 1);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Beta");
+    s.enterAvailable(0);
+    s.typePerformance(0, u"48.2"_qs);
+    s.placeEntrants();
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Uvlak"_qs}), QStringList{u"2|48.2|1|0"_qs});
     EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
 }
@@ -500,34 +499,33 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
     enter(1001, m_100m, 1, 3, 4);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Rk = 'M', Tvw = 700"_qs);
     CaptureSession &s = open();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 1);
-    ASSERT_TRUE(s.ScratchEntry(1).ok());
-    EXPECT_EQ(s.flxInvoer.dataRows(), 0);
-    EXPECT_EQ(s.flxBesk.dataRows(), 1);
+    ASSERT_EQ(int(s.entrants.size()), 1);
+    ASSERT_TRUE(s.scratchEntrant(0).ok());
+    EXPECT_EQ(int(s.entrants.size()), 0);
+    EXPECT_EQ(int(s.available.size()), 1);
     EXPECT_EQ(s.items[0].Invoer, u""); // a scratch does not mark the item captured
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs, u"Tvw"_qs}),
               (QStringList{u"0|0.0|0||700.0"_qs, u"4|12.0|1|M|700.0"_qs}));
-    EXPECT_EQ(s.ScratchEntry(1).status, Status::NothingLoaded);
+    EXPECT_EQ(s.scratchEntrant(0).status, Status::NothingLoaded);
 
     // The scratch is what the next save compares with: entering the athlete again is no conflict.
-    s.MoveAvailableToEntry(1);
-    s.flxInvoer.setText(1, ePrestasie, u"12.3"_qs);
-    s.EvaluatePerformance(1);
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    s.enterAvailable(0);
+    s.typePerformance(0, u"12.3"_qs);
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs}), (QStringList{u"0|12.3"_qs, u"4|12.0"_qs}));
 }
 
 TEST_F(CaptureTest, CompletionMarks)
 {
     CaptureSession &s = open();
-    ASSERT_TRUE(s.MarkItemCompleted(2).ok());
-    ASSERT_TRUE(s.MarkItemCompleted(3).ok());
+    ASSERT_TRUE(s.markItemCompleted(2).ok());
+    ASSERT_TRUE(s.markItemCompleted(3).ok());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), (QStringList{u""_qs, u"X"_qs, u"X"_qs, u""_qs}));
-    ASSERT_TRUE(s.ResetItemCompleted(2).ok());
+    ASSERT_TRUE(s.resetItemCompleted(2).ok());
     EXPECT_EQ(s.items[1].Invoer, u"");
-    ASSERT_TRUE(s.ResetAllItemsCompleted().ok());
+    ASSERT_TRUE(s.resetAllItemsCompleted().ok());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), (QStringList{u""_qs, u""_qs, u""_qs, u""_qs}));
-    EXPECT_EQ(s.MarkItemCompleted(0).status, Status::NothingLoaded);
+    EXPECT_EQ(s.markItemCompleted(0).status, Status::NothingLoaded);
 }
 
 TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
@@ -540,19 +538,19 @@ TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
     CaptureSession &s = open();
     EXPECT_EQ(s.HeatCount, 3);
     EXPECT_EQ(s.CurrentHeat, 1);
-    EXPECT_EQ(s.flxBesk.visibleRows(), 1);
-    EXPECT_EQ(s.flxInvoer.visibleRows(), 0);
-    s.ChooseHeat(2);
+    EXPECT_EQ(shownRows(s.available), 1);
+    EXPECT_EQ(shownRows(s.entrants), 0);
+    s.chooseHeat(2);
     EXPECT_EQ(s.windBox, u"1.5");
-    s.MoveAllAvailableToEntry();
-    EXPECT_EQ(s.flxInvoer.dataRows(), 2);
-    EXPECT_EQ(s.flxBesk.dataRows(), 2);
-    s.ChooseHeat(0);
-    EXPECT_EQ(s.flxBesk.visibleRows(), 2);
+    s.enterAllAvailable();
+    EXPECT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(int(s.available.size()), 2);
+    s.chooseHeat(0);
+    EXPECT_EQ(shownRows(s.available), 2);
     EXPECT_EQ(s.windBox, u"1.5");
-    s.SameHeat();
-    for (int r = 1; r < s.flxInvoer.rows(); ++r)
-        EXPECT_EQ(s.flxInvoer.text(r, eLp), s.flxInvoer.text(1, eLp));
+    s.sameHeat();
+    for (const Entrant &e : s.entrants)
+        EXPECT_EQ(e.heat, s.entrants[0].heat);
 }
 
 TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)
@@ -561,11 +559,11 @@ TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)
     enter(1002, m_100m, 1, 1);
     CaptureSession &s = open();
     s.CurrentHeat = 2; // left from an item with heats
-    s.LoadItemForCapture(1);
+    s.loadItemForCapture(1);
     EXPECT_FALSE(s.heatFilterShown());
-    s.MoveAllAvailableToEntry();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
-    EXPECT_EQ(s.flxInvoer.text(1, eBn), u"1"); // ordered by lane
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Lane), u"1"); // ordered by lane
 }
 
 TEST_F(CaptureTest, ReadAndPlaceMovesTimedLanesOfTheHeatShown)
@@ -575,25 +573,25 @@ TEST_F(CaptureTest, ReadAndPlaceMovesTimedLanesOfTheHeatShown)
     enter(2001, m_100m, 2, 5);
     enter(2002, m_100m, 2, 6);
     CaptureSession &s = open();
-    s.ChooseHeat(2);
+    s.chooseHeat(2);
     s.timingFile = *parseTimingFile("H2\t0.0\tnow\nh\n1\t5\t11.80\n2\t4\t12.02\n3\t4\t12.50\n4\t9\t13.00\nDNF\t6\t\n",
                                     TimingFormat::TimeTronix);
-    s.ReadAndPlaceTimes();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
-    EXPECT_EQ(s.flxInvoer.text(1, eAverw), u"2001");
-    EXPECT_EQ(s.flxInvoer.text(1, ePlek), u"1");
-    EXPECT_EQ(s.flxInvoer.text(2, ePrestasie), u"12.02");
-    EXPECT_EQ(s.flxBesk.dataRows(), 2); // heat 1 lane 4 and the athlete without a time stay
+    s.placeTimingTimes();
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Number), u"2001");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Place), u"1");
+    EXPECT_EQ(entryText(s, 1, EntrantText::Performance), u"12.02");
+    EXPECT_EQ(int(s.available.size()), 2); // heat 1 lane 4 and the athlete without a time stay
 }
 
 TEST_F(CaptureTest, NameOrderSwapsTheTexts)
 {
     enter(1001, m_100m, 1, 4);
     CaptureSession &s = open();
-    s.SwapNameOrder();
-    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Smit, Anna");
-    s.SwapNameOrder();
-    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Anna, Smit");
+    s.swapNameOrder();
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Smit, Anna");
+    s.swapNameOrder();
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Anna, Smit");
 }
 
 TEST_F(CaptureTest, AthletesAddedOnTheDay)
@@ -601,56 +599,56 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 7 WHERE SpanNo = 1 AND Nommer = 2"_qs);
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (3, 1, 'Girl', 'X', 'M', 14)"_qs);
     CaptureSession &s = open();
-    s.PickTeam(1);
-    EXPECT_EQ(s.flxNAtleet.dataRows(), 2); // the girl counts for the number but is not listed
+    s.pickTeam(1);
+    EXPECT_EQ(s.teamAthleteRows.size(), 2u); // the girl counts for the number but is not listed
     EXPECT_EQ(s.nextRunningNumber, 8);
-    ASSERT_TRUE(s.NewAthlete());
-    s.flxNAtleet.setText(s.currentAthleteRow, nNaam, u"Eva"_qs);
-    s.flxNAtleet.setText(s.currentAthleteRow, nVan, u"Ernst"_qs);
-    EXPECT_EQ(s.AddToEvent(), AddResult::NoAthlete); // not stored yet
-    ASSERT_TRUE(s.StoreAthletes().empty());
+    ASSERT_TRUE(s.newAthlete());
+    s.teamAthleteRows[size_t(s.currentTeamAthlete)].firstName = u"Eva"_qs;
+    s.teamAthleteRows[size_t(s.currentTeamAthlete)].surname = u"Ernst"_qs;
+    EXPECT_EQ(s.addToItem(), AddResult::NoAthlete); // not stored yet
+    ASSERT_TRUE(s.storeAthletes().empty());
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"SM"_qs, u"Oud"_qs, u"GJaar"_qs}).last(),
               u"8|1|Eva|S|14|0");
-    EXPECT_EQ(s.AddToEvent(), AddResult::Added);
-    EXPECT_EQ(s.AddToEvent(), AddResult::AlreadyEntered);
+    EXPECT_EQ(s.addToItem(), AddResult::Added);
+    EXPECT_EQ(s.addToItem(), AddResult::AlreadyEntered);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"PB1"_qs}),
               QStringList{u"1008|%1|1|0"_qs.arg(m_100m)});
-    ASSERT_EQ(s.flxBesk.dataRows(), 1);
-    EXPECT_EQ(s.flxBesk.text(1, bAtleet), u"Eva, Ernst");
+    ASSERT_EQ(int(s.available.size()), 1);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Eva, Ernst");
 
     // Two typed before one "Stoor" are both stored, each under its own number.
     for (const char16_t *name : {u"Fia", u"Gus"}) {
-        ASSERT_TRUE(s.NewAthlete());
-        s.flxNAtleet.setText(s.currentAthleteRow, nNaam, QString::fromUtf16(name));
+        ASSERT_TRUE(s.newAthlete());
+        s.teamAthleteRows[size_t(s.currentTeamAthlete)].firstName = QString::fromUtf16(name);
     }
     EXPECT_TRUE(s.hasUnstoredAthletes());
-    ASSERT_TRUE(s.StoreAthletes().empty());
+    ASSERT_TRUE(s.storeAthletes().empty());
     EXPECT_FALSE(s.hasUnstoredAthletes());
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs}).mid(5),
               (QStringList{u"8|1|Eva"_qs, u"9|1|Fia"_qs, u"10|1|Gus"_qs}));
 
-    s.LoadItemForCapture(3);
-    EXPECT_EQ(s.AddToEvent(), AddResult::RelayItem);
+    s.loadItemForCapture(3);
+    EXPECT_EQ(s.addToItem(), AddResult::RelayItem);
 }
 
 TEST_F(CaptureTest, RunningNumbersStopAt999)
 {
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 2 AND Nommer = 2"_qs);
     CaptureSession &s = open();
-    s.PickTeam(2);
+    s.pickTeam(2);
     EXPECT_EQ(s.nextRunningNumber, 1000);
-    EXPECT_FALSE(s.NewAthlete());
+    EXPECT_FALSE(s.newAthlete());
 
     // The last number taken by another program meanwhile: the form learns which athlete was not stored.
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 998 WHERE SpanNo = 2 AND Nommer = 999"_qs);
     s.athletesChanged();
-    s.PickTeam(2);
-    ASSERT_TRUE(s.NewAthlete());
-    s.flxNAtleet.setText(s.currentAthleteRow, nNaam, u"Hanna"_qs);
+    s.pickTeam(2);
+    ASSERT_TRUE(s.newAthlete());
+    s.teamAthleteRows[size_t(s.currentTeamAthlete)].firstName = u"Hanna"_qs;
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 2, 'Ivan', 'X', 'S', 14)"_qs);
-    const auto notStored = s.StoreAthletes();
+    const auto notStored = s.storeAthletes();
     ASSERT_EQ(notStored.size(), 1u);
-    EXPECT_EQ(s.flxNAtleet.text(notStored[0].first, nNaam), u"Hanna");
+    EXPECT_EQ(s.teamAthleteRows[size_t(notStored[0].first)].firstName, u"Hanna");
     EXPECT_EQ(notStored[0].second.status, WriteResult::Status::Refused);
     EXPECT_TRUE(s.hasUnstoredAthletes());
 }
@@ -659,15 +657,15 @@ TEST_F(CaptureTest, AnItemWithoutResultsIsMarkedOnlyWhenAsked)
 {
     enter(1001, m_100m, 1, 3);
     CaptureSession &s = open();
-    ASSERT_EQ(s.flxInvoer.dataRows(), 0); // before "Lees almal"
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    ASSERT_EQ(int(s.entrants.size()), 0); // before "Lees almal"
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
     EXPECT_EQ(s.items[0].Invoer, u"");
 
-    s.MoveAllAvailableToEntry(); // in the grid, still without a performance
-    ASSERT_TRUE(s.SaveItemResults().ok());
+    s.enterAllAvailable(); // in the grid, still without a performance
+    ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
-    ASSERT_TRUE(s.SaveItemResults(db::OnConflict::Report, true).ok());
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::Report, true).ok());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
     EXPECT_EQ(s.items[0].Invoer, u"X");
 }

@@ -17,7 +17,7 @@ protected:
     {
         ItemDefinition d;
         d.Afr = u"1500m"_qs, d.Eng = u"1500m"_qs, d.Tipe = 2, d.Ges = u"S"_qs, d.Oud = 14;
-        m_session.flxTab = {d};
+        m_session.itemDefinitions = {d};
         ItemListRow semi;
         semi.number = u"7"_qs, semi.Tyd = u"09:00"_qs, semi.Oud = 14, semi.UVlak = 2, semi.Tipe = 2, semi.Ges = u"S"_qs;
         semi.Naam = u"Sipho"_qs, semi.Jaar = u"1999"_qs;
@@ -35,23 +35,23 @@ protected:
         RecordSetRow set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
         m_session.ItemType = 2;
-        m_session.flxRekords = {set};
-        m_session.ActiveRecordSetCount = 1;
-        m_next.CardItemType = 2;
-        m_next.ItemLaneCount = 8;
-        m_next.NextHeatCount = 2;
+        m_session.recordSets = {set};
+        m_session.activeRecordSets = 1;
+        m_next.cardItemType = 2;
+        m_next.laneCount = 8;
+        m_next.nextHeatCount = 2;
     }
     void draw(const QString &name, int heat, int lane, const QString &team = u"ALF"_qs)
     {
-        QStringList cells(kDrawCols, QString());
-        cells[dNaam] = name, cells[dVan] = u"V"_qs + name, cells[dSpan] = team, cells[dBnom] = u"9"_qs;
-        cells[dLopie] = QString::number(heat), cells[dBn] = QString::number(lane);
-        m_next.flxLUit.addRow(cells);
+        DrawSlot slot;
+        slot.firstName = name, slot.surname = u"V"_qs + name, slot.team = team, slot.vest = u"9"_qs;
+        slot.heat = heat, slot.lane = lane;
+        m_next.draw.push_back(slot);
     }
     QStringList print(const DrawSheetOptions &o = {})
     {
         docs::PrintControl vsp;
-        PrintDrawSheet(vsp, m_session, m_next, o, {});
+        printDrawSheet(vsp, m_session, m_next, o, {});
         return flowLines(*vsp.document());
     }
     static DrawSheetOptions bare()
@@ -92,7 +92,7 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
     };
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
     EXPECT_TRUE(lines.contains(u"||||||||8"_qs));
-    EXPECT_TRUE(lines.contains(u"Baanbeoordeelaar||Tydhouer|"_qs));
+    EXPECT_TRUE(lines.contains(u"Baanbeoordelaar||Tydhouer|"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "heat 2 on a page of its own";
     EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
 }
@@ -100,10 +100,10 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
 TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
 {
     m_session.items.pop_back();
-    m_session.ActiveRecordSetCount = 2;
-    m_session.flxRekords.push_back(m_session.flxRekords.front());
-    m_session.flxRekords.back().Naam = u"Provinsie"_qs;
-    m_next.NextHeatCount = 1;
+    m_session.activeRecordSets = 2;
+    m_session.recordSets.push_back(m_session.recordSets.front());
+    m_session.recordSets.back().Naam = u"Provinsie"_qs;
+    m_next.nextHeatCount = 1;
     const QStringList lines = print(bare());
     EXPECT_TRUE(test::holdsAll(lines, {u"DATUM:  |||Skool|3:58.20", // no later round: no date
                                        u"BAAN:  |Tuks||Provinsie|3:58.20", // two sets: no holder line
@@ -127,7 +127,7 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
 {
     draw(u"A"_qs, 1, 1);
     draw(u"B"_qs, 1, 0);
-    m_next.NextHeatCount = 1;
+    m_next.nextHeatCount = 1;
     DrawSheetOptions o = bare();
     o.lapCounter = true;
     const QStringList lines = print(o);
@@ -135,14 +135,14 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
     EXPECT_FALSE(lines.contains(u"9|B|VB|ALF|||"_qs)) << "no lane, no lap counting";
     EXPECT_EQ(lines.count(u"<page>"_qs), 0);
 
-    m_session.flxTab[0].Afr = u"800m"_qs;
+    m_session.itemDefinitions[0].Afr = u"800m"_qs;
     EXPECT_FALSE(print(o).contains(u"Rondte teller"_qs));
 }
 
 TEST_F(DrawSheetTest, RelayLanesAndPlaces)
 {
-    m_next.CardItemType = 3;
-    m_next.NextHeatCount = 1;
+    m_next.cardItemType = 3;
+    m_next.nextHeatCount = 1;
     draw(u"Noord"_qs, 1, 3, u"N"_qs);
     draw(u"Suid"_qs, 1, 0, u"S"_qs);
     draw(u"Oos"_qs, 1, 6, u"O"_qs);
@@ -163,10 +163,10 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
 
 TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
 {
-    m_session.flxTab[0].Afr = u"Verspring"_qs;
-    m_next.CardItemType = 7;
-    m_next.NextHeatCount = 1;
-    m_next.ItemLaneCount = 4;
+    m_session.itemDefinitions[0].Afr = u"Verspring"_qs;
+    m_next.cardItemType = 7;
+    m_next.nextHeatCount = 1;
+    m_next.laneCount = 4;
     draw(u"A"_qs, 1, 2);
     draw(u"B"_qs, 1, 2); // the later one on the same order is printed
     draw(u"C"_qs, 1, 0);
@@ -182,11 +182,11 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     EXPECT_TRUE(lines.contains(u"2|9||||||||||B|VB|ALF"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1);
 
-    m_next.CardItemType = 8;
+    m_next.cardItemType = 8;
     EXPECT_FALSE(print(o).contains(u"Windmeter kaart"_qs)) << "no wind card for throws";
 
-    m_session.flxTab[0].Afr = u"Hoogspring"_qs;
-    m_next.CardItemType = 7;
+    m_session.itemDefinitions[0].Afr = u"Hoogspring"_qs;
+    m_next.cardItemType = 7;
     o.resultArea = true;
     const QStringList jump = print(o);
     const QString jumpRow = u"2|9|B|VB|ALF"_qs + QString(27, u'|');
@@ -196,13 +196,13 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
 
 TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
 {
-    m_next.NextHeatCount = 0; // not drawn: the results alone
+    m_next.nextHeatCount = 0; // not drawn: the results alone
     for (const char *a : {"Anna (3)", "Ben (4)", "Anna (3)", "Carl (5)"}) {
-        QStringList cells(kRoundResultCols, QString());
-        cells[lAtleet] = QString::fromLatin1(a), cells[lLp] = u"1"_qs, cells[lPlek] = u"1"_qs;
-        m_next.flxLIn.addRow(cells);
+        RoundResult r;
+        r.athlete = QString::fromLatin1(a), r.heat = 1, r.place = 1;
+        m_next.results.push_back(r);
     }
-    m_next.QualifierMarks = {{u"k"_qs, u"Ben (4)"_qs}, {u"K"_qs, u"Anna (3)"_qs}};
+    m_next.qualifiers = {{u"k"_qs, u"Ben (4)"_qs}, {u"K"_qs, u"Anna (3)"_qs}};
     const QStringList lines = print();
     EXPECT_EQ(lines.front(), u"<page>"_qs);
     EXPECT_TRUE(lines.contains(u"Item: 7    (Seuns - 14)       1500m"_qs));

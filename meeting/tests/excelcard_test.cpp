@@ -12,13 +12,13 @@ namespace dovrin::meeting::testing {
 
 namespace {
 
-struct CardRow {
+struct WrittenRow {
     int row;
     QString nommer, heat, lane, name, team, place, performance, wind;
 };
 
 /// A filled-in card in the cell layout of its kind, as the officials hand it back.
-QString writeCard(const QString &path, int kind, int a2, const std::vector<CardRow> &rows)
+QString writeCard(const QString &path, int kind, int a2, const std::vector<WrittenRow> &rows)
 {
     struct Cells {
         int place, performance, wind;
@@ -41,7 +41,7 @@ QString writeCard(const QString &path, int kind, int a2, const std::vector<CardR
     put(u"G9"_qs, u"Seuns / Boys"_qs);
     put(QString::fromUtf16(c.age), u"14"_qs);
     w.setText(a2 - 1, 7, u"Voeg onder by/Add new below"_qs);
-    for (const CardRow &r : rows) {
+    for (const WrittenRow &r : rows) {
         if (!r.nommer.isEmpty())
             w.setNumber(r.row, 1, r.nommer.toDouble());
         w.setText(r.row, 4, r.heat);
@@ -64,12 +64,26 @@ QString writeCard(const QString &path, int kind, int a2, const std::vector<CardR
     return path;
 }
 
-QStringList rowsOf(const WorkGrid &g)
+/// The rows as the card's columns read: place, name, team, performance, heat, lane, number, wind;
+/// a blank where nothing was written.
+QStringList rowsOf(const std::vector<CardRow> &rows)
 {
+    const auto whole = [](long long n) { return n > 0 ? QString::number(n) : QString(); };
     QStringList out;
-    for (int r = 1; r < g.rows(); ++r)
-        out << g.row(r).join(u'|');
+    for (const CardRow &r : rows)
+        out << QStringList{whole(r.place), r.name, r.team, r.performance, whole(r.heat), whole(r.lane), whole(r.athlete),
+                           r.wind ? QString::number(*r.wind) : QString()}
+                   .join(u'|');
     return out;
+}
+
+/// A card row from its cells in the card's column order, as rowsOf shows them.
+CardRow cardRow(const QStringList &c)
+{
+    CardRow r{c[0].toInt(), c[1], c[2], c[3], c[4].toInt(), c[5].toInt(), c[6].toLongLong(), std::nullopt};
+    if (!c[7].isEmpty())
+        r.wind = c[7].toDouble();
+    return r;
 }
 
 } // namespace
@@ -77,7 +91,7 @@ QStringList rowsOf(const WorkGrid &g)
 TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
 {
     QTemporaryDir dir;
-    const std::vector<CardRow> rows{
+    const std::vector<WrittenRow> rows{
         {13, u"1001"_qs, u"1"_qs, u"2"_qs, u"Anna Smit"_qs, u"ALP"_qs, u"1"_qs, u"5.5"_qs, u"1.2"_qs},
         {14, {}, {}, {}, {}, {}, {}, {}, {}}, // an empty draw slot
         {15, u"2001"_qs, u"1"_qs, u"3"_qs, u"Carl Cronje"_qs, u"BET"_qs, {}, {}, {}},
@@ -86,57 +100,58 @@ TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
         {20, {}, {}, {}, u"After a blank"_qs, {}, {}, {}, {}},
     };
     ExcelCard card;
-    ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"k2.xlsx"_qs), 2, 17, rows), card), sheets::Reader::Error::None);
-    EXPECT_EQ(card.lblItem, u"7 Verspring Seuns / Boys 14"_qs);
-    EXPECT_EQ(rowsOf(card.flxExcLoot),
+    ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"k2.xlsx"_qs), 2, 17, rows), card), sheets::Reader::Error::None);
+    EXPECT_EQ(card.itemCaption, u"7 Verspring Seuns / Boys 14"_qs);
+    EXPECT_EQ(rowsOf(card.drawn),
               (QStringList{u"1|Anna Smit|ALP|5.5|1|2|1001|1.2"_qs, u"|Carl Cronje|BET||1|3|2001|"_qs}));
-    EXPECT_EQ(rowsOf(card.flxExcByvoeg), (QStringList{u"3|Jan Nuwe|ALP|4.8|1|4||-0.4"_qs, u"4|Solo|BET|4.1|1|5||"_qs}));
+    EXPECT_EQ(rowsOf(card.added), (QStringList{u"3|Jan Nuwe|ALP|4.8|1|4||-0.4"_qs, u"4|Solo|BET|4.1|1|5||"_qs}));
     EXPECT_TRUE(card.addedShown);
 
     for (int kind : {1, 3, 4, 9}) {
         ExcelCard k;
-        ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"k%1.xlsx"_qs.arg(kind)), kind, 17, rows), k), sheets::Reader::Error::None);
-        ASSERT_EQ(k.flxExcLoot.dataRows(), 2) << kind;
-        EXPECT_EQ(k.flxExcLoot.text(1, cPos), u"1"_qs) << kind;
-        EXPECT_EQ(k.flxExcLoot.text(1, cPrestasie), u"5.5"_qs) << kind;
-        EXPECT_EQ(k.flxExcLoot.text(1, cWind), kind == 1 || kind == 3 ? u"0"_qs : u"1.2"_qs) << kind;
-        EXPECT_EQ(k.flxExcByvoeg.text(2, cWind), kind == 1 || kind == 3 ? u"0"_qs : QString()) << kind;
+        ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"k%1.xlsx"_qs.arg(kind)), kind, 17, rows), k), sheets::Reader::Error::None);
+        ASSERT_EQ(k.drawn.size(), 2u) << kind;
+        EXPECT_EQ(k.drawn[0].place, 1) << kind;
+        EXPECT_EQ(k.drawn[0].performance, u"5.5"_qs) << kind;
+        const bool noWind = kind == 1 || kind == 3; // the card has no wind column: no wind
+        EXPECT_EQ(k.drawn[0].wind, noWind ? 0.0 : 1.2) << kind;
+        EXPECT_EQ(k.added.at(1).wind, noWind ? std::optional(0.0) : std::nullopt) << kind;
     }
 
     // No drawn entrants: row 13 is not read, the added section starts at 14.
     ExcelCard none;
-    ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"none.xlsx"_qs), 2, 14,
+    ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"none.xlsx"_qs), 2, 14,
                                       {{13, u"1001"_qs, {}, {}, u"Stray"_qs, {}, {}, {}, {}},
                                        {14, {}, {}, {}, u"Late Comer"_qs, u"ALP"_qs, u"1"_qs, u"5"_qs, {}}}),
                             none),
               sheets::Reader::Error::None);
-    EXPECT_EQ(none.flxExcLoot.dataRows(), 0);
-    EXPECT_EQ(rowsOf(none.flxExcByvoeg), QStringList{u"1|Late Comer|ALP|5||||"_qs});
+    EXPECT_TRUE(none.drawn.empty());
+    EXPECT_EQ(rowsOf(none.added), QStringList{u"1|Late Comer|ALP|5||||"_qs});
 
     // Nothing below the line; a foreign file leaves the card as it was.
     ExcelCard plain;
-    ASSERT_EQ(ReadExcelCard(writeCard(dir.filePath(u"plain.xlsx"_qs), 2, 17, {rows[0]}), plain), sheets::Reader::Error::None);
+    ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"plain.xlsx"_qs), 2, 17, {rows[0]}), plain), sheets::Reader::Error::None);
     EXPECT_FALSE(plain.addedShown);
     QFile text(dir.filePath(u"notes.xls"_qs));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("Pos;Naam\n");
     text.close();
     QString detail;
-    EXPECT_EQ(ReadExcelCard(text.fileName(), plain, &detail), sheets::Reader::Error::NotAWorkbook);
+    EXPECT_EQ(readExcelCard(text.fileName(), plain, &detail), sheets::Reader::Error::NotAWorkbook);
     EXPECT_FALSE(detail.isEmpty());
-    EXPECT_EQ(plain.flxExcLoot.dataRows(), 1);
+    EXPECT_EQ(plain.drawn.size(), 1u);
 }
 
 TEST(ExcelCardRead, ALegacyCard)
 {
     ExcelCard card;
-    ASSERT_EQ(ReadExcelCard(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../common/sheets/tests/data/card.xls")), card),
+    ASSERT_EQ(readExcelCard(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../common/sheets/tests/data/card.xls")), card),
               sheets::Reader::Error::None);
-    EXPECT_EQ(card.lblItem, u"12 Verspring Seuns 14"_qs);
-    EXPECT_EQ(rowsOf(card.flxExcLoot), (QStringList{u"1|Jan Botha|Hoërskool Sentraal|5.43|1|2|3001|-0.4"_qs,
+    EXPECT_EQ(card.itemCaption, u"12 Verspring Seuns 14"_qs);
+    EXPECT_EQ(rowsOf(card.drawn), (QStringList{u"1|Jan Botha|Hoërskool Sentraal|5.43|1|2|3001|-0.4"_qs,
                                                     u"2|Piet Nel|Laerskool Oos|5.1|1|3|3002|1.8"_qs,
                                                     u"|Sarel Cilliers|Oos||2|1|4001|"_qs}));
-    EXPECT_EQ(rowsOf(card.flxExcByvoeg), QStringList{u"|Nuwe Atleet|Oos|||||"_qs});
+    EXPECT_EQ(rowsOf(card.added), QStringList{u"|Nuwe Atleet|Oos|||||"_qs});
 }
 
 class ExcelImportTest : public CaptureTest {
@@ -152,53 +167,54 @@ protected:
     {
         ExcelCard c;
         for (const QStringList &r : drawn)
-            c.flxExcLoot.addRow(r);
+            c.drawn.push_back(cardRow(r));
         for (const QStringList &r : added)
-            c.flxExcByvoeg.addRow(r);
+            c.added.push_back(cardRow(r));
         c.registered.assign(added.size(), false);
         return c;
     }
     QString entryOf(const CaptureSession &s, int r) const
     {
-        return s.flxInvoer.text(r, eAverw) + u'|' + s.flxInvoer.text(r, ePlek) + u'|' + s.flxInvoer.text(r, ePrestasie) +
-               u'|' + s.flxInvoer.text(r, ePunte) + u'|' + s.flxInvoer.text(r, eWind);
+        const auto text = [&](EntrantText what) { return entryText(s, r - 1, what); };
+        return text(EntrantText::Number) + u'|' + text(EntrantText::Place) + u'|' + text(EntrantText::Performance) + u'|' +
+               text(EntrantText::PlacePoints) + u'|' + text(EntrantText::Wind);
     }
 };
 
 TEST_F(ExcelImportTest, SharedPlacesSpecialResultsAndASecondPress)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    ASSERT_EQ(s.flxBesk.dataRows(), 4);
+    s.loadItemForCapture(2);
+    ASSERT_EQ(int(s.available.size()), 4);
     const ExcelCard c = card({{u"2"_qs, {}, {}, u"5.10"_qs, {}, {}, u"2001"_qs, u"0.3"_qs},
                               {u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, u"1.2"_qs},
                               {u"2"_qs, {}, {}, u"NR"_qs, {}, {}, u"1002"_qs, u"0"_qs},
                               {{}, {}, {}, u"4.00"_qs, {}, {}, u"2002"_qs, u"0"_qs},   // no place: passed over
                               {u"3"_qs, {}, {}, u"6.00"_qs, {}, {}, u"9009"_qs, u"0"_qs}}); // not an entrant
-    ImportExcelRows(s, c);
-    ASSERT_EQ(s.flxInvoer.dataRows(), 3);
+    importExcelRows(s, c);
+    ASSERT_EQ(int(s.entrants.size()), 3);
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs); // the winner is row 1
     EXPECT_EQ(entryOf(s, 2), u"2001|2|5.10|3|0.3"_qs);
     EXPECT_EQ(entryOf(s, 3), u"1002||NR||0"_qs);        // a special result: last, no place, no points
-    EXPECT_EQ(s.flxBesk.dataRows(), 1);
+    EXPECT_EQ(int(s.available.size()), 1);
 
-    ImportExcelRows(s, c);
-    EXPECT_EQ(s.flxInvoer.dataRows(), 3);
+    importExcelRows(s, c);
+    EXPECT_EQ(int(s.entrants.size()), 3);
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
 }
 
 TEST_F(ExcelImportTest, PointsFollowTheResultsUpToTheScoringPlaces)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    ImportExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, {}},
+    s.loadItemForCapture(2);
+    importExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, {}},
                              {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"1002"_qs, {}},
                              {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"2001"_qs, {}},
                              {u"4"_qs, {}, {}, u"5.00"_qs, {}, {}, u"2002"_qs, {}}}));
-    ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+    ASSERT_EQ(int(s.entrants.size()), 4);
     QStringList places, points;
     for (int r = 1; r <= 4; ++r)
-        places << s.flxInvoer.text(r, ePlek), points << s.flxInvoer.text(r, ePunte);
+        places << entryText(s, r - 1, EntrantText::Place), points << entryText(s, r - 1, EntrantText::PlacePoints);
     EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"2"_qs, u"4"_qs})); // as written on the card
     EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"1"_qs, u"0"_qs}));  // three scoring places
 }
@@ -209,11 +225,11 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (12, 1, 'Hoog', 'Nommer', 'S', 14)"_qs);
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 4, 'Laaste', 'Een', 'S', 14)"_qs);
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ExcelCard c = card({}, {{u"1"_qs, u" Jan  van Wyk "_qs, u" ALP "_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs},
                             {u"2"_qs, u"Solo"_qs, u"alp"_qs, u"5.20"_qs, u"1"_qs, u"7"_qs, {}, u"0"_qs},
                             {u"3"_qs, u"Vol Span"_qs, u"VOL"_qs, u"5.00"_qs, u"1"_qs, u"8"_qs, {}, u"0"_qs}});
-    const auto problems = RegisterNewFromExcel(s, c);
+    const auto problems = registerNewFromExcel(s, c);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, RegisterProblem::Kind::TeamFull);
     EXPECT_EQ(problems[0].row, 3);
@@ -222,30 +238,30 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     const QString ev = QString::number(m_longJump);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Uvlak"_qs}).mid(4),
               (QStringList{u"1013|"_qs + ev + u"|1|0"_qs, u"3001|"_qs + ev + u"|1|0"_qs}));
-    ASSERT_EQ(s.flxInvoer.dataRows(), 2);
-    EXPECT_EQ(s.flxInvoer.text(1, eAtleet), u"Jan, van Wyk"_qs);
-    EXPECT_EQ(s.flxInvoer.text(1, eSpan), u"ALP"_qs);
-    EXPECT_EQ(s.flxInvoer.text(1, ePunte), u"5"_qs);
-    EXPECT_EQ(s.flxInvoer.text(2, eSpan), u"TEMP"_qs);
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Jan, van Wyk"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Team), u"ALP"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::PlacePoints), u"5"_qs);
+    EXPECT_EQ(entryText(s, 1, EntrantText::Team), u"TEMP"_qs);
     // The add-athletes panel shows the team of the last athlete registered, the new one listed.
     ASSERT_GE(s.CurrentTeam, 1);
     EXPECT_EQ(s.teams[size_t(s.CurrentTeam - 1)].Afkort, u"TEMP"_qs);
-    ASSERT_EQ(s.flxNAtleet.dataRows(), 1);
-    EXPECT_EQ(s.flxNAtleet.text(1, nVan), u"Solo"_qs);
+    ASSERT_EQ(s.teamAthleteRows.size(), 1u);
+    EXPECT_EQ(s.teamAthleteRows[0].surname, u"Solo"_qs);
     EXPECT_EQ(s.nextRunningNumber, 2);
 
     // A second press registers nobody again.
-    EXPECT_EQ(RegisterNewFromExcel(s, c).size(), 1u);
+    EXPECT_EQ(registerNewFromExcel(s, c).size(), 1u);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 8);
-    EXPECT_EQ(s.flxInvoer.dataRows(), 2);
+    EXPECT_EQ(int(s.entrants.size()), 2);
 }
 
 TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ExcelCard c = card({}, {{u"1"_qs, u"Jan Nuwe"_qs, u"XYZ"_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0"_qs}});
-    const auto problems = RegisterNewFromExcel(s, c);
+    const auto problems = registerNewFromExcel(s, c);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, RegisterProblem::Kind::NoTeam);
     EXPECT_EQ(problems[0].team, u"XYZ"_qs);
@@ -267,16 +283,16 @@ protected:
         b.record(2, m_longJump, 6.2, u"Springer"_qs);
         b.commit();
     }
-    WorkGrid draw(int count) const
+    std::vector<DrawSlot> draw(int count) const
     {
-        WorkGrid g(kDrawCols);
-        const QStringList rows[] = {
-            {u"Smit, Anna"_qs, u"ALP"_qs, {}, u"Anna"_qs, u"Smit"_qs, u"1"_qs, u"17"_qs, {}, u"1"_qs, u"1001"_qs, {}},
+        const DrawSlot filled[] = {
+            {u"Smit, Anna"_qs, u"ALP"_qs, 0, u"Anna"_qs, u"Smit"_qs, 1, 1, u"17"_qs, 0, 1001, std::nullopt},
             {}, // an empty slot
-            {u"Cronje, Carl"_qs, u"BET"_qs, {}, u"Carl"_qs, u"Cronje"_qs, u"1"_qs, u"23"_qs, {}, u"3"_qs, u"2001"_qs, {}},
+            {u"Cronje, Carl"_qs, u"BET"_qs, 0, u"Carl"_qs, u"Cronje"_qs, 1, 3, u"23"_qs, 0, 2001, std::nullopt},
         };
+        std::vector<DrawSlot> g;
         for (int i = 0; i < count; ++i)
-            g.addRow(rows[i % 3].isEmpty() ? QStringList(kDrawCols, QString()) : rows[i % 3]);
+            g.push_back(filled[i % 3]);
         return g;
     }
 };
@@ -284,8 +300,8 @@ protected:
 TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    const CardWriteResult written = WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    s.loadItemForCapture(2);
+    const CardWriteResult written = writeExcelDrawCard(s, draw(3), Language::Afrikaans, false);
     ASSERT_EQ(written.status, CardWriteResult::Status::Written) << written.detail.toStdString();
     EXPECT_TRUE(QFileInfo(written.path).fileName().startsWith(u"I-005-"_qs)) << written.path.toStdString();
     EXPECT_TRUE(written.path.endsWith(u"-M-14-Finaal.xlsx"_qs)) << written.path.toStdString();
@@ -308,15 +324,15 @@ TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
     EXPECT_EQ(r.text(u"S9"_qs), u"Meet - Geen ; Province - 6.20"_qs); // as stored before the run
 
     ExcelCard card;
-    ASSERT_EQ(ReadExcelCard(written.path, card), sheets::Reader::Error::None);
-    EXPECT_EQ(card.flxExcLoot.dataRows(), 2);
+    ASSERT_EQ(readExcelCard(written.path, card), sheets::Reader::Error::None);
+    EXPECT_EQ(card.drawn.size(), 2u);
 
     // The card may hold the officials' results: it is replaced only when asked.
-    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::Exists);
-    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::Written);
-    EXPECT_EQ(WriteExcelDrawCard(s, draw(1), Language::Afrikaans, true).status, CardWriteResult::Status::TooFewRows);
-    s.LoadItemForCapture(1); // the 100m has no later item
-    EXPECT_EQ(WriteExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
+    EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::Exists);
+    EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::Written);
+    EXPECT_EQ(writeExcelDrawCard(s, draw(1), Language::Afrikaans, true).status, CardWriteResult::Status::TooFewRows);
+    s.loadItemForCapture(1); // the 100m has no later item
+    EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
 }
 
 TEST(CardFileName, NumbersPaddedAndRefusedCharactersReplaced)

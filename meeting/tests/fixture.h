@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace dovrin::meeting::testing {
@@ -30,5 +31,21 @@ protected:
     int m_100m = 0, m_longJump = 0, m_relay = 0, m_shot = 0;
     double m_std100 = 0;
 };
+
+/// What the entry grid shows of the entrant at `index` (counted from 0).
+inline QString entryText(const CaptureSession &s, int index, EntrantText what)
+{
+    return s.entrantText(s.entrants.at(size_t(index)), what);
+}
+/// What the grid of available athletes shows of the one at `index`.
+inline QString availableText(const CaptureSession &s, int index, EntrantText what)
+{
+    return s.entrantText(s.available.at(size_t(index)), what);
+}
+/// The rows the heat filter shows.
+inline int shownRows(const std::vector<Entrant> &rows)
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const Entrant &e) { return !e.hidden; }));
+}
 
 } // namespace dovrin::meeting::testing

@@ -2,12 +2,14 @@
 
 #include "meeting/ui/excelpanel.h"
 #include "meeting/ui/helpform.h"
+#include "meeting/ui/controls.h"
 #include "meeting/ui/meetingform.h"
 #include "meeting/ui/roundpages.h"
 #include "docs/document.h"
 #include "docs/printcontrol.h"
 #include "docs/render.h"
 #include "db/meetingfile.h"
+#include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
@@ -49,6 +52,24 @@ protected:
     {
         if (const QString path = test::shotPath(name + u".pdf"_qs); !path.isEmpty())
             docs::writePdf(document, path);
+    }
+    /// Two semi-finals of the 100m (item 5) run, with eight lanes to a heat: 1001 and 2001 in heat 1,
+    /// 1002 and 2002 in heat 2, each heat won by its first.
+    void semiFinalsRun()
+    {
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.item(5, m_100m, 2);
+            b.commit();
+        }
+        m_meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
+        int i = 0;
+        for (long long a : {1001, 2001, 1002, 2002}) {
+            enter(a, m_100m, 1 + i / 2, 4 + i % 2, 2);
+            m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
+                            {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
+            ++i;
+        }
     }
 };
 
@@ -77,17 +98,17 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     auto *items = find<ui::Grid>(f.get(), "flxILys");
     EXPECT_EQ(items->rows(), 5);
-    EXPECT_EQ(items->textMatrix(1, 5).trimmed(), f->session().flxTab[f->session().items[0].Tabel].Afr);
+    EXPECT_EQ(items->textMatrix(1, 5).trimmed(), f->session().itemDefinitions[f->session().items[0].Tabel].Afr);
     tabs->setCurrentIndex(1);
     find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 3);
-    entries->setTextMatrix(1, ePrestasie, u"12,3"_qs); // as the official types it
-    entries->setTextMatrix(2, ePrestasie, u"11.95"_qs);
-    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"12.30");
+    entries->setTextMatrix(1, entryColumn::Performance, u"12,3"_qs); // as the official types it
+    entries->setTextMatrix(2, entryColumn::Performance, u"11.95"_qs);
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), u"12.30");
     find<QPushButton>(f.get(), "cmdPlaas")->click();
-    EXPECT_EQ(entries->textMatrix(1, ePlek), u"1");
-    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"11.95");
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"1");
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), u"11.95");
     shoot(f.get(), u"capture-af"_qs);
     find<QPushButton>(f.get(), "cmdStoor")->click();
     EXPECT_FALSE(f->session().hasUnsavedChanges());
@@ -120,10 +141,10 @@ TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 4);
     for (int r = 1; r <= 3; ++r)
-        entries->setTextMatrix(r, ePrestasie, entries->textMatrix(r, eAverw) == u"2001" ? u"12.00"_qs : u"12.20"_qs);
+        entries->setTextMatrix(r, entryColumn::Performance, entries->textMatrix(r, entryColumn::Number) == u"2001" ? u"12.00"_qs : u"12.20"_qs);
     find<QPushButton>(f.get(), "cmdPlaas")->click();
-    ASSERT_EQ(entries->textMatrix(3, ePlek), u"3"); // the tie is placed 2 and 3 first
-    ASSERT_EQ(entries->textMatrix(3, ePunte), u"1");
+    ASSERT_EQ(entries->textMatrix(3, entryColumn::Place), u"3"); // the tie is placed 2 and 3 first
+    ASSERT_EQ(entries->textMatrix(3, entryColumn::PlacePoints), u"1");
 
     const auto cellCentre = [entries](int row, int col) {
         return entries->visualRect(entries->model()->index(row - 1, col)).center();
@@ -144,25 +165,25 @@ TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
         QTest::keyClick(openEditor(), Qt::Key_Return);
         QCoreApplication::processEvents();
     };
-    typeInto(3, ePlek, u"2"_qs);
-    typeInto(2, ePunte, u"2"_qs);
-    typeInto(3, ePunte, u"2"_qs);
+    typeInto(3, entryColumn::Place, u"2"_qs);
+    typeInto(2, entryColumn::PlacePoints, u"2"_qs);
+    typeInto(3, entryColumn::PlacePoints, u"2"_qs);
     // A second double-click on the points edits the points again, not the time.
-    QTest::mouseDClick(entries->viewport(), Qt::LeftButton, {}, cellCentre(3, ePunte));
+    QTest::mouseDClick(entries->viewport(), Qt::LeftButton, {}, cellCentre(3, entryColumn::PlacePoints));
     ASSERT_NE(openEditor(), nullptr);
     EXPECT_EQ(openEditor()->text(), u"2");
     QTest::keyClick(openEditor(), Qt::Key_Escape);
     {
         // A time typed into the points is refused, naming the athlete, in the form's language.
         test::MessageAnswers answers;
-        typeInto(3, ePunte, u"3:00"_qs);
+        typeInto(3, entryColumn::PlacePoints, u"3:00"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(u"kan nie in Punte staan nie")) << answers.texts[0].toStdString();
-        EXPECT_TRUE(answers.texts[0].contains(entries->textMatrix(3, eAtleet)));
+        EXPECT_TRUE(answers.texts[0].contains(entries->textMatrix(3, entryColumn::Athlete)));
     }
-    EXPECT_EQ(entries->textMatrix(3, ePunte), u"2");
-    EXPECT_EQ(entries->textMatrix(3, ePrestasie), u"12.20");
-    EXPECT_EQ(entries->textMatrix(2, ePrestasie), u"12.20");
+    EXPECT_EQ(entries->textMatrix(3, entryColumn::PlacePoints), u"2");
+    EXPECT_EQ(entries->textMatrix(3, entryColumn::Performance), u"12.20");
+    EXPECT_EQ(entries->textMatrix(2, entryColumn::Performance), u"12.20");
 
     find<QPushButton>(f.get(), "cmdStoor")->click();
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Rk"_qs}),
@@ -178,9 +199,9 @@ TEST_F(FormTest, AnAbsurdResultIsRefusedNamingTheAthleteAndWhyInTheFormsLanguage
         find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
         auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
         test::MessageAnswers answers;
-        entries->setTextMatrix(1, ePrestasie, u"99999"_qs);
+        entries->setTextMatrix(1, entryColumn::Performance, u"99999"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, eAtleet))) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, entryColumn::Athlete))) << answers.texts[0].toStdString();
         EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"too large: a time must be shorter than a day"
                                                                      : u"te groot: 'n tyd moet korter as 'n dag wees"))
             << answers.texts[0].toStdString();
@@ -197,10 +218,10 @@ TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 3);
     int row = 1;
-    while (row < entries->rows() && std::llround(f->session().flxInvoer.number(row, eAverw)) != 2001)
+    while (row < entries->rows() && f->session().entrants[size_t(row - 1)].number != 2001)
         ++row;
-    const QString athlete = entries->textMatrix(row, eAtleet).trimmed();
-    entries->setTextMatrix(row, ePrestasie, u"12.6"_qs);
+    const QString athlete = entries->textMatrix(row, entryColumn::Athlete).trimmed();
+    entries->setTextMatrix(row, entryColumn::Performance, u"12.6"_qs);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4 WHERE Nommer = 2001"_qs); // another program, meanwhile
     test::MessageAnswers answers;
     answers.press = u"cancel"_qs;
@@ -222,7 +243,7 @@ TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
     EXPECT_EQ(f->windowTitle(), u"Dovrin Sport - During the Meeting");
     EXPECT_TRUE(f->goToItem(2));
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
-    EXPECT_FALSE(entries->isColumnHidden(eWind));
+    EXPECT_FALSE(entries->isColumnHidden(entryColumn::Wind));
     EXPECT_EQ(find<QPushButton>(f.get(), "cmdStoor")->text(), u"&Save");
     find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
     find<QPushButton>(f.get(), "cmdETyd")->click();
@@ -238,7 +259,7 @@ TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
     auto f = form(Language::Afrikaans);
     find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
     find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
-    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.5"_qs);
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, entryColumn::Performance, u"12.5"_qs);
     {
         test::MessageAnswers answers({QMessageBox::Cancel});
         find<QPushButton>(f.get(), "cmdVolgende")->click();
@@ -255,7 +276,7 @@ TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
 
     // The same through the item list, as a click or an arrow key moves it.
     f->goToItem(1);
-    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.4"_qs);
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, entryColumn::Performance, u"12.4"_qs);
     {
         test::MessageAnswers answers({QMessageBox::Save});
         find<ui::Grid>(f.get(), "flxILys")->setCurrentCell(2, 1);
@@ -281,11 +302,11 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
 
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     entries->setCurrentDataRow(1, 0);
-    const long long first = static_cast<long long>(f->session().flxInvoer.number(1, eAverw));
+    const long long first = f->session().entrants.at(0).number;
     fullData->click();
     auto *panel = find<QWidget>(f.get(), "fraDet");
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(find<QLabel>(f.get(), "lblAtl")->text(), f->session().flxInvoer.text(1, eAtleet));
+    EXPECT_EQ(find<QLabel>(f.get(), "lblAtl")->text(), entryText(f->session(), 0, EntrantText::Athlete));
     auto *attempts = find<ui::Grid>(f.get(), "flxDet");
     const QStringList marks{u"9.81"_qs, u"X"_qs, u"10.02"_qs, u"10.40"_qs, u"-"_qs, u"10.11"_qs};
     for (int i = 1; i <= 6; ++i)
@@ -296,7 +317,7 @@ TEST_F(FormTest, AnOfficialStoresAThrowersAttemptsAndIsAskedBeforeTheyAreLeft)
         test::MessageAnswers answers({QMessageBox::Cancel});
         entries->setCurrentDataRow(2, 0);
         EXPECT_EQ(answers.texts.size(), 1);
-        EXPECT_EQ(find<QLabel>(f.get(), "lblAtl")->text(), f->session().flxInvoer.text(1, eAtleet));
+        EXPECT_EQ(find<QLabel>(f.get(), "lblAtl")->text(), entryText(f->session(), 0, EntrantText::Athlete));
     }
     find<QPushButton>(f.get(), "cmdDStoor")->click();
     EXPECT_FALSE(panel->isVisible());
@@ -394,8 +415,8 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     find<QPushButton>(f.get(), "cmdExcLees")->click();
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 3);
-    EXPECT_EQ(entries->textMatrix(1, ePrestasie), u"5.42"_qs);
-    EXPECT_EQ(entries->textMatrix(1, ePlek), u"1"_qs);
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), u"5.42"_qs);
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"1"_qs);
 
     find<QPushButton>(f.get(), "cmdExcVoegby")->click();
     EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
@@ -426,7 +447,7 @@ TEST_F(FormTest, TheItemNumbersBesideTheCaptureGridsOpenAnItemAndAskAboutUnsaved
     EXPECT_TRUE(document->text().startsWith(u"1-B14-")) << document->text().toStdString();
 
     find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
-    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, ePrestasie, u"12.5"_qs);
+    find<ui::Grid>(f.get(), "flxInvoer")->setTextMatrix(1, entryColumn::Performance, u"12.5"_qs);
     {
         test::MessageAnswers answers({QMessageBox::Cancel});
         numbers->setCurrentCell(2, 1); // as a click or an arrow key moves it
@@ -547,19 +568,7 @@ TEST_F(FormTest, EveryButtonHasAMnemonicUniqueOnItsPageAndPanelInBothLanguages)
 
 TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
 {
-    {
-        test::MeetingBuilder b(*m_meeting);
-        b.item(5, m_100m, 2);
-        b.commit();
-    }
-    m_meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
-    int i = 0;
-    for (long long a : {1001, 2001, 1002, 2002}) {
-        enter(a, m_100m, 1 + i / 2, 4 + i % 2, 2);
-        m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
-                        {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
-        ++i;
-    }
+    semiFinalsRun();
     auto f = form(Language::Afrikaans);
     ASSERT_TRUE(f->goToItem(5));
     ASSERT_EQ(f->session().HeatCount, 2);
@@ -573,7 +582,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     find<QPushButton>(f.get(), "cmdLPlaas")->click();
     auto *draw = find<ui::Grid>(f.get(), "flxLUit");
     EXPECT_EQ(draw->rows(), 9);
-    EXPECT_EQ(draw->textMatrix(4, dAverw), u"1001");
+    EXPECT_EQ(draw->textMatrix(4, drawAthleteNumber), u"1001");
     shoot(f.get(), u"draw-af"_qs);
     {
         test::MessageAnswers answers;
@@ -613,7 +622,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         ASSERT_TRUE(f->goToItem(1));
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
-    EXPECT_EQ(f->session().flxInvoer.dataRows() + f->session().flxBesk.dataRows(), 4);
+    EXPECT_EQ(int(f->session().entrants.size() + f->session().available.size()), 4);
     EXPECT_FALSE(find<QWidget>(f.get(), "fraLoot")->isVisibleTo(f.get()));
 
     f->switchLanguage();
@@ -911,6 +920,41 @@ TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
     EXPECT_EQ(heading->toolTip().size(), 3005);
     EXPECT_EQ(f->width(), width);
     shoot(f.get(), u"timing-long-header-af"_qs);
+}
+
+TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
+{
+    semiFinalsRun();
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(5));
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    f->show();
+    tabs->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    // Six lanes: the next best follow (6 less 2 heats of 3), the box typed in keeps what was typed.
+    auto *lanes = find<QLineEdit>(f.get(), "txtLopies0");
+    lanes->selectAll();
+    QTest::keyClicks(lanes, u"6 "_qs);
+    EXPECT_EQ(lanes->text(), u"6 ");
+    EXPECT_EQ(find<QLineEdit>(f.get(), "txtLopies3")->text(), u"0");
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    ASSERT_EQ(draw->rows(), 7);
+    // By place from the middle lanes outwards: 1001 and 1002 won their heats, 2001 and 2002 were second.
+    ASSERT_EQ(draw->textMatrix(3, drawAthleteNumber), u"1001");
+    ASSERT_EQ(draw->textMatrix(4, drawAthleteNumber), u"1002");
+    // A typed lane moves that athlete only; a heat typed with a blank is read as its number.
+    ASSERT_TRUE(test::typeIntoCell(draw, 3, drawLane, u"6"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 3, drawHeat, u" 1"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawLane, u"1"_qs));
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLStoor")->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    QStringList stored = dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"0|1001|1|6"_qs, u"0|1002|1|1"_qs, u"0|2001|1|2"_qs, u"0|2002|1|5"_qs}));
 }
 
 } // namespace

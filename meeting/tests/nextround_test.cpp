@@ -22,16 +22,18 @@ protected:
     void round(int heats, const std::vector<Runner> &runners)
     {
         m_session.HeatCount = heats;
+        m_session.ItemType = 3; // relay teams: each shows by its name alone
         for (const Runner &r : runners) {
-            QStringList cells(kEntryCols, QString());
-            cells[eAtleet] = u"A%1"_qs.arg(r.number);
-            cells[ePlek] = r.place ? QString::number(r.place) : QString();
-            cells[eLp] = QString::number(r.heat);
-            cells[eTvw] = QString::number(r.points);
-            cells[eAverw] = QString::number(r.number);
-            m_session.flxInvoer.addRow(cells);
+            Entrant e;
+            e.firstName = u"A%1"_qs.arg(r.number);
+            if (r.place)
+                e.place = r.place;
+            e.heat = r.heat;
+            e.tablePoints = r.points;
+            e.number = r.number;
+            m_session.entrants.push_back(e);
         }
-        m_next.ReadRoundResults();
+        m_next.readRoundResults();
     }
     /// Heats of `perHeat` runners placed 1.. with points falling by place; athlete heat*100+place.
     void heats(int count, int perHeat)
@@ -44,20 +46,24 @@ protected:
     }
     void counts(int lanes, int heats, int k = -1, int best = -1)
     {
-        m_next.txtLopies[0] = QString::number(lanes);
-        m_next.txtLopies[1] = QString::number(heats);
-        m_next.UpdateNextRoundCounts(1);
+        m_next.counts.lanes = lanes;
+        m_next.counts.heats = heats;
+        m_next.countsChanged();
         if (k >= 0)
-            m_next.txtLopies[2] = QString::number(k);
+            m_next.counts.placesPerHeat = k;
         if (best >= 0)
-            m_next.txtLopies[3] = QString::number(best);
+            m_next.counts.nextBest = best;
     }
     /// The athlete number in heat h, lane b of the draw ("" for an empty slot).
-    QString at(int h, int b) const { return m_next.flxLUit.text(b + m_next.ItemLaneCount * (h - 1), dAverw); }
+    QString at(int h, int b) const
+    {
+        const DrawSlot &slot = m_next.draw.at(size_t(b - 1 + m_next.laneCount * (h - 1)));
+        return slot.empty() ? QString() : QString::number(slot.athleteNumber);
+    }
     QStringList marks() const
     {
         QStringList l;
-        for (const QualifierMark &m : m_next.QualifierMarks)
+        for (const QualifierMark &m : m_next.qualifiers)
             l << m.mark + m.athlete;
         return l;
     }
@@ -70,27 +76,27 @@ TEST_F(DrawTest, DefaultCountsFollowLanesAndHeats)
 {
     struct Case {
         int lanes, heats, nextHeats;
-        const char *k, *best;
-        QStringList quotas;
+        int k, best;
+        std::vector<int> quotas;
     } cases[] = {
-        {8, 2, 1, "3", "2", {u"4"_qs, u"4"_qs}},
-        {8, 3, 1, "2", "2", {u"4"_qs, u"2"_qs, u"2"_qs}},
-        {8, 4, 1, "1", "4", {u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs}},
-        {8, 5, 1, "1", "3", {u"4"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs}},
-        {8, 3, 2, "2", "10", {u"6"_qs, u"5"_qs, u"5"_qs}},
+        {8, 2, 1, 3, 2, {4, 4}},
+        {8, 3, 1, 2, 2, {4, 2, 2}},
+        {8, 4, 1, 1, 4, {2, 2, 2, 2}},
+        {8, 5, 1, 1, 3, {4, 1, 1, 1, 1}},
+        {8, 3, 2, 2, 10, {6, 5, 5}},
     };
     for (const Case &c : cases) {
         CaptureSession s;
         s.HeatCount = c.heats;
         NextRound n(s);
-        n.txtLopies[0] = QString::number(c.lanes);
-        n.txtLopies[1] = QString::number(c.nextHeats);
-        n.UpdateNextRoundCounts(0);
+        n.counts.lanes = c.lanes;
+        n.counts.heats = c.nextHeats;
+        n.countsChanged();
         SCOPED_TRACE(c.heats);
-        EXPECT_EQ(n.ItemLaneCount, c.lanes);
-        EXPECT_EQ(n.txtLopies[2], QString::fromLatin1(c.k));
-        EXPECT_EQ(n.txtLopies[3], QString::fromLatin1(c.best));
-        EXPECT_EQ(QStringList(n.txtLLp.begin(), n.txtLLp.begin() + c.heats), c.quotas);
+        EXPECT_EQ(n.laneCount, c.lanes);
+        EXPECT_EQ(n.counts.placesPerHeat, c.k);
+        EXPECT_EQ(n.counts.nextBest, c.best);
+        EXPECT_EQ(std::vector<int>(n.heatQuotas.begin(), n.heatQuotas.begin() + c.heats), c.quotas);
     }
 }
 
@@ -111,11 +117,11 @@ TEST_F(DrawTest, LaneCountFieldFollowsKindAndDistance)
 TEST_F(DrawTest, ReadingTakesPlacedRowsOnlyHiddenOnesToo)
 {
     round(2, {{1, 1, 800, 101}, {1, 0, 0, 102}, {2, 1, 810, 201}});
-    m_session.flxInvoer.setHidden(3, true);
-    m_next.ReadRoundResults();
-    ASSERT_EQ(m_next.flxLIn.dataRows(), 2);
-    EXPECT_EQ(m_next.flxLIn.text(2, lAverw), u"201");
-    EXPECT_EQ(m_next.flxLIn.text(2, lTabel), u"810");
+    m_session.entrants[2].hidden = true;
+    m_next.readRoundResults();
+    ASSERT_EQ(m_next.results.size(), 2u);
+    EXPECT_EQ(m_next.results[1].athleteNumber, 201);
+    EXPECT_EQ(m_next.results[1].tablePoints, 810);
 }
 
 TEST_F(DrawTest, LaneOrderRunsFromTheMiddleOutwards)
@@ -128,21 +134,21 @@ TEST_F(DrawTest, LaneOrderRunsFromTheMiddleOutwards)
         NextRound n(s);
         s.HeatCount = 1;
         for (int i = 0; i < lanes; ++i) {
-            QStringList cells(kEntryCols, QString());
-            cells[eAtleet] = QString::number(i);
-            cells[ePlek] = u"1"_qs;
-            cells[eTvw] = QString::number(1000 - i);
-            s.flxInvoer.addRow(cells);
+            Entrant e;
+            e.firstName = QString::number(i);
+            e.place = 1;
+            e.tablePoints = 1000 - i;
+            s.entrants.push_back(e);
         }
-        n.ReadRoundResults();
+        n.readRoundResults();
         n.method = DrawMethod::Results;
-        n.txtLopies = {QString::number(lanes), u"1"_qs, u"0"_qs, u"0"_qs};
-        EXPECT_EQ(n.QualifyAndDraw(), 0);
+        n.counts = {lanes, 1, 0, 0};
+        EXPECT_EQ(n.qualifyAndDraw(), 0);
         QStringList lanesInOrder;
-        for (const QualifierMark &m : n.QualifierMarks)
-            for (int r = 1; r < n.flxLUit.rows(); ++r)
-                if (n.flxLUit.text(r, dAtleet) == m.athlete)
-                    lanesInOrder << n.flxLUit.text(r, dBn);
+        for (const QualifierMark &m : n.qualifiers)
+            for (const DrawSlot &slot : n.draw)
+                if (slot.athlete == m.athlete)
+                    lanesInOrder << QString::number(slot.lane.value_or(-1));
         EXPECT_EQ(lanesInOrder.join(u' '), orders[size_t(lanes - 4)]);
     }
 }
@@ -151,60 +157,60 @@ TEST_F(DrawTest, StandardTakesPlacesThenNextBestAcrossHeats)
 {
     heats(3, 8);
     counts(8, 1); // K = 2, B = 2
-    EXPECT_EQ(m_next.QualifyAndDraw(), 0);
+    EXPECT_EQ(m_next.qualifyAndDraw(), 0);
     const QStringList lanes{at(1, 4), at(1, 5), at(1, 3), at(1, 6), at(1, 2), at(1, 7), at(1, 1), at(1, 8)};
     // Next best: third places, heat 1 has the best points (900-30-1).
     EXPECT_EQ(lanes, (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"203"_qs}));
     EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA301"_qs, u"KA102"_qs, u"KA202"_qs, u"KA302"_qs,
                                     u"kA103"_qs, u"kA203"_qs}));
     // Every qualifier carries its table points, the next best too (103: 900 - 30 - 1).
-    EXPECT_EQ(m_next.flxLUit.text(4, dTabel), u"889");
-    EXPECT_EQ(m_next.flxLUit.text(1, dTabel), u"869");
-    EXPECT_EQ(m_next.NextHeatCount, 1);
+    EXPECT_EQ(m_next.draw[3].tablePoints, 889);
+    EXPECT_EQ(m_next.draw[0].tablePoints, 869);
+    EXPECT_EQ(m_next.nextHeatCount, 1);
 }
 
 TEST_F(DrawTest, StandardIntoTwoSemiFinalsContinuesTheCursor)
 {
     heats(5, 8);
     counts(8, 2, 1, 11);
-    EXPECT_EQ(m_next.QualifyAndDraw(), 0);
+    EXPECT_EQ(m_next.qualifyAndDraw(), 0);
     EXPECT_EQ((QStringList{at(1, 4), at(2, 4), at(1, 5), at(2, 5), at(1, 3)}),
               (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"401"_qs, u"501"_qs}));
     EXPECT_EQ(at(2, 3), u"102"); // the best second place goes on in heat 2
-    for (int r = 1; r < m_next.flxLUit.rows(); ++r)
-        EXPECT_FALSE(m_next.flxLUit.text(r, dAverw).isEmpty()) << r;
+    for (size_t r = 0; r < m_next.draw.size(); ++r)
+        EXPECT_FALSE(m_next.draw[r].empty()) << r;
 }
 
 TEST_F(DrawTest, FewerAthletesThanSlotsLeaveSlotsEmpty)
 {
     heats(2, 3);
     counts(8, 1); // K = 3, B = 2: every athlete is taken by place
-    EXPECT_EQ(m_next.QualifyAndDraw(), 0);
+    EXPECT_EQ(m_next.qualifyAndDraw(), 0);
     EXPECT_EQ((QStringList{at(1, 4), at(1, 5), at(1, 3), at(1, 6), at(1, 2), at(1, 7)}),
               (QStringList{u"101"_qs, u"201"_qs, u"102"_qs, u"202"_qs, u"103"_qs, u"203"_qs}));
     EXPECT_EQ(at(1, 1), u"");
     EXPECT_EQ(at(1, 8), u"");
-    EXPECT_EQ(m_next.QualifierMarks.size(), 6u);
+    EXPECT_EQ(m_next.qualifiers.size(), 6u);
 }
 
 TEST_F(DrawTest, MoreQualifiersThanSlotsStopAtTheLastSlot)
 {
     heats(3, 8);
     counts(8, 1, 3, 5); // 9 by place and 5 next best for 8 lanes
-    EXPECT_EQ(m_next.QualifyAndDraw(), 6);
-    EXPECT_EQ(m_next.flxLUit.dataRows(), 8);
-    EXPECT_EQ(m_next.QualifierMarks.size(), 8u);
+    EXPECT_EQ(m_next.qualifyAndDraw(), 6);
+    EXPECT_EQ(m_next.draw.size(), 8u);
+    EXPECT_EQ(m_next.qualifiers.size(), 8u);
     EXPECT_EQ(at(1, 8), u"203"); // 303 found no slot
-    EXPECT_EQ(m_next.flxLIn.dataRows(), 24); // the rest stays to be moved by hand
+    EXPECT_EQ(m_next.results.size(), 24u); // the rest stays to be moved by hand
 
     m_next.method = DrawMethod::Placings;
-    m_next.txtLLp[0] = m_next.txtLLp[1] = m_next.txtLLp[2] = u"4"_qs;
-    EXPECT_EQ(m_next.QualifyAndDraw(), 4);
+    m_next.heatQuotas[0] = m_next.heatQuotas[1] = m_next.heatQuotas[2] = 4;
+    EXPECT_EQ(m_next.qualifyAndDraw(), 4);
 
     m_next.method = DrawMethod::Standard;
     counts(0, 1); // no slots at all: the six taken by place are left out
-    EXPECT_EQ(m_next.QualifyAndDraw(), 6);
-    EXPECT_EQ(m_next.flxLUit.dataRows(), 0);
+    EXPECT_EQ(m_next.qualifyAndDraw(), 6);
+    EXPECT_TRUE(m_next.draw.empty());
 }
 
 TEST_F(DrawTest, EqualPlacesAreAllTakenAndZeroPointsStillQualify)
@@ -212,9 +218,9 @@ TEST_F(DrawTest, EqualPlacesAreAllTakenAndZeroPointsStillQualify)
     round(2, {{1, 1, 800, 101}, {1, 2, 700, 102}, {1, 2, 690, 103}, {1, 3, 0, 104}, {2, 1, 810, 201}, {2, 2, 0, 202},
               {2, 3, 650, 203}});
     counts(8, 1, 2, 2);
-    m_next.QualifyAndDraw();
+    m_next.qualifyAndDraw();
     QStringList numbers;
-    for (const QualifierMark &m : m_next.QualifierMarks)
+    for (const QualifierMark &m : m_next.qualifiers)
         numbers << m.mark + m.athlete;
     EXPECT_EQ(numbers, (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA103"_qs, u"KA202"_qs, u"kA203"_qs,
                                     u"kA104"_qs}));
@@ -225,55 +231,60 @@ TEST_F(DrawTest, ResultsAndPlacingsMethods)
     heats(3, 8);
     counts(8, 1);
     m_next.method = DrawMethod::Results;
-    m_next.QualifyAndDraw();
+    m_next.qualifyAndDraw();
     // Points: 889 (101), 888 (201), 887 (301), 879 (102) ...
     EXPECT_EQ((QStringList{at(1, 4), at(1, 5), at(1, 3), at(1, 6), at(1, 2), at(1, 7), at(1, 1), at(1, 8)}),
               (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"203"_qs}));
     EXPECT_EQ(marks().filter(u"K"_qs).size(), 8);
-    EXPECT_EQ(m_next.flxLUit.text(7, dTabel), u"877"); // 302, chosen by its table points
+    EXPECT_EQ(m_next.draw[6].tablePoints, 877); // 302, chosen by its table points
 
     m_session.language = Language::English;
     m_next.method = DrawMethod::Placings;
-    m_next.txtLLp[0] = u"4"_qs;
-    m_next.txtLLp[1] = m_next.txtLLp[2] = u"2"_qs;
-    m_next.QualifyAndDraw();
+    m_next.heatQuotas[0] = 4;
+    m_next.heatQuotas[1] = m_next.heatQuotas[2] = 2;
+    m_next.qualifyAndDraw();
     EXPECT_EQ((QStringList{at(1, 4), at(1, 5), at(1, 3), at(1, 6), at(1, 2), at(1, 7), at(1, 1), at(1, 8)}),
               (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"104"_qs}));
-    EXPECT_EQ(m_next.QualifierMarks.front().mark, u"Q");
-    EXPECT_EQ(m_next.flxLIn.dataRows(), 24);
-    EXPECT_EQ(m_next.flxLIn.text(1, lAverw), u"101"); // results grid in the entry grid's order again
+    EXPECT_EQ(m_next.qualifiers.front().mark, u"Q");
+    EXPECT_EQ(m_next.results.size(), 24u);
+    EXPECT_EQ(m_next.results[0].athleteNumber, 101); // the results in the entrants' order again
 }
 
 TEST_F(DrawTest, ReplacingLaneZeroAndSorting)
 {
     heats(2, 3);
     counts(8, 1);
-    m_next.QualifyAndDraw();
-    // Row 4 is A101 in lane 4.
-    EXPECT_EQ(m_next.ReplaceLaneZero(0), NextRound::ReplaceResult::NoneSelected);
-    EXPECT_EQ(m_next.ReplaceLaneZero(1), NextRound::ReplaceResult::AlreadyPlaced);
+    m_next.qualifyAndDraw();
+    // Slot 4 is A101 in lane 4; the results start with A101.
+    EXPECT_EQ(m_next.replaceLaneZero(-1), NextRound::ReplaceResult::NoneSelected);
+    EXPECT_EQ(m_next.replaceLaneZero(0), NextRound::ReplaceResult::AlreadyPlaced);
 
-    m_next.flxLUit.setText(5, dBn, u"0"_qs); // A201 in lane 5 is to be replaced
+    m_next.draw[4].lane = 0; // A201 in lane 5 is to be replaced
     for (int lane : {1, 8}) { // no empty slot before it
-        m_next.flxLUit.setText(lane, dLopie, u"1"_qs);
-        m_next.flxLUit.setText(lane, dBn, QString::number(lane));
+        m_next.draw[size_t(lane - 1)].heat = 1;
+        m_next.draw[size_t(lane - 1)].lane = lane;
     }
-    m_next.flxLIn.addRow(u"A999|X||||||1||||999|5"_qs.split(u'|'));
-    EXPECT_EQ(m_next.ReplaceLaneZero(7), NextRound::ReplaceResult::Done);
-    EXPECT_EQ(m_next.flxLUit.text(5, dAverw), u"999");
-    EXPECT_EQ(m_next.flxLUit.text(5, dBn), u"0");
-    EXPECT_EQ(m_next.flxLUit.text(5, dLopie), u"1");
+    RoundResult late;
+    late.athlete = u"A999"_qs, late.team = u"X"_qs, late.heat = 1, late.athleteNumber = 999, late.tablePoints = 5;
+    m_next.results.push_back(late);
+    EXPECT_EQ(m_next.replaceLaneZero(6), NextRound::ReplaceResult::Done);
+    EXPECT_EQ(m_next.draw[4].athleteNumber, 999);
+    EXPECT_EQ(m_next.draw[4].team, u"X");
+    EXPECT_EQ(m_next.draw[4].tablePoints, 5);
+    EXPECT_EQ(m_next.draw[4].lane, 0);
+    EXPECT_EQ(m_next.draw[4].heat, 1);
 
-    m_next.SortDrawGrid();
-    EXPECT_EQ(m_next.flxLUit.text(1, dAverw), u"999"); // lane 0 first in heat 1
-    EXPECT_EQ(m_next.flxLUit.text(2, dBn), u"1");
+    m_next.sortDraw();
+    EXPECT_EQ(m_next.draw[0].athleteNumber, 999); // lane 0 first in heat 1
+    EXPECT_EQ(m_next.draw[1].lane, 1);
 
-    for (int r = 1; r < m_next.flxLUit.rows(); ++r)
-        m_next.flxLUit.setText(r, dBn, u"1"_qs);
-    m_next.flxLIn.addRow(u"A998|||||||||||998|"_qs.split(u'|'));
-    const QString before = m_next.flxLUit.row(2).join(u'|');
-    EXPECT_EQ(m_next.ReplaceLaneZero(8), NextRound::ReplaceResult::NoRoom);
-    EXPECT_EQ(m_next.flxLUit.row(2).join(u'|'), before);
+    for (DrawSlot &slot : m_next.draw)
+        slot.lane = 1;
+    late.athlete = u"A998"_qs, late.athleteNumber = 998;
+    m_next.results.push_back(late);
+    const DrawSlot before = m_next.draw[1];
+    EXPECT_EQ(m_next.replaceLaneZero(7), NextRound::ReplaceResult::NoRoom);
+    EXPECT_EQ(m_next.draw[1], before);
 }
 
 TEST_F(DrawTest, HeatsPlacedTogetherQualifyByEachHeatsOwnOrder)
@@ -284,13 +295,13 @@ TEST_F(DrawTest, HeatsPlacedTogetherQualifyByEachHeatsOwnOrder)
         runners.push_back({place % 2 ? 1 : 2, place, 900.0 - place, (place % 2 ? 100 : 200) + (place + 1) / 2});
     round(2, runners);
     counts(8, 1); // K = 3, B = 2
-    m_next.QualifyAndDraw();
+    m_next.qualifyAndDraw();
     EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA202"_qs, u"KA103"_qs, u"KA203"_qs,
                                     u"kA104"_qs, u"kA204"_qs}));
 
     m_next.method = DrawMethod::Placings;
-    m_next.txtLLp[0] = m_next.txtLLp[1] = u"3"_qs;
-    m_next.QualifyAndDraw();
+    m_next.heatQuotas[0] = m_next.heatQuotas[1] = 3;
+    m_next.qualifyAndDraw();
     EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA202"_qs, u"KA103"_qs, u"KA203"_qs}));
 }
 
@@ -334,9 +345,9 @@ protected:
     NextRound &drawn(int item)
     {
         CaptureSession &s = open();
-        s.LoadItemForCapture(item);
-        m_next.ReadRoundResults();
-        m_next.QualifyAndDraw();
+        s.loadItemForCapture(item);
+        m_next.readRoundResults();
+        m_next.qualifyAndDraw();
         return m_next;
     }
     QStringList stored(int level) const
@@ -354,45 +365,45 @@ TEST_F(StoreNextRoundTest, HeatsAreStoredAsTheProgrammesFinalAndStoringAgainGive
     ASSERT_TRUE(n.available());
     ASSERT_TRUE(n.nextRoundItem());
     EXPECT_EQ(n.nextRoundItem()->number, u"1"); // no quarter-final on the programme: the final
-    EXPECT_EQ(n.ItemLaneCount, 4);
-    EXPECT_EQ(n.flxLIn.dataRows(), 4);
+    EXPECT_EQ(n.laneCount, 4);
+    EXPECT_EQ(n.results.size(), 4u);
     const QStringList heats = stored(4);
-    ASSERT_TRUE(n.SaveNextRound().ok());
+    ASSERT_TRUE(n.saveNextRound().ok());
     const QStringList once = stored(0);
     EXPECT_EQ(once.size(), 4);
     EXPECT_TRUE(stored(3).isEmpty());
-    ASSERT_TRUE(n.SaveNextRound().ok());
+    ASSERT_TRUE(n.saveNextRound().ok());
     EXPECT_EQ(stored(0), once);
     EXPECT_EQ(stored(4), heats); // the round just run is untouched
     EXPECT_TRUE(once.contains(u"1001|0|1|2|0.0|0|0.0"_qs)) << once.join(u"; ").toStdString();
 
     // The final lists them when it is loaded for capture.
-    m_session.LoadItemForCapture(1);
-    EXPECT_EQ(m_session.flxInvoer.dataRows() + m_session.flxBesk.dataRows(), 4);
+    m_session.loadItemForCapture(1);
+    EXPECT_EQ(int(m_session.entrants.size()) + int(m_session.available.size()), 4);
 }
 
 TEST_F(StoreNextRoundTest, WithoutALaterRoundOnTheProgrammeNothingIsStored)
 {
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs);
     CaptureSession &s = open();
-    s.LoadItemForCapture(*s.findItemByNumber(u"5"_qs));
-    m_next.ReadRoundResults();
-    m_next.QualifyAndDraw();
+    s.loadItemForCapture(*s.findItemByNumber(u"5"_qs));
+    m_next.readRoundResults();
+    m_next.qualifyAndDraw();
     EXPECT_TRUE(m_next.available());
     EXPECT_FALSE(m_next.nextRoundItem());
     const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
-    EXPECT_EQ(m_next.SaveNextRound().status, Status::NothingLoaded);
+    EXPECT_EQ(m_next.saveNextRound().status, Status::NothingLoaded);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
 TEST_F(StoreNextRoundTest, EmptySlotsAreSkippedAndTypedTextIsStoredAsNumbers)
 {
     NextRound &n = drawn(5);
-    n.txtLopies[0] = u"6"_qs;
-    n.QualifyAndDraw();
-    n.flxLUit.setText(3, dLopie, u" 2"_qs);
-    n.flxLUit.setText(3, dBn, u"5"_qs);
-    ASSERT_TRUE(n.SaveNextRound().ok());
+    n.counts.lanes = 6;
+    n.qualifyAndDraw();
+    n.draw[2].heat = typedWholeNumber(u" 2"_qs);
+    n.draw[2].lane = typedWholeNumber(u"5"_qs);
+    ASSERT_TRUE(n.saveNextRound().ok());
     const QStringList rows = stored(0);
     EXPECT_EQ(rows.size(), 4); // six slots, four athletes
     EXPECT_EQ(rows.filter(u"|0|2|5|"_qs).size(), 1);
@@ -401,25 +412,25 @@ TEST_F(StoreNextRoundTest, EmptySlotsAreSkippedAndTypedTextIsStoredAsNumbers)
 TEST_F(StoreNextRoundTest, CapturedResultsOfTheNextLevelAreReplacedOnlyWhenConfirmed)
 {
     NextRound &n = drawn(5);
-    ASSERT_TRUE(n.SaveNextRound().ok());
+    ASSERT_TRUE(n.saveNextRound().ok());
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.9, Plek = 1 WHERE Uvlak = 0 AND Nommer = 2001"_qs);
     const QStringList captured = stored(0);
-    EXPECT_TRUE(n.NextLevelHasResults());
-    EXPECT_EQ(n.SaveNextRound().status, Status::Refused);
+    EXPECT_TRUE(n.nextLevelHasResults());
+    EXPECT_EQ(n.saveNextRound().status, Status::Refused);
     EXPECT_EQ(stored(0), captured);
-    n.flxLUit.clear();
-    ASSERT_TRUE(n.SaveNextRound(true).ok());
+    n.draw.clear();
+    ASSERT_TRUE(n.saveNextRound(true).ok());
     EXPECT_TRUE(stored(0).isEmpty());
 }
 
 TEST_F(StoreNextRoundTest, AFailureRollsBackTheWholeStore)
 {
     NextRound &n = drawn(5);
-    ASSERT_TRUE(n.SaveNextRound().ok());
+    ASSERT_TRUE(n.saveNextRound().ok());
     const QStringList before = stored(0);
     m_meeting->exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD37 WHEN NEW.Nommer = 2002 "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
-    const WriteResult r = n.SaveNextRound();
+    const WriteResult r = n.saveNextRound();
     EXPECT_EQ(r.status, Status::Failed);
     ASSERT_TRUE(r.error);
     EXPECT_EQ(stored(0), before);
@@ -433,7 +444,7 @@ TEST_F(StoreNextRoundTest, RelaysGoToTheRelayTableAtTheFinal)
                         {team, m_relay, team});
     NextRound &n = drawn(6);
     ASSERT_TRUE(n.available());
-    ASSERT_TRUE(n.SaveNextRound().ok());
+    ASSERT_TRUE(n.saveNextRound().ok());
     const QStringList rows =
         dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}).filter(QRegularExpression(u"\\|0\\|1\\|"_qs));
     EXPECT_EQ(rows.size(), 2) << dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Uvlak"_qs}).join(u"; ").toStdString();
@@ -443,9 +454,9 @@ TEST_F(StoreNextRoundTest, RelaysGoToTheRelayTableAtTheFinal)
 TEST_F(StoreNextRoundTest, OnlyRoundsWithSeveralHeatsHaveADraw)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(1); // a final
+    s.loadItemForCapture(1); // a final
     EXPECT_FALSE(m_next.available());
-    EXPECT_EQ(m_next.SaveNextRound().status, Status::NothingLoaded);
+    EXPECT_EQ(m_next.saveNextRound().status, Status::NothingLoaded);
 }
 
 } // namespace

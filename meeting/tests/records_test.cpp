@@ -184,19 +184,19 @@ TEST_F(RecordsTest, EditingStoresEveryRowAndTheMarksUseIt)
     m_meeting->exec(u"DELETE FROM AtlD60 WHERE Verw = 1"_qs);
     m_meeting->exec(u"UPDATE AtlD60 SET Opmerking = 'kept'"_qs);
     CaptureSession &s = open();
-    ASSERT_EQ(s.flxRekords.size(), 2u);
+    ASSERT_EQ(s.recordSets.size(), 2u);
     // The first set has no row for the 100m: one is added; the second's row keeps its other fields.
     EXPECT_TRUE(EditItemRecords(s, {u"11.2"_qs, u"1.2.3.4.5"_qs}) == std::vector<int>{1});
-    EXPECT_EQ(s.flxRekords[0].typed, u"11.20");
-    EXPECT_EQ(*s.flxRekords[1].record, 11.0);
+    EXPECT_EQ(s.recordSets[0].typed, u"11.20");
+    EXPECT_EQ(*s.recordSets[1].record, 11.0);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Opmerking"_qs}),
               (QStringList{u"2|11.0|Older|kept"_qs, u"1|11.2|<null>|<null>"_qs}));
-    EXPECT_EQ(s.flxTab[size_t(s.currentItem()->Tabel)].Rek[0], u"11.2");
+    EXPECT_EQ(s.itemDefinitions[size_t(s.currentItem()->Tabel)].Rek[0], u"11.2");
     enter(1001, m_100m, 1, 1);
-    s.LoadItemForCapture(1);
-    s.MoveAvailableToEntry(1, u"11.1"_qs);
-    s.EvaluatePerformance(1);
-    EXPECT_EQ(s.flxInvoer.text(1, eRek), u"M");
+    s.loadItemForCapture(1);
+    s.enterAvailable(0, u"11.1"_qs);
+    s.evaluatePerformance(1);
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"M");
 
     EXPECT_TRUE(EditItemRecords(s, {u"11.1"_qs, u"11.0"_qs}).empty());
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"2|11.0"_qs, u"1|11.1"_qs}));
@@ -212,14 +212,14 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
     record(9, lj, 1.0); // a set that is not in AtlD61
     result(1002, lj, 0, 1, 6.3);
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     auto panel = StoreNewRecords(s);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->sets.size(), 2u);
     EXPECT_EQ(panel->sets[0].Naam + panel->sets[0].current, u"Meet6.10");
     EXPECT_EQ(panel->sets[1].Naam + panel->sets[1].current, u"SchoolGeen");
     EXPECT_EQ(panel->value, 6.3);
-    EXPECT_EQ(panel->data, (QStringList{s.flxInvoer.text(1, ePrestasie), u"Ben"_qs, u"Botha"_qs, u"ALP"_qs,
+    EXPECT_EQ(panel->data, (QStringList{entryText(s, 0, EntrantText::Performance), u"Ben"_qs, u"Botha"_qs, u"ALP"_qs,
                                         u"05/03/2024"_qs, u"2024"_qs, u"Noord"_qs}));
 
     // Nothing marked writes nothing; the marked set gets the winner, its remark kept.
@@ -227,14 +227,14 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
     EXPECT_EQ(SaveRecordHolder(*m_meeting, *panel), 0);
     EXPECT_EQ(records(), before);
     panel->sets[0].marked = true;
-    s.LoadItemForCapture(1); // the panel keeps its own item
+    s.loadItemForCapture(1); // the panel keeps its own item
     EXPECT_EQ(SaveRecordHolder(*m_meeting, *panel), 1);
     EXPECT_TRUE(records().contains(u"1|%1|6.3|Ben|Botha|ALP|05/03/2024|2024|Noord|kept|1"_qs.arg(lj)));
 
     // A track winner is offered only records he equalled or bettered (or 0 / 0.01).
     record(3, m_100m, 0.01);
     result(2001, m_100m, 0, 1, 11.2);
-    s.LoadItemForCapture(1);
+    s.loadItemForCapture(1);
     panel = StoreNewRecords(s);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->sets.size(), 2u);
@@ -242,7 +242,7 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
     EXPECT_EQ(panel->sets[1].current, u"Nuwe Item");
 
     // No entry row: no panel.
-    s.LoadItemForCapture(4);
+    s.loadItemForCapture(4);
     EXPECT_FALSE(StoreNewRecords(s));
 }
 

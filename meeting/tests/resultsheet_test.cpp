@@ -139,14 +139,14 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     s.data.settings.Nommers = u"N"_qs;
     s.data.settings.TabPnt = u"P"_qs;
     s.data.settings.Tabel = 0;
-    s.LoadItemForCapture(2);
+    s.loadItemForCapture(2);
     ASSERT_EQ(s.HeatCount, 2);
-    s.ChooseHeat(1);
+    s.chooseHeat(1);
     s.windBox = u"-1.5"_qs;
     FieldAttempts a(s);
     // Typed in the panel and not stored: the printout leaves it alone.
-    ASSERT_FALSE(a.LoadAttempts(1));
-    a.flxDet.setText(1, dPres, u"typed"_qs);
+    ASSERT_FALSE(a.loadAttempts(1));
+    a.attempts[0].mark = u"typed"_qs;
 
     docs::PrintControl vsp;
     ASSERT_FALSE(PrintItemResult(vsp, s, a, options(Language::Afrikaans)));
@@ -160,7 +160,7 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     const ResultTableLayout layout = resultTableLayout(7, u"VS"_qs, s.data.settings, Language::Afrikaans);
     EXPECT_EQ(resultTableRows(s, layout).size(), 2u);
     std::vector<QStringList> detail;
-    ASSERT_FALSE(a.DetailRows(detail));
+    ASSERT_FALSE(a.detailRows(detail));
     QStringList joined;
     for (const QStringList &r : detail)
         joined << r.join(u'|');
@@ -170,8 +170,8 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     EXPECT_EQ(joined[2], u" | |Opm|||oortree|||"_qs);
     EXPECT_TRUE(joined[4].endsWith(u"|4.90|0|0|0|0|0"_qs)) << joined[4].toStdString(); // the hidden heat's athlete
 
-    EXPECT_EQ(a.flxDet.text(1, dPres), u"typed"_qs);
-    EXPECT_TRUE(a.fraDetShown);
+    EXPECT_EQ(a.attempts[0].mark, u"typed"_qs);
+    EXPECT_TRUE(a.shown);
     // Saved under the item caption, the refused character replaced.
     EXPECT_TRUE(QFile::exists(m_dir.filePath(u"2-S14-VS_Finaal.doc"_qs)));
     EXPECT_TRUE(vsp.exportFile().isEmpty());
@@ -181,7 +181,7 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
 {
     enter(1001, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.LoadItemForCapture(1);
+    s.loadItemForCapture(1);
     s.windBox = u"0.0"_qs;
     FieldAttempts a(s);
     docs::PrintControl vsp;
@@ -214,8 +214,8 @@ TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
         {2, Language::English, u"Current record(s): Meet (M) - None  ;  Province (P) - 6.20", u"None", u"6.20"},
     };
     for (const auto &c : cases) {
-        s.LoadItemForCapture(c.item);
-        s.ChooseHeat(0);
+        s.loadItemForCapture(c.item);
+        s.chooseHeat(0);
         FieldAttempts a(s);
         docs::PrintControl sheet;
         ASSERT_FALSE(PrintItemResult(sheet, s, a, options(c.l)));
@@ -247,7 +247,7 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
     for (const bool twoHeats : {false, true}) {
         // Printed straight after the load; with two heats the load shows the first.
         m_meeting->exec(u"UPDATE AtlD37 SET Been = ? WHERE Nommer = 2002 AND Tnom = ?"_qs, {twoHeats ? 2 : 1, m_100m});
-        s.LoadItemForCapture(1);
+        s.loadItemForCapture(1);
         ASSERT_EQ(s.HeatCount, twoHeats ? 2 : 1);
         const ResultTableLayout layout = resultTableLayout(1, u"100m"_qs, s.data.settings, Language::Afrikaans);
         QStringList sheet, form;
@@ -263,8 +263,8 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
 TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
 {
     CaptureSession &s = open();
-    s.LoadItemForCapture(2);
-    s.ChooseHeat(0);
+    s.loadItemForCapture(2);
+    s.chooseHeat(0);
     s.windBox = u"1.2"_qs;
     const std::vector<QStringList> rows = resultFormRows(s);
     ASSERT_EQ(rows.size(), 3u);
@@ -277,13 +277,13 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     EXPECT_EQ(blanks, 1); // the row without a place
 
     s.windBox = u"0"_qs;
-    s.ChooseHeat(2);
+    s.chooseHeat(2);
     const std::vector<QStringList> heat2 = resultFormRows(s);
     ASSERT_EQ(heat2.size(), 1u);
     EXPECT_EQ(heat2[0][6], u"Botha"_qs);
-    for (int r = 1; r < s.flxInvoer.rows(); ++r)
-        if (!s.flxInvoer.hidden(r)) {
-            EXPECT_EQ(heat2[0][3], s.flxInvoer.text(r, eWind)); // each row its own wind
+    for (int r = 1; r < int(s.entrants.size()) + 1; ++r)
+        if (!s.entrants[size_t(r - 1)].hidden) {
+            EXPECT_EQ(heat2[0][3], entryText(s, r - 1, EntrantText::Wind)); // each row its own wind
         }
 
     docs::PrintControl vsp;

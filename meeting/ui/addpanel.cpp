@@ -25,11 +25,11 @@ void MeetingForm::buildAddPanel(QWidget *page)
     m_teamCaption = ui::named<QLabel>(u"lblNSpan"_qs, m_addPanel);
     m_athleteCaption = ui::named<QLabel>(u"lblNAtleet"_qs, m_addPanel);
     m_teams = rowGrid(m_addPanel, u"flxNSpan"_qs, 2);
-    m_newAthletes = rowGrid(m_addPanel, u"flxNAtleet"_qs, kNewAthleteCols);
-    for (int c = nGeslag; c < kNewAthleteCols; ++c)
+    m_newAthletes = rowGrid(m_addPanel, u"flxNAtleet"_qs, teamAthleteColumn::Count);
+    for (int c = teamAthleteColumn::GenderLetter; c < teamAthleteColumn::Count; ++c)
         m_newAthletes->setColHidden(c, true);
-    m_newAthletes->setColumnEditable(nNaam, true);
-    m_newAthletes->setColumnEditable(nVan, true);
+    m_newAthletes->setColumnEditable(teamAthleteColumn::FirstName, true);
+    m_newAthletes->setColumnEditable(teamAthleteColumn::Surname, true);
     m_teams->setMaximumHeight(150);
     m_newAthletes->setMaximumHeight(150);
     l->addWidget(m_teamCaption, 0, 0);
@@ -49,28 +49,35 @@ void MeetingForm::buildAddPanel(QWidget *page)
     connect(m_teams, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (m_filling || row < 0)
             return;
-        m_session.PickTeam(row + 1);
+        m_session.pickTeam(row + 1);
         showAddPanel();
     });
     connect(m_newAthletes, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (m_filling || row < 0)
             return;
-        m_session.currentAthleteRow = row + 1;
-        m_athleteCaption->setText(m_session.flxNAtleet.text(row + 1, nNaam) + u", "_qs +
-                                  m_session.flxNAtleet.text(row + 1, nVan));
+        if (row >= int(m_session.teamAthleteRows.size()))
+            return;
+        m_session.currentTeamAthlete = row;
+        const TeamAthleteRow &a = m_session.teamAthleteRows[size_t(row)];
+        m_athleteCaption->setText(a.firstName + u", "_qs + a.surname);
     });
     connect(m_newAthletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (!m_filling)
-            m_session.flxNAtleet.setText(item->row() + 1, item->column(), item->text());
+        if (m_filling || item->row() >= int(m_session.teamAthleteRows.size()))
+            return;
+        TeamAthleteRow &a = m_session.teamAthleteRows[size_t(item->row())];
+        if (item->column() == teamAthleteColumn::FirstName)
+            a.firstName = item->text();
+        else if (item->column() == teamAthleteColumn::Surname)
+            a.surname = item->text();
     });
     connect(m_addButtons[0], &QPushButton::clicked, this, [this] {
-        if (!m_session.NewAthlete()) {
+        if (!m_session.newAthlete()) {
             ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
                                          u"The team already has 999 athletes: no number is left."));
             return;
         }
         showAddPanel();
-        m_newAthletes->setCurrentDataRow(m_session.currentAthleteRow, nNaam);
+        m_newAthletes->setCurrentDataRow(m_session.currentTeamAthlete + 1, teamAthleteColumn::FirstName);
         m_newAthletes->setFocus();
         m_addButtons[2]->setEnabled(false);
         m_addButtons[1]->setEnabled(true);
@@ -90,11 +97,21 @@ void MeetingForm::showAddPanel()
         if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
             m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
     }
-    fillGrid(m_newAthletes, m_session.flxNAtleet);
+    {
+        const QSignalBlocker block(m_newAthletes);
+        const ItemListRow *item = m_session.currentItem();
+        const QString letter = item ? genderLetter(item->Ges, item->Oud, language()) : QString();
+        ui::fillRows(m_newAthletes, m_session.teamAthleteRows, [&](const TeamAthleteRow &a) -> QStringList {
+            return {a.firstName, a.surname, letter, QString::number(a.age), a.vestNumber,
+                    a.running ? QString::number(*a.running) : QString(), a.gender};
+        });
+        m_newAthletes->resizeColumnsToContents();
+    }
     if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
         m_teamCaption->setText(m_session.teams[m_session.CurrentTeam - 1].Naam);
-    if (m_session.flxNAtleet.dataRows() > 0)
-        m_athleteCaption->setText(m_session.flxNAtleet.text(1, nNaam) + u", "_qs + m_session.flxNAtleet.text(1, nVan));
+    if (!m_session.teamAthleteRows.empty())
+        m_athleteCaption->setText(m_session.teamAthleteRows.front().firstName + u", "_qs +
+                                  m_session.teamAthleteRows.front().surname);
     m_filling = false;
 }
 
@@ -102,13 +119,14 @@ void MeetingForm::storeNewAthletes()
 {
     const auto notStored = [this] {
         ui::BusyCursor busy;
-        return m_session.StoreAthletes();
+        return m_session.storeAthletes();
     }();
     showAddPanel();
     if (!notStored.empty()) {
         QStringList lines, details;
         for (const auto &[row, r] : notStored) {
-            const QString name = (m_session.flxNAtleet.text(row, nNaam) + u' ' + m_session.flxNAtleet.text(row, nVan)).trimmed();
+            const TeamAthleteRow &a = m_session.teamAthleteRows[size_t(row)];
+            const QString name = (a.firstName + u' ' + a.surname).trimmed();
             lines << u"%1: %2"_qs.arg(name.isEmpty() ? t(u"(geen naam)", u"(no name)") : name,
                                       r.status == WriteResult::Status::Refused
                                           ? t(u"die span het reeds 999 atlete", u"the team already has 999 athletes")
@@ -125,21 +143,23 @@ void MeetingForm::storeNewAthletes()
         box.exec();
     }
     // "Stoor" stays for what is still unstored; "Voeg by" enters only a stored athlete.
-    const int current = m_session.currentAthleteRow;
+    const int current = m_session.currentTeamAthlete;
     m_addButtons[1]->setEnabled(m_session.hasUnstoredAthletes());
-    m_addButtons[2]->setEnabled(current >= 1 && current <= int(m_session.newAthleteIsNew.size()) &&
-                                !m_session.newAthleteIsNew[size_t(current - 1)]);
+    m_addButtons[2]->setEnabled(current >= 0 && current < int(m_session.teamAthleteRows.size()) &&
+                                !m_session.teamAthleteRows[size_t(current)].isNew);
 }
 
 void MeetingForm::addToEvent()
 {
     std::optional<db::Error> error;
-    const int row = m_session.currentAthleteRow;
-    const QString name = row >= 1 && row < m_session.flxNAtleet.rows()
-                             ? (m_session.flxNAtleet.text(row, nNaam) + u' ' + m_session.flxNAtleet.text(row, nVan)).trimmed()
+    const int row = m_session.currentTeamAthlete;
+    const QString name = row >= 0 && row < int(m_session.teamAthleteRows.size())
+                             ? (m_session.teamAthleteRows[size_t(row)].firstName + u' ' +
+                                m_session.teamAthleteRows[size_t(row)].surname)
+                                   .trimmed()
                              : QString();
     const QString number = m_session.currentItem() ? m_session.currentItem()->number : QString();
-    switch (m_session.AddToEvent(&error)) {
+    switch (m_session.addToItem(&error)) {
     case AddResult::Added:
         showStatus({u"1 atleet by item %1 ingeskryf: %2"_qs.arg(number, name),
                     u"1 athlete entered for item %1: %2"_qs.arg(number, name)});

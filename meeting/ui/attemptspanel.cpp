@@ -5,6 +5,7 @@
 #include "ui/boldtext.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
@@ -48,13 +49,13 @@ AttemptsPanel::AttemptsPanel(CaptureSession &session, QWidget *parent)
     l->addWidget(m_athlete, 0, 0, 1, 2);
     m_grid = new ui::Grid(this);
     m_grid->setObjectName(u"flxDet"_qs);
-    m_grid->setCols(kAttemptCols);
-    for (int c : {dTab, dVlak, dANom})
+    m_grid->setCols(kAttemptColumns);
+    for (int c : {attemptEvent, attemptLevel, attemptAthlete})
         m_grid->setColHidden(c, true);
-    for (int c : {dPres, dWind, dOpm})
+    for (int c : {attemptMark, attemptWind, attemptRemark})
         m_grid->setColumnEditable(c, true);
-    m_grid->setItemDelegateForColumn(dPres, new WidthDelegate(kAttemptMarkWidth, m_grid));
-    m_grid->setItemDelegateForColumn(dOpm, new WidthDelegate(kAttemptRemarkWidth, m_grid));
+    m_grid->setItemDelegateForColumn(attemptMark, new WidthDelegate(kAttemptMarkWidth, m_grid));
+    m_grid->setItemDelegateForColumn(attemptRemark, new WidthDelegate(kAttemptRemarkWidth, m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->setMinimumHeight(m_grid->fontMetrics().height() * 10);
     l->addWidget(m_grid, 1, 0, 1, 2);
@@ -82,12 +83,12 @@ AttemptsPanel::AttemptsPanel(CaptureSession &session, QWidget *parent)
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling)
             return;
-        m_attempts.flxDet.setText(item->row() + 1, item->column(), item->text());
+        cellTyped(item->row(), item->column(), item->text());
         m_dirty = true;
     });
     connect(m_save, &QPushButton::clicked, this, &AttemptsPanel::save);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_attempts.Cancel();
+        m_attempts.cancel();
         m_dirty = false;
         QGroupBox::hide();
     });
@@ -99,7 +100,9 @@ bool AttemptsPanel::printAll() const { return m_all->isChecked(); }
 void AttemptsPanel::retranslate(Language l)
 {
     m_language = l;
-    m_grid->setHeadings(FieldAttempts::headings(l));
+    m_grid->setHeadings(l == Language::English
+                            ? QStringList{u"Round"_qs, u"Performance"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs}
+                            : QStringList{u"Poging"_qs, u"Prestasie"_qs, u"Wind"_qs, u"Opm"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs});
     m_grid->setAccessibleName(dovrin::tr(l, u"Pogings", u"Attempts"));
     ui::setCaptions(l, {
                            {m_save, u"Stoo&r", u"Sa&ve", u"Stoor die data", u"Save detail results"},
@@ -113,20 +116,40 @@ void AttemptsPanel::retranslate(Language l)
 void AttemptsPanel::show()
 {
     m_filling = true;
-    m_athlete->setText(m_attempts.lblAtl);
-    showWorkGrid(m_grid, m_attempts.flxDet);
+    m_athlete->setText(m_attempts.athleteShown);
+    {
+        const QSignalBlocker block(m_grid);
+        int number = 0;
+        ui::fillRows(m_grid, m_attempts.attempts, [&number](const Attempt &a) {
+            return QStringList{QString::number(++number), a.mark, a.windText, a.remark, QString::number(a.item),
+                               QString::number(a.level), QString::number(a.athlete)};
+        });
+    }
     m_filling = false;
     m_dirty = false;
-    setVisible(m_attempts.fraDetShown);
-    if (m_attempts.fraDetShown)
+    setVisible(m_attempts.shown);
+    if (m_attempts.shown)
         raise();
+}
+
+void AttemptsPanel::cellTyped(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= kAttemptCount)
+        return;
+    Attempt &a = m_attempts.attempts[size_t(row)];
+    switch (column) {
+    case attemptMark: a.mark = text; break;
+    case attemptWind: a.typeWind(text); break;
+    case attemptRemark: a.remark = text; break;
+    default: break;
+    }
 }
 
 bool AttemptsPanel::settle()
 {
     if (!isDirty())
         return true;
-    switch (ui::askToSave(this, m_language, m_attempts.lblAtl)) {
+    switch (ui::askToSave(this, m_language, m_attempts.athleteShown)) {
     case ui::SaveChoice::Save: return save();
     case ui::SaveChoice::DontSave: m_dirty = false; return true;
     case ui::SaveChoice::Cancel: return false;
@@ -140,7 +163,7 @@ bool AttemptsPanel::load(int entryRow)
         return true;
     if (!settle())
         return false;
-    if (const auto error = m_attempts.LoadAttempts(entryRow))
+    if (const auto error = m_attempts.loadAttempts(entryRow))
         ui::showError(this, m_language, *error);
     show();
     return true;
@@ -148,7 +171,7 @@ bool AttemptsPanel::load(int entryRow)
 
 bool AttemptsPanel::save()
 {
-    const WriteResult r = m_attempts.SaveAttempts();
+    const WriteResult r = m_attempts.saveAttempts();
     if (r.error) {
         ui::showError(this, m_language, *r.error);
         return false;
@@ -160,7 +183,7 @@ bool AttemptsPanel::save()
 
 void AttemptsPanel::closePanel()
 {
-    m_attempts.Cancel();
+    m_attempts.cancel();
     m_dirty = false;
     QGroupBox::hide();
 }

@@ -7,7 +7,13 @@
 
 namespace dovrin::meeting {
 
-/// fraDet: the six attempts of the field athlete of the entry grid's current row.
+/// The columns of the attempts grid; the hidden ones show the stored row's keys.
+enum AttemptColumn {
+    attemptNumber = 0, attemptMark, attemptWind, attemptRemark, attemptEvent, attemptLevel, attemptAthlete,
+    kAttemptColumns
+};
+
+/// The six attempts of the field athlete of the entry grid's current row.
 class AttemptsPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -17,7 +23,7 @@ public:
     ui::Grid *grid() const { return m_grid; }
     void retranslate(Language l);
 
-    /// Shows the attempts of the athlete at `entryRow` (LoadAttempts), asking first about attempts
+    /// Shows the attempts of the athlete at `entryRow` (loadAttempts), asking first about attempts
     /// typed for another athlete; false when the user cancelled (the panel stays as it was).
     bool load(int entryRow);
     /// Save / Don't Save / Cancel about typed attempts; true when the caller may go on.
@@ -27,7 +33,7 @@ public:
     bool save();
     /// Another item was loaded: the panel closes.
     void closePanel();
-    /// optDet: true for "Alle", false for "Enkel".
+    /// The print choice: true for "Alle", false for "Enkel".
     bool printAll() const;
 
 signals:
@@ -36,6 +42,8 @@ signals:
 
 private:
     void show();
+    /// A typed cell into its attempt.
+    void cellTyped(int row, int column, const QString &text);
     CaptureSession &m_session;
     FieldAttempts m_attempts;
     Language m_language = Language::Afrikaans;

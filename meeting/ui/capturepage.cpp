@@ -97,17 +97,18 @@ void MeetingForm::buildCapturePage(QWidget *page)
     nav->addWidget(m_helpButtons[1]);
     l->addLayout(nav, 1, 0, 1, 4);
 
-    m_available = rowGrid(page, u"flxBesk"_qs, kAvailableCols);
-    for (int c = bAnom; c <= bPB; ++c)
+    m_available = rowGrid(page, u"flxBesk"_qs, availableColumn::Count);
+    for (int c = availableColumn::Number; c < availableColumn::Count; ++c)
         m_available->setColHidden(c, true);
-    m_entries = rowGrid(page, u"flxInvoer"_qs, kEntryCols);
-    for (int c : {eVerw, eNaam, eVan, eVolWrde, eAverw, eIaaf})
+    m_entries = rowGrid(page, u"flxInvoer"_qs, entryColumn::Count);
+    using namespace entryColumn;
+    for (int c : {ItemNumber, FirstName, Surname, Value, Number, CurvePoints})
         m_entries->setColHidden(c, true);
-    m_entries->setColumnEditable(ePrestasie, true);
-    m_entries->setColumnEditable(ePlek, true);
-    m_entries->setColumnEditable(ePunte, true); // a tie's place points are set by hand
-    m_entries->setColumnEditable(eWind, true);
-    m_entries->setColumnEditable(eLp, true);
+    m_entries->setColumnEditable(Performance, true);
+    m_entries->setColumnEditable(Place, true);
+    m_entries->setColumnEditable(PlacePoints, true); // a tie's place points are set by hand
+    m_entries->setColumnEditable(Wind, true);
+    m_entries->setColumnEditable(Heat, true);
     l->addWidget(m_available, 2, 1);
     l->addWidget(m_entries, 2, 2);
 
@@ -176,7 +177,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         connect(m_heats[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || m_filling)
                 return;
-            m_session.ChooseHeat(i);
+            m_session.chooseHeat(i);
             showGrids();
         });
     }
@@ -258,18 +259,19 @@ void MeetingForm::buildCapturePage(QWidget *page)
     auto *moveKey = new QShortcut(QKeySequence(Qt::Key_Return), m_available, nullptr, nullptr, Qt::WidgetShortcut);
     connect(moveKey, &QShortcut::activated, this, [this] {
         const int row = m_available->currentDataRow();
-        m_session.MoveAvailableToEntry(row);
+        m_session.enterAvailable(row - 1);
         showGrids();
         m_available->setCurrentDataRow(std::min(row, m_available->rows() - 1), 0);
     });
     connect(m_available, &QTableWidget::cellClicked, this, [this](int row, int) {
-        m_session.MoveAvailableToEntry(row + 1);
+        m_session.enterAvailable(row);
         showGrids();
     });
     connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (m_filling || row < 0)
             return;
-        m_athlete->setText(m_session.flxInvoer.text(row + 1, eAtleet));
+        if (row < int(m_session.entrants.size()))
+            m_athlete->setText(m_session.athleteCaption(m_session.entrants[size_t(row)]));
     });
     // While the attempts are shown they follow the entry grid's current row.
     connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int col, int previous, int) {
@@ -281,7 +283,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         }
     });
     connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        m_session.EntryClicked(row + 1);
+        m_session.entrantClicked(row);
         showGrids();
         // The clicked cell stays current: what is typed next goes into it.
         m_entries->setCurrentDataRow(row + 1, col);
@@ -291,13 +293,13 @@ void MeetingForm::buildCapturePage(QWidget *page)
             entryEdited(item->row() + 1, item->column());
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] {
-        reportRefused(m_session.Calculate());
+        reportRefused(m_session.calculate());
         showGrids();
     });
     connect(m_place, &QPushButton::clicked, this, [this] {
-        m_session.PlaceEntries();
+        m_session.placeEntrants();
         showGrids();
-        m_entries->setCurrentDataRow(1, ePlek);
+        m_entries->setCurrentDataRow(1, entryColumn::Place);
     });
     connect(m_save, &QPushButton::clicked, this, &MeetingForm::save);
     connect(m_scratch, &QPushButton::clicked, this, &MeetingForm::scratch);
@@ -308,20 +310,20 @@ void MeetingForm::buildCapturePage(QWidget *page)
     });
     connect(m_rebuild, &QPushButton::clicked, this, [this] {
         if (settleUnsaved()) {
-            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            m_session.loadItemForCapture(m_session.CurrentItemRow);
             showItem();
         }
     });
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
     connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
     connect(m_readAll, &QPushButton::clicked, this, [this] {
-        m_session.MoveAllAvailableToEntry();
+        m_session.enterAllAvailable();
         showGrids();
-        m_entries->setCurrentDataRow(1, ePrestasie);
+        m_entries->setCurrentDataRow(1, entryColumn::Performance);
         m_entries->setFocus(); // the times are typed next
     });
     connect(m_sameHeat, &QPushButton::clicked, this, [this] {
-        m_session.SameHeat();
+        m_session.sameHeat();
         showGrids();
     });
     connect(m_electronic, &QPushButton::clicked, this, [this] {
@@ -351,7 +353,7 @@ void MeetingForm::showItem()
     m_drawPage->itemLoaded(heading);
     const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
-    m_entries->setColHidden(eWind, !m_session.windColumnShown);
+    m_entries->setColHidden(entryColumn::Wind, !m_session.windColumnShown);
     m_timingFrame->setVisible(m_session.timingFrameShown);
     m_windFrame->setVisible(m_session.windFrameShown);
     m_filling = true;
@@ -407,12 +409,12 @@ void MeetingForm::shareGridWidths()
 void MeetingForm::showGrids()
 {
     m_filling = true;
-    fillGrid(m_available, m_session.flxBesk);
-    fillGrid(m_entries, m_session.flxInvoer);
-    fillGrid(m_results, m_session.flxUitslag);
+    fillEntrants(m_available, m_session, m_session.available, kAvailableColumns);
+    fillEntrants(m_entries, m_session, m_session.entrants, kEntryColumns);
+    fillEntrants(m_results, m_session, m_session.results, kResultColumns);
     m_wind->setText(m_session.windBox);
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
-    m_athlete->setText(m_session.flxInvoer.dataRows() > 0 ? m_session.flxInvoer.text(1, eAtleet) : QString());
+    m_athlete->setText(m_session.entrants.empty() ? QString() : m_session.athleteCaption(m_session.entrants.front()));
     m_filling = false;
     shareGridWidths();
     showTimingGrid();
@@ -430,7 +432,7 @@ void MeetingForm::showRecords()
         markCell(m_records, i + 1, 2, QColor());
     }
     m_records->resizeColumnsToContents();
-    m_recordsFrame->setVisible(m_session.ActiveRecordSetCount > 0);
+    m_recordsFrame->setVisible(m_session.activeRecordSets > 0);
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
 }
 
@@ -465,7 +467,7 @@ void MeetingForm::editRecords()
 
 void MeetingForm::showItemResult()
 {
-    if (m_session.flxInvoer.rows() < 2)
+    if (m_session.entrants.empty())
         return;
     previewForm();
     ResultPrintOptions o;
@@ -494,11 +496,11 @@ void MeetingForm::printFullFieldResult(bool all)
     std::vector<QStringList> rows;
     {
         const ui::BusyCursor busy;
-        if (const auto error = m_attemptsPanel->attempts().FullResultRows(all, m_entries->currentDataRow(), rows)) {
+        if (const auto error = m_attemptsPanel->attempts().fullResultRows(all, m_entries->currentDataRow(), rows)) {
             ui::showError(this, language(), *error);
             return;
         }
-        PrintFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
+        meeting::printFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
                              language());
     }
     m_preview->showPreview();
@@ -506,18 +508,28 @@ void MeetingForm::printFullFieldResult(bool all)
 
 void MeetingForm::entryEdited(int row, int col)
 {
+    using Field = CaptureSession::TypedField;
+    static const QHash<int, Field> fields{{entryColumn::Performance, Field::Performance},
+                                          {entryColumn::Place, Field::Place},
+                                          {entryColumn::PlacePoints, Field::PlacePoints},
+                                          {entryColumn::Wind, Field::Wind},
+                                          {entryColumn::Heat, Field::Heat}};
+    const auto field = fields.constFind(col);
+    const int index = row - 1;
+    if (field == fields.cend() || index < 0 || index >= int(m_session.entrants.size()))
+        return;
     const QString typed = m_entries->textMatrix(row, col);
-    const bool taken = m_session.EditEntryCell(row, col, typed);
+    const bool taken = m_session.editEntrant(index, *field, typed);
     showGrids();
     if (taken)
         return;
-    if (col == ePrestasie) {
-        reportRefused({row});
+    if (*field == Field::Performance) {
+        reportRefused({index});
         return;
     }
-    const QString heading = col == ePlek ? t(u"Plek", u"Place") : t(u"Punte", u"Points");
+    const QString heading = *field == Field::Place ? t(u"Plek", u"Place") : t(u"Punte", u"Points");
     ui::warn(this, language(),
-             m_session.flxInvoer.text(row, eAtleet) + u":\n"_qs +
+             m_session.athleteCaption(m_session.entrants[size_t(index)]) + u":\n"_qs +
                  t(u"\"%1\" kan nie in %2 staan nie: tik 'n getal van 0 of meer.",
                    u"\"%1\" cannot stand in %2: type a number of 0 or more.")
                      .arg(typed.trimmed(), heading));
@@ -533,13 +545,11 @@ void MeetingForm::save()
                      t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
                        u"This event has no results yet. Mark it as completed all the same?"),
                      {}, false);
-    int shown = 0;
-    for (int row = 1; row < m_session.flxInvoer.rows(); ++row)
-        shown += m_session.flxInvoer.hidden(row) ? 0 : 1;
+    const int shown = m_session.shownEntrants();
     const QString number = m_session.currentItem()->number;
     WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
-        return m_session.SaveItemResults(db::OnConflict::Report, markEmpty);
+        return m_session.saveItemResults(db::OnConflict::Report, markEmpty);
     }();
     if (r.status == WriteResult::Status::Conflicts) {
         // Each conflict names its athlete (or team) as the grid shows it, with both values.
@@ -547,9 +557,9 @@ void MeetingForm::save()
         QStringList rows;
         for (const auto &[nommer, c] : r.conflicts) {
             QString who = QString::number(nommer);
-            for (int row = 1; row < m_session.flxInvoer.rows(); ++row)
-                if (std::llround(m_session.flxInvoer.number(row, eAverw)) == nommer)
-                    who += u' ' + m_session.flxInvoer.text(row, eAtleet).trimmed();
+            for (const Entrant &e : m_session.entrants)
+                if (e.number == nommer)
+                    who += u' ' + m_session.athleteCaption(e).trimmed();
             conflicts.push_back(c);
             rows << who;
         }
@@ -559,16 +569,16 @@ void MeetingForm::save()
         if (answer == ui::ConflictAnswer::Cancel)
             return;
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
-        r = m_session.SaveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
+        r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (keep && r.ok()) {
             // Show what is on file now, their values included.
-            m_session.LoadItemForCapture(m_session.CurrentItemRow);
+            m_session.loadItemForCapture(m_session.CurrentItemRow);
             showItem();
         }
     }
     if (r.status == WriteResult::Status::UnreadablePerformance) {
         reportRefused({r.row});
-        m_entries->setCurrentDataRow(r.row, ePrestasie);
+        m_entries->setCurrentDataRow(r.row + 1, entryColumn::Performance);
         return;
     }
     reportWrite(r);
@@ -585,14 +595,14 @@ void MeetingForm::scratch()
     const int row = m_entries->currentDataRow();
     if (row < 1)
         return;
-    reportWrite(m_session.ScratchEntry(row));
+    reportWrite(m_session.scratchEntrant(row - 1));
     showGrids();
 }
 
 void MeetingForm::special(const QString &code)
 {
     if (!code.isEmpty())
-        m_session.SetSpecialResult(m_entries->currentDataRow(), code);
+        m_session.setSpecialResult(m_entries->currentDataRow() - 1, code);
     m_specialFrame->hide();
     m_resultOptions->show();
     showGrids();
@@ -605,15 +615,16 @@ void MeetingForm::reportWrite(const WriteResult &r)
         ui::showError(this, language(), *r.error);
 }
 
-void MeetingForm::reportRefused(const std::vector<int> &rows)
+void MeetingForm::reportRefused(const std::vector<int> &entrants)
 {
-    if (rows.empty())
+    if (entrants.empty() || entrants.front() >= int(m_session.entrants.size()))
         return;
-    const QString typed = m_session.flxInvoer.text(rows.front(), ePrestasie).trimmed();
+    const Entrant &e = m_session.entrants[size_t(entrants.front())];
+    const QString typed = m_session.performanceText(e).trimmed();
     const points::Measure measure = points::measureOfKind(m_session.ItemType);
     const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
-             m_session.flxInvoer.text(rows.front(), eAtleet) + u":\n"_qs +
+             m_session.athleteCaption(e) + u":\n"_qs +
                  ui::unreadablePerformance(language(), typed, measure, reading.error));
 }
 
@@ -623,8 +634,8 @@ void MeetingForm::retranslateCapturePage()
                             t(u"Plek", u"Place"), t(u"TVW", u"ASA"), t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
                             t(u"Rek", u"Record"), u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Leg"), u"Bnom"_qs,
                             u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"), u"PB"_qs});
-    m_entries->setColHidden(eBnom, language() == Language::English);
-    m_entries->setColHidden(ePB, language() == Language::Afrikaans);
+    m_entries->setColHidden(entryColumn::VestNumber, language() == Language::English);
+    m_entries->setColHidden(entryColumn::PersonalBest, language() == Language::Afrikaans);
     m_available->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Nom", u"No"), u"Anom"_qs, u"Naam"_qs,
                               u"Van"_qs, u"Been"_qs, u"Baan"_qs, u"Averw"_qs, u"Uvlk"_qs, u"PB"_qs});
     // The copy of the item list carries the Afrikaans captions in both languages.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "meeting/domain/capture.h"
 #include "meeting/domain/workgrid.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/namedwidgets.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,8 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 namespace dovrin::meeting {
 
@@ -70,6 +74,57 @@ inline void fillGrid(ui::Grid *g, const WorkGrid &w)
     showWorkGrid(g, w);
     const QSignalBlocker block(g);
     g->resizeColumnsToContents();
+}
+
+/// Shows entrants in a grid, a column for each text of `columns`, hidden rows too, without the
+/// grid's signals; the columns then fitted to what they show.
+inline void fillEntrants(ui::Grid *g, const CaptureSession &session, const std::vector<Entrant> &rows,
+                         std::span<const EntrantText> columns)
+{
+    const QSignalBlocker block(g);
+    const ui::Grid::Batch batch(g);
+    ui::fillRows(g, rows, [&](const Entrant &e) {
+        QStringList cells;
+        cells.reserve(qsizetype(columns.size()));
+        for (EntrantText c : columns)
+            cells << session.entrantText(e, c);
+        return cells;
+    });
+    for (size_t r = 0; r < rows.size(); ++r)
+        g->setRowHiddenAt(int(r) + 1, rows[r].hidden);
+    g->resizeColumnsToContents();
+}
+
+/// The columns of the entry grid, of the available athletes and of the result overview, in the
+/// order the grids show them.
+namespace entryColumn {
+enum : int {
+    Athlete, Team, Performance, Place, TablePoints, PlacePoints, Wind, RecordMarks, ItemNumber, FirstName, Surname,
+    Heat, VestNumber, Value, Lane, Number, CurvePoints, Level, PersonalBest, Count
+};
+}
+inline constexpr EntrantText kEntryColumns[entryColumn::Count] = {
+    EntrantText::Athlete,     EntrantText::Team,        EntrantText::Performance, EntrantText::Place,
+    EntrantText::TablePoints, EntrantText::PlacePoints, EntrantText::Wind,        EntrantText::RecordMarks,
+    EntrantText::ItemNumber,  EntrantText::FirstName,   EntrantText::Surname,     EntrantText::Heat,
+    EntrantText::VestNumber,  EntrantText::Value,       EntrantText::Lane,        EntrantText::Number,
+    EntrantText::CurvePoints, EntrantText::Level,       EntrantText::PersonalBest};
+namespace availableColumn {
+enum : int { Athlete, Team, VestNumber, Number, FirstName, Surname, Heat, Lane, EntryNumber, Level, PersonalBest, Count };
+}
+inline constexpr EntrantText kAvailableColumns[availableColumn::Count] = {
+    EntrantText::Athlete, EntrantText::Team, EntrantText::VestNumber, EntrantText::Number,
+    EntrantText::FirstName, EntrantText::Surname, EntrantText::Heat, EntrantText::Lane,
+    EntrantText::Number, EntrantText::Level, EntrantText::PersonalBest};
+namespace resultColumn {
+enum : int { Place, Athlete, Team, Performance, RecordMarks, Heat, FirstName, Surname, TablePoints, Count };
+}
+inline constexpr EntrantText kResultColumns[resultColumn::Count] = {
+    EntrantText::Place, EntrantText::Athlete, EntrantText::Team, EntrantText::Performance, EntrantText::RecordMarks,
+    EntrantText::Heat, EntrantText::FirstName, EntrantText::Surname, EntrantText::TablePoints};
+/// The columns of the add-athletes panel's athletes.
+namespace teamAthleteColumn {
+enum : int { FirstName, Surname, GenderLetter, Age, VestNumber, Running, Gender, Count };
 }
 
 /// Marks a cell with a colour; an invalid colour takes the mark away.

@@ -1,11 +1,10 @@
 #include "excelpanel.h"
 
-#include "controls.h"
-
 #include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/filedialogs.h"
 #include "ui/grid.h"
+#include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/workbooklists.h"
 
@@ -16,8 +15,35 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace dovrin::meeting {
+
+namespace {
+
+/// The columns of the card grids.
+enum CardColumn { cardPlace = 0, cardName, cardTeam, cardPerformance, cardHeat, cardLane, cardAthlete, cardWind, kCardColumns };
+
+QStringList cardHeadings(Language l)
+{
+    return {u"Pos"_qs, tr(l, u"Naam", u"Name"), tr(l, u"Span", u"Team"), tr(l, u"Prestasie", u"Result"), u"BN"_qs,
+            u"LP"_qs, u"Nommer"_qs, u"Wind"_qs};
+}
+
+QStringList cardCells(const CardRow &row)
+{
+    const auto whole = [](long long n) { return n > 0 ? QString::number(n) : QString(); };
+    return {whole(row.place), row.name,       row.team,          row.performance,
+            whole(row.heat),  whole(row.lane), whole(row.athlete), numberText(row.wind)};
+}
+
+void showCardRows(ui::Grid *grid, const std::vector<CardRow> &rows)
+{
+    const QSignalBlocker block(grid);
+    ui::fillRows(grid, rows, cardCells);
+}
+
+} // namespace
 
 ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : QGroupBox(parent), m_session(session)
 {
@@ -43,7 +69,7 @@ ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : Q
     m_added = new ui::Grid(this);
     m_added->setObjectName(u"flxExcByvoeg"_qs);
     for (ui::Grid *g : {m_drawn, m_added}) {
-        g->setCols(kCardCols);
+        g->setCols(kCardColumns);
         g->setMinimumHeight(g->fontMetrics().height() * 8);
     }
     m_read = button("cmdExcLees");
@@ -80,7 +106,7 @@ ExcelImportPanel::ExcelImportPanel(CaptureSession &session, QWidget *parent) : Q
             readCard(QDir(m_folder).filePath(name));
     });
     connect(m_read, &QPushButton::clicked, this, [this] {
-        ImportExcelRows(m_session, m_card);
+        importExcelRows(m_session, m_card);
         emit entriesChanged();
     });
     connect(m_readNew, &QPushButton::clicked, this, &ExcelImportPanel::register_);
@@ -132,7 +158,7 @@ bool ExcelImportPanel::readCard(const QString &path)
     sheets::Reader::Error error;
     {
         const ui::BusyCursor busy;
-        error = ReadExcelCard(path, m_card, &detail);
+        error = readExcelCard(path, m_card, &detail);
     }
     if (error != sheets::Reader::Error::None) {
         ui::warnWithDetails(this, m_language,
@@ -149,9 +175,9 @@ bool ExcelImportPanel::readCard(const QString &path)
 
 void ExcelImportPanel::showCard()
 {
-    m_item->setText(m_card.lblItem);
-    showWorkGrid(m_drawn, m_card.flxExcLoot);
-    showWorkGrid(m_added, m_card.flxExcByvoeg);
+    m_item->setText(m_card.itemCaption);
+    showCardRows(m_drawn, m_card.drawn);
+    showCardRows(m_added, m_card.added);
     showView(false);
     m_showAdded->setVisible(m_card.addedShown);
 }
@@ -168,7 +194,7 @@ void ExcelImportPanel::showView(bool added)
 
 void ExcelImportPanel::register_()
 {
-    const auto problems = RegisterNewFromExcel(m_session, m_card);
+    const auto problems = registerNewFromExcel(m_session, m_card);
     emit entriesChanged();
     for (const RegisterProblem &p : problems) {
         // A row refused for its team names the row and the team.

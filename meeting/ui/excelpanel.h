@@ -7,7 +7,7 @@
 
 namespace dovrin::meeting {
 
-/// fraExcelIn: picks a filled-in Excel card, lists its rows and takes them into the capture page.
+/// "Excel Invoer": picks a filled-in Excel card, lists its rows and takes them into the capture page.
 class ExcelImportPanel : public QGroupBox {
     Q_OBJECT
 public:

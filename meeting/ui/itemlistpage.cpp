@@ -31,9 +31,9 @@ void MeetingForm::buildItemListPage(QWidget *page)
     m_items = rowGrid(page, u"flxILys"_qs, 17);
     for (int c = 8; c <= 16; ++c)
         m_items->setColHidden(c, true);
-    m_results = rowGrid(page, u"flxUitslag"_qs, kResultCols);
-    m_results->setColHidden(uNaam, true);
-    m_results->setColHidden(uVan, true);
+    m_results = rowGrid(page, u"flxUitslag"_qs, resultColumn::Count);
+    m_results->setColHidden(resultColumn::FirstName, true);
+    m_results->setColHidden(resultColumn::Surname, true);
     m_itemHeading1 = ui::named<QLabel>(u"lblHitem1"_qs, page);
     l->addWidget(m_items, 0, 0, 3, 1);
     l->addWidget(m_itemHeading1, 0, 1);
@@ -63,21 +63,21 @@ void MeetingForm::buildItemListPage(QWidget *page)
 
     followItemRow(m_items);
     connect(m_nameOrder, &QPushButton::clicked, this, [this] {
-        m_session.SwapNameOrder();
+        m_session.swapNameOrder();
         showGrids();
     });
     connect(m_complete, &QPushButton::clicked, this, [this] {
-        reportWrite(m_session.MarkItemCompleted(m_items->currentDataRow()));
+        reportWrite(m_session.markItemCompleted(m_items->currentDataRow()));
         showItemList();
     });
     connect(m_reset, &QPushButton::clicked, this, [this] { m_resetFrame->show(); });
     connect(m_resetThis, &QPushButton::clicked, this, [this] {
-        reportWrite(m_session.ResetItemCompleted(m_items->currentDataRow()));
+        reportWrite(m_session.resetItemCompleted(m_items->currentDataRow()));
         m_resetFrame->hide();
         showItemList();
     });
     connect(m_resetAll, &QPushButton::clicked, this, [this] {
-        reportWrite(m_session.ResetAllItemsCompleted());
+        reportWrite(m_session.resetAllItemsCompleted());
         m_resetFrame->hide();
         showItemList();
     });
@@ -95,7 +95,7 @@ void MeetingForm::showItemList()
         int lastDay = 0;
         for (int i = 0; i < int(m_session.items.size()); ++i) {
             const ItemListRow &it = m_session.items[i];
-            const ItemDefinition &d = m_session.flxTab[it.Tabel];
+            const ItemDefinition &d = m_session.itemDefinitions[it.Tabel];
             lastDay = it.Draws;
             const QStringList texts{QString::number(it.Draws), it.number, it.Tyd, genderLetter(it.Ges, it.Oud, language()),
                                     QString::number(it.Oud), itemName(d, language()), levelCaption(it.UVlak, language()),

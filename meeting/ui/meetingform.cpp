@@ -103,7 +103,7 @@ void MeetingForm::openMeeting()
     m_meet->setText(m_open ? m_session.data.settings.caption() : QString());
     m_tabs->setEnabled(m_open);
     // The first table-points column shows only for tables 1 and 3; the second never.
-    m_entries->setColHidden(eTvw, !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
+    m_entries->setColHidden(entryColumn::TablePoints, !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
     // Shows the item list and the first item too.
     retranslate();
     // The official starts by picking an item; the language button must not take the first Space.
@@ -124,7 +124,7 @@ void MeetingForm::followItemRow(ui::Grid *list)
     connect(list, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (m_filling || row < 1 || row == m_session.CurrentItemRow)
             return;
-        m_session.LoadItemForCapture(row);
+        m_session.loadItemForCapture(row);
         showItem();
     });
 }
@@ -168,7 +168,7 @@ bool MeetingForm::goToItem(int row)
         return false;
     if (!settleUnsaved())
         return false;
-    m_session.LoadItemForCapture(row);
+    m_session.loadItemForCapture(row);
     showItem();
     return true;
 }

@@ -83,7 +83,8 @@ private:
     void scratch();
     void special(const QString &code);
     void reportWrite(const WriteResult &r);
-    void reportRefused(const std::vector<int> &rows);
+    /// Says why the first of these entrants' typed performance was refused.
+    void reportRefused(const std::vector<int> &entrants);
     void chooseTimingFile();
     void addToEvent();
     void storeNewAthletes();

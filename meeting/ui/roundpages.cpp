@@ -144,13 +144,14 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     auto *grids = new QGridLayout;
     m_inCaption = new QLabel(work);
     m_outCaption = new QLabel(work);
-    m_in = rowGrid(work, u"flxLIn"_qs, kRoundResultCols);
-    m_out = rowGrid(work, u"flxLUit"_qs, kDrawCols);
-    for (int c : {lVerw, lNaam, lVan, lBnom, lVolWrde, lAverw, lTabel})
+    m_in = rowGrid(work, u"flxLIn"_qs, kRoundResultColumns);
+    m_out = rowGrid(work, u"flxLUit"_qs, kDrawColumns);
+    for (int c : {resultEvent, resultFirstName, resultSurname, resultVest, resultValue, resultAthleteNumber,
+                  resultTablePoints})
         m_in->setColHidden(c, true);
-    for (int c : {dAtleet, dVerw, dBnom, dVolWrde, dAverw, dTabel})
+    for (int c : {drawAthlete, drawEvent, drawVest, drawValue, drawAthleteNumber, drawTablePoints})
         m_out->setColHidden(c, true);
-    for (int c : {dSpan, dNaam, dVan, dLopie, dBn})
+    for (int c : {drawTeam, drawFirstName, drawSurname, drawHeat, drawLane})
         m_out->setColumnEditable(c, true);
     grids->addWidget(m_inCaption, 0, 0);
     grids->addWidget(m_outCaption, 0, 1);
@@ -158,18 +159,20 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     grids->addWidget(m_out, 1, 1);
     v->addLayout(grids, 1);
 
-    for (int i = 0; i < 2; ++i)
-        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString &text) {
-            m_next.txtLopies[size_t(i)] = text;
-            m_next.UpdateNextRoundCounts(i);
-            showBoxes();
+    int *const counts[] = {&m_next.counts.lanes, &m_next.counts.heats, &m_next.counts.placesPerHeat,
+                           &m_next.counts.nextBest};
+    for (int i = 0; i < 4; ++i)
+        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this, [this, i, count = counts[i]](const QString &text) {
+            *count = typedWholeNumber(text).value_or(0);
+            if (i > 1)
+                return;
+            // The lanes and heats set the other counts.
+            m_next.countsChanged();
+            showCounts(m_counts[size_t(i)]);
         });
-    for (int i = 2; i < 4; ++i)
-        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString &text) { m_next.txtLopies[size_t(i)] = text; });
     for (int i = 0; i < NextRound::kMaxHeats; ++i)
         connect(m_quotaBoxes[size_t(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString &text) { m_next.txtLLp[size_t(i)] = text; });
+                [this, i](const QString &text) { m_next.heatQuotas[size_t(i)] = typedWholeNumber(text).value_or(0); });
     for (int i = 0; i < 3; ++i)
         connect(m_methods[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
@@ -179,19 +182,19 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
         });
     connect(m_out, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_filling)
-            m_next.flxLUit.setText(item->row() + 1, item->column(), item->text());
+            drawCellTyped(item->row(), item->column(), item->text());
     });
     connect(m_read, &QPushButton::clicked, this, [this] { readData(); });
     connect(m_place, &QPushButton::clicked, this, [this] { placeAthletes(); });
     connect(m_move, &QPushButton::clicked, this, [this] { replace(); });
     connect(m_sort, &QPushButton::clicked, this, [this] {
-        m_next.SortDrawGrid();
+        m_next.sortDraw();
         showGrids();
         m_out->setCurrentDataRow(1, 0);
     });
     connect(m_store, &QPushButton::clicked, this, [this] { store(); });
     connect(m_card, &QPushButton::clicked, this, [this] { writeCard(); });
-    connect(m_display, &QPushButton::clicked, this, [this] { PrintDrawSheet(); });
+    connect(m_display, &QPushButton::clicked, this, [this] { printDrawSheet(); });
     showMethod();
     m_stack->setCurrentWidget(m_none);
 }
@@ -208,7 +211,7 @@ void DrawPage::itemLoaded(const QString &heading)
         m_stack->setCurrentWidget(m_none);
         return;
     }
-    m_next.PrepareForItem();
+    m_next.prepareForItem();
     showGrids();
     showMethod();
     retranslate(m_language);
@@ -222,23 +225,89 @@ void DrawPage::showMethod()
     m_quotas->setVisible(m_next.method == DrawMethod::Placings);
 }
 
-void DrawPage::showBoxes()
+void DrawPage::showCounts(const QLineEdit *typing)
 {
+    const DrawCounts &c = m_next.counts;
+    const int counts[] = {c.lanes, c.heats, c.placesPerHeat, c.nextBest};
     for (int i = 0; i < 4; ++i)
-        m_counts[size_t(i)]->setText(m_next.txtLopies[size_t(i)]);
+        if (m_counts[size_t(i)] != typing)
+            m_counts[size_t(i)]->setText(QString::number(counts[i]));
     for (int i = 0; i < NextRound::kMaxHeats; ++i) {
-        m_quotaBoxes[size_t(i)]->setText(m_next.txtLLp[size_t(i)]);
-        m_quotaBoxes[size_t(i)]->setVisible(i < m_next.quotaBoxesShown);
-        m_quotaLabels[size_t(i)]->setVisible(i < m_next.quotaBoxesShown);
+        const bool shown = i < m_next.quotasShown;
+        m_quotaBoxes[size_t(i)]->setText(shown ? QString::number(m_next.heatQuotas[size_t(i)]) : QString());
+        m_quotaBoxes[size_t(i)]->setVisible(shown);
+        m_quotaLabels[size_t(i)]->setVisible(shown);
     }
 }
+
+namespace {
+
+QString wholeNumberText(std::optional<int> n) { return n ? QString::number(*n) : QString(); }
+
+QStringList resultCells(const RoundResult &r)
+{
+    return {r.athlete,
+            r.team,
+            r.performance,
+            QString::number(r.place),
+            QString::number(r.event),
+            r.firstName,
+            r.surname,
+            QString::number(r.heat),
+            r.vest,
+            numberText(r.performanceValue),
+            wholeNumberText(r.lane),
+            QString::number(r.athleteNumber),
+            numberText(r.tablePoints)};
+}
+
+// A slot nobody took shows only what was typed into it.
+QStringList slotCells(const DrawSlot &s)
+{
+    const bool taken = !s.empty();
+    return {s.athlete,
+            s.team,
+            taken ? QString::number(s.event) : QString(),
+            s.firstName,
+            s.surname,
+            wholeNumberText(s.heat),
+            s.vest,
+            taken ? numberText(s.performanceValue) : QString(),
+            wholeNumberText(s.lane),
+            taken ? QString::number(s.athleteNumber) : QString(),
+            numberText(s.tablePoints)};
+}
+
+void fillFitted(ui::Grid *grid, const auto &rows, const auto &cells)
+{
+    const QSignalBlocker block(grid);
+    ui::fillRows(grid, rows, cells);
+    grid->resizeColumnsToContents();
+}
+
+} // namespace
 
 void DrawPage::showGrids()
 {
     m_filling = true;
-    fillGrid(m_in, m_next.flxLIn);
-    fillGrid(m_out, m_next.flxLUit);
+    fillFitted(m_in, m_next.results, resultCells);
+    fillFitted(m_out, m_next.draw, slotCells);
     m_filling = false;
+}
+
+void DrawPage::drawCellTyped(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= int(m_next.draw.size()))
+        return;
+    DrawSlot &slot = m_next.draw[size_t(row)];
+    switch (column) {
+    case drawTeam: slot.team = text; break;
+    case drawFirstName: slot.firstName = text; break;
+    case drawSurname: slot.surname = text; break;
+    case drawHeat: slot.heat = typedWholeNumber(text); break;
+    case drawLane: slot.lane = typedWholeNumber(text); break;
+    default: break;
+    }
 }
 
 bool DrawPage::nextRoundOnProgramme()
@@ -255,8 +324,8 @@ void DrawPage::readData()
 {
     if (!nextRoundOnProgramme())
         return;
-    m_next.ReadRoundResults();
-    showBoxes();
+    m_next.readRoundResults();
+    showCounts();
     showGrids();
 }
 
@@ -265,7 +334,7 @@ void DrawPage::placeAthletes()
     if (!nextRoundOnProgramme())
         return;
     const ui::BusyCursor busy;
-    const int leftOut = m_next.QualifyAndDraw();
+    const int leftOut = m_next.qualifyAndDraw();
     showGrids();
     if (leftOut > 0)
         ui::inform(this, m_language,
@@ -276,8 +345,7 @@ void DrawPage::placeAthletes()
 
 void DrawPage::replace()
 {
-    const int row = m_in->currentRow() + 1;
-    switch (m_next.ReplaceLaneZero(row)) {
+    switch (m_next.replaceLaneZero(m_in->currentRow())) {
     case NextRound::ReplaceResult::Done: showGrids(); return;
     case NextRound::ReplaceResult::NoneSelected:
         ui::inform(this, m_language, t(u"Geen atleet gekies vir plasing nie.", u"No athlete selected for placement."));
@@ -300,7 +368,7 @@ void DrawPage::store()
     if (!nextRoundOnProgramme())
         return;
     bool replaceResults = false;
-    if (m_next.NextLevelHasResults()) {
+    if (m_next.nextLevelHasResults()) {
         if (!ui::askYesNo(this, m_language, question, {}, false))
             return;
         replaceResults = true;
@@ -308,19 +376,19 @@ void DrawPage::store()
     // What the store writes, counted before it: the draw's filled slots and their heats.
     int athletes = 0;
     QSet<long long> heats;
-    for (int r = 1; r < m_next.flxLUit.rows(); ++r) {
-        if (std::llround(m_next.flxLUit.number(r, dAverw)) <= 0)
+    for (const DrawSlot &slot : m_next.draw) {
+        if (slot.empty())
             continue;
         ++athletes;
-        heats.insert(std::llround(m_next.flxLUit.number(r, dLopie)));
+        heats.insert(slot.heat.value_or(0));
     }
     const QString number = m_next.nextRoundItem()->number;
     const ui::BusyCursor busy;
-    WriteResult r = m_next.SaveNextRound(replaceResults);
+    WriteResult r = m_next.saveNextRound(replaceResults);
     if (r.status == WriteResult::Status::Refused) { // captured meanwhile by another program
         if (!ui::askYesNo(this, m_language, question, {}, false))
             return;
-        r = m_next.SaveNextRound(true);
+        r = m_next.saveNextRound(true);
     }
     if (r.status == WriteResult::Status::Failed && r.error)
         ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
@@ -335,7 +403,7 @@ void DrawPage::writeCard()
     CardWriteResult r;
     {
         const ui::BusyCursor busy;
-        r = WriteExcelDrawCard(m_session, m_next.flxLUit, m_language, false);
+        r = writeExcelDrawCard(m_session, m_next.draw, m_language, false);
     }
     const QString file = QDir::toNativeSeparators(r.path);
     if (r.status == Status::Exists) {
@@ -346,7 +414,7 @@ void DrawPage::writeCard()
                           {}, false))
             return;
         const ui::BusyCursor busy;
-        r = WriteExcelDrawCard(m_session, m_next.flxLUit, m_language, true);
+        r = writeExcelDrawCard(m_session, m_next.draw, m_language, true);
     }
     switch (r.status) {
     case Status::Written:
@@ -370,7 +438,7 @@ void DrawPage::writeCard()
     }
 }
 
-void DrawPage::PrintDrawSheet()
+void DrawPage::printDrawSheet()
 {
     ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
     if (!preview || !m_session.currentItem())
@@ -385,7 +453,7 @@ void DrawPage::PrintDrawSheet()
     o.lapCounter = m_lapCounter->isChecked();
     o.wind = m_windCard->isChecked();
     // The preview reports a document that could not be saved, and still shows it.
-    meeting::PrintDrawSheet(preview->printControl(), m_session, m_next, o,
+    meeting::printDrawSheet(preview->printControl(), m_session, m_next, o,
                             drawSheetPath(m_session.data.FolderPaths, m_heading->text(), m_language));
     preview->showPreview();
 }

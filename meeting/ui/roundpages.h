@@ -12,6 +12,17 @@
 
 namespace dovrin::meeting {
 
+/// The columns of the round's results on the draw page; the hidden ones carry what a move takes along.
+enum RoundResultColumn {
+    resultAthlete = 0, resultTeam, resultPerformance, resultPlace, resultEvent, resultFirstName, resultSurname,
+    resultHeat, resultVest, resultValue, resultLane, resultAthleteNumber, resultTablePoints, kRoundResultColumns
+};
+/// The columns of the draw on the draw page.
+enum DrawColumn {
+    drawAthlete = 0, drawTeam, drawEvent, drawFirstName, drawSurname, drawHeat, drawVest, drawValue, drawLane,
+    drawAthleteNumber, drawTablePoints, kDrawColumns
+};
+
 /// "Lotingskaart": the next round of the loaded item drawn and stored.
 class DrawPage : public QWidget {
 public:
@@ -25,11 +36,14 @@ public:
     /// Where the page says what a store wrote: the form's status line.
     void setStatus(std::function<void(const BiText &)> status) { m_status = std::move(status); }
     /// "Vertoon": the next round's cards and the round's results to the preview, saved as the item's document.
-    void PrintDrawSheet();
+    void printDrawSheet();
 
 private:
     QString t(const char16_t *af, const char16_t *en) const;
-    void showBoxes();
+    /// The counts into their boxes, but for the box being typed in.
+    void showCounts(const QLineEdit *typing = nullptr);
+    /// A typed cell of the draw into its slot.
+    void drawCellTyped(int row, int column, const QString &text);
     void showGrids();
     bool nextRoundOnProgramme();
     void readData();
@@ -56,7 +70,7 @@ private:
     std::array<QLineEdit *, NextRound::kMaxHeats> m_quotaBoxes{};
     ui::Grid *m_in = nullptr, *m_out = nullptr;
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
-    QPushButton *m_card = nullptr; ///< cmdExcKaart
+    QPushButton *m_card = nullptr; ///< "Excel kaart": the officials' card of the draw
     // Card options
     std::function<ui::FrmPP *()> m_preview;
     std::function<void(const BiText &)> m_status;

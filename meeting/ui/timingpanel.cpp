@@ -65,9 +65,9 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     connect(m_timingGrid, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { m_session.TimingRow = row < 0 ? 0 : row + 1; });
     connect(m_readPlace, &QPushButton::clicked, this, [this] {
-        m_session.ReadAndPlaceTimes();
+        m_session.placeTimingTimes();
         showGrids();
-        m_entries->setCurrentDataRow(1, ePlek);
+        m_entries->setCurrentDataRow(1, entryColumn::Place);
     });
     connect(m_shrink, &QPushButton::clicked, this, [this] {
         const bool narrow = m_timingGrid->isVisible();
@@ -104,7 +104,7 @@ bool MeetingForm::takeTimingFile(const QString &path)
 {
     const TimingFormat format = m_format[1]->isChecked() ? TimingFormat::Alge : TimingFormat::TimeTronix;
     TimingFileProblem problem;
-    if (m_session.ReadTimingFile(path, format, &problem)) {
+    if (m_session.takeTimingFile(path, format, &problem)) {
         setElidedText(m_timingFileName, QFileInfo(path).fileName());
         showTimingGrid();
         return true;

@@ -54,7 +54,7 @@ QString slotName(int slot, Language l)
     }
     if (slot >= 24 && slot <= 59) {
         const int v = slot - 24, s = v / 12, a = (v / 6) % 2, e = (v / 3) % 2, k = v % 3;
-        const QString kind = k == 0   ? word(l, u"Gemmideldes", u"Averages")
+        const QString kind = k == 0   ? word(l, u"Gemiddeldes", u"Averages")
                              : k == 1 ? word(l, u"Atlete/Item", u"Athletes/Event")
                                       : word(l, u"Spanne/Item", u"Teams/Event");
         const QString ages = a == 0 ? word(l, u"Ouderdomsgroepe", u"Age Groups") : allAges(l);

@@ -180,7 +180,7 @@ Titles titlesOf(Statistic s)
                 u"Event statistics (Age groups)", u"All results used"};
     case Statistic::AthletesPerEvent:
         return {u"Ontleding van atlete per item", u"Athletes per event", u"Event Statistics (all ages)",
-                u"Event Statistics (Age groups)", u"All results uses"};
+                u"Event Statistics (Age groups)", u"All results used"};
     default:
         return {u"Ontleding van spanne per item", u"Teams per event", u"Event Statistics (all ages)",
                 u"Event Statistics (Age groups)", u"All results used"};
@@ -201,7 +201,7 @@ void writeSection(ReportContext &ctx, Statistic statistic, const SectionScope &s
         ctx.state.DocumentStarted = 1;
     }
     docs::Table t(docs::Table::parseFormat(u"<3cm|^3cm|^3cm|^3cm"_qs));
-    t.addRow(tr(l, u"Item|Ingeskryf|Geplaas|Gemmideld", u"Event|Entered|Placed|Average").split(u'|'));
+    t.addRow(tr(l, u"Item|Ingeskryf|Geplaas|Gemiddeld", u"Event|Entered|Placed|Average").split(u'|'));
     t.setHeaderRows(1);
     for (const EventLine &line : lines)
         t.addRow({line.label, QString::number(line.chosen), QString::number(line.placed), line.averageText});

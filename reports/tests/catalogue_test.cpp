@@ -28,7 +28,7 @@ TEST(Catalogue, NamesEightyFiveSlotsInEachLanguage)
         {5, u"Spanpunte - Manlik, Ouderdomgroepe, Selektiewe items", u"Team Scores - Male, Age Groups, Selective events"},
         {14, u"Spanpunte - Beide geslagte, Alle Ouderdomme, Alle items", u"Team Scores - Both Genders, All Ages, All events"},
         {16, u"Deelname ontleding", u"Participation analysis"},
-        {24, u"Statistiek (Gemmideldes) - Manlik, Ouderdomsgroepe, Alle items",
+        {24, u"Statistiek (Gemiddeldes) - Manlik, Ouderdomsgroepe, Alle items",
          u"Statistiek (Averages) - Male, Age Groups, All events"},
         {47, u"Statistiek (Spanne/Item) - Vroulik, Alle Ouderdomme, Selektiewe items",
          u"Statistiek (Teams/Event) - Female, All Ages, Selective events"},

@@ -149,7 +149,7 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
     EXPECT_TRUE(text.contains(u"Alle uitslae is gebruik"_qs));
     EXPECT_TRUE(text.contains(u"Alle spanne"_qs));
     EXPECT_TRUE(text.contains(u"Alle manlike atlete"_qs));
-    EXPECT_EQ(text.count(u"Item | Ingeskryf | Geplaas | Gemmideld"_qs), 2);
+    EXPECT_EQ(text.count(u"Item | Ingeskryf | Geplaas | Gemiddeld"_qs), 2);
     EXPECT_TRUE(text.contains(u"100m S- 13 | 3 | 3 | 88.00"_qs));
     EXPECT_EQ(m_pages, 4); // the start page, the heading block, one page per group
 
@@ -161,8 +161,22 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
     EXPECT_FALSE(chosen.contains(u"100m"_qs));
 
     // No women's final: the averages print no table, athletes per event a header alone.
-    EXPECT_FALSE(document(PrintEventAverages, 42).contains(u"Gemmideld"_qs));
+    EXPECT_FALSE(document(PrintEventAverages, 42).contains(u"Gemiddeld"_qs));
     const QString women = document(PrintAthletesPerEvent, 43);
     EXPECT_TRUE(women.contains(u"Alle vroulike atlete"_qs));
-    EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemmideld"_qs), 1);
+    EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemiddeld"_qs), 1);
+}
+
+TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)
+{
+    m_options = startOptions(Language::English);
+    applyActivationValues(m_options, m_data.settings(), 3, m_data.ProgrammeCount());
+    m_options.checks[u"chkSPItm"_qs] = true;
+    for (auto report : {PrintEventAverages, PrintAthletesPerEvent, PrintTeamsPerEvent}) {
+        RunState state;
+        state.Slot = 26;
+        state.DocumentStarted = 1;
+        const QString text = printed(report, m_data, m_options, state, Language::English)->dump();
+        EXPECT_TRUE(text.contains(u"All results used"_qs)) << text.left(400).toStdString();
+    }
 }

@@ -58,13 +58,13 @@ const OptionTexts kOptions[kPathOptions] = {
     {u"Sigblad program", u"Spreadsheet", u"Benodig vir invoer en uitvoer aksies.",
      u"Die Sigblad (spreadsheet) is nodig vir die invoer van spanne, programme of rekords. Dit word ook gebruik as uitvoer "
      u"met die Spankies opsie.",
-     u"The spreadsheet is used during Import, Export and Editting of data in spreadsheet formats.", nullptr, nullptr},
+     u"The spreadsheet is used during Import, Export and Editing of data in spreadsheet formats.", nullptr, nullptr},
     {u"E-Pos program", u"E-Mail program", nullptr, u"Die E-Pos word gebruik om van u verslae direk te stuur na ander persone.",
      u"E-Mail can be used to send reports directly.", nullptr, nullptr},
     {u"Invoer", u"Import", u"Waar sigblaaie gestoor gaan word",
      u"Hierdie area sal eerste gesoek word vir invoer sigblaaie. Gebruik enkelvoudige name. (bv 'Vizedevu\\Invoer' en nie "
      u"'My Data\\Invoer' nie.)",
-     u"This is the default area for imports, normaly spreadsheets. Use simple names such as 'Athletics\\Import' and not "
+     u"This is the default area for imports, normally spreadsheets. Use simple names such as 'Athletics\\Import' and not "
      u"complex names like 'My Data\\Import'.",
      u"Invoer", u"Import"},
     {u"Rugsteun", u"Backup", u"Waar rugsteun data geplaas moet word",
@@ -80,13 +80,13 @@ const OptionTexts kOptions[kPathOptions] = {
      u"not complex names like 'My Data\\Reports'.",
      u"Verslag", u"Reports"},
     {u"Elektr. Tyd", u"Electr. Time", u"Waar afskrifte van verslae gestoor moet word",
-     u"Hierdie area sal eerse gebruik word vir elektroniese tyd data. Gebruik enkelvoudige name. (bv 'Vizedevu\\Tyd' en "
+     u"Hierdie area sal eerste gebruik word vir elektroniese tyd data. Gebruik enkelvoudige name. (bv 'Vizedevu\\Tyd' en "
      u"nie 'My Data\\Tyd' nie.)",
      u"This is the default area where Electronic time documents will be searched. Use simple names such as "
      u"'Athletics\\Time' and not complex names like 'My Data\\Time'.",
      u"Tyd", u"Time"},
     {u"Loting", u"Draw Sheets", u"Waar afskrifte van verslae gestoor moet word",
-     u"Hierdie area sal eerse gebruik word vir lotingskaarte. Gebruik enkelvoudige name. (bv 'Vizedevu\\Loot' en nie 'My "
+     u"Hierdie area sal eerste gebruik word vir lotingskaarte. Gebruik enkelvoudige name. (bv 'Vizedevu\\Loot' en nie 'My "
      u"Data\\Loot' nie.)",
      u"This is the default area where draw sheets will be saved. Use simple names such as 'Athletics\\Draw' and not "
      u"complex names like 'My Data\\Draw'.",

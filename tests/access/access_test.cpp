@@ -1,6 +1,7 @@
 // Every program's main form, each of its tabs and the panels its buttons open, in both languages:
 // a screen reader can name every input and grid, and every caption is spelt right.
 
+#include "tests/access/wordlists.h"
 #include "tests/layout/programforms.h"
 
 #include "testing/fixtures.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,6 +110,8 @@ protected:
                 tabs->setCurrentIndex(tab);
             test::settle();
             auto *press = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
+            if (press)
+                test::showPagesOf(press);
             if (!press || !press->isVisibleTo(form.get()) || !press->isEnabled())
                 continue;
             press->click();
@@ -148,19 +150,6 @@ TEST_P(FormWalk, AScreenReaderNamesEveryInputAndTellsTheGridsApart)
     }
 }
 
-QSet<QString> readWords(const QStringList &files)
-{
-    QSet<QString> words;
-    for (const QString &name : files) {
-        QFile file(QStringLiteral(ACCESS_WORDS_DIR "/") + name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        for (const QByteArray &line : file.readAll().split('\n'))
-            if (const QString word = QString::fromUtf8(line).trimmed(); !word.isEmpty() && !word.startsWith(u'#'))
-                words.insert(word.toLower());
-    }
-    return words;
-}
-
 /// The texts a user reads on a widget; labels that show data (a name, a path) are data, not captions.
 QStringList captionsOf(QWidget *w)
 {
@@ -192,9 +181,7 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
 {
     const QRegularExpression word(u"\\p{L}+"_qs);
     const QRegularExpression markup(u"<[^>]*>"_qs);
-    // Pages that speak English on both forms (the workbook exchange) and Afrikaans-only help mix the
-    // languages, so a word passes when it is a word of either.
-    const QSet<QString> known = readWords({u"words-af.txt"_qs, u"words-en.txt"_qs, u"names.txt"_qs});
+    const QSet<QString> known = test::readWordLists(QStringLiteral(ACCESS_WORDS_DIR));
     for (Language language : {Language::Afrikaans, Language::English}) {
         QMap<QString, QString> unknown;
         walk(language, [&](QWidget *form, const QString &where) {

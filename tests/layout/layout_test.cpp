@@ -297,12 +297,15 @@ TEST_P(PanelLayout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
     for (Language language : {Language::Afrikaans, Language::English}) {
         auto form = open(language);
         auto *tabs = form->findChild<QTabWidget *>();
-        ASSERT_TRUE(tabs);
         const QSize opened = form->size();
         QStringList found;
         for (const auto &[tab, name] : GetParam().panels) {
-            tabs->setCurrentIndex(tab);
+            if (tabs)
+                tabs->setCurrentIndex(tab);
+            settle();
             auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            if (button)
+                test::showPagesOf(button);
             if (!button || !button->isVisibleTo(form.get()) || !button->isEnabled()) {
                 found << QStringLiteral("%1 is not there to press").arg(QString::fromLatin1(name));
                 continue;

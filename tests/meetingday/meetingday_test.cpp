@@ -12,6 +12,8 @@
 #include "launcher/ui/mainform.h"
 #include "meeting/domain/capture.h"
 #include "meeting/domain/nextround.h"
+#include "meeting/ui/controls.h"
+#include "meeting/ui/roundpages.h"
 #include "meeting/ui/meetingform.h"
 #include "programme/ui/programmeform.h"
 #include "reports/ui/reportsform.h"
@@ -648,7 +650,7 @@ ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
 
 long long MeetingDay::athleteOf(ui::Grid *entries, int row) const
 {
-    const QString shown = entries->textMatrix(row, meeting::eAtleet);
+    const QString shown = entries->textMatrix(row, meeting::entryColumn::Athlete);
     int running[4] = {0, 0, 0, 0};
     for (const Athlete &a : kAthletes + kImported) {
         const int number = ++running[a.team];
@@ -683,7 +685,7 @@ void MeetingDay::capture(meeting::MeetingForm *form, int number, const std::map<
         for (int r = 1; r < entries->rows(); ++r) {
             const long long athlete = athleteOf(entries, r);
             ASSERT_TRUE(times.count(athlete)) << athlete << " is not in item " << number;
-            ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::ePrestasie, times.at(athlete))) << "row " << r;
+            ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::entryColumn::Performance, times.at(athlete))) << "row " << r;
             typed.insert(athlete);
         }
         QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
@@ -708,7 +710,7 @@ void MeetingDay::drawNextRound(meeting::MeetingForm *form, int fromLevel)
     auto *drawn = child<ui::Grid>(form, u"flxLUit"_qs);
     int qualifiers = 0;
     for (int r = 1; r < drawn->rows(); ++r) {
-        const QString athlete = drawn->textMatrix(r, meeting::dAverw).trimmed();
+        const QString athlete = drawn->textMatrix(r, meeting::drawAthleteNumber).trimmed();
         if (athlete.isEmpty())
             continue;
         ++qualifiers;
@@ -716,8 +718,8 @@ void MeetingDay::drawNextRound(meeting::MeetingForm *form, int fromLevel)
                                          .arg(m_100m)
                                          .arg(fromLevel)
                                          .arg(athlete));
-        EXPECT_FALSE(drawn->textMatrix(r, meeting::dTabel).trimmed().isEmpty()) << "no table points for " << athlete.toStdString();
-        EXPECT_EQ(drawn->textMatrix(r, meeting::dTabel).toDouble(), stored.toDouble()) << athlete.toStdString();
+        EXPECT_FALSE(drawn->textMatrix(r, meeting::drawTablePoints).trimmed().isEmpty()) << "no table points for " << athlete.toStdString();
+        EXPECT_EQ(drawn->textMatrix(r, meeting::drawTablePoints).toDouble(), stored.toDouble()) << athlete.toStdString();
     }
     EXPECT_GE(qualifiers, 2);
     QTest::mouseClick(child<QPushButton>(form, u"cmdLStoor"_qs), Qt::LeftButton);
@@ -776,13 +778,13 @@ void MeetingDay::roundsStep()
         const QString tooLong = u"12345678901234567890123456789012345678901"_qs;
         for (const QString &typed : {u"99999"_qs, tooLong}) {
             test::MessageAnswers answers;
-            const QString athlete = entries->textMatrix(2, meeting::eAtleet);
-            ASSERT_TRUE(test::typeIntoCell(entries, 2, meeting::ePrestasie, typed));
+            const QString athlete = entries->textMatrix(2, meeting::entryColumn::Athlete);
+            ASSERT_TRUE(test::typeIntoCell(entries, 2, meeting::entryColumn::Performance, typed));
             EXPECT_EQ(answers.texts.size(), 1) << typed.toStdString() << " was not refused";
             const QString said = answers.texts.value(0);
             EXPECT_TRUE(said.startsWith(athlete)) << said.toStdString();
             EXPECT_TRUE(said.contains(english ? u"too large"_qs : u"te groot"_qs)) << said.toStdString();
-            EXPECT_FALSE(entries->textMatrix(2, meeting::ePlek).toInt() > 0) << "a refused result was placed";
+            EXPECT_FALSE(entries->textMatrix(2, meeting::entryColumn::Place).toInt() > 0) << "a refused result was placed";
         }
         {
             test::MessageAnswers answers;
@@ -839,10 +841,10 @@ void MeetingDay::roundsStep()
         for (int r = 1; r < entries->rows(); ++r) {
             if (final.at(athleteOf(entries, r)) != u"12.20"_qs)
                 continue;
-            entries->scrollTo(entries->model()->index(r - 1, meeting::ePunte));
-            const QRect cell = entries->visualRect(entries->model()->index(r - 1, meeting::ePunte));
+            entries->scrollTo(entries->model()->index(r - 1, meeting::entryColumn::PlacePoints));
+            const QRect cell = entries->visualRect(entries->model()->index(r - 1, meeting::entryColumn::PlacePoints));
             QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, cell.center());
-            ASSERT_EQ(entries->currentColumn(), meeting::ePunte) << "the click chose another cell";
+            ASSERT_EQ(entries->currentColumn(), meeting::entryColumn::PlacePoints) << "the click chose another cell";
             QTest::keyClick(entries, Qt::Key_2); // typing opens the cell's editor
             QLineEdit *editor = test::shownCellEditor(entries);
             ASSERT_TRUE(editor) << "no editor on the points cell";
@@ -920,7 +922,7 @@ void MeetingDay::longJumpStep()
         for (int i = 1; i <= 6; ++i)
             ASSERT_TRUE(test::typeIntoCell(sheet, i, 1, attempts.at(athlete)[i - 1])) << "attempt " << i;
         QTest::mouseClick(child<QPushButton>(form, u"cmdDStoor"_qs), Qt::LeftButton);
-        ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::ePrestasie, best.at(athlete)));
+        ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::entryColumn::Performance, best.at(athlete)));
     }
     QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);

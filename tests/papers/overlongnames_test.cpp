@@ -59,7 +59,7 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
             const meeting::ItemListRow &item = s.items[size_t(row - 1)];
             if (!rounds.contains(QString::number(item.Verw) + u'|' + QString::number(item.UVlak)))
                 continue;
-            s.LoadItemForCapture(row);
+            s.loadItemForCapture(row);
             ++sheets;
             meeting::ResultPrintOptions o;
             o.language = l;

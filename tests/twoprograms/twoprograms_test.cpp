@@ -105,26 +105,25 @@ meeting::WriteResult captureItem(meeting::CaptureSession &s, int row, const std:
                                  bool load = true)
 {
     if (load)
-        s.LoadItemForCapture(row);
-    s.MoveAllAvailableToEntry();
-    for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-        const long long athlete = std::llround(s.flxInvoer.number(r, meeting::eAverw));
+        s.loadItemForCapture(row);
+    s.enterAllAvailable();
+    for (int r = 1; r <= int(s.entrants.size()); ++r) {
+        const long long athlete = s.entrants[size_t(r - 1)].number;
         if (who && !who(athlete))
             continue;
-        s.flxInvoer.setText(r, meeting::ePrestasie, typedResult(athlete, row));
-        s.EvaluatePerformance(r);
+        s.typePerformance(r - 1, typedResult(athlete, row));
     }
-    s.PlaceEntries();
-    return s.SaveItemResults();
+    s.placeEntrants();
+    return s.saveItemResults();
 }
 
 /// The list row (from 1) of the first item of athletes (not relay teams) with six entrants or more.
 int athletesItemRow(meeting::CaptureSession &s)
 {
     for (int row = 1; row <= int(s.items.size()); ++row) {
-        s.LoadItemForCapture(row);
-        s.MoveAllAvailableToEntry();
-        if (s.flxInvoer.dataRows() >= 6 && s.flxInvoer.number(1, meeting::eAverw) >= 1000)
+        s.loadItemForCapture(row);
+        s.enterAllAvailable();
+        if (int(s.entrants.size()) >= 6 && s.entrants[size_t(0)].number >= 1000)
             return row;
     }
     return 0;
@@ -209,8 +208,8 @@ TEST_F(TwoPrograms, TwoCaptureScreensSaveDifferentEntrantsOfOneItem)
     const int row = athletesItemRow(first);
     ASSERT_GT(row, 0);
     // Both screens load the item before either saves; each types half of the entrants.
-    first.LoadItemForCapture(row);
-    second.LoadItemForCapture(row);
+    first.loadItemForCapture(row);
+    second.loadItemForCapture(row);
     const auto odd = [](long long athlete) { return athlete % 2 == 1; };
     const auto even = [](long long athlete) { return athlete % 2 == 0; };
     ASSERT_TRUE(captureItem(first, row, odd, false).ok());

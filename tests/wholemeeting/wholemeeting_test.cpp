@@ -34,6 +34,7 @@
 #include "testing/doclines.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/printto.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -41,12 +42,51 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <ostream>
+#include <vector>
 
 namespace dovrin {
 namespace {
 
 constexpr Language Af = Language::Afrikaans;
+
+/// The place points of the first three places and the lanes of a 100m heat, as the settings store them.
+constexpr double kPlacePoints[] = {5.0, 3.0, 1.0};
+constexpr int kLanes = 6;
+
+/// A stored or expected result: the place and its place points.
+struct Placed {
+    int place = 0;
+    double points = 0;
+    bool operator==(const Placed &) const = default;
+    friend std::ostream &operator<<(std::ostream &os, const Placed &p) { return os << p.place << "/" << p.points; }
+};
+
+/// The results a round must store, worked out from its performances: places in order of the
+/// performance (the fixtures hold no tie), the scoring places with their place points.
+std::map<long long, Placed> placedBy(const std::map<long long, double> &performance, bool higherIsBetter)
+{
+    std::vector<std::pair<double, long long>> order;
+    for (const auto &[who, value] : performance)
+        order.push_back({higherIsBetter ? -value : value, who});
+    std::sort(order.begin(), order.end());
+    std::map<long long, Placed> out;
+    for (size_t i = 0; i < order.size(); ++i)
+        out[order[i].second] = {int(i) + 1, i < std::size(kPlacePoints) ? kPlacePoints[i] : 0.0};
+    return out;
+}
+
+/// Performances as typed, by athlete or team number.
+std::map<long long, QString> typed(const std::map<long long, double> &performance)
+{
+    std::map<long long, QString> out;
+    for (const auto &[who, value] : performance)
+        out[who] = QString::number(value, 'f', 2);
+    return out;
+}
 
 /// A meeting of boys of 14 and girls of 16 from two teams: Alpha typed in on the entries screen,
 /// Beta imported from its workbook. The boys run 100m in two heats and a final and a 4x100m relay
@@ -97,9 +137,9 @@ protected:
         b.settings(u"TabPnt"_qs, u"P"_qs).settings(u"ResFmt"_qs, 1);
         b.commit();
         db->exec(u"DELETE FROM AtlD15"_qs);
-        for (double p : {5.0, 3.0, 1.0})
+        for (double p : kPlacePoints)
             db->exec(u"INSERT INTO AtlD15 (Punt) VALUES (?)"_qs, {p});
-        db->exec(u"UPDATE AtlD95 SET B100 = 6, B400 = 6, Veld = 8"_qs);
+        db->exec(u"UPDATE AtlD95 SET B100 = ?, B400 = 6, Veld = 8"_qs, {kLanes});
     }
 
     /// Two record sets with the boys' 100m and long jump records (the programme program).
@@ -308,32 +348,42 @@ protected:
             if (m_session->items[i].Verw == event && m_session->items[i].UVlak == level)
                 row = int(i) + 1;
         EXPECT_GT(row, 0) << event << " " << level;
-        m_session->LoadItemForCapture(std::max(row, 1));
+        m_session->loadItemForCapture(std::max(row, 1));
         return *m_session;
     }
     /// Types every entrant's performance (by athlete or team number), places and saves, with "Almal".
     void typeAndSave(meeting::CaptureSession &s, const std::map<long long, QString> &marks)
     {
-        s.ChooseHeat(0);
-        s.MoveAllAvailableToEntry();
-        ASSERT_EQ(s.flxInvoer.dataRows(), int(marks.size()));
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            const auto mark = marks.find(std::llround(s.flxInvoer.number(r, meeting::eAverw)));
-            ASSERT_NE(mark, marks.end()) << s.flxInvoer.text(r, meeting::eAtleet).toStdString();
-            s.flxInvoer.setText(r, meeting::ePrestasie, mark->second);
-            ASSERT_TRUE(s.EvaluatePerformance(r));
+        s.chooseHeat(0);
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), int(marks.size()));
+        for (int r = 1; r <= int(s.entrants.size()); ++r) {
+            const auto mark = marks.find(s.entrants[size_t(r - 1)].number);
+            ASSERT_NE(mark, marks.end()) << s.athleteCaption(s.entrants[size_t(r - 1)]).toStdString();
+            ASSERT_TRUE(s.typePerformance(r - 1, mark->second));
         }
-        s.PlaceEntries();
-        ASSERT_TRUE(s.SaveItemResults().ok());
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults().ok());
     }
-    /// The stored place of every entrant of an event at a level, by athlete number.
-    std::map<long long, int> places(int event, int level) const
+    /// The stored place and place points of every entrant of an event at a level, by athlete number
+    /// (team number in the relay table AtlD28).
+    std::map<long long, Placed> stored(int event, int level, const QString &table = u"AtlD37"_qs) const
     {
-        std::map<long long, int> out;
-        for (const QString &row : entriesAt(event, level)) {
+        std::map<long long, Placed> out;
+        for (const QString &row : dump(table, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Plek"_qs, u"Pnt"_qs})) {
             const QStringList f = row.split(u'|');
-            out[f[0].toLongLong()] = f[3].toInt();
+            if (f[1].toInt() == event && f[2].toInt() == level)
+                out[f[0].toLongLong()] = {f[3].toInt(), f[4].toDouble()};
         }
+        return out;
+    }
+    /// The athletes entered for an event at a level.
+    std::vector<long long> entrants(int event, int level) const
+    {
+        std::vector<long long> out;
+        for (const QString &row : entriesAt(event, level))
+            out.push_back(row.section(u'|', 0, 0).toLongLong());
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -373,69 +423,89 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
     EXPECT_EQ(heats.filter(QRegularExpression(u"^\\d+\\|1\\|"_qs)).size(), 4);
     EXPECT_TRUE(entriesAt(m_boys100, LevelFinal).isEmpty());
 
-    // Heats, captured together: each athlete's time by number, so places run 1-8 across both heats.
-    std::map<long long, QString> heatTimes;
+    // Heats, captured together under "Almal", so places run 1-8 across both heats. The times follow
+    // neither the athlete numbers nor the teams.
     std::map<long long, int> heatOf;
     for (const QString &row : heats) {
         const QStringList f = row.split(u'|');
         heatOf[f[0].toLongLong()] = f[1].toInt();
     }
+    std::map<long long, double> heatTimes;
     {
-        int i = 0;
+        const double seconds[] = {12.62, 12.18, 12.95, 12.40, 12.05, 12.71, 12.33, 12.88};
+        size_t i = 0;
         for (const auto &[athlete, heat] : heatOf)
-            heatTimes[athlete] = QString::number(12.10 + 0.13 * i++, 'f', 2);
+            heatTimes[athlete] = seconds[i++];
     }
     {
         meeting::CaptureSession &s = capture(m_boys100, LevelHeat);
         EXPECT_EQ(s.HeatCount, 2);
-        ASSERT_NO_FATAL_FAILURE(typeAndSave(s, heatTimes));
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(heatTimes)));
 
         // The next round from the heats: the first three of each heat, into the programme's final.
         meeting::NextRound next(s);
         ASSERT_TRUE(next.available());
         ASSERT_TRUE(next.nextRoundItem());
         EXPECT_EQ(next.nextRoundItem()->number, m_boysFinal);
-        next.ReadRoundResults();
-        EXPECT_EQ(next.txtLopies[2], u"3");
-        next.QualifyAndDraw();
-        ASSERT_TRUE(next.SaveNextRound().ok());
+        next.readRoundResults();
+        EXPECT_EQ(next.counts.placesPerHeat, 3);
+        next.qualifyAndDraw();
+        ASSERT_TRUE(next.saveNextRound().ok());
 
         docs::PrintControl vsp;
         meeting::DrawSheetOptions o;
         o.results = o.resultArea = o.certify = false;
-        meeting::PrintDrawSheet(vsp, s, next, o, {});
+        meeting::printDrawSheet(vsp, s, next, o, {});
         const QStringList sheet = test::flowLines(*vsp.document());
         EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
         EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
         EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6) << sheet.join(u"\n").toStdString();
     }
-    const std::map<long long, int> heatPlaces = places(m_boys100, LevelHeat);
-    QStringList expectedFinalists;
-    for (int heat : {1, 2}) {
-        std::vector<std::pair<int, long long>> byPlace;
-        for (const auto &[athlete, place] : heatPlaces)
-            if (heatOf[athlete] == heat)
-                byPlace.push_back({place, athlete});
-        std::sort(byPlace.begin(), byPlace.end());
-        for (int i = 0; i < 3; ++i)
-            expectedFinalists << QString::number(byPlace[size_t(i)].second);
+    EXPECT_EQ(stored(m_boys100, LevelHeat), placedBy(heatTimes, false));
+
+    // Two heats send their first three each to the final, and the six lanes leave no place for a
+    // next-best time. The heat winners go first, the faster of them first, then the seconds, then
+    // the thirds, into the lanes from the middle outwards.
+    QStringList expectedFinal;
+    {
+        const int byPlace = 3;
+        ASSERT_EQ(kLanes - 2 * byPlace, 0);
+        std::map<int, std::vector<std::pair<double, long long>>> byHeat;
+        for (const auto &[athlete, heat] : heatOf)
+            byHeat[heat].push_back({heatTimes[athlete], athlete});
+        for (auto &[heat, runners] : byHeat)
+            std::sort(runners.begin(), runners.end());
+        const int laneOrder[kLanes] = {3, 4, 2, 5, 1, 6};
+        int slot = 0;
+        for (int p = 0; p < byPlace; ++p) {
+            std::vector<std::pair<double, long long>> atPlace;
+            for (const auto &[heat, runners] : byHeat)
+                atPlace.push_back(runners[size_t(p)]);
+            std::sort(atPlace.begin(), atPlace.end());
+            for (const auto &[time, athlete] : atPlace)
+                expectedFinal << u"%1|1|%2"_qs.arg(athlete).arg(laneOrder[slot++]);
+        }
+        expectedFinal.sort();
     }
-    expectedFinalists.sort();
-    QStringList finalists;
+    QStringList finalDraw;
     for (const QString &row : entriesAt(m_boys100, LevelFinal))
-        finalists << row.section(u'|', 0, 0);
-    EXPECT_EQ(finalists, expectedFinalists);
+        finalDraw << row.section(u'|', 0, 2);
+    EXPECT_EQ(finalDraw, expectedFinal);
     EXPECT_TRUE(entriesAt(m_boys100, LevelQuarterFinal).isEmpty());
 
-    // The final: the fastest breaks both records.
+    // The final: the second finalist by number wins in 11.60 and breaks both records.
+    std::map<long long, double> finalTimes;
     {
+        const double seconds[] = {11.95, 11.60, 12.30, 11.75, 12.10, 12.45};
+        size_t i = 0;
+        for (long long athlete : entrants(m_boys100, LevelFinal))
+            if (i < std::size(seconds))
+                finalTimes[athlete] = seconds[i++];
+        ASSERT_EQ(finalTimes.size(), std::size(seconds));
+
         meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
-        std::map<long long, QString> times;
-        int i = 0;
-        for (const QString &f : finalists)
-            times[f.toLongLong()] = QString::number(11.60 + 0.1 * i++, 'f', 2);
-        ASSERT_NO_FATAL_FAILURE(typeAndSave(s, times));
-        EXPECT_EQ(s.flxInvoer.text(1, meeting::eRek), u"SP");
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(finalTimes)));
+        EXPECT_EQ(s.entrants.at(0).recordMarks, u"SP");
 
         docs::PrintControl vsp;
         meeting::FieldAttempts attempts(s);
@@ -449,58 +519,132 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         EXPECT_TRUE(sheet.contains(u"Skool"_qs)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(u"Provinsie"_qs)) << sheet.toStdString();
     }
+    const std::map<long long, Placed> boysFinal = placedBy(finalTimes, false);
+    EXPECT_EQ(stored(m_boys100, LevelFinal), boysFinal);
 
-    // The girls' 100m final and the relay, each a plain final.
+    // The girls' 100m final and the relay, each a plain final: the last girl by number wins, and
+    // Beta wins the relay.
+    std::map<long long, double> girlsTimes;
     {
-        std::map<long long, QString> times;
-        for (const QString &row : entriesAt(m_girls100, LevelFinal))
-            times[row.section(u'|', 0, 0).toLongLong()] = QString::number(13.00 + 0.25 * double(times.size()), 'f', 2);
-        ASSERT_EQ(times.size(), 4u);
-        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_girls100, LevelFinal), times));
+        const double seconds[] = {13.40, 13.10, 13.25, 12.95};
+        size_t i = 0;
+        for (long long athlete : entrants(m_girls100, LevelFinal))
+            if (i < std::size(seconds))
+                girlsTimes[athlete] = seconds[i++];
+        ASSERT_EQ(girlsTimes.size(), std::size(seconds));
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_girls100, LevelFinal), typed(girlsTimes)));
         ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_relay, LevelFinal), {{m_alpha, u"1:41.20"_qs}, {m_beta, u"1:40.80"_qs}}));
     }
+    const std::map<long long, Placed> girlsFinal = placedBy(girlsTimes, false);
+    EXPECT_EQ(stored(m_girls100, LevelFinal), girlsFinal);
+    EXPECT_EQ(stored(m_relay, LevelFinal, u"AtlD28"_qs), placedBy({{m_alpha, 101.20}, {m_beta, 100.80}}, false));
 
-    // The long jump: each jumper's attempts, the best of them as the result.
+    // The long jump: each jumper's attempts, the best of them typed as the result.
+    std::map<long long, double> jumps;
     {
+        const QStringList attemptsOf[] = {{u"5.02"_qs, u"X"_qs, u"4.95"_qs},
+                                          {u"4.70"_qs, u"X"_qs, u"4.88"_qs},
+                                          {u"5.10"_qs, u"X"_qs, u"5.21"_qs},
+                                          {u"4.60"_qs, u"X"_qs, u"4.81"_qs}};
+        std::map<long long, QStringList> marks;
+        size_t i = 0;
+        for (long long athlete : entrants(m_longJump, LevelFinal))
+            if (i < std::size(attemptsOf)) {
+                marks[athlete] = attemptsOf[i++];
+                for (const QString &m : marks[athlete])
+                    jumps[athlete] = std::max(jumps[athlete], m.toDouble());
+            }
+        ASSERT_EQ(marks.size(), std::size(attemptsOf));
+
         meeting::CaptureSession &s = capture(m_longJump, LevelFinal);
-        s.MoveAllAvailableToEntry();
-        ASSERT_EQ(s.flxInvoer.dataRows(), 4);
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), 4);
         meeting::FieldAttempts attempts(s);
-        for (int r = 1; r < s.flxInvoer.rows(); ++r) {
-            const int n = r;
-            const QStringList marks{QString::number(4.50 + 0.2 * n, 'f', 2), u"X"_qs, QString::number(4.60 + 0.2 * n, 'f', 2)};
-            ASSERT_FALSE(attempts.LoadAttempts(r));
+        for (int r = 1; r <= int(s.entrants.size()); ++r) {
+            const long long athlete = s.entrants[size_t(r - 1)].number;
+            ASSERT_TRUE(marks.count(athlete)) << athlete;
+            ASSERT_FALSE(attempts.loadAttempts(r));
             for (int a = 1; a <= 3; ++a)
-                attempts.flxDet.setText(a, meeting::dPres, marks[a - 1]);
-            ASSERT_TRUE(attempts.SaveAttempts().ok());
-            s.flxInvoer.setText(r, meeting::ePrestasie, marks[2]);
-            ASSERT_TRUE(s.EvaluatePerformance(r));
+                attempts.attempts[size_t(a - 1)].mark = marks[athlete][a - 1];
+            ASSERT_TRUE(attempts.saveAttempts().ok());
+            ASSERT_TRUE(s.typePerformance(r - 1, QString::number(jumps[athlete], 'f', 2)));
         }
-        s.PlaceEntries();
-        ASSERT_TRUE(s.SaveItemResults().ok());
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults().ok());
         EXPECT_EQ(dump(u"AtlD31"_qs, {u"Poging"_qs}).size(), 4 * 6);
     }
+    const std::map<long long, Placed> longJump = placedBy(jumps, true);
+    EXPECT_EQ(stored(m_longJump, LevelFinal), longJump);
 
-    // Team standings on the meeting program: every final placed, nothing else counted.
+    // What each team should stand at, from the finals' expected places: heats count for nothing,
+    // and relays take no part in either standings.
+    struct TeamTotal {
+        QString name, abbreviation;
+        double points = 0, boysPoints = 0;
+        int events = 0, completed = 0;
+        int medals[3] = {};
+    };
+    std::map<int, TeamTotal> teams{{m_alpha, {u"Alpha Hoër"_qs, u"ALP"_qs}}, {m_beta, {u"Beta Kollege"_qs, u"BET"_qs}}};
+    for (const auto &[athlete, heat] : heatOf)
+        ++teams[int(athlete / 1000)].events;
+    for (const std::map<long long, Placed> *final : {&boysFinal, &girlsFinal, &longJump})
+        for (const auto &[athlete, placed] : *final) {
+            TeamTotal &t = teams[int(athlete / 1000)];
+            ++t.events;
+            ++t.completed;
+            t.points += placed.points;
+            if (final != &girlsFinal)
+                t.boysPoints += placed.points;
+            if (placed.place <= 3)
+                ++t.medals[placed.place - 1];
+        }
+    ASSERT_EQ(teams.size(), 2u);
+    std::vector<const TeamTotal *> ranked;
+    for (const auto &[number, t] : teams)
+        ranked.push_back(&t);
+    const auto rankBy = [&ranked](double TeamTotal::*points) {
+        std::stable_sort(ranked.begin(), ranked.end(), [points](const TeamTotal *a, const TeamTotal *b) {
+            return a->*points != b->*points ? a->*points > b->*points : a->name < b->name;
+        });
+    };
+
+    // Team standings on the meeting program.
     {
         auto db = meeting();
         meeting::StandingsOptions o;
         o.tablePoints = false;
         const auto standings = meeting::ComputeTeamStandings(*db, o);
-        ASSERT_EQ(standings.size(), 2u);
-        double total = 0;
+        rankBy(&TeamTotal::points);
+        QStringList expected, got, expectedPaper;
         std::vector<QStringList> shown;
-        for (const meeting::StandingsRow &r : standings) {
-            total += r.pointsValue;
-            shown.push_back(r.cells());
+        for (const TeamTotal *t : ranked) {
+            expected << u"%1 (%2)|%3|6|%4|%5|%6|%7|%8"_qs.arg(t->name, t->abbreviation, QString::number(t->points))
+                            .arg(t->events)
+                            .arg(t->completed)
+                            .arg(t->medals[0])
+                            .arg(t->medals[1])
+                            .arg(t->medals[2]);
+            expectedPaper << u"%1|%2 (%3)|%4|6|%5|%6"_qs.arg(expectedPaper.size() + 1)
+                                 .arg(t->name, t->abbreviation, QString::number(t->points))
+                                 .arg(t->events)
+                                 .arg(t->completed);
         }
-        // Place points 5, 3, 1 in each individual final; relay rows take no part on this page.
-        EXPECT_EQ(total, 3 * 9.0);
+        for (const meeting::StandingsRow &r : standings) {
+            got << u"%1|%2|%3|%4|%5|%6|%7|%8"_qs.arg(r.team, r.points)
+                       .arg(r.athletes)
+                       .arg(r.events)
+                       .arg(r.completed)
+                       .arg(r.gold)
+                       .arg(r.silver)
+                       .arg(r.bronze);
+            const QStringList cells = r.cells();
+            shown.push_back({cells[0], cells[1], cells[3], cells[4], cells[5]}); // table points hidden
+        }
+        EXPECT_EQ(got, expected);
         docs::PrintControl vsp;
         meeting::PrintStandings(vsp, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
-        const QString paper = test::flowLines(*vsp.document()).join(u'\n');
-        EXPECT_TRUE(paper.contains(u"Alpha Hoër (ALP)"_qs)) << paper.toStdString();
-        EXPECT_TRUE(paper.contains(u"Beta Kollege (BET)"_qs)) << paper.toStdString();
+        const QStringList paper = test::flowLines(*vsp.document());
+        EXPECT_EQ(paper.filter(QRegularExpression(u"^\\d+\\|"_qs)), expectedPaper) << paper.join(u'\n').toStdString();
     }
 
     // The records of both sets are updated with the final's winner.
@@ -516,7 +660,8 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         EXPECT_EQ(records, (QStringList{u"%1|%2|11.6"_qs.arg(m_sets[0]).arg(m_boys100), u"%1|%2|11.6"_qs.arg(m_sets[1]).arg(m_boys100)}));
     }
 
-    // The reports program runs the team standings into its document.
+    // The reports program runs the boys' team standings by age group into its document, ranked on
+    // the place points.
     {
         reports::ReportData data;
         data.loadAll(m_folder.path(), QDate(2025, 3, 14));
@@ -525,15 +670,28 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         catalogue.mark(4);
         reports::ReportOptions options = reports::startOptions(Af);
         options.families[size_t(reports::familyOf(4))] = true;
+        options.options[u"optPSort"_qs] = 1;
+        options.checks[u"chkBasis(0)"_qs] = false;
         reports::RunState state;
         docs::PrintControl vsp;
         reports::ReportContext ctx{data, options, state, vsp, Af, QImage(), {}};
         const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         EXPECT_EQ(run.ran, std::vector<int>{4});
-        const QString report = test::flowLines(*vsp.document()).join(u'\n');
-        EXPECT_TRUE(report.contains(u"Alpha Hoër"_qs)) << report.toStdString();
-        EXPECT_TRUE(report.contains(u"Beta Kollege"_qs)) << report.toStdString();
+        const QStringList report = test::flowLines(*vsp.document());
+        rankBy(&TeamTotal::boysPoints);
+        QStringList expected;
+        int place = 0;
+        for (size_t i = 0; i < ranked.size(); ++i) {
+            const TeamTotal &t = *ranked[i];
+            if (t.boysPoints <= 0)
+                continue; // a team without points is left out
+            if (i == 0 || t.boysPoints != ranked[i - 1]->boysPoints)
+                place = int(i) + 1; // equal totals share a place
+            expected << u" %1|%2|%3|%4|%4"_qs.arg(place).arg(t.name, t.abbreviation, QString::number(t.boysPoints));
+        }
+        const QStringList got = report.filter(QRegularExpression(u"^ \\d+\\|"_qs));
+        EXPECT_EQ(got, expected) << report.join(u'\n').toStdString();
     }
 
     // The data test of the utilities program finds nothing to repair.

@@ -87,7 +87,8 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
 void TeamMailPanel::retranslate()
 {
     setTitle(t(u" E-Pos na spanne ", u" E-Mail notes to managers "));
-    m_gridLabel->setText(u"Spanne met epos a&dresse:"_qs);
+    m_gridLabel->setText(t(u"Spanne met epos a&dresse:", u"Teams with e-mail a&ddresses:"));
+    m_grid->setAccessibleName(t(u"Spanne met epos adresse", u"Teams with e-mail addresses"));
     m_messageLabel->setText(t(u"Ekstra &Boodskap:", u"Additional messa&ge"));
     m_grid->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Bestuurder", u"Manager"), t(u"Telefoon", u"Phone"),
                          t(u"E-Pos", u"E-Mail"), QString(), u"Nommer"_qs});

@@ -151,7 +151,7 @@ TEST(CardHeading, SevenRecordSetsLengthenTheBlock)
     const QString page = headingPage(h, CardOptions{});
     EXPECT_TRUE(test::holdsAll(page, {u"BAANLOTING", u"Finaal  ", u" 1 van  2",
                                       u"Stel 7", // the seventh set is shown
-                                      u"17.00", u"Baanbeoordeelaar", u"Indien enig van bostaande"}));
+                                      u"17.00", u"Baanbeoordelaar", u"Indien enige van bostaande"}));
 }
 
 TEST(CardHeading, EachProgramKeepsItsWording)
@@ -164,5 +164,5 @@ TEST(CardHeading, EachProgramKeepsItsWording)
     };
     const QString draw = text(Wording::DrawTab), next = text(Wording::NextRound);
     EXPECT_TRUE(test::holdsAll(draw, {u"EVENT NO:", u"TYD:", u"Referee"}));
-    EXPECT_TRUE(test::holdsAll(next, {u"ITEM NO:", u"TIME:", u"Refferee", u"the even was non-official."}));
+    EXPECT_TRUE(test::holdsAll(next, {u"ITEM NO:", u"TIME:", u"Referee", u"the event was non-official."}));
 }
