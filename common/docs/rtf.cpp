@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace dovrin::docs {
 
@@ -330,6 +332,27 @@ void RtfWriter::table(const FlowTable &ft)
     // definition. Without this a long table took about 80 KB a page.
     QByteArray lastDef;
     Align paragraphAlign = Align::Left;
+    // The cell paragraphs take the font most of the row's texts have (a result sheet's 10 points in
+    // a table of 12), so that a text needs no group of its own: LibreOffice keeps every grouped text
+    // as a formatted run, which for a report of half a million cells took a good share of its time
+    // and memory.
+    FontSpec paragraphFont = base;
+    const auto mostUsedFont = [&](int r) {
+        std::vector<std::pair<FontSpec, int>> counts;
+        for (int c = 0; c < cols; ++c) {
+            const auto [ar, ac] = anchorOf[r][c];
+            if (ar != r || ac != c || t.cell(r, c).text.isEmpty())
+                continue;
+            const FontSpec f = cellFont(t.cell(r, c));
+            const auto known = std::find_if(counts.begin(), counts.end(), [&](const auto &p) { return p.first == f; });
+            if (known == counts.end())
+                counts.emplace_back(f, 1);
+            else
+                ++known->second;
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        return most == counts.end() ? base : most->first;
+    };
     // A control word ("\cell", "\qr") needs the blank that ends it only before text.
     bool wordEnded = false;
     const auto put = [&](const QByteArray &s) {
@@ -365,11 +388,13 @@ void RtfWriter::table(const FlowTable &ft)
             lastDef = def;
             const auto [ar, ac] = anchorOf[r][0];
             paragraphAlign = t.alignOf(ar, ac);
-            m_out += def + "\n\\pard\\plain\\intbl" + alignment(paragraphAlign) + charFormat(base);
+            paragraphFont = mostUsedFont(r);
+            m_out += def + "\n\\pard\\plain\\intbl" + alignment(paragraphAlign) + charFormat(paragraphFont);
         }
         for (int c = 0; c < cols;) {
             const auto [ar, ac] = anchorOf[r][c];
             const Table::Cell &anchorCell = t.cell(ar, ac);
+            bool empty = true;
             if (ar == r) {
                 const Align a = t.alignOf(ar, ac);
                 if (a != paragraphAlign) {
@@ -379,13 +404,20 @@ void RtfWriter::table(const FlowTable &ft)
                 }
                 const FontSpec f = cellFont(anchorCell);
                 const QByteArray text = escaped(anchorCell.text);
-                if (f == base)
+                empty = text.isEmpty();
+                if (f == paragraphFont)
                     put(text);
-                else if (!text.isEmpty())
-                    put('{' + fontChange(base, f) + text + '}');
+                else if (!empty)
+                    put('{' + fontChange(paragraphFont, f) + text + '}');
             }
-            put("\\cell");
-            wordEnded = true;
+            // An empty cell keeps the table's font, which gives its row the height of a line of it.
+            if (empty && paragraphFont != base) {
+                put('{' + fontChange(paragraphFont, base) + "\\cell}");
+                wordEnded = false;
+            } else {
+                put("\\cell");
+                wordEnded = true;
+            }
             c = std::max(std::min(cols, ac + anchorCell.colSpan), c + 1);
         }
         put("\\row\n");

@@ -106,6 +106,30 @@ TEST(Files, RtfOfALongTableStaysCompact)
     EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
 }
 
+TEST(Files, RtfCellsInTheirOwnSizeKeepTheTablesRowHeight)
+{
+    // A result sheet: 12-point table, 10-point results, the last column empty.
+    Table t(Table::parseFormat(u"<2cm|>2cm|^1cm"_qs));
+    t.addRow({u"Naam"_qs, u"Uitslag"_qs, u"Rek"_qs});
+    for (int r = 0; r < 20; ++r)
+        t.addRow({u"Atleet %1"_qs.arg(r), u"10.%1"_qs.arg(r, 2, 10, QChar(u'0')), QString()});
+    t.setHeaderRows(1);
+    t.setBold({0, 0, 0, 2}, true);
+    t.setFontSize({1, 0, 20, 2}, 10);
+    PrintControl pc;
+    pc.startDocument();
+    pc.setFontSize(12);
+    pc.addTable(t);
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    // The texts in the paragraph's own 10 points, the empty cell's end in the table's 12, which
+    // gives each row its height in either word processor.
+    EXPECT_TRUE(rtf.contains("\\fs20 Atleet 0\\cell\\qr 10.00\\cell\\qc{\\fs24 \\cell}\\row")) << rtf.toStdString();
+    EXPECT_EQ(rtf.count("{\\fs24 \\cell}"), 20);
+    EXPECT_FALSE(rtf.contains("{\\fs20"));
+    EXPECT_TRUE(rtf.contains("\\fs24\\b Naam\\cell"));
+}
+
 TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
 {
     // A large own logo on every page, as the cards print it.
