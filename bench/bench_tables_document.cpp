@@ -3,7 +3,7 @@
 #include "db/initialiser.h"
 #include "pointstable.h"
 #include "tabledocuments.h"
-#include "tablegrid.h"
+#include "tablerows.h"
 #include "testing/fixtures.h"
 
 #include "core/paths.h"
@@ -24,10 +24,8 @@ std::vector<tables::TableRowValues> everyShippedTable()
     auto events = folder.open(u"Kvd11.mdb"_qs);
     auto own = folder.open(u"Kvd06.mdb"_qs);
     std::vector<tables::TableRowValues> rows;
-    for (const tables::PointsTableRow &row : tables::LoadTableRows(*events, *own)) {
-        const QStringList cells = tables::itemsGridRow(row);
-        rows.push_back(tables::itemsRowValues([&](int c) { return c < cells.size() ? cells[c] : QString(); }));
-    }
+    for (const tables::PointsTableRow &row : tables::loadTableRows(*events, *own))
+        rows.push_back(tables::tableRowValues(row, Language::Afrikaans));
     return rows;
 }
 
@@ -38,7 +36,7 @@ void BM_EveryTableDocument(benchmark::State &state)
     const QString file = dir.filePath(u"Tabel.doc"_qs);
     docs::PrintControl vsp;
     for (auto _ : state)
-        tables::PrintMarkedTables(vsp, file, Language::Afrikaans, rows, u"1400m"_qs);
+        tables::printMarkedTables(vsp, file, Language::Afrikaans, rows, u"1400m"_qs);
     state.counters["tables"] = double(rows.size());
     state.counters["pages"] = double(vsp.pageCount());
     state.counters["doc_MB"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);

@@ -45,7 +45,7 @@ void StickerSketch::paintEvent(QPaintEvent *)
 Grid *newStickerAthleteGrid(QWidget *parent, const std::function<void(int row)> &toggle)
 {
     enum { Name = 0, GenderAge = 1, Mark = 2, Number = 3, Position = 4 };
-    auto *g = named<Grid>(u"flxAplk"_qs, parent);
+    auto *g = named<Grid>(u"stickerAthletes"_qs, parent);
     g->setCols(5);
     g->setColHidden(Number, true);
     g->setColHidden(Position, true);
@@ -65,7 +65,7 @@ constexpr int kValue = 2; // the grid's value column
 StickerLayoutPanel::StickerLayoutPanel(std::function<Language()> language, QWidget *parent)
     : QWidget(parent), m_language(std::move(language))
 {
-    m_grid = named<Grid>(u"flxPlak"_qs, this);
+    m_grid = named<Grid>(u"stickerLayout"_qs, this);
     m_grid->setCols(3);
     m_grid->setRows(1 + meet::LayoutRowCount);
     for (int c : {0, 1})

@@ -35,12 +35,12 @@ private:
     std::array<meet::PreviewBox, 6> m_boxes{};
 };
 
-/// The sticker athlete grid flxAplk of both programs: name, gender and age, the mark, and the
+/// The sticker athlete grid of both programs: name, gender and age, the mark, and the
 /// hidden number and position; a click or Space on a row asks for its mark to be toggled.
 Grid *newStickerAthleteGrid(QWidget *parent, const std::function<void(int row)> &toggle);
 
-/// The sticker sheet layout of Measure (Kvd10.mdb) as both programs edit it: the grid flxPlak of
-/// nine values, corrected and sketched in FraPlUitleg after every edit, and saved as changed fields.
+/// The sticker sheet layout of Measure (Kvd10.mdb) as both programs edit it: a grid of nine values,
+/// corrected and sketched beside it after every edit, and saved as changed fields.
 class StickerLayoutPanel : public QWidget {
     Q_OBJECT
 public:

@@ -138,27 +138,26 @@ TEST_F(RaceMaintenanceTest, RefusedRestoreLeavesTheLiveFileAsItWas)
     EXPECT_EQ(count(u"ZAV02"_qs), 2);
 }
 
-TEST(AthleteSort, KeysByColumnNumbersByValueAndOtherColumnsUntouched)
+TEST(AthleteSort, KeysNumbersByValueAndNoKeyLeavesTheOrder)
 {
-    const QVector<QStringList> rows{
+    const QVector<ShownAthlete> rows{
         {u"10"_qs, u"Piet"_qs, u"Smit"_qs, u"12"_qs, u"M"_qs},
         {u"9"_qs, u"Anna"_qs, u"Smit"_qs, u"11"_qs, u"V"_qs},
         {u"100"_qs, u"Piet"_qs, u"Botha"_qs, u"11"_qs, u"M"_qs},
         {u"x"_qs, u"Anna"_qs, u"Cloete"_qs, u"9"_qs, u"V"_qs},
     };
     const struct {
-        int column;
+        std::optional<AthleteSortKey> key;
         QVector<int> order;
     } cases[] = {
-        {0, {1, 0, 2, 3}}, // 9 < 10 < 100 by value; text after numbers
-        {1, {1, 3, 0, 2}}, // name, then number
-        {2, {2, 3, 1, 0}}, // surname, then name
-        {3, {3, 2, 1, 0}}, // age, then surname
-        {4, {2, 0, 3, 1}}, // gender, then age
-        {5, {0, 1, 2, 3}},
-        {7, {0, 1, 2, 3}},
+        {AthleteSortKey::Number, {1, 0, 2, 3}},  // 9 < 10 < 100 by value; text after numbers
+        {AthleteSortKey::Name, {1, 3, 0, 2}},    // name, then number
+        {AthleteSortKey::Surname, {2, 3, 1, 0}}, // surname, then name
+        {AthleteSortKey::Age, {3, 2, 1, 0}},     // age, then surname
+        {AthleteSortKey::Gender, {2, 0, 3, 1}},  // gender, then age
+        {std::nullopt, {0, 1, 2, 3}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(athleteSortOrder(rows, c.column), c.order) << c.column;
-    EXPECT_TRUE(athleteSortOrder({}, 0).isEmpty());
+        EXPECT_EQ(athleteSortOrder(rows, c.key), c.order) << (c.key ? int(*c.key) : -1);
+    EXPECT_TRUE(athleteSortOrder({}, AthleteSortKey::Number).isEmpty());
 }

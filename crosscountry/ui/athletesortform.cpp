@@ -11,11 +11,16 @@ void RaceForm::sortAthletes()
     if (m_span->rowCount() == 0 || m_atl->rowCount() == 0)
         return;
     const int rows = m_atl->rowCount(), columns = m_atl->columnCount();
-    QVector<QStringList> cells(rows);
+    // The grid's first five columns: number, name, surname, age, gender; the others sort nothing.
+    static constexpr AthleteSortKey byColumn[] = {AthleteSortKey::Number, AthleteSortKey::Name, AthleteSortKey::Surname,
+                                                  AthleteSortKey::Age, AthleteSortKey::Gender};
+    const auto cell = [&](int r, int c) { return m_atl->item(r, c) ? m_atl->item(r, c)->text() : QString(); };
+    QVector<ShownAthlete> athletes(rows);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 5; ++c)
-            cells[r] << (m_atl->item(r, c) ? m_atl->item(r, c)->text() : QString());
-    const QVector<int> order = athleteSortOrder(cells, m_atl->currentColumn());
+        athletes[r] = {cell(r, 0), cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)};
+    const int column = m_atl->currentColumn();
+    const std::optional<AthleteSortKey> key = column >= 0 && column < 5 ? std::optional(byColumn[column]) : std::nullopt;
+    const QVector<int> order = athleteSortOrder(athletes, key);
     // Whole items move, so each row keeps the record it stands for.
     QVector<QVector<QTableWidgetItem *>> taken(rows, QVector<QTableWidgetItem *>(columns));
     for (int r = 0; r < rows; ++r)

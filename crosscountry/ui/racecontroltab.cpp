@@ -80,14 +80,14 @@ QWidget *RaceForm::buildControlTab()
                              {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
     offerGenders(m_grp, 2, [this] { return language(); });
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
-    m_txtGrp = new QLineEdit(frame);
-    lbl->setBuddy(m_txtGrp);
+    m_groupCountBox = new QLineEdit(frame);
+    lbl->setBuddy(m_groupCountBox);
     auto *save = button(frame, u"&Stoor", u"&Save", &RaceForm::saveSetup);
     ui::BilingualForm::addSaveShortcut(frame, save);
     // The header and the groups typed are not dropped without the question.
     m_setupWork = gridWork({m_byeen, m_grp}, [this] { return saveSetup(); }, u"Beheer", u"Control");
     // The grid follows the number typed: rows are added or cut back to it.
-    connect(m_txtGrp, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(m_groupCountBox, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_setupWork->setDirty();
         // One row per group, the count rounded half to even as the header row plus groups is.
         const int n = int(std::clamp(roundHalfEven(leadingNumber(text) + 1) - 1, 0LL, 200LL));
@@ -95,7 +95,7 @@ QWidget *RaceForm::buildControlTab()
     });
     fl->addWidget(m_grp, 0, 0, 1, 3);
     fl->addWidget(lbl, 1, 0);
-    fl->addWidget(m_txtGrp, 1, 1);
+    fl->addWidget(m_groupCountBox, 1, 1);
     fl->addWidget(save, 1, 2);
     auto *row = new QHBoxLayout;
     row->addWidget(frame, 1);
@@ -134,7 +134,7 @@ void RaceForm::relabelGroups()
 bool RaceForm::saveSetup()
 {
     // Only the rows the table holds are stored: a count above them adds no invented groups.
-    const double reading = leadingNumber(m_txtGrp->text());
+    const double reading = leadingNumber(m_groupCountBox->text());
     const int groepe = int(std::clamp(std::floor(reading), 0.0, double(m_grp->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)

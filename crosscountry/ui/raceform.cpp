@@ -84,10 +84,10 @@ void RaceForm::build()
 {
     auto *top = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    m_lblOwn = new QLabel(this);
+    m_ownerLabel = new QLabel(this);
     auto *lang = button(this, u"&English", u"A&frikaans", &RaceForm::switchLanguage);
     auto *exit = button(this, u"E&inde", u"E&xit");
-    bar->addWidget(m_lblOwn, 1);
+    bar->addWidget(m_ownerLabel, 1);
     bar->addWidget(lang);
     bar->addWidget(exit);
     connect(exit, &QPushButton::clicked, this, [this] {
@@ -150,7 +150,7 @@ void RaceForm::retranslate()
 void RaceForm::load()
 {
     RaceState &s = *m_state;
-    m_lblOwn->setText(s.owner);
+    m_ownerLabel->setText(s.owner);
     m_tabs->setCurrentIndex(0);
     s.clocks.reset();
     s.file = RaceFile::open(s.programFolder);
@@ -161,7 +161,7 @@ void RaceForm::load()
     setCell(m_byeen, 0, 1, h.datum);
     setCell(m_byeen, 1, 1, h.baan);
     setCell(m_byeen, 2, 1, h.plek);
-    m_txtGrp->setText(QString::number(h.groepe));
+    m_groupCountBox->setText(QString::number(h.groepe));
     m_word = h.word;
 
     fillGroups(f.groups());
@@ -176,8 +176,8 @@ void RaceForm::load()
     s.savedUpTo = int(places.size());
     m_placesChangedFrom = kNoChange;
     m_printTo = s.savedUpTo;
-    m_txtDrukFrom->setText(u"1"_qs);
-    m_txtDrukTo->setText(num(m_printTo));
+    m_printFromBox->setText(u"1"_qs);
+    m_printToBox->setText(num(m_printTo));
     showCounters();
 
     // A stored start sets its slot running again; a row naming no slot is skipped.

@@ -107,7 +107,7 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     QTableWidget *headerGrid() const { return m_byeen; }
     QTableWidget *groupGrid() const { return m_grp; }
-    QLineEdit *groupCount() const { return m_txtGrp; }
+    QLineEdit *groupCount() const { return m_groupCountBox; }
     QTableWidget *clockGrid() const { return m_loop; }
     /// The group starts as the clock grid shows them, for linking, results and documents alike.
     GroupStarts groupStarts() const;
@@ -117,14 +117,14 @@ public:
     QTableWidget *teamGrid() const { return m_span; }
     QTableWidget *athleteGrid() const { return m_atl; }
     QComboBox *groupChoice() const { return m_cmbGroep; }
-    QLineEdit *masterClock() const { return m_txtHor; }
-    QLineEdit *groupInCount() const { return m_txtAGrp; }
-    QLineEdit *remarkText() const { return m_txtOpm; }
-    QLineEdit *stepText() const { return m_txtStel; }
-    QLabel *savedLabel() const { return m_lblIn; }
-    QLabel *inLabel() const { return m_lblRIn; }
-    QLineEdit *printFrom() const { return m_txtDrukFrom; }
-    QLineEdit *printTo() const { return m_txtDrukTo; }
+    QLineEdit *masterClock() const { return m_masterClockBox; }
+    QLineEdit *groupInCount() const { return m_groupInCountBox; }
+    QLineEdit *remarkText() const { return m_remarkBox; }
+    QLineEdit *stepText() const { return m_stepBox; }
+    QLabel *savedLabel() const { return m_savedLabel; }
+    QLabel *inLabel() const { return m_inLabel; }
+    QLineEdit *printFrom() const { return m_printFromBox; }
+    QLineEdit *printTo() const { return m_printToBox; }
     QWidget *maintenanceFrame() const { return m_frame2; }
     BackupFrame *backupFrame() const { return m_fraRug; }
     /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
@@ -176,12 +176,12 @@ private:
     QPushButton *m_printAthletes = nullptr, *m_selectAll = nullptr;
 
     QTabWidget *m_tabs = nullptr;
-    QLabel *m_lblOwn = nullptr;
+    QLabel *m_ownerLabel = nullptr;
     QTableWidget *m_byeen = nullptr, *m_grp = nullptr, *m_loop = nullptr, *m_tye = nullptr, *m_span = nullptr, *m_atl = nullptr;
-    QLineEdit *m_txtGrp = nullptr, *m_txtHor = nullptr, *m_txtStel = nullptr, *m_txtAGrp = nullptr, *m_txtOpm = nullptr;
-    QLineEdit *m_txtDrukFrom = nullptr, *m_txtDrukTo = nullptr;
+    QLineEdit *m_groupCountBox = nullptr, *m_masterClockBox = nullptr, *m_stepBox = nullptr, *m_groupInCountBox = nullptr, *m_remarkBox = nullptr;
+    QLineEdit *m_printFromBox = nullptr, *m_printToBox = nullptr;
     QComboBox *m_cmbGroep = nullptr;
-    QLabel *m_lblTime = nullptr, *m_lblIn = nullptr, *m_lblRIn = nullptr;
+    QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr;
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
     // Lowest place row changed since the last Save (a remark, a place taken back); kNoChange when none.

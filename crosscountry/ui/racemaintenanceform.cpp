@@ -95,7 +95,7 @@ void RaceForm::emptyClearedGrids(int index)
         m_placesChangedFrom = kNoChange;
         showCounters();
         fillGroups(m_state->file->groups());
-        m_txtHor->setText(u"00:00:00"_qs);
+        m_masterClockBox->setText(u"00:00:00"_qs);
         m_link->emptyPlaces();
         // The athletes' finish cells were cleared in the file; the grid must not store them back.
         m_link->relistAthletes(false);

@@ -52,10 +52,10 @@ QWidget *RaceForm::buildTimeTab()
 {
     auto *w = new QWidget(this);
     auto *l = new QGridLayout(w);
-    m_lblTime = new QLabel(t(u"Tyd nou", u"Time now"), w);
-    m_txtHor = new QLineEdit(u"00:00:00"_qs, w);
-    m_txtHor->setReadOnly(true);
-    m_txtStel = new QLineEdit(u"1"_qs, w);
+    m_timeLabel = new QLabel(t(u"Tyd nou", u"Time now"), w);
+    m_masterClockBox = new QLineEdit(u"00:00:00"_qs, w);
+    m_masterClockBox->setReadOnly(true);
+    m_stepBox = new QLineEdit(u"1"_qs, w);
     // The signs with the unit they step: the caption then holds a letter for Alt.
     auto *plus = m_texts.text(new QPushButton(w), {u"+ &Sek", u"+ &Sec"});
     auto *minus = m_texts.text(new QPushButton(w), {u"- Se&k", u"- Se&c"});
@@ -65,9 +65,9 @@ QWidget *RaceForm::buildTimeTab()
         plus->setToolTip(dovrin::tr(l, u"Sit die klok die getal sekondes vorentoe", u"Puts the clock forward by the seconds"));
         minus->setToolTip(dovrin::tr(l, u"Sit die klok die getal sekondes terug", u"Puts the clock back by the seconds"));
     });
-    m_texts.accessibleName(m_txtHor, {u"Wedloopklok", u"Race clock"});
-    m_texts.accessibleName(m_txtStel, {u"Sekondes om die klok te stel", u"Seconds to set the clock by"});
-    for (QWidget *x : {static_cast<QWidget *>(m_lblTime), static_cast<QWidget *>(m_txtHor), static_cast<QWidget *>(m_txtStel),
+    m_texts.accessibleName(m_masterClockBox, {u"Wedloopklok", u"Race clock"});
+    m_texts.accessibleName(m_stepBox, {u"Sekondes om die klok te stel", u"Seconds to set the clock by"});
+    for (QWidget *x : {static_cast<QWidget *>(m_timeLabel), static_cast<QWidget *>(m_masterClockBox), static_cast<QWidget *>(m_stepBox),
                        static_cast<QWidget *>(plus), static_cast<QWidget *>(minus)})
         x->setFont(bold(18));
     connect(plus, &QPushButton::clicked, this, [this] { adjustClock(1); });
@@ -100,28 +100,28 @@ QWidget *RaceForm::buildTimeTab()
     reg->setFont(bold(13.5));
     reg->setMinimumHeight(40);
     auto *grpIn = button(w, u"&Groep in", u"Gr&oup In", &RaceForm::groupIn);
-    m_txtAGrp = new QLineEdit(u"10"_qs, w);
-    m_texts.accessibleName(m_txtAGrp, {u"Aantal in die groep", u"Number in the group"});
+    m_groupInCountBox = new QLineEdit(u"10"_qs, w);
+    m_texts.accessibleName(m_groupInCountBox, {u"Aantal in die groep", u"Number in the group"});
     auto *rem = button(w, u"O&pmerking", u"Re&mark", &RaceForm::remark);
-    m_txtOpm = new QLineEdit(w);
-    m_texts.accessibleName(m_txtOpm, {u"Opmerking", u"Remark"});
+    m_remarkBox = new QLineEdit(w);
+    m_texts.accessibleName(m_remarkBox, {u"Opmerking", u"Remark"});
     auto *save = button(w, u"Stoor t&ye", u"Save &Data", &RaceForm::savePlaces);
     ui::BilingualForm::addSaveShortcut(w, save);
     auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last", &RaceForm::deleteLastPlace);
     auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All", &RaceForm::deleteAllPlaces);
 
-    m_lblIn = new QLabel(u"0"_qs, w);
-    m_lblRIn = new QLabel(u"0"_qs, w);
-    m_lblIn->setFont(bold(18));
-    m_lblRIn->setFont(bold(18));
-    m_txtDrukFrom = new QLineEdit(u"1"_qs, w);
-    m_txtDrukTo = new QLineEdit(u"0"_qs, w);
-    connect(m_txtDrukTo, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
+    m_savedLabel = new QLabel(u"0"_qs, w);
+    m_inLabel = new QLabel(u"0"_qs, w);
+    m_savedLabel->setFont(bold(18));
+    m_inLabel->setFont(bold(18));
+    m_printFromBox = new QLineEdit(u"1"_qs, w);
+    m_printToBox = new QLineEdit(u"0"_qs, w);
+    connect(m_printToBox, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
     auto *print = button(w, u"&Druk", u"&Print", &RaceForm::printTimesList);
 
-    l->addWidget(m_lblTime, 0, 0);
-    l->addWidget(m_txtHor, 0, 1);
-    l->addWidget(m_txtStel, 0, 2);
+    l->addWidget(m_timeLabel, 0, 0);
+    l->addWidget(m_masterClockBox, 0, 1);
+    l->addWidget(m_stepBox, 0, 2);
     l->addWidget(plus, 0, 3);
     l->addWidget(minus, 0, 4);
     l->addWidget(m_cmbGroep, 1, 0);
@@ -132,25 +132,25 @@ QWidget *RaceForm::buildTimeTab()
     auto *cap = new QGridLayout;
     cap->addWidget(reg, 0, 0, 1, 2);
     cap->addWidget(grpIn, 1, 0);
-    cap->addWidget(m_txtAGrp, 1, 1);
+    cap->addWidget(m_groupInCountBox, 1, 1);
     cap->addWidget(rem, 2, 0);
-    cap->addWidget(m_txtOpm, 2, 1);
+    cap->addWidget(m_remarkBox, 2, 1);
     cap->addWidget(save, 3, 0);
     cap->addWidget(delLast, 3, 1);
     cap->addWidget(delAll, 4, 0);
     cap->addWidget(m_texts.text(new QLabel(w), {u"Gestoor tot:", u"Saved up to:"}), 5, 0);
-    cap->addWidget(m_lblIn, 5, 1);
+    cap->addWidget(m_savedLabel, 5, 1);
     cap->addWidget(m_texts.text(new QLabel(w), {u"Reeds in:", u"Already in:"}), 6, 0);
-    cap->addWidget(m_lblRIn, 6, 1);
+    cap->addWidget(m_inLabel, 6, 1);
     auto *range = new QHBoxLayout;
     auto *fromLabel = m_texts.text(new QLabel(w), {u"Begin", u"Start"});
     auto *toLabel = m_texts.text(new QLabel(w), {u"Tot", u"To"});
-    fromLabel->setBuddy(m_txtDrukFrom);
-    toLabel->setBuddy(m_txtDrukTo);
+    fromLabel->setBuddy(m_printFromBox);
+    toLabel->setBuddy(m_printToBox);
     range->addWidget(fromLabel);
-    range->addWidget(m_txtDrukFrom);
+    range->addWidget(m_printFromBox);
     range->addWidget(toLabel);
-    range->addWidget(m_txtDrukTo);
+    range->addWidget(m_printToBox);
     cap->addLayout(range, 7, 0, 1, 2);
     cap->addWidget(print, 8, 0);
     l->addWidget(m_tye, 0, 5, 4, 1);
@@ -181,7 +181,7 @@ void RaceForm::relistStoredPlaces()
 
 void RaceForm::printTimesList()
 {
-    const TimesRange range{leadingNumber(m_txtDrukFrom->text()), m_printTo};
+    const TimesRange range{leadingNumber(m_printFromBox->text()), m_printTo};
     if (range.to < range.from)
         return;
     // The grid, not the file: places not saved yet are listed too.
@@ -195,25 +195,25 @@ void RaceForm::printTimesList()
     const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
                                                          QDate::currentDate(), language(), logo);
     m_printTo = next.to;
-    m_txtDrukFrom->setText(num(next.from));
-    m_txtDrukTo->setText(num(next.to));
+    m_printFromBox->setText(num(next.from));
+    m_printToBox->setText(num(next.to));
     pp->showPreview();
 }
 
 void RaceForm::showCounters()
 {
-    m_lblIn->setText(QString::number(m_state->savedUpTo));
-    m_lblRIn->setText(QString::number(m_tye->rowCount()));
+    m_savedLabel->setText(QString::number(m_state->savedUpTo));
+    m_inLabel->setText(QString::number(m_tye->rowCount()));
 }
 
 void RaceForm::tickClocks()
 {
     const QTime now = m_state->now();
-    m_lblTime->setText(now.toString(u"HH:mm:ss"_qs));
+    m_timeLabel->setText(now.toString(u"HH:mm:ss"_qs));
     RaceClocks &c = m_state->clocks;
-    c.tick(clockTextSeconds(m_lblTime->text()));
+    c.tick(clockTextSeconds(m_timeLabel->text()));
     if (c.running(0))
-        m_txtHor->setText(elapsedClockText(c.elapsed(0)));
+        m_masterClockBox->setText(elapsedClockText(c.elapsed(0)));
     for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
         if (!c.running(g))
             continue;
@@ -229,7 +229,7 @@ void RaceForm::storeStart(int slot, double secs, const QString &begin)
 
 void RaceForm::startGroup()
 {
-    const QString stamp = m_lblTime->text().left(8);
+    const QString stamp = m_timeLabel->text().left(8);
     const double now = clockTextSeconds(stamp);
     const int g = m_cmbGroep->currentIndex() + 1;
     if (g <= 0)
@@ -248,10 +248,10 @@ void RaceForm::startGroup()
 
 void RaceForm::startAll()
 {
-    const QString stamp = m_lblTime->text().left(8);
+    const QString stamp = m_timeLabel->text().left(8);
     const double now = clockTextSeconds(stamp);
     RaceClocks &c = m_state->clocks;
-    const int last = std::min(leadingInt(m_txtGrp->text()), RaceClocks::kSlots - 1);
+    const int last = std::min(leadingInt(m_groupCountBox->text()), RaceClocks::kSlots - 1);
     for (int g = 0; g <= last; ++g) {
         // A group already running keeps its start and its cells: links made before and after this press
         // must read the same start. Stored as Start Group stores them, so a restart runs these clocks again.
@@ -289,7 +289,7 @@ void RaceForm::setStartTimes()
 
 void RaceForm::adjustClock(int sign)
 {
-    m_state->clocks.adjust(sign * leadingNumber(m_txtStel->text()));
+    m_state->clocks.adjust(sign * leadingNumber(m_stepBox->text()));
     tickClocks();
 }
 
@@ -301,24 +301,24 @@ void RaceForm::takePlace(const QString &time)
 
 void RaceForm::registerPlace()
 {
-    takePlace(m_txtHor->text());
+    takePlace(m_masterClockBox->text());
     m_tye->scrollToBottom();
     m_printTo += 1;
-    m_txtDrukTo->setText(num(m_printTo));
+    m_printToBox->setText(num(m_printTo));
     showCounters();
 }
 
 void RaceForm::groupIn()
 {
-    const double k = leadingNumber(m_txtAGrp->text());
-    const QString time = m_txtHor->text();
+    const double k = leadingNumber(m_groupInCountBox->text());
+    const QString time = m_masterClockBox->text();
     m_tye->setUpdatesEnabled(false);
     for (int j = 1; j <= k && j <= 10000; ++j)
         takePlace(time);
     m_tye->setUpdatesEnabled(true);
     m_tye->scrollToBottom();
     m_printTo += k;
-    m_txtDrukTo->setText(num(m_printTo));
+    m_printToBox->setText(num(m_printTo));
     showCounters();
 }
 
@@ -327,9 +327,9 @@ void RaceForm::remark()
     // With no place yet there is nothing to put the remark on.
     if (m_tye->rowCount() == 0)
         return;
-    setCell(m_tye, m_tye->rowCount() - 1, 2, m_txtOpm->text());
+    setCell(m_tye, m_tye->rowCount() - 1, 2, m_remarkBox->text());
     m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount() - 1);
-    m_txtOpm->clear();
+    m_remarkBox->clear();
 }
 
 bool RaceForm::savePlaces()

@@ -71,9 +71,9 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     const BiText captions[4] = {{u"&Totaal", u"&Total"}, {u"&Geslag", u"&Gender"}, {u"Gr&oep", u"Gr&oup"},
                                 {u"&Medalje stand", u"&Medals"}};
     for (int i = 0; i < 4; ++i) {
-        m_optVSpan[i] = m_texts.text(new QRadioButton(kinds), captions[i]);
-        kl->addWidget(m_optVSpan[i]);
-        QRadioButton *b = m_optVSpan[i];
+        m_rankingOptions[i] = m_texts.text(new QRadioButton(kinds), captions[i]);
+        kl->addWidget(m_rankingOptions[i]);
+        QRadioButton *b = m_rankingOptions[i];
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 rankFinishers();
@@ -87,11 +87,11 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     }
     auto *scoring = new QGroupBox(this);
     auto *sl = new QVBoxLayout(scoring);
-    m_optVSlag[0] = m_texts.text(new QRadioButton(scoring), {u"&Slegs posisies", u"&Positions only"});
-    m_optVSlag[1] = m_texts.text(new QRadioButton(scoring), {u"&Puntestelsel", u"Point &system"});
-    m_optVSlag[0]->setChecked(true);
-    sl->addWidget(m_optVSlag[0]);
-    sl->addWidget(m_optVSlag[1]);
+    m_pointSystemOptions[0] = m_texts.text(new QRadioButton(scoring), {u"&Slegs posisies", u"&Positions only"});
+    m_pointSystemOptions[1] = m_texts.text(new QRadioButton(scoring), {u"&Puntestelsel", u"Point &system"});
+    m_pointSystemOptions[0]->setChecked(true);
+    sl->addWidget(m_pointSystemOptions[0]);
+    sl->addWidget(m_pointSystemOptions[1]);
 
     m_pbar = new QProgressBar(this);
     m_pbar->setTextVisible(false);
@@ -120,7 +120,7 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
 std::optional<Ranking> ReportsTab::ranking() const
 {
     for (int i = 0; i < 4; ++i)
-        if (m_optVSpan[i]->isChecked())
+        if (m_rankingOptions[i]->isChecked())
             return Ranking(i);
     return std::nullopt;
 }
@@ -218,7 +218,7 @@ void ReportsTab::printRaceReport()
     m_pbar->setValue(0);
     m_pbar->show();
     ui::FrmPP *pp = m_form->ensurePreview();
-    crosscountry::printRaceReport(pp->printControl(), m_data, ranking(), m_optVSlag[1]->isChecked(), c,
+    crosscountry::printRaceReport(pp->printControl(), m_data, ranking(), m_pointSystemOptions[1]->isChecked(), c,
                                   [this](int done, int total) {
                                       m_pbar->setMaximum(std::max(1, total));
                                       m_pbar->setValue(done);

@@ -43,8 +43,8 @@ public:
 
     QTableWidget *finisherGrid() const { return m_atl4; }
     QTableWidget *medalGrid() const { return m_atl3; }
-    QRadioButton *rankingOption(Ranking r) const { return m_optVSpan[int(r)]; }
-    QRadioButton *pointSystemOption() const { return m_optVSlag[1]; }
+    QRadioButton *rankingOption(Ranking r) const { return m_rankingOptions[int(r)]; }
+    QRadioButton *pointSystemOption() const { return m_pointSystemOptions[1]; }
     QProgressBar *progressBar() const { return m_pbar; }
 
 private:
@@ -59,8 +59,8 @@ private:
     ui::FormTexts m_texts;
     FinisherData m_data;
     QTableWidget *m_atl4 = nullptr, *m_atl3 = nullptr;
-    QRadioButton *m_optVSpan[4] = {};
-    QRadioButton *m_optVSlag[2] = {};
+    QRadioButton *m_rankingOptions[4] = {};
+    QRadioButton *m_pointSystemOptions[2] = {};
     QProgressBar *m_pbar = nullptr;
     bool m_pressedChecked = false;
 };

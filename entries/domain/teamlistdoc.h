@@ -18,13 +18,13 @@ class PrintControl;
 
 namespace dovrin::entries {
 
-/// The options of the team list (fraSLys); they live while the program runs.
+/// The options of the team list; they live while the program runs.
 struct TeamListOptions {
-    int order = 4; ///< optSvolg: 0 performance ... 5 programme order
+    int order = 4; ///< 0 performance ... 5 programme order
     bool male = false, female = false, both = true;
     bool allTeams = false;
     bool allPlaces = true;
-    QString placeLimit{}; ///< txtSPlek as typed
+    QString placeLimit{}; ///< as typed
     bool includeHeats = false;
     bool unplaced = true;
     bool tableScores = false;

@@ -61,8 +61,8 @@ private:
 
     QWidget *m_teamPlace;
     ui::Grid *m_teams = nullptr; // flxSpan(2)
-    ui::Grid *m_athletes;        // flxAplk
-    ui::StickerLayoutPanel *m_layout; // flxPlak and FraPlUitleg
+    ui::Grid *m_athletes;
+    ui::StickerLayoutPanel *m_layout;
     QCheckBox *m_withId, *m_withTimes;
     QPushButton *m_save, *m_mark, *m_print, *m_edit, *m_test;
     QProgressBar *m_progress;

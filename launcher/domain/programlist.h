@@ -12,9 +12,9 @@ class Database;
 
 namespace dovrin::launcher {
 
-/// Module buttons cmdTaal(1..7) start the programs of Prog places 0..6.
+/// The seven module buttons start the programs of Prog places 0..6.
 constexpr int kModuleCount = 7;
-/// Other-sport buttons cmdASport(0..11); 0..10 start ZAV8..ZAV18, 11 leads back to the modules.
+/// The twelve other-sport buttons: 0..10 start ZAV8..ZAV18, 11 leads back to the modules.
 constexpr int kSportButtons = 12;
 constexpr int kSportPrograms = 11;
 /// Places of Prog that the launcher reads: 0..15 (12 is the meeting-file pointer) and 16..27.

@@ -13,7 +13,7 @@ namespace dovrin::launcher::ui {
 
 class MainForm;
 
-/// The start form FrmEerste: names the system, switches the launcher's language, and leads on to
+/// The start form: names the system, switches the launcher's language, and leads on to
 /// the main form or ends the program. It can be left only through its buttons.
 class SplashForm : public QWidget {
     Q_OBJECT

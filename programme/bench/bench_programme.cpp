@@ -150,7 +150,7 @@ const std::vector<RecordGridRow> &firstSetRecords()
 Analysis readAnalysis(const ProgrammeRows &rows)
 {
     const int athletes = data().meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
-    return ReadAnalysisData(rows, firstSetRecords(), ReadEntryCounts(data().meeting()), athletes, u"Set"_qs);
+    return readAnalysisData(rows, firstSetRecords(), readEntryCounts(data().meeting()), athletes, u"Set"_qs);
 }
 
 void BM_AnalysisRead(benchmark::State &state)
@@ -177,7 +177,7 @@ void BM_AnalysisReport(benchmark::State &state)
     test::TempProgramFolder out(false);
     docs::PrintControl vsp;
     for (auto _ : state)
-        PrintAnalysisReport(vsp, a, out.path(), 12, {}, Language::English);
+        printAnalysisReport(vsp, a, out.path(), 12, {}, Language::English);
     state.counters["pages"] = vsp.pageCount();
 }
 
@@ -188,7 +188,7 @@ void BM_RecordsReport(benchmark::State &state)
     test::TempProgramFolder out(false);
     docs::PrintControl vsp;
     for (auto _ : state)
-        PrintRecordsReport(vsp, firstSetRecords(), all, u"Set"_qs, u"S"_qs, out.path(), 12, Language::English);
+        printRecordsReport(vsp, firstSetRecords(), all, u"Set"_qs, u"S"_qs, out.path(), 12, Language::English);
     state.counters["pages"] = vsp.pageCount();
 }
 
@@ -210,8 +210,8 @@ ProgrammeRecords threeSets()
     }();
     (void)made;
     ProgrammeRecords r;
-    LoadRecordSetSymbols(data().meeting(), r.sets);
-    r.records = ReadRecords(data().meeting());
+    loadRecordSetSymbols(data().meeting(), r.sets);
+    r.records = readRecords(data().meeting());
     const Catalogue &catalogue = data().catalogue();
     r.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
     return r;
@@ -228,7 +228,7 @@ void BM_StandardProgrammeAllDataThreeSets(benchmark::State &state)
         StandardProgrammeOptions o;
         o.records = RecordsOption::AllData;
         o.recordDate = RecordDate::Full;
-        PrintStandardProgramme(vsp, rows, data().settings(), out.path() + u"Program.doc"_qs, o, records,
+        printStandardProgramme(vsp, rows, data().settings(), out.path() + u"Program.doc"_qs, o, records,
                                Language::English);
     }
     state.counters["sets"] = double(threeSets().sets.size());
@@ -241,13 +241,13 @@ void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
     test::TempProgramFolder out(false);
     docs::PrintControl vsp;
     for (auto _ : state) {
-        const GateData gate = ReadGateData(data().meeting());
+        const GateData gate = readGateData(data().meeting());
         ProgrammeRecords records;
         const Catalogue &catalogue = data().catalogue();
         records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
         GateProgrammeOptions o;
         o.drawOrder = true;
-        PrintGateProgramme(vsp, rows, gate, records, o, out.path() + u"Program.doc"_qs, Language::English);
+        printGateProgramme(vsp, rows, gate, records, o, out.path() + u"Program.doc"_qs, Language::English);
     }
     state.counters["pages"] = vsp.pageCount();
 }
@@ -265,9 +265,9 @@ void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
 // workbook written, and the workbook read back.
 ExchangeRows programmeWithRecords()
 {
-    ExchangeRows rows = ReadProgrammeForExport(LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English),
+    ExchangeRows rows = readProgrammeForExport(LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English),
                                                data().catalogue());
-    ReadRecordsForExport(data().meeting(), data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt(), rows);
+    readRecordsForExport(data().meeting(), data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt(), rows);
     return rows;
 }
 
@@ -285,18 +285,18 @@ void BM_ExportWorkbook(benchmark::State &state)
     test::TempProgramFolder out(false);
     const QString path = QDir(out.path()).filePath(u"Program.xlsx"_qs);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportWorkbook(path, rows, true));
+        benchmark::DoNotOptimize(exportWorkbook(path, rows, true));
 }
 
 void BM_ReadWorkbook(benchmark::State &state)
 {
     test::TempProgramFolder out(false);
     const QString path = QDir(out.path()).filePath(u"Program.xlsx"_qs);
-    ExportWorkbook(path, programmeWithRecords(), true);
+    exportWorkbook(path, programmeWithRecords(), true);
     size_t rows = 0;
     for (auto _ : state) {
-        WorkbookRead read = ReadSpreadsheet(path, Language::English);
-        FillEventTypeColumn(read.rows, data().catalogue());
+        WorkbookRead read = readSpreadsheet(path, Language::English);
+        fillEventTypeColumn(read.rows, data().catalogue());
         rows = read.rows.size();
     }
     state.counters["rows"] = double(rows);

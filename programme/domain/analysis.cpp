@@ -50,7 +50,7 @@ bool numberBefore(const QString &a, const QString &b)
 
 } // namespace
 
-EntryCounts ReadEntryCounts(db::Database &meeting)
+EntryCounts readEntryCounts(db::Database &meeting)
 {
     return {countByTnom(meeting, u"AtlD37"_qs), countByTnom(meeting, u"AtlD28"_qs)};
 }
@@ -60,7 +60,7 @@ QString analysisSetTitle(const QString &name, const QString &symbol, Language l)
     return tr(l, u"Rekord stel: ", u"Record set: ") + name + u" ("_qs + symbol + u")"_qs;
 }
 
-Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
+Analysis readAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
                           const EntryCounts &counts, int athleteCount, const QString &displayedSetTitle,
                           const Analysis &previous)
 {
@@ -70,7 +70,7 @@ Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<Reco
         return a;
 
     a.rows.reserve(programme.size());
-    a.lblItms = QString::number(programme.size());
+    a.itemCount = QString::number(programme.size());
     int participants = 0, withRecords = 0;
     QHash<int, const RecordGridRow *> firstRecord;
     for (const RecordGridRow &r : records)
@@ -78,51 +78,56 @@ Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<Reco
             firstRecord.insert(r.Tnom, &r);
 
     for (const ProgrammeGridRow &p : programme) {
-        AnalysisRow row(kAnalCols);
-        row[AnNumber] = cell(p, ColNo) + cell(p, ColSub);
-        row[AnEvent] = cell(p, ColItem);
-        row[AnLevel] = cell(p, ColLevel).left(1);
-        row[AnTime] = cell(p, ColTime);
-        row[AnGenderAge] = cell(p, ColGender).left(1) + u" - "_qs + cell(p, ColAge);
+        AnalysisRow row;
+        row.number = cell(p, ColNo) + cell(p, ColSub);
+        row.event = cell(p, ColItem);
+        row.level = cell(p, ColLevel).left(1);
+        row.time = cell(p, ColTime);
+        row.genderAge = cell(p, ColGender).left(1) + u" - "_qs + cell(p, ColAge);
         const int tnom = int(leadingNumber(cell(p, ColTabVerw)));
         if (const RecordGridRow *r = firstRecord.value(tnom)) {
-            row[AnRecord] = r->recordText;
-            row[AnHolder] = r->Naam + u","_qs + r->Van;
-            row[AnYear] = r->Jaar;
+            row.record = r->recordText;
+            row.holder = r->Naam + u","_qs + r->Van;
+            row.year = r->Jaar;
             if (!r->recordText.isEmpty())
                 ++withRecords;
         }
         const int individual = counts.individual.value(tnom);
-        row[AnEntries] = QString::number(individual + counts.relay.value(tnom));
+        row.entries = individual + counts.relay.value(tnom);
         participants += individual;
         a.rows.push_back(std::move(row));
     }
 
-    a.lblRek = QString::number(withRecords);
-    a.lblAtl = QString::number(athleteCount);
-    a.lblDeel = QString::number(participants);
-    a.lblGem = athleteCount > 0 ? u"("_qs + QString::number(double(participants) / athleteCount, 'f', 1) + u"/Atleet)"_qs
+    a.recordCount = QString::number(withRecords);
+    a.athleteCount = QString::number(athleteCount);
+    a.participantCount = QString::number(participants);
+    a.perAthlete = athleteCount > 0 ? u"("_qs + QString::number(double(participants) / athleteCount, 'f', 1) + u"/Atleet)"_qs
                                 : QString();
     if (withRecords > 0)
-        a.lblReks = displayedSetTitle;
-    FillAnalysisGrid(a.rows, AnalysisOrder::Events);
+        a.recordSetTitle = displayedSetTitle;
+    fillAnalysisGrid(a.rows, AnalysisOrder::Events);
     return a;
 }
 
-void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
+QStringList analysisCells(const AnalysisRow &row)
+{
+    return {row.number, row.event,  row.level,  row.time, row.genderAge, QString::number(row.entries),
+            row.record, row.holder, row.year};
+}
+
+void fillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
 {
     if (rows.size() < 2)
         return;
     if (order == AnalysisOrder::Number) {
         std::stable_sort(rows.begin(), rows.end(), [](const AnalysisRow &x, const AnalysisRow &y) {
-            const double cx = leadingNumber(x[AnEntries]), cy = leadingNumber(y[AnEntries]);
-            if (cx != cy)
-                return cx < cy;
-            return numberBefore(x[AnNumber], y[AnNumber]);
+            if (x.entries != y.entries)
+                return x.entries < y.entries;
+            return numberBefore(x.number, y.number);
         });
     } else {
         std::stable_sort(rows.begin(), rows.end(),
-                         [](const AnalysisRow &x, const AnalysisRow &y) { return numberBefore(x[AnNumber], y[AnNumber]); });
+                         [](const AnalysisRow &x, const AnalysisRow &y) { return numberBefore(x.number, y.number); });
     }
 }
 
@@ -144,7 +149,7 @@ docs::Table headedTable(const QString &format, const QStringList &heading)
 
 } // namespace
 
-docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
                                        double fontSize, const QString &ownLogo, Language l)
 {
     if (analysis.rows.empty())
@@ -163,11 +168,11 @@ docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &
     analysisPageHead(vsp, own, suiteLogo);
     vsp.setFontSize(fontSize);
     vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.lblItms + u"\n"_qs);
-    vsp.text(tr(l, u"    Aantal atlete: ", u"   No of Athletes: ") + analysis.lblAtl + u"\n"_qs);
-    vsp.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.lblDeel + u"    "_qs + analysis.lblGem +
+    vsp.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.itemCount + u"\n"_qs);
+    vsp.text(tr(l, u"    Aantal atlete: ", u"   No of Athletes: ") + analysis.athleteCount + u"\n"_qs);
+    vsp.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.participantCount + u"    "_qs + analysis.perAthlete +
              u"\n"_qs);
-    vsp.text(u"Available Records: "_qs + analysis.lblRek + u"    "_qs + analysis.lblReks + u"\n"_qs);
+    vsp.text(u"Available Records: "_qs + analysis.recordCount + u"    "_qs + analysis.recordSetTitle + u"\n"_qs);
     vsp.text(u"\n"_qs);
     vsp.text(u"\n"_qs);
     vsp.setFontSize(8);
@@ -176,7 +181,7 @@ docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &
     docs::Table body = headedTable(format, heading);
     std::size_t limit = 50;
     for (std::size_t i = 1; i <= analysis.rows.size(); ++i) {
-        body.addRow(analysis.rows[i - 1]);
+        body.addRow(analysisCells(analysis.rows[i - 1]));
         if (i == limit) {
             limit += 60;
             vsp.addTable(body);
@@ -216,7 +221,7 @@ RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Langu
     return out;
 }
 
-docs::ExportResult PrintRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
                                       const RecordsReportFields &fields, const QString &setName,
                                       const QString &setSymbol, const QString &dataFolder, double fontSize, Language l)
 {

@@ -24,35 +24,46 @@ struct EntryCounts {
     QHash<int, int> relay;      ///< AtlD28
 };
 /// One grouped read of AtlD37 and AtlD28.
-EntryCounts ReadEntryCounts(db::Database &meeting);
+EntryCounts readEntryCounts(db::Database &meeting);
 
-/// The nine columns of the analysis grid flxAnal.
-enum AnalCol { AnNumber = 0, AnEvent, AnLevel, AnTime, AnGenderAge, AnEntries, AnRecord, AnHolder, AnYear, kAnalCols };
-using AnalysisRow = QStringList;
-
-/// The analysis grid and the captions of its labels.
-struct Analysis {
-    std::vector<AnalysisRow> rows;
-    QString lblItms, lblAtl, lblDeel, lblGem, lblRek, lblReks;
+/// One event of the analysis.
+struct AnalysisRow {
+    QString number;    ///< the event's number and sub-number: "9a"
+    QString event;
+    QString level;     ///< the first letter of the round
+    QString time;
+    QString genderAge; ///< "M - 12"
+    int entries = 0;   ///< individual and relay entries over all rounds
+    QString record, holder, year; ///< of the set's first record of the event
 };
 
-/// The set title of lblReks: "Rekord stel: " / "Record set: ", name, " (", symbol, ")".
+/// The cells of an analysis row, as the grid and the report show them: number, event, level, time,
+/// gender and age, entries, record, holder, year.
+QStringList analysisCells(const AnalysisRow &row);
+
+/// The analysis rows and the summary as its labels show it.
+struct Analysis {
+    std::vector<AnalysisRow> rows;
+    QString itemCount, athleteCount, participantCount, perAthlete, recordCount, recordSetTitle;
+};
+
+/// The title of the record set: "Rekord stel: " / "Record set: ", name, " (", symbol, ")".
 QString analysisSetTitle(const QString &name, const QString &symbol, Language l);
 
 /// Reads the analysis from the programme grid as it stands and the records grid as last displayed.
-/// `displayedSetTitle` names the set the records grid shows; lblReks keeps `previous.lblReks` when no
+/// `displayedSetTitle` names the set the records grid shows; the title stays `previous.recordSetTitle` when no
 /// event has a record, and an empty programme leaves `previous` as it was.
-Analysis ReadAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
+Analysis readAnalysisData(const ProgrammeRows &programme, const std::vector<RecordGridRow> &records,
                           const EntryCounts &counts, int athleteCount, const QString &displayedSetTitle,
                           const Analysis &previous = {});
 
 enum class AnalysisOrder { Events, Number };
 /// Orders the rows; rows equal on every key keep their order.
-void FillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order);
+void fillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order);
 
 /// Builds the analysis report into `vsp` and saves it as "Analyze.doc" in `dataFolder`; nothing is
 /// built when the analysis has no rows (the result then has no path).
-docs::ExportResult PrintAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
                                        double fontSize, const QString &ownLogo, Language l);
 
 /// The ten field boxes of the records report, in their order.
@@ -70,7 +81,7 @@ RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Langu
 
 /// Builds the records report of the displayed set into `vsp` and saves it as "Rekords.doc";
 /// nothing is built when the records grid is empty.
-docs::ExportResult PrintRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
                                       const RecordsReportFields &fields, const QString &setName,
                                       const QString &setSymbol, const QString &dataFolder, double fontSize, Language l);
 

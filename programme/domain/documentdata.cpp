@@ -25,7 +25,7 @@ QHash<QPair<int, int>, std::vector<Entrant>> readEntries(db::Database &meeting, 
 
 } // namespace
 
-void LoadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &sets)
+void loadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &sets)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -44,7 +44,7 @@ const std::vector<StoredRecord> &RecordIndex::matching(int tnom, int verw) const
     return it == m_rows.cend() ? kNoRecords : *it;
 }
 
-RecordIndex ReadRecords(db::Database &meeting)
+RecordIndex readRecords(db::Database &meeting)
 {
     RecordIndex index;
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Verw"_qs));
@@ -71,7 +71,7 @@ const std::vector<Entrant> &GateData::entrants(bool relayEvent, int tnom, int le
     return it == map.cend() ? kNoEntrants : *it;
 }
 
-GateData ReadGateData(db::Database &meeting)
+GateData readGateData(db::Database &meeting)
 {
     GateData d;
     d.individual = readEntries(meeting, u"AtlD37"_qs);

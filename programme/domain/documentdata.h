@@ -28,7 +28,7 @@ struct ActiveRecordSet {
 };
 
 /// Appends the record sets whose Aktief is 1 to `sets`, in the order Verw, Naam; any number of them.
-void LoadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &sets);
+void loadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &sets);
 
 /// One AtlD60 row as the programme documents read it.
 struct StoredRecord {
@@ -47,7 +47,7 @@ public:
 private:
     QHash<QPair<int, int>, std::vector<StoredRecord>> m_rows;
 };
-RecordIndex ReadRecords(db::Database &meeting);
+RecordIndex readRecords(db::Database &meeting);
 
 /// An entry row of an event in the gate programmes.
 struct Entrant {
@@ -73,7 +73,7 @@ struct GateData {
 
     const std::vector<Entrant> &entrants(bool relayEvent, int tnom, int level) const;
 };
-GateData ReadGateData(db::Database &meeting);
+GateData readGateData(db::Database &meeting);
 
 /// The event type of a definition number; 0 when no definition has that number.
 int eventTypeOf(const Catalogue &catalogue, int tnom);

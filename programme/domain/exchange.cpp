@@ -80,7 +80,7 @@ QString exchangeLevel(const QString &cell, Language l)
     return levelName(LevelQuarterFinal, l);
 }
 
-WorkbookRead ReadSpreadsheet(const QString &path, Language l)
+WorkbookRead readSpreadsheet(const QString &path, Language l)
 {
     WorkbookRead result;
     sheets::Reader reader;
@@ -123,7 +123,7 @@ WorkbookRead ReadSpreadsheet(const QString &path, Language l)
     return result;
 }
 
-void FillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue)
+void fillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue)
 {
     for (ExchangeRow &row : rows) {
         const double number = leadingNumber(row[XTable]);
@@ -134,7 +134,7 @@ void FillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue)
     }
 }
 
-ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue)
+ExchangeRows readProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue)
 {
     ExchangeRows rows;
     rows.reserve(programme.size());
@@ -145,11 +145,11 @@ ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalo
         row[XTable] = p.value(ColTabVerw);
         rows.push_back(std::move(row));
     }
-    FillEventTypeColumn(rows, catalogue);
+    fillEventTypeColumn(rows, catalogue);
     return rows;
 }
 
-ProgrammeImport WriteImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme)
+ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme)
 {
     const auto key = [](const QString &number, const QString &sub, const QString &event) {
         return u"%1|%2|%3"_qs.arg(leadingInt(number)).arg(sub.trimmed()).arg(leadingInt(event));
@@ -239,7 +239,7 @@ int wholeNumber(const QString &text, bool *ok)
 
 } // namespace
 
-void ReadRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
+void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
     const QHash<int, long long> first = firstRecords(rs);
@@ -257,7 +257,7 @@ void ReadRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
     }
 }
 
-RecordsWrite WriteImportToRecords(db::Database &meeting, int verw, const ExchangeRows &rows)
+RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const ExchangeRows &rows)
 {
     RecordsWrite result;
     db::Transaction tx(meeting);
@@ -321,7 +321,7 @@ std::optional<QString> exchangeItemKey(const QString &item, const QString &table
     return item + u" - "_qs + (u"0000"_qs + digits).right(4);
 }
 
-ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool replace)
+ExportResult exportWorkbook(const QString &path, const ExchangeRows &rows, bool replace)
 {
     ExportResult result;
     std::vector<QString> keys;

@@ -15,7 +15,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// The fifteen columns of the exchange grid flxBeide.
+/// The fifteen columns of the exchange grid.
 enum ExchangeCol {
     XNo = 0,
     XSub,
@@ -61,9 +61,9 @@ struct WorkbookRead {
     QString detail; ///< the reader's English text, for a message's details
 };
 
-/// Reads the first worksheet of a workbook into rows (the kind column left to FillEventTypeColumn).
+/// Reads the first worksheet of a workbook into rows (the kind column left to fillEventTypeColumn).
 /// Gender and level names are given in the form's language `l`.
-WorkbookRead ReadSpreadsheet(const QString &path, Language l);
+WorkbookRead readSpreadsheet(const QString &path, Language l);
 
 /// A cell's time as "hh:mm": times given as text ("8:30"), as a time the reader wrote out
 /// ("8:30:00.00", "45:00.00") or as a fraction of a day; other text unchanged.
@@ -75,10 +75,10 @@ QString exchangeGender(const QString &cell, Language l);
 QString exchangeLevel(const QString &cell, Language l);
 
 /// Column 14 of every row: the kind of the event definition that column 13 names, empty for none.
-void FillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue);
+void fillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue);
 
 /// The programme grid's rows as exchange rows (columns 0 to 7 and the event-definition number).
-ExchangeRows ReadProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue);
+ExchangeRows readProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue);
 /// The exchange rows as programme grid rows, to be saved by the programme's own save.
 struct ProgrammeImport {
     ProgrammeRows rows;
@@ -87,7 +87,7 @@ struct ProgrammeImport {
 /// A workbook holds no day, timing or results mark: a row that matches an item of `programme`
 /// (number, sub and event definition) keeps that item's; the others take "H" and wind 0, and the
 /// save gives them day 1.
-ProgrammeImport WriteImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme);
+ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme);
 
 /// The record text of the exchange grid: kind 2 as "m:ss.xx" or "h:mm:ss.xx", others plain.
 QString exchangeRecordText(double rek, int kind);
@@ -95,7 +95,7 @@ QString exchangeRecordText(double rek, int kind);
 std::optional<double> readExchangePerformance(const QString &text);
 
 /// Puts the set's record of each row's event into columns 8 to 12; rows without one stay as they are.
-void ReadRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows);
+void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows);
 
 struct RecordsWrite {
     int stored = 0;
@@ -104,7 +104,7 @@ struct RecordsWrite {
 /// Stores the record of every row with a record text into set `verw`, replacing the set's record of
 /// the event or adding one; rows whose performance is no value above 0 or whose event number is not
 /// above 0 are skipped. One transaction; throws db::Error with nothing written on failure.
-RecordsWrite WriteImportToRecords(db::Database &meeting, int verw, const ExchangeRows &rows);
+RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const ExchangeRows &rows);
 
 /// The export name: the typed text before its first "." with ".xlsx", "Program.xlsx" when empty.
 QString normaliseExportName(const QString &typed);
@@ -123,6 +123,6 @@ struct ExportResult {
 };
 /// Writes the rows as an exchange workbook at `path`, through a temporary file renamed into place so a
 /// failure leaves no partial file; an existing file is replaced only when `replace` is set.
-ExportResult ExportWorkbook(const QString &path, const ExchangeRows &rows, bool replace);
+ExportResult exportWorkbook(const QString &path, const ExchangeRows &rows, bool replace);
 
 } // namespace dovrin::programme

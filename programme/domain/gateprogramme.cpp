@@ -50,7 +50,7 @@ QString cell(const ProgrammeGridRow &row, int col) { return row.value(col).trimm
 
 } // namespace
 
-QString FormatEventTitle(const ProgrammeGridRow &row, Language l, bool alternativeLanguage, TitleKind &last)
+QString formatEventTitle(const ProgrammeGridRow &row, Language l, bool alternativeLanguage, TitleKind &last)
 {
     QString t = tr(l, u"Item  ", u"Event  ") + cell(row, ColNo) + cell(row, ColSub) + u"  "_qs + TAB + cell(row, ColTime);
     const bool alternative = alternativeLanguage && last == TitleKind::Normal;
@@ -73,7 +73,7 @@ QString heatLabel(TitleKind title, Language l)
     return l == Language::English && title != TitleKind::Alternative ? u"Heat :"_qs : u"Lopie :"_qs;
 }
 
-QString FormatEventRecords(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
+QString formatEventRecords(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
                            bool allData, RecordDate date, Language l)
 {
     QString out;
@@ -117,7 +117,7 @@ QString FormatEventRecords(const RecordIndex &records, const std::vector<ActiveR
     return out;
 }
 
-QString AddResultLines(int places)
+QString addResultLines(int places)
 {
     const auto line = [](int from) {
         QStringList three;
@@ -158,7 +158,7 @@ QString entrantText(const Entrant &e, bool relayEvent, const GateData &data, boo
 
 } // namespace
 
-QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, const ProgrammeRecords &records,
+QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, const ProgrammeRecords &records,
                                const GateProgrammeOptions &o, Language l)
 {
     const bool withRecords = o.records != RecordsOption::None && !records.sets.empty();
@@ -169,12 +169,12 @@ QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
     for (const ProgrammeGridRow &row : rows) {
         if (o.progress)
             o.progress(++r);
-        QString text = FormatEventTitle(row, l, o.alternativeLanguage, last);
+        QString text = formatEventTitle(row, l, o.alternativeLanguage, last);
         const int tnom = int(leadingNumber(row.value(ColTabVerw)));
         const int tipe = records.typeOf(tnom);
         if (withRecords)
             text += CRLF + CRLF + tr(l, u"Rekord(s): ", u"Record(s): ") +
-                    FormatEventRecords(records.records, records.sets, tnom, tipe,
+                    formatEventRecords(records.records, records.sets, tnom, tipe,
                                        o.records == RecordsOption::AllData, o.recordDate, l);
         const int level = levelOfCell(row.value(ColLevel), l);
         const bool relayEvent = isRelayType(tipe);
@@ -186,7 +186,7 @@ QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
             if (o.includeNames)
                 for (const Entrant &e : entrants)
                     text += entrantText(e, relayEvent, data, o.initials);
-            text += AddResultLines(o.places);
+            text += addResultLines(o.places);
             cells << text;
             continue;
         }
@@ -205,24 +205,24 @@ QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
         int heat = drawn.empty() ? 0 : drawn.front().Been;
         for (const Entrant &e : drawn) {
             if (e.Been != heat && !field) {
-                text += AddResultLines(o.places);
+                text += addResultLines(o.places);
                 heat = e.Been;
                 text += heading(heat);
             }
             text += entrantText(e, relayEvent, data, o.initials);
         }
-        text += AddResultLines(o.places);
+        text += addResultLines(o.places);
         cells << text;
     }
     return cells;
 }
 
-docs::ExportResult PrintGateProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows, const GateData &data,
+docs::ExportResult printGateProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows, const GateData &data,
                                       const ProgrammeRecords &records, const GateProgrammeOptions &options,
                                       const QString &documentPath, Language l)
 {
     docs::Table table(docs::Table::parseFormat(u"<18cm"_qs));
-    for (const QString &cell : GateProgrammeCells(rows, data, records, options, l))
+    for (const QString &cell : gateProgrammeCells(rows, data, records, options, l))
         table.addRow({cell});
     vsp.setExportFile(documentPath);
     vsp.setFontSize(options.fontSize);

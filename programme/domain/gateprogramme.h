@@ -18,18 +18,18 @@ enum class TitleKind { None, Alternative, Normal };
 /// The one-line title of an event of the gate programmes (fields split by TAB). With
 /// `alternativeLanguage` titles alternate normal, alternative (the Afrikaans word set), normal, ...
 /// from `last`, which the call updates.
-QString FormatEventTitle(const ProgrammeGridRow &row, Language l, bool alternativeLanguage, TitleKind &last);
+QString formatEventTitle(const ProgrammeGridRow &row, Language l, bool alternativeLanguage, TitleKind &last);
 
 /// The heat label under a title of that kind: "Heat :" under a normal English title, else "Lopie :".
 QString heatLabel(TitleKind title, Language l);
 
 /// The record lines of an event after its "Rekord(s): " heading: per active set with a record,
 /// its name, " - ", the value and three blanks, with holder, team, venue and date for all data.
-QString FormatEventRecords(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
+QString formatEventRecords(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
                            bool allData, RecordDate date, Language l);
 
 /// The numbered blank result lines for 3, 6 or 9 places (CRLF between lines).
-QString AddResultLines(int places);
+QString addResultLines(int places);
 
 struct GateProgrammeOptions {
     double fontSize = 12;
@@ -46,11 +46,11 @@ struct GateProgrammeOptions {
 /// The text of every event's cell, in grid order (lines split by CRLF). An event whose level text
 /// is not in the level list gets no entrants; entrants come in athlete-number order, or by heat and
 /// lane with `drawOrder`.
-QStringList GateProgrammeCells(const ProgrammeRows &rows, const GateData &data, const ProgrammeRecords &records,
+QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, const ProgrammeRecords &records,
                                const GateProgrammeOptions &options, Language l);
 
 /// The gate programme: one table of one 18 cm column with a cell per event; saved as `documentPath`.
-docs::ExportResult PrintGateProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows, const GateData &data,
+docs::ExportResult printGateProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows, const GateData &data,
                                       const ProgrammeRecords &records, const GateProgrammeOptions &options,
                                       const QString &documentPath, Language l);
 

@@ -105,7 +105,7 @@ ItemList ReadEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
     return list;
 }
 
-void DeleteItem(ItemList &list, int index)
+void deleteItem(ItemList &list, int index)
 {
     if (index >= 0 && index < int(list.items.size()))
         list.items.erase(list.items.begin() + index);
@@ -232,7 +232,7 @@ void TransferToProgramme(db::Database &meeting, const ItemList &list)
     WriteProgramme(meeting, rows);
 }
 
-std::vector<TemplateRow> FillAgeTemplate(AgeBand band)
+std::vector<TemplateRow> fillAgeTemplate(AgeBand band)
 {
     const int low = band == AgeBand::FourteenToNineteen ? 14 : 6;
     const int high = band == AgeBand::SixToThirteen ? 13 : 19;

@@ -14,7 +14,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// Heat sizes of flxNBane: up to 100 m, 150-200 m, 300-400 m, middle distance, up to 110 m
+/// Heat sizes by event group: up to 100 m, 150-200 m, 300-400 m, middle distance, up to 110 m
 /// hurdles, 150-200 m hurdles, 300-400 m hurdles.
 using HeatSizes = std::array<int, 7>;
 constexpr HeatSizes kDefaultHeatSizes = {10, 8, 8, 16, 10, 8, 8};
@@ -53,7 +53,7 @@ ItemList ReadEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
                         const HeatSizes &heatSizes = kDefaultHeatSizes);
 
 /// "Skraap Item": removes one item (0-based); the totals stay.
-void DeleteItem(ItemList &list, int index);
+void deleteItem(ItemList &list, int index);
 
 /// "Skep Program": order numbers and start times from the start time ("08:00", "8:00 AM").
 /// Without a field block the items follow one another in list order.
@@ -76,6 +76,6 @@ struct TemplateRow {
     int age = 0;
 };
 /// One row per age with "S", then per age with "D".
-std::vector<TemplateRow> FillAgeTemplate(AgeBand band);
+std::vector<TemplateRow> fillAgeTemplate(AgeBand band);
 
 } // namespace dovrin::programme

@@ -11,7 +11,7 @@
 
 namespace dovrin::programme {
 
-ProgrammeItem ReadProgrammeItem(const db::Recordset &rs)
+ProgrammeItem readProgrammeItem(const db::Recordset &rs)
 {
     ProgrammeItem item;
     item.TabVerw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
@@ -58,7 +58,7 @@ ProgrammeRows LoadProgrammeGrid(db::Database &meeting, const Catalogue &catalogu
     ProgrammeRows rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows.push_back(BuildProgrammeGridRow(ReadProgrammeItem(rs), catalogue, l));
+        rows.push_back(BuildProgrammeGridRow(readProgrammeItem(rs), catalogue, l));
     return rows;
 }
 
@@ -96,7 +96,7 @@ QStringList ageList(int minCode, int maxCode)
     return ages;
 }
 
-std::vector<ItemChoice> FillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l)
+std::vector<ItemChoice> fillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l)
 {
     std::vector<ItemChoice> items;
     const QString code = male ? u"S"_qs : u"M"_qs;
@@ -169,7 +169,7 @@ bool moveProgrammeRow(ProgrammeRows &rows, int from, int to)
     return true;
 }
 
-void RenumberEvents(ProgrammeRows &rows, const RenumberOptions &options)
+void renumberEvents(ProgrammeRows &rows, const RenumberOptions &options)
 {
     const int n = int(rows.size());
     int first = 0, last = n - 1;

@@ -14,7 +14,7 @@ class Recordset;
 
 namespace dovrin::programme {
 
-/// The sixteen columns of the programme grid flxProg.
+/// The sixteen columns of the programme grid.
 enum ProgCol {
     ColNo = 0,
     ColSub,
@@ -54,7 +54,7 @@ struct ProgrammeItem {
     int position = 0; ///< 0-based place in the programme order
 };
 
-ProgrammeItem ReadProgrammeItem(const db::Recordset &rs);
+ProgrammeItem readProgrammeItem(const db::Recordset &rs);
 
 /// The grid row of a stored item, texts in the form's language.
 ProgrammeGridRow BuildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l);
@@ -79,7 +79,7 @@ struct ItemChoice {
     int nommer = 0;
 };
 /// The definitions of a gender and age whose type is known; only official ones when asked.
-std::vector<ItemChoice> FillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l);
+std::vector<ItemChoice> fillItemCombo(const Catalogue &catalogue, bool male, int age, bool officialOnly, Language l);
 
 /// The four display orders of the grid.
 enum class DisplayOrder { Number, Event, GenderAge, GenderAgeEvent };
@@ -98,6 +98,6 @@ struct RenumberOptions {
     bool keepSubs = true;
 };
 /// Renumbers the rows in their shown order; only columns 0 and 1 change.
-void RenumberEvents(ProgrammeRows &rows, const RenumberOptions &options);
+void renumberEvents(ProgrammeRows &rows, const RenumberOptions &options);
 
 } // namespace dovrin::programme

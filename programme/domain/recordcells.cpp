@@ -32,7 +32,7 @@ QString RecordCells::printed(const QStringList &entries)
     return lines.join(u'\n');
 }
 
-RecordCells BuildRecordCells(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
+RecordCells buildRecordCells(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
                              bool allData, RecordDate date, Language l)
 {
     RecordCells c;

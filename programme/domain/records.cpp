@@ -128,7 +128,7 @@ std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &ca
     return rows;
 }
 
-std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows)
+std::vector<int> checkSetRecords(const std::vector<RecordGridRow> &rows)
 {
     std::vector<int> bad;
     for (int i = 0; i < int(rows.size()); ++i) {
@@ -154,7 +154,7 @@ QVariantHash recordRowFields(const RecordGridRow &row, double rek)
 SetRecordsSave SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
                               const std::vector<RecordGridRow> &rows, db::OnConflict onConflict)
 {
-    if (const auto bad = CheckSetRecords(rows); !bad.empty())
+    if (const auto bad = checkSetRecords(rows); !bad.empty())
         throw db::Error(db::ErrorKind::Failed, meeting.path(), u"AtlD60"_qs,
                         u"Record text of row "_qs + QString::number(bad.front()) + u" cannot be read"_qs);
     SetRecordsSave result;
@@ -205,7 +205,7 @@ EventRecord eventRecordAt(const db::Recordset &rs)
 
 } // namespace
 
-std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int tnom)
+std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int tnom)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw).whereEq(u"Tnom"_qs, tnom));
     rs.moveFirst();
@@ -214,7 +214,7 @@ std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int 
     return eventRecordAt(rs);
 }
 
-std::optional<EventRecord> ReadEventRecordById(db::Database &meeting, long long rowId)
+std::optional<EventRecord> readEventRecordById(db::Database &meeting, long long rowId)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
     if (!rs.seekRowId(rowId))
@@ -231,7 +231,7 @@ QVariantHash recordFields(const EventRecord &r)
 
 } // namespace
 
-db::RowSave StoreEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+db::RowSave storeEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
                              db::OnConflict onConflict)
 {
     return db::saveChangedFields(meeting, u"AtlD60"_qs, loaded.rowId, recordFields(loaded), recordFields(ours),

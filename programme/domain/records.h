@@ -14,7 +14,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// One row of the records grid flxRek: a catalogue event and the set's record of it, if any.
+/// One row of the records grid: a catalogue event and the set's record of it, if any.
 struct RecordGridRow {
     QString item;       ///< event description
     QString SM;         ///< gender and age of the event, shown by genderAgeText
@@ -45,7 +45,7 @@ std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &ca
                                          int maxCode, const QString &meetingDate);
 
 /// Rows whose record text cannot be read (1-based), checked before anything is written.
-std::vector<int> CheckSetRecords(const std::vector<RecordGridRow> &rows);
+std::vector<int> checkSetRecords(const std::vector<RecordGridRow> &rows);
 
 /// What a save of the records grid did.
 struct SetRecordsSave {
@@ -68,12 +68,12 @@ struct EventRecord {
     double Rek = 0;
 };
 /// The first AtlD60 row of the set and event, in stored order.
-std::optional<EventRecord> ReadEventRecord(db::Database &meeting, int verw, int tnom);
+std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int tnom);
 /// The record as the file holds it now; none when it is gone.
-std::optional<EventRecord> ReadEventRecordById(db::Database &meeting, long long rowId);
+std::optional<EventRecord> readEventRecordById(db::Database &meeting, long long rowId);
 /// Writes the fields of the box the user changed from `loaded` into the record found, after checking
 /// that another program did not change them meanwhile; Span, Datum, Verw and Tnom stay.
-db::RowSave StoreEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+db::RowSave storeEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
                              db::OnConflict onConflict = db::OnConflict::Report);
 
 } // namespace dovrin::programme

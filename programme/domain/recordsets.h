@@ -12,7 +12,7 @@ class Database;
 
 namespace dovrin::programme {
 
-/// One row of the record-set list flxRekords.
+/// One row of the record-set list.
 struct RecordSetRow {
     QString Naam;
     QString Simb;

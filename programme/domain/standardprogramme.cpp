@@ -124,7 +124,7 @@ public:
                               r.value(ColWhere), r.value(ColLevel)};
             if (columns > 6) {
                 const int tnom = int(leadingNumber(r.value(ColTabVerw)));
-                const RecordCells rc = BuildRecordCells(recs.records, recs.sets, tnom, recs.typeOf(tnom),
+                const RecordCells rc = buildRecordCells(recs.records, recs.sets, tnom, recs.typeOf(tnom),
                                                         columns > 7, o.recordDate, l);
                 lines += rc.lines;
                 if (rc.shown()) {
@@ -207,7 +207,7 @@ private:
 
 } // namespace
 
-docs::ExportResult PrintStandardProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows,
+docs::ExportResult printStandardProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows,
                                           const meet::MeetSettings &meet, const QString &documentPath,
                                           StandardProgrammeOptions &options, const ProgrammeRecords &records,
                                           Language l)

@@ -52,7 +52,7 @@ TEST_F(ProgrammeTest, EntryCountsAreOneGroupedReadPerTable)
     const long long c = b.athlete(1, 2, u"Piet"_qs, u"Vos"_qs, u"S"_qs, 13);
     b.entry(a, 5).entry(c, 5).entry(a, 5, 4).entry(c, 7).relay(1, 9).relay(2, 9);
     b.commit();
-    const EntryCounts counts = ReadEntryCounts(meeting());
+    const EntryCounts counts = readEntryCounts(meeting());
     EXPECT_EQ(counts.individual.value(5), 3); // all rounds together
     EXPECT_EQ(counts.individual.value(7), 1);
     EXPECT_EQ(counts.relay.value(9), 2);
@@ -75,57 +75,57 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
     EntryCounts counts;
     counts.individual = {{1, 70}, {2, 50}};
     counts.relay = {{9, 6}};
-    const Analysis a = ReadAnalysisData(prog, recs, counts, 50, u"Rekord stel: Skool (S)"_qs);
+    const Analysis a = readAnalysisData(prog, recs, counts, 50, u"Rekord stel: Skool (S)"_qs);
 
     ASSERT_EQ(a.rows.size(), 4u);
     // sorted by event number
-    EXPECT_EQ(a.rows[0], (QStringList{u"1a"_qs, u"100m"_qs, u"U"_qs, u"09:00"_qs, u"M - 12"_qs, u"70"_qs,
+    EXPECT_EQ(analysisCells(a.rows[0]), (QStringList{u"1a"_qs, u"100m"_qs, u"U"_qs, u"09:00"_qs, u"M - 12"_qs, u"70"_qs,
                                       u"12.10"_qs, u"Jan,Bok"_qs, u"2019"_qs}));
-    EXPECT_EQ(a.rows[1], (QStringList{u"2"_qs, u"800m"_qs, u"F"_qs, u"09:00"_qs, u"V - 13"_qs, u"50"_qs, u""_qs,
+    EXPECT_EQ(analysisCells(a.rows[1]), (QStringList{u"2"_qs, u"800m"_qs, u"F"_qs, u"09:00"_qs, u"V - 13"_qs, u"50"_qs, u""_qs,
                                       u","_qs, u""_qs}));
-    EXPECT_EQ(a.rows[2][AnEntries], u"6"_qs);
-    EXPECT_EQ(a.rows[3].mid(AnRecord), (QStringList{u""_qs, u""_qs, u""_qs}));
-    EXPECT_EQ(a.lblItms, u"4"_qs);
-    EXPECT_EQ(a.lblAtl, u"50"_qs);
-    EXPECT_EQ(a.lblDeel, u"120"_qs); // relay teams are not participants
-    EXPECT_EQ(a.lblGem, u"(2.4/Atleet)"_qs);
-    EXPECT_EQ(a.lblRek, u"1"_qs);
-    EXPECT_EQ(a.lblReks, u"Rekord stel: Skool (S)"_qs);
+    EXPECT_EQ(a.rows[2].entries, 6);
+    EXPECT_EQ(analysisCells(a.rows[3]).mid(6), (QStringList{u""_qs, u""_qs, u""_qs}));
+    EXPECT_EQ(a.itemCount, u"4"_qs);
+    EXPECT_EQ(a.athleteCount, u"50"_qs);
+    EXPECT_EQ(a.participantCount, u"120"_qs); // relay teams are not participants
+    EXPECT_EQ(a.perAthlete, u"(2.4/Atleet)"_qs);
+    EXPECT_EQ(a.recordCount, u"1"_qs);
+    EXPECT_EQ(a.recordSetTitle, u"Rekord stel: Skool (S)"_qs);
 }
 
 TEST(Analysis, NoRecordsKeepsTheSetTitleAndNoAthletesLeavesTheAverageEmpty)
 {
     Analysis before;
-    before.lblReks = u"Record set: Old (O)"_qs;
+    before.recordSetTitle = u"Record set: Old (O)"_qs;
     const ProgrammeRows prog = {progRow(u"1"_qs, u""_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs, 1)};
-    const Analysis a = ReadAnalysisData(prog, {}, {}, 0, u"Record set: New (N)"_qs, before);
-    EXPECT_EQ(a.lblRek, u"0"_qs);
-    EXPECT_EQ(a.lblReks, u"Record set: Old (O)"_qs);
-    EXPECT_EQ(a.lblGem, u""_qs);
+    const Analysis a = readAnalysisData(prog, {}, {}, 0, u"Record set: New (N)"_qs, before);
+    EXPECT_EQ(a.recordCount, u"0"_qs);
+    EXPECT_EQ(a.recordSetTitle, u"Record set: Old (O)"_qs);
+    EXPECT_EQ(a.perAthlete, u""_qs);
 
-    const Analysis empty = ReadAnalysisData({}, {}, {}, 10, u"x"_qs, a);
+    const Analysis empty = readAnalysisData({}, {}, {}, 10, u"x"_qs, a);
     EXPECT_TRUE(empty.rows.empty());
-    EXPECT_EQ(empty.lblItms, a.lblItms); // labels untouched
+    EXPECT_EQ(empty.itemCount, a.itemCount); // labels untouched
 }
 
 TEST(Analysis, OrdersByEventNumberOrByEntriesThenNumber)
 {
     auto row = [](const QString &no, int entries) {
-        AnalysisRow r(kAnalCols);
-        r[AnNumber] = no;
-        r[AnEntries] = QString::number(entries);
+        AnalysisRow r;
+        r.number = no;
+        r.entries = entries;
         return r;
     };
     std::vector<AnalysisRow> rows = {row(u"10"_qs, 3), row(u"9b"_qs, 8), row(u"2"_qs, 3), row(u"9a"_qs, 1)};
     auto numbers = [&] {
         QStringList out;
         for (const auto &r : rows)
-            out << r[AnNumber];
+            out << r.number;
         return out;
     };
-    FillAnalysisGrid(rows, AnalysisOrder::Events);
+    fillAnalysisGrid(rows, AnalysisOrder::Events);
     EXPECT_EQ(numbers(), (QStringList{u"2"_qs, u"9a"_qs, u"9b"_qs, u"10"_qs}));
-    FillAnalysisGrid(rows, AnalysisOrder::Number);
+    fillAnalysisGrid(rows, AnalysisOrder::Number);
     EXPECT_EQ(numbers(), (QStringList{u"9a"_qs, u"2"_qs, u"10"_qs, u"9b"_qs})); // equal counts by number
 }
 
@@ -138,15 +138,15 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
     for (const Case &c : {Case{120, {50, 60, 10}}, Case{50, {50, 0}}, Case{3, {3}}}) {
         Analysis a;
         for (int i = 0; i < c.rows; ++i) {
-            AnalysisRow r(kAnalCols);
-            r[AnNumber] = u"E%1"_qs.arg(i);
-            r[AnHolder] = u"A|B;C"_qs; // typed separators stay in their cell
+            AnalysisRow r;
+            r.number = u"E%1"_qs.arg(i);
+            r.holder = u"A|B;C"_qs; // typed separators stay in their cell
             a.rows.push_back(r);
         }
-        a.lblItms = QString::number(c.rows);
-        a.lblReks = u"Rekord stel: Skool (S)"_qs;
+        a.itemCount = QString::number(c.rows);
+        a.recordSetTitle = u"Rekord stel: Skool (S)"_qs;
         docs::PrintControl vsp;
-        const auto result = PrintAnalysisReport(vsp, a, m_folder.path(), 12, {}, Language::Afrikaans);
+        const auto result = printAnalysisReport(vsp, a, m_folder.path(), 12, {}, Language::Afrikaans);
         EXPECT_TRUE(result.ok());
         EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Analyze.doc"_qs));
         const auto doc = vsp.document();
@@ -171,7 +171,7 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
 TEST_F(ProgrammeTest, EmptyAnalysisBuildsNothing)
 {
     docs::PrintControl vsp;
-    const auto result = PrintAnalysisReport(vsp, {}, m_folder.path(), 12, {}, Language::English);
+    const auto result = printAnalysisReport(vsp, {}, m_folder.path(), 12, {}, Language::English);
     EXPECT_TRUE(result.path.isEmpty());
     EXPECT_EQ(vsp.pageCount(), 0);
     EXPECT_FALSE(QFile::exists(m_folder.path() + u"/Analyze.doc"_qs));
@@ -211,7 +211,7 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     const std::vector<RecordGridRow> recs = {recRow(1, u"12.10"_qs, u"Jan"_qs, u"Bok"_qs), recRow(2, u""_qs), open};
     RecordsReportFields f; // Name, Surname, Gender, Age
     docs::PrintControl vsp;
-    ASSERT_TRUE(PrintRecordsReport(vsp, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
+    ASSERT_TRUE(printRecordsReport(vsp, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
     EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Rekords.doc"_qs));
     const QString text = vsp.document()->pageText(0);
@@ -225,6 +225,6 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     EXPECT_TRUE(text.contains(u"100m | Jan | Bok | S | 13 | 12.10"_qs)) << text.toStdString();
 
     docs::PrintControl none;
-    EXPECT_TRUE(PrintRecordsReport(none, {}, f, u"x"_qs, u"y"_qs, m_folder.path(), 12, Language::English).path.isEmpty());
+    EXPECT_TRUE(printRecordsReport(none, {}, f, u"x"_qs, u"y"_qs, m_folder.path(), 12, Language::English).path.isEmpty());
     EXPECT_EQ(none.pageCount(), 0);
 }

@@ -107,10 +107,10 @@ TEST_F(ExchangeRead, ReadsItemRowsUntilAnEmptyA)
         w.setText(7, 4, u"9:15"_qs);
         itemRow(w, 9, 4, u"Finaal"_qs, u"Male"_qs, 12, 3); // after the empty A8: not read
     });
-    WorkbookRead read = ReadSpreadsheet(path, L::English);
+    WorkbookRead read = readSpreadsheet(path, L::English);
     ASSERT_EQ(read.status, Status::Read);
     ASSERT_EQ(read.rows.size(), 2u);
-    FillEventTypeColumn(read.rows, load().catalogue());
+    fillEventTypeColumn(read.rows, load().catalogue());
     EXPECT_EQ(read.rows[0], (QStringList{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs,
                                          u"A"_qs, u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs,
                                          u"1 "_qs, u"1"_qs}));
@@ -135,19 +135,19 @@ TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
             w.setText(6, 7, c.g6);
             w.setText(7, 1, u"2"_qs);
         });
-        const WorkbookRead read = ReadSpreadsheet(path, L::Afrikaans);
+        const WorkbookRead read = readSpreadsheet(path, L::Afrikaans);
         EXPECT_EQ(read.status, Status::NotItems) << c.a6.toStdString();
         EXPECT_EQ(read.sheet, u"Blad1"_qs);
         EXPECT_EQ(read.cell, leadingNumber(c.a6) > 0 ? u"G6"_qs : u"A6"_qs) << c.a6.toStdString();
     }
     // One item when A7 is empty; at most 995 rows however far the items run.
     const QString one = workbook(dir, u"one.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
-    EXPECT_EQ(ReadSpreadsheet(one, L::Afrikaans).rows.size(), 1u);
+    EXPECT_EQ(readSpreadsheet(one, L::Afrikaans).rows.size(), 1u);
     const QString many = workbook(dir, u"many.xlsx"_qs, [](sheets::Writer &w) {
         for (int r = 6; r <= 1100; ++r)
             itemRow(w, r, r - 5, u"F"_qs, u"M"_qs, 12, 1);
     });
-    const WorkbookRead read = ReadSpreadsheet(many, L::Afrikaans);
+    const WorkbookRead read = readSpreadsheet(many, L::Afrikaans);
     ASSERT_EQ(read.rows.size(), 995u);
     EXPECT_EQ(read.rows.back()[XNo], u"995"_qs);
 }
@@ -166,7 +166,7 @@ TEST_F(ExchangeRead, TextInANumberCellRefusesTheWholeSheet)
                 itemRow(w, r, r - 5, u"F"_qs, u"M"_qs, 12, 1);
             w.setText(c.row, c.col, c.text);
         });
-        const WorkbookRead read = ReadSpreadsheet(path, L::English);
+        const WorkbookRead read = readSpreadsheet(path, L::English);
         EXPECT_EQ(read.status, Status::TextInNumberCell) << c.cell.toStdString();
         EXPECT_EQ(read.cell, c.cell);
         EXPECT_TRUE(read.rows.empty());
@@ -176,7 +176,7 @@ TEST_F(ExchangeRead, TextInANumberCellRefusesTheWholeSheet)
         itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1);
         w.setText(7, 1, u"2"_qs);
     });
-    EXPECT_EQ(ReadSpreadsheet(blanks, L::English).rows.size(), 2u);
+    EXPECT_EQ(readSpreadsheet(blanks, L::English).rows.size(), 2u);
 }
 
 TEST_F(ExchangeRead, DamagedAndHostileFilesFailWithoutRows)
@@ -200,7 +200,7 @@ TEST_F(ExchangeRead, DamagedAndHostileFilesFailWithoutRows)
         file(u"ole.xls"_qs, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0')),
     };
     for (const QString &p : paths) {
-        const WorkbookRead read = ReadSpreadsheet(p, L::English);
+        const WorkbookRead read = readSpreadsheet(p, L::English);
         EXPECT_EQ(read.status, Status::Failed) << p.toStdString();
         EXPECT_TRUE(read.rows.empty());
         EXPECT_FALSE(read.detail.isEmpty());
@@ -218,15 +218,15 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'E', Wind = 1.5 WHERE Nommer = 2"_qs);
     const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
-    ExchangeRows rows = ReadProgrammeForExport(programme, m_data.catalogue());
+    ExchangeRows rows = readProgrammeForExport(programme, m_data.catalogue());
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (QStringList{u"2"_qs, u"a"_qs, u"08:30"_qs, u"Female"_qs, u"12"_qs, programme[1][ColItem],
                                     u"Heat"_qs, programme[1][ColWhere], {}, {}, {}, {}, {}, u"5"_qs, u"2"_qs}));
     EXPECT_EQ(rows[2][XType], QString());
-    EXPECT_TRUE(ReadProgrammeForExport({}, m_data.catalogue()).empty());
+    EXPECT_TRUE(readProgrammeForExport({}, m_data.catalogue()).empty());
 
     // Rows that match no item of the programme take the defaults, and are named.
-    const ProgrammeImport import = WriteImportToProgramme(rows, {});
+    const ProgrammeImport import = writeImportToProgramme(rows, {});
     EXPECT_EQ(import.defaulted, (std::vector<int>{1, 2, 3}));
     const ProgrammeRows &written = import.rows;
     ASSERT_EQ(written.size(), 3u);
@@ -257,21 +257,21 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
         .item(3, 4, LevelOctathlon, u"13:45"_qs, 1)
         .commit();
     for (L l : {L::Afrikaans, L::English}) {
-        ExchangeRows rows = ReadProgrammeForExport(LoadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
-        ReadRecordsForExport(meeting(), 1, rows);
+        ExchangeRows rows = readProgrammeForExport(LoadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
+        readRecordsForExport(meeting(), 1, rows);
         EXPECT_EQ(rows[0][XRecord], u"4:05.30"_qs);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"Program.xlsx"_qs);
-        ASSERT_EQ(ExportWorkbook(path, rows, false).status, ExportResult::Status::Written);
-        WorkbookRead read = ReadSpreadsheet(path, l);
+        ASSERT_EQ(exportWorkbook(path, rows, false).status, ExportResult::Status::Written);
+        WorkbookRead read = readSpreadsheet(path, l);
         ASSERT_EQ(read.status, Status::Read);
-        FillEventTypeColumn(read.rows, m_data.catalogue());
+        fillEventTypeColumn(read.rows, m_data.catalogue());
         for (ExchangeRow &row : rows)
             row[XTable] += u" "_qs; // the reading appends a blank to the number
         EXPECT_EQ(read.rows, rows);
         // Written to the programme and saved, the stored rows are those we started from (day 0 apart).
         const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs});
-        const ProgrammeSaveCheck check = CheckProgramme(WriteImportToProgramme(read.rows, {}).rows, l);
+        const ProgrammeSaveCheck check = CheckProgramme(writeImportToProgramme(read.rows, {}).rows, l);
         ASSERT_TRUE(check.canSave());
         WriteProgramme(meeting(), check.rows);
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs}), before);
@@ -295,14 +295,14 @@ TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
     const QStringList before = dump(u"AtlD40"_qs, fields);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Program.xlsx"_qs);
-    ExchangeRows out = ReadProgrammeForExport(programme, m_data.catalogue());
+    ExchangeRows out = readProgrammeForExport(programme, m_data.catalogue());
     out.push_back(out.back());
     out.back()[XNo] = u"9"_qs; // a row a person added in the workbook
-    ASSERT_EQ(ExportWorkbook(path, out, false).status, ExportResult::Status::Written);
-    WorkbookRead read = ReadSpreadsheet(path, L::English);
+    ASSERT_EQ(exportWorkbook(path, out, false).status, ExportResult::Status::Written);
+    WorkbookRead read = readSpreadsheet(path, L::English);
     ASSERT_EQ(read.status, Status::Read);
 
-    const ProgrammeImport import = WriteImportToProgramme(read.rows, programme);
+    const ProgrammeImport import = writeImportToProgramme(read.rows, programme);
     EXPECT_EQ(import.defaulted, std::vector<int>{5});
     const ProgrammeSaveCheck check = CheckProgramme(import.rows, L::English);
     ASSERT_TRUE(check.canSave());
@@ -351,7 +351,7 @@ TEST_F(ExchangeRecords, ReadFillsOnlyRowsWithARecordOfTheSet)
     ExchangeRows rows = {exchangeRow({{XTable, u"2 "_qs}, {XType, u"2"_qs}}),
                          exchangeRow({{XTable, u"1"_qs}, {XType, u"1"_qs}}),
                          exchangeRow({{XTable, u"3"_qs}, {XRecord, u"6.10"_qs}, {XName, u"Uit boek"_qs}})};
-    ReadRecordsForExport(meeting(), 1, rows);
+    readRecordsForExport(meeting(), 1, rows);
     EXPECT_EQ(rows[0], exchangeRow({{XTable, u"2 "_qs}, {XType, u"2"_qs}, {XRecord, u"1:05:30.00"_qs},
                                     {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs}, {XYear, u"2019"_qs}, {XTeam, u"Tuks"_qs}}));
     EXPECT_EQ(rows[1][XRecord], u"12.5"_qs);
@@ -381,7 +381,7 @@ TEST_F(ExchangeRecords, WriteEditsOrAddsPerSetAndSkipsWhatCannotBeARecord)
         exchangeRow({{XTable, u""_qs}, {XRecord, u"12.0"_qs}}),
         exchangeRow({{XTable, u"0"_qs}, {XRecord, u"12.0"_qs}}),
     };
-    const RecordsWrite w = WriteImportToRecords(meeting(), 1, rows);
+    const RecordsWrite w = writeImportToRecords(meeting(), 1, rows);
     EXPECT_EQ(w.stored, 3);
     EXPECT_EQ(w.skipped, (std::vector<int>{5, 6, 7, 8}));
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Jaar"_qs, u"Plek"_qs,
@@ -398,7 +398,7 @@ TEST_F(ExchangeRecords, AFailedWriteLeavesTheRecordsAsTheyWere)
     meeting().exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD60 BEGIN SELECT RAISE(ABORT, 'full'); END"_qs);
     const ExchangeRows rows = {exchangeRow({{XTable, u"1"_qs}, {XRecord, u"10"_qs}}),
                                exchangeRow({{XTable, u"2"_qs}, {XRecord, u"10"_qs}})};
-    EXPECT_THROW(WriteImportToRecords(meeting(), 1, rows), db::Error);
+    EXPECT_THROW(writeImportToRecords(meeting(), 1, rows), db::Error);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs}), (QStringList{u"1|12.5"_qs}));
 }
 
@@ -431,7 +431,7 @@ TEST(ExchangeExport, CellsAndReplacing)
                      {XTeam, u"Tuks"_qs}, {XTable, u"7 "_qs}}),
         exchangeRow({{XNo, u""_qs}, {XEvent, u"800m"_qs}, {XTable, u"123"_qs}}),
     };
-    ASSERT_EQ(ExportWorkbook(path, rows, false).status, ExportResult::Status::Written);
+    ASSERT_EQ(exportWorkbook(path, rows, false).status, ExportResult::Status::Written);
     sheets::Reader r;
     ASSERT_TRUE(r.open(path));
     EXPECT_EQ(r.text(u"I2"_qs), u"Afrikaans"_qs);
@@ -448,28 +448,28 @@ TEST(ExchangeExport, CellsAndReplacing)
     EXPECT_EQ(r.text(8, 1), QString());
 
     // An existing file stays until replacing is agreed; a row without a number writes nothing.
-    EXPECT_EQ(ExportWorkbook(path, {}, false).status, ExportResult::Status::Exists);
+    EXPECT_EQ(exportWorkbook(path, {}, false).status, ExportResult::Status::Exists);
     ASSERT_TRUE(r.open(path));
     EXPECT_EQ(r.text(6, 9), u"100m"_qs);
-    const ExportResult bad = ExportWorkbook(path, {rows[0], exchangeRow({{XTable, u" "_qs}})}, true);
+    const ExportResult bad = exportWorkbook(path, {rows[0], exchangeRow({{XTable, u" "_qs}})}, true);
     EXPECT_EQ(bad.status, ExportResult::Status::NoEventNumber);
     EXPECT_EQ(bad.row, 2);
     ASSERT_TRUE(r.open(path));
     EXPECT_EQ(r.text(7, 8), u"800m - 0123"_qs);
-    ASSERT_EQ(ExportWorkbook(path, {}, true).status, ExportResult::Status::Written);
+    ASSERT_EQ(exportWorkbook(path, {}, true).status, ExportResult::Status::Written);
     ASSERT_TRUE(r.open(path));
     EXPECT_EQ(r.text(6, 1), QString());
     EXPECT_EQ(r.text(u"I2"_qs), u"Afrikaans"_qs);
     // A place that cannot be written (a file stands where the folder would be): a failure, and no
     // file left behind.
     const QString gone = dir.filePath(u"Meet.xlsx/Meet.xlsx"_qs);
-    EXPECT_EQ(ExportWorkbook(gone, rows, false).status, ExportResult::Status::WriteFailed);
+    EXPECT_EQ(exportWorkbook(gone, rows, false).status, ExportResult::Status::WriteFailed);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"Meet.xlsx"_qs}));
     // A disk that fills part way: the earlier workbook stays, and the failure says the disk is full.
     ExportResult full;
     {
         const dovrin::test::FileSizeLimit limit(4096);
-        full = ExportWorkbook(path, rows, true);
+        full = exportWorkbook(path, rows, true);
     }
     EXPECT_EQ(full.status, ExportResult::Status::WriteFailed);
     EXPECT_TRUE(full.diskFull) << full.detail.toStdString();

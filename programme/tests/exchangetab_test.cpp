@@ -129,7 +129,7 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     ASSERT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
     {
         MessageAnswers ok({QMessageBox::Ok});
-        tab->ReadSpreadsheet(u"missing.xlsx"_qs);
+        tab->readSpreadsheet(u"missing.xlsx"_qs);
         form->MainFormActivate();
         EXPECT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
     }
@@ -246,7 +246,7 @@ TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed
     ExchangeRows added = tab->rows();
     added.push_back(added.back());
     added.back()[XNo] = u"7"_qs;
-    ASSERT_EQ(ExportWorkbook(QDir(folder).filePath(u"Meer.xlsx"_qs), added, false).status, ExportResult::Status::Written);
+    ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Meer.xlsx"_qs), added, false).status, ExportResult::Status::Written);
     tab->showFolder(folder);
     clickFile(u"Meer.xlsx"_qs);
     ASSERT_EQ(tab->rows().size(), 3u);

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "programme/ui/analysistab.h"
 #include "programme/ui/programmeform.h"
 #include "ui/grid.h"
 #include "ui/preview/frmpp.h"

@@ -161,21 +161,21 @@ TEST(Generator, SameTypeFieldItemsDoNotFollowEachOther)
 
 TEST(Generator, TemplateBands)
 {
-    const auto band = FillAgeTemplate(AgeBand::NineteenPlus);
+    const auto band = fillAgeTemplate(AgeBand::NineteenPlus);
     EXPECT_EQ(band.size(), 26u);
     EXPECT_EQ(band.front().age, 6);
     EXPECT_EQ(band[12].age, 19);
     EXPECT_EQ(band[13].gender, u"D"_qs);
-    EXPECT_EQ(FillAgeTemplate(AgeBand::SixToNineteen).size(), 26u);
-    EXPECT_EQ(FillAgeTemplate(AgeBand::SixToThirteen).size(), 16u);
-    EXPECT_EQ(FillAgeTemplate(AgeBand::FourteenToNineteen).size(), 10u);
+    EXPECT_EQ(fillAgeTemplate(AgeBand::SixToNineteen).size(), 26u);
+    EXPECT_EQ(fillAgeTemplate(AgeBand::SixToThirteen).size(), 16u);
+    EXPECT_EQ(fillAgeTemplate(AgeBand::FourteenToNineteen).size(), 10u);
 }
 
 TEST(Generator, DeleteItemKeepsTheTotals)
 {
     ItemList list = ReadEntryItems(entries({{1, 8}, {6, 10}}), catalogue());
-    DeleteItem(list, 0);
-    DeleteItem(list, 5);
+    deleteItem(list, 0);
+    deleteItem(list, 5);
     ASSERT_EQ(list.items.size(), 1u);
     EXPECT_DOUBLE_EQ(list.trackMinutes, 2);
     EXPECT_DOUBLE_EQ(list.fieldBlock, 30);

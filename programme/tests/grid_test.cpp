@@ -51,17 +51,17 @@ TEST(ProgrammeGrid, AgeListDecodesMastersCodes)
 TEST(ProgrammeGrid, RenumberAllKeepingSubs)
 {
     auto rows = rowsOf({{"1", ""}, {"3", "a"}, {"3", "b"}, {"4", " "}, {"7", ""}});
-    RenumberEvents(rows, {});
+    renumberEvents(rows, {});
     EXPECT_EQ(numbers(rows), (QStringList{u"1"_qs, u"2a"_qs, u"2b"_qs, u"3"_qs, u"4"_qs}));
 
     auto plain = rowsOf({{"1", ""}, {"3", "a"}, {"3", "b"}, {"4", ""}, {"7", ""}});
-    RenumberEvents(plain, {.keepSubs = false});
+    renumberEvents(plain, {.keepSubs = false});
     EXPECT_EQ(numbers(plain), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs}));
     EXPECT_EQ(plain[1][ColSub], u" "_qs);
 
     // Equal numbers without subs, and a sub followed by another number, each get their own.
     auto same = rowsOf({{"3", ""}, {"3", ""}, {"5", "a"}, {"6", ""}});
-    RenumberEvents(same, {});
+    renumberEvents(same, {});
     EXPECT_EQ(numbers(same), (QStringList{u"1"_qs, u"2"_qs, u"3a"_qs, u"4"_qs}));
 }
 
@@ -69,15 +69,15 @@ TEST(ProgrammeGrid, RenumberRanges)
 {
     const auto base = rowsOf({{"5", ""}, {"10", ""}, {"12", ""}, {"20", "a"}, {"20", "b"}, {"25", ""}});
     auto rows = base;
-    RenumberEvents(rows, {.allEvents = false, .begin = 10, .end = 20, .newStart = 30});
+    renumberEvents(rows, {.allEvents = false, .begin = 10, .end = 20, .newStart = 30});
     EXPECT_EQ(numbers(rows), (QStringList{u"5"_qs, u"30"_qs, u"31"_qs, u"32a"_qs, u"20b"_qs, u"25"_qs}));
 
     rows = base; // an end above every number runs to the last row
-    RenumberEvents(rows, {.allEvents = false, .begin = 12, .end = 99, .newStart = 1, .keepSubs = false});
+    renumberEvents(rows, {.allEvents = false, .begin = 12, .end = 99, .newStart = 1, .keepSubs = false});
     EXPECT_EQ(numbers(rows), (QStringList{u"5"_qs, u"10"_qs, u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}));
 
     rows = base; // a begin above every number changes nothing
-    RenumberEvents(rows, {.allEvents = false, .begin = 99, .end = 100, .newStart = 1});
+    renumberEvents(rows, {.allEvents = false, .begin = 99, .end = 100, .newStart = 1});
     EXPECT_EQ(numbers(rows), numbers(base));
 }
 
@@ -162,11 +162,11 @@ TEST_F(GridData, ItemListByGenderAgeAndOfficialMark)
             out << i.text + u"="_qs + QString::number(i.nommer);
         return out;
     };
-    EXPECT_EQ(texts(FillItemCombo(m_data.catalogue(), true, 12, false, L::English)),
+    EXPECT_EQ(texts(fillItemCombo(m_data.catalogue(), true, 12, false, L::English)),
               (QStringList{u"100m=1"_qs, u"800m=2"_qs, u"Long Jump=3"_qs, u"Long Jump - wind=50"_qs}));
-    EXPECT_EQ(texts(FillItemCombo(m_data.catalogue(), true, 12, true, L::Afrikaans)),
+    EXPECT_EQ(texts(fillItemCombo(m_data.catalogue(), true, 12, true, L::Afrikaans)),
               (QStringList{u"100m=1"_qs, u"800m=2"_qs, u"Verspring=3"_qs}));
-    EXPECT_EQ(texts(FillItemCombo(m_data.catalogue(), false, 13, false, L::Afrikaans)),
+    EXPECT_EQ(texts(fillItemCombo(m_data.catalogue(), false, 13, false, L::Afrikaans)),
               (QStringList{u"100m=10"_qs, u"800m=11"_qs, u"Verspring=12"_qs}));
 }
 

@@ -35,7 +35,7 @@ TEST_F(ProgrammeTest, LoadRecordSetSymbolsAppendsTheActiveSetsInOrder)
         .recordSet(2, u"Area"_qs, u"A"_qs)
         .commit();
     std::vector<ActiveRecordSet> sets{{u"X"_qs, 99, u"Left"_qs}};
-    LoadRecordSetSymbols(meeting(), sets);
+    loadRecordSetSymbols(meeting(), sets);
     ASSERT_EQ(sets.size(), 4u);
     EXPECT_EQ(sets[1].name, u"Area"_qs);
     EXPECT_EQ(sets[2].symbol, u"S"_qs);
@@ -52,32 +52,32 @@ TEST(RecordCells, EntriesPaddingAndLines)
     index.add(4, 1, rec(7.3));
     index.add(4, 2, rec({}));             // blank only
 
-    RecordCells c = BuildRecordCells(index, kTwoSets, 1, 1, false, RecordDate::None, Language::Afrikaans);
+    RecordCells c = buildRecordCells(index, kTwoSets, 1, 1, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"P - 12.50"_qs});
     EXPECT_EQ(c.lines, 2);
 
-    c = BuildRecordCells(index, kTwoSets, 2, 1, false, RecordDate::None, Language::Afrikaans);
+    c = buildRecordCells(index, kTwoSets, 2, 1, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - 12.50"_qs + QString(11, u' ')});
     EXPECT_EQ(RecordCells::printed(c.value), u"S - 12.50"_qs);
 
-    c = BuildRecordCells(index, kTwoSets, 3, 1, true, RecordDate::Year, Language::English);
+    c = buildRecordCells(index, kTwoSets, 3, 1, true, RecordDate::Year, Language::English);
     EXPECT_EQ(c.value, QStringList{u" New event"_qs});
     EXPECT_EQ(c.holder, QStringList{u"Piet Bok"_qs + QString(42 + 8, u' ') + u" "_qs});
     EXPECT_EQ(c.team, QStringList{u"Noord"_qs + QString(32 + 5, u' ') + u" "_qs});
     EXPECT_EQ(c.venue, QStringList{u"Pta"_qs + QString(32 + 3, u' ') + u" "_qs});
     EXPECT_EQ(c.date, QStringList{u"2019      "_qs});
 
-    c = BuildRecordCells(index, kTwoSets, 4, 7, false, RecordDate::None, Language::Afrikaans);
+    c = buildRecordCells(index, kTwoSets, 4, 7, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(RecordCells::joined(c.value).trimmed(), u"S - 7.30"_qs);
     EXPECT_EQ(c.lines, 0); // 2 x (2 - 1) less the two blank rows met
 
-    c = BuildRecordCells(index, kTwoSets, 9, 1, true, RecordDate::Full, Language::Afrikaans);
+    c = buildRecordCells(index, kTwoSets, 9, 1, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_FALSE(c.shown());
     EXPECT_EQ(c.lines, 2);
 
     // Three sets: each event counts n x (n - 1) lines.
     const std::vector<ActiveRecordSet> three{kTwoSets[0], kTwoSets[1], {u"N"_qs, 3, u"Nasionaal"_qs}};
-    EXPECT_EQ(BuildRecordCells(index, three, 1, 1, false, RecordDate::None, Language::Afrikaans).lines, 6);
+    EXPECT_EQ(buildRecordCells(index, three, 1, 1, false, RecordDate::None, Language::Afrikaans).lines, 6);
 }
 
 TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
@@ -85,7 +85,7 @@ TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
     RecordIndex index;
     index.add(1, 1, rec(118.5, u"Johannes"_qs, u"Bezuidenhout"_qs, QString(35, u'T'), u"Bloemfontein"_qs));
     const std::vector<ActiveRecordSet> one{kTwoSets[0]};
-    RecordCells c = BuildRecordCells(index, one, 1, 2, true, RecordDate::Full, Language::Afrikaans);
+    RecordCells c = buildRecordCells(index, one, 1, 2, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - 1:58.50"_qs}); // last set: no padding
     EXPECT_EQ(c.holder, QStringList{u"J Bezuidenhout "_qs});
     EXPECT_EQ(c.team, QStringList{QString(30, u'T') + u" "_qs});
@@ -93,7 +93,7 @@ TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
     EXPECT_EQ(c.date, QStringList{u"14/03/2019  "_qs});
     EXPECT_EQ(c.lines, 0);
     // An event whose definition is unknown prints an empty value, never another record's.
-    c = BuildRecordCells(index, one, 1, 0, false, RecordDate::None, Language::Afrikaans);
+    c = buildRecordCells(index, one, 1, 0, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - "_qs});
 }
 
@@ -136,7 +136,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     o.records = RecordsOption::ValuesOnly;
     int lastRow = 0;
     o.progress = [&lastRow](int row) { lastRow = row; };
-    ASSERT_TRUE(PrintStandardProgramme(vsp, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m, path, o, records, Language::English).ok());
+    ASSERT_TRUE(printStandardProgramme(vsp, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m, path, o, records, Language::English).ok());
     EXPECT_EQ(lastRow, 80);
     auto doc = vsp.document();
     ASSERT_EQ(doc->pageCount(), 3);
@@ -154,7 +154,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     // All data with the full date: eleven columns on a landscape page.
     o.records = RecordsOption::AllData;
     o.recordDate = RecordDate::Full;
-    PrintStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
+    printStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
     EXPECT_TRUE(vsp.document()->pageText(0).contains(
         u"It No | Tyd | Geslag | Item | Plek | vlak | Rekord | Atleet | Span | Baan | Datum"_qs));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"S - 12.50 | Jan Bok | Noord | Pta | 14/03/2019"_qs));
@@ -162,7 +162,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
 
     // No active set: no records, whatever was asked.
     records.sets.clear();
-    PrintStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
+    printStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
     EXPECT_EQ(o.records, RecordsOption::None);
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Rekord"_qs));
 }
@@ -211,7 +211,7 @@ TEST(EventTitles, GenderAgeNamePaddingAndLevels)
     };
     for (const Case &c : cases) {
         TitleKind last = c.alternative ? TitleKind::Normal : TitleKind::None;
-        const QString t = FormatEventTitle(titleRow(QString::fromUtf16(c.gender), QString::fromUtf16(c.age),
+        const QString t = formatEventTitle(titleRow(QString::fromUtf16(c.gender), QString::fromUtf16(c.age),
                                                     u"Verspring"_qs, u"Finaal"_qs),
                                            c.l, c.alternative, last);
         EXPECT_EQ(t.section(u'\t', 2, 2), c.g) << t.toStdString();
@@ -219,12 +219,12 @@ TEST(EventTitles, GenderAgeNamePaddingAndLevels)
     }
 
     TitleKind last = TitleKind::None;
-    EXPECT_EQ(FormatEventTitle(titleRow(u"Manlik"_qs, u"14"_qs, u"Verspring"_qs, u"Finaal"_qs), Language::Afrikaans,
+    EXPECT_EQ(formatEventTitle(titleRow(u"Manlik"_qs, u"14"_qs, u"Verspring"_qs, u"Finaal"_qs), Language::Afrikaans,
                                false, last),
               u"Item  12a  \t09:30\tSeuns - 14    \tVerspring"_qs + b.repeated(26) + u"\tA\tFinaal"_qs);
     const int names[][2] = {{9, 26}, {10, 20}, {30, 0}, {31, 0}};
     for (const auto &n : names) {
-        const QString t = FormatEventTitle(titleRow(u"Male"_qs, u"12"_qs, QString(n[0], u'n'), u"Heat"_qs),
+        const QString t = formatEventTitle(titleRow(u"Male"_qs, u"12"_qs, QString(n[0], u'n'), u"Heat"_qs),
                                            Language::English, false, last);
         EXPECT_EQ(t.section(u'\t', 3, 3).size(), n[0] + n[1]) << n[0];
     }
@@ -234,7 +234,7 @@ TEST(EventTitles, GenderAgeNamePaddingAndLevels)
         {u"Quarter-Final", u"Kwart-eind"}, {u"Decathlon", u"10 kamp"}};
     for (const auto &[level, shown] : levels) {
         last = TitleKind::Normal;
-        const QString t = FormatEventTitle(titleRow(u"Male"_qs, u"12"_qs, u"High Jump"_qs, QString::fromUtf16(level)),
+        const QString t = formatEventTitle(titleRow(u"Male"_qs, u"12"_qs, u"High Jump"_qs, QString::fromUtf16(level)),
                                            Language::English, true, last);
         EXPECT_EQ(t.section(u'\t', 5, 5), QString::fromUtf16(shown));
         EXPECT_TRUE(t.section(u'\t', 3, 3).startsWith(u"High Jump2"_qs));
@@ -260,25 +260,25 @@ TEST(RecordLines, ValuesHoldersDatesAndResultLines)
     const std::vector<ActiveRecordSet> three{kTwoSets[0], kTwoSets[1], {u"N"_qs, 3, u"Nasionaal"_qs}};
     index.add(2, 3, rec(3600.0));
 
-    EXPECT_EQ(FormatEventRecords(index, kTwoSets, 1, 2, false, RecordDate::None, Language::Afrikaans),
+    EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, 2, false, RecordDate::None, Language::Afrikaans),
               u"Skool - 2:05.30    Nuwe item"_qs);
-    EXPECT_EQ(FormatEventRecords(index, kTwoSets, 1, 2, true, RecordDate::None, Language::English),
+    EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, 2, true, RecordDate::None, Language::English),
               u"Skool - 2:05.30   Jan Bok  Noord  Pta  \r\n"_qs + QString(18, u' ') + u" New Event"_qs);
-    EXPECT_EQ(FormatEventRecords(index, kTwoSets, 9, 2, true, RecordDate::None, Language::English), QString());
-    const QString full = FormatEventRecords(index, three, 2, 9, true, RecordDate::Full, Language::Afrikaans);
+    EXPECT_EQ(formatEventRecords(index, kTwoSets, 9, 2, true, RecordDate::None, Language::English), QString());
+    const QString full = formatEventRecords(index, three, 2, 9, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_EQ(full.split(u"\r\n"_qs),
               (QStringList{u"Skool - 1:02:05.50   Jan Bok  Noord  Pta  14/03/2019"_qs,
                            QString(14, u' ') + u"Provinsie - 12:05.50   Sarie Marais  Noord  Pta  14/03/2019"_qs,
                            QString(14, u' ') + u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  14/03/2019"_qs}));
-    EXPECT_EQ(FormatEventRecords(index, {three[2]}, 2, 9, true, RecordDate::Year, Language::Afrikaans),
+    EXPECT_EQ(formatEventRecords(index, {three[2]}, 2, 9, true, RecordDate::Year, Language::Afrikaans),
               u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  2019"_qs);
 
     const QString l1 = u"1 __________________\t2 __________________\t3 __________________"_qs;
     const QString l2 = u"4 __________________\t5 __________________\t6 __________________"_qs;
     const QString l3 = u"7 __________________\t8 __________________\t9 __________________"_qs;
-    EXPECT_EQ(AddResultLines(3), u"\r\n\r\n"_qs + l1 + u"\r\n   "_qs);
-    EXPECT_EQ(AddResultLines(6), u"\r\n"_qs + l1 + u"\r\n\r\n"_qs + l2 + u"\r\n   "_qs);
-    EXPECT_EQ(AddResultLines(9), u"\r\n"_qs + l1 + u"\r\n\r\n"_qs + l2 + u"\r\n\r\n"_qs + l3 + u"\r\n   "_qs);
+    EXPECT_EQ(addResultLines(3), u"\r\n\r\n"_qs + l1 + u"\r\n   "_qs);
+    EXPECT_EQ(addResultLines(6), u"\r\n"_qs + l1 + u"\r\n\r\n"_qs + l2 + u"\r\n   "_qs);
+    EXPECT_EQ(addResultLines(9), u"\r\n"_qs + l1 + u"\r\n\r\n"_qs + l2 + u"\r\n\r\n"_qs + l3 + u"\r\n   "_qs);
 }
 
 namespace {
@@ -318,19 +318,19 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     records.typeOf = [](int tnom) { return tnom == 4 ? 4 : 1; };
     GateProgrammeOptions o;
 
-    const QString bare = GateProgrammeCells({gateRow(1)}, d, records, o, Language::English).value(0);
+    const QString bare = gateProgrammeCells({gateRow(1)}, d, records, o, Language::English).value(0);
     EXPECT_EQ(bare.count(u"\r\n"_qs), 4);
     EXPECT_TRUE(bare.contains(u"\tFinaal\r\n\r\n\r\n1 ____"_qs));
     EXPECT_TRUE(bare.endsWith(u"\r\n   "_qs));
 
     o.includeNames = true;
-    QStringList cells = GateProgrammeCells({gateRow(1), gateRow(4), gateRow(1, u"Nonsense"_qs)}, d, records, o,
+    QStringList cells = gateProgrammeCells({gateRow(1), gateRow(4), gateRow(1, u"Nonsense"_qs)}, d, records, o,
                                            Language::English);
     EXPECT_EQ(entrantsLine(cells[0]), u"Jan Bok (NRD)   Piet Pot (NRD)    (SUI)   Los Een   "_qs);
     EXPECT_EQ(entrantsLine(cells[1]), u"Suid (SUI)   Noord (NRD)   "_qs);
     EXPECT_EQ(entrantsLine(cells[2]), QString()); // a level not in the list: no entrants
     o.initials = true;
-    cells = GateProgrammeCells({gateRow(1, u"Heat"_qs)}, d, records, o, Language::English);
+    cells = gateProgrammeCells({gateRow(1, u"Heat"_qs)}, d, records, o, Language::English);
     EXPECT_EQ(entrantsLine(cells[0]), u"S Marais (SUI)   "_qs);
 
     // Records: the heading, then the lines; none without an active set.
@@ -338,10 +338,10 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     records.records.add(1, 1, rec(10.5));
     o.records = RecordsOption::ValuesOnly;
     o.includeNames = false;
-    cells = GateProgrammeCells({gateRow(1)}, d, records, o, Language::Afrikaans);
+    cells = gateProgrammeCells({gateRow(1)}, d, records, o, Language::Afrikaans);
     EXPECT_TRUE(cells[0].contains(u"\r\n\r\nRekord(s): Skool - 10.50   \r\n\r\n\r\n1 ___"_qs)) << cells[0].toStdString();
     records.sets.clear();
-    EXPECT_FALSE(GateProgrammeCells({gateRow(1)}, d, records, o, Language::Afrikaans)[0].contains(u"Rekord"_qs));
+    EXPECT_FALSE(gateProgrammeCells({gateRow(1)}, d, records, o, Language::Afrikaans)[0].contains(u"Rekord"_qs));
 }
 
 TEST(GateProgramme, DrawOrderHeatsLanesAndLabels)
@@ -354,9 +354,9 @@ TEST(GateProgramme, DrawOrderHeatsLanesAndLabels)
     records.typeOf = [](int tnom) { return tnom == 7 ? 7 : 1; };
     GateProgrammeOptions o;
     o.drawOrder = true;
-    const QString results = AddResultLines(3);
+    const QString results = addResultLines(3);
 
-    const QStringList cells = GateProgrammeCells({gateRow(1), gateRow(7), gateRow(5), gateRow(9)}, d, records, o,
+    const QStringList cells = gateProgrammeCells({gateRow(1), gateRow(7), gateRow(5), gateRow(9)}, d, records, o,
                                                  Language::English);
     const QString title1 = cells[0].left(cells[0].indexOf(u"\r\n"_qs));
     EXPECT_EQ(cells[0].mid(title1.size()), u"\r\nHeat : 1\r\nJan Bok (NRD)   Piet Pot (NRD)   "_qs + results +
@@ -370,10 +370,10 @@ TEST(GateProgramme, DrawOrderHeatsLanesAndLabels)
     // Alternating titles: the heat label speaks the title's language; a reprint starts the same.
     o.alternativeLanguage = true;
     const ProgrammeRows two{gateRow(1), gateRow(1)};
-    const QStringList first = GateProgrammeCells(two, d, records, o, Language::English);
+    const QStringList first = gateProgrammeCells(two, d, records, o, Language::English);
     EXPECT_TRUE(first[0].contains(u"Heat : 1"_qs));
     EXPECT_TRUE(first[1].contains(u"Lopie : 1"_qs));
-    EXPECT_EQ(GateProgrammeCells(two, d, records, o, Language::English), first);
+    EXPECT_EQ(gateProgrammeCells(two, d, records, o, Language::English), first);
 }
 
 TEST_F(ProgrammeTest, GateProgrammeReadsEntriesByEventAndLevelAndPrints)
@@ -384,7 +384,7 @@ TEST_F(ProgrammeTest, GateProgrammeReadsEntriesByEventAndLevelAndPrints)
     const long long piet = b.athlete(1, 2, u"Piet"_qs, u"Pot"_qs, u"S"_qs, 12);
     b.entry(piet, 1).entry(jan, 1).entry(jan, 1, 4).relay(1, 2).commit();
     meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 5 WHERE Nommer = ? AND Uvlak = 4"_qs, {jan});
-    const GateData d = ReadGateData(meeting());
+    const GateData d = readGateData(meeting());
     ASSERT_EQ(d.entrants(false, 1, 0).size(), 2u);
     EXPECT_EQ(d.entrants(false, 1, 0)[0].Nommer, jan); // athlete-number order
     EXPECT_EQ(d.entrants(false, 1, 4)[0].Been, 2);
@@ -395,9 +395,9 @@ TEST_F(ProgrammeTest, GateProgrammeReadsEntriesByEventAndLevelAndPrints)
     const QString path = m_folder.path() + u"Program.doc"_qs;
     GateProgrammeOptions o;
     o.includeNames = true;
-    ASSERT_TRUE(PrintGateProgramme(vsp, {gateRow(1)}, d, {}, o, path, Language::English).ok());
+    ASSERT_TRUE(printGateProgramme(vsp, {gateRow(1)}, d, {}, o, path, Language::English).ok());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Jan Bok (NRD)"_qs));
-    ASSERT_TRUE(PrintGateProgramme(vsp, {}, d, {}, o, path, Language::English).ok());
+    ASSERT_TRUE(printGateProgramme(vsp, {}, d, {}, o, path, Language::English).ok());
     EXPECT_EQ(vsp.pageCount(), 1);
 }

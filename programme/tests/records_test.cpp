@@ -143,7 +143,7 @@ TEST_F(Records, UnreadableTextRefusesTheWholeSave)
     auto rows = shown;
     at(rows, 1).recordText.clear();
     rows[1].recordText = u"2 min"_qs;
-    EXPECT_EQ(CheckSetRecords(rows), (std::vector<int>{2}));
+    EXPECT_EQ(checkSetRecords(rows), (std::vector<int>{2}));
     EXPECT_THROW(SaveSetRecords(meeting(), shown, rows), db::Error);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs}));
 }
@@ -170,14 +170,14 @@ TEST_F(Records, ChangesOfAnotherProgramAreNotOverwrittenUnasked)
 TEST_F(Records, RecordBoxReadsTheChosenSetAndStoresIntoTheFoundRow)
 {
     test::MeetingBuilder(meeting()).record(3, 2, 125.5, u"Jan"_qs).record(4, 2, 130, u"Piet"_qs).commit();
-    EXPECT_FALSE(ReadEventRecord(meeting(), 3, 1));
-    auto found = ReadEventRecord(meeting(), 4, 2);
+    EXPECT_FALSE(readEventRecord(meeting(), 3, 1));
+    auto found = readEventRecord(meeting(), 4, 2);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Naam, u"Piet"_qs);
     EventRecord ours = *found;
     ours.Naam = u"Pieter"_qs;
     ours.Rek = 129.5;
-    EXPECT_EQ(StoreEventRecord(meeting(), *found, ours).status, db::RowSave::Status::Saved);
+    EXPECT_EQ(storeEventRecord(meeting(), *found, ours).status, db::RowSave::Status::Saved);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Jaar"_qs}),
               (QStringList{u"3|125.5|Jan|2020"_qs, u"4|129.5|Pieter|2020"_qs}));
     // Another program changed the name meanwhile: nothing is written until the user chooses.
@@ -185,11 +185,11 @@ TEST_F(Records, RecordBoxReadsTheChosenSetAndStoresIntoTheFoundRow)
     const EventRecord loaded = ours;
     ours.Naam = u"P. Botha"_qs;
     ours.Jaar = u"2021"_qs;
-    EXPECT_EQ(StoreEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::Conflicts);
-    EXPECT_EQ(StoreEventRecord(meeting(), loaded, ours, db::OnConflict::KeepTheirs).status, db::RowSave::Status::Saved);
+    EXPECT_EQ(storeEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::Conflicts);
+    EXPECT_EQ(storeEventRecord(meeting(), loaded, ours, db::OnConflict::KeepTheirs).status, db::RowSave::Status::Saved);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs})[1], u"Piet Uys|2021"_qs);
     meeting().exec(u"DELETE FROM AtlD60 WHERE Verw = 4"_qs);
-    EXPECT_EQ(StoreEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::RowGone);
+    EXPECT_EQ(storeEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::RowGone);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(ProgrammeTest, StandardProgrammePagesByBudgetAndDay)
         const QString path = m_folder.path() + u"Program.doc"_qs;
         StandardProgrammeOptions o;
         o.onlyDay = c.onlyDay;
-        ASSERT_TRUE(PrintStandardProgramme(vsp, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
+        ASSERT_TRUE(printStandardProgramme(vsp, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
         EXPECT_TRUE(QFile::exists(path));
         const auto doc = vsp.document();
         ASSERT_EQ(doc->pageCount(), c.perPage.size()) << c.days.size();

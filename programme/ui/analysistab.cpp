@@ -32,14 +32,14 @@ AnalysisTab::AnalysisTab(ProgrammeData &data, std::function<Language()> language
         m_anal->setColumnEditable(c, false);
     }
     m_read = named<QPushButton>("cmdLees");
-    connect(m_read, &QPushButton::clicked, this, [this] { ReadAnalysisData(); });
+    connect(m_read, &QPushButton::clicked, this, [this] { readAnalysisData(); });
     auto *orders = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton;
         o->setObjectName(u"optAOrde%1"_qs.arg(i));
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                FillAnalysisGrid();
+                fillAnalysisGrid();
         });
         m_analOrders.push_back(o);
         orders->addWidget(o);
@@ -86,14 +86,14 @@ void AnalysisTab::retranslate()
                                           u"Record"_qs, u"Holder"_qs, u"Year"_qs});
 }
 
-void AnalysisTab::ReadAnalysisData()
+void AnalysisTab::readAnalysisData()
 {
     const ProgrammeRows programme = m_compile.gridRows();
     EntryCounts counts;
     int athletes = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = guarded([&] {
-        counts = ReadEntryCounts(m_data.meeting());
+        counts = readEntryCounts(m_data.meeting());
         athletes = m_data.meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
     });
     QApplication::restoreOverrideCursor();
@@ -102,15 +102,15 @@ void AnalysisTab::ReadAnalysisData()
     const QString title = m_records.shownSetName().isEmpty() && m_records.shownSetSymbol().isEmpty()
                               ? QString()
                               : analysisSetTitle(m_records.shownSetName(), m_records.shownSetSymbol(), language());
-    m_analysis = programme::ReadAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
-    FillAnalysisGrid();
+    m_analysis = programme::readAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
+    fillAnalysisGrid();
 }
 
-void AnalysisTab::FillAnalysisGrid()
+void AnalysisTab::fillAnalysisGrid()
 {
     if (!m_anal)
         return;
-    programme::FillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
+    programme::fillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
     showAnalysis();
 }
 
@@ -119,15 +119,15 @@ void AnalysisTab::showAnalysis()
     m_anal->setUpdatesEnabled(false);
     m_anal->clearRows();
     for (const AnalysisRow &row : m_analysis.rows) {
-        const int r = m_anal->addRow(row);
+        const int r = m_anal->addRow(analysisCells(row));
         m_anal->setCellAlignment(r, AnEntries, Qt::AlignRight | Qt::AlignVCenter);
         m_anal->setCellAlignment(r, AnRecord, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_anal->setUpdatesEnabled(true);
     if (!m_analysis.rows.empty())
         m_anal->setCurrentDataRow(1);
-    const QString values[] = {m_analysis.lblItms, m_analysis.lblAtl, m_analysis.lblDeel,
-                              m_analysis.lblGem,  m_analysis.lblRek, m_analysis.lblReks};
+    const QString values[] = {m_analysis.itemCount,  m_analysis.athleteCount, m_analysis.participantCount,
+                              m_analysis.perAthlete, m_analysis.recordCount,  m_analysis.recordSetTitle};
     for (int i = 0; i < 6; ++i)
         m_analValues[size_t(i)]->setText(values[i]);
 }

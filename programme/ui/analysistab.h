@@ -10,6 +10,9 @@
 
 namespace dovrin::programme {
 
+/// The columns of the analysis grid, in the order of `analysisCells`.
+enum AnalysisColumn { AnNumber = 0, AnEvent, AnLevel, AnTime, AnGenderAge, AnEntries, AnRecord, AnHolder, AnYear, kAnalCols };
+
 class CompileTab;
 class RecordsTab;
 
@@ -24,10 +27,10 @@ public:
     const Analysis &analysis() const { return m_analysis; }
 
     /// The button cmdLees.
-    void ReadAnalysisData();
+    void readAnalysisData();
 
 private:
-    void FillAnalysisGrid();
+    void fillAnalysisGrid();
     void showAnalysis();
 
     CompileTab &m_compile;

@@ -112,7 +112,7 @@ void CompileTab::buildButtonFrames()
         renums->addWidget(w);
     renums->addStretch();
     connect(m_renumSeries, &QRadioButton::toggled, m_series, &QWidget::setVisible);
-    connect(m_renumGo, &QPushButton::clicked, this, [this] { RenumberEvents(); });
+    connect(m_renumGo, &QPushButton::clicked, this, [this] { renumberEvents(); });
     connect(m_renumExit, &QPushButton::clicked, this, [this] { CloseRenumber(); });
 
     for (QWidget *w : {m_action, m_new, m_modify, m_moveEnd, m_renumber})
@@ -377,7 +377,7 @@ void CompileTab::OpenRenumber()
     m_end->setText(last >= 1 ? m_grid->textMatrix(last, ColNo) : u"1"_qs);
 }
 
-void CompileTab::RenumberEvents()
+void CompileTab::renumberEvents()
 {
     m_editorMode = 1;
     RenumberOptions options;
@@ -387,7 +387,7 @@ void CompileTab::RenumberEvents()
     options.newStart = leadingNumber(m_newBegin->text());
     options.keepSubs = m_keepSubs->isChecked();
     ProgrammeRows rows = gridRows();
-    programme::RenumberEvents(rows, options);
+    programme::renumberEvents(rows, options);
     setGridRows(rows, std::max(1, m_grid->currentDataRow()));
     if (!rows.empty())
         m_end->setText(rows.back()[ColNo]);

@@ -341,7 +341,7 @@ void CompileTab::fillItemCombo(bool selectFirst)
     m_filling = true;
     m_item->clear();
     m_itemNumbers.clear();
-    for (const ItemChoice &c : FillItemCombo(m_data.catalogue(), m_male, m_selectedAge, m_ampOfficial->isChecked(), language())) {
+    for (const ItemChoice &c : programme::fillItemCombo(m_data.catalogue(), m_male, m_selectedAge, m_ampOfficial->isChecked(), language())) {
         m_item->addItem(c.text);
         m_itemNumbers.push_back(c.nommer);
     }

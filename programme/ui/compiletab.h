@@ -80,7 +80,7 @@ private:
     void EndMove();
     void moveClick(int row);
     void OpenRenumber();
-    void RenumberEvents();
+    void renumberEvents();
     void CloseRenumber();
     void DisplayOrder(int order);
 

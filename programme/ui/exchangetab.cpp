@@ -70,11 +70,11 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
 
     ui::addCommands(nullptr, this,
                     {{&m_edit, u"cmdEdit", [this] { OpenWorkbookInExcel(); }},
-                     {&m_progRead, u"cmdProgLees", [this] { ReadProgrammeForExport(); }},
-                     {&m_progWrite, u"cmdInvoer", [this] { WriteImportToProgramme(); }},
-                     {&m_recRead, u"cmdRekLees", [this] { ReadRecordsForExport(); }},
-                     {&m_recWrite, u"cmdRekIn", [this] { WriteImportToRecords(); }},
-                     {&m_export, u"cmdUitvoer", [this] { ExportWorkbook(); }}});
+                     {&m_progRead, u"cmdProgLees", [this] { readProgrammeForExport(); }},
+                     {&m_progWrite, u"cmdInvoer", [this] { writeImportToProgramme(); }},
+                     {&m_recRead, u"cmdRekLees", [this] { readRecordsForExport(); }},
+                     {&m_recWrite, u"cmdRekIn", [this] { writeImportToRecords(); }},
+                     {&m_export, u"cmdUitvoer", [this] { exportWorkbook(); }}});
     m_sets = named<QComboBox>("cmbIRek");
     m_setLabel = new QLabel;
     m_setLabel->setBuddy(m_sets);
@@ -106,10 +106,10 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
                             [this] { return m_data.programFolder(); }, [this](const QString &folder) { showFolder(folder); });
     // One click reads the workbook; Enter on the list does the same (a double click is the click).
-    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ReadSpreadsheet(item->text()); });
+    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { readSpreadsheet(item->text()); });
     connect(m_files, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         if (QApplication::mouseButtons() == Qt::NoButton)
-            ReadSpreadsheet(item->text());
+            readSpreadsheet(item->text());
     });
     retranslate();
 }
@@ -203,11 +203,11 @@ void ExchangeTab::showRows()
     ui::fillRows(m_grid, m_rows, [](const QStringList &row) { return row; });
 }
 
-void ExchangeTab::ReadSpreadsheet(const QString &fileName)
+void ExchangeTab::readSpreadsheet(const QString &fileName)
 {
     const QString path = QDir(m_folder).filePath(fileName);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    WorkbookRead read = programme::ReadSpreadsheet(path, language());
+    WorkbookRead read = programme::readSpreadsheet(path, language());
     QApplication::restoreOverrideCursor();
     if (read.status == WorkbookRead::Status::Failed) {
         const OwnDialog own(this);
@@ -231,7 +231,7 @@ void ExchangeTab::ReadSpreadsheet(const QString &fileName)
         return;
     }
     m_rows = std::move(read.rows);
-    FillEventTypeColumn(m_rows, m_data.catalogue());
+    fillEventTypeColumn(m_rows, m_data.catalogue());
     showRows();
 }
 
@@ -254,15 +254,15 @@ void ExchangeTab::OpenWorkbookInExcel()
     }
 }
 
-void ExchangeTab::ReadProgrammeForExport()
+void ExchangeTab::readProgrammeForExport()
 {
-    m_rows = programme::ReadProgrammeForExport(m_host.programmeRows(), m_data.catalogue());
+    m_rows = programme::readProgrammeForExport(m_host.programmeRows(), m_data.catalogue());
     showRows();
 }
 
-void ExchangeTab::WriteImportToProgramme()
+void ExchangeTab::writeImportToProgramme()
 {
-    const ProgrammeImport written = programme::WriteImportToProgramme(m_rows, m_host.programmeRows());
+    const ProgrammeImport written = programme::writeImportToProgramme(m_rows, m_host.programmeRows());
     m_host.replaceProgramme(written.rows);
     if (written.defaulted.empty())
         return;
@@ -295,13 +295,13 @@ int ExchangeTab::chosenSetOrSay()
     return set;
 }
 
-void ExchangeTab::ReadRecordsForExport()
+void ExchangeTab::readRecordsForExport()
 {
     const int set = chosenSetOrSay();
     if (set < 0)
         return;
     try {
-        programme::ReadRecordsForExport(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
+        programme::readRecordsForExport(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
     } catch (const db::Error &e) {
         const OwnDialog own(this);
         ui::showError(this, language(), e);
@@ -310,7 +310,7 @@ void ExchangeTab::ReadRecordsForExport()
     showRows();
 }
 
-void ExchangeTab::WriteImportToRecords()
+void ExchangeTab::writeImportToRecords()
 {
     const int set = chosenSetOrSay();
     if (set < 0)
@@ -318,7 +318,7 @@ void ExchangeTab::WriteImportToRecords()
     RecordsWrite written;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        written = programme::WriteImportToRecords(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
+        written = programme::writeImportToRecords(m_data.meeting(), m_setNumbers[size_t(set)], m_rows);
         QApplication::restoreOverrideCursor();
     } catch (const db::Error &e) {
         QApplication::restoreOverrideCursor();
@@ -343,7 +343,7 @@ void ExchangeTab::WriteImportToRecords()
     ui::inform(this, language(), text);
 }
 
-void ExchangeTab::ExportWorkbook()
+void ExchangeTab::exportWorkbook()
 {
     if (m_host.programmeRows().empty()) {
         m_host.showCompilePage();
@@ -367,7 +367,7 @@ void ExchangeTab::ExportWorkbook()
                              .arg(QDir::toNativeSeparators(path)),
                          {}, false))
         return;
-    const ExportResult result = programme::ExportWorkbook(path, m_rows, exists);
+    const ExportResult result = programme::exportWorkbook(path, m_rows, exists);
     switch (result.status) {
     case ExportResult::Status::Written:
         showFolder(m_folder);

@@ -38,13 +38,13 @@ public:
     void showFolder(const QString &folder);
 
     // Commands, as the buttons run them (public for the form tests).
-    void ReadSpreadsheet(const QString &fileName);
+    void readSpreadsheet(const QString &fileName);
     void OpenWorkbookInExcel();
-    void ReadProgrammeForExport();
-    void WriteImportToProgramme();
-    void ReadRecordsForExport();
-    void WriteImportToRecords();
-    void ExportWorkbook();
+    void readProgrammeForExport();
+    void writeImportToProgramme();
+    void readRecordsForExport();
+    void writeImportToRecords();
+    void exportWorkbook();
 
 private:
     Language language() const { return m_host.language(); }

@@ -249,7 +249,7 @@ void GeneratorTab::showTemplate()
         if (m_bands[size_t(i)]->isChecked())
             band = static_cast<AgeBand>(i);
     m_template->clearRows();
-    const std::vector<TemplateRow> rows = FillAgeTemplate(band);
+    const std::vector<TemplateRow> rows = fillAgeTemplate(band);
     m_templateGenders.clear();
     for (const TemplateRow &row : rows)
         m_templateGenders << row.gender;
@@ -295,7 +295,7 @@ void GeneratorTab::CreateProgramme(int index)
         return;
     }
     case 1: // Skraap Item
-        DeleteItem(m_itemList, m_items->currentDataRow() - 1);
+        deleteItem(m_itemList, m_items->currentDataRow() - 1);
         showItemList();
         return;
     case 2: // Skep Program

@@ -320,11 +320,11 @@ void PrintTab::DisplaySelectedDocument()
         const auto progress = [this](int row) { m_printBar->setValue(row); };
         GateData gateData;
         const bool ok = guarded([&] {
-            LoadRecordSetSymbols(m_data.meeting(), records.sets);
+            loadRecordSetSymbols(m_data.meeting(), records.sets);
             if (recordsOption != RecordsOption::None)
-                records.records = ReadRecords(m_data.meeting());
+                records.records = readRecords(m_data.meeting());
             if (gate)
-                gateData = ReadGateData(m_data.meeting());
+                gateData = readGateData(m_data.meeting());
         });
         if (ok && !gate) {
             StandardProgrammeOptions options;
@@ -335,7 +335,7 @@ void PrintTab::DisplaySelectedDocument()
             options.progress = progress;
             if (m_data.settings().Dae > 1 && !m_allDays->isChecked())
                 options.onlyDay = m_dayChoice->currentIndex() + 1;
-            PrintStandardProgramme(m_preview->printControl(), rows, m_data.settings(), path, options, records,
+            printStandardProgramme(m_preview->printControl(), rows, m_data.settings(), path, options, records,
                                    language());
             // Records cannot be shown without an active set: the tab says so too.
             m_recordOptions[size_t(options.records)]->setChecked(true);
@@ -350,17 +350,17 @@ void PrintTab::DisplaySelectedDocument()
             options.alternativeLanguage = m_alternativeLanguage->isChecked();
             options.places = 3 * (checkedIndex(m_places) + 1);
             options.progress = progress;
-            PrintGateProgramme(m_preview->printControl(), rows, gateData, records, options, path, language());
+            printGateProgramme(m_preview->printControl(), rows, gateData, records, options, path, language());
         }
     } else if (m_documents[1]->isChecked()) {
         RecordsReportFields fields;
         for (int i = 0; i < kRecordFields; ++i)
             fields.ticked[i] = m_fieldBoxes[size_t(i)]->isChecked();
-        PrintRecordsReport(m_preview->printControl(), m_records.shownRecordRows(), fields, m_records.shownSetName(),
+        printRecordsReport(m_preview->printControl(), m_records.shownRecordRows(), fields, m_records.shownSetName(),
                            m_records.shownSetSymbol(),
                            dataFolder, fontSize, language());
     } else if (m_documents[2]->isChecked()) {
-        PrintAnalysisReport(m_preview->printControl(), m_analysis.analysis(), dataFolder, fontSize,
+        printAnalysisReport(m_preview->printControl(), m_analysis.analysis(), dataFolder, fontSize,
                             docs::ownLogoFile(m_programFolder), language());
     }
     QApplication::restoreOverrideCursor();

@@ -111,7 +111,7 @@ bool ProgrammeForm::SaveProgramme() { return m_compile->SaveProgramme(); }
 void ProgrammeForm::ReloadProgramme() { m_compile->ReloadProgramme(); }
 void ProgrammeForm::DisplaySelectedDocument() { m_print->DisplaySelectedDocument(); }
 void ProgrammeForm::OpenDocumentInEditor() { m_print->OpenDocumentInEditor(); }
-void ProgrammeForm::ReadAnalysisData() { m_analysis->ReadAnalysisData(); }
+void ProgrammeForm::readAnalysisData() { m_analysis->readAnalysisData(); }
 
 void ProgrammeForm::changeEvent(QEvent *event)
 {

@@ -40,7 +40,7 @@ public:
     bool mayEnd();
     void DisplaySelectedDocument();
     void OpenDocumentInEditor();
-    void ReadAnalysisData();
+    void readAnalysisData();
     ui::FrmPP *preview() const { return m_preview; }
     const Analysis &analysis() const;
     ExchangeTab *exchangeTab() const { return m_exchange; }

@@ -38,8 +38,8 @@ RecordBox::RecordBox(ProgrammeData &data, std::function<Language()> language, st
     box->addWidget(m_read, 5, 2);
     box->addWidget(m_store, 6, 2);
     m_store->setEnabled(false);
-    connect(m_read, &QPushButton::clicked, this, [this] { ReadEventRecord(); });
-    connect(m_store, &QPushButton::clicked, this, [this] { StoreEventRecord(); });
+    connect(m_read, &QPushButton::clicked, this, [this] { readEventRecord(); });
+    connect(m_store, &QPushButton::clicked, this, [this] { storeEventRecord(); });
 }
 
 void RecordBox::retranslate()
@@ -87,7 +87,7 @@ void RecordBox::forget()
     m_store->setEnabled(false);
 }
 
-void RecordBox::ReadEventRecord()
+void RecordBox::readEventRecord()
 {
     forget();
     const std::optional<int> tnom = m_event();
@@ -96,7 +96,7 @@ void RecordBox::ReadEventRecord()
     if (!tnom || set < 0 || set >= int(m_sets.size()))
         return;
     std::optional<EventRecord> found;
-    if (!guarded([&] { found = programme::ReadEventRecord(m_data.meeting(), m_sets[size_t(set)], *tnom); }) || !found)
+    if (!guarded([&] { found = programme::readEventRecord(m_data.meeting(), m_sets[size_t(set)], *tnom); }) || !found)
         return;
     const EventDefinition *def = m_data.catalogue().definition(*tnom);
     m_texts[0]->setText(found->Naam);
@@ -108,7 +108,7 @@ void RecordBox::ReadEventRecord()
     m_store->setEnabled(true);
 }
 
-void RecordBox::StoreEventRecord()
+void RecordBox::storeEventRecord()
 {
     if (!m_found)
         return;
@@ -132,7 +132,7 @@ void RecordBox::StoreEventRecord()
     record.Jaar = m_texts[3]->text();
     record.Rek = value.value;
     db::RowSave saved;
-    if (!guarded([&] { saved = programme::StoreEventRecord(m_data.meeting(), *m_found, record); }))
+    if (!guarded([&] { saved = programme::storeEventRecord(m_data.meeting(), *m_found, record); }))
         return;
     if (saved.status == db::RowSave::Status::Conflicts) {
         const auto answer = ui::askYesNoCancel(
@@ -144,7 +144,7 @@ void RecordBox::StoreEventRecord()
         if (answer == QMessageBox::Cancel)
             return;
         const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
-        if (!guarded([&] { saved = programme::StoreEventRecord(m_data.meeting(), *m_found, record, choice); }))
+        if (!guarded([&] { saved = programme::storeEventRecord(m_data.meeting(), *m_found, record, choice); }))
             return;
     }
     if (saved.status == db::RowSave::Status::RowGone) {
@@ -155,7 +155,7 @@ void RecordBox::StoreEventRecord()
         return;
     }
     // What is on file now is what the next save compares with.
-    guarded([&] { m_found = programme::ReadEventRecordById(m_data.meeting(), record.rowId); });
+    guarded([&] { m_found = programme::readEventRecordById(m_data.meeting(), record.rowId); });
     m_store->setEnabled(m_found.has_value());
 }
 

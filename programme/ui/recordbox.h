@@ -30,8 +30,8 @@ public:
     /// The record read last is no longer the one shown.
     void forget();
 
-    void ReadEventRecord();
-    void StoreEventRecord();
+    void readEventRecord();
+    void storeEventRecord();
 
 private:
     Language language() const { return m_language(); }

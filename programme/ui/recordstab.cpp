@@ -257,7 +257,7 @@ std::vector<RecordGridRow> RecordsTab::shownRecordRows() const
 bool RecordsTab::SaveSetRecords()
 {
     std::vector<RecordGridRow> rows = shownRecordRows();
-    if (const auto bad = CheckSetRecords(rows); !bad.empty()) {
+    if (const auto bad = checkSetRecords(rows); !bad.empty()) {
         const RecordGridRow &row = rows[size_t(bad.front() - 1)];
         const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.Tipe));
         ui::warn(this, language(),

@@ -47,7 +47,7 @@ ReportData &data()
 void runReport(benchmark::State &state, void (*report)(ReportContext &), int filterBase)
 {
     ReportOptions options = startOptions(Language::Afrikaans);
-    applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().ProgrammeCount());
+    applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().programmeCount());
     docs::PrintControl vsp;
     for (auto _ : state) {
         RunState s;
@@ -66,19 +66,19 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), int fil
 
 void BM_VictorAllAges(benchmark::State &state)
 {
-    runReport(state, PrintVictorLudorumByAgeGroup, 40);
+    runReport(state, printVictorLudorumByAgeGroup, 40);
 }
 BENCHMARK(BM_VictorAllAges)->Unit(benchmark::kMillisecond);
 
 void BM_BestPerformancesBothSexes(benchmark::State &state)
 {
-    runReport(state, PrintBestPerformancesByAgeGroup, 60);
+    runReport(state, printBestPerformancesByAgeGroup, 60);
 }
 BENCHMARK(BM_BestPerformancesBothSexes)->Unit(benchmark::kMillisecond);
 
 void BM_MultiEventStandings(benchmark::State &state)
 {
-    runReport(state, PrintMultiEventStandings, 80);
+    runReport(state, printMultiEventStandings, 80);
 }
 BENCHMARK(BM_MultiEventStandings)->Unit(benchmark::kMillisecond);
 
@@ -91,23 +91,23 @@ void BM_MegaGenerationAndFullReport(benchmark::State &state)
     const auto setGroups = [&] {
         setMegaGroupCount(page, u"4"_qs);
         for (int item = 1; item <= 17; ++item)
-            page.groups[size_t(item % 4)][size_t(item + 2)] = u"x"_qs;
-        for (MegaGroupRow &g : page.groups) {
-            g[1] = u"1"_qs;
-            g[2] = u"3"_qs;
+            page.groups[size_t(item % 4)].events[size_t(item - 1)] = true;
+        for (MegaGroup &g : page.groups) {
+            g.min = 1;
+            g.max = 3;
         }
     };
     std::vector<MegaScoreRow> rows;
     const ReportOptions options = startOptions(Language::Afrikaans);
     docs::PrintControl vsp;
     for (auto _ : state) {
-        LoadMegaPage(page, data(), teams); // every team marked again
+        loadMegaPage(page, data(), teams); // every team marked again
         setGroups();
-        GenerateMegaScores(page, data(), Language::Afrikaans, rows);
+        generateMegaScores(page, data(), Language::Afrikaans, rows);
         RunState s;
         s.MegaReportMode = 2;
         ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
-        PrintMegaResults(ctx, {&page, &rows}, true);
+        printMegaResults(ctx, {&page, &rows}, true);
         benchmark::DoNotOptimize(vsp.document());
         if (rows.empty())
             state.SkipWithError("no Mega score");

@@ -55,10 +55,10 @@ void BM_ActivationData(benchmark::State &state)
     MegaPage mega;
     for (auto _ : state) {
         data.loadAll(folder());
-        RepairMeetingData(data);
+        repairMeetingData(data);
         const std::vector<TeamRow> teams = readTeams(data);
         const ProgrammeLists lists = buildProgrammeLists(data, Language::Afrikaans);
-        LoadMegaPage(mega, data, teams);
+        loadMegaPage(mega, data, teams);
         benchmark::DoNotOptimize(lists.entries.size());
     }
 }
@@ -158,7 +158,7 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
     settings.ResFmt = 1;
     data.setSettings(settings);
     ReportOptions options = startOptions(Language::Afrikaans);
-    applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.ProgrammeCount());
+    applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
     options.options[u"optHerTipe"_qs] = 2;
     options.checks[u"chkSOud(0)"_qs] = true;
     docs::PrintControl vsp;
@@ -180,7 +180,7 @@ void BM_WholeReportRun(benchmark::State &state)
     ReportData data;
     data.loadAll(resultsFolder());
     ReportOptions options = startOptions(Language::Afrikaans);
-    applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.ProgrammeCount());
+    applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
     options.families.fill(true);
     ReportCatalogue catalogue;
     catalogue.reset(Language::Afrikaans);
@@ -202,13 +202,13 @@ void BM_WholeReportRun(benchmark::State &state)
 }
 BENCHMARK(BM_WholeReportRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ReprintAllItems(benchmark::State &state) { runSlot(state, 19, ReprintEventList); }
+void BM_ReprintAllItems(benchmark::State &state) { runSlot(state, 19, reprintEventList); }
 BENCHMARK(BM_ReprintAllItems)->Unit(benchmark::kMillisecond);
-void BM_EventAverages(benchmark::State &state) { runSlot(state, 54, PrintEventAverages); }
+void BM_EventAverages(benchmark::State &state) { runSlot(state, 54, printEventAverages); }
 BENCHMARK(BM_EventAverages)->Unit(benchmark::kMillisecond);
-void BM_AthletesPerEvent(benchmark::State &state) { runSlot(state, 55, PrintAthletesPerEvent); }
+void BM_AthletesPerEvent(benchmark::State &state) { runSlot(state, 55, printAthletesPerEvent); }
 BENCHMARK(BM_AthletesPerEvent)->Unit(benchmark::kMillisecond);
-void BM_TeamsPerEvent(benchmark::State &state) { runSlot(state, 56, PrintTeamsPerEvent); }
+void BM_TeamsPerEvent(benchmark::State &state) { runSlot(state, 56, printTeamsPerEvent); }
 BENCHMARK(BM_TeamsPerEvent)->Unit(benchmark::kMillisecond);
 
 } // namespace

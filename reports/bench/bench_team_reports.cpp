@@ -43,7 +43,7 @@ struct Run {
     Run()
     {
         data.loadAll(folder());
-        applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.ProgrammeCount());
+        applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
     }
     int print(void (*generator)(ReportContext &))
     {
@@ -64,7 +64,7 @@ void BM_TeamStandingsAllAges(benchmark::State &state)
     run.state.ReportSex = u' ';
     run.options.checks[u"chkAflos"_qs] = true;
     for (auto _ : state)
-        if (run.print(PrintTeamStandingsByAgeGroup) == 0)
+        if (run.print(printTeamStandingsByAgeGroup) == 0)
             state.SkipWithError("the report wrote nothing");
 }
 BENCHMARK(BM_TeamStandingsAllAges)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ void BM_TeamReportAllTeams(benchmark::State &state)
     Run run;
     run.state.ReportSex = u' ';
     for (auto _ : state)
-        if (run.print(PrintTeamReport) == 0)
+        if (run.print(printTeamReport) == 0)
             state.SkipWithError("the report wrote nothing");
 }
 BENCHMARK(BM_TeamReportAllTeams)->Unit(benchmark::kMillisecond);
@@ -90,7 +90,7 @@ void BM_TeamReportLinesAllTeams(benchmark::State &state)
         const ProgrammeNumbers programme(run.data);
         size_t n = 0;
         for (int team = 1; team <= 60; ++team)
-            n += CollectTeamReportLines(run.data, rows, run.options, u' ', team, programme, Language::Afrikaans).lines.size();
+            n += collectTeamReportLines(run.data, rows, run.options, u' ', team, programme, Language::Afrikaans).lines.size();
         if (n == 0)
             state.SkipWithError("no line collected");
     }

@@ -159,7 +159,7 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     const QChar sex = ctx.state.ReportSex;
     vsp.setLeftMargin(400);
     if (ctx.state.AgeGroupIndex == 1) {
-        StartReportSection(ctx);
+        startReportSection(ctx);
         vsp.setFontSize(14);
         vsp.setBold(true);
         vsp.text((sex == u'S'   ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
@@ -234,7 +234,7 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
 
 } // namespace
 
-void PrintBestPerformancesByAgeGroup(ReportContext &ctx)
+void printBestPerformancesByAgeGroup(ReportContext &ctx)
 {
     const std::vector<EntryRow> entries = readEntryRows(ctx.data);
     if (entries.empty())

@@ -43,6 +43,6 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
 std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std::vector<BestRow> &rows, Language l);
 
 /// Slots 72 to 83: one section for all ages or one per report age group.
-void PrintBestPerformancesByAgeGroup(ReportContext &ctx);
+void printBestPerformancesByAgeGroup(ReportContext &ctx);
 
 } // namespace dovrin::reports

@@ -54,7 +54,7 @@ enum class Generator {
     MultiEvent,
     ReprintList,
     ReprintGroups,
-    ReprintImprovedRecords,
+    reprintImprovedRecords,
     EventAverages,
     AthletesPerEvent,
     TeamsPerEvent,

@@ -64,7 +64,7 @@ QString eventGroupCaption(int base, int k, Language l)
     return QString::fromUtf16(en[k]);
 }
 
-void ApplyEventGroupFilter(EventGroupFilter &f, const std::array<bool, kEventGroups> &ticked, const QStringList &captions)
+void applyEventGroupFilter(EventGroupFilter &f, const std::array<bool, kEventGroups> &ticked, const QStringList &captions)
 {
     f.EventTypeFilter.fill(0);
     for (int k = 0; k < kEventGroups; ++k)

@@ -20,7 +20,7 @@ const std::vector<int> &eventTypesOfGroup(int k);
 /// captions otherwise.
 QString eventGroupCaption(int base, int k, Language l);
 
-/// What `ApplyEventGroupFilter` leaves for the generators.
+/// What `applyEventGroupFilter` leaves for the generators.
 struct EventGroupFilter {
     std::array<int, kEventTypeFilterSize> EventTypeFilter{};
     std::array<QString, 21> EventGroupLines;
@@ -36,7 +36,7 @@ struct EventGroupFilter {
 /// Rebuilds the flags from the ticked boxes of one block and joins their captions into heading
 /// lines of at most 60 caption characters (the ", " between them not counted). Lines beyond the
 /// last in use keep their old texts.
-void ApplyEventGroupFilter(EventGroupFilter &filter, const std::array<bool, kEventGroups> &ticked,
+void applyEventGroupFilter(EventGroupFilter &filter, const std::array<bool, kEventGroups> &ticked,
                            const QStringList &captions);
 
 } // namespace dovrin::reports

@@ -229,7 +229,7 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
     if (fromSlot && slot.selectedItems)
         scope.programmeChoice = &o.programmeSelection[3];
 
-    StartReportSection(ctx);
+    startReportSection(ctx);
     docs::PrintControl &vsp = ctx.vsp;
     const Titles titles = titlesOf(statistic);
     vsp.setFontSize(14);
@@ -288,8 +288,8 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
 
 } // namespace
 
-void PrintEventAverages(ReportContext &ctx) { printStatistic(ctx, Statistic::Averages); }
-void PrintAthletesPerEvent(ReportContext &ctx) { printStatistic(ctx, Statistic::AthletesPerEvent); }
-void PrintTeamsPerEvent(ReportContext &ctx) { printStatistic(ctx, Statistic::TeamsPerEvent); }
+void printEventAverages(ReportContext &ctx) { printStatistic(ctx, Statistic::Averages); }
+void printAthletesPerEvent(ReportContext &ctx) { printStatistic(ctx, Statistic::AthletesPerEvent); }
+void printTeamsPerEvent(ReportContext &ctx) { printStatistic(ctx, Statistic::TeamsPerEvent); }
 
 } // namespace dovrin::reports

@@ -52,8 +52,8 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
 void sortEventLines(std::vector<EventLine> &lines, Statistic statistic);
 
 /// The three statistics reports.
-void PrintEventAverages(ReportContext &ctx);
-void PrintAthletesPerEvent(ReportContext &ctx);
-void PrintTeamsPerEvent(ReportContext &ctx);
+void printEventAverages(ReportContext &ctx);
+void printAthletesPerEvent(ReportContext &ctx);
+void printTeamsPerEvent(ReportContext &ctx);
 
 } // namespace dovrin::reports

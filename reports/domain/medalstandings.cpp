@@ -168,7 +168,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     return out;
 }
 
-void PrintMedalStandings(ReportContext &ctx)
+void printMedalStandings(ReportContext &ctx)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
@@ -192,7 +192,7 @@ void PrintMedalStandings(ReportContext &ctx)
     };
 
     docs::PrintControl &vsp = ctx.vsp;
-    StartReportSection(ctx);
+    startReportSection(ctx);
     vsp.setFontSize(14);
     vsp.setBold(true);
     vsp.text(tr(l, u"Stand van medaljes", u"Medal standings") + u'\n');

@@ -27,7 +27,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
 /// Whether event-group box `box` (0 to 18) admits an individual event.
 bool medalGroupAdmits(int box, const EventDefRow &definition, const EventTypeRow &type, Language l);
 
-/// The report of slot 17 (`PrintMedalStandings`).
-void PrintMedalStandings(ReportContext &ctx);
+/// The report of slot 17 (`printMedalStandings`).
+void printMedalStandings(ReportContext &ctx);
 
 } // namespace dovrin::reports

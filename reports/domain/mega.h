@@ -7,36 +7,51 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace dovrin::reports {
 
-/// The columns of the Mega group grid `flxGroep`.
-constexpr int kMegaGridColumns = 20;
-using MegaGroupRow = std::array<QString, kMegaGridColumns>;
+/// The event groups a Mega group can hold (AtlD45's Item 1 .. 17).
+constexpr int kMegaEvents = 17;
 
-/// The group-grid column of each event type 0 to 70 (0: the type takes no part).
-std::array<int, 71> MegaColumnByType();
-/// The headings of `flxGroep`: "No", "Min", "Maks" / "Max" and the seventeen event groups.
-QStringList megaGroupHeadings(Language l);
-/// The headings of the team grid `flxSpan`.
-QStringList megaTeamHeadings(Language l);
+/// One Mega group: the results of its events each team has protected (Min) and may count (Maks).
+struct MegaGroup {
+    std::optional<double> min; ///< AtlD46 Min; blank, counted as 0, until given
+    std::optional<double> max; ///< AtlD46 Maks
+    std::array<bool, kMegaEvents> events{}; ///< AtlD45 Item n at n - 1
+};
+
+/// A team of the Mega page.
+struct MegaTeam {
+    QString name;        ///< Naam
+    bool counted = true; ///< scored by the generation
+    int number = 0;      ///< Nommer
+    double total = 0;    ///< of the last generation
+    QString abbreviation; ///< Afkort
+};
+
+/// Whether a typed mark marks: any text but blanks.
+bool isMegaMark(const QString &text);
+
+/// The event group 1 .. 17 of each event type 0 to 70 (0: the type takes no part).
+std::array<int, 71> megaEventByType();
+/// The short names of the seventeen event groups.
+QStringList megaEventNames(Language l);
 
 /// What every activation loads into the Mega page of one form.
 struct MegaPage {
-    std::array<int, 71> columnByType{};
-    int MegaGroupCount = 1;
-    int MegaItemsPerTeam = 10;
-    /// Group rows 1 to MegaGroupCount of `flxGroep` (index g - 1). Rows that remain keep their
-    /// cells from one load to the next, so a mark added without saving stays.
-    std::vector<MegaGroupRow> groups;
-    /// The team rows of `flxSpan`: Naam, "x", Nommer, 0, Afkort.
-    std::vector<QStringList> teams;
+    int groupCount = 1;
+    int resultsPerTeam = 10;
+    /// Groups 1 to groupCount (index g - 1). Groups that remain keep their limits and events from
+    /// one load to the next, so a mark added without saving stays.
+    std::vector<MegaGroup> groups;
+    std::vector<MegaTeam> teams;
 };
 
 /// Loads the Mega rules file into the page: the group count and counting results (1 and 10 when
 /// AtlD44 holds no row), the limits and marks of the groups that exist, and every team marked.
 /// When the Mega rules file is not open the page keeps its groups.
-void LoadMegaPage(MegaPage &page, const ReportData &data, const std::vector<TeamRow> &teams);
+void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<TeamRow> &teams);
 
 } // namespace dovrin::reports

@@ -12,14 +12,6 @@ namespace dovrin::reports {
 
 namespace {
 
-bool marked(const QString &cell) { return !cell.trimmed().isEmpty(); }
-
-void renumber(MegaPage &page)
-{
-    for (size_t g = 0; g < page.groups.size(); ++g)
-        page.groups[g][0] = plainText(double(g + 1));
-}
-
 } // namespace
 
 QString megaEditPrompt(Language l)
@@ -30,9 +22,8 @@ QString megaEditPrompt(Language l)
 void setMegaGroupCount(MegaPage &page, const QString &text)
 {
     const double value = leadingNumber(text);
-    page.MegaGroupCount = value >= 1 ? int(std::min(value, 1000.0)) : 1;
-    page.groups.resize(size_t(page.MegaGroupCount));
-    renumber(page);
+    page.groupCount = value >= 1 ? int(std::min(value, 1000.0)) : 1;
+    page.groups.resize(size_t(page.groupCount));
 }
 
 bool deleteMegaGroup(MegaPage &page, int row)
@@ -40,8 +31,7 @@ bool deleteMegaGroup(MegaPage &page, int row)
     if (page.groups.size() < 2 || row < 1 || row > int(page.groups.size()))
         return false;
     page.groups.erase(page.groups.begin() + (row - 1));
-    page.MegaGroupCount = int(page.groups.size());
-    renumber(page);
+    page.groupCount = int(page.groups.size());
     return true;
 }
 
@@ -49,12 +39,12 @@ MegaCheck checkMegaGroups(const MegaPage &page)
 {
     MegaCheck c;
     for (size_t g = 0; g < page.groups.size(); ++g)
-        if (std::none_of(page.groups[g].begin() + 3, page.groups[g].end(), marked))
+        if (std::none_of(page.groups[g].events.begin(), page.groups[g].events.end(), [](bool on) { return on; }))
             c.emptyGroup = int(g) + 1;
-    for (int item = 1; item <= 17; ++item) {
+    for (int item = 1; item <= kMegaEvents; ++item) {
         int groups = 0;
-        for (const MegaGroupRow &row : page.groups)
-            groups += marked(row[size_t(item + 2)]) ? 1 : 0;
+        for (const MegaGroup &group : page.groups)
+            groups += group.events[size_t(item - 1)] ? 1 : 0;
         if (groups > 1)
             c.sharedItem = item;
     }
@@ -71,7 +61,7 @@ QString megaCheckMessage(const MegaCheck &check, Language l)
     return {};
 }
 
-MegaSave SaveMegaGroups(const QString &programFolder, const MegaPage &page, const QString &itemsPerTeamText, Language l)
+MegaSave saveMegaGroups(const QString &programFolder, const MegaPage &page, const QString &itemsPerTeamText, Language l)
 {
     MegaSave out;
     const MegaCheck check = checkMegaGroups(page);
@@ -83,7 +73,7 @@ MegaSave SaveMegaGroups(const QString &programFolder, const MegaPage &page, cons
         std::unique_ptr<db::Database> file = db::openInFolder(programFolder, u"Kvd04.mdb"_qs);
         db::Transaction tx(*file);
         // The count the grid holds, so the next activation shows the groups that were stored.
-        const QVariantList rule{page.MegaGroupCount, leadingNumber(itemsPerTeamText)};
+        const QVariantList rule{page.groupCount, leadingNumber(itemsPerTeamText)};
         const QVariant first = file->scalar(u"SELECT MIN(rowid) FROM AtlD44"_qs);
         if (first.isValid() && !first.isNull())
             file->exec(u"UPDATE AtlD44 SET Groep = ?, Aantal = ? WHERE rowid = ?"_qs, rule + QVariantList{first});
@@ -92,12 +82,12 @@ MegaSave SaveMegaGroups(const QString &programFolder, const MegaPage &page, cons
         file->exec(u"DELETE FROM AtlD45"_qs);
         file->exec(u"DELETE FROM AtlD46"_qs);
         for (size_t g = 0; g < page.groups.size(); ++g) {
-            const MegaGroupRow &row = page.groups[g];
-            for (int item = 1; item <= 17; ++item)
-                if (marked(row[size_t(item + 2)]))
+            const MegaGroup &group = page.groups[g];
+            for (int item = 1; item <= kMegaEvents; ++item)
+                if (group.events[size_t(item - 1)])
                     file->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (?, ?)"_qs, {int(g) + 1, item});
             file->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (?, ?, ?)"_qs,
-                       {int(g) + 1, leadingNumber(row[1]), leadingNumber(row[2])});
+                       {int(g) + 1, group.min.value_or(0), group.max.value_or(0)});
         }
         tx.commit();
     } catch (const db::Error &e) {

@@ -9,13 +9,7 @@
 
 namespace dovrin::reports {
 
-namespace {
-
-bool marked(const QString &cell) { return !cell.trimmed().isEmpty(); }
-
-} // namespace
-
-void PrintMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
+void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
 {
     const Language l = ctx.language;
     docs::PrintControl &vsp = ctx.vsp;
@@ -27,7 +21,7 @@ void PrintMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
         vsp.setTableBorders(docs::TableBorders::None);
         drawDocumentHeader(ctx);
     } else {
-        StartReportSection(ctx);
+        startReportSection(ctx);
         vsp.setTableBorders(docs::TableBorders::None);
     }
     static const MegaPage noPage;
@@ -44,9 +38,9 @@ void PrintMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
     summary.addRow(tr(l, u"Plek|Span|Afkort|Punt", u"Place|Team|Abr|Point").split(u'|'));
     summary.setHeaderRows(1);
     int place = 0;
-    for (const QStringList &t : page.teams)
-        if (marked(t.value(1)))
-            summary.addRow({QString::number(++place), t.value(0), t.value(4), t.value(3)});
+    for (const MegaTeam &t : page.teams)
+        if (t.counted)
+            summary.addRow({QString::number(++place), t.name, t.abbreviation, plainText(t.total)});
     summary.setBold({0, 0, 0, 3}, true);
     if (place > 0)
         summary.setFontSize({1, 0, place, 3}, 10);
@@ -64,14 +58,14 @@ void PrintMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
         for (const EntryRow &e : readEntryRows(ctx.data))
             entryNumber.insert(e.rowid, e.Nommer);
 
-        for (const QStringList &t : page.teams) {
-            if (!marked(t.value(1)))
+        for (const MegaTeam &t : page.teams) {
+            if (!t.counted)
                 continue;
-            const int team = t.value(2).toInt();
+            const int team = t.number;
             vsp.newPage();
             drawDocumentHeader(ctx);
             vsp.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
-            vsp.text(tr(l, u"Puntestand vir ", u"Scores for ") + t.value(0) + u'\n');
+            vsp.text(tr(l, u"Puntestand vir ", u"Scores for ") + t.name + u'\n');
             vsp.text(u"\n"_qs);
             docs::Table results(docs::Table::parseFormat(u"<7.0cm|<3.0cm|^1.8cm|>3.0cm|>2.0cm"_qs));
             results.addRow(tr(l, u"Atleet|Item|Groep|Prestasie|Punt", u"Athlete|Event|Group|Result|Point").split(u'|'));
@@ -95,7 +89,7 @@ void PrintMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
             }
             vsp.addTable(results);
             vsp.text(u"\n"_qs);
-            vsp.text(tr(l, u"Totale punte = ", u"Total score = ") + t.value(3) + u'\n');
+            vsp.text(tr(l, u"Totale punte = ", u"Total score = ") + plainText(t.total) + u'\n');
         }
     }
     vsp.setTableBorders(borders);

@@ -1,6 +1,5 @@
 #include "megascores.h"
 
-#include "core/numbers.h"
 #include "db/fields.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
@@ -13,8 +12,6 @@
 namespace dovrin::reports {
 
 namespace {
-
-bool marked(const QString &cell) { return !cell.trimmed().isEmpty(); }
 
 void order(std::vector<MegaScoreRow> &rows)
 {
@@ -48,37 +45,35 @@ void toggleMegaTeam(MegaPage &page, int row)
 {
     if (row < 0 || row >= int(page.teams.size()))
         return;
-    QString &mark = page.teams[size_t(row)][1];
-    mark = marked(mark) ? QString() : u"x"_qs;
+    bool &counted = page.teams[size_t(row)].counted;
+    counted = !counted;
 }
 
-bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows)
+bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows)
 {
     const std::vector<EntryRow> entries = readEntryRows(data);
     if (entries.empty())
         return false;
     rows.clear();
     // No total of an earlier generation may stand as current.
-    for (QStringList &t : page.teams)
-        t[3] = u"0"_qs;
+    for (MegaTeam &t : page.teams)
+        t.total = 0;
 
     const CatalogueIndex catalogue(data);
-    const std::array<int, 71> columns = MegaColumnByType();
-    QHash<int, int> teamRow; // team number -> first row of flxSpan
-    for (size_t r = 0; r < page.teams.size(); ++r) {
-        const int number = int(leadingNumber(page.teams[r][2]));
-        if (!teamRow.contains(number))
-            teamRow.insert(number, int(r));
-    }
-    const auto groupOf = [&](int column) {
+    const std::array<int, 71> eventGroups = megaEventByType();
+    QHash<int, int> teamIndex; // team number -> its first team of the page
+    for (size_t r = 0; r < page.teams.size(); ++r)
+        if (!teamIndex.contains(page.teams[r].number))
+            teamIndex.insert(page.teams[r].number, int(r));
+    const auto groupOf = [&](int event) {
         for (size_t g = 0; g < page.groups.size(); ++g)
-            if (marked(page.groups[g][size_t(column)]))
+            if (page.groups[g].events[size_t(event - 1)])
                 return int(g) + 1;
         return 0;
     };
     const auto add = [&](int team, int tnom, double points, double pres, long long rowid, bool relay) {
-        const auto found = teamRow.constFind(team);
-        if (found == teamRow.constEnd() || !marked(page.teams[size_t(*found)][1]))
+        const auto found = teamIndex.constFind(team);
+        if (found == teamIndex.constEnd() || !page.teams[size_t(*found)].counted)
             return;
         const EventDefRow &def = catalogue.definition(tnom);
         if (!def.present || def.Besk < 0 || def.Besk > 70)
@@ -86,11 +81,11 @@ bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         const EventTypeRow &type = catalogue.eventType(def.Besk);
         if (!type.present)
             return;
-        const int column = columns[size_t(def.Besk)];
-        const int group = column ? groupOf(column) : 0;
+        const int event = eventGroups[size_t(def.Besk)];
+        const int group = event ? groupOf(event) : 0;
         if (!group)
             return;
-        rows.push_back({team, page.teams[size_t(*found)][4], group, points,
+        rows.push_back({team, page.teams[size_t(*found)].abbreviation, group, points,
                         relay ? plainText(pres) : megaResultText(pres, def.Tipe), def.Besk,
                         l == Language::Afrikaans ? type.Bska : type.Bske, 0, rowid, relay});
     };
@@ -120,7 +115,7 @@ bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         for (size_t j = kept.size(); j-- > 0 && kept[j].team == r.team && kept[j].group == r.group;)
             ++count;
         const size_t g = size_t(r.group - 1);
-        if (count <= leadingNumber(page.groups[g][2]))
+        if (count <= page.groups[g].max.value_or(0))
             kept.push_back(r);
     }
     rows = std::move(kept);
@@ -132,7 +127,7 @@ bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
             teams.push_back(r.team);
     const size_t n = rows.size();
     for (size_t g = 1; g <= page.groups.size(); ++g) {
-        const double min = leadingNumber(page.groups[g - 1][1]);
+        const double min = page.groups[g - 1].min.value_or(0);
         size_t i = 0;
         for (int team : teams) {
             int count = 0;
@@ -158,12 +153,12 @@ bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         while (end < rows.size() && rows[end].team == rows[start].team)
             ++end;
         const long long c = (long long)(end - start);
-        if (c > page.MegaItemsPerTeam) {
+        if (c > page.resultsPerTeam) {
             std::vector<size_t> lines(end - start);
             for (size_t k = 0; k < lines.size(); ++k)
                 lines[k] = start + k;
             std::stable_sort(lines.begin(), lines.end(), [&](size_t a, size_t b) { return rows[a].points < rows[b].points; });
-            long long toGo = c - page.MegaItemsPerTeam;
+            long long toGo = c - page.resultsPerTeam;
             for (size_t k = 0; k < lines.size() && toGo > 0; ++k)
                 if (rows[lines[k]].points > 0 && rows[lines[k]].rank < 1) {
                     remove[lines[k]] = true;
@@ -183,12 +178,11 @@ bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
     for (const MegaScoreRow &r : rows)
         totals[r.team] += r.points;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
-        page.teams[size_t(teamRow.value(it.key()))][3] = plainText(it.value());
-    std::stable_sort(page.teams.begin(), page.teams.end(), [](const QStringList &a, const QStringList &b) {
-        const double ta = leadingNumber(a[3]), tb = leadingNumber(b[3]);
-        if (ta != tb)
-            return ta > tb;
-        return a[0] < b[0];
+        page.teams[size_t(teamIndex.value(it.key()))].total = it.value();
+    std::stable_sort(page.teams.begin(), page.teams.end(), [](const MegaTeam &a, const MegaTeam &b) {
+        if (a.total != b.total)
+            return a.total > b.total;
+        return a.name < b.name;
     });
     return true;
 }

@@ -11,7 +11,7 @@
 
 namespace dovrin::reports {
 
-/// One row of `flxGen`: a result that counts for a team in a group, or an empty place.
+/// A result that counts for a team in a group, or an empty place.
 struct MegaScoreRow {
     int team = 0;        ///< the team number: teams are told apart by it, not by abbreviation
     QString teamKey;     ///< the team's abbreviation, as printed
@@ -30,12 +30,12 @@ struct MegaScoreRow {
 /// with a leading blank above 60 s and above 3600 s.
 QString megaResultText(double performance, int kind);
 
-/// `GenerateMegaScores`: scores the marked teams of `page.teams` by the rules in `page.groups`,
+/// Scores the counted teams of `page.teams` by the rules in `page.groups`,
 /// writes their totals (every total 0 first) and orders the teams by total, then name. Returns
 /// false, changing nothing, when the meeting holds no individual entry row.
-bool GenerateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows);
+bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows);
 
-/// A click or key on team row `row` of `flxSpan` toggles its mark.
+/// A click or key on team `row` (from 0) toggles whether it is counted.
 void toggleMegaTeam(MegaPage &page, int row);
 
 } // namespace dovrin::reports

@@ -97,7 +97,7 @@ std::vector<QStringList> multiEventBody(const ReportData &data, const std::vecto
     return body;
 }
 
-void PrintMultiEventStandings(ReportContext &ctx)
+void printMultiEventStandings(ReportContext &ctx)
 {
     const Language l = ctx.language;
     const std::vector<EntryRow> entries = readEntryRows(ctx.data);
@@ -112,7 +112,7 @@ void PrintMultiEventStandings(ReportContext &ctx)
     const std::vector<QStringList> body = multiEventBody(ctx.data, rows, choice, l);
 
     docs::PrintControl &vsp = ctx.vsp;
-    StartReportSection(ctx);
+    startReportSection(ctx);
     vsp.text(tr(l, u"Veelkamp puntestand.", u"Multi event scores.") + u"\n\n"_qs);
     vsp.text((choice == 0   ? tr(l, u"Slegs Manlike atlete.", u"Male athletes.")
               : choice == 1 ? tr(l, u"Slegs Vroulike atlete.", u"Female athletes.")

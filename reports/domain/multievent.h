@@ -39,6 +39,6 @@ std::vector<QStringList> multiEventBody(const ReportData &data, const std::vecto
                                         Language l);
 
 /// Slot 18.
-void PrintMultiEventStandings(ReportContext &ctx);
+void printMultiEventStandings(ReportContext &ctx);
 
 } // namespace dovrin::reports

@@ -178,7 +178,7 @@ std::vector<QStringList> participationCells(const ParticipationTable &table, Lan
     return rows;
 }
 
-void PrintParticipationAnalysis(ReportContext &ctx)
+void printParticipationAnalysis(ReportContext &ctx)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
@@ -190,7 +190,7 @@ void PrintParticipationAnalysis(ReportContext &ctx)
         ctx.setProgress(entries->recordCount(), entries->recordCount());
 
     docs::PrintControl &vsp = ctx.vsp;
-    StartReportSection(ctx);
+    startReportSection(ctx);
     vsp.setFontSize(14);
     vsp.setBold(true);
     vsp.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');

@@ -43,6 +43,6 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
 std::vector<QStringList> participationCells(const ParticipationTable &table, Language l);
 
 /// The report of slot 16.
-void PrintParticipationAnalysis(ReportContext &ctx);
+void printParticipationAnalysis(ReportContext &ctx);
 
 } // namespace dovrin::reports

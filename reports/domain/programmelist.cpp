@@ -53,7 +53,7 @@ QString programmeEntryText(const ReportData &data, int row, Language l)
 ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)
 {
     ProgrammeLists out;
-    for (int r = 0; r < data.ProgrammeCount(); ++r) {
+    for (int r = 0; r < data.programmeCount(); ++r) {
         const ProgrammeRow &p = data.programme()[r];
         const EventDefRow &d = data.definition(p.Tabverw);
         out.itemNumbers << (d.present ? plainText(d.Nommer) : QString());

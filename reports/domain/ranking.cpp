@@ -81,11 +81,11 @@ std::vector<AthleteRow> readAthletes(const ReportData &data)
 CatalogueIndex::CatalogueIndex(const ReportData &data) : m_data(data)
 {
     const auto &defs = data.eventDefinitions();
-    for (int i = 0; i < data.EventDefCount(); ++i)
+    for (int i = 0; i < data.eventDefCount(); ++i)
         if (!m_definitions.contains(defs[size_t(i)].Nommer))
             m_definitions.insert(defs[size_t(i)].Nommer, i);
     const auto &types = data.eventTypes();
-    for (int i = 0; i < data.EventTypeCount(); ++i)
+    for (int i = 0; i < data.eventTypeCount(); ++i)
         if (!m_types.contains(types[size_t(i)].Nom))
             m_types.insert(types[size_t(i)].Nom, i);
 }
@@ -93,13 +93,13 @@ CatalogueIndex::CatalogueIndex(const ReportData &data) : m_data(data)
 const EventDefRow &CatalogueIndex::definition(int nommer) const
 {
     const auto &defs = m_data.eventDefinitions();
-    return defs[size_t(m_definitions.value(nommer, m_data.EventDefCount()))];
+    return defs[size_t(m_definitions.value(nommer, m_data.eventDefCount()))];
 }
 
 const EventTypeRow &CatalogueIndex::eventType(int nom) const
 {
     const auto &types = m_data.eventTypes();
-    return types[size_t(m_types.value(nom, m_data.EventTypeCount()))];
+    return types[size_t(m_types.value(nom, m_data.eventTypeCount()))];
 }
 
 } // namespace dovrin::reports

@@ -10,7 +10,7 @@ bool emptyText(const QVariant &v) { return !v.isValid() || v.toString().isEmpty(
 
 } // namespace
 
-RepairResult RepairMeetingData(ReportData &data)
+RepairResult repairMeetingData(ReportData &data)
 {
     RepairResult out;
     db::Recordset *teams = data.rsTeams();

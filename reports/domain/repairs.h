@@ -15,6 +15,6 @@ struct RepairResult {
 /// name becomes "XXXX", one without an abbreviation "XX" and its position in name order; individual
 /// entry rows whose Nommer is empty or reads below 1000 are deleted. Relay rows are never touched.
 /// A failed write rolls back whole and leaves the recordsets as the file holds them.
-RepairResult RepairMeetingData(ReportData &data);
+RepairResult repairMeetingData(ReportData &data);
 
 } // namespace dovrin::reports

@@ -49,7 +49,7 @@ std::unique_ptr<db::Recordset> ReportData::openSet(db::Database *file, db::Query
     }
 }
 
-void ReportData::OpenReportDatabases(const QString &programFolder)
+void ReportData::openReportDatabases(const QString &programFolder)
 {
     m_programFolder = withClosingSeparator(programFolder);
     m_problems.clear();
@@ -222,7 +222,7 @@ void ReportData::LoadEventDefinitions()
     });
 }
 
-void ReportData::LoadProgramme()
+void ReportData::loadProgramme()
 {
     if (!m_rsProgramme)
         return;
@@ -236,17 +236,17 @@ void ReportData::LoadProgramme()
 
 void ReportData::loadAll(const QString &programFolder, const QDate &today)
 {
-    OpenReportDatabases(programFolder);
+    openReportDatabases(programFolder);
     LoadFolderPaths();
     LoadMeetSettings(today);
     LoadEventTypes();
     LoadEventDefinitions();
-    LoadProgramme();
+    loadProgramme();
 }
 
 const EventDefRow &ReportData::definition(int nommer) const
 {
-    for (int i = 0; i < EventDefCount(); ++i)
+    for (int i = 0; i < eventDefCount(); ++i)
         if (m_definitions[i].Nommer == nommer)
             return m_definitions[i];
     return m_definitions.back();
@@ -254,7 +254,7 @@ const EventDefRow &ReportData::definition(int nommer) const
 
 const EventTypeRow &ReportData::eventType(int nom) const
 {
-    for (int i = 0; i < EventTypeCount(); ++i)
+    for (int i = 0; i < eventTypeCount(); ++i)
         if (m_types[i].Nom == nom)
             return m_types[i];
     return m_types.back();

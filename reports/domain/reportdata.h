@@ -83,12 +83,12 @@ class ReportData {
 public:
     /// Opens the files and recordsets; what cannot be opened is listed in problems() and left
     /// unopened (null), and the rest goes on.
-    void OpenReportDatabases(const QString &programFolder);
+    void openReportDatabases(const QString &programFolder);
     void LoadFolderPaths();
     void LoadMeetSettings(const QDate &today = QDate::currentDate());
     void LoadEventTypes();
     void LoadEventDefinitions();
-    void LoadProgramme();
+    void loadProgramme();
     /// The six loaders in their order.
     void loadAll(const QString &programFolder, const QDate &today = QDate::currentDate());
 
@@ -119,9 +119,9 @@ public:
     const std::vector<EventTypeRow> &eventTypes() const { return m_types; }
     const std::vector<EventDefRow> &eventDefinitions() const { return m_definitions; }
     const std::vector<ProgrammeRow> &programme() const { return m_programme; }
-    int EventTypeCount() const { return int(m_types.size()) - 1; }
-    int EventDefCount() const { return int(m_definitions.size()) - 1; }
-    int ProgrammeCount() const { return int(m_programme.size()); }
+    int eventTypeCount() const { return int(m_types.size()) - 1; }
+    int eventDefCount() const { return int(m_definitions.size()) - 1; }
+    int programmeCount() const { return int(m_programme.size()); }
 
     /// The first definition with that Nommer, or the spare entry.
     const EventDefRow &definition(int nommer) const;

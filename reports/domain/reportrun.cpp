@@ -22,7 +22,7 @@ void ReportContext::applyFilter(int base)
     QStringList captions;
     for (int k = 0; k < kEventGroups; ++k)
         captions << eventGroupCaption(base, k, language);
-    ApplyEventGroupFilter(state.filter, options.block(base), captions);
+    applyEventGroupFilter(state.filter, options.block(base), captions);
 }
 
 void drawDocumentHeader(ReportContext &ctx, int emptyLines)
@@ -36,7 +36,7 @@ void drawDocumentHeader(ReportContext &ctx, int emptyLines)
         ctx.vsp.paragraph(u"\n"_qs);
 }
 
-void StartReportSection(ReportContext &ctx)
+void startReportSection(ReportContext &ctx)
 {
     if (ctx.state.DocumentStarted > 0) {
         ctx.vsp.newPage();
@@ -54,19 +54,19 @@ const GeneratorFn *GeneratorTable::find(Generator g) const
 GeneratorTable GeneratorTable::builtIn()
 {
     GeneratorTable t;
-    t.set(Generator::Participation, PrintParticipationAnalysis);
-    t.set(Generator::MultiEvent, PrintMultiEventStandings);
-    t.set(Generator::VictorLudorum, PrintVictorLudorumByAgeGroup);
-    t.set(Generator::BestPerformances, PrintBestPerformancesByAgeGroup);
-    t.set(Generator::ReprintList, ReprintEventList);
-    t.set(Generator::ReprintGroups, ReprintEventGroups);
-    t.set(Generator::ReprintImprovedRecords, ReprintImprovedRecords);
-    t.set(Generator::EventAverages, PrintEventAverages);
-    t.set(Generator::AthletesPerEvent, PrintAthletesPerEvent);
-    t.set(Generator::TeamsPerEvent, PrintTeamsPerEvent);
-    t.set(Generator::MedalStandings, PrintMedalStandings);
-    t.set(Generator::TeamReport, PrintTeamReport);
-    t.set(Generator::TeamStandings, PrintTeamStandingsByAgeGroup);
+    t.set(Generator::Participation, printParticipationAnalysis);
+    t.set(Generator::MultiEvent, printMultiEventStandings);
+    t.set(Generator::VictorLudorum, printVictorLudorumByAgeGroup);
+    t.set(Generator::BestPerformances, printBestPerformancesByAgeGroup);
+    t.set(Generator::ReprintList, reprintEventList);
+    t.set(Generator::ReprintGroups, reprintEventGroups);
+    t.set(Generator::reprintImprovedRecords, reprintImprovedRecords);
+    t.set(Generator::EventAverages, printEventAverages);
+    t.set(Generator::AthletesPerEvent, printAthletesPerEvent);
+    t.set(Generator::TeamsPerEvent, printTeamsPerEvent);
+    t.set(Generator::MedalStandings, printMedalStandings);
+    t.set(Generator::TeamReport, printTeamReport);
+    t.set(Generator::TeamStandings, printTeamStandingsByAgeGroup);
     return t;
 }
 

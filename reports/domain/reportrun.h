@@ -56,7 +56,7 @@ struct ReportContext {
 void drawDocumentHeader(ReportContext &ctx, int emptyLines = 2);
 /// The start of every report: a new page with the header unless the report is the document's
 /// first; then `DocumentStarted` = 1.
-void StartReportSection(ReportContext &ctx);
+void startReportSection(ReportContext &ctx);
 
 /// A report generator: writes its report into ctx.vsp, reads ctx.options and ctx.state. It does
 /// not start or end the document nor touch the export file. It may throw db::Error: the run

@@ -146,7 +146,7 @@ QString resultPerformanceText(double value, int eventType)
     return points::formatPerformance(value, f);
 }
 
-QString RoundCaption(const QVariant &level, Language l)
+QString roundCaption(const QVariant &level, Language l)
 {
     const auto v = numberOf(level);
     switch (v ? int(*v) == *v ? int(*v) : -1 : 0) {
@@ -164,7 +164,7 @@ QString RoundCaption(const QVariant &level, Language l)
     }
 }
 
-QString SexCaption(const EventDefRow &d, Language l)
+QString sexCaption(const EventDefRow &d, Language l)
 {
     if (!d.present)
         return {};
@@ -176,7 +176,7 @@ QString SexCaption(const EventDefRow &d, Language l)
                     : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
 }
 
-QString EventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
+QString eventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
                      const QString &roundCaption, Language l, bool shortWord)
 {
     const QString word = shortWord ? tr(l, u"Item ", u"Event ") : tr(l, u"Uitslag Item ", u"Result Event ");
@@ -199,7 +199,7 @@ bool levelChosen(const QVariant &level, int herTipe, bool multiEvents)
     return chosen;
 }
 
-ItemChoice itemChoiceForSlot(int slot, int optHitm)
+ItemChoice itemChoiceForSlot(int slot, int eventsOption)
 {
     switch (slot) {
     case 19: return ItemChoice::All;
@@ -207,7 +207,7 @@ ItemChoice itemChoiceForSlot(int slot, int optHitm)
     case 21: return ItemChoice::Selected;
     default: break;
     }
-    switch (optHitm) {
+    switch (eventsOption) {
     case 0: return ItemChoice::All;
     case 1: return ItemChoice::Range;
     case 2: return ItemChoice::Selected;
@@ -391,7 +391,7 @@ struct Reprint {
     std::vector<ProgrammeItem> items;
     int PageLineCount = 0;
     int CurEventType = 0;
-    QString SexCaption, EventHeading, RoundCaption, eventName;
+    QString sexCaption, eventHeading, roundCaption, eventName;
     int HeatCount = 0;
     const EventDefRow *definition = nullptr;
     std::vector<ResultRow> rows;
@@ -408,7 +408,7 @@ struct Reprint {
         definition = &d;
         const EventTypeRow &type = ctx.data.eventType(d.Besk);
         CurEventType = d.Tipe;
-        RoundCaption = reports::RoundCaption(item.UFvlak, lang());
+        roundCaption = reports::roundCaption(item.UFvlak, lang());
         rows = index.collect(item, CurEventType);
         if (rows.empty())
             return false;
@@ -419,8 +419,8 @@ struct Reprint {
     /// Steps 7 to 9.
     void heading(const ProgrammeItem &item, bool shortWord)
     {
-        SexCaption = reports::SexCaption(*definition, lang());
-        EventHeading = reports::EventHeading(item, eventName, SexCaption, RoundCaption, lang(), shortWord);
+        sexCaption = reports::sexCaption(*definition, lang());
+        eventHeading = reports::eventHeading(item, eventName, sexCaption, roundCaption, lang(), shortWord);
         HeatCount = heatCount(rows);
     }
     /// Step 10.
@@ -489,7 +489,7 @@ struct Reprint {
             PageLineCount = n;
         }
         vsp.setBold(true);
-        vsp.paragraph(EventHeading);
+        vsp.paragraph(eventHeading);
         windLine(item);
         vsp.setBold(false);
 
@@ -517,7 +517,7 @@ struct Reprint {
         const Language l = lang();
         using docs::cm;
         const auto block = recordsBlock(ctx.data, item, definition->Tipe,
-                                        eventName + u"  "_qs + definition->Nota, SexCaption, RoundCaption, l);
+                                        eventName + u"  "_qs + definition->Nota, sexCaption, roundCaption, l);
         docs::Table records({{cm(2.5), docs::Align::Left},
                              {cm(7.5), docs::Align::Centre},
                              {cm(0.5), docs::Align::Left},
@@ -585,7 +585,7 @@ struct Reprint {
         if (HeatCount <= 1) {
             const auto best = std::find_if(rows.begin(), rows.end(), [&](const ResultRow &r) { return inPlaceRange(r, o()); });
             // The heading ends with a line feed, so the line follows on its own line.
-            vsp.paragraph(best == rows.end() ? EventHeading : EventHeading + firstPlaceLine(*best));
+            vsp.paragraph(best == rows.end() ? eventHeading : eventHeading + firstPlaceLine(*best));
             vsp.paragraph(u"\n"_qs);
         } else {
             bool first = true;
@@ -593,7 +593,7 @@ struct Reprint {
                 const auto best = std::find_if(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
                 if (best == rows.end())
                     continue;
-                vsp.paragraph((first ? EventHeading : QString()) + heatLine(h, lang() != Af));
+                vsp.paragraph((first ? eventHeading : QString()) + heatLine(h, lang() != Af));
                 first = false;
                 vsp.paragraph(firstPlaceLine(*best));
                 vsp.paragraph(u"\n"_qs);
@@ -608,14 +608,14 @@ struct Reprint {
         if (items.empty())
             return false;
         PageLineCount = 0;
-        StartReportSection(ctx);
+        startReportSection(ctx);
         return true;
     }
 };
 
 } // namespace
 
-void ReprintEventList(ReportContext &ctx)
+void reprintEventList(ReportContext &ctx)
 {
     Reprint run(ctx);
     if (!run.start())
@@ -634,7 +634,7 @@ void ReprintEventList(ReportContext &ctx)
     ctx.setProgress(count, count);
 }
 
-void ReprintEventGroups(ReportContext &ctx)
+void reprintEventGroups(ReportContext &ctx)
 {
     Reprint run(ctx);
     if (!run.start())
@@ -679,7 +679,7 @@ void ReprintEventGroups(ReportContext &ctx)
     ctx.setProgress(64, 64);
 }
 
-void ReprintImprovedRecords(ReportContext &ctx)
+void reprintImprovedRecords(ReportContext &ctx)
 {
     Reprint run(ctx);
     if (!run.start())

@@ -67,13 +67,13 @@ using points::cellText;
 /// minutes for timed events (a blank before them, none before a relay's minutes), "##0.00" else.
 QString resultPerformanceText(double value, int eventType);
 
-/// `RoundCaption` of a level; an empty or unknown level is the final.
-QString RoundCaption(const QVariant &level, Language l);
-/// `SexCaption`: "Seuns  13Jaar", "Mans", ... ; empty for a definition that was not found.
-QString SexCaption(const EventDefRow &definition, Language l);
-/// `EventHeading`: "Uitslag Item  12A - 100m Seuns  13Jaar  (Finaal)\n"; the first-place list
+/// `roundCaption` of a level; an empty or unknown level is the final.
+QString roundCaption(const QVariant &level, Language l);
+/// `sexCaption`: "Seuns  13Jaar", "Mans", ... ; empty for a definition that was not found.
+QString sexCaption(const EventDefRow &definition, Language l);
+/// `eventHeading`: "Uitslag Item  12A - 100m Seuns  13Jaar  (Finaal)\n"; the first-place list
 /// uses the short word "Item " / "Event ".
-QString EventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
+QString eventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
                      const QString &roundCaption, Language l, bool shortWord = false);
 
 /// The rounds of the reprint page: `optHerTipe` 0 finals, 1 heats, 2 all; `chkHerVeel` adds
@@ -82,8 +82,8 @@ bool levelChosen(const QVariant &level, int herTipe, bool multiEvents);
 
 /// Which items a list reprint prints.
 enum class ItemChoice { All, Range, Selected, None };
-/// Slots 19, 20 and 21 print what their names say; 0 (no slot) follows `optHitm`.
-ItemChoice itemChoiceForSlot(int slot, int optHitm);
+/// Slots 19, 20 and 21 print what their names say; 0 (no slot) follows `eventsOption`.
+ItemChoice itemChoiceForSlot(int slot, int eventsOption);
 /// The programme rows a list reprint prints, in programme order.
 std::vector<int> chosenItems(const std::vector<ProgrammeItem> &items, ItemChoice choice, const ReportOptions &o);
 
@@ -120,8 +120,8 @@ std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const P
 QString recordText(const QVariant &record, int eventType);
 
 /// The reports of slots 19 to 21, 22 and 23.
-void ReprintEventList(ReportContext &ctx);
-void ReprintEventGroups(ReportContext &ctx);
-void ReprintImprovedRecords(ReportContext &ctx);
+void reprintEventList(ReportContext &ctx);
+void reprintEventGroups(ReportContext &ctx);
+void reprintImprovedRecords(ReportContext &ctx);
 
 } // namespace dovrin::reports

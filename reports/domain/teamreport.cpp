@@ -150,7 +150,7 @@ QString ProgrammeNumbers::text(int tnom, int uvlak) const
 
 void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order) { meet::orderTeamLines(lines, order); }
 
-TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
+TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
                                        QChar sex, int team, const ProgrammeNumbers &programme, Language l)
 {
     TeamReportLines out;
@@ -241,7 +241,7 @@ void teamHeading(ReportContext &ctx, const QString &naam, const QString &afkort,
 
 } // namespace
 
-void PrintTeamReport(ReportContext &ctx)
+void printTeamReport(ReportContext &ctx)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
@@ -290,9 +290,9 @@ void PrintTeamReport(ReportContext &ctx)
         const QString afkort = teams->text(u"Afkort"_qs);
         const int team = int(db::numberOr(teams->value(u"Nommer"_qs), 0));
 
-        StartReportSection(ctx);
+        startReportSection(ctx);
         teamHeading(ctx, naam, afkort, 1);
-        const TeamReportLines lines = CollectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
+        const TeamReportLines lines = collectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
         if (!o.check(u"chkSPlek"_qs))
             vsp.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.text(u"txtSPlek"_qs) +
                      tr(l, u" ingesluit", u" used.") + u'\n');

@@ -62,15 +62,15 @@ private:
     QHash<int, std::vector<TeamEntryRow>> m_relays;
 };
 
-/// `CollectTeamReportLines`: the lines and medals of one team for the report of `sex` ('S',
+/// `collectTeamReportLines`: the lines and medals of one team for the report of `sex` ('S',
 /// 'M' or ' ') under page 1's options.
-TeamReportLines CollectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
+TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
                                        QChar sex, int team, const ProgrammeNumbers &programme, Language l);
 
 /// Orders athletes' lines by `optSvolg` (0 to 5); lines equal in every key keep their order.
 void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order);
 
-/// The report of slots 1 to 3 (`PrintTeamReport`).
-void PrintTeamReport(ReportContext &ctx);
+/// The report of slots 1 to 3 (`printTeamReport`).
+void printTeamReport(ReportContext &ctx);
 
 } // namespace dovrin::reports

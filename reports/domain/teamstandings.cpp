@@ -81,11 +81,11 @@ public:
         : m_data(data), m_state(state), m_groups(o.check(u"chkGroep"_qs)), m_items(o.check(u"chkItem"_qs))
     {
         const auto &defs = data.eventDefinitions();
-        for (int i = 0; i < data.EventDefCount(); ++i)
+        for (int i = 0; i < data.eventDefCount(); ++i)
             m_byNommer[defs[size_t(i)].Nommer].push_back(i);
         if (m_items) {
             const std::vector<bool> &selected = o.programmeSelection[1];
-            for (int p = 0; p < data.ProgrammeCount(); ++p)
+            for (int p = 0; p < data.programmeCount(); ++p)
                 if (size_t(p) < selected.size() && selected[size_t(p)])
                     m_selected.insert(data.programme()[size_t(p)].Tabverw);
         }
@@ -306,7 +306,7 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
     docs::PrintControl &vsp = ctx.vsp;
-    StartReportSection(ctx);
+    startReportSection(ctx);
     vsp.setBold(true);
     vsp.text(tr(l, u"Ontleding van items vir: ", u"Event analysis for: ") + t.Naam + u" ("_qs + t.Afkort + u")\n"_qs);
     vsp.text(u"\n"_qs);
@@ -417,7 +417,7 @@ void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     ctx.setProgress(teamCount, teamCount);
 
     const std::vector<PlacedTeam> placed = placeTeams(totals);
-    StartReportSection(ctx);
+    startReportSection(ctx);
     const QChar sex = ctx.state.ReportSex;
     vsp.setFontSize(14);
     vsp.setBold(true);
@@ -486,7 +486,7 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
 
 } // namespace
 
-void PrintTeamStandingsByAgeGroup(ReportContext &ctx)
+void printTeamStandingsByAgeGroup(ReportContext &ctx)
 {
     ctx.setProgress(0, 0);
     db::Recordset *teams = ctx.data.rsTeams();

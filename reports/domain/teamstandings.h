@@ -49,10 +49,10 @@ std::vector<PlacedTeam> placeTeams(const std::vector<TeamTotal> &totals);
 /// would take the line beyond 60 characters.
 QStringList wrapListLines(const QStringList &entries);
 
-/// `SexCaption` of the analysis page: "D-13", "Vroue", "M-19" / "G-13", "Women", "M-19".
+/// `sexCaption` of the analysis page: "D-13", "Vroue", "M-19" / "G-13", "Women", "M-19".
 QString analysisAgeLabel(const EventDefRow &definition, Language l);
 
-/// The report of slots 4 to 15 (`PrintTeamStandingsByAgeGroup`).
-void PrintTeamStandingsByAgeGroup(ReportContext &ctx);
+/// The report of slots 4 to 15 (`printTeamStandingsByAgeGroup`).
+void printTeamStandingsByAgeGroup(ReportContext &ctx);
 
 } // namespace dovrin::reports

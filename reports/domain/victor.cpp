@@ -276,7 +276,7 @@ void PrintVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
     if (entries.empty())
         return;
     ctx.vsp.setLeftMargin(400);
-    StartReportSection(ctx);
+    startReportSection(ctx);
     VictorPrinter p{ctx, o, ctx.language};
     p.headings(true);
 
@@ -305,7 +305,7 @@ void PrintVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
 
 } // namespace
 
-void PrintVictorLudorumByAgeGroup(ReportContext &ctx)
+void printVictorLudorumByAgeGroup(ReportContext &ctx)
 {
     db::Recordset *teams = ctx.data.rsTeams();
     if (!teams || teams->recordCount() == 0)

@@ -59,6 +59,6 @@ std::vector<QStringList> victorLines(const ReportData &data, const std::vector<A
                                      const VictorScore &score, const VictorOptions &o);
 
 /// Slots 60 to 71: one section for all ages or one per report age group.
-void PrintVictorLudorumByAgeGroup(ReportContext &ctx);
+void printVictorLudorumByAgeGroup(ReportContext &ctx);
 
 } // namespace dovrin::reports

@@ -114,7 +114,7 @@ TEST_F(BestPerformancesTest, SexAgeTeamAndEventGroupFilters)
     QStringList captions;
     for (int k = 0; k < kEventGroups; ++k)
         captions << eventGroupCaption(60, k, Language::Afrikaans);
-    ApplyEventGroupFilter(m_filter, ticked, captions);
+    applyEventGroupFilter(m_filter, ticked, captions);
     EXPECT_EQ(column(cells(o), 5), (QStringList{u"Verspring"_qs}));
 }
 
@@ -149,7 +149,7 @@ TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
     RunState state;
     state.ReportSex = u'M';
     state.AgeMode = 1;
-    const QString text = printed(PrintBestPerformancesByAgeGroup, data, options, state)->dump();
+    const QString text = printed(printBestPerformancesByAgeGroup, data, options, state)->dump();
     EXPECT_EQ(text.count(u"Beste prestasies (Vroulik)"_qs), 1);
     EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
     EXPECT_TRUE(text.contains(u"Ouderdom  13\n"_qs));
@@ -167,7 +167,7 @@ TEST_F(BestPerformancesTest, TheEnglishReportSpeaksEnglishThroughout)
     for (const auto &[sex, line] : {std::pair{u'S', u"All male athletes"}, std::pair{u'M', u"All female athletes"}}) {
         RunState state;
         state.ReportSex = sex;
-        const QString text = printed(PrintBestPerformancesByAgeGroup, data, options, state, Language::English)->dump();
+        const QString text = printed(printBestPerformancesByAgeGroup, data, options, state, Language::English)->dump();
         EXPECT_TRUE(text.contains(QString::fromUtf16(line))) << text.toStdString();
         EXPECT_TRUE(text.contains(u"All teams included"_qs));
         EXPECT_FALSE(text.contains(u"Alle"_qs));

@@ -129,7 +129,7 @@ TEST(EventGroupFilter, JoinsCaptionsIntoLinesOfSixtyCharacters)
     std::array<bool, kEventGroups> all;
     all.fill(true);
     EventGroupFilter af;
-    ApplyEventGroupFilter(af, all, captions(20, Language::Afrikaans));
+    applyEventGroupFilter(af, all, captions(20, Language::Afrikaans));
     ASSERT_EQ(af.EventGroupLineLast, 3);
     EXPECT_EQ(af.EventGroupLines[0], u"60 tot 100m, 150/200m, 300/400m, 600 tot 1000m, 1200/1500m, 2000m +"_qs);
     EXPECT_EQ(af.EventGroupLines[0].size(), 67);
@@ -139,7 +139,7 @@ TEST(EventGroupFilter, JoinsCaptionsIntoLinesOfSixtyCharacters)
     EXPECT_EQ(af.EventGroupLines[3], u"Spesiale veld, Aflosse"_qs);
 
     EventGroupFilter en;
-    ApplyEventGroupFilter(en, all, captions(20, Language::English));
+    applyEventGroupFilter(en, all, captions(20, Language::English));
     ASSERT_EQ(en.EventGroupLineLast, 3);
     EXPECT_TRUE(en.EventGroupLines[1].endsWith(u"Long Jump"_qs));
     EXPECT_TRUE(en.EventGroupLines[2].endsWith(u"Hammer Throw"_qs));
@@ -153,7 +153,7 @@ TEST(EventGroupFilter, FlagsOnlyTheTickedGroupsAndKeepsOldLines)
     EventGroupFilter f;
     std::array<bool, kEventGroups> relays{};
     relays[19] = true;
-    ApplyEventGroupFilter(f, relays, captions(80, Language::Afrikaans));
+    applyEventGroupFilter(f, relays, captions(80, Language::Afrikaans));
     EXPECT_EQ(f.EventGroupLineLast, 0);
     EXPECT_EQ(f.EventGroupLines[0], u"Aflosse"_qs);
     for (int t = 0; t < kEventTypeFilterSize; ++t)
@@ -163,7 +163,7 @@ TEST(EventGroupFilter, FlagsOnlyTheTickedGroupsAndKeepsOldLines)
     EXPECT_FALSE(f.passes(67));
     EXPECT_FALSE(f.passes(1000));
 
-    ApplyEventGroupFilter(f, {}, captions(80, Language::Afrikaans));
+    applyEventGroupFilter(f, {}, captions(80, Language::Afrikaans));
     EXPECT_EQ(f.EventGroupLineLast, -1);
     EXPECT_EQ(f.EventGroupLines[0], u"Aflosse"_qs);
     EXPECT_FALSE(f.passes(17));

@@ -48,7 +48,7 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
     ASSERT_FALSE(d.problems().empty());
     EXPECT_TRUE(d.problems().front().disablesRun);
     EXPECT_TRUE(d.problems().front().error.file().endsWith(u"Gone.mdb"_qs));
-    EXPECT_EQ(d.ProgrammeCount(), 0);
+    EXPECT_EQ(d.programmeCount(), 0);
 
     // Back on Kvd00.mdb: the record tables may fail without a word, the teams may not.
     m_folder.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET Afr = '' WHERE Orde = 13"_qs);
@@ -142,10 +142,10 @@ TEST_F(ReportsTest, CatalogueTablesHoldOfficialThenOwnRowsAndASpareEntry)
 {
     ReportData d;
     load(d);
-    EXPECT_EQ(d.EventTypeCount(), 4);
+    EXPECT_EQ(d.eventTypeCount(), 4);
     EXPECT_EQ(d.eventTypes()[3].Nom, 61);
     EXPECT_FALSE(d.eventTypes()[4].present);
-    EXPECT_EQ(d.EventDefCount(), 8);
+    EXPECT_EQ(d.eventDefCount(), 8);
     // Official rows by age, sex and type first, then the own rows.
     EXPECT_EQ(d.eventDefinitions()[0].Nommer, 102);
     EXPECT_EQ(d.eventDefinitions()[1].Nommer, 101);
@@ -165,7 +165,7 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
     m_meeting->exec(u"INSERT INTO AtlD40 (TabVerw, UFvlak) VALUES (104, NULL)"_qs);
     ReportData d;
     load(d);
-    ASSERT_EQ(d.ProgrammeCount(), 8);
+    ASSERT_EQ(d.programmeCount(), 8);
     EXPECT_EQ(d.programme()[0].ItemKey, u" 12A"_qs);
     EXPECT_EQ(d.programme()[1].ItemKey, u" 7"_qs);
     EXPECT_EQ(d.programme()[7].ItemKey, u" 1"_qs); // an empty number reads 1
@@ -187,7 +187,7 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
     // An emptied programme empties the lists.
     m_meeting->exec(u"DELETE FROM AtlD40"_qs);
     load(d);
-    EXPECT_EQ(d.ProgrammeCount(), 0);
+    EXPECT_EQ(d.programmeCount(), 0);
 }
 
 TEST_F(ReportsTest, RepairsNamesAndDeletesEntryRowsWithoutAnAthleteNumber)
@@ -206,7 +206,7 @@ TEST_F(ReportsTest, RepairsNamesAndDeletesEntryRowsWithoutAnAthleteNumber)
 
     ReportData d;
     load(d);
-    const RepairResult r = RepairMeetingData(d);
+    const RepairResult r = repairMeetingData(d);
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.namesRepaired, 1);
     EXPECT_EQ(r.abbreviationsRepaired, 2);
@@ -228,12 +228,11 @@ TEST_F(ReportsTest, MegaPageLoadsDefaultsLimitsAndMarks)
     ReportData d;
     load(d);
     MegaPage page;
-    LoadMegaPage(page, d, {});
-    EXPECT_EQ(page.MegaGroupCount, 1);
-    EXPECT_EQ(page.MegaItemsPerTeam, 10);
+    loadMegaPage(page, d, {});
+    EXPECT_EQ(page.groupCount, 1);
+    EXPECT_EQ(page.resultsPerTeam, 10);
     ASSERT_EQ(page.groups.size(), 1u);
-    EXPECT_EQ(page.groups[0][0], u"1"_qs);
-    EXPECT_EQ(page.groups[0][1], u"0"_qs);
+    EXPECT_EQ(page.groups[0].min, 0);
     EXPECT_TRUE(page.teams.empty());
 
     auto mega = m_folder.open(u"Kvd04.mdb"_qs);
@@ -243,27 +242,34 @@ TEST_F(ReportsTest, MegaPageLoadsDefaultsLimitsAndMarks)
     for (auto [g, item] : {std::pair{1, 1}, std::pair{2, 10}, std::pair{5, 3}})
         mega->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (?, ?)"_qs, {g, item});
     load(d);
-    page.groups[0][5] = u"x"_qs; // a mark added without saving stays
-    LoadMegaPage(page, d, {{7, u"Boland"_qs, u"BOL"_qs}});
-    EXPECT_EQ(page.MegaGroupCount, 3);
-    EXPECT_EQ(page.MegaItemsPerTeam, 12);
+    page.groups[0].events[2] = true; // a mark added without saving stays
+    loadMegaPage(page, d, {{7, u"Boland"_qs, u"BOL"_qs}});
+    EXPECT_EQ(page.groupCount, 3);
+    EXPECT_EQ(page.resultsPerTeam, 12);
     ASSERT_EQ(page.groups.size(), 3u);
-    EXPECT_EQ(page.groups[0][1], u"1"_qs);
-    EXPECT_EQ(page.groups[1][2], u"3"_qs);
-    EXPECT_EQ(page.groups[2][1], u"2"_qs);
-    EXPECT_EQ(page.groups[0][3], u"x"_qs);
-    EXPECT_EQ(page.groups[1][12], u"x"_qs);
-    EXPECT_EQ(page.groups[0][5], u"x"_qs);
-    EXPECT_EQ(page.teams[0], (QStringList{u"Boland"_qs, u"x"_qs, u"7"_qs, u"0"_qs, u"BOL"_qs}));
-    EXPECT_EQ(megaGroupHeadings(Language::Afrikaans)[12], u"VS"_qs);
+    EXPECT_EQ(page.groups[0].min, 1);
+    EXPECT_EQ(page.groups[1].max, 3);
+    EXPECT_EQ(page.groups[2].min, 2);
+    EXPECT_TRUE(page.groups[0].events[0]);
+    EXPECT_TRUE(page.groups[1].events[9]);
+    EXPECT_TRUE(page.groups[0].events[2]);
+    ASSERT_EQ(page.teams.size(), 1u);
+    const MegaTeam &team = page.teams[0];
+    EXPECT_EQ(team.name, u"Boland"_qs);
+    EXPECT_TRUE(team.counted);
+    EXPECT_EQ(team.number, 7);
+    EXPECT_EQ(team.total, 0);
+    EXPECT_EQ(team.abbreviation, u"BOL"_qs);
+    EXPECT_EQ(megaEventNames(Language::Afrikaans)[9], u"VS"_qs);
 
-    const auto columns = MegaColumnByType();
-    EXPECT_EQ(columns[0], 0);
-    EXPECT_EQ(columns[57], 0);
-    EXPECT_EQ(columns[70], 0);
-    EXPECT_EQ(columns[3], 3);
-    EXPECT_EQ(columns[17], 9);
-    EXPECT_EQ(columns[42], 12);
-    EXPECT_EQ(columns[49], 19);
-    EXPECT_EQ(columns[56], 11);
+    // The event group of a type is its column of the group grid less No, Min and Maks.
+    const auto events = megaEventByType();
+    EXPECT_EQ(events[0], 0);
+    EXPECT_EQ(events[57], 0);
+    EXPECT_EQ(events[70], 0);
+    EXPECT_EQ(events[3], 3 - 2);
+    EXPECT_EQ(events[17], 9 - 2);
+    EXPECT_EQ(events[42], 12 - 2);
+    EXPECT_EQ(events[49], 19 - 2);
+    EXPECT_EQ(events[56], 11 - 2);
 }

@@ -237,7 +237,7 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
     auto form = open(Language::Afrikaans);
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(3);
-    form->cmdVertoonClick(2);
+    form->showPageReports(2);
     EXPECT_TRUE(box(form.get(), u"chkVerslag(2)"_qs)->isChecked());
     EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(find<QLabel>(form.get(), u"lblAntV"_qs)->text(), u"1 van 1"_qs);
@@ -249,13 +249,13 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
 
     // A later page-0 run returns once more to page 3, then stays on page 0.
     tabs->setCurrentIndex(0);
-    form->cmdDisplayClick();
+    form->showReports();
     EXPECT_EQ(tabs->currentIndex(), 3);
     tabs->setCurrentIndex(0);
-    form->cmdDisplayClick();
+    form->showReports();
     EXPECT_EQ(tabs->currentIndex(), 0);
 
-    form->cmdWordClick();
+    form->openInWordProcessor();
     EXPECT_EQ(m_opened.value(1), m_folder.path() + u"Report.doc"_qs);
 
     // The next activation clears every flag: nothing is listed, no run starts, and the user is told.
@@ -263,7 +263,7 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
     preview.printControl().startDocument();
     preview.printControl().endDocument();
     test::MessageAnswers answers;
-    form->cmdDisplayClick();
+    form->showReports();
     EXPECT_EQ(answers.texts, QStringList{u"Daar is niks om te druk vir die gekose bladsye nie."_qs});
     EXPECT_EQ(preview.printControl().pageCount(), 1);
     EXPECT_FALSE(preview.printControl().document()->pageText(0).contains(u"Deelname"_qs));
@@ -322,7 +322,7 @@ TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)
     form->show();
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(7); // "Statistiek"
-    form->cmdVertoonClick(6);
+    form->showPageReports(6);
     ui::FrmPP &preview = form->program().framePreview();
     ASSERT_TRUE(preview.isVisible());
     const auto settle = [] {
@@ -342,7 +342,7 @@ TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)
     preview.printControl().startDocument();
     preview.printControl().endDocument();
     test::MessageAnswers answers;
-    form->cmdDisplayClick();
+    form->showReports();
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"|"_qs).toStdString();
     EXPECT_TRUE(preview.document()->dump().contains(u"Itemstatistiek (alle ouderdomme)"_qs));
     preview.hide();
@@ -471,8 +471,11 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->item(0, 1)->text(), u"0"_qs);  // the stored group's limits
+    EXPECT_TRUE(grid->item(1, 1)->text().isEmpty()); // a new group's are blank
     grid->item(0, 3)->setText(u"x"_qs);
     grid->item(1, 1)->setText(u"1"_qs);
+    grid->item(0, 1)->setText(u"abc"_qs); // stored as 0
     find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
     EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Groep nommer  2 is leeg!!!"_qs);
     grid->item(1, 12)->setText(u"X"_qs);
@@ -590,7 +593,7 @@ TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
     auto form = open(Language::Afrikaans);
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(6); // "Herdruk"
-    form->cmdVertoonClick(5);
+    form->showPageReports(5);
     ui::FrmPP &preview = form->program().framePreview();
     ASSERT_NE(preview.document(), nullptr);
     EXPECT_TRUE(preview.document()->dump().contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
@@ -598,7 +601,7 @@ TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
     preview.hide();
 
     tabs->setCurrentIndex(7); // "Statistiek"
-    form->cmdVertoonClick(6); // the page's defaults: averages of men and of women, all ages
+    form->showPageReports(6); // the page's defaults: averages of men and of women, all ages
     const QString text = preview.document()->dump();
     EXPECT_EQ(text.count(u"Itemstatistiek (alle ouderdomme)"_qs), 2);
     EXPECT_TRUE(text.contains(u"Alle manlike atlete"_qs));

@@ -62,7 +62,7 @@ protected:
     docs::Table table(Language l)
     {
         RunState state;
-        const auto doc = printed(PrintMedalStandings, m_data, m_options, state, l);
+        const auto doc = printed(printMedalStandings, m_data, m_options, state, l);
         for (const docs::FlowBlock &b : doc->flow)
             if (const auto *t = std::get_if<docs::FlowTable>(&b))
                 return t->table;
@@ -109,7 +109,7 @@ TEST_F(MedalStandingsTest, TheHeadingSpeaksTheFormsLanguage)
 {
     for (const auto &[l, heading] : {std::pair{Language::Afrikaans, u"Stand van medaljes"}, std::pair{Language::English, u"Medal standings"}}) {
         RunState state;
-        const QString text = printed(PrintMedalStandings, m_data, m_options, state, l)->dump();
+        const QString text = printed(printMedalStandings, m_data, m_options, state, l)->dump();
         EXPECT_TRUE(text.startsWith(QString::fromUtf16(heading)) || text.contains(u'\n' + QString::fromUtf16(heading))) << text.left(200).toStdString();
     }
 }

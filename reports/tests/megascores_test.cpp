@@ -18,23 +18,23 @@ protected:
     {
         addDefinition(301, 17, u"S"_qs, 13); // relay
         addDefinition(302, 99, u"S"_qs, 13); // type outside 0..70
-        m_page.MegaItemsPerTeam = 10;
+        m_page.resultsPerTeam = 10;
         setMegaGroupCount(m_page, u"3"_qs);
         mark(1, 1, 0, 9);  // group 1: item 1 (100m)
         mark(2, 10, 0, 9); // group 2: item 10 (long jump)
-        m_page.groups[2][1] = u"0"_qs;
-        m_page.groups[2][2] = u"9"_qs;
+        m_page.groups[2].min = 0;
+        m_page.groups[2].max = 9;
         for (auto [name, number, key] : {std::tuple{u"Alfa", 1, u"ALF"}, std::tuple{u"Bravo", 2, u"BRA"},
                                          std::tuple{u"Charlie", 3, u"ALF"}})
-            m_page.teams.push_back({QString::fromUtf16(name), u"x"_qs, QString::number(number), u"7"_qs, QString::fromUtf16(key)});
+            m_page.teams.push_back({QString::fromUtf16(name), true, number, 7, QString::fromUtf16(key)});
     }
     void mark(int group, int item, int min, int max)
     {
-        MegaGroupRow &row = m_page.groups[size_t(group - 1)];
-        row[1] = QString::number(min);
-        row[2] = QString::number(max);
+        MegaGroup &g = m_page.groups[size_t(group - 1)];
+        g.min = min;
+        g.max = max;
         if (item)
-            row[size_t(item + 2)] = u"x"_qs;
+            g.events[size_t(item - 1)] = true;
     }
     void result(int team, int event, double tpnt, int level = 0, double pres = 12.4)
     {
@@ -46,14 +46,14 @@ protected:
         ReportData data;
         load(data);
         std::vector<MegaScoreRow> rows;
-        GenerateMegaScores(m_page, data, Language::Afrikaans, rows);
+        generateMegaScores(m_page, data, Language::Afrikaans, rows);
         return rows;
     }
     QString total(const QString &name) const
     {
-        for (const QStringList &t : m_page.teams)
-            if (t[0] == name)
-                return t[3];
+        for (const MegaTeam &t : m_page.teams)
+            if (t.name == name)
+                return QString::number(t.total);
         return {};
     }
     static QStringList points(const std::vector<MegaScoreRow> &rows, int team, int group = 0)
@@ -82,7 +82,7 @@ TEST_F(MegaScoresTest, OnlyMarkedTeamsFinalsWithPointsInAGroupEnter)
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1, 301, 0, 30, 45.6)"_qs);
     mark(3, 7, 0, 9); // relays in group 3 ...
     mark(2, 7, 0, 9); // ... and in group 2: the lower counts
-    m_page.teams[1][1] = u"  "_qs; // Bravo not marked
+    m_page.teams[1].counted = false; // Bravo not marked
     const auto rows = generate();
     EXPECT_EQ(points(rows, 1), (QStringList{u"70"_qs, u"50"_qs, u"30"_qs}));
     EXPECT_TRUE(points(rows, 2).isEmpty());
@@ -130,7 +130,7 @@ TEST_F(MegaScoresTest, ResultsThatCountPerTeam)
     };
     for (const Case &c : cases) {
         m_meeting->exec(u"DELETE FROM AtlD37"_qs);
-        m_page.MegaItemsPerTeam = c.items;
+        m_page.resultsPerTeam = c.items;
         mark(1, 0, c.min1, 9);
         mark(2, 0, c.min2, 9);
         for (double p : c.group1)
@@ -153,20 +153,20 @@ TEST_F(MegaScoresTest, TeamsSharingAnAbbreviationAreScoredApartAndOrderedByTotal
     EXPECT_EQ(points(rows, 3), QStringList{u"50"_qs});
     // Charlie (50), then the 20s by name.
     QStringList order;
-    for (const QStringList &t : m_page.teams)
-        order << t[0] + u' ' + t[3];
+    for (const MegaTeam &t : m_page.teams)
+        order << t.name + u' ' + QString::number(t.total);
     EXPECT_EQ(order, (QStringList{u"Charlie 50"_qs, u"Alfa 20"_qs, u"Bravo 20"_qs}));
     EXPECT_EQ(rows.front().teamKey, u"ALF"_qs);
 
     // No entry rows: nothing changes.
     m_meeting->exec(u"DELETE FROM AtlD37"_qs);
-    m_page.teams[0][3] = u"99"_qs;
+    m_page.teams[0].total = 99;
     ReportData data;
     load(data);
     std::vector<MegaScoreRow> kept = rows;
-    EXPECT_FALSE(GenerateMegaScores(m_page, data, Language::Afrikaans, kept));
+    EXPECT_FALSE(generateMegaScores(m_page, data, Language::Afrikaans, kept));
     EXPECT_EQ(kept.size(), rows.size());
-    EXPECT_EQ(m_page.teams[0][3], u"99"_qs);
+    EXPECT_EQ(m_page.teams[0].total, 99);
 }
 
 TEST(MegaScoreText, TimesAndTheMarkToggle)
@@ -176,11 +176,11 @@ TEST(MegaScoreText, TimesAndTheMarkToggle)
     EXPECT_EQ(megaResultText(60, 2), u"60.00"_qs);
     EXPECT_EQ(megaResultText(5.2, 7), u"5.20"_qs);
     MegaPage page;
-    page.teams.push_back({u"A"_qs, u"x"_qs, u"1"_qs, u"0"_qs, u"A"_qs});
+    page.teams.push_back({u"A"_qs, true, 1, 0, u"A"_qs});
     toggleMegaTeam(page, 0);
-    EXPECT_EQ(page.teams[0][1], QString());
+    EXPECT_FALSE(page.teams[0].counted);
     toggleMegaTeam(page, 0);
-    EXPECT_EQ(page.teams[0][1], u"x"_qs);
+    EXPECT_TRUE(page.teams[0].counted);
     toggleMegaTeam(page, 5); // no such row
 }
 
@@ -200,7 +200,7 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     ReportData data;
     load(data);
     std::vector<MegaScoreRow> rows;
-    GenerateMegaScores(m_page, data, Language::Afrikaans, rows);
+    generateMegaScores(m_page, data, Language::Afrikaans, rows);
     toggleMegaTeam(m_page, 1); // Charlie (30, after Alfa by name) is left out
 
     ReportOptions options = startOptions(Language::Afrikaans);
@@ -209,7 +209,7 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     docs::PrintControl vsp;
     vsp.setExportFile(u"keep.doc"_qs);
     ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
-    PrintMegaResults(ctx, {&m_page, &rows}, true);
+    printMegaResults(ctx, {&m_page, &rows}, true);
     EXPECT_EQ(vsp.exportFile(), u"keep.doc"_qs);
     EXPECT_EQ(vsp.tableBorders(), docs::TableBorders::Grid); // set back
     const QString text = vsp.document()->dump();
@@ -225,7 +225,7 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     // As a run's section, the summary alone.
     state.MegaReportMode = 1;
     vsp.startDocument();
-    PrintMegaResults(ctx, {&m_page, &rows}, false);
+    printMegaResults(ctx, {&m_page, &rows}, false);
     vsp.endDocument();
     EXPECT_EQ(vsp.document()->pageCount(), 1);
     EXPECT_EQ(state.DocumentStarted, 1);

@@ -106,7 +106,7 @@ TEST_F(MultiEventTest, PrintsOnlyWhenAMultiEventRowIsListed)
     options.options[u"optVeelG"_qs] = 1;
     auto print = [&](ReportData &data) {
         RunState state;
-        const QString text = printed(PrintMultiEventStandings, data, options, state)->dump();
+        const QString text = printed(printMultiEventStandings, data, options, state)->dump();
         return std::make_pair(state.DocumentStarted, text);
     };
     const auto [started, text] = print(m_data);

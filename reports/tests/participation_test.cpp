@@ -124,7 +124,7 @@ TEST_F(ParticipationTest, PrintsTitleOptionsTableAndNotes)
     m_options.checks[u"chkOntOud"_qs] = false;
     m_options.texts[u"txtVanaf"_qs] = u"10"_qs;
     m_options.texts[u"txtNa"_qs] = u"12"_qs;
-    const auto doc = printed(PrintParticipationAnalysis, m_data, m_options, state, Language::English);
+    const auto doc = printed(printParticipationAnalysis, m_data, m_options, state, Language::English);
     EXPECT_EQ(state.DocumentStarted, 1);
     const QString text = doc->pageText(0);
     EXPECT_TRUE(text.contains(u"Participation"_qs));

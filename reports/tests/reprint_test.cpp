@@ -38,13 +38,13 @@ TEST(ReprintTexts, PerformancesInCaptureOrder)
 
 TEST(ReprintTexts, CaptionsAndHeadingsInBothLanguages)
 {
-    EXPECT_EQ(RoundCaption(QVariant(), Af), u"Finaal"_qs);
-    EXPECT_EQ(RoundCaption(0, En), u"Final"_qs);
-    EXPECT_EQ(RoundCaption(1, Af), u"Finaal, Tydplasing"_qs);
-    EXPECT_EQ(RoundCaption(3, Af), u"Uitdun"_qs);
-    EXPECT_EQ(RoundCaption(4, En), u"Round 1"_qs);
-    EXPECT_EQ(RoundCaption(10, Af), u"10 Kamp"_qs);
-    EXPECT_EQ(RoundCaption(11, En), u"Final"_qs);
+    EXPECT_EQ(roundCaption(QVariant(), Af), u"Finaal"_qs);
+    EXPECT_EQ(roundCaption(0, En), u"Final"_qs);
+    EXPECT_EQ(roundCaption(1, Af), u"Finaal, Tydplasing"_qs);
+    EXPECT_EQ(roundCaption(3, Af), u"Uitdun"_qs);
+    EXPECT_EQ(roundCaption(4, En), u"Round 1"_qs);
+    EXPECT_EQ(roundCaption(10, Af), u"10 Kamp"_qs);
+    EXPECT_EQ(roundCaption(11, En), u"Final"_qs);
 
     const auto def = [](const char *sm, int age) {
         EventDefRow d;
@@ -53,17 +53,17 @@ TEST(ReprintTexts, CaptionsAndHeadingsInBothLanguages)
         d.Oud = age;
         return d;
     };
-    EXPECT_EQ(SexCaption(def("S", 13), Af), u"Seuns  13Jaar"_qs);
-    EXPECT_EQ(SexCaption(def("S", 25), Af), u"Mans"_qs);
-    EXPECT_EQ(SexCaption(def("S", 19), En), u"Men  19Years"_qs);
-    EXPECT_EQ(SexCaption(def("M", 12), En), u"Girls  12Years"_qs);
-    EXPECT_EQ(SexCaption(def("M", 25), Af), u"Vroue"_qs);
-    EXPECT_EQ(SexCaption(EventDefRow{}, Af), QString());
+    EXPECT_EQ(sexCaption(def("S", 13), Af), u"Seuns  13Jaar"_qs);
+    EXPECT_EQ(sexCaption(def("S", 25), Af), u"Mans"_qs);
+    EXPECT_EQ(sexCaption(def("S", 19), En), u"Men  19Years"_qs);
+    EXPECT_EQ(sexCaption(def("M", 12), En), u"Girls  12Years"_qs);
+    EXPECT_EQ(sexCaption(def("M", 25), Af), u"Vroue"_qs);
+    EXPECT_EQ(sexCaption(EventDefRow{}, Af), QString());
 
     const ProgrammeItem item{12, u"A "_qs, 101, 0, 0};
-    EXPECT_EQ(EventHeading(item, u"100m"_qs, u"Seuns  13Jaar"_qs, u"Finaal"_qs, Af),
+    EXPECT_EQ(eventHeading(item, u"100m"_qs, u"Seuns  13Jaar"_qs, u"Finaal"_qs, Af),
               u"Uitslag Item  12A - 100m Seuns  13Jaar  (Finaal)\n"_qs);
-    EXPECT_EQ(EventHeading(item, u"100m"_qs, u"Boys  13Years"_qs, u"Final"_qs, En, true),
+    EXPECT_EQ(eventHeading(item, u"100m"_qs, u"Boys  13Years"_qs, u"Final"_qs, En, true),
               u"Event  12A - 100m Boys  13Years  (Final)\n"_qs);
 }
 
@@ -189,7 +189,7 @@ protected:
     void load()
     {
         ReportsTest::load(m_data);
-        applyActivationValues(m_options, m_data.settings(), 2, m_data.ProgrammeCount());
+        applyActivationValues(m_options, m_data.settings(), 2, m_data.programmeCount());
     }
     Written run(void (*generator)(ReportContext &), int slot, Language l = Af, int resFmt = 1)
     {
@@ -260,7 +260,7 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     m_options.texts[u"txtPvan"_qs] = u"1"_qs;
     m_options.texts[u"txtPtot"_qs] = u"2"_qs;
 
-    const Written w = run(ReprintEventList, 19);
+    const Written w = run(reprintEventList, 19);
     ASSERT_TRUE(w.paragraphs.contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
     EXPECT_TRUE(w.paragraphs.contains(u"Wind: 1.8"_qs));
     EXPECT_TRUE(w.paragraphs.contains(u"Lopie  1 van  3"_qs));
@@ -276,11 +276,11 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
 
     // Slot 20 prints the range only: items 2 to 3 have no results.
     m_options.texts[u"txtRks1"_qs] = u"2"_qs;
-    EXPECT_TRUE(run(ReprintEventList, 20).tables.empty());
+    EXPECT_TRUE(run(reprintEventList, 20).tables.empty());
     // Slot 21 the selected rows.
     m_options.programmeSelection[0] = {true, false, false, false};
-    EXPECT_EQ(run(ReprintEventList, 21, En).tables.size(), 2u);
-    EXPECT_TRUE(run(ReprintEventList, 21, En).paragraphs.contains(u"Heat  3 of  3"_qs));
+    EXPECT_EQ(run(reprintEventList, 21, En).tables.size(), 2u);
+    EXPECT_TRUE(run(reprintEventList, 21, En).paragraphs.contains(u"Heat  3 of  3"_qs));
 }
 
 TEST_F(ReprintTest, ALongItemStartsANewPage)
@@ -293,7 +293,7 @@ TEST_F(ReprintTest, ALongItemStartsANewPage)
         }
     }
     load();
-    const Written w = run(ReprintEventList, 19);
+    const Written w = run(reprintEventList, 19);
     // The start block's page, then the page break of the 51 counted lines before the heading.
     const qsizetype heading = w.sequence.indexOf(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs);
     ASSERT_GT(heading, 0);
@@ -322,7 +322,7 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     EXPECT_EQ(block[3][3], QString());
     EXPECT_EQ(block[4][1], u" 1           (Finaal)"_qs);
 
-    const Written w = run(ReprintEventList, 19, Af, 2);
+    const Written w = run(reprintEventList, 19, Af, 2);
     ASSERT_EQ(w.tables.size(), 3u); // the block and the tables of heats 1 and 3
     EXPECT_EQ(w.tables[0].text(2, 1), u"14/03/2026"_qs);
     EXPECT_EQ(w.tables[0].text(3, 1), u"100m    Seuns  13Jaar"_qs);
@@ -361,7 +361,7 @@ TEST_F(ReprintTest, GroupsPrintByEventTypeWithinTheAgeRange)
     m_options.chkitm.fill(false);
     m_options.chkitm[20] = true; // 60 to 100m
     m_options.chkitm[31] = true; // long jump
-    Written w = run(ReprintEventGroups, 22);
+    Written w = run(reprintEventGroups, 22);
     QStringList headings = w.paragraphs.filter(u"Uitslag Item"_qs);
     ASSERT_EQ(headings.size(), 2);
     EXPECT_TRUE(headings[0].contains(u"100m"_qs)); // type 1 before type 42
@@ -372,7 +372,7 @@ TEST_F(ReprintTest, GroupsPrintByEventTypeWithinTheAgeRange)
     m_options.checks[u"chkHoud"_qs] = false;
     m_options.texts[u"txtOvan"_qs] = u"14"_qs;
     m_options.texts[u"txtOtot"_qs] = u"25"_qs;
-    headings = run(ReprintEventGroups, 22).paragraphs.filter(u"Uitslag Item"_qs);
+    headings = run(reprintEventGroups, 22).paragraphs.filter(u"Uitslag Item"_qs);
     ASSERT_EQ(headings.size(), 1);
     EXPECT_TRUE(headings[0].contains(u"Verspring"_qs));
 }
@@ -386,7 +386,7 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     load();
     m_options.checks[u"chkHIn(0)"_qs] = true;
 
-    Written w = run(ReprintImprovedRecords, 23);
+    Written w = run(reprintImprovedRecords, 23);
     EXPECT_TRUE(w.tables.empty());
     const qsizetype heading = w.paragraphs.indexOf(u"Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs);
     ASSERT_GE(heading, 0);
@@ -394,7 +394,7 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     EXPECT_TRUE(w.paragraphs.filter(u"Verspring"_qs).isEmpty());
 
     m_options.options[u"optItRec"_qs] = 0;
-    w = run(ReprintImprovedRecords, 23, En);
+    w = run(reprintImprovedRecords, 23, En);
     ASSERT_EQ(w.tables.size(), 1u);
     EXPECT_TRUE(w.paragraphs.contains(u"Result Event  1 - 100m Boys  13Years  (Final)"_qs));
 }
@@ -408,7 +408,7 @@ TEST_F(ReprintTest, TheFirstPlaceListStartsAPageEverySeventeenItems)
     }
     result(m_a, 101, 0, 12.0, 1, 700, 1, u"R"_qs);
     load();
-    const Written w = run(ReprintImprovedRecords, 23);
+    const Written w = run(reprintImprovedRecords, 23);
     // Eighteen items carry the same rows: the 17th opens a page, the 18th stays on it.
     EXPECT_EQ(w.paragraphs.filter(u"Item "_qs).size(), 18);
     const qsizetype sixteenth = w.sequence.indexOf(u"Item  24 - 100m Seuns  13Jaar  (Finaal)"_qs);

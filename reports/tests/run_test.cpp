@@ -44,7 +44,7 @@ protected:
             t.set(Generator(g), [this](ReportContext &ctx) {
                 m_seen.push_back({ctx.state.DocumentStarted, ctx.state.ReportSex, ctx.state.AgeMode, ctx.state.FilterBase,
                                   ctx.state.VictorBasis, ctx.state.MegaReportMode});
-                StartReportSection(ctx);
+                startReportSection(ctx);
                 ctx.vsp.text(u"Report %1\n"_qs.arg(m_seen.size()));
             });
         return t;
@@ -138,7 +138,7 @@ TEST_F(RunTest, ASlotWithoutGeneratorPrintsNothingAndTheDocumentIsSaved)
     m_options.families[3] = true;
     GeneratorTable t;
     t.set(Generator::Participation, [](ReportContext &ctx) {
-        StartReportSection(ctx);
+        startReportSection(ctx);
         ctx.vsp.text(u"only this\n"_qs);
     });
     const RunResult r = run(t);

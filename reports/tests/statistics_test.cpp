@@ -66,7 +66,7 @@ protected:
         m_meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (6, 13), (14, 19)"_qs);
         load(m_data);
         m_options = startOptions(Language::Afrikaans);
-        applyActivationValues(m_options, m_data.settings(), 3, m_data.ProgrammeCount());
+        applyActivationValues(m_options, m_data.settings(), 3, m_data.programmeCount());
     }
     void entry(long long nommer, int event, int level, int place, double points)
     {
@@ -143,7 +143,7 @@ TEST_F(StatisticsTest, AthletesPerEventOrder)
 
 TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
 {
-    const QString text = document(PrintTeamsPerEvent, 26); // boys, age groups, all events
+    const QString text = document(printTeamsPerEvent, 26); // boys, age groups, all events
     EXPECT_TRUE(text.contains(u"Itemstatistiek (ouderdomsgroepe)"_qs));
     EXPECT_TRUE(text.contains(u"Ontleding van spanne per item"_qs));
     EXPECT_TRUE(text.contains(u"Alle uitslae is gebruik"_qs));
@@ -155,14 +155,14 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
 
     // The selective slot limits the sections to the chosen programme rows.
     m_options.programmeSelection[3] = {false, true, false, false};
-    const QString chosen = document(PrintEventAverages, 33);
+    const QString chosen = document(printEventAverages, 33);
     EXPECT_TRUE(chosen.contains(u"Itemstatistiek (alle ouderdomme)"_qs));
     EXPECT_TRUE(chosen.contains(u"Verspring M- 19"_qs));
     EXPECT_FALSE(chosen.contains(u"100m"_qs));
 
     // No women's final: the averages print no table, athletes per event a header alone.
-    EXPECT_FALSE(document(PrintEventAverages, 42).contains(u"Gemiddeld"_qs));
-    const QString women = document(PrintAthletesPerEvent, 43);
+    EXPECT_FALSE(document(printEventAverages, 42).contains(u"Gemiddeld"_qs));
+    const QString women = document(printAthletesPerEvent, 43);
     EXPECT_TRUE(women.contains(u"Alle vroulike atlete"_qs));
     EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemiddeld"_qs), 1);
 }
@@ -170,9 +170,9 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
 TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)
 {
     m_options = startOptions(Language::English);
-    applyActivationValues(m_options, m_data.settings(), 3, m_data.ProgrammeCount());
+    applyActivationValues(m_options, m_data.settings(), 3, m_data.programmeCount());
     m_options.checks[u"chkSPItm"_qs] = true;
-    for (auto report : {PrintEventAverages, PrintAthletesPerEvent, PrintTeamsPerEvent}) {
+    for (auto report : {printEventAverages, printAthletesPerEvent, printTeamsPerEvent}) {
         RunState state;
         state.Slot = 26;
         state.DocumentStarted = 1;

@@ -71,7 +71,7 @@ protected:
     }
     TeamReportLines collect(QChar sex = u' ', int team = 1, Language l = Language::Afrikaans)
     {
-        return CollectTeamReportLines(m_data, TeamReportRows(m_data), m_options, sex, team, ProgrammeNumbers(m_data), l);
+        return collectTeamReportLines(m_data, TeamReportRows(m_data), m_options, sex, team, ProgrammeNumbers(m_data), l);
     }
     /// Column 6 of every line.
     static QStringList events(const TeamReportLines &r)
@@ -85,7 +85,7 @@ protected:
     {
         RunState state;
         state.ReportSex = sex;
-        return *printed(PrintTeamReport, m_data, m_options, state, l);
+        return *printed(printTeamReport, m_data, m_options, state, l);
     }
 
     ReportData m_data;

@@ -74,7 +74,7 @@ protected:
     {
         m_state.ReportSex = sex;
         m_state.AgeMode = ageMode;
-        return written(*printed(PrintTeamStandingsByAgeGroup, m_data, m_options, m_state, l), true);
+        return written(*printed(printTeamStandingsByAgeGroup, m_data, m_options, m_state, l), true);
     }
 
     ReportData m_data;

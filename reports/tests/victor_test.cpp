@@ -77,7 +77,7 @@ protected:
         state.AgeMode = ageMode;
         const auto run = [](ReportContext &ctx) {
             ctx.applyFilter(40);
-            PrintVictorLudorumByAgeGroup(ctx);
+            printVictorLudorumByAgeGroup(ctx);
         };
         const auto doc = printed(run, data, m_options, state, l);
         m_pages = doc->pageCount();
@@ -150,7 +150,7 @@ TEST_F(VictorTest, AgeGroupsEventGroupsAndTeamsLimitTheRows)
     QStringList captions;
     for (int k = 0; k < kEventGroups; ++k)
         captions << eventGroupCaption(40, k, Language::Afrikaans);
-    ApplyEventGroupFilter(m_filter, ticked, captions);
+    applyEventGroupFilter(m_filter, ticked, captions);
     auto r = ranking(o);
     ASSERT_EQ(r.size(), 2u); // Jan's 100m, Mia's 100m (her own type 61 event is outside the group)
     EXPECT_EQ(r[1].total, 400);

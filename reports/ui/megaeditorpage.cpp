@@ -2,6 +2,7 @@
 // button reshape it, and the save writes Kvd04.mdb.
 #include "reportsform.h"
 
+#include "megagrids.h"
 #include "docs/logo.h"
 #include "reports/domain/megaeditor.h"
 #include "reports/domain/megareport.h"
@@ -22,52 +23,45 @@ namespace dovrin::reports {
 
 void ReportsForm::showMegaGroups()
 {
-    m_flxGroep->blockSignals(true);
-    m_flxGroep->setUpdatesEnabled(false);
-    m_flxGroep->setRowCount(int(m_mega.groups.size()));
-    for (int g = 0; g < int(m_mega.groups.size()); ++g)
-        for (int c = 0; c < kMegaGridColumns; ++c) {
-            auto *item = new QTableWidgetItem(m_mega.groups[size_t(g)][size_t(c)]);
-            if (c == 0)
+    m_groupGrid->blockSignals(true);
+    m_groupGrid->setUpdatesEnabled(false);
+    m_groupGrid->setRowCount(int(m_mega.groups.size()));
+    for (int g = 0; g < int(m_mega.groups.size()); ++g) {
+        const QStringList cells = megaGroupCells(m_mega.groups[size_t(g)], g + 1);
+        for (int c = 0; c < kMegaGroupColumns; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c == GroupNumberColumn)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable); // the group number is the page's
-            m_flxGroep->setItem(g, c, item);
+            m_groupGrid->setItem(g, c, item);
         }
-    m_flxGroep->setUpdatesEnabled(true);
-    m_flxGroep->blockSignals(false);
+    }
+    m_groupGrid->setUpdatesEnabled(true);
+    m_groupGrid->blockSignals(false);
 }
 
 void ReportsForm::showMegaTeams()
 {
-    ui::Grid::Batch batch(m_flxSpan);
-    m_flxSpan->setRows(int(m_mega.teams.size()) + 1);
+    ui::Grid::Batch batch(m_teamGrid);
+    m_teamGrid->setRows(int(m_mega.teams.size()) + 1);
     for (int r = 0; r < int(m_mega.teams.size()); ++r)
-        for (int c = 0; c < 5; ++c)
-            m_flxSpan->setTextMatrix(r + 1, c, m_mega.teams[size_t(r)].value(c));
+        m_teamGrid->setRowTexts(r + 1, megaTeamCells(m_mega.teams[size_t(r)]));
 }
 
 void ReportsForm::showMegaScores()
 {
     showMegaTeams();
-    m_flxGen->setUpdatesEnabled(false);
-    m_flxGen->setRowCount(int(m_megaRows.size()));
+    m_scoreGrid->setUpdatesEnabled(false);
+    m_scoreGrid->setRowCount(int(m_megaRows.size()));
     for (int r = 0; r < int(m_megaRows.size()); ++r) {
-        const MegaScoreRow &s = m_megaRows[size_t(r)];
-        const QStringList cells{s.teamKey,
-                                QString::number(s.group),
-                                QString::number(s.points),
-                                s.performance,
-                                QString::number(s.eventType),
-                                s.typeName,
-                                QString::number(s.rank),
-                                QString::number(s.rowid)};
+        const QStringList cells = megaScoreCells(m_megaRows[size_t(r)]);
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (c == 3)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_flxGen->setItem(r, c, item);
+            m_scoreGrid->setItem(r, c, item);
         }
     }
-    m_flxGen->setUpdatesEnabled(true);
+    m_scoreGrid->setUpdatesEnabled(true);
 }
 
 void ReportsForm::registerMegaReport()
@@ -75,7 +69,7 @@ void ReportsForm::registerMegaReport()
     QPointer<ReportsForm> self(this);
     m_program->generators.set(Generator::MegaResults, [self](ReportContext &ctx) {
         if (self)
-            PrintMegaResults(ctx, {&self->m_mega, &self->m_megaRows}, false);
+            reports::printMegaResults(ctx, {&self->m_mega, &self->m_megaRows}, false);
     });
 }
 
@@ -87,7 +81,7 @@ void ReportsForm::printMegaResults(int mode)
         sayNothingToPrint();
         return;
     }
-    m_chkVerslag[9]->setChecked(true);
+    m_reportFamilyBoxes[9]->setChecked(true);
     p.catalogue.mark(mode == 2 ? 85 : 84);
     m_state.MegaReportMode = mode;
     const ReportOptions o = readOptions();
@@ -95,7 +89,7 @@ void ReportsForm::printMegaResults(int mode)
     ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()), {}};
     {
         ui::BusyCursor busy;
-        PrintMegaResults(ctx, {&m_mega, &m_megaRows}, true);
+        reports::printMegaResults(ctx, {&m_mega, &m_megaRows}, true);
     }
     preview.showPreview();
 }
@@ -105,61 +99,57 @@ void ReportsForm::wireMegaEditor()
     connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdMOpsom"_qs), &QPushButton::clicked, this, [this] { printMegaResults(1); });
     connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this, [this] { printMegaResults(2); });
     QWidget *report = m_frames[u"fraMVerslag"_qs];
-    m_flxGen = new QTableWidget(0, 8, report);
-    m_flxGen->setObjectName(u"flxGen"_qs);
-    m_flxGen->setAccessibleName(t(u"Punte per span", u"Scores per team"));
-    m_flxGen->setHorizontalHeaderLabels(language() == Language::Afrikaans
-                                            ? QStringList{u"Span"_qs, u"Groep"_qs, u"Tabel"_qs, u"Prestasie"_qs, u"Besk"_qs,
-                                                          u"Item"_qs, QString(), u"Averw"_qs}
-                                            : QStringList{u"Team"_qs, u"Group"_qs, u"Table"_qs, u"Result"_qs, u"Desc"_qs,
-                                                          u"Event"_qs, QString(), u"Averw"_qs});
-    m_flxGen->verticalHeader()->hide();
-    m_flxGen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_scoreGrid = new QTableWidget(0, 8, report);
+    m_scoreGrid->setObjectName(u"flxGen"_qs);
+    m_scoreGrid->setAccessibleName(t(u"Punte per span", u"Scores per team"));
+    m_scoreGrid->setHorizontalHeaderLabels(megaScoreHeadings(language()));
+    m_scoreGrid->verticalHeader()->hide();
+    m_scoreGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (report->layout())
-        report->layout()->addWidget(m_flxGen);
+        report->layout()->addWidget(m_scoreGrid);
     // Only a click on a team or Space on it toggles its mark: focus arriving in the grid (after "Verslag",
     // say) or rows moving by the generation make a row current without the user choosing that team.
-    ui::tickOnClick(m_flxSpan, [this](int row, int) {
+    ui::tickOnClick(m_teamGrid, [this](int row, int) {
         const int r = row - 1;
         toggleMegaTeam(m_mega, r);
-        if (QTableWidgetItem *item = m_flxSpan->item(r, 1); item && r < int(m_mega.teams.size()))
-            item->setText(m_mega.teams[size_t(r)][1]);
+        if (QTableWidgetItem *item = m_teamGrid->item(r, TeamMarkColumn); item && r < int(m_mega.teams.size()))
+            item->setText(megaTeamCells(m_mega.teams[size_t(r)])[TeamMarkColumn]);
     });
     connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this, [this] {
         ui::BusyCursor busy;
-        if (!GenerateMegaScores(m_mega, m_program->data, language(), m_megaRows))
+        if (!generateMegaScores(m_mega, m_program->data, language(), m_megaRows))
             return;
         showMegaScores();
     });
 
     // What is typed lives in the page, so a reload keeps the marks of rows that remain.
-    connect(m_flxGroep, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    connect(m_groupGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         const int r = item->row(), c = item->column();
-        if (r >= 0 && r < int(m_mega.groups.size()) && c > 0 && c < kMegaGridColumns)
-            m_mega.groups[size_t(r)][size_t(c)] = item->text();
+        if (r >= 0 && r < int(m_mega.groups.size()))
+            takeTypedGroupCell(m_mega.groups[size_t(r)], c, item->text());
     });
-    connect(m_txtGroep, &QLineEdit::editingFinished, this, [this] {
-        setMegaGroupCount(m_mega, m_txtGroep->text());
+    connect(m_groupCountBox, &QLineEdit::editingFinished, this, [this] {
+        setMegaGroupCount(m_mega, m_groupCountBox->text());
         showMegaGroups();
-        m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the group and save"));
-        m_lblMes->setToolTip({});
+        m_megaMessage->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the group and save"));
+        m_megaMessage->setToolTip({});
     });
     connect(m_frames[u"fraGroep"_qs]->findChild<QPushButton *>(u"cmdSkraap"_qs), &QPushButton::clicked, this, [this] {
-        const int row = m_flxGroep->currentRow();
+        const int row = m_groupGrid->currentRow();
         if (row < 0 || !deleteMegaGroup(m_mega, row + 1))
             return;
-        m_txtGroep->setText(QString::number(m_mega.MegaGroupCount));
+        m_groupCountBox->setText(QString::number(m_mega.groupCount));
         showMegaGroups();
-        m_flxGroep->setCurrentCell(std::min(row, m_flxGroep->rowCount() - 1), std::max(0, m_flxGroep->currentColumn()));
+        m_groupGrid->setCurrentCell(std::min(row, m_groupGrid->rowCount() - 1), std::max(0, m_groupGrid->currentColumn()));
     });
     connect(m_frames[u"fraGroep"_qs]->findChild<QPushButton *>(u"cmdStoor"_qs), &QPushButton::clicked, this, [this] {
         MegaSave s;
         {
             ui::BusyCursor busy;
-            s = SaveMegaGroups(m_program->data.programFolder(), m_mega, m_txtAantal->text(), language());
+            s = saveMegaGroups(m_program->data.programFolder(), m_mega, m_resultsPerTeamBox->text(), language());
         }
-        m_lblMes->setText(s.message);
-        m_lblMes->setToolTip(s.detail);
+        m_megaMessage->setText(s.message);
+        m_megaMessage->setToolTip(s.detail);
     });
 }
 

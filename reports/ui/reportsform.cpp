@@ -161,15 +161,15 @@ void ReportsForm::connectHandlers()
             w->setVisible(!on);
     });
     for (int i = 0; i < 10; ++i)
-        connect(m_chkVerslag[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) {
+        connect(m_reportFamilyBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) {
             // Only the page buttons tick a family; a tick given on page 0 is undone.
             if (on && m_tabs->currentIndex() == 0)
-                m_chkVerslag[size_t(i)]->setChecked(false);
+                m_reportFamilyBoxes[size_t(i)]->setChecked(false);
         });
     connect(m_checks[u"chkAflos"_qs], &QCheckBox::toggled, m_checks[u"chkAfl2"_qs], &QWidget::setVisible);
-    connect(m_checks[u"chkGroep"_qs], &QCheckBox::toggled, this, &ReportsForm::chkGroepChanged);
-    connect(m_checks[u"chkItem"_qs], &QCheckBox::toggled, this, &ReportsForm::chkItemChanged);
-    connect(m_checks[u"chkSpan"_qs], &QCheckBox::toggled, this, &ReportsForm::chkSpanChanged);
+    connect(m_checks[u"chkGroep"_qs], &QCheckBox::toggled, this, &ReportsForm::groupChoiceToggled);
+    connect(m_checks[u"chkItem"_qs], &QCheckBox::toggled, this, &ReportsForm::eventChoiceToggled);
+    connect(m_checks[u"chkSpan"_qs], &QCheckBox::toggled, this, &ReportsForm::teamChoiceToggled);
     connect(m_groups[u"optMedItms"_qs], &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on)
             return;
@@ -198,11 +198,11 @@ void ReportsForm::connectHandlers()
         if (!on)
             return;
         if (id == 1) {
-            m_lblMetode->setText(t(u"Beter as punte", u"Beter than points"));
+            m_methodLabel->setText(t(u"Beter as punte", u"Beter than points"));
             m_texts[u"txtAtl"_qs]->setText(m_groups[u"optTTab"_qs]->checkedId() == 1 ? u"750"_qs : u"900"_qs);
             m_frames[u"fraTTab"_qs]->show();
         } else {
-            m_lblMetode->setText(t(u"Aantal atlete", u"No of Athletes"));
+            m_methodLabel->setText(t(u"Aantal atlete", u"No of Athletes"));
             m_texts[u"txtAtl"_qs]->setText(u"20"_qs);
             m_frames[u"fraTTab"_qs]->hide();
         }
@@ -235,7 +235,7 @@ void ReportsForm::toggleScoresChoice(bool ticked, const QString &frame, const QS
     m_frames[frame]->raise();
 }
 
-void ReportsForm::chkGroepChanged(bool ticked)
+void ReportsForm::groupChoiceToggled(bool ticked)
 {
     toggleScoresChoice(ticked, u"fraPGroep"_qs, u"fraPProg"_qs, u"chkItem"_qs, 6800);
     if (ticked)
@@ -244,7 +244,7 @@ void ReportsForm::chkGroepChanged(bool ticked)
         m_chkitm[size_t(k)]->setChecked(true);
 }
 
-void ReportsForm::chkItemChanged(bool ticked)
+void ReportsForm::eventChoiceToggled(bool ticked)
 {
     toggleScoresChoice(ticked, u"fraPProg"_qs, u"fraPGroep"_qs, u"chkGroep"_qs, 4300);
     if (ticked)
@@ -257,7 +257,7 @@ void ReportsForm::chkItemChanged(bool ticked)
     }
 }
 
-void ReportsForm::chkSpanChanged(bool ticked)
+void ReportsForm::teamChoiceToggled(bool ticked)
 {
     QWidget *span = m_frames[u"fraPSpan"_qs];
     if (ticked) {
@@ -281,7 +281,7 @@ ReportOptions ReportsForm::readOptions() const
     for (int k = 0; k < kEventGroupBoxes; ++k)
         o.chkitm[size_t(k)] = m_chkitm[size_t(k)]->isChecked();
     for (int i = 0; i < 10; ++i)
-        o.families[size_t(i)] = m_chkVerslag[size_t(i)]->isChecked();
+        o.families[size_t(i)] = m_reportFamilyBoxes[size_t(i)]->isChecked();
     for (int l = 0; l < kTeamLists; ++l)
         for (int r = 0; r < m_lstTeams[size_t(l)]->count(); ++r)
             o.teamSelection[size_t(l)].push_back(isSelected(m_lstTeams[size_t(l)], r));
@@ -359,28 +359,28 @@ void ReportsForm::fillLists()
 
 void ReportsForm::fillMegaGrids()
 {
-    m_txtGroep->setText(QString::number(m_mega.MegaGroupCount));
-    m_txtAantal->setText(QString::number(m_mega.MegaItemsPerTeam));
-    m_lblMes->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
+    m_groupCountBox->setText(QString::number(m_mega.groupCount));
+    m_resultsPerTeamBox->setText(QString::number(m_mega.resultsPerTeam));
+    m_megaMessage->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
     showMegaGroups();
     showMegaTeams();
     m_frames[u"fraGroep"_qs]->show();
     m_frames[u"fraMVerslag"_qs]->hide();
-    m_cmdVerslag->setEnabled(true);
-    m_cmdGroep->setEnabled(false);
+    m_reportButton->setEnabled(true);
+    m_groupsButton->setEnabled(false);
 }
 
 
 void ReportsForm::updateEnabled()
 {
     const bool run = m_program->data.runEnabled();
-    m_cmdDisplay->setEnabled(run);
+    m_displayButton->setEnabled(run);
     for (int i = 0; i < 9; ++i) {
         // A page whose report is not built yet keeps its buttons off.
         const Generator g = slotRule(families()[size_t(familyOfPageButton(i))].first).generator;
         const bool built = m_program->generators.has(g);
-        m_cmdStel[size_t(i)]->setEnabled(run && built);
-        m_cmdVertoon[size_t(i)]->setEnabled(run && built);
+        m_acceptButtons[size_t(i)]->setEnabled(run && built);
+        m_pageDisplayButtons[size_t(i)]->setEnabled(run && built);
     }
 }
 
@@ -419,17 +419,17 @@ void ReportsForm::activate(Activation kind)
 
     ReportOptions o = readOptions();
     db::Recordset *teams = p.data.rsTeams();
-    applyActivationValues(o, p.data.settings(), teams ? teams->recordCount() : 0, p.data.ProgrammeCount());
+    applyActivationValues(o, p.data.settings(), teams ? teams->recordCount() : 0, p.data.programmeCount());
     writeOptions(o);
     updateMarkCaptions(t(u"Merk geen", u"Mark None"));
 
-    RepairMeetingData(p.data);
+    repairMeetingData(p.data);
     fillLists();
     if (back)
         p.catalogue.rename(language());
     else
         p.catalogue.reset(language());
-    LoadMegaPage(m_mega, p.data, readTeams(p.data));
+    loadMegaPage(m_mega, p.data, readTeams(p.data));
     fillMegaGrids();
     registerMegaReport();
     updateEnabled();
@@ -529,7 +529,7 @@ void ReportsForm::runReports()
                       }};
     RunObserver observer;
     observer.step = [this](int position, int count) {
-        m_lblAntV->setText(countLabel(position, count, language()));
+        m_countLabel->setText(countLabel(position, count, language()));
         m_pbReports->setValue(position);
         m_lstVer->setCurrentRow(position);
     };
@@ -574,13 +574,13 @@ void ReportsForm::sayNothingToPrint()
                windowTitle());
 }
 
-void ReportsForm::cmdDisplayClick()
+void ReportsForm::showReports()
 {
     runReports();
     m_state.ReturnPage = 0;
 }
 
-void ReportsForm::cmdWordClick()
+void ReportsForm::openInWordProcessor()
 {
     ReportsProgram &p = *m_program;
     const ReportPaths &paths = p.data.folderPaths();
@@ -599,12 +599,12 @@ void ReportsForm::cmdWordClick()
         ui::openDocument(wp, document);
 }
 
-void ReportsForm::MarkPageReports(int pressedPage, bool display)
+void ReportsForm::markPageReports(int pressedPage, bool display)
 {
     ReportsProgram &p = *m_program;
     const int box = familyOfPageButton(pressedPage);
     if (box >= 0)
-        m_chkVerslag[size_t(box)]->setChecked(true);
+        m_reportFamilyBoxes[size_t(box)]->setChecked(true);
     for (int slot : slotsForPage(pressedPage, readOptions()))
         p.catalogue.mark(slot);
     if (display)
@@ -628,25 +628,25 @@ bool ReportsForm::preparePageButton()
     return true;
 }
 
-void ReportsForm::cmdStelClick(int index)
+void ReportsForm::acceptPageSettings(int index)
 {
     if (!preparePageButton())
         return;
-    MarkPageReports(index, false);
+    markPageReports(index, false);
     // Said in the status line: a box at every press only holds up a user who marks several pages.
     const QString page = QString(m_tabs->tabText(index + 1)).remove(u'&');
     m_status->setText(t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page));
     m_status->setToolTip(m_status->text());
 }
 
-void ReportsForm::cmdVertoonClick(int index)
+void ReportsForm::showPageReports(int index)
 {
     if (!preparePageButton()) {
         sayNothingToPrint();
         return;
     }
     m_state.ReturnPage = index + 1;
-    MarkPageReports(index, true);
+    markPageReports(index, true);
 }
 
 } // namespace dovrin::reports

@@ -82,10 +82,10 @@ public:
     ReportsForm *SwitchLanguage();
 
     // Buttons, also for tests
-    void cmdDisplayClick();
-    void cmdWordClick();
-    void cmdStelClick(int index);
-    void cmdVertoonClick(int index);
+    void showReports();
+    void openInWordProcessor();
+    void acceptPageSettings(int index);
+    void showPageReports(int index);
     void markAllClick(const QString &button);
 
 protected:
@@ -141,16 +141,16 @@ private:
     void reportProblems();
     void updateEnabled();
     void runReports();
-    void MarkPageReports(int pressedPage, bool display);
+    void markPageReports(int pressedPage, bool display);
     /// Both page buttons first: nothing without teams, athletes and entries; then lstProg(4) follows lstProg(1).
     bool preparePageButton();
     /// Says that the chosen pages give nothing to print.
     void sayNothingToPrint();
 
     // Handlers of the options
-    void chkGroepChanged(bool ticked);
-    void chkItemChanged(bool ticked);
-    void chkSpanChanged(bool ticked);
+    void groupChoiceToggled(bool ticked);
+    void eventChoiceToggled(bool ticked);
+    void teamChoiceToggled(bool ticked);
     void placeScoresTeams(int leftTwips);
     /// The Scores page's groups or items choice: ticked, its frame in front, the other choice unticked and
     /// the teams beside it; unticked, its frame hidden. The other's frame goes either way.
@@ -178,28 +178,28 @@ private:
     QHash<QString, QWidget *> m_frames;
     QHash<QString, QPushButton *> m_markButtons;
     std::array<QCheckBox *, kEventGroupBoxes> m_chkitm{};
-    std::array<QCheckBox *, 10> m_chkVerslag{};
+    std::array<QCheckBox *, 10> m_reportFamilyBoxes{};
     std::array<QListWidget *, kTeamLists> m_lstTeams{};
     std::array<QListWidget *, kProgrammeLists> m_lstProg{};
-    std::array<QPushButton *, 9> m_cmdStel{};
-    std::array<QPushButton *, 9> m_cmdVertoon{};
+    std::array<QPushButton *, 9> m_acceptButtons{};
+    std::array<QPushButton *, 9> m_pageDisplayButtons{};
     QListWidget *m_lstItNo = nullptr;
-    QPushButton *m_cmdDisplay = nullptr;
-    QPushButton *m_cmdWord = nullptr;
+    QPushButton *m_displayButton = nullptr;
+    QPushButton *m_wordButton = nullptr;
     QListWidget *m_lstVer = nullptr;
     QProgressBar *m_pbNou = nullptr;
     QProgressBar *m_pbReports = nullptr;
-    QLabel *m_lblAntV = nullptr;
-    QLabel *m_lblMes = nullptr;
-    QLabel *m_lblMetode = nullptr;
-    QTableWidget *m_flxGroep = nullptr;
-    ui::Grid *m_flxSpan = nullptr;
-    QTableWidget *m_flxGen = nullptr;
-    std::vector<MegaScoreRow> m_megaRows; ///< `flxGen` of the last generation
-    QLineEdit *m_txtGroep = nullptr;
-    QLineEdit *m_txtAantal = nullptr;
-    QPushButton *m_cmdGroep = nullptr;
-    QPushButton *m_cmdVerslag = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QLabel *m_megaMessage = nullptr;
+    QLabel *m_methodLabel = nullptr;
+    QTableWidget *m_groupGrid = nullptr;
+    ui::Grid *m_teamGrid = nullptr;
+    QTableWidget *m_scoreGrid = nullptr;
+    std::vector<MegaScoreRow> m_megaRows; ///< the scores of the last generation
+    QLineEdit *m_groupCountBox = nullptr;
+    QLineEdit *m_resultsPerTeamBox = nullptr;
+    QPushButton *m_groupsButton = nullptr;
+    QPushButton *m_reportButton = nullptr;
     int m_pSpanLeft = 4300;
     int m_scoresOrigin = 0; ///< where 4300 twips stand on the scores page
 

@@ -4,7 +4,7 @@
 #include "pagepart.h"
 
 #include "reports/domain/eventgroups.h"
-#include "reports/domain/mega.h"
+#include "megagrids.h"
 #include "ui/grid.h"
 #include "ui/namedwidgets.h"
 
@@ -330,10 +330,10 @@ void ReportsForm::addPageButtons(int index, QWidget *parent)
     h->addWidget(show);
     h->addStretch(1);
     addTo(parent, row);
-    m_cmdStel[size_t(index)] = stel;
-    m_cmdVertoon[size_t(index)] = show;
-    connect(stel, &QPushButton::clicked, this, [this, index] { cmdStelClick(index); });
-    connect(show, &QPushButton::clicked, this, [this, index] { cmdVertoonClick(index); });
+    m_acceptButtons[size_t(index)] = stel;
+    m_pageDisplayButtons[size_t(index)] = show;
+    connect(stel, &QPushButton::clicked, this, [this, index] { acceptPageSettings(index); });
+    connect(show, &QPushButton::clicked, this, [this, index] { showPageReports(index); });
 }
 
 void ReportsForm::buildPages()
@@ -370,22 +370,22 @@ QWidget *ReportsForm::buildOverviewPage()
         {u"Mega kompetisie reëls uitslag", u"Mega cup Competition rules."},
     };
     for (int i = 0; i < 10; ++i)
-        m_chkVerslag[size_t(i)] = addCheck(indexed("chkVerslag", i), hoof, families[i].first, families[i].second);
+        m_reportFamilyBoxes[size_t(i)] = addCheck(indexed("chkVerslag", i), hoof, families[i].first, families[i].second);
     auto *buttons = new QWidget;
     auto *h = new QHBoxLayout(buttons);
     h->setContentsMargins(0, 0, 0, 0);
-    m_cmdDisplay = new QPushButton(t(u"&Vertoon", u"&Display"));
-    m_cmdDisplay->setObjectName(u"cmdDisplay"_qs);
-    m_cmdDisplay->setToolTip(t(u"Vertoon geselekteerde verslae", u"Display the report for printing"));
-    m_cmdWord = new QPushButton(t(u"&Redigeer", u"&Edit"));
-    m_cmdWord->setObjectName(u"cmdWord"_qs);
-    m_cmdWord->setToolTip(t(u"Aktiveer u woordverwerker met die laaste verslag", u"Edit the last displayed report"));
-    h->addWidget(m_cmdDisplay);
-    h->addWidget(m_cmdWord);
+    m_displayButton = new QPushButton(t(u"&Vertoon", u"&Display"));
+    m_displayButton->setObjectName(u"cmdDisplay"_qs);
+    m_displayButton->setToolTip(t(u"Vertoon geselekteerde verslae", u"Display the report for printing"));
+    m_wordButton = new QPushButton(t(u"&Redigeer", u"&Edit"));
+    m_wordButton->setObjectName(u"cmdWord"_qs);
+    m_wordButton->setToolTip(t(u"Aktiveer u woordverwerker met die laaste verslag", u"Edit the last displayed report"));
+    h->addWidget(m_displayButton);
+    h->addWidget(m_wordButton);
     h->addStretch(1);
     addTo(hoof, buttons);
-    connect(m_cmdDisplay, &QPushButton::clicked, this, &ReportsForm::cmdDisplayClick);
-    connect(m_cmdWord, &QPushButton::clicked, this, &ReportsForm::cmdWordClick);
+    connect(m_displayButton, &QPushButton::clicked, this, &ReportsForm::showReports);
+    connect(m_wordButton, &QPushButton::clicked, this, &ReportsForm::openInWordProcessor);
     auto *label13 = new QLabel(t(u"Om enkele verslae aan te vra, gebruik die verslag bladsy, stel die nodige opsies en gebruik dan "
                                  u"die vertoon opsie op daardie bladsy.",
                                  u"To request a single report, set the required option on the specific page and then use the "
@@ -418,8 +418,8 @@ QWidget *ReportsForm::buildOverviewPage()
     addTo(verslag, new QLabel(t(u"Alle verslae", u"All Reports")));
     m_pbReports = ui::named<QProgressBar>(u"pbReports"_qs);
     addTo(verslag, m_pbReports);
-    m_lblAntV = ui::named<QLabel>(u"lblAntV"_qs);
-    addTo(verslag, m_lblAntV);
+    m_countLabel = ui::named<QLabel>(u"lblAntV"_qs);
+    addTo(verslag, m_countLabel);
     auto *label24 = new QLabel(t(u"Verslae word geskep.... Waar groepe betrokke is kan daar meer as 1 deurloop van die "
                                  u"huidige verslag wees.",
                                  u"Reports are generated.... If groups were requested, the current report can have more "
@@ -699,7 +699,7 @@ QWidget *ReportsForm::buildPerformancePage()
         column({frame("fraPrSpan", u"Spanne ", u"Teams", {teamList(5, "cmdMerkPr")})}),
         column({frame("fraPrGroep", u"  Item Groepe", u"  Event Groups", {eventGroups(60, 1, "cmdMerkIG")})}),
     });
-    m_lblMetode = page->findChild<QLabel *>(u"lblMetode"_qs);
+    m_methodLabel = page->findChild<QLabel *>(u"lblMetode"_qs);
     return page;
 }
 
@@ -712,29 +712,29 @@ QWidget *ReportsForm::buildMegaPage()
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(t(u"Puntebasis:", u"Point system:")));
     addOptions(u"optMega"_qs, top, {{u"ABSA", u"ASA"}, {u"IAAF", u"IAAF"}}, false);
-    m_cmdGroep = new QPushButton(t(u"&Groepe", u"&Groups"));
-    m_cmdGroep->setObjectName(u"cmdGroep"_qs);
-    m_cmdVerslag = new QPushButton(t(u"&Verslag", u"&Report"));
-    m_cmdVerslag->setObjectName(u"cmdVerslag"_qs);
-    h->addWidget(m_cmdGroep);
-    h->addWidget(m_cmdVerslag);
+    m_groupsButton = new QPushButton(t(u"&Groepe", u"&Groups"));
+    m_groupsButton->setObjectName(u"cmdGroep"_qs);
+    m_reportButton = new QPushButton(t(u"&Verslag", u"&Report"));
+    m_reportButton->setObjectName(u"cmdVerslag"_qs);
+    h->addWidget(m_groupsButton);
+    h->addWidget(m_reportButton);
     h->addStretch(1);
     v->addWidget(top);
 
     QGroupBox *groep = groupBox(page, t(u" Groep samestelling ", u" Groups  "), u"fraGroep"_qs);
     m_frames.insert(u"fraGroep"_qs, groep);
-    m_txtGroep = addTextBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
-    m_txtAantal = addTextBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
-    m_flxGroep = new QTableWidget(0, kMegaGridColumns);
-    m_flxGroep->setObjectName(u"flxGroep"_qs);
-    m_flxGroep->setAccessibleName(t(u"Groepe", u"Groups"));
-    m_flxGroep->setHorizontalHeaderLabels(megaGroupHeadings(language()));
-    m_flxGroep->verticalHeader()->hide();
-    m_flxGroep->horizontalHeader()->setDefaultSectionSize(52);
-    addTo(groep, m_flxGroep);
-    m_lblMes = ui::named<QLabel>(u"lblMes"_qs);
-    m_lblMes->setStyleSheet(u"color: red"_qs);
-    addTo(groep, m_lblMes);
+    m_groupCountBox = addTextBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
+    m_resultsPerTeamBox = addTextBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
+    m_groupGrid = new QTableWidget(0, kMegaGroupColumns);
+    m_groupGrid->setObjectName(u"flxGroep"_qs);
+    m_groupGrid->setAccessibleName(t(u"Groepe", u"Groups"));
+    m_groupGrid->setHorizontalHeaderLabels(megaGroupHeadings(language()));
+    m_groupGrid->verticalHeader()->hide();
+    m_groupGrid->horizontalHeader()->setDefaultSectionSize(52);
+    addTo(groep, m_groupGrid);
+    m_megaMessage = ui::named<QLabel>(u"lblMes"_qs);
+    m_megaMessage->setStyleSheet(u"color: red"_qs);
+    addTo(groep, m_megaMessage);
     auto *editButtons = new QWidget;
     auto *eh = new QHBoxLayout(editButtons);
     eh->setContentsMargins(0, 0, 0, 0);
@@ -748,14 +748,14 @@ QWidget *ReportsForm::buildMegaPage()
 
     QGroupBox *report = groupBox(page, t(u" Verslag ", u" Report "), u"fraMVerslag"_qs);
     m_frames.insert(u"fraMVerslag"_qs, report);
-    m_flxSpan = new ui::Grid;
-    m_flxSpan->setColumnCount(5);
-    m_flxSpan->setObjectName(u"flxSpan"_qs);
-    m_flxSpan->setAccessibleName(t(u"Spanne", u"Teams"));
-    m_flxSpan->setHorizontalHeaderLabels(megaTeamHeadings(language()));
-    m_flxSpan->verticalHeader()->hide();
-    m_flxSpan->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    addTo(report, m_flxSpan);
+    m_teamGrid = new ui::Grid;
+    m_teamGrid->setColumnCount(kMegaTeamColumns);
+    m_teamGrid->setObjectName(u"flxSpan"_qs);
+    m_teamGrid->setAccessibleName(t(u"Spanne", u"Teams"));
+    m_teamGrid->setHorizontalHeaderLabels(megaTeamHeadings(language()));
+    m_teamGrid->verticalHeader()->hide();
+    m_teamGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    addTo(report, m_teamGrid);
     auto *reportButtons = new QWidget;
     auto *rh = new QHBoxLayout(reportButtons);
     rh->setContentsMargins(0, 0, 0, 0);
@@ -769,17 +769,17 @@ QWidget *ReportsForm::buildMegaPage()
     rh->addStretch(1);
     addTo(report, reportButtons);
     report->hide();
-    connect(m_cmdGroep, &QPushButton::clicked, this, [this] {
+    connect(m_groupsButton, &QPushButton::clicked, this, [this] {
         m_frames[u"fraGroep"_qs]->show();
         m_frames[u"fraMVerslag"_qs]->hide();
-        m_cmdGroep->setEnabled(false);
-        m_cmdVerslag->setEnabled(true);
+        m_groupsButton->setEnabled(false);
+        m_reportButton->setEnabled(true);
     });
-    connect(m_cmdVerslag, &QPushButton::clicked, this, [this] {
+    connect(m_reportButton, &QPushButton::clicked, this, [this] {
         m_frames[u"fraMVerslag"_qs]->show();
         m_frames[u"fraGroep"_qs]->hide();
-        m_cmdVerslag->setEnabled(false);
-        m_cmdGroep->setEnabled(true);
+        m_reportButton->setEnabled(false);
+        m_groupsButton->setEnabled(true);
     });
     wireMegaEditor();
     return page;

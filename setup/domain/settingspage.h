@@ -39,7 +39,7 @@ struct SettingsPageValues {
     QString plek, opm;
     int daysEntry = 0; ///< cmbDae: days - 1
     std::array<DateRow, kDateRows> dates;
-    bool asaFormat = false; ///< optResult(0)
+    bool asaFormat = false; ///< the result first, then the names
     int minEntry = 0;       ///< age code - 5
     int maxEntry = 20;
     int plaasEntry = 0;

@@ -124,21 +124,21 @@ QWidget *ControlPage::buildDatePage()
 
     // Date and place
     auto *place = framedGrid(m_fraPlace, page);
-    m_txtPlek = named(new QLineEdit(m_fraPlace), u"txtPlek"_qs);
-    m_txtOpm = named(new QLineEdit(m_fraPlace), u"txtOpm"_qs);
+    m_trackBox = named(new QLineEdit(m_fraPlace), u"txtPlek"_qs);
+    m_meetingNameBox = named(new QLineEdit(m_fraPlace), u"txtOpm"_qs);
     m_cmbDae = named(new QComboBox(m_fraPlace), u"cmbDae"_qs);
     m_cmbDae->addItems(numbers(1, 4));
-    m_lblPlek = captionFor(m_fraPlace, m_txtPlek, u"lblPlek"_qs);
-    m_lblOpm = captionFor(m_fraPlace, m_txtOpm, u"lblOpm"_qs);
-    m_lblDae = captionFor(m_fraPlace, m_cmbDae, u"lblDae"_qs);
-    place->addWidget(m_lblPlek, 0, 0);
-    place->addWidget(m_txtPlek, 0, 1, 1, 3);
-    place->addWidget(m_lblOpm, 1, 0);
-    place->addWidget(m_txtOpm, 1, 1, 1, 3);
-    place->addWidget(m_lblDae, 2, 0);
+    m_trackLabel = captionFor(m_fraPlace, m_trackBox, u"lblPlek"_qs);
+    m_meetingNameLabel = captionFor(m_fraPlace, m_meetingNameBox, u"lblOpm"_qs);
+    m_dayCountLabel = captionFor(m_fraPlace, m_cmbDae, u"lblDae"_qs);
+    place->addWidget(m_trackLabel, 0, 0);
+    place->addWidget(m_trackBox, 0, 1, 1, 3);
+    place->addWidget(m_meetingNameLabel, 1, 0);
+    place->addWidget(m_meetingNameBox, 1, 1, 1, 3);
+    place->addWidget(m_dayCountLabel, 2, 0);
     place->addWidget(m_cmbDae, 2, 1);
-    m_lblDatum = named(new QLabel(m_fraPlace), u"lblDatum"_qs);
-    place->addWidget(m_lblDatum, 3, 1, 1, 3);
+    m_datesLabel = named(new QLabel(m_fraPlace), u"lblDatum"_qs);
+    place->addWidget(m_datesLabel, 3, 1, 1, 3);
     for (int k = 0; k < kDateRows; ++k) {
         m_fraDag[k] = named(new QWidget(m_fraPlace), u"fraDag"_qs, k);
         auto *row = new QHBoxLayout(m_fraDag[k]);
@@ -147,9 +147,9 @@ QWidget *ControlPage::buildDatePage()
         m_cmbDag[k]->addItems(numbers(1, 31));
         m_cmbMaand[k] = named(new QComboBox(m_fraDag[k]), u"cmbMaand"_qs, k);
         m_cmbJaar[k] = named(new QComboBox(m_fraDag[k]), u"cmbJaar"_qs, k);
-        m_lblDag[k] = captionFor(m_fraDag[k], m_cmbDag[k], u"lblDag(%1)"_qs.arg(k));
-        m_lblDag[k]->setMinimumWidth(50);
-        row->addWidget(m_lblDag[k]);
+        m_dayLabels[k] = captionFor(m_fraDag[k], m_cmbDag[k], u"lblDag(%1)"_qs.arg(k));
+        m_dayLabels[k]->setMinimumWidth(50);
+        row->addWidget(m_dayLabels[k]);
         row->addWidget(m_cmbDag[k]);
         row->addWidget(m_cmbMaand[k], 1);
         row->addWidget(m_cmbJaar[k]);
@@ -183,29 +183,29 @@ QWidget *ControlPage::buildDatePage()
         addRow(label, box, labelName);
         label->setBuddy(options[0]);
     };
-    pair(m_lblResult, m_optResult, u"optResult"_qs, u"lblResult"_qs);
+    pair(m_resultFormatLabel, m_resultFormatOptions, u"optResult"_qs, u"lblResult"_qs);
     // A list and its caption are named after one field: cmbPlaas and lblPlaas.
     auto list = [&](QLabel *&label, QComboBox *&combo, const QString &field) {
         combo = named(new QComboBox(m_fraControl), u"cmb"_qs + field);
         addRow(label, combo, u"lbl"_qs + field);
     };
-    list(m_lblMin, m_cmbMinGrens, u"MinGrens"_qs);
-    list(m_lblMax, m_cmbMaxGrens, u"MaxGrens"_qs);
-    list(m_lblPlaas, m_cmbPlaas, u"Plaas"_qs);
-    list(m_lblHoogte, m_cmbHoogte, u"Hoogte"_qs);
-    list(m_lblTabPnt, m_cmbTabPnt, u"TabPnt"_qs);
-    list(m_lblNommers, m_cmbNommers, u"Nommers"_qs);
-    list(m_lblBP, m_cmbBP, u"BP"_qs);
-    m_txtAtItems = numberBox(m_fraControl, u"txtAtItems"_qs);
-    m_lblAtItems = captionFor(m_fraControl, m_txtAtItems, u"lblAtItems"_qs);
-    m_lblAtNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
-    control->addWidget(m_lblAtItems, r, 0);
-    control->addWidget(m_txtAtItems, r, 1);
-    control->addWidget(m_lblAtNote, r, 2);
+    list(m_minAgeLabel, m_cmbMinGrens, u"MinGrens"_qs);
+    list(m_maxAgeLabel, m_cmbMaxGrens, u"MaxGrens"_qs);
+    list(m_placementLabel, m_cmbPlaas, u"Plaas"_qs);
+    list(m_altitudeLabel, m_cmbHoogte, u"Hoogte"_qs);
+    list(m_scoringLabel, m_cmbTabPnt, u"TabPnt"_qs);
+    list(m_athleteNumbersLabel, m_cmbNommers, u"Nommers"_qs);
+    list(m_bestPerformanceLabel, m_cmbBP, u"BP"_qs);
+    m_eventsPerAthleteBox = numberBox(m_fraControl, u"txtAtItems"_qs);
+    m_eventsPerAthleteLabel = captionFor(m_fraControl, m_eventsPerAthleteBox, u"lblAtItems"_qs);
+    m_eventsPerAthleteNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
+    control->addWidget(m_eventsPerAthleteLabel, r, 0);
+    control->addWidget(m_eventsPerAthleteBox, r, 1);
+    control->addWidget(m_eventsPerAthleteNote, r, 2);
     ++r;
-    pair(m_lblHE, m_optHE, u"OptHE"_qs, u"lblHE"_qs);
-    m_chkRUpdate = named(new QCheckBox(m_fraControl), u"chkRUpdate"_qs);
-    control->addWidget(m_chkRUpdate, r++, 0, 1, 3);
+    pair(m_timingLabel, m_timingOptions, u"OptHE"_qs, u"lblHE"_qs);
+    m_updateRecordsBox = named(new QCheckBox(m_fraControl), u"chkRUpdate"_qs);
+    control->addWidget(m_updateRecordsBox, r++, 0, 1, 3);
     control->setRowStretch(r, 1);
     control->setColumnStretch(2, 1);
 
@@ -221,30 +221,30 @@ QWidget *ControlPage::buildMeetingPage()
 
     // Place points: two columns of eight places.
     auto *points = framedGrid(m_fraPoints, page);
-    m_lblPlaces = named(new QLabel(m_fraPoints), u"lblPlekke"_qs);
-    m_lblPointValues = named(new QLabel(m_fraPoints), u"lblPunte"_qs);
-    m_lblPlaces2 = new QLabel(m_fraPoints);
-    m_lblPointValues2 = new QLabel(m_fraPoints);
-    for (QLabel *l : {m_lblPlaces, m_lblPointValues, m_lblPlaces2, m_lblPointValues2})
+    m_placesLabel = named(new QLabel(m_fraPoints), u"lblPlekke"_qs);
+    m_pointValuesLabel = named(new QLabel(m_fraPoints), u"lblPunte"_qs);
+    m_placesLabel2 = new QLabel(m_fraPoints);
+    m_pointValuesLabel2 = new QLabel(m_fraPoints);
+    for (QLabel *l : {m_placesLabel, m_pointValuesLabel, m_placesLabel2, m_pointValuesLabel2})
         l->setWordWrap(true);
-    points->addWidget(m_lblPlaces, 0, 0, 1, 2);
-    points->addWidget(m_lblPointValues, 0, 2);
-    points->addWidget(m_lblPlaces2, 0, 4, 1, 2);
-    points->addWidget(m_lblPointValues2, 0, 6);
+    points->addWidget(m_placesLabel, 0, 0, 1, 2);
+    points->addWidget(m_pointValuesLabel, 0, 2);
+    points->addWidget(m_placesLabel2, 0, 4, 1, 2);
+    points->addWidget(m_pointValuesLabel2, 0, 6);
     m_places = new QButtonGroup(this);
     for (int k = 0; k < kPointRows; ++k) {
-        m_optPlek[k] = named(new QRadioButton(m_fraPoints), u"optPlek"_qs, k);
-        m_txtPunt[k] = numberBox(m_fraPoints, u"txtPunt"_qs, k);
-        m_lblScrPos[k] = captionFor(m_fraPoints, m_txtPunt[k], u"lblScrPos(%1)"_qs.arg(k));
-        m_lblScrPos[k]->setText(QString::number(k + 1));
-        m_places->addButton(m_optPlek[k], k);
+        m_placeCountOptions[k] = named(new QRadioButton(m_fraPoints), u"optPlek"_qs, k);
+        m_placePointBoxes[k] = numberBox(m_fraPoints, u"txtPunt"_qs, k);
+        m_placeLabels[k] = captionFor(m_fraPoints, m_placePointBoxes[k], u"lblScrPos(%1)"_qs.arg(k));
+        m_placeLabels[k]->setText(QString::number(k + 1));
+        m_places->addButton(m_placeCountOptions[k], k);
         const int column = k < 8 ? 0 : 4, row = 1 + k % 8;
-        points->addWidget(m_lblScrPos[k], row, column, Qt::AlignRight);
-        points->addWidget(m_optPlek[k], row, column + 1);
-        points->addWidget(m_txtPunt[k], row, column + 2);
+        points->addWidget(m_placeLabels[k], row, column, Qt::AlignRight);
+        points->addWidget(m_placeCountOptions[k], row, column + 1);
+        points->addWidget(m_placePointBoxes[k], row, column + 2);
     }
-    m_optPlek[0]->setEnabled(false);
-    m_optPlek[1]->setEnabled(false);
+    m_placeCountOptions[0]->setEnabled(false);
+    m_placeCountOptions[1]->setEnabled(false);
     points->setColumnMinimumWidth(3, 24);
     points->setColumnStretch(7, 1);
     points->setRowStretch(9, 1);
@@ -255,48 +255,48 @@ QWidget *ControlPage::buildMeetingPage()
 
     // Lanes
     auto *lanes = framedGrid(m_fraLanes, page);
-    m_lblTrack = named(new QLabel(m_fraLanes), u"lblBaanItems"_qs);
-    m_lblHurdles = named(new QLabel(m_fraLanes), u"lblHekkies"_qs);
-    ui::setBold({m_lblTrack, m_lblHurdles});
-    lanes->addWidget(m_lblTrack, 0, 0, 1, 2);
-    lanes->addWidget(m_lblHurdles, 0, 2, 1, 2);
+    m_trackEventsLabel = named(new QLabel(m_fraLanes), u"lblBaanItems"_qs);
+    m_hurdlesLabel = named(new QLabel(m_fraLanes), u"lblHekkies"_qs);
+    ui::setBold({m_trackEventsLabel, m_hurdlesLabel});
+    lanes->addWidget(m_trackEventsLabel, 0, 0, 1, 2);
+    lanes->addWidget(m_hurdlesLabel, 0, 2, 1, 2);
     for (int i = 0; i < kLaneBoxes; ++i) {
-        m_txtLane[i] = numberBox(m_fraLanes, u"txt"_qs + QLatin1String(kLaneFields[i]));
-        m_lblLane[i] = captionFor(m_fraLanes, m_txtLane[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
+        m_laneBoxes[i] = numberBox(m_fraLanes, u"txt"_qs + QLatin1String(kLaneFields[i]));
+        m_laneLabels[i] = captionFor(m_fraLanes, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
         if (i < 8) {
             const int column = i < 4 ? 0 : 2;
-            lanes->addWidget(m_lblLane[i], 1 + i % 4, column);
-            lanes->addWidget(m_txtLane[i], 1 + i % 4, column + 1);
+            lanes->addWidget(m_laneLabels[i], 1 + i % 4, column);
+            lanes->addWidget(m_laneBoxes[i], 1 + i % 4, column + 1);
         } else {
-            lanes->addWidget(m_lblLane[i], 5 + (i - 8), 0, 1, 3);
-            lanes->addWidget(m_txtLane[i], 5 + (i - 8), 3);
+            lanes->addWidget(m_laneLabels[i], 5 + (i - 8), 0, 1, 3);
+            lanes->addWidget(m_laneBoxes[i], 5 + (i - 8), 3);
         }
     }
-    m_lblLaneNote = named(new QLabel(m_fraLanes), u"lblBaanNota"_qs);
-    m_lblLaneNote->setWordWrap(true);
-    lanes->addWidget(m_lblLaneNote, 7, 0, 1, 4);
+    m_laneNote = named(new QLabel(m_fraLanes), u"lblBaanNota"_qs);
+    m_laneNote->setWordWrap(true);
+    lanes->addWidget(m_laneNote, 7, 0, 1, 4);
     lanes->setColumnStretch(0, 1);
     lanes->setColumnStretch(2, 1);
 
     // Report groups
     auto *groups = framedGrid(m_fraGroups, page);
-    m_lblGroupCount = named(new QLabel(m_fraGroups), u"lblGroepe"_qs);
-    m_lblGroupMin = named(new QLabel(m_fraGroups), u"lblGrpMin"_qs);
-    m_lblGroupMax = named(new QLabel(m_fraGroups), u"lblGrpMax"_qs);
-    for (QLabel *l : {m_lblGroupCount, m_lblGroupMin, m_lblGroupMax})
+    m_groupCountLabel = named(new QLabel(m_fraGroups), u"lblGroepe"_qs);
+    m_groupMinLabel = named(new QLabel(m_fraGroups), u"lblGrpMin"_qs);
+    m_groupMaxLabel = named(new QLabel(m_fraGroups), u"lblGrpMax"_qs);
+    for (QLabel *l : {m_groupCountLabel, m_groupMinLabel, m_groupMaxLabel})
         l->setWordWrap(true);
-    groups->addWidget(m_lblGroupCount, 0, 0);
-    groups->addWidget(m_lblGroupMin, 0, 1);
-    groups->addWidget(m_lblGroupMax, 0, 2);
+    groups->addWidget(m_groupCountLabel, 0, 0);
+    groups->addWidget(m_groupMinLabel, 0, 1);
+    groups->addWidget(m_groupMaxLabel, 0, 2);
     m_groups = new QButtonGroup(this);
     for (int k = 0; k < kGroupRows; ++k) {
-        m_optGroep[k] = named(new QRadioButton(QString::number(k + 1), m_fraGroups), u"optGroep"_qs, k);
-        m_txtGrpMin[k] = numberBox(m_fraGroups, u"txtGrpMin"_qs, k);
-        m_txtGrpMax[k] = numberBox(m_fraGroups, u"txtGrpMax"_qs, k);
-        m_groups->addButton(m_optGroep[k], k);
-        groups->addWidget(m_optGroep[k], 1 + k, 0);
-        groups->addWidget(m_txtGrpMin[k], 1 + k, 1);
-        groups->addWidget(m_txtGrpMax[k], 1 + k, 2);
+        m_groupCountOptions[k] = named(new QRadioButton(QString::number(k + 1), m_fraGroups), u"optGroep"_qs, k);
+        m_groupMinBoxes[k] = numberBox(m_fraGroups, u"txtGrpMin"_qs, k);
+        m_groupMaxBoxes[k] = numberBox(m_fraGroups, u"txtGrpMax"_qs, k);
+        m_groups->addButton(m_groupCountOptions[k], k);
+        groups->addWidget(m_groupCountOptions[k], 1 + k, 0);
+        groups->addWidget(m_groupMinBoxes[k], 1 + k, 1);
+        groups->addWidget(m_groupMaxBoxes[k], 1 + k, 2);
     }
     groups->setRowStretch(9, 1);
     groups->setColumnStretch(3, 1);
@@ -338,75 +338,75 @@ void ControlPage::retranslate(Language l)
         b->setAccessibleName(t(u"Hulp", u"Help"));
 
     m_fraPlace->setTitle(t(u" Datum en Plek ", u" Date and Track "));
-    m_lblPlek->setText(t(u"Baan", u"Track"));
-    m_txtPlek->setToolTip(t(u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"));
-    m_lblOpm->setText(t(u"Byeenkoms", u"Meeting"));
-    m_txtOpm->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponsor"));
-    m_lblDae->setText(t(u"Aantal Dae:", u"Number of days"));
-    m_lblDatum->setText(t(u"Datum(s)", u"Date(s)"));
+    m_trackLabel->setText(t(u"Baan", u"Track"));
+    m_trackBox->setToolTip(t(u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"));
+    m_meetingNameLabel->setText(t(u"Byeenkoms", u"Meeting"));
+    m_meetingNameBox->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponsor"));
+    m_dayCountLabel->setText(t(u"Aantal Dae:", u"Number of days"));
+    m_datesLabel->setText(t(u"Datum(s)", u"Date(s)"));
     const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Day 4"};
     const char16_t *dayEn[] = {u"Day 1", u"Day 2", u"Day 3", u"Day 4"};
     QStringList months;
     for (int m = 0; m < 12; ++m)
         months << t(kMonthsAf[m], kMonthsEn[m]);
     for (int k = 0; k < kDateRows; ++k) {
-        m_lblDag[k]->setText(t(dayAf[k], dayEn[k]));
+        m_dayLabels[k]->setText(t(dayAf[k], dayEn[k]));
         setEntries(m_cmbMaand[k], months);
-        m_cmbMaand[k]->setAccessibleName(m_lblDag[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
-        m_cmbJaar[k]->setAccessibleName(m_lblDag[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+        m_cmbMaand[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
+        m_cmbJaar[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
     }
 
     m_fraControl->setTitle(t(u" Beheer inligting ", u" Control Information "));
-    m_lblResult->setText(t(u"Uitslag formaat", u"Result format"));
-    m_optResult[0]->setText(u"ASA"_qs);
-    m_optResult[1]->setText(t(u"Standaard", u"Standard"));
-    m_optResult[0]->setToolTip(af ? u"Eers uitslag dan name"_qs : QString());
-    m_optResult[1]->setToolTip(af ? u"Eers name dan uitslag"_qs : QString());
-    m_lblMin->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
+    m_resultFormatLabel->setText(t(u"Uitslag formaat", u"Result format"));
+    m_resultFormatOptions[0]->setText(u"ASA"_qs);
+    m_resultFormatOptions[1]->setText(t(u"Standaard", u"Standard"));
+    m_resultFormatOptions[0]->setToolTip(af ? u"Eers uitslag dan name"_qs : QString());
+    m_resultFormatOptions[1]->setToolTip(af ? u"Eers name dan uitslag"_qs : QString());
+    m_minAgeLabel->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
     m_cmbMinGrens->setToolTip(t(u"Laagste ouderdom van atlete in die byeenkoms", u"Minimum age of athletes"));
     setEntries(m_cmbMinGrens, ageEntries(l));
-    m_lblMax->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
+    m_maxAgeLabel->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
     m_cmbMaxGrens->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
     setEntries(m_cmbMaxGrens, ageEntries(l));
-    m_lblPlaas->setText(t(u"Plasing metode van atlete van uitdunne na volgende rondte", u"Placement method for heats to final"));
+    m_placementLabel->setText(t(u"Plasing metode van atlete van uitdunne na volgende rondte", u"Placement method for heats to final"));
     m_cmbPlaas->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be changed during the meeting"));
     setEntries(m_cmbPlaas, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
                             t(u"Net Plekke", u"Placings Only"), t(u"Net Prestasie", u"Performance")});
-    m_lblHoogte->setText(t(u"Hoogte bo seevlak", u"Height above sea level"));
+    m_altitudeLabel->setText(t(u"Hoogte bo seevlak", u"Height above sea level"));
     m_cmbHoogte->setToolTip(t(u"Nodig vir korrekte tabelpunte (baan items)", u"For correct table values (Track events)"));
     setEntries(m_cmbHoogte, altitudeEntries(l));
-    m_lblTabPnt->setText(t(u"Puntehouding", u"Scoring method"));
+    m_scoringLabel->setText(t(u"Puntehouding", u"Scoring method"));
     m_cmbTabPnt->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
                               u"If in doubt, use POINTS as Tables are always available"));
     setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"TVW Tabel", u"TVW Table"),
                              t(u"Geen punte nie", u"No points")});
-    m_lblNommers->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
+    m_athleteNumbersLabel->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
     m_cmbNommers->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
     setEntries(m_cmbNommers, {t(u"Nee", u"No"), t(u"Ja", u"Yes")});
-    m_lblBP->setText(t(u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)"));
+    m_bestPerformanceLabel->setText(t(u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)"));
     m_cmbBP->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"));
     setEntries(m_cmbBP, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
-    m_lblAtItems->setText(t(u"Maksimum items per atleet", u"Maximum events per athlete"));
-    m_lblAtNote->setText(t(u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"));
-    m_txtAtItems->setToolTip(t(u"Slegs vir toets doeleindes", u"Only a warning during athlete registration"));
-    m_lblHE->setText(t(u"Metode van tydhouding", u"Timing method"));
-    m_optHE[0]->setText(t(u"Elektronies", u"Electronic"));
-    m_optHE[1]->setText(u"Hand"_qs);
-    m_chkRUpdate->setText(t(u"Dateer rekords op tydens byeenkoms ", u"Updating records during the meeting"));
-    m_chkRUpdate->setToolTip(t(u"Normaalweg slegs na afloop van die byeenkoms",
+    m_eventsPerAthleteLabel->setText(t(u"Maksimum items per atleet", u"Maximum events per athlete"));
+    m_eventsPerAthleteNote->setText(t(u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"));
+    m_eventsPerAthleteBox->setToolTip(t(u"Slegs vir toets doeleindes", u"Only a warning during athlete registration"));
+    m_timingLabel->setText(t(u"Metode van tydhouding", u"Timing method"));
+    m_timingOptions[0]->setText(t(u"Elektronies", u"Electronic"));
+    m_timingOptions[1]->setText(u"Hand"_qs);
+    m_updateRecordsBox->setText(t(u"Dateer rekords op tydens byeenkoms ", u"Updating records during the meeting"));
+    m_updateRecordsBox->setToolTip(t(u"Normaalweg slegs na afloop van die byeenkoms",
                                u"Normally only marked after the meeting for record updating"));
 
     m_fraPoints->setTitle(t(u" Punte toekenning ", u" Point system values "));
-    for (QLabel *label : {m_lblPlaces, m_lblPlaces2})
+    for (QLabel *label : {m_placesLabel, m_placesLabel2})
         label->setText(t(u"Aantal puntplekke", u"Number of scoring positions"));
-    for (QLabel *label : {m_lblPointValues, m_lblPointValues2})
+    for (QLabel *label : {m_pointValuesLabel, m_pointValuesLabel2})
         label->setText(t(u"Puntwaardes", u"Score values"));
     for (int k = 0; k < kPointRows; ++k)
-        m_optPlek[k]->setAccessibleName(m_lblPlaces->text() + u' ' + QString::number(k + 1));
+        m_placeCountOptions[k]->setAccessibleName(m_placesLabel->text() + u' ' + QString::number(k + 1));
 
     m_fraLanes->setTitle(t(u" Aantal Bane vir Loting ", u" Tracks used for Draw sheets "));
-    m_lblTrack->setText(t(u"Baan Items", u"Track events"));
-    m_lblHurdles->setText(t(u"Hekkies", u"Hurdles"));
+    m_trackEventsLabel->setText(t(u"Baan Items", u"Track events"));
+    m_hurdlesLabel->setText(t(u"Hekkies", u"Hurdles"));
     const QString laneCaptions[] = {t(u"Tot op 100m", u"Up to 100m"),
                                     t(u"120m tot 200m", u"120m to 200m"),
                                     u"300m"_qs,
@@ -418,19 +418,19 @@ void ControlPage::retranslate(Language l)
                                     t(u"Middel afstande, Stap en Hindernis ", u"Middle distances, Walk and Steeple Chase "),
                                     t(u"Veld Items", u"Field events")};
     for (int i = 0; i < kLaneBoxes; ++i)
-        m_lblLane[i]->setText(laneCaptions[i]);
-    m_lblLaneNote->setText(t(u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
+        m_laneLabels[i]->setText(laneCaptions[i]);
+    m_laneNote->setText(t(u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
                              u"If these values are set above 16, the maximum number of names per sheet will be 24.  "));
 
     m_fraGroups->setTitle(t(u" Groepe vir Verslae ", u" Groups used in Final Reports "));
-    m_lblGroupCount->setText(t(u"Aantal groepe", u"Number of Groups"));
-    m_lblGroupMin->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
-    m_lblGroupMax->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
+    m_groupCountLabel->setText(t(u"Aantal groepe", u"Number of Groups"));
+    m_groupMinLabel->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
+    m_groupMaxLabel->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
     for (int k = 0; k < kGroupRows; ++k) {
-        m_txtGrpMin[k]->setToolTip(af ? u"Ondergrens van die groep"_qs : QString());
-        m_txtGrpMax[k]->setToolTip(af ? u"Bogrens van die groep"_qs : QString());
-        m_txtGrpMin[k]->setAccessibleName(m_lblGroupMin->text() + u' ' + QString::number(k + 1));
-        m_txtGrpMax[k]->setAccessibleName(m_lblGroupMax->text() + u' ' + QString::number(k + 1));
+        m_groupMinBoxes[k]->setToolTip(af ? u"Ondergrens van die groep"_qs : QString());
+        m_groupMaxBoxes[k]->setToolTip(af ? u"Bogrens van die groep"_qs : QString());
+        m_groupMinBoxes[k]->setAccessibleName(m_groupMinLabel->text() + u' ' + QString::number(k + 1));
+        m_groupMaxBoxes[k]->setAccessibleName(m_groupMaxLabel->text() + u' ' + QString::number(k + 1));
     }
 }
 
@@ -451,8 +451,8 @@ void ControlPage::fill(const SettingsPageValues &v, const QDate &today)
     m_cmbDae->setCurrentIndex(v.daysEntry);
     fillDateLists(today, v.dates);
     showDateRows(v.daysEntry);
-    m_txtPlek->setText(v.plek);
-    m_txtOpm->setText(v.opm);
+    m_trackBox->setText(v.plek);
+    m_meetingNameBox->setText(v.opm);
     m_cmbMinGrens->setCurrentIndex(v.minEntry);
     m_cmbMaxGrens->setCurrentIndex(v.maxEntry);
     m_cmbPlaas->setCurrentIndex(v.plaasEntry);
@@ -460,34 +460,34 @@ void ControlPage::fill(const SettingsPageValues &v, const QDate &today)
     m_cmbTabPnt->setCurrentIndex(v.tabPntEntry);
     m_cmbNommers->setCurrentIndex(v.nommersEntry);
     m_cmbBP->setCurrentIndex(v.bpEntry);
-    m_chkRUpdate->setChecked(v.recordsUpdate);
-    m_optHE[v.handTiming ? 1 : 0]->setChecked(true);
+    m_updateRecordsBox->setChecked(v.recordsUpdate);
+    m_timingOptions[v.handTiming ? 1 : 0]->setChecked(true);
     for (int i = 0; i < kLaneBoxes; ++i)
-        m_txtLane[i]->setText(v.lanes[i]);
-    m_optPlek[v.scoringPlaceCount - 1]->setChecked(true);
+        m_laneBoxes[i]->setText(v.lanes[i]);
+    m_placeCountOptions[v.scoringPlaceCount - 1]->setChecked(true);
     choosePlaces(v.scoringPlaceCount - 1);
-    m_txtAtItems->setText(v.atItems);
-    m_optGroep[v.reportGroupCount - 1]->setChecked(true);
+    m_eventsPerAthleteBox->setText(v.atItems);
+    m_groupCountOptions[v.reportGroupCount - 1]->setChecked(true);
     chooseGroups(v.reportGroupCount - 1);
     for (int k = 0; k < v.groupMin.size() && k < kGroupRows; ++k) {
-        m_txtGrpMin[k]->setText(v.groupMin[k]);
-        m_txtGrpMax[k]->setText(v.groupMax.value(k));
+        m_groupMinBoxes[k]->setText(v.groupMin[k]);
+        m_groupMaxBoxes[k]->setText(v.groupMax.value(k));
     }
     for (int k = 0; k < v.points.size() && k < kPointRows; ++k)
-        m_txtPunt[k]->setText(v.points[k]);
-    m_optResult[v.asaFormat ? 0 : 1]->setChecked(true);
+        m_placePointBoxes[k]->setText(v.points[k]);
+    m_resultFormatOptions[v.asaFormat ? 0 : 1]->setChecked(true);
     m_edited = false;
 }
 
 SettingsPageValues ControlPage::values() const
 {
     SettingsPageValues v;
-    v.plek = m_txtPlek->text();
-    v.opm = m_txtOpm->text();
+    v.plek = m_trackBox->text();
+    v.opm = m_meetingNameBox->text();
     v.daysEntry = m_cmbDae->currentIndex();
     for (int k = 0; k < kDateRows; ++k)
         v.dates[k] = {m_cmbDag[k]->currentIndex() + 1, m_cmbMaand[k]->currentIndex() + 1, m_cmbJaar[k]->currentText().toInt()};
-    v.asaFormat = m_optResult[0]->isChecked();
+    v.asaFormat = m_resultFormatOptions[0]->isChecked();
     v.minEntry = m_cmbMinGrens->currentIndex();
     v.maxEntry = m_cmbMaxGrens->currentIndex();
     v.plaasEntry = m_cmbPlaas->currentIndex();
@@ -495,19 +495,19 @@ SettingsPageValues ControlPage::values() const
     v.tabPntEntry = m_cmbTabPnt->currentIndex();
     v.nommersEntry = m_cmbNommers->currentIndex();
     v.bpEntry = m_cmbBP->currentIndex();
-    v.atItems = m_txtAtItems->text();
-    v.handTiming = m_optHE[1]->isChecked();
-    v.recordsUpdate = m_chkRUpdate->isChecked();
+    v.atItems = m_eventsPerAthleteBox->text();
+    v.handTiming = m_timingOptions[1]->isChecked();
+    v.recordsUpdate = m_updateRecordsBox->isChecked();
     for (int i = 0; i < kLaneBoxes; ++i)
-        v.lanes[i] = m_txtLane[i]->text();
+        v.lanes[i] = m_laneBoxes[i]->text();
     v.reportGroupCount = m_reportGroupCount;
     for (int k = 0; k < kGroupRows; ++k) {
-        v.groupMin << m_txtGrpMin[k]->text();
-        v.groupMax << m_txtGrpMax[k]->text();
+        v.groupMin << m_groupMinBoxes[k]->text();
+        v.groupMax << m_groupMaxBoxes[k]->text();
     }
     v.scoringPlaceCount = m_scoringPlaceCount;
     for (int k = 0; k < kPointRows; ++k)
-        v.points << m_txtPunt[k]->text();
+        v.points << m_placePointBoxes[k]->text();
     return v;
 }
 
@@ -523,15 +523,15 @@ void ControlPage::choosePlaces(int index)
 {
     m_scoringPlaceCount = index + 1;
     for (int k = 0; k < kPointRows; ++k)
-        m_txtPunt[k]->setVisible(k <= index);
+        m_placePointBoxes[k]->setVisible(k <= index);
 }
 
 void ControlPage::chooseGroups(int index)
 {
     m_reportGroupCount = index + 1;
     for (int k = 0; k < kGroupRows; ++k) {
-        m_txtGrpMin[k]->setVisible(k <= index);
-        m_txtGrpMax[k]->setVisible(k <= index);
+        m_groupMinBoxes[k]->setVisible(k <= index);
+        m_groupMaxBoxes[k]->setVisible(k <= index);
     }
 }
 

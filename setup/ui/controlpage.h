@@ -66,44 +66,44 @@ private:
 
     // Date and place
     QGroupBox *m_fraPlace = nullptr;
-    QLabel *m_lblPlek = nullptr, *m_lblOpm = nullptr, *m_lblDae = nullptr, *m_lblDatum = nullptr;
-    QLineEdit *m_txtPlek = nullptr, *m_txtOpm = nullptr;
+    QLabel *m_trackLabel = nullptr, *m_meetingNameLabel = nullptr, *m_dayCountLabel = nullptr, *m_datesLabel = nullptr;
+    QLineEdit *m_trackBox = nullptr, *m_meetingNameBox = nullptr;
     QComboBox *m_cmbDae = nullptr;
     std::array<QWidget *, 4> m_fraDag{};
-    std::array<QLabel *, 4> m_lblDag{};
+    std::array<QLabel *, 4> m_dayLabels{};
     std::array<QComboBox *, 4> m_cmbDag{}, m_cmbMaand{}, m_cmbJaar{};
 
     // Control information
     QGroupBox *m_fraControl = nullptr;
-    QLabel *m_lblResult = nullptr, *m_lblMin = nullptr, *m_lblMax = nullptr, *m_lblPlaas = nullptr, *m_lblHoogte = nullptr,
-           *m_lblTabPnt = nullptr, *m_lblNommers = nullptr, *m_lblBP = nullptr, *m_lblAtItems = nullptr,
-           *m_lblAtNote = nullptr, *m_lblHE = nullptr;
-    std::array<QRadioButton *, 2> m_optResult{}, m_optHE{};
+    QLabel *m_resultFormatLabel = nullptr, *m_minAgeLabel = nullptr, *m_maxAgeLabel = nullptr, *m_placementLabel = nullptr, *m_altitudeLabel = nullptr,
+           *m_scoringLabel = nullptr, *m_athleteNumbersLabel = nullptr, *m_bestPerformanceLabel = nullptr, *m_eventsPerAthleteLabel = nullptr,
+           *m_eventsPerAthleteNote = nullptr, *m_timingLabel = nullptr;
+    std::array<QRadioButton *, 2> m_resultFormatOptions{}, m_timingOptions{};
     QComboBox *m_cmbMinGrens = nullptr, *m_cmbMaxGrens = nullptr, *m_cmbPlaas = nullptr, *m_cmbHoogte = nullptr,
               *m_cmbTabPnt = nullptr, *m_cmbNommers = nullptr, *m_cmbBP = nullptr;
-    QLineEdit *m_txtAtItems = nullptr;
-    QCheckBox *m_chkRUpdate = nullptr;
+    QLineEdit *m_eventsPerAthleteBox = nullptr;
+    QCheckBox *m_updateRecordsBox = nullptr;
 
     // Place points
     QGroupBox *m_fraPoints = nullptr;
-    QLabel *m_lblPlaces = nullptr, *m_lblPointValues = nullptr, *m_lblPlaces2 = nullptr, *m_lblPointValues2 = nullptr;
+    QLabel *m_placesLabel = nullptr, *m_pointValuesLabel = nullptr, *m_placesLabel2 = nullptr, *m_pointValuesLabel2 = nullptr;
     QButtonGroup *m_places = nullptr;
-    std::array<QLabel *, 16> m_lblScrPos{};
-    std::array<QRadioButton *, 16> m_optPlek{};
-    std::array<QLineEdit *, 16> m_txtPunt{};
+    std::array<QLabel *, 16> m_placeLabels{};
+    std::array<QRadioButton *, 16> m_placeCountOptions{};
+    std::array<QLineEdit *, 16> m_placePointBoxes{};
 
     // Lanes
     QGroupBox *m_fraLanes = nullptr;
-    QLabel *m_lblTrack = nullptr, *m_lblHurdles = nullptr, *m_lblLaneNote = nullptr;
-    std::array<QLabel *, 10> m_lblLane{};
-    std::array<QLineEdit *, 10> m_txtLane{};
+    QLabel *m_trackEventsLabel = nullptr, *m_hurdlesLabel = nullptr, *m_laneNote = nullptr;
+    std::array<QLabel *, 10> m_laneLabels{};
+    std::array<QLineEdit *, 10> m_laneBoxes{};
 
     // Report groups
     QGroupBox *m_fraGroups = nullptr;
-    QLabel *m_lblGroupCount = nullptr, *m_lblGroupMin = nullptr, *m_lblGroupMax = nullptr;
+    QLabel *m_groupCountLabel = nullptr, *m_groupMinLabel = nullptr, *m_groupMaxLabel = nullptr;
     QButtonGroup *m_groups = nullptr;
-    std::array<QRadioButton *, 8> m_optGroep{};
-    std::array<QLineEdit *, 8> m_txtGrpMin{}, m_txtGrpMax{};
+    std::array<QRadioButton *, 8> m_groupCountOptions{};
+    std::array<QLineEdit *, 8> m_groupMinBoxes{}, m_groupMaxBoxes{};
 };
 
 } // namespace dovrin::setup

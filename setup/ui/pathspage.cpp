@@ -142,9 +142,9 @@ QGroupBox *PathsPage::buildPathFrame()
     auto *optionsColumn = new QVBoxLayout;
     m_options = new QButtonGroup(this);
     for (int i = 0; i < kPathOptions; ++i) {
-        m_optGids[i] = named(new QRadioButton(m_frame2), u"optGids"_qs, i);
-        m_options->addButton(m_optGids[i], i);
-        optionsColumn->addWidget(m_optGids[i]);
+        m_pathOptions[i] = named(new QRadioButton(m_frame2), u"optGids"_qs, i);
+        m_options->addButton(m_pathOptions[i], i);
+        optionsColumn->addWidget(m_pathOptions[i]);
         if (i == kProgramOptions - 1)
             optionsColumn->addSpacing(10);
     }
@@ -157,43 +157,43 @@ QGroupBox *PathsPage::buildPathFrame()
 
     auto *work = new QVBoxLayout;
     auto *boxes = new QGridLayout;
-    m_txtProg = named(new QLineEdit(m_frame2), u"txtProg"_qs);
-    m_txtGids = named(new QLineEdit(m_frame2), u"txtGids"_qs);
-    m_lblProg = named(new QLabel(m_frame2), u"lblProg"_qs);
+    m_programBox = named(new QLineEdit(m_frame2), u"txtProg"_qs);
+    m_folderBox = named(new QLineEdit(m_frame2), u"txtGids"_qs);
+    m_programLabel = named(new QLabel(m_frame2), u"lblProg"_qs);
     m_label1 = named(new QLabel(m_frame2), u"Label1"_qs);
-    m_lblProg->setBuddy(m_txtProg);
-    m_label1->setBuddy(m_txtGids);
-    keepPlaceWhenHidden(m_lblProg); // the program row comes and goes with the option
-    keepPlaceWhenHidden(m_txtProg);
-    boxes->addWidget(m_lblProg, 0, 0);
-    boxes->addWidget(m_txtProg, 0, 1);
+    m_programLabel->setBuddy(m_programBox);
+    m_label1->setBuddy(m_folderBox);
+    keepPlaceWhenHidden(m_programLabel); // the program row comes and goes with the option
+    keepPlaceWhenHidden(m_programBox);
+    boxes->addWidget(m_programLabel, 0, 0);
+    boxes->addWidget(m_programBox, 0, 1);
     boxes->addWidget(m_label1, 1, 0);
-    boxes->addWidget(m_txtGids, 1, 1);
+    boxes->addWidget(m_folderBox, 1, 1);
     work->addLayout(boxes);
-    for (QLineEdit *box : {m_txtProg, m_txtGids})
+    for (QLineEdit *box : {m_programBox, m_folderBox})
         connect(box, &QLineEdit::textEdited, this, [this] { m_boxesEdited = true; });
 
-    m_lblGids = named(new QLabel(m_frame2), u"lblGids"_qs);
-    m_lblGids->setWordWrap(true);
-    m_lblGids->setMinimumHeight(64);
-    m_lblGids->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    setInfo(m_lblGids, {}, false);
-    work->addWidget(m_lblGids);
+    m_folderLabel = named(new QLabel(m_frame2), u"lblGids"_qs);
+    m_folderLabel->setWordWrap(true);
+    m_folderLabel->setMinimumHeight(64);
+    m_folderLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    setInfo(m_folderLabel, {}, false);
+    work->addWidget(m_folderLabel);
 
     auto *buttons = new QGridLayout;
-    m_cmdToets = named(new QPushButton(m_frame2), u"cmdToets"_qs);
-    m_cmdAanvaar = named(new QPushButton(m_frame2), u"cmdAanvaar"_qs);
-    m_cmdStoor = named(new QPushButton(m_frame2), u"cmdStoor"_qs);
-    m_cmdAlles = named(new QPushButton(m_frame2), u"cmdAlles"_qs);
-    buttons->addWidget(m_cmdToets, 0, 0);
-    buttons->addWidget(m_cmdAanvaar, 0, 1);
-    buttons->addWidget(m_cmdStoor, 1, 0);
-    buttons->addWidget(m_cmdAlles, 1, 1);
+    m_testButton = named(new QPushButton(m_frame2), u"cmdToets"_qs);
+    m_searchButton = named(new QPushButton(m_frame2), u"cmdAanvaar"_qs);
+    m_saveButton = named(new QPushButton(m_frame2), u"cmdStoor"_qs);
+    m_allInOneButton = named(new QPushButton(m_frame2), u"cmdAlles"_qs);
+    buttons->addWidget(m_testButton, 0, 0);
+    buttons->addWidget(m_searchButton, 0, 1);
+    buttons->addWidget(m_saveButton, 1, 0);
+    buttons->addWidget(m_allInOneButton, 1, 1);
     work->addLayout(buttons);
-    connect(m_cmdToets, &QPushButton::clicked, this, &PathsPage::testPaths);
-    connect(m_cmdAanvaar, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
-    connect(m_cmdStoor, &QPushButton::clicked, this, &PathsPage::saveProgramPath);
-    connect(m_cmdAlles, &QPushButton::clicked, this, &PathsPage::createAllFolders);
+    connect(m_testButton, &QPushButton::clicked, this, &PathsPage::testPaths);
+    connect(m_searchButton, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
+    connect(m_saveButton, &QPushButton::clicked, this, &PathsPage::saveProgramPath);
+    connect(m_allInOneButton, &QPushButton::clicked, this, &PathsPage::createAllFolders);
 
     work->addWidget(buildLevelFrame(m_frame2));
     work->addStretch();
@@ -206,16 +206,16 @@ QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
     m_frame1 = named(new QGroupBox(parent), u"Frame1"_qs);
     auto *layout = new QGridLayout(m_frame1);
     for (int i = 0; i < 3; ++i) {
-        m_txtVlak[i] = named(new QLineEdit(m_frame1), u"txtVlak%1"_qs.arg(i + 1));
-        connect(m_txtVlak[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { m_levels.names[i] = text; });
+        m_levelBoxes[i] = named(new QLineEdit(m_frame1), u"txtVlak%1"_qs.arg(i + 1));
+        connect(m_levelBoxes[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { m_levels.names[i] = text; });
     }
     m_lines[0] = named(new LevelLine(m_frame1), u"Line1"_qs);
     m_lines[1] = named(new LevelLine(m_frame1), u"Line4"_qs);
-    layout->addWidget(m_txtVlak[0], 0, 0, 1, 3);
+    layout->addWidget(m_levelBoxes[0], 0, 0, 1, 3);
     layout->addWidget(m_lines[0], 1, 0);
-    layout->addWidget(m_txtVlak[1], 1, 1, 1, 2);
+    layout->addWidget(m_levelBoxes[1], 1, 1, 1, 2);
     layout->addWidget(m_lines[1], 2, 1);
-    layout->addWidget(m_txtVlak[2], 2, 2);
+    layout->addWidget(m_levelBoxes[2], 2, 2);
     layout->setColumnMinimumWidth(0, 22);
     layout->setColumnMinimumWidth(1, 22);
     layout->setColumnStretch(2, 1);
@@ -226,22 +226,22 @@ QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
     auto *levelCount = new QHBoxLayout;
     auto *group = new QButtonGroup(m_frame1);
     for (int i = 0; i < 2; ++i) {
-        m_optVlak[i] = named(new QRadioButton(QString::number(i + 2), m_frame1), u"optVlak"_qs, i);
-        group->addButton(m_optVlak[i], i);
-        levelCount->addWidget(m_optVlak[i]);
+        m_levelCountOptions[i] = named(new QRadioButton(QString::number(i + 2), m_frame1), u"optVlak"_qs, i);
+        group->addButton(m_levelCountOptions[i], i);
+        levelCount->addWidget(m_levelCountOptions[i]);
     }
-    m_label77->setBuddy(m_optVlak[0]);
-    m_optVlak[0]->setChecked(true);
+    m_label77->setBuddy(m_levelCountOptions[0]);
+    m_levelCountOptions[0]->setChecked(true);
     side->addLayout(levelCount);
-    m_cmdGids = named(new QPushButton(m_frame1), u"cmdGids"_qs);
-    side->addWidget(m_cmdGids);
+    m_createButton = named(new QPushButton(m_frame1), u"cmdGids"_qs);
+    side->addWidget(m_createButton);
     side->addStretch();
     layout->addLayout(side, 0, 3, 3, 1);
     connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             setFolderLevels(id == 1);
     });
-    connect(m_cmdGids, &QPushButton::clicked, this, [this] { createStorageFolder(); });
+    connect(m_createButton, &QPushButton::clicked, this, [this] { createStorageFolder(); });
     m_frame1->hide();
     showLevels();
     return m_frame1;
@@ -253,9 +253,9 @@ QGroupBox *PathsPage::buildBrowser()
     auto *layout = new QVBoxLayout(m_frame3);
     m_drvGids = named(new QComboBox(m_frame3), u"drvGids"_qs);
     m_drvGids->addItems(driveRoots());
-    m_lblDrive = new QLabel(m_frame3);
-    m_lblDrive->setBuddy(m_drvGids);
-    layout->addWidget(m_lblDrive);
+    m_driveLabel = new QLabel(m_frame3);
+    m_driveLabel->setBuddy(m_drvGids);
+    layout->addWidget(m_driveLabel);
     layout->addWidget(m_drvGids);
 
     m_folders = new QFileSystemModel(this);
@@ -284,23 +284,23 @@ QGroupBox *PathsPage::buildNamesFrame()
     m_frame4 = named(new QGroupBox(this), u"Frame4"_qs);
     auto *layout = new QGridLayout(m_frame4);
     for (int i = 0; i < 8; ++i) {
-        m_txtNaam[i] = named(new QLineEdit(m_frame4), u"txtNaam"_qs, i);
-        m_lblNaam[i] = named(new QLabel(m_frame4), u"lblNaam"_qs, i);
-        m_lblNaam[i]->setBuddy(m_txtNaam[i]);
-        m_lblExt[i] = named(new QLabel(QString::fromUtf16(kNames[i].extension), m_frame4), u"lblExt"_qs, i);
-        layout->addWidget(m_lblNaam[i], i, 0);
-        layout->addWidget(m_txtNaam[i], i, 1);
-        layout->addWidget(m_lblExt[i], i, 2);
-        connect(m_txtNaam[i], &QLineEdit::textEdited, this, [this] { m_namesEdited = true; });
+        m_reportNameBoxes[i] = named(new QLineEdit(m_frame4), u"txtNaam"_qs, i);
+        m_reportNameLabels[i] = named(new QLabel(m_frame4), u"lblNaam"_qs, i);
+        m_reportNameLabels[i]->setBuddy(m_reportNameBoxes[i]);
+        m_extensionLabels[i] = named(new QLabel(QString::fromUtf16(kNames[i].extension), m_frame4), u"lblExt"_qs, i);
+        layout->addWidget(m_reportNameLabels[i], i, 0);
+        layout->addWidget(m_reportNameBoxes[i], i, 1);
+        layout->addWidget(m_extensionLabels[i], i, 2);
+        connect(m_reportNameBoxes[i], &QLineEdit::textEdited, this, [this] { m_namesEdited = true; });
     }
-    m_cmdDStoor = named(new QPushButton(m_frame4), u"cmdDStoor"_qs);
-    layout->addWidget(m_cmdDStoor, 8, 1);
-    m_lblNamesNote = new QLabel(m_frame4);
-    m_lblNamesNote->setWordWrap(true);
-    layout->addWidget(m_lblNamesNote, 9, 0, 1, 3);
+    m_saveNamesButton = named(new QPushButton(m_frame4), u"cmdDStoor"_qs);
+    layout->addWidget(m_saveNamesButton, 8, 1);
+    m_namesNote = new QLabel(m_frame4);
+    m_namesNote->setWordWrap(true);
+    layout->addWidget(m_namesNote, 9, 0, 1, 3);
     layout->setRowStretch(10, 1);
     layout->setColumnStretch(1, 1);
-    connect(m_cmdDStoor, &QPushButton::clicked, this, &PathsPage::saveReportNames);
+    connect(m_saveNamesButton, &QPushButton::clicked, this, &PathsPage::saveReportNames);
     return m_frame4;
 }
 
@@ -311,21 +311,21 @@ void PathsPage::retranslate(Language l)
     auto t = [l](const char16_t *a, const char16_t *e) { return pick(l, a, e); };
     for (int i = 0; i < kPathOptions; ++i) {
         const OptionTexts &o = kOptions[i];
-        m_optGids[i]->setText(t(o.captionAf, o.captionEn));
+        m_pathOptions[i]->setText(t(o.captionAf, o.captionEn));
         // The English form carries only the last two tooltips, in Afrikaans.
-        m_optGids[i]->setToolTip(o.tooltipAf && (af || i >= 6) ? QString::fromUtf16(o.tooltipAf) : QString());
+        m_pathOptions[i]->setToolTip(o.tooltipAf && (af || i >= 6) ? QString::fromUtf16(o.tooltipAf) : QString());
     }
-    if (m_option >= 0 && !m_lblGids->text().isEmpty())
-        setInfo(m_lblGids, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
+    if (m_option >= 0 && !m_folderLabel->text().isEmpty())
+        setInfo(m_folderLabel, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
     ui::setCaptions(l, {
-                           {m_lblProg, u"Program:"},
+                           {m_programLabel, u"Program:"},
                            {m_label1, u"Gids:", u"Directory:"},
-                           {m_cmdToets, u"&Toets", u"&Test", u"Toets of die gidse korrek is",
+                           {m_testButton, u"&Toets", u"&Test", u"Toets of die gidse korrek is",
                             u"Test all paths and report invalid paths"},
-                           {m_cmdAanvaar, u"S&oek", u"Sea&rch", u"Aanvaar hierdie gids en gaan voort met die volgende een",
+                           {m_searchButton, u"S&oek", u"Sea&rch", u"Aanvaar hierdie gids en gaan voort met die volgende een",
                             u"Accept the modified path and allow you to continue."},
-                           {m_cmdStoor, u"&Stoor", u"&Save", u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."},
-                           {m_cmdAlles, u"&Alles", u"A&ll in one", u"Stoor al die aanvaarde gidse"},
+                           {m_saveButton, u"&Stoor", u"&Save", u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."},
+                           {m_allInOneButton, u"&Alles", u"A&ll in one", u"Stoor al die aanvaarde gidse"},
                        });
 
     if (!m_levelsNamed) {
@@ -334,19 +334,19 @@ void PathsPage::retranslate(Language l)
         showLevels();
     }
     m_label77->setText(t(u"Aantal vlakke", u"No of levels"));
-    m_cmdGids->setText(t(u"S&kep", u"&Create"));
+    m_createButton->setText(t(u"S&kep", u"&Create"));
     for (int i = 0; i < 3; ++i)
-        m_txtVlak[i]->setAccessibleName(t(u"Vlak", u"Level") + u' ' + QString::number(i + 1));
-    m_lblDrive->setText(t(u"Skyf:", u"Drive:"));
+        m_levelBoxes[i]->setAccessibleName(t(u"Vlak", u"Level") + u' ' + QString::number(i + 1));
+    m_driveLabel->setText(t(u"Skyf:", u"Drive:"));
     m_dirGids->setAccessibleName(t(u"Gidse", u"Folders"));
     m_filGids->setAccessibleName(t(u"Programlêers", u"Program files"));
 
     for (int i = 0; i < 8; ++i) {
-        m_lblNaam[i]->setText(t(kNames[i].af, kNames[i].en));
-        m_txtNaam[i]->setToolTip(af ? QString::fromUtf16(kNames[i].tooltipAf) : QString());
+        m_reportNameLabels[i]->setText(t(kNames[i].af, kNames[i].en));
+        m_reportNameBoxes[i]->setToolTip(af ? QString::fromUtf16(kNames[i].tooltipAf) : QString());
     }
-    m_cmdDStoor->setText(t(u"Stoo&r", u"Sa&ve"));
-    m_lblNamesNote->setText(t(u"Hierdie is 'n lys name wat gebruik sal word as die verslagname. Verander dit na keuse en "
+    m_saveNamesButton->setText(t(u"Stoo&r", u"Sa&ve"));
+    m_namesNote->setText(t(u"Hierdie is 'n lys name wat gebruik sal word as die verslagname. Verander dit na keuse en "
                               u"stoor dan die wysigings.",
                               u"This is a list of document names that will be used when creating Word documents"));
     m_help->setAccessibleName(t(u"Hulp", u"Help"));
@@ -365,13 +365,13 @@ void PathsPage::load(db::Database *paths, const meet::FolderPaths &stored)
     m_copies = stored;
     if (!m_boxesEdited) {
         const int shown = m_option < 0 ? 0 : m_option;
-        m_txtProg->setText(programOf(m_copies, shown));
-        m_txtGids->setText(folderOf(m_copies, shown));
+        m_programBox->setText(programOf(m_copies, shown));
+        m_folderBox->setText(folderOf(m_copies, shown));
     }
     if (!m_namesEdited) {
         m_loadedNames = meet::documentNames(m_copies);
         for (int i = 0; i < 8; ++i)
-            m_txtNaam[i]->setText(m_loadedNames[i]);
+            m_reportNameBoxes[i]->setText(m_loadedNames[i]);
     }
 }
 
@@ -386,18 +386,18 @@ void PathsPage::choosePath(int option)
     if (option < 0 || option >= kPathOptions)
         return;
     m_option = option;
-    m_optGids[option]->setChecked(true);
+    m_pathOptions[option]->setChecked(true);
     const bool program = isProgramOption(option);
     m_frame1->setVisible(!program);
-    m_cmdAanvaar->setEnabled(program);
-    m_cmdStoor->setEnabled(program);
-    setInfo(m_lblGids, pick(m_language, kOptions[option].helpAf, kOptions[option].helpEn), false);
-    m_txtProg->setText(programOf(m_copies, option));
-    m_txtGids->setText(folderOf(m_copies, option));
+    m_searchButton->setEnabled(program);
+    m_saveButton->setEnabled(program);
+    setInfo(m_folderLabel, pick(m_language, kOptions[option].helpAf, kOptions[option].helpEn), false);
+    m_programBox->setText(programOf(m_copies, option));
+    m_folderBox->setText(folderOf(m_copies, option));
     m_boxesEdited = false;
     moveFolderList(folderOf(m_copies, option));
-    m_lblProg->setVisible(program);
-    m_txtProg->setVisible(program);
+    m_programLabel->setVisible(program);
+    m_programBox->setVisible(program);
     if (!program) {
         m_levels.names[m_levels.three ? 2 : 1] = defaultLastLevel(option);
         showLevels();
@@ -407,15 +407,15 @@ void PathsPage::choosePath(int option)
 void PathsPage::setFolderLevels(bool three)
 {
     m_levels = withLevelCount(m_levels, three);
-    m_optVlak[three ? 1 : 0]->setChecked(true);
+    m_levelCountOptions[three ? 1 : 0]->setChecked(true);
     showLevels();
 }
 
 void PathsPage::showLevels()
 {
     for (int i = 0; i < 3; ++i)
-        m_txtVlak[i]->setText(m_levels.names[i]);
-    m_txtVlak[2]->setVisible(m_levels.three);
+        m_levelBoxes[i]->setText(m_levels.names[i]);
+    m_levelBoxes[2]->setVisible(m_levels.three);
     m_lines[1]->setVisible(m_levels.three);
 }
 
@@ -426,20 +426,20 @@ bool PathsPage::searchOfficeProgram()
     if (!isProgramOption(m_option))
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FoundProgram found = findOfficeProgram(m_option, m_txtProg->text(), driveRoot(), m_searchFolders);
+    const FoundProgram found = findOfficeProgram(m_option, m_programBox->text(), driveRoot(), m_searchFolders);
     QApplication::restoreOverrideCursor();
     if (!found.found()) {
         // The sentence goes to the information line, never into a box that "Stoor" would save.
-        setInfo(m_lblGids,
+        setInfo(m_folderLabel,
                 pick(m_language, u"Die funksie kon nie op u rekenaar gekry word nie.", u"This function could not be found on this PC."),
                 true);
         return false;
     }
-    m_txtProg->setText(found.file);
-    m_txtGids->setText(found.folder);
+    m_programBox->setText(found.file);
+    m_folderBox->setText(found.folder);
     m_boxesEdited = true;
     moveFolderList(found.folder);
-    setInfo(m_lblGids, pick(m_language, kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
+    setInfo(m_folderLabel, pick(m_language, kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
     return true;
 }
 
@@ -466,7 +466,7 @@ void PathsPage::saveProgramPath()
     if (!isProgramOption(m_option) || !m_paths)
         return;
     try {
-        setup::saveProgramPath(*m_paths, m_copies, m_option, m_txtProg->text(), m_txtGids->text());
+        setup::saveProgramPath(*m_paths, m_copies, m_option, m_programBox->text(), m_folderBox->text());
         m_boxesEdited = false;
     } catch (const db::Error &e) {
         saveFailed(e);
@@ -490,7 +490,7 @@ bool PathsPage::createStorageFolder()
                      .arg(outcome.name));
         return false;
     case FolderProblem::NotCreated:
-        m_txtGids->setText(outcome.folder);
+        m_folderBox->setText(outcome.folder);
         ui::warn(this, l,
                  pick(l, u"Die gids \"%1\" kon nie geskep word nie. Niks is gestoor nie.",
                       u"The folder \"%1\" could not be created. Nothing was saved.")
@@ -499,7 +499,7 @@ bool PathsPage::createStorageFolder()
     case FolderProblem::None:
         break;
     }
-    m_txtGids->setText(outcome.folder);
+    m_folderBox->setText(outcome.folder);
     try {
         recordStorageFolder(*m_paths, m_copies, m_option, outcome.folder);
     } catch (const db::Error &e) {
@@ -535,7 +535,7 @@ void PathsPage::testPaths()
 {
     m_frame1->hide();
     for (int option = 0; option < kPathOptions; ++option)
-        setRed(m_optGids[option], !pathPresent(m_copies, option));
+        setRed(m_pathOptions[option], !pathPresent(m_copies, option));
     choosePath(0);
 }
 
@@ -545,15 +545,15 @@ void PathsPage::saveReportNames()
         return;
     meet::DocumentNames names;
     for (int i = 0; i < 8; ++i)
-        names[i] = m_txtNaam[i]->text().trimmed();
+        names[i] = m_reportNameBoxes[i]->text().trimmed();
     const int bad = firstUnsafeDocumentName(names);
     if (bad >= 0) {
         ui::warn(this, m_language,
                  pick(m_language,
                       u"Die naam by \"%1\" is leeg of kan nie as lêernaam gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\". Niks is gestoor nie.",
                       u"The name at \"%1\" is empty or cannot be used as a file name. Use a simple name without \\ / : * ? \" < > | or \"..\". Nothing was saved.")
-                     .arg(m_lblNaam[bad]->text()));
-        m_txtNaam[bad]->setFocus();
+                     .arg(m_reportNameLabels[bad]->text()));
+        m_reportNameBoxes[bad]->setFocus();
         return;
     }
     try {
@@ -561,7 +561,7 @@ void PathsPage::saveReportNames()
             const meet::DocumentNames fields{u"Prog"_qs, u"Team"_qs, u"Stick"_qs, u"Draw"_qs,
                                              u"Sum"_qs,  u"Rep"_qs,  u"xTeam"_qs, u"xNTeam"_qs};
             const auto it = std::find(fields.begin(), fields.end(), field);
-            return it == fields.end() ? QString() : m_lblNaam[it - fields.begin()]->text();
+            return it == fields.end() ? QString() : m_reportNameLabels[it - fields.begin()]->text();
         };
         const auto saved = ui::saveRowAsking(this, m_language, *m_paths, u"Paths"_qs, meet::documentNamesRowId(*m_paths),
                                              meet::documentNameFields(m_loadedNames), meet::documentNameFields(names), caption);
@@ -577,7 +577,7 @@ void PathsPage::saveReportNames()
     }
     m_loadedNames = meet::documentNames(m_copies);
     for (int i = 0; i < 8; ++i)
-        m_txtNaam[i]->setText(m_loadedNames[i]);
+        m_reportNameBoxes[i]->setText(m_loadedNames[i]);
     m_namesEdited = false;
 }
 
@@ -606,7 +606,7 @@ void PathsPage::folderListChanged()
 #endif
     m_filGids->addItems(files);
     if (m_option >= 3 && m_option <= 5) {
-        m_txtGids->setText(QDir::toNativeSeparators(folder));
+        m_folderBox->setText(QDir::toNativeSeparators(folder));
         if (!m_movingList)
             m_boxesEdited = true;
     }
@@ -616,8 +616,8 @@ void PathsPage::fileClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    m_txtProg->setText(item->text());
-    m_txtGids->setText(QDir::toNativeSeparators(m_folders->filePath(m_dirGids->currentIndex())));
+    m_programBox->setText(item->text());
+    m_folderBox->setText(QDir::toNativeSeparators(m_folders->filePath(m_dirGids->currentIndex())));
     m_boxesEdited = true;
 }
 

@@ -91,27 +91,27 @@ private:
 
     QGroupBox *m_frame2 = nullptr, *m_frame1 = nullptr, *m_frame3 = nullptr, *m_frame4 = nullptr;
     QButtonGroup *m_options = nullptr;
-    std::array<QRadioButton *, kPathOptions> m_optGids{};
-    QLabel *m_lblProg = nullptr, *m_label1 = nullptr, *m_lblGids = nullptr;
-    QLineEdit *m_txtProg = nullptr, *m_txtGids = nullptr;
-    QPushButton *m_cmdToets = nullptr, *m_cmdAanvaar = nullptr, *m_cmdStoor = nullptr, *m_cmdAlles = nullptr;
+    std::array<QRadioButton *, kPathOptions> m_pathOptions{};
+    QLabel *m_programLabel = nullptr, *m_label1 = nullptr, *m_folderLabel = nullptr;
+    QLineEdit *m_programBox = nullptr, *m_folderBox = nullptr;
+    QPushButton *m_testButton = nullptr, *m_searchButton = nullptr, *m_saveButton = nullptr, *m_allInOneButton = nullptr;
 
-    std::array<QLineEdit *, 3> m_txtVlak{};
+    std::array<QLineEdit *, 3> m_levelBoxes{};
     QLabel *m_label77 = nullptr;
-    std::array<QRadioButton *, 2> m_optVlak{};
-    QPushButton *m_cmdGids = nullptr;
+    std::array<QRadioButton *, 2> m_levelCountOptions{};
+    QPushButton *m_createButton = nullptr;
     std::array<QWidget *, 2> m_lines{};
 
     QComboBox *m_drvGids = nullptr;
     QTreeView *m_dirGids = nullptr;
     QFileSystemModel *m_folders = nullptr;
     QListWidget *m_filGids = nullptr;
-    QLabel *m_lblDrive = nullptr;
+    QLabel *m_driveLabel = nullptr;
 
-    std::array<QLabel *, 8> m_lblNaam{}, m_lblExt{};
-    std::array<QLineEdit *, 8> m_txtNaam{};
-    QPushButton *m_cmdDStoor = nullptr;
-    QLabel *m_lblNamesNote = nullptr;
+    std::array<QLabel *, 8> m_reportNameLabels{}, m_extensionLabels{};
+    std::array<QLineEdit *, 8> m_reportNameBoxes{};
+    QPushButton *m_saveNamesButton = nullptr;
+    QLabel *m_namesNote = nullptr;
     QAbstractButton *m_help = nullptr;
 };
 

@@ -37,25 +37,25 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
     layout->addWidget(m_tabInstel, 1);
 
     auto *bottom = new QHBoxLayout;
-    m_lblMeet = named(new QLabel(this), u"lblMeet"_qs);
-    m_lblOwner = named(new QLabel(this), u"lblOwner"_qs);
-    ui::setBold({m_lblMeet, m_lblOwner});
-    m_cmdAE = named(new QPushButton(this), u"cmdAE"_qs);
-    m_cmdEinde = named(new QPushButton(this), u"cmdEinde"_qs);
+    m_meetingLabel = named(new QLabel(this), u"lblMeet"_qs);
+    m_ownerLabel = named(new QLabel(this), u"lblOwner"_qs);
+    ui::setBold({m_meetingLabel, m_ownerLabel});
+    m_languageButton = named(new QPushButton(this), u"cmdAE"_qs);
+    m_exitButton = named(new QPushButton(this), u"cmdEinde"_qs);
     auto *captions = new QVBoxLayout;
-    captions->addWidget(m_lblMeet);
-    captions->addWidget(m_lblOwner);
+    captions->addWidget(m_meetingLabel);
+    captions->addWidget(m_ownerLabel);
     bottom->addLayout(captions, 1);
-    bottom->addWidget(m_cmdAE);
-    bottom->addWidget(m_cmdEinde);
+    bottom->addWidget(m_languageButton);
+    bottom->addWidget(m_exitButton);
     layout->addLayout(bottom);
 
     m_help = new HelpForm(this);
     connect(m_control, &ControlPage::saveRequested, this, &SettingsForm::saveSettings);
     connect(m_control, &ControlPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_pathsPage, &PathsPage::helpRequested, this, &SettingsForm::toggleHelp);
-    connect(m_cmdAE, &QPushButton::clicked, this, &SettingsForm::switchLanguage);
-    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
+    connect(m_languageButton, &QPushButton::clicked, this, &SettingsForm::switchLanguage);
+    connect(m_exitButton, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
     auto *unsaved = new ui::UnsavedWork(this, [this] { return language(); });
     unsaved->setDirtyCheck([this] { return m_control->hasUnsavedEdits() || m_pathsPage->hasSavableEdits(); });
     unsaved->setSave([this] {
@@ -77,10 +77,10 @@ void SettingsForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Instellings", u"Dovrin Sport - Settings"));
     m_tabInstel->setTabText(0, t(u"Gidse", u"Paths"));
     m_tabInstel->setTabText(1, t(u"Programbeheer", u"Program Control"));
-    m_cmdAE->setText(t(u"En&gels", u"&Afrikaans"));
-    m_cmdAE->setToolTip(l == Language::Afrikaans ? u"Skakel oor na die Engelse weergawe"_qs : QString());
-    m_cmdEinde->setText(t(u"E&inde", u"E&xit"));
-    m_cmdEinde->setToolTip(l == Language::Afrikaans ? u"Sluit af"_qs : QString());
+    m_languageButton->setText(t(u"En&gels", u"&Afrikaans"));
+    m_languageButton->setToolTip(l == Language::Afrikaans ? u"Skakel oor na die Engelse weergawe"_qs : QString());
+    m_exitButton->setText(t(u"E&inde", u"E&xit"));
+    m_exitButton->setToolTip(l == Language::Afrikaans ? u"Sluit af"_qs : QString());
     m_control->retranslate(l);
     m_pathsPage->retranslate(l);
     m_help->retranslate(l);
@@ -108,7 +108,7 @@ void SettingsForm::activate()
     if (m_activating)
         return;
     m_activating = true;
-    m_lblOwner->setText(m_owner);
+    m_ownerLabel->setText(m_owner);
     openPaths();
     openMeeting();
     m_activating = false;
@@ -142,7 +142,7 @@ void SettingsForm::openMeeting()
         m_settings.Day4Date = day4;
         m_loaded = stored.records;
         if (stored.meet.complete)
-            m_lblMeet->setText(m_settings.caption());
+            m_meetingLabel->setText(m_settings.caption());
         m_control->fill(pageFromStored(stored, day4, today()), today());
         m_meeting = std::move(meeting);
         m_control->setSavable(true);
@@ -208,7 +208,7 @@ bool SettingsForm::saveSettings()
         return false;
     }
     m_settings = check.values.settings;
-    m_lblMeet->setText(m_settings.caption());
+    m_meetingLabel->setText(m_settings.caption());
     m_control->markSaved();
     // The page shows what is on file, their values included.
     if (keptTheirs)

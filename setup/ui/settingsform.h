@@ -74,10 +74,10 @@ private:
     PathsPage *m_pathsPage = nullptr;
     ControlPage *m_control = nullptr;
     HelpForm *m_help = nullptr;
-    QLabel *m_lblMeet = nullptr;
-    QLabel *m_lblOwner = nullptr;
-    QPushButton *m_cmdAE = nullptr;
-    QPushButton *m_cmdEinde = nullptr;
+    QLabel *m_meetingLabel = nullptr;
+    QLabel *m_ownerLabel = nullptr;
+    QPushButton *m_languageButton = nullptr;
+    QPushButton *m_exitButton = nullptr;
 };
 
 } // namespace dovrin::setup

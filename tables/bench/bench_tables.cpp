@@ -6,7 +6,7 @@
 #include "testing/fixtures.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
-#include "tablegrid.h"
+#include "cataloguegrid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -96,7 +96,7 @@ void BM_RefillTheGrid(benchmark::State &state)
     TablePage *page = form->tablePage();
     page->grid()->setCurrentDataRow(1);
     for (auto _ : state)
-        page->FillTableGrid();
+        page->fillTableGrid();
     state.counters["rows"] = page->grid()->rows() - 1;
 }
 

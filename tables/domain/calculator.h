@@ -2,7 +2,7 @@
 
 #include "points/performancereader.h"
 #include "points/tvwcalc.h"
-#include "tablegrid.h"
+#include "tablerows.h"
 
 #include <QString>
 

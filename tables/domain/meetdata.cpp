@@ -14,7 +14,7 @@
 
 namespace dovrin::tables {
 
-MeetLimits LoadMeetLimits(db::Database &meeting)
+MeetLimits loadMeetLimits(db::Database &meeting)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
     rs.requireRecord();
@@ -50,10 +50,10 @@ TablesData OpenMeetData(const QString &programFolder)
     data.paths = meet::readFolderPaths(programFolder);
     data.meetingFile = db::resolveMeetingFile(programFolder);
     auto meeting = db::Database::open(data.meetingFile);
-    data.limits = LoadMeetLimits(*meeting);
+    data.limits = loadMeetLimits(*meeting);
     auto events = db::openChecked(findInFolder(programFolder, u"Kvd11.mdb"_qs), schema::catalogueFile());
     auto ownEvents = db::openChecked(findInFolder(programFolder, u"Kvd06.mdb"_qs), schema::ownCatalogueFile());
-    data.table = LoadTableRows(*events, *ownEvents);
+    data.table = loadTableRows(*events, *ownEvents);
     data.eventTypes = LoadEventTypes(*events);
     return data;
 }

@@ -37,7 +37,7 @@ struct TablesData {
 /// Reads the limits from the first record of the meeting settings. Empty fields take 6, 25 and
 /// sea level; age codes above 25 are masters classes; a level outside 0..11 is sea level.
 /// Throws db::Error when the table has no record.
-MeetLimits LoadMeetLimits(db::Database &meeting);
+MeetLimits loadMeetLimits(db::Database &meeting);
 
 /// Opens the paths, the meeting file (through the meeting-file pointer) and both catalogues of the
 /// program folder and loads what the program shows. Throws db::Error naming what failed.

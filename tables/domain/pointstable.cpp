@@ -50,7 +50,7 @@ PointsTableRow definitionRow(const db::Recordset &rs)
 
 } // namespace
 
-PointsTable LoadTableRows(db::Database &events, db::Database &ownEvents)
+PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
 {
     // The first type of each name in stored order is the one joined; names compare exactly.
     db::Recordset types(events, db::Query(u"AtlD11"_qs));

@@ -46,7 +46,7 @@ using PointsTable = std::vector<PointsTableRow>;
 /// The catalogue as the tables program lists it: every definition of AtlD10 in the order Oud, SM,
 /// Besk with its event type (AtlD11) joined, then every definition of AtlD19 in stored order.
 /// A definition numbered 0 (or without a number) is passed over; there is no row limit.
-PointsTable LoadTableRows(db::Database &events, db::Database &ownEvents);
+PointsTable loadTableRows(db::Database &events, db::Database &ownEvents);
 
 using points::cellText;
 

@@ -162,7 +162,7 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
     return table;
 }
 
-void PrintPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
+void printPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
 {
     const TableLists lists = computeTableLists(row, topPoints);
     vsp.setBold(true);
@@ -199,13 +199,13 @@ void printTables(docs::PrintControl &vsp, const std::vector<TableRowValues> &row
         if (!first)
             vsp.newPage();
         first = false;
-        PrintPointsTable(vsp, row, top, levelText, l);
+        printPointsTable(vsp, row, top, levelText, l);
     }
 }
 
 } // namespace
 
-void PrintMarkedTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+void printMarkedTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
                        const QString &levelText)
 {
     // The print list leaves its numbered header on the control; these tables carry none.
@@ -215,7 +215,7 @@ void PrintMarkedTables(docs::PrintControl &vsp, const QString &file, Language l,
     endDocument(vsp);
 }
 
-void PrintTableList(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+void printTableList(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
                     const QString &levelText)
 {
     startDocument(vsp, file, docs::Orientation::Portrait);
@@ -240,7 +240,7 @@ QString comparisonItemText(const TableRowValues &row, Language l)
     return text;
 }
 
-void CompareTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+void compareTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
                    const QString &levelText, bool handTimed)
 {
     vsp.setPageHeader({});
@@ -284,7 +284,7 @@ bool listsAltitude(const EventTypeRow &type)
     return !kind10 && adjusted;
 }
 
-void PrintAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<EventTypeRow> &types)
+void printAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<EventTypeRow> &types)
 {
     // The orientation stays as the last document left it.
     vsp.setPageHeader({});

@@ -1,4 +1,5 @@
 // The main form driven as a user drives it, on the shipped catalogue of a fresh program folder.
+#include "cataloguegrid.h"
 #include "mainform.h"
 #include "printlistpage.h"
 #include "tablepage.h"
@@ -251,7 +252,7 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
 {
     auto *points = find<QLineEdit>(u"txtTab"_qs);
     const auto expectPoints = [&](int row, double performance) {
-        points::TvwCalc c = tvwFromRow(itemsRowValues([&](int col) { return grid->textMatrix(row, col); }), false);
+        points::TvwCalc c = tvwFromRow(page->rowValues(row), false);
         c.performance = performance;
         EXPECT_EQ(points->text(), points::plainNumberText(points::PointsForPerformance(c)));
     };

@@ -38,7 +38,7 @@ protected:
         events->exec(u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Reg, Tipe, H1000m, H2000m) VALUES (?, ?, 'e', 'ita', 'ite', 0.24, 1, ?, 7)"_qs,
                      {nom, bska, h1000});
     }
-    PointsTable load() { return LoadTableRows(*events, *own); }
+    PointsTable load() { return loadTableRows(*events, *own); }
 
     test::TempProgramFolder folder;
     std::unique_ptr<db::Database> events, own;
@@ -156,13 +156,13 @@ TEST(MeetData, LimitsFromTheSettingsRecord)
     };
     for (const Case &c : cases) {
         meeting->exec(u"UPDATE AtlD00 SET MinGrens = ?, MaxGrens = ?, Hoogte = ?"_qs, {c.min, c.max, c.height});
-        const MeetLimits l = LoadMeetLimits(*meeting);
+        const MeetLimits l = loadMeetLimits(*meeting);
         EXPECT_EQ(l.ageMin, c.ageMin);
         EXPECT_EQ(l.ageMax, c.ageMax);
         EXPECT_EQ(l.altitude, c.altitude);
     }
     meeting->exec(u"DELETE FROM AtlD00"_qs);
-    EXPECT_THROW(LoadMeetLimits(*meeting), db::Error);
+    EXPECT_THROW(loadMeetLimits(*meeting), db::Error);
 }
 
 TEST(MeetData, OpensTheShippedFilesOfAFreshFolder)

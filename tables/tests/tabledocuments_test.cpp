@@ -210,7 +210,7 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     QTemporaryDir dir;
     docs::PrintControl vsp;
     // A list document before leaves its numbered header on the control; the tables set their own (none).
-    PrintTableList(vsp, dir.filePath(u"ATabel.doc"_qs), Language::Afrikaans, {event(1, 12)}, u"Seevlak"_qs);
+    printTableList(vsp, dir.filePath(u"ATabel.doc"_qs), Language::Afrikaans, {event(1, 12)}, u"Seevlak"_qs);
     EXPECT_EQ(vsp.document()->header.text, u"| - %d -\n2020 - 2023 TVW Tabel"_qs);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"ATabel.doc"_qs)));
 
@@ -221,7 +221,7 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     TableRowValues demonstration = event(1, 12);
     demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no table
     demonstration.fullName = u"Demo"_qs;
-    PrintMarkedTables(vsp, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {demonstration, event(1, 12), demonstration, second},
+    printMarkedTables(vsp, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {demonstration, event(1, 12), demonstration, second},
                       u"1500m"_qs);
     const auto doc = vsp.document();
     EXPECT_TRUE(doc->header.text.isEmpty());
@@ -238,7 +238,7 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     EXPECT_FALSE(text.contains(u"Demo"_qs));
 
     // No marked row: an empty document, ended and saved all the same.
-    PrintMarkedTables(vsp, dir.filePath(u"Table.doc"_qs), Language::English, {}, u"Sea level"_qs);
+    printMarkedTables(vsp, dir.filePath(u"Table.doc"_qs), Language::English, {}, u"Sea level"_qs);
     EXPECT_TRUE(tablesOf(*vsp.document()).empty());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Table.doc"_qs)));
 }
@@ -275,7 +275,7 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
         row.fullName = QString::fromUtf16(c.fullName);
         row.note = QString::fromUtf16(c.note);
         vsp.startDocument();
-        PrintPointsTable(vsp, row, 1000, u"1400m"_qs, Language::Afrikaans);
+        printPointsTable(vsp, row, 1000, u"1400m"_qs, Language::Afrikaans);
         vsp.endDocument();
         const auto texts = headingTexts(*vsp.document());
         ASSERT_FALSE(texts.empty());
@@ -297,7 +297,7 @@ TEST(PointsTableDocument, PrintListHeadsItsPagesWithNumbersAndTitle)
 {
     QTemporaryDir dir;
     docs::PrintControl vsp;
-    PrintTableList(vsp, dir.filePath(u"ETabel.doc"_qs), Language::English, {event(1, 12), event(1, 13)}, u"Sea level"_qs);
+    printTableList(vsp, dir.filePath(u"ETabel.doc"_qs), Language::English, {event(1, 12), event(1, 13)}, u"Sea level"_qs);
     const auto doc = vsp.document();
     EXPECT_EQ(doc->header.text, u"| - %d -\n2020 - 2023 TVW Table"_qs);
     EXPECT_EQ(doc->header.font.size, 16);
@@ -320,7 +320,7 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     broken.crv = 1; // no curve: every level blank
     TableRowValues demonstration = event(1, 12);
     demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no line
-    CompareTables(vsp, dir.filePath(u"Vergelyk.doc"_qs), Language::Afrikaans,
+    compareTables(vsp, dir.filePath(u"Vergelyk.doc"_qs), Language::Afrikaans,
                   {event(2, 75.5), demonstration, relay, jump, broken}, u"1500m"_qs, false);
     const auto doc = vsp.document();
     EXPECT_EQ(doc->orientation, docs::Orientation::Landscape);
@@ -344,7 +344,7 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     for (int c = 1; c < 9; ++c)
         EXPECT_TRUE(t.text(4, c).isEmpty()) << c; // blank, never the text before it
     // Hand timing: the electronic performance less the adjustment.
-    CompareTables(vsp, dir.filePath(u"Compare.doc"_qs), Language::English, {event(1, 12.0)}, u"Sea level"_qs, true);
+    compareTables(vsp, dir.filePath(u"Compare.doc"_qs), Language::English, {event(1, 12.0)}, u"Sea level"_qs, true);
     EXPECT_EQ(tablesOf(*vsp.document())[0].text(1, 7), u"11.76 "_qs);
     EXPECT_TRUE(vsp.document()->dump().contains(u"RA Varodudir:  TVW Table comparisons - Height used: Sea level"_qs));
 }
@@ -365,7 +365,7 @@ TEST(AltitudeDocument, ListsAdjustedTypesButNotKindTen)
     QTemporaryDir dir;
     docs::PrintControl vsp;
     vsp.setOrientation(docs::Orientation::Landscape);
-    PrintAltitudeAdjustments(vsp, dir.filePath(u"Adjust.doc"_qs), Language::English, types);
+    printAltitudeAdjustments(vsp, dir.filePath(u"Adjust.doc"_qs), Language::English, types);
     const auto doc = vsp.document();
     EXPECT_EQ(doc->orientation, docs::Orientation::Landscape); // not set by this document
     const QString text = doc->dump();

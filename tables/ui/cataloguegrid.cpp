@@ -1,6 +1,5 @@
 #include "cataloguegrid.h"
 
-#include "tablegrid.h"
 #include "twips.h"
 #include "ui/grid.h"
 
@@ -9,6 +8,32 @@
 #include <QHeaderView>
 
 namespace dovrin::tables {
+
+namespace {
+
+QStringList cellsOf(const PointsTableRow &row, std::initializer_list<int> columns)
+{
+    QStringList cells{u" "_qs};
+    for (int c : columns)
+        cells << (c < 0 ? QString() : cellText(row.col[size_t(c)]));
+    return cells;
+}
+
+} // namespace
+
+QStringList itemsGridRow(const PointsTableRow &row)
+{
+    return cellsOf(row, {PtSM, PtBesk, PtOud, PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, PtH1000,
+                         PtH1000 + 1, PtH1000 + 2, PtH1000 + 3, PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7,
+                         PtH1000 + 8, PtH1000 + 9, PtH1000 + 10, PtHandReg, PtIta, PtTipe});
+}
+
+QStringList printGridRow(const PointsTableRow &row, Language language)
+{
+    const bool english = language == Language::English;
+    return cellsOf(row, {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot,
+                         PtT, PtB, -1, PtHandReg, english ? PtIte : PtIta, PtTipe});
+}
 
 QStringList catalogueHeadings(Language l, const QStringList &heights)
 {

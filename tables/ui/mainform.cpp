@@ -41,27 +41,27 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     m_tabs->addTab(m_printListPage, QString());
     m_tabs->setCurrentIndex(0);
 
-    m_lblOwner = new QLabel(start.owner, this);
-    m_lblOwner->setObjectName(u"lblOwner"_qs);
-    ui::showsData(m_lblOwner);
-    QFont ownerFont = m_lblOwner->font();
+    m_ownerLabel = new QLabel(start.owner, this);
+    m_ownerLabel->setObjectName(u"lblOwner"_qs);
+    ui::showsData(m_ownerLabel);
+    QFont ownerFont = m_ownerLabel->font();
     ownerFont.setBold(true);
-    m_lblOwner->setFont(ownerFont);
-    m_cmdAE = new QPushButton(this);
-    m_cmdAE->setObjectName(u"cmdAE"_qs);
-    m_cmdEinde = new QPushButton(this);
-    m_cmdEinde->setObjectName(u"cmdEinde"_qs);
-    for (QPushButton *b : {m_cmdAE, m_cmdEinde})
+    m_ownerLabel->setFont(ownerFont);
+    m_languageButton = new QPushButton(this);
+    m_languageButton->setObjectName(u"cmdAE"_qs);
+    m_exitButton = new QPushButton(this);
+    m_exitButton->setObjectName(u"cmdEinde"_qs);
+    for (QPushButton *b : {m_languageButton, m_exitButton})
         b->setMinimumWidth(110);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->addWidget(m_tabs, 1);
     auto *foot = new QHBoxLayout;
-    foot->addWidget(m_lblOwner, 1);
-    ui::lineUp(foot, {m_cmdAE, m_cmdEinde});
+    foot->addWidget(m_ownerLabel, 1);
+    ui::lineUp(foot, {m_languageButton, m_exitButton});
     page->addLayout(foot);
-    connect(m_cmdAE, &QPushButton::clicked, this, &TablesForm::switchLanguage);
-    connect(m_cmdEinde, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
+    connect(m_languageButton, &QPushButton::clicked, this, &TablesForm::switchLanguage);
+    connect(m_exitButton, &QPushButton::clicked, this, &ui::BilingualForm::requestEnd);
 
     resize(702, 614); // as drawn; a larger screen gives the grids more rows
     retranslate();
@@ -75,8 +75,8 @@ void TablesForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Tabelle", u"Dovrin Sport - Tables"));
     m_tabs->setTabText(0, t(u"2020-2023 Tabelle", u"2020 - 2023 Tables"));
     m_tabs->setTabText(1, t(u"Druk Tabelle", u"Print tables"));
-    m_cmdAE->setText(t(u"En&gels", u"Af&rikaans"));
-    m_cmdEinde->setText(t(u"E&inde", u"E&xit"));
+    m_languageButton->setText(t(u"En&gels", u"Af&rikaans"));
+    m_exitButton->setText(t(u"E&inde", u"E&xit"));
     m_tablePage->retranslate();
     m_printListPage->retranslate();
 }

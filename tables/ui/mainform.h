@@ -34,9 +34,9 @@ private:
     QTabWidget *m_tabs = nullptr;
     TablePage *m_tablePage = nullptr;
     PrintListPage *m_printListPage = nullptr;
-    QPushButton *m_cmdAE = nullptr;
-    QPushButton *m_cmdEinde = nullptr;
-    QLabel *m_lblOwner = nullptr;
+    QPushButton *m_languageButton = nullptr;
+    QPushButton *m_exitButton = nullptr;
+    QLabel *m_ownerLabel = nullptr;
 };
 
 } // namespace dovrin::tables

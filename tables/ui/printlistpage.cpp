@@ -43,25 +43,25 @@ PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::functi
     ui::tickOnClick(m_grid, [this](int row, int) { toggleRow(row); });
 
     m_itemsFrame = frame(this, twips(4200, 0, 3000, 1200));
-    makeOptions(m_optOff, m_itemsFrame, "optOff");
+    makeOptions(m_officialOptions, m_itemsFrame, "optOff");
     m_ageFrame = frame(this, twips(4200, 1350, 3000, 1500));
-    makeOptions(m_optAgeP, m_ageFrame, "optAgeP");
+    makeOptions(m_printAgeOptions, m_ageFrame, "optAgeP");
     m_orderFrame = frame(this, twips(4200, 3000, 3000, 1200));
-    makeOptions(m_optSort, m_orderFrame, "optSort");
+    makeOptions(m_orderOptions, m_orderFrame, "optSort");
 
     const auto button = [this](const char *name, int top) {
         auto *b = placed<QPushButton>(this, QLatin1String(name), twips(7500, top, 1800, 400));
         return b;
     };
-    m_cmdPRead = button("cmdPRead", 150);
-    m_cmdPKies = button("cmdPKies", 700);
-    m_cmdPWys = button("cmdPWys", 1250);
+    m_readButton = button("cmdPRead", 150);
+    m_markAllButton = button("cmdPKies", 700);
+    m_showListButton = button("cmdPWys", 1250);
     m_logo = new QLabel(this);
     m_logo->setGeometry(twips(7500, 1950, 1800, 1800));
     m_logo->setAlignment(Qt::AlignCenter);
-    connect(m_cmdPRead, &QPushButton::clicked, this, &PrintListPage::ReadPrintList);
-    connect(m_cmdPKies, &QPushButton::clicked, this, &PrintListPage::markOrRemoveAll);
-    connect(m_cmdPWys, &QPushButton::clicked, this, &PrintListPage::PrintTableList);
+    connect(m_readButton, &QPushButton::clicked, this, &PrintListPage::readPrintList);
+    connect(m_markAllButton, &QPushButton::clicked, this, &PrintListPage::markOrRemoveAll);
+    connect(m_showListButton, &QPushButton::clicked, this, &PrintListPage::printTableList);
     growWithGrid(this, m_grid);
     retranslate();
 }
@@ -72,18 +72,18 @@ void PrintListPage::retranslate()
     m_grid->setAccessibleName(t(u"Druklys", u"Print list"));
     ui::setCaptions(m_state.language, {
                                           {m_itemsFrame, u" Items ", u"Events"},
-                                          {m_optOff[0], u"Alle Items", u"All events"},
-                                          {m_optOff[1], u"Amptelik", u"Official"},
+                                          {m_officialOptions[0], u"Alle Items", u"All events"},
+                                          {m_officialOptions[1], u"Amptelik", u"Official"},
                                           {m_ageFrame, u" Ouderdom ", u"Age"},
-                                          {m_optAgeP[0], u"Almal", u"All"},
-                                          {m_optAgeP[1], u"LS Ouderdom", u"Primary "},
-                                          {m_optAgeP[2], u"HS Ouderdom", u"High"},
+                                          {m_printAgeOptions[0], u"Almal", u"All"},
+                                          {m_printAgeOptions[1], u"LS Ouderdom", u"Primary "},
+                                          {m_printAgeOptions[2], u"HS Ouderdom", u"High"},
                                           {m_orderFrame, u" Volgorde ", u"Order"},
-                                          {m_optSort[0], u"Ouderdomme", u"Ages"},
-                                          {m_optSort[1], u"Items", u"Events"},
-                                          {m_cmdPRead, u"&Lees data", u"R&ead data"},
-                                          {m_cmdPKies, u"&Merk/Verwyder", u"&Mark/Remove"},
-                                          {m_cmdPWys, u"&Vertoon", u"&Display"},
+                                          {m_orderOptions[0], u"Ouderdomme", u"Ages"},
+                                          {m_orderOptions[1], u"Items", u"Events"},
+                                          {m_readButton, u"&Lees data", u"R&ead data"},
+                                          {m_markAllButton, u"&Merk/Verwyder", u"&Mark/Remove"},
+                                          {m_showListButton, u"&Vertoon", u"&Display"},
                                       });
     m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
                           .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -100,12 +100,12 @@ void PrintListPage::retranslate()
     }
 }
 
-bool PrintListPage::itemsOrder() const { return m_optSort[1]->isChecked(); }
+bool PrintListPage::itemsOrder() const { return m_orderOptions[1]->isChecked(); }
 
-void PrintListPage::ReadPrintList()
+void PrintListPage::readPrintList()
 {
-    const int ages = m_optAgeP[1]->isChecked() ? PrintPrimaryAges : m_optAgeP[2]->isChecked() ? PrintHighSchoolAges : PrintAllAges;
-    const bool official = m_optOff[1]->isChecked();
+    const int ages = m_printAgeOptions[1]->isChecked() ? PrintPrimaryAges : m_printAgeOptions[2]->isChecked() ? PrintHighSchoolAges : PrintAllAges;
+    const bool official = m_officialOptions[1]->isChecked();
     const PointsTable &table = m_state.data.table;
     std::vector<QStringList> rows;
     std::vector<qint64> keys;
@@ -134,17 +134,17 @@ void PrintListPage::markOrRemoveAll()
 
 void PrintListPage::toggleRow(int row) { ui::toggleMark(m_grid, row, PcMark); }
 
-void PrintListPage::PrintTableList()
+void PrintListPage::printTableList()
 {
     // The list is worked out for sea level.
     m_state.altitudeLevel = 0;
     std::vector<TableRowValues> marked;
     for (int r = 1; r < m_grid->rows(); ++r)
         if (m_grid->textMatrix(r, PcMark) == u"x")
-            marked.push_back(printRowValues([&](int col) { return m_grid->textMatrix(r, col); }));
+            marked.push_back(tableRowValues(m_state.data.table[size_t(m_grid->rowKey(r) - 1)], m_state.language));
     const Language l = m_state.language;
     const QString name = itemsOrder() ? itemsOrderTableFileName(l) : pointsTableFileName(l);
-    tables::PrintTableList(m_preview.printControl(), documentFile(m_state.data.paths, name), l, marked, m_levelText());
+    tables::printTableList(m_preview.printControl(), documentFile(m_state.data.paths, name), l, marked, m_levelText());
     m_preview.showPreview();
 }
 

@@ -21,10 +21,10 @@ public:
     void retranslate();
     ui::Grid *grid() const { return m_grid; }
 
-    void ReadPrintList();
+    void readPrintList();
     void markOrRemoveAll();
     void toggleRow(int row);
-    void PrintTableList();
+    void printTableList();
 
 private:
     bool itemsOrder() const;
@@ -33,10 +33,10 @@ private:
 
     ui::Grid *m_grid = nullptr;
     QGroupBox *m_itemsFrame = nullptr, *m_ageFrame = nullptr, *m_orderFrame = nullptr;
-    std::array<QRadioButton *, 2> m_optOff{};
-    std::array<QRadioButton *, 3> m_optAgeP{};
-    std::array<QRadioButton *, 2> m_optSort{};
-    QPushButton *m_cmdPRead = nullptr, *m_cmdPKies = nullptr, *m_cmdPWys = nullptr;
+    std::array<QRadioButton *, 2> m_officialOptions{};
+    std::array<QRadioButton *, 3> m_printAgeOptions{};
+    std::array<QRadioButton *, 2> m_orderOptions{};
+    QPushButton *m_readButton = nullptr, *m_markAllButton = nullptr, *m_showListButton = nullptr;
     QLabel *m_logo = nullptr;
 };
 

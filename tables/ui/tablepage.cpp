@@ -60,31 +60,31 @@ TablePage::TablePage(TablesState &state, ui::FrmPP &preview, QWidget *parent)
     buildFilterFrame();
     buildCalculator();
     buildGroupFrame();
-    m_cmdSelect = button(this, "cmdSelect", onPage(4440, 7185, 1740, 400));
-    m_cmdDisplay = button(this, "cmdDisplay", onPage(6240, 7185, 1740, 400));
-    m_cmdVergelyk = button(this, "cmdVergelyk", onPage(8160, 7185, 1740, 400));
-    m_cmdFilter = button(this, "cmdFilter", onPage(4440, 7680, 1740, 400));
-    m_cmdSelGrp = button(this, "cmdSelGrp", onPage(6240, 7680, 1740, 400));
-    m_cmdAanpas = button(this, "cmdAanpas", onPage(8160, 7680, 1740, 400));
-    connect(m_cmdSelect, &QPushButton::clicked, this, &TablePage::selectAllOrNone);
-    connect(m_cmdFilter, &QPushButton::clicked, this, &TablePage::toggleFilter);
-    connect(m_cmdDisplay, &QPushButton::clicked, this, &TablePage::PrintMarkedTables);
-    connect(m_cmdSelGrp, &QPushButton::clicked, this, &TablePage::markGroup);
-    connect(m_cmdVergelyk, &QPushButton::clicked, this, &TablePage::CompareTables);
-    connect(m_cmdAanpas, &QPushButton::clicked, this, &TablePage::PrintAltitudeAdjustments);
+    m_selectButton = button(this, "cmdSelect", onPage(4440, 7185, 1740, 400));
+    m_displayButton = button(this, "cmdDisplay", onPage(6240, 7185, 1740, 400));
+    m_compareButton = button(this, "cmdVergelyk", onPage(8160, 7185, 1740, 400));
+    m_filterButton = button(this, "cmdFilter", onPage(4440, 7680, 1740, 400));
+    m_markGroupButton = button(this, "cmdSelGrp", onPage(6240, 7680, 1740, 400));
+    m_altitudeButton = button(this, "cmdAanpas", onPage(8160, 7680, 1740, 400));
+    connect(m_selectButton, &QPushButton::clicked, this, &TablePage::selectAllOrNone);
+    connect(m_filterButton, &QPushButton::clicked, this, &TablePage::toggleFilter);
+    connect(m_displayButton, &QPushButton::clicked, this, &TablePage::printMarkedTables);
+    connect(m_markGroupButton, &QPushButton::clicked, this, &TablePage::markGroup);
+    connect(m_compareButton, &QPushButton::clicked, this, &TablePage::compareTables);
+    connect(m_altitudeButton, &QPushButton::clicked, this, &TablePage::printAltitudeAdjustments);
     growWithGrid(this, m_grid, m_filterFrame);
 
     // The start values of the form's load.
-    m_txtVan->setText(u"6"_qs);
-    m_txtTot->setText(u"25"_qs);
-    m_optGes[0]->setChecked(true);
-    m_optHE[0]->setChecked(true);
+    m_ageFromBox->setText(u"6"_qs);
+    m_ageToBox->setText(u"25"_qs);
+    m_genderOptions[0]->setChecked(true);
+    m_timingOptions[0]->setChecked(true);
     retranslate();
     m_cmbItems->setCurrentIndex(0);
     m_cmbLevel->setCurrentIndex(m_state.data.limits.altitude);
     m_state.altitudeLevel = m_state.data.limits.altitude;
     showPerformanceForm(PerformanceForm::Single);
-    FillTableGrid();
+    fillTableGrid();
 }
 
 void TablePage::buildGrid()
@@ -104,12 +104,12 @@ void TablePage::buildFilterFrame()
     auto *ages = new QWidget(m_filterFrame);
     ages->setGeometry(8, 18, 190, 52);
     for (int i = 0; i < 2; ++i)
-        m_optAge[size_t(i)] = option(ages, arrayName("optAge", i), QRect(4, 2 + 24 * i, 180, 22));
+        m_ageOptions[size_t(i)] = option(ages, arrayName("optAge", i), QRect(4, 2 + 24 * i, 180, 22));
     auto *items = new QWidget(m_filterFrame);
     items->setGeometry(8, 76, 190, 76);
     for (int i = 0; i < 3; ++i)
-        m_optFilter[size_t(i)] = option(items, arrayName("optFilter", i), QRect(4, 2 + 24 * i, 180, 22));
-    m_optFilter[2]->hide(); // own items are never offered
+        m_itemOptions[size_t(i)] = option(items, arrayName("optFilter", i), QRect(4, 2 + 24 * i, 180, 22));
+    m_itemOptions[2]->hide(); // own items are never offered
     m_filterFrame->hide();
 }
 
@@ -121,21 +121,21 @@ void TablePage::buildGroupFrame()
         l->setBuddy(buddy);
         return l;
     };
-    m_txtVan = box(m_groupFrame, "txtVan", QRect(42, 20, 34, 22));
-    m_txtTot = box(m_groupFrame, "txtTot", QRect(112, 20, 34, 22));
+    m_ageFromBox = box(m_groupFrame, "txtVan", QRect(42, 20, 34, 22));
+    m_ageToBox = box(m_groupFrame, "txtTot", QRect(112, 20, 34, 22));
     m_cmbItems = new QComboBox(m_groupFrame);
     m_cmbItems->setObjectName(u"cmbItems"_qs);
     m_cmbItems->setEditable(true);
     m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
     m_cmbItems->setGeometry(186, 20, 148, 22);
-    m_label8 = label("Label8", QRect(8, 22, 32, 18), m_txtVan);
-    m_label9 = label("Label9", QRect(82, 22, 28, 18), m_txtTot);
-    m_label10 = label("Label10", QRect(152, 22, 32, 18), m_cmbItems);
+    m_ageFromLabel = label("Label8", QRect(8, 22, 32, 18), m_ageFromBox);
+    m_ageToLabel = label("Label9", QRect(82, 22, 28, 18), m_ageToBox);
+    m_eventLabel = label("Label10", QRect(152, 22, 32, 18), m_cmbItems);
     for (int i = 0; i < 3; ++i)
-        m_optGes[size_t(i)] = option(m_groupFrame, arrayName("optGes", i), QRect(8 + 100 * i, 46, 96, 20));
+        m_genderOptions[size_t(i)] = option(m_groupFrame, arrayName("optGes", i), QRect(8 + 100 * i, 46, 96, 20));
     const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
-    m_txtVan->setToolTip(lowest);
-    m_txtTot->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
+    m_ageFromBox->setToolTip(lowest);
+    m_ageToBox->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
     m_cmbItems->setToolTip(u"Kies die item wat benodig word"_qs);
     for (const EventTypeRow &type : m_state.data.eventTypes)
         m_cmbItems->addItem(cellText(type.ita));
@@ -156,30 +156,30 @@ void TablePage::buildCalculator()
         auto *c = new QLabel(u":"_qs, parent);
         c->setGeometry(x, 2, 8, 20);
     };
-    m_txtPres = box(m_entryFrames[0], "txtPres", QRect(0, 0, 80, 24));
-    m_txtPrm1 = box(m_entryFrames[1], "txtPrm1", QRect(0, 0, 40, 24));
+    m_performanceBox = box(m_entryFrames[0], "txtPres", QRect(0, 0, 80, 24));
+    m_minutesBox = box(m_entryFrames[1], "txtPrm1", QRect(0, 0, 40, 24));
     colon(m_entryFrames[1], 43);
-    m_txtPrs1 = box(m_entryFrames[1], "txtPrs1", QRect(50, 0, 60, 24));
-    m_txtPrh2 = box(m_entryFrames[2], "txtPrh2", QRect(0, 0, 34, 24));
+    m_secondsBox = box(m_entryFrames[1], "txtPrs1", QRect(50, 0, 60, 24));
+    m_hoursBox = box(m_entryFrames[2], "txtPrh2", QRect(0, 0, 34, 24));
     colon(m_entryFrames[2], 37);
-    m_txtPrm2 = box(m_entryFrames[2], "txtPrm2", QRect(44, 0, 34, 24));
+    m_longMinutesBox = box(m_entryFrames[2], "txtPrm2", QRect(44, 0, 34, 24));
     colon(m_entryFrames[2], 81);
-    m_txtPrs2 = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
+    m_longSecondsBox = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
 
-    m_label12 = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
-    m_label15 = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
-    m_txtTab = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
-    m_label15->setBuddy(m_txtTab);
+    m_performanceLabel = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
+    m_pointsLabel = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
+    m_pointsBox = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
+    m_pointsLabel->setBuddy(m_pointsBox);
 
     auto *timing = new QWidget(m_calculator);
     timing->setGeometry(6, 86, 320, 26);
-    m_optHE[0] = option(timing, arrayName("optHE", 0), QRect(4, 2, 120, 22));
-    m_optHE[1] = option(timing, arrayName("optHE", 1), QRect(144, 2, 120, 22));
+    m_timingOptions[0] = option(timing, arrayName("optHE", 0), QRect(4, 2, 120, 22));
+    m_timingOptions[1] = option(timing, arrayName("optHE", 1), QRect(144, 2, 120, 22));
 
-    m_cmdBTabel = button(m_calculator, "cmdBTabel", QRect(10, 124, 130, 28));
-    m_cmdBPres = button(m_calculator, "cmdBPres", QRect(150, 124, 130, 28));
-    connect(m_cmdBTabel, &QPushButton::clicked, this, &TablePage::ComputeTablePoints);
-    connect(m_cmdBPres, &QPushButton::clicked, this, &TablePage::ComputePerformance);
+    m_pointsButton = button(m_calculator, "cmdBTabel", QRect(10, 124, 130, 28));
+    m_performanceButton = button(m_calculator, "cmdBPres", QRect(150, 124, 130, 28));
+    connect(m_pointsButton, &QPushButton::clicked, this, &TablePage::computeTablePoints);
+    connect(m_performanceButton, &QPushButton::clicked, this, &TablePage::computePerformance);
 
     m_cmbLevel = new QComboBox(this);
     m_cmbLevel->setObjectName(u"cmbLevel"_qs);
@@ -190,8 +190,8 @@ void TablePage::buildCalculator()
     m_cmbLevel->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
         m_cmbLevel->addItem(QString::number(h) + u'm');
-    m_label14 = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
-    m_label14->setBuddy(m_cmbLevel);
+    m_altitudeLabel = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
+    m_altitudeLabel->setBuddy(m_cmbLevel);
     connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
@@ -203,44 +203,44 @@ void TablePage::retranslate()
     m_grid->setHeadings(catalogueHeadings(m_state.language, heights));
     m_grid->setAccessibleName(t(u"Puntetabelle", u"Points tables"));
     // One caption serves the three entry frames: each box is named for screen readers.
-    m_txtPres->setAccessibleName(t(u"Prestasie", u"Performance"));
-    m_txtPrm1->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
-    m_txtPrs1->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
-    m_txtPrh2->setAccessibleName(t(u"Prestasie: ure", u"Performance: hours"));
-    m_txtPrm2->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
-    m_txtPrs2->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
+    m_performanceBox->setAccessibleName(t(u"Prestasie", u"Performance"));
+    m_minutesBox->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
+    m_secondsBox->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
+    m_hoursBox->setAccessibleName(t(u"Prestasie: ure", u"Performance: hours"));
+    m_longMinutesBox->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
+    m_longSecondsBox->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
 
     ui::setCaptions(m_state.language,
                     {
                         {m_filterFrame, u" Filter Opsies "},
-                        {m_optAge[0], u"Alle ouderdomme", u"All ages"},
-                        {m_optAge[1], u"Instel ouderdomme", u"Setting ages"},
-                        {m_optFilter[0], u"Alle items", u"All events"},
-                        {m_optFilter[1], u"Amptelike items", u"Official events"},
-                        {m_optFilter[2], u"Eie items", u"Own events"},
+                        {m_ageOptions[0], u"Alle ouderdomme", u"All ages"},
+                        {m_ageOptions[1], u"Instel ouderdomme", u"Setting ages"},
+                        {m_itemOptions[0], u"Alle items", u"All events"},
+                        {m_itemOptions[1], u"Amptelike items", u"Official events"},
+                        {m_itemOptions[2], u"Eie items", u"Own events"},
                         {m_groupFrame, u" Groep keuses ", u"Group selection"},
-                        {m_label8, u"&Van", u"&From"},
-                        {m_label9, u"&tot", u"&To"},
-                        {m_label10, u"&en", u"&and"},
-                        {m_optGes[0], u"Manlik", u"Male"},
-                        {m_optGes[1], u"Vroulik", u"Female"},
-                        {m_optGes[2], u"Beide", u"Both"},
-                        {m_cmdSelGrp, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
+                        {m_ageFromLabel, u"&Van", u"&From"},
+                        {m_ageToLabel, u"&tot", u"&To"},
+                        {m_eventLabel, u"&en", u"&and"},
+                        {m_genderOptions[0], u"Manlik", u"Male"},
+                        {m_genderOptions[1], u"Vroulik", u"Female"},
+                        {m_genderOptions[2], u"Beide", u"Both"},
+                        {m_markGroupButton, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
                         {m_calculator, u" Berekeninge ", u" Calculations "},
-                        {m_label12, u"&Prestasie", u"&Perform."},
-                        {m_label15, u"Tabelpunt &benodig", u"&Score"},
-                        {m_optHE[0], u"Elektronies", u"Electronic"},
-                        {m_optHE[1], u"Hand"},
-                        {m_cmdBTabel, u"Tabelp&unt", u"Ta&ble score"},
-                        {m_cmdBPres, u"P&restasie", u"Perf&ormance"},
-                        {m_label14, u"&Hoogte bo seevlak", u"&Height above sea level"},
-                        {m_cmdDisplay, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
-                        {m_cmdVergelyk, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
-                        {m_cmdAanpas, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
+                        {m_performanceLabel, u"&Prestasie", u"&Perform."},
+                        {m_pointsLabel, u"Tabelpunt &benodig", u"&Score"},
+                        {m_timingOptions[0], u"Elektronies", u"Electronic"},
+                        {m_timingOptions[1], u"Hand"},
+                        {m_pointsButton, u"Tabelp&unt", u"Ta&ble score"},
+                        {m_performanceButton, u"P&restasie", u"Perf&ormance"},
+                        {m_altitudeLabel, u"&Hoogte bo seevlak", u"&Height above sea level"},
+                        {m_displayButton, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
+                        {m_compareButton, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
+                        {m_altitudeButton, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
                     });
-    m_cmdFilter->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active") : t(u"Stel &Filter", u"Set F&ilter"));
-    m_cmdFilter->setToolTip(u"Stel die item filter opsies"_qs);
-    m_cmdSelect->setText(m_selectAllNext ? t(u"&Kies almal", u"Se&lect all") : t(u"&Kies geen", u"Se&lect none"));
+    m_filterButton->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active") : t(u"Stel &Filter", u"Set F&ilter"));
+    m_filterButton->setToolTip(u"Stel die item filter opsies"_qs);
+    m_selectButton->setText(m_selectAllNext ? t(u"&Kies almal", u"Se&lect all") : t(u"&Kies geen", u"Se&lect none"));
 
     // The all-items and sea-level entries are the form's own texts; other choices stay.
     const auto renameFirst = [](QComboBox *combo, const QString &af, const QString &en, const QString &now) {
@@ -251,25 +251,30 @@ void TablePage::retranslate()
     };
     renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
 
-    m_txtPres->setAccessibleName(t(u"Prestasie", u"Performance"));
-    m_txtPrh2->setAccessibleName(t(u"Ure", u"Hours"));
-    for (QLineEdit *e : {m_txtPrm1, m_txtPrm2})
+    m_performanceBox->setAccessibleName(t(u"Prestasie", u"Performance"));
+    m_hoursBox->setAccessibleName(t(u"Ure", u"Hours"));
+    for (QLineEdit *e : {m_minutesBox, m_longMinutesBox})
         e->setAccessibleName(t(u"Minute", u"Minutes"));
-    for (QLineEdit *e : {m_txtPrs1, m_txtPrs2})
+    for (QLineEdit *e : {m_secondsBox, m_longSecondsBox})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
     renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
 }
 
-void TablePage::FillTableGrid()
+void TablePage::fillTableGrid()
 {
-    m_optFilter[size_t(std::clamp(m_itemFilter, 0, 2))]->setChecked(true);
-    m_optAge[m_ageFilter == AllAges ? 0 : 1]->setChecked(true);
+    m_itemOptions[size_t(std::clamp(m_itemFilter, 0, 2))]->setChecked(true);
+    m_ageOptions[m_ageFilter == AllAges ? 0 : 1]->setChecked(true);
     const MeetLimits &limits = m_state.data.limits;
+    const PointsTable &table = m_state.data.table;
     std::vector<QStringList> rows;
-    for (const PointsTableRow &row : m_state.data.table)
-        if (passesFilter(row, m_itemFilter, m_ageFilter, limits.ageMin, limits.ageMax))
-            rows.push_back(itemsGridRow(row));
-    fillCatalogueGrid(m_grid, rows);
+    std::vector<qint64> keys;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!passesFilter(table[i], m_itemFilter, m_ageFilter, limits.ageMin, limits.ageMax))
+            continue;
+        rows.push_back(itemsGridRow(table[i]));
+        keys.push_back(qint64(i + 1));
+    }
+    fillCatalogueGrid(m_grid, rows, keys);
 }
 
 void TablePage::toggleFilter()
@@ -277,15 +282,15 @@ void TablePage::toggleFilter()
     if (m_filterOpen) {
         m_filterOpen = false;
         m_filterFrame->hide();
-        m_itemFilter = m_optFilter[0]->isChecked() ? AllItems : m_optFilter[1]->isChecked() ? OfficialItems : OwnItems;
-        m_ageFilter = m_optAge[0]->isChecked() ? AllAges : MeetingAges;
+        m_itemFilter = m_itemOptions[0]->isChecked() ? AllItems : m_itemOptions[1]->isChecked() ? OfficialItems : OwnItems;
+        m_ageFilter = m_ageOptions[0]->isChecked() ? AllAges : MeetingAges;
     } else {
         m_filterOpen = true;
         m_filterFrame->show();
         m_filterFrame->raise();
     }
     retranslate();
-    FillTableGrid();
+    fillTableGrid();
 }
 
 void TablePage::selectAllOrNone()
@@ -298,14 +303,13 @@ void TablePage::selectAllOrNone()
 
 void TablePage::markGroup()
 {
-    const double from = leadingNumber(m_txtVan->text());
-    const double to = leadingNumber(m_txtTot->text());
-    const int gender = m_optGes[0]->isChecked() ? 0 : m_optGes[1]->isChecked() ? 1 : 2;
+    const double from = leadingNumber(m_ageFromBox->text());
+    const double to = leadingNumber(m_ageToBox->text());
+    const int gender = m_genderOptions[0]->isChecked() ? 0 : m_genderOptions[1]->isChecked() ? 1 : 2;
     const QString item = m_cmbItems->currentText();
     const QString all = allItemsText();
     ui::setMarks(m_grid, IcMark, [&](int r) {
-        return groupMatches(m_grid->textMatrix(r, IcGender), m_grid->textMatrix(r, IcAge),
-                            m_grid->textMatrix(r, IcFullName), gender, from, to, item, all);
+        return groupMatches(rowValues(r), gender, from, to, item, all);
     });
 }
 
@@ -321,7 +325,7 @@ void TablePage::followRow(int row)
 {
     if (row < 1 || row >= m_grid->rows())
         return;
-    showPerformanceForm(performanceFormForKind(int(leadingNumber(m_grid->textMatrix(row, IcKind)))));
+    showPerformanceForm(performanceFormForKind(int(rowValues(row).kind)));
 }
 
 void TablePage::showPerformanceForm(PerformanceForm form)
@@ -331,17 +335,17 @@ void TablePage::showPerformanceForm(PerformanceForm form)
     for (int i = 0; i < 3; ++i)
         m_entryFrames[size_t(i)]->setVisible(i == shown);
     m_entryFrames[size_t(shown)]->raise();
-    m_label12->setBuddy(performanceBoxes()[0]);
+    m_performanceLabel->setBuddy(performanceBoxes()[0]);
 }
 
 std::array<QLineEdit *, 3> TablePage::performanceBoxes() const
 {
     switch (m_form) {
-    case PerformanceForm::MinutesSeconds: return {m_txtPrm1, m_txtPrs1, nullptr};
-    case PerformanceForm::HoursMinutesSeconds: return {m_txtPrh2, m_txtPrm2, m_txtPrs2};
+    case PerformanceForm::MinutesSeconds: return {m_minutesBox, m_secondsBox, nullptr};
+    case PerformanceForm::HoursMinutesSeconds: return {m_hoursBox, m_longMinutesBox, m_longSecondsBox};
     case PerformanceForm::Single: break;
     }
-    return {m_txtPres, nullptr, nullptr};
+    return {m_performanceBox, nullptr, nullptr};
 }
 
 QString TablePage::levelText() const { return m_cmbLevel->currentText(); }
@@ -350,17 +354,18 @@ void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_cmbLevel->findTe
 
 TableRowValues TablePage::rowValues(int row) const
 {
-    return itemsRowValues([&](int col) { return m_grid->textMatrix(row, col); });
+    // The table grid names every event in Afrikaans, whatever the form's language.
+    return tableRowValues(m_state.data.table[size_t(m_grid->rowKey(row) - 1)], Language::Afrikaans);
 }
 
-void TablePage::ComputeTablePoints()
+void TablePage::computeTablePoints()
 {
     readAltitudeLevel();
     const int row = m_grid->currentDataRow();
     if (row < 1)
         return; // no table chosen yet
     const TableRowValues values = rowValues(row);
-    points::TvwCalc calc = tvwFromRow(values, m_optHE[1]->isChecked());
+    points::TvwCalc calc = tvwFromRow(values, m_timingOptions[1]->isChecked());
     std::array<QString, 3> typed;
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
@@ -377,20 +382,20 @@ void TablePage::ComputeTablePoints()
     }
     calc.performance = read.reading.value;
     points::PointsForPerformance(calc);
-    m_txtTab->setText(points::plainNumberText(calc.points));
+    m_pointsBox->setText(points::plainNumberText(calc.points));
 }
 
-void TablePage::ComputePerformance()
+void TablePage::computePerformance()
 {
     readAltitudeLevel();
     const int row = m_grid->currentDataRow();
     if (row < 1)
         return;
-    points::TvwCalc calc = tvwFromRow(rowValues(row), m_optHE[1]->isChecked());
-    const QString bounded = boundedPointsText(m_txtTab->text());
-    if (bounded != m_txtTab->text())
-        m_txtTab->setText(bounded);
-    calc.points = leadingNumber(m_txtTab->text());
+    points::TvwCalc calc = tvwFromRow(rowValues(row), m_timingOptions[1]->isChecked());
+    const QString bounded = boundedPointsText(m_pointsBox->text());
+    if (bounded != m_pointsBox->text())
+        m_pointsBox->setText(bounded);
+    calc.points = leadingNumber(m_pointsBox->text());
     points::PerformanceForPoints(calc);
     const std::array<QString, 3> shown = tables::performanceBoxes(m_form, calc.performance);
     const auto boxes = performanceBoxes();
@@ -408,27 +413,27 @@ std::vector<TableRowValues> TablePage::markedRows() const
     return rows;
 }
 
-void TablePage::PrintMarkedTables()
+void TablePage::printMarkedTables()
 {
     const Language l = m_state.language;
-    tables::PrintMarkedTables(m_preview.printControl(), documentFile(m_state.data.paths, pointsTableFileName(l)), l,
+    tables::printMarkedTables(m_preview.printControl(), documentFile(m_state.data.paths, pointsTableFileName(l)), l,
                               markedRows(), levelText());
     m_preview.showPreview();
 }
 
-void TablePage::CompareTables()
+void TablePage::compareTables()
 {
     readAltitudeLevel();
     const Language l = m_state.language;
-    tables::CompareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l, markedRows(),
-                          levelText(), m_optHE[1]->isChecked());
+    tables::compareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l, markedRows(),
+                          levelText(), m_timingOptions[1]->isChecked());
     m_preview.showPreview();
 }
 
-void TablePage::PrintAltitudeAdjustments()
+void TablePage::printAltitudeAdjustments()
 {
     const Language l = m_state.language;
-    tables::PrintAltitudeAdjustments(m_preview.printControl(), documentFile(m_state.data.paths, altitudeFileName(l)), l,
+    tables::printAltitudeAdjustments(m_preview.printControl(), documentFile(m_state.data.paths, altitudeFileName(l)), l,
                                      m_state.data.eventTypes);
     m_preview.showPreview();
 }

@@ -20,13 +20,15 @@ public:
     void retranslate();
 
     /// Refills the grid from the points table under the filters in force; drops every mark.
-    void FillTableGrid();
+    void fillTableGrid();
     /// The text of the altitude combo, as the documents' headings name it.
     QString levelText() const;
     /// Sets the altitude level from the combo: its entry's position, -1 for a typed text.
     void readAltitudeLevel();
 
     ui::Grid *grid() const { return m_grid; }
+    /// The values of the table on grid row `row`.
+    TableRowValues rowValues(int row) const;
     PerformanceForm performanceForm() const { return m_form; }
 
     // The buttons' actions.
@@ -36,11 +38,11 @@ public:
     void clickRow(int row);
     /// The calculator takes the entry frame of the current row's kind.
     void followRow(int row);
-    void ComputeTablePoints();
-    void ComputePerformance();
-    void PrintMarkedTables();
-    void CompareTables();
-    void PrintAltitudeAdjustments();
+    void computeTablePoints();
+    void computePerformance();
+    void printMarkedTables();
+    void compareTables();
+    void printAltitudeAdjustments();
 
 private:
     void buildGrid();
@@ -50,7 +52,6 @@ private:
     void showPerformanceForm(PerformanceForm form);
     std::array<QLineEdit *, 3> performanceBoxes() const;
     std::vector<TableRowValues> markedRows() const;
-    TableRowValues rowValues(int row) const;
     QString allItemsText() const { return t(u"Alle items", u"All events"); }
 
     PerformanceForm m_form = PerformanceForm::Single;
@@ -62,29 +63,29 @@ private:
     ui::Grid *m_grid = nullptr;
     // Filter frame
     QGroupBox *m_filterFrame = nullptr;
-    std::array<QRadioButton *, 2> m_optAge{};
-    std::array<QRadioButton *, 3> m_optFilter{};
-    QPushButton *m_cmdFilter = nullptr;
-    QPushButton *m_cmdSelect = nullptr;
+    std::array<QRadioButton *, 2> m_ageOptions{};
+    std::array<QRadioButton *, 3> m_itemOptions{};
+    QPushButton *m_filterButton = nullptr;
+    QPushButton *m_selectButton = nullptr;
     // Group frame
     QGroupBox *m_groupFrame = nullptr;
-    QLabel *m_label8 = nullptr, *m_label9 = nullptr, *m_label10 = nullptr;
-    QLineEdit *m_txtVan = nullptr, *m_txtTot = nullptr;
+    QLabel *m_ageFromLabel = nullptr, *m_ageToLabel = nullptr, *m_eventLabel = nullptr;
+    QLineEdit *m_ageFromBox = nullptr, *m_ageToBox = nullptr;
     QComboBox *m_cmbItems = nullptr;
-    std::array<QRadioButton *, 3> m_optGes{};
-    QPushButton *m_cmdSelGrp = nullptr;
+    std::array<QRadioButton *, 3> m_genderOptions{};
+    QPushButton *m_markGroupButton = nullptr;
     // Calculator
     QGroupBox *m_calculator = nullptr;
-    QLabel *m_label12 = nullptr, *m_label15 = nullptr, *m_label14 = nullptr;
+    QLabel *m_performanceLabel = nullptr, *m_pointsLabel = nullptr, *m_altitudeLabel = nullptr;
     std::array<QFrame *, 3> m_entryFrames{};
-    QLineEdit *m_txtPres = nullptr, *m_txtPrm1 = nullptr, *m_txtPrs1 = nullptr;
-    QLineEdit *m_txtPrh2 = nullptr, *m_txtPrm2 = nullptr, *m_txtPrs2 = nullptr;
-    QLineEdit *m_txtTab = nullptr;
-    std::array<QRadioButton *, 2> m_optHE{};
-    QPushButton *m_cmdBTabel = nullptr, *m_cmdBPres = nullptr;
+    QLineEdit *m_performanceBox = nullptr, *m_minutesBox = nullptr, *m_secondsBox = nullptr;
+    QLineEdit *m_hoursBox = nullptr, *m_longMinutesBox = nullptr, *m_longSecondsBox = nullptr;
+    QLineEdit *m_pointsBox = nullptr;
+    std::array<QRadioButton *, 2> m_timingOptions{};
+    QPushButton *m_pointsButton = nullptr, *m_performanceButton = nullptr;
     QComboBox *m_cmbLevel = nullptr;
     // Documents
-    QPushButton *m_cmdDisplay = nullptr, *m_cmdVergelyk = nullptr, *m_cmdAanpas = nullptr;
+    QPushButton *m_displayButton = nullptr, *m_compareButton = nullptr, *m_altitudeButton = nullptr;
 };
 
 } // namespace dovrin::tables

@@ -36,7 +36,7 @@
 #include "reports/domain/reportrun.h"
 #include "tables/domain/meetdata.h"
 #include "tables/domain/tabledocuments.h"
-#include "tables/domain/tablegrid.h"
+#include "tables/domain/tablerows.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/stickerpages.h"
@@ -165,11 +165,11 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
 
         // The Mega results on their own, a page per team.
         reports::MegaPage mega;
-        reports::LoadMegaPage(mega, data, reports::readTeams(data));
+        reports::loadMegaPage(mega, data, reports::readTeams(data));
         std::vector<reports::MegaScoreRow> megaRows;
-        reports::GenerateMegaScores(mega, data, l, megaRows);
+        reports::generateMegaScores(mega, data, l, megaRows);
         state.MegaReportMode = 2;
-        reports::PrintMegaResults(ctx, {&mega, &megaRows}, true);
+        reports::printMegaResults(ctx, {&mega, &megaRows}, true);
         check("the Mega results", l, vsp);
     }
 }
@@ -313,25 +313,24 @@ TEST_F(PaperSpelling, TablesDocuments)
 {
     const tables::TablesData data = tables::OpenMeetData(m_folder.path());
     for (Language l : kBoth) {
-        // One table of each kind, as the print grid reads them.
+        // One table of each kind, as the print list reads them.
         std::vector<tables::TableRowValues> marked;
         std::set<double> kinds;
         for (const tables::PointsTableRow &row : data.table) {
-            const QStringList cells = tables::printGridRow(row, l);
-            const tables::TableRowValues v = tables::printRowValues([&](int c) { return cells.value(c); });
+            const tables::TableRowValues v = tables::tableRowValues(row, l);
             if (tables::hasPointsTable(v) && kinds.insert(v.kind).second)
                 marked.push_back(v);
         }
         ASSERT_GT(marked.size(), 3u);
         const QString level = l == Language::Afrikaans ? u"Seevlak"_qs : u"Sea level"_qs;
         docs::PrintControl vsp;
-        tables::PrintMarkedTables(vsp, {}, l, marked, level);
+        tables::printMarkedTables(vsp, {}, l, marked, level);
         check("the points tables", l, vsp);
-        tables::PrintTableList(vsp, {}, l, marked, level);
+        tables::printTableList(vsp, {}, l, marked, level);
         check("the print list", l, vsp);
-        tables::CompareTables(vsp, {}, l, marked, level, true);
+        tables::compareTables(vsp, {}, l, marked, level, true);
         check("the comparison", l, vsp);
-        tables::PrintAltitudeAdjustments(vsp, {}, l, data.eventTypes);
+        tables::printAltitudeAdjustments(vsp, {}, l, data.eventTypes);
         check("the altitude adjustments", l, vsp);
     }
 }
@@ -343,9 +342,9 @@ TEST_F(PaperSpelling, ProgrammeDocuments)
     data.LoadMeetSettings(kPrinted.date());
     auto catalogue = m_folder.open(u"Kvd11.mdb"_qs);
     programme::ProgrammeRecords records;
-    programme::LoadRecordSetSymbols(data.meeting(), records.sets);
-    records.records = programme::ReadRecords(data.meeting());
-    const programme::GateData gate = programme::ReadGateData(data.meeting());
+    programme::loadRecordSetSymbols(data.meeting(), records.sets);
+    records.records = programme::readRecords(data.meeting());
+    const programme::GateData gate = programme::readGateData(data.meeting());
     for (Language l : kBoth) {
         const programme::ProgrammeRows rows = programme::LoadProgrammeGrid(data.meeting(), data.catalogue(), l);
         ASSERT_FALSE(rows.empty());
@@ -353,23 +352,23 @@ TEST_F(PaperSpelling, ProgrammeDocuments)
         programme::StandardProgrammeOptions o;
         o.records = programme::RecordsOption::AllData;
         o.recordDate = programme::RecordDate::Full;
-        programme::PrintStandardProgramme(vsp, rows, data.settings(), {}, o, records, l);
+        programme::printStandardProgramme(vsp, rows, data.settings(), {}, o, records, l);
         check("the programme", l, vsp);
         programme::GateProgrammeOptions g;
         g.records = programme::RecordsOption::AllData;
         g.recordDate = programme::RecordDate::Full;
         g.includeNames = true;
-        programme::PrintGateProgramme(vsp, rows, gate, records, g, {}, l);
+        programme::printGateProgramme(vsp, rows, gate, records, g, {}, l);
         check("the gate programme", l, vsp);
         const std::vector<programme::RecordGridRow> recordRows =
             programme::ShowRecordSet(data.meeting(), *catalogue, 1, 0, 99, u"14/03/2026"_qs);
         programme::RecordsReportFields fields;
         std::fill(std::begin(fields.ticked), std::end(fields.ticked), true);
-        programme::PrintRecordsReport(vsp, recordRows, fields, u"Skoolrekords"_qs, u"S"_qs, dataFolder(), 10, l);
+        programme::printRecordsReport(vsp, recordRows, fields, u"Skoolrekords"_qs, u"S"_qs, dataFolder(), 10, l);
         check("the records report", l, vsp);
-        const programme::Analysis analysis = programme::ReadAnalysisData(
-            rows, recordRows, programme::ReadEntryCounts(data.meeting()), 40, programme::analysisSetTitle(u"Skoolrekords"_qs, u"S"_qs, l));
-        programme::PrintAnalysisReport(vsp, analysis, dataFolder(), 10, {}, l);
+        const programme::Analysis analysis = programme::readAnalysisData(
+            rows, recordRows, programme::readEntryCounts(data.meeting()), 40, programme::analysisSetTitle(u"Skoolrekords"_qs, u"S"_qs, l));
+        programme::printAnalysisReport(vsp, analysis, dataFolder(), 10, {}, l);
         check("the analysis", l, vsp);
     }
 }
@@ -406,7 +405,7 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         ASSERT_FALSE(officials.empty());
         for (utilities::StoredOfficial &o : officials)
             o.row.Naam = team.team.front().Naam;
-        utilities::PrintOfficials(vsp, officials, dataFolder(), m_folder.path(), l);
+        utilities::printOfficials(vsp, officials, dataFolder(), m_folder.path(), l);
         check("the officials", l, vsp);
 
         const utilities::TeamRow &athlete = team.team.front();
@@ -415,7 +414,7 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
              rows.teams.front().Naam, abbreviation}};
         utilities::ReportFields fields = utilities::defaultReportFields(l);
         for (bool separatePages : {false, true}) {
-            ASSERT_TRUE(utilities::PrintAthleteHistory(vsp, history, fields, separatePages, l, m_folder.path(), kPrinted));
+            ASSERT_TRUE(utilities::printAthleteHistory(vsp, history, fields, separatePages, l, m_folder.path(), kPrinted));
             check("the athlete history", l, vsp);
         }
 

@@ -103,7 +103,7 @@ void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
         auto db = db::Database::open(copy);
         state.ResumeTiming();
         try {
-            const AgeAdjustSummary done = ApplyAgeAdjustment(*db, data().events(), defaultAgeMap());
+            const AgeAdjustSummary done = applyAgeAdjustment(*db, data().events(), defaultAgeMap());
             if (done.athletesMoved + done.athletesDeleted == 0)
                 state.SkipWithError("no athlete adjusted");
         } catch (const db::Error &) {

@@ -75,7 +75,7 @@ std::optional<int> cellNumber(const QString &text)
 
 } // namespace
 
-int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge)
+int eventTypeShifts(int besk, int eventAge, const QString &sm, int newAge)
 {
     int code = besk;
     for (const Shift &s : kShifts)
@@ -84,7 +84,7 @@ int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge)
     return code;
 }
 
-AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
+AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
                                     const Progress &progress)
 {
     AgeAdjustSummary sum;
@@ -141,7 +141,7 @@ AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &ev
         const EventDefinition *present = (newAge > 0 && tnom) ? events.definition((long long)*tnom) : nullptr;
         std::optional<int> target;
         if (present) {
-            const int code = EventTypeShifts(present->Besk, present->Oud, present->SM, newAge);
+            const int code = eventTypeShifts(present->Besk, present->Oud, present->SM, newAge);
             const auto it = eventFor.find({newAge, present->SM, code});
             if (it != eventFor.end())
                 target = it->second;

@@ -19,7 +19,7 @@ struct AgeMapRow {
 std::vector<AgeMapRow> defaultAgeMap();
 
 /// The event-type code an entry's event takes before the event of the new age is looked up.
-int EventTypeShifts(int besk, int eventAge, const QString &sm, int newAge);
+int eventTypeShifts(int besk, int eventAge, const QString &sm, int newAge);
 
 /// What an age adjustment changed.
 struct AgeAdjustSummary {
@@ -31,7 +31,7 @@ struct AgeAdjustSummary {
 /// matching event of the new age (results cleared) or deleted; a To of 0 deletes the athletes of
 /// that age with their entries. Relay results and the results-stored marks are cleared. One
 /// transaction: a failure throws db::Error and leaves the file as it was.
-AgeAdjustSummary ApplyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
+AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
                         const Progress &progress = {});
 
 } // namespace dovrin::utilities

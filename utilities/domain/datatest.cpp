@@ -66,7 +66,7 @@ Opt num(const db::RowReader &r, int field)
     }
 }
 
-std::optional<QString> optText(const db::RowReader &r, int field)
+std::optional<QString> optionalText(const db::RowReader &r, int field)
 {
     return r.kind(field) == db::RowReader::Kind::Null ? std::nullopt : std::optional<QString>(r.text(field));
 }
@@ -134,7 +134,7 @@ std::vector<Athlete> readAthletes(db::Database &db)
     db::RowReader r(db, db::Query(u"AtlD30"_qs), {u"Spanno"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
     out.reserve(rowsOf(db, u"AtlD30"_qs));
     while (r.next())
-        out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), optText(r, 3), r.text(4), r.text(5), r.text(2)});
+        out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), optionalText(r, 3), r.text(4), r.text(5), r.text(2)});
     return out;
 }
 

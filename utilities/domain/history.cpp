@@ -33,7 +33,7 @@ std::optional<QString> historyEventName(const EventTables &events, long long nom
     return (l == Language::English ? t->Bske : t->Bska) + u' ' + d->Nota + historyEventSuffix(d->SM, d->Oud, l);
 }
 
-QString FormatPerformanceText(double pres, int tipe)
+QString formatPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
     f.plain = tipe == 1 || tipe == 7 || tipe == 8;
@@ -166,7 +166,7 @@ void HistoryRegister::insertResults(long long verw, const std::vector<HistoryRes
                   {verw, r.ItVerw, registerDateText(r.Datum), r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
 }
 
-void HistoryRegister::SaveHistoryAthlete(const HistoryAthlete &a, const std::vector<HistoryResult> &results)
+void HistoryRegister::saveHistoryAthlete(const HistoryAthlete &a, const std::vector<HistoryResult> &results)
 {
     db::Transaction tx(m_db);
     const QVariant first = m_db.scalar(u"SELECT MIN(rowid) FROM AtlD65 WHERE Verw = ?"_qs, {a.Verw});
@@ -189,7 +189,7 @@ void HistoryRegister::deleteAthlete(long long verw)
     tx.commit();
 }
 
-void HistoryRegister::JoinHistoryNames(long long keeper, long long duplicate)
+void HistoryRegister::joinHistoryNames(long long keeper, long long duplicate)
 {
     if (keeper == duplicate)
         return;

@@ -18,7 +18,7 @@ QString historyEventSuffix(const QString &sm, int oud, Language l);
 std::optional<QString> historyEventName(const EventTables &events, long long nommer, Language l);
 /// A performance as the history pages show it: "##0.00" for kinds 1, 7 and 8; the others in
 /// minutes above 60 s and in hours above 3600 s ("1:59.60", "1:02:05.50").
-QString FormatPerformanceText(double pres, int tipe);
+QString formatPerformanceText(double pres, int tipe);
 /// A typed performance: up to three of ".", ":", "," and ";" split hours, minutes and seconds,
 /// and the digits after the last one are the decimal fraction ("1:05.23" is 65.23; a single
 /// separator is a decimal point, so "1:05" is 1.05).
@@ -64,11 +64,11 @@ public:
 
     /// Stores the athlete (the first row of its reference edited, else a new row) and replaces
     /// all its results by `results`.
-    void SaveHistoryAthlete(const HistoryAthlete &athlete, const std::vector<HistoryResult> &results);
+    void saveHistoryAthlete(const HistoryAthlete &athlete, const std::vector<HistoryResult> &results);
     /// Deletes every athlete row of the reference and all its results.
     void deleteAthlete(long long verw);
     /// The duplicate's results move to the keeper and its first athlete row goes.
-    void JoinHistoryNames(long long keeper, long long duplicate);
+    void joinHistoryNames(long long keeper, long long duplicate);
     /// Adds an athlete with a new reference (one more than the largest stored and
     /// `largestShown`) and its results; returns the reference.
     long long registerAthlete(const QString &van, const QString &naam, const QString &gDatum,

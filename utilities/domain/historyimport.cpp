@@ -2,7 +2,7 @@
 
 namespace dovrin::utilities {
 
-bool IsHistoryResult(const MeetingResult &r)
+bool isHistoryResult(const MeetingResult &r)
 {
     if (!r.UVlak.isValid() || r.UVlak.isNull() || r.Pres <= 0.5)
         return false;
@@ -70,7 +70,7 @@ std::vector<HistoryResult> historyResultsFrom(const std::vector<MeetingResult> &
 {
     std::vector<HistoryResult> out;
     for (const MeetingResult &r : results)
-        if (IsHistoryResult(r))
+        if (isHistoryResult(r))
             out.push_back({r.Tnom, meetingDate, r.Plek, r.Pres, meetingName, teamAbbreviation, r.Tpnt});
     return out;
 }
@@ -84,7 +84,7 @@ QString meetingResultText(const MeetingResult &r, int tipe)
 {
     const long long level = r.UVlak.toLongLong();
     const QString round = level < 2 ? u" (F"_qs : level > 4 ? u" (V"_qs : u" (U"_qs;
-    return FormatPerformanceText(r.Pres, tipe) + round + QString::number(r.Plek) + u')';
+    return formatPerformanceText(r.Pres, tipe) + round + QString::number(r.Plek) + u')';
 }
 
 } // namespace dovrin::utilities

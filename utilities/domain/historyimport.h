@@ -20,7 +20,7 @@ struct MeetingResult {
 
 /// Results of finals, of the B and C competitions and of the multi-events with a performance
 /// above 0.5 count for the register; heats, quarter- and semi-finals and rows without a round never.
-bool IsHistoryResult(const MeetingResult &r);
+bool isHistoryResult(const MeetingResult &r);
 
 /// One meeting athlete of a team.
 struct MeetingAthlete {

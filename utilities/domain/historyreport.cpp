@@ -43,16 +43,15 @@ ReportDate ReportDate::read(const QString &text)
     return {leadingDigits(text.mid(0, 4)), leadingDigits(text.mid(5, 2)), leadingDigits(text.mid(8, 2))};
 }
 
-void HistoryReport::BuildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end)
+void HistoryReport::buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end)
 {
     lines.clear();
     const QString todayText = today.toString(u"yyyy/MM/dd"_qs);
     ReportDate earliest = ReportDate::read(todayText);
     for (const ReportAthlete &a : athletes)
-        for (const QStringList &r : a.results) {
-            const auto cell = [&](int c) { return c < r.size() ? r[c] : QString(); };
-            lines.push_back({a.Van, a.Naam, cell(0), cell(2), cell(1), a.GDatum, cell(3), cell(7), cell(4), cell(8)});
-            earliest = std::min(earliest, ReportDate::read(cell(3)));
+        for (const ShownResult &r : a.results) {
+            lines.push_back({a.Van, a.Naam, r.event, r.place, r.performance, a.GDatum, r.date, r.tablePoints, r.meeting, r.team});
+            earliest = std::min(earliest, ReportDate::read(r.date));
         }
     if (begin)
         *begin = QString::number(earliest.year) + u'/' + QString::number(earliest.month).rightJustified(2, u'0') + u'/' +
@@ -245,7 +244,7 @@ void outputTable(docs::PrintControl &vsp, const ReportLayout &layout, const std:
 }
 } // namespace
 
-bool PrintAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
+bool printAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
                          Language l, const QString &programFolder, const QDateTime &now)
 {
     const ReportLayout layout = reportLayout(fields, l);

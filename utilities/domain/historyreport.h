@@ -24,18 +24,24 @@ struct ReportDate {
     auto operator<=>(const ReportDate &) const = default;
 };
 
-/// One athlete's cells (surname, name, birth date) and his results as the results list shows
-/// them (event, performance, place, date, meeting, ..., table points in 7, team in 8).
+/// One result of an athlete as the results list shows it.
+struct ShownResult {
+    QString event, performance, place;
+    QString date; ///< "yyyy/MM/dd"
+    QString meeting, tablePoints, team;
+};
+
+/// One athlete as the athlete list shows him (surname, name, birth date), and his results.
 struct ReportAthlete {
     QString Van, Naam, GDatum;
-    std::vector<QStringList> results;
+    std::vector<ShownResult> results;
 };
 
 /// The report lines and the operations of the report page.
 class HistoryReport {
 public:
     /// Every result of the athletes in order; `begin` gets the earliest result date up to today.
-    void BuildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end);
+    void buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end);
 
     void setRepeatNames(bool on);
     bool repeatNames() const { return m_repeat; }
@@ -83,7 +89,7 @@ ReportLayout reportLayout(const ReportFields &fields, Language l);
 
 /// The report in the preview only (no file): one table, or one page per athlete. False when no
 /// field is shown (nothing is built then).
-bool PrintAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
+bool printAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
                          Language l, const QString &programFolder, const QDateTime &now);
 
 } // namespace dovrin::utilities

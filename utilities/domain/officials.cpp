@@ -27,7 +27,7 @@ OfficialPages officialPages(const std::vector<StoredOfficial> &rows)
     return pages;
 }
 
-void SaveOfficials(db::Database &file, const OfficialPages &pages)
+void saveOfficials(db::Database &file, const OfficialPages &pages)
 {
     db::Transaction tx(file);
     file.exec(u"DELETE FROM AtlD80"_qs);
@@ -37,7 +37,7 @@ void SaveOfficials(db::Database &file, const OfficialPages &pages)
     tx.commit();
 }
 
-void PrintLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm)
+void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm)
 {
     const auto box = [](double leftCm) { return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)); };
     vsp.drawPicture(docs::ownLogoFile(programFolder), box(ownLeftCm));
@@ -46,14 +46,14 @@ void PrintLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Lang
     vsp.paragraph(u"\n"_qs);
 }
 
-void PrintOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
+void printOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
                     const QString &programFolder, Language l)
 {
     constexpr int kRowsPerPage = 35;
     vsp.setExportFile(joinPath(dataFolder, tr(l, u"Beamptes.doc", u"Oficials.doc")));
     vsp.setOrientation(docs::Orientation::Portrait);
     vsp.startDocument();
-    PrintLogoHeader(vsp, programFolder, l, 2.0, 12.0);
+    printLogoHeader(vsp, programFolder, l, 2.0, 12.0);
 
     const auto columns = docs::Table::parseFormat(u"<4.0cm|<4.0cm|<4.0cm"_qs);
     docs::Table gathered(columns);
@@ -68,7 +68,7 @@ void PrintOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &
             vsp.addTable(gathered);
             gathered = docs::Table(columns);
             vsp.newPage();
-            PrintLogoHeader(vsp, programFolder, l, 4.0, 12.0);
+            printLogoHeader(vsp, programFolder, l, 4.0, 12.0);
         }
     }
     vsp.addTable(gathered);

@@ -38,15 +38,15 @@ std::vector<StoredOfficial> readOfficials(db::Database &file, const QString &tab
 OfficialPages officialPages(const std::vector<StoredOfficial> &rows);
 
 /// Replaces the stored list by the pages' rows, page 0 first, each page from the top; all or nothing.
-void SaveOfficials(db::Database &file, const OfficialPages &pages);
+void saveOfficials(db::Database &file, const OfficialPages &pages);
 
 /// The two logos of a printout's header side by side, the own logo (left out when there is none)
 /// and the suite's, then two empty lines.
-void PrintLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm);
+void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm);
 
 /// The stored list as "Beamptes.doc" ("Oficials.doc") in the data folder: the rows whose name
 /// column of their page is filled, 35 to a page, without title or heading row.
-void PrintOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
+void printOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
                     const QString &programFolder, Language l);
 
 } // namespace dovrin::utilities

@@ -22,7 +22,7 @@ struct NewTeamName {
 };
 NewTeamName newTeamName(const QString &typedName, const QString &typedAbbreviation, Language language);
 
-/// Where an athlete's source team shows in the workbook (optSId 0..4).
+/// Where an athlete's source team shows in the workbook (the five choices in order).
 enum class SourceShown { None, Number, AfterName, AfterSurname, AfterID };
 
 struct NewTeamWorkbook {

@@ -196,7 +196,7 @@ void UtilityData::LoadEventTypes()
     m_events.setTypes(std::move(types));
 }
 
-void UtilityData::LoadRecordSets()
+void UtilityData::loadRecordSets()
 {
     m_recordSets.clear();
     if (!m_meeting)
@@ -214,7 +214,7 @@ bool UtilityData::activate(const QString &programFolder, const QDate &today)
         LoadMeetSettings(today);
         LoadEventDefinitions();
         LoadEventTypes();
-        LoadRecordSets();
+        loadRecordSets();
         // The own catalogue is closed once loaded, as every activation does.
         m_events19.reset();
     } catch (const db::Error &e) {

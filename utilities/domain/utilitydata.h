@@ -72,7 +72,7 @@ public:
     void LoadMeetSettings(const QDate &today = QDate::currentDate());
     void LoadEventDefinitions();
     void LoadEventTypes();
-    void LoadRecordSets();
+    void loadRecordSets();
     /// All of the above, as the main form's activation runs them.
     bool activate(const QString &programFolder, const QDate &today = QDate::currentDate());
 
@@ -85,10 +85,10 @@ public:
     const QString &programFolder() const { return m_programFolder; }
     const QString &ActiveDataPath() const { return m_activeDataPath; }
     /// Import and Data of Paths, each ending in a separator; the suite's folders when empty.
-    const QString &ImportFolder() const { return m_importFolder; }
-    const QString &DataFolder() const { return m_dataFolder; }
+    const QString &importFolder() const { return m_importFolder; }
+    const QString &dataFolder() const { return m_dataFolder; }
     /// xNTeam of Paths as stored: the new team's list file when its abbreviation is too short.
-    const QString &NewTeamAbbrDefault() const { return m_newTeamAbbrDefault; }
+    const QString &newTeamAbbrDefault() const { return m_newTeamAbbrDefault; }
     const UtilitySettings &settings() const { return m_settings; }
     const EventTables &events() const { return m_events; }
     const std::vector<RecordSetRow> &recordSets() const { return m_recordSets; }

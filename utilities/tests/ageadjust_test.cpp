@@ -6,7 +6,7 @@ using namespace dovrin;
 using namespace dovrin::utilities;
 using namespace dovrin::utilities::testing;
 
-TEST(EventTypeShifts, FollowTheTableOfRules)
+TEST(eventTypeShifts, FollowTheTableOfRules)
 {
     struct Case {
         int besk, eventAge;
@@ -23,7 +23,7 @@ TEST(EventTypeShifts, FollowTheTableOfRules)
         {10, 14, u"S", 15, 10}, {1, 10, u"S", 11, 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(EventTypeShifts(c.besk, c.eventAge, QString::fromUtf16(c.sm), c.newAge), c.expected)
+        EXPECT_EQ(eventTypeShifts(c.besk, c.eventAge, QString::fromUtf16(c.sm), c.newAge), c.expected)
             << c.besk << " " << c.eventAge << " " << c.newAge;
 }
 
@@ -43,7 +43,7 @@ protected:
         addDefinition(1610, 10, u"M"_qs, 16);
         build().team(1, u"Een"_qs, u"E"_qs);
     }
-    void run(const std::vector<AgeMapRow> &map = defaultAgeMap()) { ApplyAgeAdjustment(meeting(), load().events(), map); }
+    void run(const std::vector<AgeMapRow> &map = defaultAgeMap()) { applyAgeAdjustment(meeting(), load().events(), map); }
 };
 
 } // namespace

@@ -266,7 +266,7 @@ TEST_F(Form, ReturningFromThePreviewOrHelpOpensTheDataAnew)
     button(form.get(), "cmdHelp5")->click();
     QWidget *help = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("dovrin::utilities::FrmHelpA"))
+        if (w->inherits("dovrin::utilities::HelpForm"))
             help = w;
     ASSERT_NE(help, nullptr);
     away(help);

@@ -37,7 +37,7 @@ TEST(HistoryText, PerformanceText)
         {3725.5, 1, u"3725.50"}, {3725.5, 7, u"3725.50"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FormatPerformanceText(c.pres, c.tipe), QString::fromUtf16(c.text)) << c.pres << " kind " << c.tipe;
+        EXPECT_EQ(formatPerformanceText(c.pres, c.tipe), QString::fromUtf16(c.text)) << c.pres << " kind " << c.tipe;
 }
 
 TEST(HistoryText, TypedPerformance)
@@ -85,12 +85,12 @@ protected:
 
 TEST_F(Register, SaveEditsTheStoredRowAndReplacesItsResults)
 {
-    m_reg.SaveHistoryAthlete({3, u" Botha "_qs, u"Jan "_qs, u"01/01/2010"_qs}, {result(121, 12.5), result(131, 5.1)});
-    m_reg.SaveHistoryAthlete({3, u"Botha"_qs, u"Johan"_qs, u"02/01/2010"_qs}, {result(121, 12.4)});
-    m_reg.SaveHistoryAthlete({3, u"Botha"_qs, u"Johan"_qs, u"02/01/2010"_qs}, {result(121, 12.4)});
+    m_reg.saveHistoryAthlete({3, u" Botha "_qs, u"Jan "_qs, u"01/01/2010"_qs}, {result(121, 12.5), result(131, 5.1)});
+    m_reg.saveHistoryAthlete({3, u"Botha"_qs, u"Johan"_qs, u"02/01/2010"_qs}, {result(121, 12.4)});
+    m_reg.saveHistoryAthlete({3, u"Botha"_qs, u"Johan"_qs, u"02/01/2010"_qs}, {result(121, 12.4)});
     EXPECT_EQ(athletesOnFile(), QStringList{u"3|Botha|Johan|02/01/2010"_qs});
     EXPECT_EQ(resultsOnFile(), QStringList{u"3|121|15/03/2024|1|12.4|Skole|ABC|0.0"_qs});
-    m_reg.SaveHistoryAthlete({4, u"Adams"_qs, u"Piet"_qs, QString()}, {});
+    m_reg.saveHistoryAthlete({4, u"Adams"_qs, u"Piet"_qs, QString()}, {});
     EXPECT_EQ(athletesOnFile().size(), 2);
     const auto list = m_reg.athletes();
     ASSERT_EQ(list.size(), 2u);
@@ -105,7 +105,7 @@ TEST_F(Register, DeleteTakesEveryRowOfTheNumberJoinMovesResults)
     m_reg.addResults(2, {result(2, 2)});
     m_reg.addResults(3, {result(3, 3), result(4, 4)});
     m_reg.deleteAthlete(1);
-    m_reg.JoinHistoryNames(2, 3);
+    m_reg.joinHistoryNames(2, 3);
     EXPECT_EQ(athletesOnFile(), QStringList{u"2|B|b|<null>"_qs});
     QStringList owners;
     for (const QString &r : resultsOnFile())
@@ -125,10 +125,10 @@ TEST_F(Register, NewReferencesPassBothTheFileAndTheGrid)
 
 TEST_F(Register, AFailedWriteLeavesTheFileAsItWas)
 {
-    m_reg.SaveHistoryAthlete({1, u"A"_qs, u"a"_qs, {}}, {result(1, 1)});
+    m_reg.saveHistoryAthlete({1, u"A"_qs, u"a"_qs, {}}, {result(1, 1)});
     m_file->exec(u"CREATE TRIGGER stop BEFORE INSERT ON AtlD66 WHEN NEW.ItVerw = 99 BEGIN SELECT RAISE(ABORT, 'stop'); END"_qs);
     const QStringList before = athletesOnFile() + resultsOnFile();
-    EXPECT_THROW(m_reg.SaveHistoryAthlete({1, u"Z"_qs, u"z"_qs, {}}, {result(2, 2), result(99, 1)}), db::Error);
+    EXPECT_THROW(m_reg.saveHistoryAthlete({1, u"Z"_qs, u"z"_qs, {}}, {result(2, 2), result(99, 1)}), db::Error);
     EXPECT_THROW(m_reg.registerAthlete(u"N"_qs, u"n"_qs, {}, {result(99, 1)}), db::Error);
     EXPECT_EQ(athletesOnFile() + resultsOnFile(), before);
 }
@@ -147,7 +147,7 @@ TEST(HistoryImport, CountedResultsAndTheirTexts)
     };
     for (const Case &c : cases) {
         const MeetingResult r{101, c.level, c.pres, 2, 0};
-        EXPECT_EQ(IsHistoryResult(r), c.counts) << c.level.toString().toStdString();
+        EXPECT_EQ(isHistoryResult(r), c.counts) << c.level.toString().toStdString();
         if (c.text) {
             EXPECT_EQ(meetingResultText(r, 2), QString::fromUtf16(c.text));
         }
@@ -192,11 +192,11 @@ TEST_F(Officials, SaveKeepsPageOrderAndReloadsTheSame)
     ASSERT_EQ(pages[0].size(), 1u); // a page outside 0..3 is kept on page 0
     pages[3].push_back({u"Omroeper"_qs, u"Mikrofoon"_qs, u"Sannie"_qs});
     pages[2].push_back({});
-    SaveOfficials(*m_file, pages);
+    saveOfficials(*m_file, pages);
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"Naam"_qs, u"TB"_qs}),
               (QStringList{u"x|Odd||0"_qs, u"Beheer|Baan|Piet|2"_qs, u"|||2"_qs, u"Omroeper|Mikrofoon|Sannie|3"_qs}));
     EXPECT_EQ(officialPages(readOfficials(*m_file, u"AtlD80"_qs))[2].size(), 2u);
-    SaveOfficials(*m_file, {});
+    saveOfficials(*m_file, {});
     EXPECT_TRUE(readOfficials(*m_file, u"AtlD80"_qs).empty());
 }
 
@@ -224,7 +224,7 @@ TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)
     for (int i = 1; i < 35; ++i)
         rows.push_back({{u"Beampte"_qs, u"Baan"_qs, u"Naam "_qs + QString::number(i)}, 3});
     docs::PrintControl vsp;
-    PrintOfficials(vsp, rows, m_folder.path(), m_folder.path(), Language::Afrikaans);
+    printOfficials(vsp, rows, m_folder.path(), m_folder.path(), Language::Afrikaans);
     ASSERT_EQ(vsp.document()->pages.size(), 2u); // exactly 35: a second page with only its header
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Sekretaris"_qs));
@@ -232,7 +232,7 @@ TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)
     EXPECT_FALSE(vsp.document()->pageText(1).contains(u"Naam"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Beamptes.doc"_qs));
     rows.push_back({{u"Laaste"_qs, u"x"_qs, u"Naam 36"_qs}, 2});
-    PrintOfficials(vsp, rows, m_folder.path(), m_folder.path(), Language::English);
+    printOfficials(vsp, rows, m_folder.path(), m_folder.path(), Language::English);
     EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Laaste | x | Naam 36"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs));
 }

@@ -24,9 +24,9 @@ TEST(HistoryReportLines, BuildCopiesResultsSortsAndFindsTheEarliestDate)
 {
     HistoryReport r;
     QString begin, end;
-    r.BuildHistoryReport({{u"Smit"_qs, u"Jan"_qs, u"01/01/2010"_qs,
-                           {{u"Verspring"_qs, u"5.10"_qs, u"2"_qs, u"2023/03/14"_qs, u"Skole"_qs, u"7"_qs, u"1"_qs, u"410"_qs, u"ALF"_qs},
-                            {u"100m"_qs, u"12.50"_qs, u"1"_qs, u"2030/01/01"_qs, u"Later"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"ALF"_qs}}},
+    r.buildHistoryReport({{u"Smit"_qs, u"Jan"_qs, u"01/01/2010"_qs,
+                           {{u"Verspring"_qs, u"5.10"_qs, u"2"_qs, u"2023/03/14"_qs, u"Skole"_qs, u"410"_qs, u"ALF"_qs},
+                            {u"100m"_qs, u"12.50"_qs, u"1"_qs, u"2030/01/01"_qs, u"Later"_qs, u"0"_qs, u"ALF"_qs}}},
                           {u"Adams"_qs, u"Ann"_qs, u"02/02/2011"_qs, {}}},
                          QDate(2024, 3, 15), &begin, &end);
     ASSERT_EQ(r.lines.size(), 2u);
@@ -105,7 +105,7 @@ TEST(HistoryReportDocument, OneTableOrOnePagePerAthleteAndOrientationByWidth)
     const QDateTime now(QDate(2024, 3, 15), QTime(9, 5));
     docs::PrintControl vsp;
     ReportFields f = defaultReportFields(Language::Afrikaans);
-    ASSERT_TRUE(PrintAthleteHistory(vsp, lines, f, false, Language::Afrikaans, QString(), now));
+    ASSERT_TRUE(printAthleteHistory(vsp, lines, f, false, Language::Afrikaans, QString(), now));
     EXPECT_EQ(vsp.document()->pageCount(), 1);
     EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Landscape);
     const QString page = vsp.document()->pageText(0);
@@ -116,7 +116,7 @@ TEST(HistoryReportDocument, OneTableOrOnePagePerAthleteAndOrientationByWidth)
     f = defaultReportFields(Language::English);
     for (int i = 0; i < 3; ++i)
         f[size_t(i)].visible = false; // separate pages: the names go into the titles
-    ASSERT_TRUE(PrintAthleteHistory(vsp, lines, f, true, Language::English, QString(), now));
+    ASSERT_TRUE(printAthleteHistory(vsp, lines, f, true, Language::English, QString(), now));
     ASSERT_EQ(vsp.document()->pageCount(), 2);
     EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Portrait); // 15.9 cm
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Athlete history for: Botha, A (01/01/2010)"_qs));
@@ -125,5 +125,5 @@ TEST(HistoryReportDocument, OneTableOrOnePagePerAthleteAndOrientationByWidth)
 
     for (ReportField &x : f)
         x.visible = false;
-    EXPECT_FALSE(PrintAthleteHistory(vsp, lines, f, false, Language::English, QString(), now));
+    EXPECT_FALSE(printAthleteHistory(vsp, lines, f, false, Language::English, QString(), now));
 }

@@ -126,6 +126,6 @@ TEST_F(Opener, HoldsTheCataloguesInLookupOrderAndDefaultsEmptyFolders)
     ASSERT_EQ(d.events().types().size(), 3u);
     EXPECT_EQ(d.events().types()[0].Nom, 7); // stored order
     EXPECT_EQ(d.events().eventText(9, true), u"Own own"_qs);
-    EXPECT_FALSE(d.ImportFolder().isEmpty());
-    EXPECT_TRUE(d.DataFolder().endsWith(u"Data/"_qs));
+    EXPECT_FALSE(d.importFolder().isEmpty());
+    EXPECT_TRUE(d.dataFolder().endsWith(u"Data/"_qs));
 }

@@ -167,7 +167,7 @@ TEST_F(Page, SelectThenChangeOneEvent)
     auto *page = form->teamSelectPage();
     button(f, "cmdPrint")->click();
     ASSERT_TRUE(page->preview());
-    EXPECT_TRUE(QFile::exists(form->data().DataFolder() + u"NewTeam.Doc"_qs)) << "a blank abbreviation: the default name";
+    EXPECT_TRUE(QFile::exists(form->data().dataFolder() + u"NewTeam.Doc"_qs)) << "a blank abbreviation: the default name";
     button(f, "cmdNotify")->click();
     EXPECT_EQ(page->preview()->document()->pageCount(), 2) << "one page per source team";
     page->preview()->hide();
@@ -211,7 +211,7 @@ TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
     find<QRadioButton>(f, u"optSId3"_qs)->setChecked(true);
     button(f, "cmdSelect")->click();
     EXPECT_EQ(test::mnemonicProblems(find<QTabWidget>(f, u"tabKies"_qs)->widget(1)), QStringList());
-    const QString path = QDir(form->data().ImportFolder()).filePath(u"DIST.xlsx"_qs);
+    const QString path = QDir(form->data().importFolder()).filePath(u"DIST.xlsx"_qs);
     {
         test::MessageAnswers answers;
         button(f, "cmdExport")->click();
@@ -262,7 +262,7 @@ TEST_F(Page, ExportThatFailsSaysWhyAndLeavesNoSuccess)
     auto form = open(Language::English);
     QWidget *f = form.get();
     // A folder where the file should go: the save cannot replace it.
-    const QString path = QDir(form->data().ImportFolder()).filePath(u"New.xlsx"_qs);
+    const QString path = QDir(form->data().importFolder()).filePath(u"New.xlsx"_qs);
     ASSERT_TRUE(QDir().mkpath(path));
     EXPECT_EQ(test::mnemonicProblems(find<QTabWidget>(f, u"tabKies"_qs)->widget(1)), QStringList());
     test::MessageAnswers answers({QMessageBox::Yes});
@@ -282,7 +282,7 @@ TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
     QPushButton *help = button(form.get(), "cmdHelp5");
     ASSERT_FALSE(help->isHidden());
     help->click();
-    FrmHelpA *window = form->teamSelectPage()->help();
+    HelpForm *window = form->teamSelectPage()->help();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), u"Dovrin Sport - Help"_qs);
@@ -339,7 +339,7 @@ TEST_F(Page, Screenshots)
             answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/select-export-"_qs + tag + u".png"_qs); };
             button(form.get(), "cmdExport")->click();
         }
-        QFile::copy(QDir(form->data().ImportFolder()).filePath(u"DIST.xlsx"_qs), folder + u"/select-export-"_qs + tag + u".xlsx"_qs);
+        QFile::copy(QDir(form->data().importFolder()).filePath(u"DIST.xlsx"_qs), folder + u"/select-export-"_qs + tag + u".xlsx"_qs);
         find<QTabWidget>(form.get(), u"tabKies"_qs)->setCurrentIndex(2);
         grid(form.get(), "flxItms")->setCurrentCell(0, 0);
         form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);

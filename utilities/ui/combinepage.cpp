@@ -110,12 +110,12 @@ void CombinePage::build()
         m_mapGrid->setColHidden(c, true);
     m_mapGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     fk->addWidget(m_mapGrid, 0, 0, 1, 3);
-    m_lblSpn = ui::named<QLabel>(u"lblSpn"_qs, m_fraKombi);
-    m_lblAtl = ui::named<QLabel>(u"lblAtl"_qs, m_fraKombi);
+    m_teamLabel = ui::named<QLabel>(u"lblSpn"_qs, m_fraKombi);
+    m_athleteLabel = ui::named<QLabel>(u"lblAtl"_qs, m_fraKombi);
     m_bar = ui::named<QProgressBar>(u"pbarKombi"_qs, m_fraKombi);
     m_bar->setVisible(false);
-    fk->addWidget(m_lblSpn, 1, 0, 1, 3);
-    fk->addWidget(m_lblAtl, 2, 0, 1, 3);
+    fk->addWidget(m_teamLabel, 1, 0, 1, 3);
+    fk->addWidget(m_athleteLabel, 2, 0, 1, 3);
     fk->addWidget(m_bar, 3, 0, 1, 3);
     m_go = ui::named<QPushButton>(u"cmdKombi"_qs, m_fraKombi);
     m_cancel = ui::named<QPushButton>(u"cmdKans"_qs, m_fraKombi);
@@ -287,8 +287,8 @@ void CombinePage::StartCombine()
                 r.secondNumber ? QString::number(*r.secondNumber) : QString(), QString::number(r.mainRowId),
                 QString::number(r.secondRowId)};
     });
-    m_lblSpn->clear();
-    m_lblAtl->clear();
+    m_teamLabel->clear();
+    m_athleteLabel->clear();
     m_bar->setVisible(false);
     m_choose->setVisible(false);
     m_fraKombi->setVisible(true);
@@ -324,16 +324,16 @@ void CombinePage::CombineDataSets()
         }
     };
     const auto shown = [this](const QString &team, const QString &abbreviation, const QString &name, const QString &surname) {
-        m_lblSpn->setText(team + u" ("_qs + abbreviation + u')');
-        m_lblAtl->setText(name + u", "_qs + surname);
+        m_teamLabel->setText(team + u" ("_qs + abbreviation + u')');
+        m_athleteLabel->setText(name + u", "_qs + surname);
     };
     const auto passShown = [this](CombineStep pass, int itemsAdded) {
-        m_lblSpn->setText(passText(pass, language()));
+        m_teamLabel->setText(passText(pass, language()));
         if (pass == CombineStep::Items)
-            m_lblAtl->setText(itemsAdded == 0 ? QString()
+            m_athleteLabel->setText(itemsAdded == 0 ? QString()
                                               : u' ' + QString::number(itemsAdded) + t(u" items bygevoeg", u" events added"));
         else if (pass == CombineStep::Selection)
-            m_lblAtl->setText(u" "_qs);
+            m_athleteLabel->setText(u" "_qs);
         if (pass == CombineStep::Items && itemsAdded == 0)
             m_bar->setValue(0);
         m_fraKombi->repaint();

@@ -104,8 +104,8 @@ private:
     QGroupBox *m_fraKombi = nullptr;
     ui::Grid *m_mapGrid = nullptr;
     QProgressBar *m_bar = nullptr;
-    QLabel *m_lblSpn = nullptr;
-    QLabel *m_lblAtl = nullptr;
+    QLabel *m_teamLabel = nullptr;
+    QLabel *m_athleteLabel = nullptr;
     QPushButton *m_go = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr int kTeamSelectTopic = 5;
 }
 
-FrmHelpA::FrmHelpA(QWidget *parent) : QWidget(parent, Qt::Window)
+HelpForm::HelpForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"frmHelpA"_qs);
     setWindowTitle(u"Dovrin Sport - Help"_qs);
@@ -46,11 +46,11 @@ FrmHelpA::FrmHelpA(QWidget *parent) : QWidget(parent, Qt::Window)
     m_end->setObjectName(u"cmdEnd"_qs);
     buttons->addWidget(m_end);
     layout->addLayout(buttons);
-    connect(m_end, &QPushButton::clicked, this, &FrmHelpA::End);
+    connect(m_end, &QPushButton::clicked, this, &HelpForm::End);
     resize(520, 360);
 }
 
-void FrmHelpA::ToggleHelp(int topic)
+void HelpForm::ToggleHelp(int topic)
 {
     show();
     raise();
@@ -58,14 +58,14 @@ void FrmHelpA::ToggleHelp(int topic)
     m_topic = topic;
 }
 
-void FrmHelpA::End()
+void HelpForm::End()
 {
     if (m_topic == kTeamSelectTopic)
         m_fra5->hide();
     hide();
 }
 
-bool FrmHelpA::event(QEvent *e)
+bool HelpForm::event(QEvent *e)
 {
     // Its page comes back whenever the window is shown or made active again.
     if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && m_topic == kTeamSelectTopic) {

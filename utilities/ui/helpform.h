@@ -8,10 +8,10 @@ class QPushButton;
 namespace dovrin::utilities {
 
 /// The program's help window, in Afrikaans only: one page, the rules of the team selection.
-class FrmHelpA : public QWidget {
+class HelpForm : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmHelpA(QWidget *parent = nullptr);
+    explicit HelpForm(QWidget *parent = nullptr);
 
     /// Shows the window, then asks for `topic` at its next activation.
     void ToggleHelp(int topic);

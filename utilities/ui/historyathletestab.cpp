@@ -46,12 +46,12 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     auto *buttons = buttonGrid(this, page,
                                {{&m_new, "cmdNuut", 0, 0, [this] { newAthlete(); }},
                                 {&m_delete, "cmdSkraap", 0, 1, [this] { deleteAthlete(); }},
-                                {&m_join, "cmdVoegSaam", 0, 2, [this] { JoinHistoryNames(); }},
+                                {&m_join, "cmdVoegSaam", 0, 2, [this] { joinHistoryNames(); }},
                                 {&m_mark, "cmdMerk1", 0, 3, [this] { markAll(); }},
                                 {&m_addItem, "cmdVoegBy", 1, 0, [this] { addResult(); }},
                                 {&m_removeItem, "cmdVerwyder", 1, 1, [this] { removeResult(); }},
-                                {&m_save, "cmdStoor", 1, 2, [this] { SaveHistoryAthlete(); }},
-                                {&m_display, "cmdVertoon", 1, 3, [this] { showAllFields(); BuildHistoryReport(); }}});
+                                {&m_save, "cmdStoor", 1, 2, [this] { saveHistoryAthlete(); }},
+                                {&m_display, "cmdVertoon", 1, 3, [this] { showAllFields(); buildHistoryReport(); }}});
     auto *fraCom = new QWidget(page);
     fraCom->setObjectName(u"fraCom"_qs);
     fraCom->setLayout(buttons);
@@ -208,7 +208,7 @@ void HistoryPage::ShowHistoryResults(int row)
             const EventDefinition *d = events.definition(r.ItVerw);
             // An event gone from the catalogue still lists its result.
             const QString name = historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
-            const int row = m_items->addRow({name, FormatPerformanceText(r.Pres, d ? d->Tipe : 1), QString::number(r.Plek),
+            const int row = m_items->addRow({name, formatPerformanceText(r.Pres, d ? d->Tipe : 1), QString::number(r.Plek),
                                              r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
                                              QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span});
             m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
@@ -282,7 +282,7 @@ void HistoryPage::deleteAthlete()
     --m_filling;
 }
 
-void HistoryPage::JoinHistoryNames()
+void HistoryPage::joinHistoryNames()
 {
     std::vector<int> marked;
     for (int r = 1; r < m_athletes->rows() && marked.size() < 2; ++r)
@@ -294,7 +294,7 @@ void HistoryPage::JoinHistoryNames()
     const long long duplicate = m_athletes->rowKey(marked[1]);
     const QString keeperName = m_athletes->textMatrix(marked[0], 0) + u", "_qs + m_athletes->textMatrix(marked[0], 1);
     const QString duplicateName = m_athletes->textMatrix(marked[1], 0) + u", "_qs + m_athletes->textMatrix(marked[1], 1);
-    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).JoinHistoryNames(keeper, duplicate); }))
+    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).joinHistoryNames(keeper, duplicate); }))
         return;
     emit status({u"Name gekoppel: die uitslae van %1 behoort nou aan %2."_qs.arg(duplicateName, keeperName),
                  u"Names linked: the results of %1 now belong to %2."_qs.arg(duplicateName, keeperName)});
@@ -378,7 +378,7 @@ void HistoryPage::removeResult()
     m_unsaved->setDirty();
 }
 
-bool HistoryPage::SaveHistoryAthlete()
+bool HistoryPage::saveHistoryAthlete()
 {
     if (!m_shown || !m_data.isOpen())
         return true;
@@ -396,7 +396,7 @@ bool HistoryPage::SaveHistoryAthlete()
         results.push_back({(long long)leadingNumber(m_items->textMatrix(r, 5)), readGridDate(m_items->textMatrix(r, 3)),
                            (long long)leadingNumber(m_items->textMatrix(r, 2)), performanceFromText(m_items->textMatrix(r, 1)),
                            m_items->textMatrix(r, 4), m_items->textMatrix(r, 8), leadingNumber(m_items->textMatrix(r, 7))});
-    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).SaveHistoryAthlete(a, results); }))
+    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).saveHistoryAthlete(a, results); }))
         return false;
     ++m_filling;
     m_athletes->setTextMatrix(row, 0, a.Van);

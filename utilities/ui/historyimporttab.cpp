@@ -255,7 +255,7 @@ void HistoryPage::markImportable()
         ui::Grid::Batch batch(m_meetAthletes);
         for (int r = 1; r < m_meetAthletes->rows(); ++r) {
             const auto results = source.results(m_importTeam, (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber)));
-            const bool counts = std::any_of(results.begin(), results.end(), IsHistoryResult);
+            const bool counts = std::any_of(results.begin(), results.end(), isHistoryResult);
             m_meetAthletes->setTextMatrix(r, kImportMark, counts ? kX : QString());
         }
     } catch (const db::Error &e) {

@@ -14,7 +14,7 @@ HistoryPage::HistoryPage(const UtilityData &data, std::function<Language()> lang
 {
     m_fields = defaultReportFields(m_language());
     m_unsaved = new ui::UnsavedWork(this, m_language);
-    m_unsaved->setSave([this] { return SaveHistoryAthlete(); });
+    m_unsaved->setSave([this] { return saveHistoryAthlete(); });
     m_unsaved->setSubject([this] { return m_current->text(); });
     auto *layout = new QVBoxLayout(this);
     m_tabs = ui::named<QTabWidget>(u"tabGesk"_qs, this);

@@ -46,13 +46,13 @@ public:
     void FillHistoryEventList();
     void newAthlete();
     void deleteAthlete();
-    void JoinHistoryNames();
+    void joinHistoryNames();
     void markAll();
     void addResult();
     void removeResult();
     void chooseEvent(int index);
     /// Stores the athlete whose results are shown, with its results; false after saying why.
-    bool SaveHistoryAthlete();
+    bool saveHistoryAthlete();
 
 signals:
     /// What a step that writes the register did, in both languages, for the form's status line.
@@ -70,7 +70,7 @@ public:
     void clearImportMarks();
 
     // The report page.
-    void BuildHistoryReport();
+    void buildHistoryReport();
     void showAllFields();
     void sortFields();
     void reportItemOrder();
@@ -80,7 +80,7 @@ public:
     void removeReportLine();
     void separatePages(bool on);
     void repeatNames(bool on);
-    void PrintAthleteHistory();
+    void printAthleteHistory();
     const HistoryReport &report() const { return m_report; }
 
     ui::UnsavedWork &unsaved() { return *m_unsaved; }

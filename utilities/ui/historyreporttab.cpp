@@ -39,13 +39,13 @@ void HistoryPage::buildReportPage(QWidget *page)
     grid->addWidget(m_fieldList, 0, 1);
 
     auto *buttons = buttonGrid(this, page,
-                               {{&m_read, "cmdDlees", 0, 0, [this] { BuildHistoryReport(); }},
+                               {{&m_read, "cmdDlees", 0, 0, [this] { buildHistoryReport(); }},
                                 {&m_sortFields, "cmdSort", 0, 1, [this] { sortFields(); }},
                                 {&m_itemOrder, "cmdIItem", 1, 0, [this] { reportItemOrder(); }},
                                 {&m_dateOrder, "cmdIDatum", 1, 1, [this] { reportDateOrder(); }},
                                 {&m_removeAthlete, "cmdVSkraap", 2, 0, [this] { removeReportAthlete(); }},
                                 {&m_removeLine, "cmdVVerwyder", 2, 1, [this] { removeReportLine(); }},
-                                {&m_print, "cmdVVertoon", 3, 0, [this] { PrintAthleteHistory(); }}});
+                                {&m_print, "cmdVVertoon", 3, 0, [this] { printAthleteHistory(); }}});
     grid->addLayout(buttons, 1, 1);
 
     m_allResults = ui::named<QCheckBox>(u"chkDatums"_qs, page);
@@ -169,7 +169,7 @@ template <typename F> void HistoryPage::onLines(F &&work)
     showReport();
 }
 
-void HistoryPage::BuildHistoryReport()
+void HistoryPage::buildHistoryReport()
 {
     // Listing each marked athlete replaces the results in view: their edits are saved or dropped first.
     if (!m_unsaved->resolve())
@@ -181,11 +181,10 @@ void HistoryPage::BuildHistoryReport()
             continue;
         ShowHistoryResults(r);
         ReportAthlete a{m_athletes->textMatrix(r, 0), m_athletes->textMatrix(r, 1), m_athletes->textMatrix(r, 2), {}};
+        // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.
         for (int i = 1; i < m_items->rows(); ++i) {
-            QStringList cells;
-            for (int c = 0; c < m_items->cols(); ++c)
-                cells << m_items->textMatrix(i, c);
-            a.results.push_back(cells);
+            const auto cell = [&](int c) { return m_items->textMatrix(i, c); };
+            a.results.push_back({cell(0), cell(1), cell(2), cell(3), cell(4), cell(7), cell(8)});
         }
         athletes.push_back(a);
         last = r;
@@ -196,7 +195,7 @@ void HistoryPage::BuildHistoryReport()
         --m_filling;
     }
     QString begin, end;
-    m_report.BuildHistoryReport(athletes, QDate::currentDate(), &begin, &end);
+    m_report.buildHistoryReport(athletes, QDate::currentDate(), &begin, &end);
     if (!m_report.repeatNames()) {
         m_report.setRepeatNames(true);
         m_report.setRepeatNames(false);
@@ -249,14 +248,14 @@ void HistoryPage::repeatNames(bool on)
     onLines([&] { m_report.setRepeatNames(on); });
 }
 
-void HistoryPage::PrintAthleteHistory()
+void HistoryPage::printAthleteHistory()
 {
     ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
     if (!preview)
         return;
     readReport();
     readFields();
-    if (!utilities::PrintAthleteHistory(preview->printControl(), m_report.lines, m_fields, m_pages->isChecked(), language(),
+    if (!utilities::printAthleteHistory(preview->printControl(), m_report.lines, m_fields, m_pages->isChecked(), language(),
                                         m_data.programFolder(), QDateTime::currentDateTime())) {
         ui::warn(this, language(),
                  t(u"Geen veld is gekies om te druk nie: stel \"Gebruik\" op \"Ja\" en druk \"Sorteer Velde\".",

@@ -17,7 +17,7 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(std::move(preview))
 {
     m_unsaved = new ui::UnsavedWork(this, m_language);
-    m_unsaved->setSave([this] { return SaveOfficials(); });
+    m_unsaved->setSave([this] { return saveOfficials(); });
     auto *layout = new QVBoxLayout(this);
     m_tabs = ui::named<QTabWidget>(u"tabBeam"_qs, this);
     QFont narrow(u"Arial Narrow"_qs);
@@ -55,12 +55,12 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
         buttons->addWidget(b);
         return b;
     };
-    m_print = button("cmdBDruk", [this] { PrintOfficials(); });
+    m_print = button("cmdBDruk", [this] { printOfficials(); });
     m_clear = button("cmdBSkoon", [this] { LoadOfficialsTemplate(); });
     m_reload = button("cmdBHerlees", [this] { ReloadOfficials(); });
     m_new = button("cmdBNuut", [this] { newRow(); });
     m_delete = button("cmdBSkraap", [this] { deleteRow(); });
-    m_save = button("cmdBStoor", [this] { SaveOfficials(); });
+    m_save = button("cmdBStoor", [this] { saveOfficials(); });
     buttons->addStretch();
     layout->addLayout(buttons);
     // Ctrl+S saves the page that holds the focus (the history page has its own).
@@ -175,24 +175,24 @@ OfficialPages OfficialsPage::gridRows() const
     return pages;
 }
 
-bool OfficialsPage::SaveOfficials()
+bool OfficialsPage::saveOfficials()
 {
     if (!m_data.isOpen())
         return false;
-    if (!ui::guardedWrite(this, language(), [this] { utilities::SaveOfficials(m_data.officials(), gridRows()); }))
+    if (!ui::guardedWrite(this, language(), [this] { utilities::saveOfficials(m_data.officials(), gridRows()); }))
         return false;
     m_unsaved->clear();
     return true;
 }
 
-void OfficialsPage::PrintOfficials()
+void OfficialsPage::printOfficials()
 {
     ui::FrmPP *preview = m_preview();
     if (!preview || !m_data.isOpen())
         return;
     try {
         // The stored list is printed, not the grids: edits not saved stay in the grids.
-        utilities::PrintOfficials(preview->printControl(), readOfficials(m_data.officials(), u"AtlD80"_qs), m_data.DataFolder(),
+        utilities::printOfficials(preview->printControl(), readOfficials(m_data.officials(), u"AtlD80"_qs), m_data.dataFolder(),
                                   m_data.programFolder(), language());
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);

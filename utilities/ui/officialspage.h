@@ -31,13 +31,13 @@ public:
     void activate();
     void retranslate();
 
-    void PrintOfficials();
+    void printOfficials();
     void LoadOfficialsTemplate();
     void ReloadOfficials();
     void newRow();
     void deleteRow();
     /// Stores the four grids; false (after saying so) when the write failed.
-    bool SaveOfficials();
+    bool saveOfficials();
 
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
     ui::Grid *grid(int page) const { return m_grids[size_t(page)]; }

@@ -652,8 +652,8 @@ TeamDocContext TeamSelectPage::docContext() const
     TeamDocContext c;
     c.language = lang();
     if (m_data) {
-        c.dataFolder = m_data->DataFolder();
-        c.newTeamAbbrDefault = m_data->NewTeamAbbrDefault();
+        c.dataFolder = m_data->dataFolder();
+        c.newTeamAbbrDefault = m_data->newTeamAbbrDefault();
         c.logoFile = docs::ownLogoFile(m_data->programFolder());
     }
     c.newName = m_newEdits[0]->text();
@@ -684,14 +684,14 @@ void TeamSelectPage::PrintTeamNotices()
 void TeamSelectPage::ToggleHelp()
 {
     if (!m_help)
-        m_help = new FrmHelpA(window());
+        m_help = new HelpForm(window());
     m_help->ToggleHelp(5);
 }
 
 void TeamSelectPage::ExportTeamSheet()
 {
     // Without open data the import folder is not known.
-    if (!m_data || !m_data->isOpen() || m_data->ImportFolder().isEmpty())
+    if (!m_data || !m_data->isOpen() || m_data->importFolder().isEmpty())
         return;
     const Language l = lang();
     NewTeamBoxes boxes;
@@ -706,7 +706,7 @@ void TeamSelectPage::ExportTeamSheet()
             shown = SourceShown(i);
     const NewTeamWorkbook book = newTeamWorkbook(m_order == 1 ? m_team.team : m_team.names, boxes, shown,
                                                  m_usePB->isChecked(), l);
-    const QString folder = m_data->ImportFolder();
+    const QString folder = m_data->importFolder();
     const QString path = QDir(folder).filePath(book.fileBase + u".xlsx"_qs);
     const QString shownPath = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) &&

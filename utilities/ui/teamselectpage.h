@@ -27,7 +27,7 @@ class FrmPP;
 
 namespace dovrin::utilities {
 
-class FrmHelpA;
+class HelpForm;
 
 /// The team-selection page: the criteria, the new team in event and name order, and the change of
 /// the choice event by event.
@@ -52,7 +52,7 @@ public:
     void PrintTeamNotices();
     /// The help button of the criteria (Afrikaans form only): the help window on its one page.
     void ToggleHelp();
-    FrmHelpA *help() const { return m_help; }
+    HelpForm *help() const { return m_help; }
     /// Writes the new team as a team workbook into the import folder and says where, or why not.
     void ExportTeamSheet();
     ui::FrmPP *preview() const { return m_preview; }
@@ -112,7 +112,7 @@ private:
     QPushButton *m_select = nullptr;
     QPushButton *m_helpButton = nullptr;
     QLayout *m_criteriaButtons = nullptr; ///< stays in view below the scrolled criteria
-    FrmHelpA *m_help = nullptr;
+    HelpForm *m_help = nullptr;
     QProgressBar *m_bar = nullptr;
 
     ui::Grid *m_fgTeam = nullptr;

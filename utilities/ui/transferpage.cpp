@@ -38,11 +38,11 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
     row->addWidget(m_frame4, 1);
     layout->addLayout(row, 1);
 
-    m_lblData = ui::named<QLabel>(u"lblData"_qs, this);
-    m_lblData->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lblAksie = ui::named<QLabel>(u"lblAksie"_qs, this);
-    layout->addWidget(m_lblData);
-    layout->addWidget(m_lblAksie);
+    m_dataLabel = ui::named<QLabel>(u"lblData"_qs, this);
+    m_dataLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_actionLabel = ui::named<QLabel>(u"lblAksie"_qs, this);
+    layout->addWidget(m_dataLabel);
+    layout->addWidget(m_actionLabel);
 
     connect(m_chooser, &MeetingChooser::chosen, this, &TransferPage::chosen);
 }

@@ -25,7 +25,7 @@ public:
     void retranslate();
 
     MeetingChooser *chooser() const { return m_chooser; }
-    QLabel *dataLabel() const { return m_lblData; }
+    QLabel *dataLabel() const { return m_dataLabel; }
     QLabel *status() const { return m_status; }
 
 private:
@@ -39,8 +39,8 @@ private:
     QLabel *m_status = nullptr;
     QGroupBox *m_frame4 = nullptr;
     std::array<QRadioButton *, 4> m_methods{};
-    QLabel *m_lblData = nullptr;
-    QLabel *m_lblAksie = nullptr;
+    QLabel *m_dataLabel = nullptr;
+    QLabel *m_actionLabel = nullptr;
 };
 
 } // namespace dovrin::utilities

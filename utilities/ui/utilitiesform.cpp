@@ -120,8 +120,8 @@ void UtilitiesForm::build()
     m_unsaved->setSave([this] {
         if (m_teamSelect->unsaved().isDirty())
             m_teamSelect->SaveEventChoice();
-        return (!m_officials->unsaved().isDirty() || m_officials->SaveOfficials()) &&
-               (!m_history->unsaved().isDirty() || m_history->SaveHistoryAthlete()) &&
+        return (!m_officials->unsaved().isDirty() || m_officials->saveOfficials()) &&
+               (!m_history->unsaved().isDirty() || m_history->saveHistoryAthlete()) &&
                (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->SaveTeamContacts());
     });
     setUnsavedWork(m_unsaved);
@@ -247,7 +247,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     m_ageCancel = ui::named<QPushButton>(u"Command4"_qs, m_ageFrame);
     al->addWidget(m_ageGo, 8, 1);
     al->addWidget(m_ageCancel, 8, 2);
-    connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::ApplyAgeAdjustment);
+    connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::applyAgeAdjustment);
     connect(m_ageCancel, &QPushButton::clicked, m_ageFrame, &QWidget::hide);
 }
 
@@ -399,7 +399,7 @@ void UtilitiesForm::changeEvent(QEvent *event)
         // Only a return from the program's own preview or help window opens the data anew; a
         // message box, or another application, does not.
         QWidget *now = QApplication::activeWindow();
-        m_returning = qobject_cast<ui::FrmPP *>(now) || qobject_cast<FrmHelpA *>(now);
+        m_returning = qobject_cast<ui::FrmPP *>(now) || qobject_cast<HelpForm *>(now);
         return;
     }
     if (!m_returning)
@@ -601,7 +601,7 @@ void UtilitiesForm::ShowAgeAdjustment()
     m_ageFrame->raise();
 }
 
-void UtilitiesForm::ApplyAgeAdjustment()
+void UtilitiesForm::applyAgeAdjustment()
 {
     if (!m_data.isOpen())
         return;
@@ -612,7 +612,7 @@ void UtilitiesForm::ApplyAgeAdjustment()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AgeAdjustSummary sum;
     try {
-        sum = utilities::ApplyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
+        sum = utilities::applyAgeAdjustment(m_data.meeting(), m_data.events(), map, [this](int d, int t) {
             m_ageBar->setMaximum(std::max(t, 1));
             m_ageBar->setValue(d);
         });

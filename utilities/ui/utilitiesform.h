@@ -40,7 +40,7 @@ public:
     void RepairMarkedErrors();
     void RemoveAllResults();
     void ShowAgeAdjustment();
-    void ApplyAgeAdjustment();
+    void applyAgeAdjustment();
     void PrintDetails();
 
     OfficialsPage *officialsPage() const { return m_officials; }

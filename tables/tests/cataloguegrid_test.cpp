@@ -1,0 +1,43 @@
+// The cells both catalogue grids show of a stored row.
+#include "cataloguegrid.h"
+#include "tablerowfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::tables;
+
+TEST(CatalogueGrid, ItemsGridCells)
+{
+    const QStringList cells = itemsGridRow(tableRow(12, u"J"_qs));
+    ASSERT_EQ(cells.size(), kItemsColumns);
+    EXPECT_EQ(cells[IcMark], u" "_qs);
+    EXPECT_EQ(cells[IcGender], u"S"_qs);
+    EXPECT_EQ(cells[IcBesk], u"3"_qs);
+    EXPECT_EQ(cells[IcAge], u"12"_qs);
+    EXPECT_EQ(cells[IcShortName], u"100mH"_qs);
+    EXPECT_EQ(cells[IcNote], u"0.84m"_qs);
+    EXPECT_EQ(cells[IcOfficial], u"J"_qs);
+    EXPECT_EQ(cells[IcStd], u"11.40"_qs);
+    EXPECT_EQ(cells[IcT], u"4"_qs);  // T is the definition's Reg
+    EXPECT_EQ(cells[IcB], u"4.2"_qs); // B is KD
+    EXPECT_EQ(cells[IcHeight0], u"0.1"_qs);
+    EXPECT_EQ(cells[IcHeight0 + 10], u"1.1"_qs);
+    EXPECT_EQ(cells[IcHandReg], u"0.24"_qs);
+    EXPECT_EQ(cells[IcFullName], u"100m Hekkies"_qs);
+    EXPECT_EQ(cells[IcKind], u"1"_qs);
+}
+
+TEST(CatalogueGrid, PrintGridNamesFollowTheLanguage)
+{
+    const QStringList af = printGridRow(tableRow(12, u"J"_qs), Language::Afrikaans);
+    const QStringList en = printGridRow(tableRow(12, u"J"_qs), Language::English);
+    ASSERT_EQ(af.size(), kPrintColumns);
+    EXPECT_EQ(af[PcShortName], u"100mH"_qs);
+    EXPECT_EQ(en[PcShortName], u"100mH e"_qs);
+    EXPECT_EQ(af[PcFullName], u"100m Hekkies"_qs);
+    EXPECT_EQ(en[PcFullName], u"100m Hurdles"_qs);
+    EXPECT_EQ(af[PcHandReg], u"0.24"_qs);
+    EXPECT_EQ(af[PcKind], u"1"_qs);
+    EXPECT_TRUE(af[PcHeight].isEmpty());
+}
