@@ -192,7 +192,7 @@ void BM_WholeReportRun(benchmark::State &state)
     for (auto _ : state) {
         RunState run;
         ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
-        result = RunSelectedReports(ctx, catalogue, generators);
+        result = runSelectedReports(ctx, catalogue, generators);
         if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
     }

@@ -103,9 +103,9 @@ struct RunResult {
     bool started() const { return !listed.empty(); }
 };
 
-/// `RunSelectedReports`: writes every listed slot, in slot order, into one document exported to
+/// `runSelectedReports`: writes every listed slot, in slot order, into one document exported to
 /// the report document file. Returns at once, with nothing started, when the list is empty.
-RunResult RunSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
+RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
                              const RunObserver &observer = {});
 
 } // namespace dovrin::reports

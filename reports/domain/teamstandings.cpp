@@ -400,7 +400,7 @@ void printOptionLines(ReportContext &ctx, bool allAges)
         line(tr(l, u"Ouderdom ", u"Age ") + signedText(s.AgeFrom));
 }
 
-void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
+void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
@@ -463,7 +463,7 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
         s.AgeGroupIndex = 1;
         s.AgeFrom = ctx.data.settings().MinGrens;
         s.AgeTo = ctx.data.settings().MaxGrens;
-        PrintTeamStandings(ctx, true, rounds);
+        printTeamStandings(ctx, true, rounds);
         return;
     }
     db::Recordset *groups = ctx.data.rsReportGroups();
@@ -480,7 +480,7 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
         s.AgeGroupIndex = int(i) + 1;
         s.AgeFrom = ranges[i].from;
         s.AgeTo = ranges[i].to;
-        PrintTeamStandings(ctx, false, rounds);
+        printTeamStandings(ctx, false, rounds);
     }
 }
 

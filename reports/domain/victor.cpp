@@ -270,7 +270,7 @@ std::vector<QStringList> linesOf(ReportContext &ctx, const std::vector<AthleteRo
     return lines;
 }
 
-void PrintVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athletes, const std::vector<EntryRow> &entries,
+void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athletes, const std::vector<EntryRow> &entries,
                         const VictorOptions &o)
 {
     if (entries.empty())
@@ -318,7 +318,7 @@ void printVictorLudorumByAgeGroup(ReportContext &ctx)
         ctx.state.AgeGroupIndex = s.index;
         ctx.state.AgeFrom = s.from;
         ctx.state.AgeTo = s.to;
-        PrintVictorLudorum(ctx, athletes, entries, o);
+        printVictorLudorum(ctx, athletes, entries, o);
     }
 }
 

@@ -45,7 +45,7 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         RunState state;
         docs::PrintControl vsp;
         ReportContext ctx {data, options, state, vsp, l, QImage(), {}};
-        const RunResult run = RunSelectedReports(ctx, catalogue, GeneratorTable::builtIn());
+        const RunResult run = runSelectedReports(ctx, catalogue, GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty()) << (run.failures.empty() ? std::string() : run.failures[0].detail.toStdString());
         EXPECT_GT(vsp.pageCount(), 10);
         const QStringList problems = docs::tableFitProblems(*vsp.document());

@@ -8,7 +8,7 @@
 #include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "reports/ui/reportsform.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -97,7 +97,7 @@ TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
         auto form = open(l);
         EXPECT_EQ(form->objectName(), taal == 0 ? u"frmAfr5"_qs : u"frmEng5"_qs);
         EXPECT_EQ(form->windowTitle(), taal == 0 ? u"Dovrin Sport - Verslae"_qs : u"Dovrin Sport - Reports"_qs);
-        EXPECT_EQ(ui::FrmPP::caption(ui::PreviewProgram::ZAV5, l),
+        EXPECT_EQ(ui::PreviewForm::caption(ui::PreviewProgram::ZAV5, l),
                   taal == 0 ? u"Dovrin Sport - Verslae (Drukker)"_qs : u"Dovrin Sport - Reports (Printer)"_qs);
         auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
         ASSERT_EQ(tabs->count(), 11);
@@ -241,7 +241,7 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
     EXPECT_TRUE(box(form.get(), u"chkVerslag(2)"_qs)->isChecked());
     EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(find<QLabel>(form.get(), u"lblAntV"_qs)->text(), u"1 van 1"_qs);
-    ui::FrmPP &preview = form->program().framePreview();
+    ui::PreviewForm &preview = form->program().framePreview();
     ASSERT_NE(preview.document(), nullptr);
     EXPECT_TRUE(preview.document()->pageText(0).contains(u"Deelname ontleding"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
@@ -323,7 +323,7 @@ TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(7); // "Statistiek"
     form->showPageReports(6);
-    ui::FrmPP &preview = form->program().framePreview();
+    ui::PreviewForm &preview = form->program().framePreview();
     ASSERT_TRUE(preview.isVisible());
     const auto settle = [] {
         for (int i = 0; i < 4; ++i)
@@ -594,7 +594,7 @@ TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(6); // "Herdruk"
     form->showPageReports(5);
-    ui::FrmPP &preview = form->program().framePreview();
+    ui::PreviewForm &preview = form->program().framePreview();
     ASSERT_NE(preview.document(), nullptr);
     EXPECT_TRUE(preview.document()->dump().contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));

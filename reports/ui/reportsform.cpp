@@ -8,7 +8,7 @@
 #include "ui/firstpaint.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/tabkeys.h"
 
 #include <QApplication>
@@ -75,10 +75,10 @@ QString bare(QString caption) { return caption.remove(u'&'); }
 
 ReportsProgram::~ReportsProgram() = default;
 
-ui::FrmPP &ReportsProgram::framePreview()
+ui::PreviewForm &ReportsProgram::framePreview()
 {
     if (!preview) {
-        preview = std::make_unique<ui::FrmPP>(ui::PreviewProgram::ZAV5, [this] { return ModuleLanguage; });
+        preview = std::make_unique<ui::PreviewForm>(ui::PreviewProgram::ZAV5, [this] { return ModuleLanguage; });
         preview->installEventFilter(new PreviewWatcher(this, preview.get()));
     }
     return *preview;
@@ -521,7 +521,7 @@ void ReportsForm::runReports()
     m_pbReports->setRange(0, int(list.size()));
     repaint();
 
-    ui::FrmPP &preview = p.framePreview();
+    ui::PreviewForm &preview = p.framePreview();
     ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()),
                       [this](int value, int maximum) {
                           m_pbNou->setRange(0, std::max(0, maximum));
@@ -539,7 +539,7 @@ void ReportsForm::runReports()
         repaint();
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunResult result = RunSelectedReports(ctx, p.catalogue, p.generators, observer);
+    const RunResult result = runSelectedReports(ctx, p.catalogue, p.generators, observer);
     QApplication::restoreOverrideCursor();
 
     m_frames[u"fraVerslag"_qs]->hide();

@@ -159,7 +159,7 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
         reports::RunState state;
         docs::PrintControl vsp;
         reports::ReportContext ctx{data, options, state, vsp, l, QImage(), {}};
-        const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
+        const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         check("the reports", l, vsp);
 

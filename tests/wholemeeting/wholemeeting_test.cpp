@@ -675,7 +675,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         reports::RunState state;
         docs::PrintControl vsp;
         reports::ReportContext ctx{data, options, state, vsp, Af, QImage(), {}};
-        const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
+        const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         EXPECT_EQ(run.ran, std::vector<int>{4});
         const QStringList report = test::flowLines(*vsp.document());
