@@ -159,8 +159,8 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
     data.setSettings(settings);
     ReportOptions options = startOptions(Language::Afrikaans);
     applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
-    options.options[u"optHerTipe"_qs] = 2;
-    options.checks[u"chkSOud(0)"_qs] = true;
+    options.reprints.rounds = 2;
+    options.statistics.ages[0] = true;
     docs::PrintControl vsp;
     for (auto _ : state) {
         RunState run;

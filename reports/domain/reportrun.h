@@ -79,7 +79,7 @@ private:
 
 /// The run list: flagged slots of ticked families, families in box order, slots ascending.
 std::vector<int> runList(const ReportCatalogue &catalogue, const std::array<bool, 10> &families);
-/// `lblAntV`: "2 van 5" / "2 of 5".
+/// The run's count: "2 van 5" / "2 of 5".
 QString countLabel(int position, int count, Language l);
 
 struct RunObserver {

@@ -34,10 +34,9 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         ReportData data;
         data.loadAll(folder.path(), QDate(2026, 3, 14));
         ReportOptions options = startOptions(l);
-        for (auto &[name, on] : options.checks)
-            on = true;
+        tickEveryBox(options);
         options.families.fill(true);
-        options.chkitm.fill(true);
+        options.eventGroups.fill(true);
         ReportCatalogue catalogue;
         catalogue.reset(l);
         for (int slot = 1; slot < kSlotCount; ++slot)

@@ -79,7 +79,7 @@ public:
     RunState &runState() { return m_state; }
     const MegaPage &megaPage() const { return m_mega; }
     /// The twin of the other language (made on first use); hides this form and shows it.
-    ReportsForm *SwitchLanguage();
+    ReportsForm *switchLanguage();
 
     // Buttons, also for tests
     void showReports();
@@ -126,7 +126,7 @@ private:
     QLineEdit *addTextBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en);
     void connectHandlers();
 
-    void writeOptions(const ReportOptions &o);
+    void writeOptions(ReportOptions o);
     void updateMarkCaptions(const QString &caption);
     void fillLists();
     void fillMegaGrids();
