@@ -22,7 +22,7 @@ class QTimer;
 class QWidget;
 
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 class Grid;
 class UnsavedWork;
 } // namespace dovrin::ui

@@ -9,7 +9,7 @@
 #include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -20,7 +20,7 @@
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -20,7 +20,7 @@
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -202,10 +202,10 @@ GroupStarts RaceForm::groupStarts() const
     return GroupStarts(rows);
 }
 
-ui::FrmPP *RaceForm::ensurePreview()
+ui::PreviewForm *RaceForm::ensurePreview()
 {
     if (!m_pp)
-        m_pp = new ui::FrmPP(ui::PreviewProgram::ZAV8, [this] { return language(); }, this);
+        m_pp = new ui::PreviewForm(ui::PreviewProgram::ZAV8, [this] { return language(); }, this);
     return m_pp;
 }
 

@@ -25,7 +25,7 @@ class QTableWidget;
 class QTimer;
 
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 class UnsavedWork;
 }
 
@@ -89,9 +89,9 @@ public:
     void listAllTeamAthletes();
     /// English form: prints the athlete grid as it stands and writes it to "List.doc".
     void printAthleteList();
-    ui::FrmPP *preview() const { return m_pp; }
+    ui::PreviewForm *preview() const { return m_pp; }
     /// The preview form, made at its first use.
-    ui::FrmPP *ensurePreview();
+    ui::PreviewForm *ensurePreview();
     /// Prints the times list of the range in the two boxes and moves the range on to the places taken since.
     void printTimesList();
     /// The word processor of the race header.
@@ -192,7 +192,7 @@ private:
     BackupFrame *m_fraRug = nullptr;
     QWidget *m_athleteSide = nullptr;
     TeamImportPanel *m_fraInvoer = nullptr;
-    ui::FrmPP *m_pp = nullptr;
+    ui::PreviewForm *m_pp = nullptr;
     QStackedWidget *m_athletesPages = nullptr;
     StickerPanel *m_stickers = nullptr;
     LinkTab *m_link = nullptr;

@@ -20,7 +20,7 @@
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -190,7 +190,7 @@ void RaceForm::printTimesList()
     for (int r = 0; r < m_tye->rowCount(); ++r)
         places.append({cell(m_tye, r, 0), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, cell(m_tye, r, 3)});
     const RaceTitle title{cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1)};
-    ui::FrmPP *pp = ensurePreview();
+    ui::PreviewForm *pp = ensurePreview();
     const QImage logo = language() == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
     const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
                                                          QDate::currentDate(), language(), logo);

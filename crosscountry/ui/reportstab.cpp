@@ -9,7 +9,7 @@
 #include "docs/logo.h"
 #include "core/numbers.h"
 #include "ui/lineup.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -217,7 +217,7 @@ void ReportsTab::printRaceReport()
 
     m_pbar->setValue(0);
     m_pbar->show();
-    ui::FrmPP *pp = m_form->ensurePreview();
+    ui::PreviewForm *pp = m_form->ensurePreview();
     crosscountry::printRaceReport(pp->printControl(), m_data, ranking(), m_pointSystemOptions[1]->isChecked(), c,
                                   [this](int done, int total) {
                                       m_pbar->setMaximum(std::max(1, total));

@@ -13,7 +13,7 @@
 #include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/stickerlayoutpanel.h"
 
 #include <QHBoxLayout>
@@ -213,7 +213,7 @@ void StickerPanel::MarkAllStickerAthletes()
 
 void StickerPanel::PrintStickerTest()
 {
-    ui::FrmPP *pp = m_hooks.preview();
+    ui::PreviewForm *pp = m_hooks.preview();
     const meet::LabelLayout layout = m_layout->layout();
     meet::PrintStickerTestPage(pp->printControl(), layout, raceStickerTestRows(layout));
     pp->showPreview();
@@ -243,7 +243,7 @@ void StickerPanel::PrintStickers()
         if (a != now.cend())
             stickers.push_back(raceStickerLines(*a, m_filledTeam));
     }
-    ui::FrmPP *pp = m_hooks.preview();
+    ui::PreviewForm *pp = m_hooks.preview();
     meet::PrintStickers(pp->printControl(), stickers, layout, stickerDocumentPath(m_state->programFolder));
     m_progress->hide();
     pp->showPreview();

@@ -14,7 +14,7 @@ class QProgressBar;
 class QPushButton;
 
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 class Grid;
 class StickerLayoutPanel;
 } // namespace dovrin::ui
@@ -29,7 +29,7 @@ class StickerPanel : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<ui::FrmPP *()> preview; ///< the preview form, made when first asked for
+        std::function<ui::PreviewForm *()> preview; ///< the preview form, made when first asked for
         std::function<QString()> wordProcessor; ///< ZAV00.Word
     };
     StickerPanel(std::shared_ptr<RaceState> state, Language language, Hooks hooks, QWidget *parent = nullptr);

@@ -4,7 +4,7 @@
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
 #include "ui/grid.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"

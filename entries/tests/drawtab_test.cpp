@@ -9,7 +9,7 @@
 #include "docs/render.h"
 #include "ui/grid.h"
 #include "ui/windowfit.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QDir>
 #include <QFile>

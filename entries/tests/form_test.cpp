@@ -5,7 +5,7 @@
 #include "entries/ui/entrygrid.h"
 #include "ui/grid.h"
 #include "ui/columnfit.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
@@ -499,7 +499,7 @@ TEST_F(FormTest, TheParticipatingTeamsOpenInThePreview)
     meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Blou', Bestuurder = 'Mev. Nel' WHERE Nommer = 2"_qs);
     open(Language::Afrikaans);
     click(u"cmdPItms"_qs);
-    ui::FrmPP *preview = m_form->preview();
+    ui::PreviewForm *preview = m_form->preview();
     ASSERT_TRUE(preview->isVisible());
     const QString text = preview->document()->pageText(0);
     EXPECT_TRUE(text.contains(u"Deelnemende spanne."_qs));

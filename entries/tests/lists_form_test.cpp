@@ -10,7 +10,7 @@
 #include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "workprogress.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ std::vector<int> entrantCounts(const std::vector<ItemCount> &counts)
 
 /// Shows one of the tab's lists in the preview; an empty list shows nothing.
 template <typename Row>
-void previewList(ui::FrmPP *preview, const std::vector<Row> &rows, const ListPrint &p,
+void previewList(ui::PreviewForm *preview, const std::vector<Row> &rows, const ListPrint &p,
                  void (*print)(docs::PrintControl &, const std::vector<Row> &, const ListPrint &))
 {
     if (rows.empty())
@@ -117,7 +117,7 @@ bool readAnalysis(QWidget *parent, Language l, db::Database &meeting, AnalysisDa
 } // namespace
 
 AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
-                         std::function<const std::vector<DrawProgrammeItem> &()> items, ui::FrmPP *preview,
+                         std::function<const std::vector<DrawProgrammeItem> &()> items, ui::PreviewForm *preview,
                          QWidget *parent)
     : QWidget(parent), FormContext(data, std::move(language)), m_itemList(std::move(items)),
       m_preview(preview)

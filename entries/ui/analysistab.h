@@ -19,7 +19,7 @@ class AnalysisTab : public QWidget, protected FormContext {
 public:
     /// `items`: the draw tab's item list, which the counts, rest periods and unavailable entries walk.
     AnalysisTab(MeetData &data, std::function<Language()> language,
-                std::function<const std::vector<DrawProgrammeItem> &()> items, ui::FrmPP *preview,
+                std::function<const std::vector<DrawProgrammeItem> &()> items, ui::PreviewForm *preview,
                 QWidget *parent = nullptr);
     void retranslate();
 
@@ -43,7 +43,7 @@ private:
     void applyMarks();
 
     std::function<const std::vector<DrawProgrammeItem> &()> m_itemList;
-    ui::FrmPP *m_preview;
+    ui::PreviewForm *m_preview;
     QTabWidget *m_pages = nullptr; // tabOntleed
 
     // Atlete/Item

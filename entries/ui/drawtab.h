@@ -34,7 +34,7 @@ public:
     void retranslate();
     /// For tests: the source of the draw's random numbers.
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
-    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
+    void setPreview(ui::PreviewForm *preview) { m_preview = preview; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
     /// The item list `flxILys` as loaded; the analysis tab walks it too.
@@ -98,7 +98,7 @@ private:
     bool cardMeeting(CardMeeting &out);
 
     RandomSource m_random;
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     std::vector<DrawProgrammeItem> m_items;
     std::vector<DrawEntrant> m_entrants;
     meet::LaneCounts m_laneCounts;

@@ -10,7 +10,7 @@
 #include "ui/busycursor.h"
 #include "ui/documentopener.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "ui/namedwidgets.h"
 #include "ui/messages.h"
 #include "ui/conflictquestion.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/tabkeys.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
@@ -77,7 +77,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
 
-    m_preview = new ui::FrmPP(
+    m_preview = new ui::PreviewForm(
         ui::PreviewProgram::ZAV3, [this] { return language(); }, this);
     m_analysis = new AnalysisTab(
         m_data, [this] { return language(); },

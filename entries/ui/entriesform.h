@@ -39,7 +39,7 @@ public:
     const MeetData &data() const { return m_data; }
     int currentTeam() const { return m_currentTeam; }
     long long currentAthleteNo() const { return m_currentAthleteNo; }
-    ui::FrmPP *preview() const { return m_preview; }
+    ui::PreviewForm *preview() const { return m_preview; }
     DrawTab *drawTab() const { return m_drawTab; }
     ImportTab *importTab() const { return m_importTab; }
     StickersTab *stickersTab() const { return m_stickers; }
@@ -194,7 +194,7 @@ private:
     BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     AnalysisTab *m_analysis = nullptr;
     DrawTab *m_drawTab = nullptr; // Loting tab
     ImportTab *m_importTab = nullptr; // Invoer tab

@@ -12,7 +12,7 @@
 #include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/stickerlayoutpanel.h"
 
 #include <QCheckBox>

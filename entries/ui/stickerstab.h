@@ -24,7 +24,7 @@ class StickersTab : public QWidget, protected FormContext {
 public:
     StickersTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
 
-    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
+    void setPreview(ui::PreviewForm *preview) { m_preview = preview; }
     /// The team grid flxSpan(2), made and kept in step by the form.
     void setTeamGrid(ui::Grid *grid);
     void retranslate();
@@ -54,7 +54,7 @@ public:
 
 private:
 
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     int m_team = 0;                         ///< the team whose athletes the grid holds
     std::vector<Athlete> m_listed;   ///< the athletes of the grid, by row
     bool m_marking = false;                 ///< "Merk Atlete" has marked them all

@@ -6,7 +6,7 @@
 #include "ui/mailoutcome.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -16,7 +16,7 @@ public:
     TeamListFrame(MeetData &data, std::function<Language()> language, std::function<std::vector<int>()> markedTeams,
                   QWidget *parent = nullptr);
 
-    void setPreview(ui::FrmPP *preview) { m_preview = preview; }
+    void setPreview(ui::PreviewForm *preview) { m_preview = preview; }
     void retranslate();
 
     TeamListOptions options() const;
@@ -30,7 +30,7 @@ public:
     void EmailTeamList();
 
 private:
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     QString m_genderFilter; ///< TeamListGenderFilter: kept from run to run
 
     QGroupBox *m_orderBox, *m_genderBox, *m_generalBox, *m_extrasBox, *m_mailBox;

@@ -18,7 +18,7 @@
 #include "ui/gridrows.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/unsavedwork.h"
 
 #include <QApplication>

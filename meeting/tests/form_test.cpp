@@ -18,7 +18,7 @@
 #include "sheets/writer.h"
 #include "ui/grid.h"
 #include "docs/document.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "docs/render.h"
 
 #include <QFile>

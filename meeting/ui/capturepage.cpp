@@ -17,7 +17,7 @@
 #include "ui/conflictquestion.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/windowfit.h"
 
 #include <QCheckBox>

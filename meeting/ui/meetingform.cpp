@@ -9,7 +9,7 @@
 #include "ui/grid.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/tabkeys.h"
 #include "ui/unsavedwork.h"
 #include "ui/windowfit.h"
@@ -173,10 +173,10 @@ bool MeetingForm::goToItem(int row)
     return true;
 }
 
-ui::FrmPP *MeetingForm::previewForm()
+ui::PreviewForm *MeetingForm::previewForm()
 {
     if (!m_preview)
-        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+        m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
     return m_preview;
 }
 

@@ -30,9 +30,9 @@ public:
                          ui::Opening opening = ui::Opening::AtOnce);
 
     CaptureSession &session() { return m_session; }
-    ui::FrmPP *preview() const { return m_preview; }
+    ui::PreviewForm *preview() const { return m_preview; }
     /// The preview form, made on first use.
-    ui::FrmPP *previewForm();
+    ui::PreviewForm *previewForm();
     DrawPage *drawPage() { return m_drawPage; }
     StandingsPage *standingsPage() { return m_standingsPage; }
     HelpForm *help() const { return m_help; }
@@ -138,7 +138,7 @@ private:
     AttemptsPanel *m_attemptsPanel = nullptr;
     ExcelImportPanel *m_excelPanel = nullptr; ///< fraExcelIn
     QPushButton *m_excelImport = nullptr;     ///< cmdExcelInvoer
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,
                 *m_didNot = nullptr, *m_rebuild = nullptr, *m_order = nullptr, *m_recordUpdate = nullptr;

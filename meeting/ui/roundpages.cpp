@@ -19,7 +19,7 @@
 #include "ui/gridrows.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -440,7 +440,7 @@ void DrawPage::writeCard()
 
 void DrawPage::printDrawSheet()
 {
-    ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
+    ui::PreviewForm *preview = m_preview ? m_preview() : nullptr;
     if (!preview || !m_session.currentItem())
         return;
     DrawSheetOptions o;
@@ -523,7 +523,7 @@ void DrawPage::retranslate(Language l)
 
 // ---------------------------------------------------------------- standings page
 
-StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::FrmPP *()> preview, QWidget *parent)
+StandingsPage::StandingsPage(CaptureSession &session, std::function<ui::PreviewForm *()> preview, QWidget *parent)
     : QWidget(parent), m_session(session), m_preview(std::move(preview))
 {
     auto *page = new QHBoxLayout(this);
@@ -652,7 +652,7 @@ void StandingsPage::backup()
 
 void StandingsPage::print()
 {
-    ui::FrmPP *preview = m_preview();
+    ui::PreviewForm *preview = m_preview();
     if (!preview)
         return;
     const StandingsOptions ticks = options();

@@ -32,7 +32,7 @@ public:
     void itemLoaded(const QString &heading);
     void retranslate(Language l);
     /// The preview form, made when first asked for.
-    void setPreview(std::function<ui::FrmPP *()> preview) { m_preview = std::move(preview); }
+    void setPreview(std::function<ui::PreviewForm *()> preview) { m_preview = std::move(preview); }
     /// Where the page says what a store wrote: the form's status line.
     void setStatus(std::function<void(const BiText &)> status) { m_status = std::move(status); }
     /// "Vertoon": the next round's cards and the round's results to the preview, saved as the item's document.
@@ -72,7 +72,7 @@ private:
     QPushButton *m_read = nullptr, *m_place = nullptr, *m_move = nullptr, *m_sort = nullptr, *m_store = nullptr;
     QPushButton *m_card = nullptr; ///< "Excel kaart": the officials' card of the draw
     // Card options
-    std::function<ui::FrmPP *()> m_preview;
+    std::function<ui::PreviewForm *()> m_preview;
     std::function<void(const BiText &)> m_status;
     QCheckBox *m_logo = nullptr, *m_addResults = nullptr, *m_resultArea = nullptr, *m_certify = nullptr,
               *m_lapCounter = nullptr, *m_windCard = nullptr;
@@ -84,7 +84,7 @@ private:
 /// "Puntestand / Rugsteun": the team standings and the backup of the meeting file.
 class StandingsPage : public QWidget {
 public:
-    StandingsPage(CaptureSession &session, std::function<ui::FrmPP *()> preview, QWidget *parent = nullptr);
+    StandingsPage(CaptureSession &session, std::function<ui::PreviewForm *()> preview, QWidget *parent = nullptr);
     void retranslate(Language l);
     void compute();
     void print();
@@ -107,7 +107,7 @@ private:
     ui::Grid *m_grid = nullptr;
     QPushButton *m_compute = nullptr, *m_print = nullptr;
     bool m_computed = false;
-    std::function<ui::FrmPP *()> m_preview;
+    std::function<ui::PreviewForm *()> m_preview;
 
     QGroupBox *m_backupFrame = nullptr;
     QLabel *m_folderCaption = nullptr, *m_nameCaption = nullptr;

@@ -3,7 +3,7 @@
 #include "programme/ui/analysistab.h"
 #include "programme/ui/programmeform.h"
 #include "ui/grid.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "docs/document.h"
 
 #include "testing/accessiblenames.h"

@@ -13,7 +13,7 @@
 #include "ui/grid.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -75,7 +75,7 @@ int checkedIndex(const std::vector<QRadioButton *> &group)
 
 } // namespace
 
-PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::FrmPP *preview,
+PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::PreviewForm *preview,
                    CompileTab &compile, RecordsTab &records, AnalysisTab &analysis, QWidget *parent)
     : ProgrammePage(data, std::move(language), parent), m_programFolder(std::move(programFolder)),
       m_preview(preview), m_compile(compile), m_records(records), m_analysis(analysis)

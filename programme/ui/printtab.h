@@ -20,7 +20,7 @@ class PrintTab : public ProgrammePage {
 public:
     /// The documents are made of what the other tabs show: the programme grid, the records grid of
     /// the set shown and the analysis read last.
-    PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::FrmPP *preview,
+    PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::PreviewForm *preview,
              CompileTab &compile, RecordsTab &records, AnalysisTab &analysis, QWidget *parent = nullptr);
     void retranslate();
     /// The form's activation: the programme document again, 12 pt, all days.
@@ -36,7 +36,7 @@ private:
     void showNameForms();
 
     QString m_programFolder;
-    ui::FrmPP *m_preview;
+    ui::PreviewForm *m_preview;
     CompileTab &m_compile;
     RecordsTab &m_records;
     AnalysisTab &m_analysis;

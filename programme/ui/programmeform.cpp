@@ -10,7 +10,7 @@
 
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/unsavedwork.h"
 
 #include <QEvent>
@@ -34,7 +34,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_records = new RecordsTab(m_data, language,
                                [this](const std::vector<RecordSetRow> &sets) { m_compile->recordBox()->fillLists(sets); });
     m_generator = new GeneratorTab(m_data, language, [this] { m_compile->showStoredProgramme(); });
-    m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV2, language, this);
+    m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV2, language, this);
     m_analysis = new AnalysisTab(m_data, language, *m_compile, *m_records);
     m_print = new PrintTab(m_data, language, m_start.programFolder, m_preview, *m_compile, *m_records, *m_analysis);
     auto *exchangePage = ui::named<QWidget>(u"tabInvoerUitvoer"_qs);

@@ -41,7 +41,7 @@ public:
     void DisplaySelectedDocument();
     void OpenDocumentInEditor();
     void readAnalysisData();
-    ui::FrmPP *preview() const { return m_preview; }
+    ui::PreviewForm *preview() const { return m_preview; }
     const Analysis &analysis() const;
     ExchangeTab *exchangeTab() const { return m_exchange; }
     /// Puts rows in place of the programme grid as unsaved edits and shows the Compile page.
@@ -67,7 +67,7 @@ private:
     BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
 
     CompileTab *m_compile = nullptr;     // tabSaamstel
     PrintTab *m_print = nullptr;         // tabVertoon

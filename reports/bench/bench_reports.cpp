@@ -159,8 +159,8 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
     data.setSettings(settings);
     ReportOptions options = startOptions(Language::Afrikaans);
     applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
-    options.options[u"optHerTipe"_qs] = 2;
-    options.checks[u"chkSOud(0)"_qs] = true;
+    options.reprints.rounds = 2;
+    options.statistics.ages[0] = true;
     docs::PrintControl vsp;
     for (auto _ : state) {
         RunState run;
@@ -192,7 +192,7 @@ void BM_WholeReportRun(benchmark::State &state)
     for (auto _ : state) {
         RunState run;
         ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
-        result = RunSelectedReports(ctx, catalogue, generators);
+        result = runSelectedReports(ctx, catalogue, generators);
         if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
     }

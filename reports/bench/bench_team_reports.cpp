@@ -62,7 +62,7 @@ void BM_TeamStandingsAllAges(benchmark::State &state)
     Run run;
     run.state.AgeMode = 2;
     run.state.ReportSex = u' ';
-    run.options.checks[u"chkAflos"_qs] = true;
+    run.options.scores.relays = true;
     for (auto _ : state)
         if (run.print(printTeamStandingsByAgeGroup) == 0)
             state.SkipWithError("the report wrote nothing");
@@ -83,8 +83,8 @@ BENCHMARK(BM_TeamReportAllTeams)->Unit(benchmark::kMillisecond);
 void BM_TeamReportLinesAllTeams(benchmark::State &state)
 {
     Run run;
-    run.options.checks[u"chkNul"_qs] = true;
-    run.options.checks[u"chkUitdun"_qs] = true;
+    run.options.teamDetails.unplaced = true;
+    run.options.teamDetails.heats = true;
     for (auto _ : state) {
         const TeamReportRows rows(run.data);
         const ProgrammeNumbers programme(run.data);

@@ -17,14 +17,14 @@ namespace dovrin::reports {
 BestOptions BestOptions::fromPage(const ReportOptions &o)
 {
     BestOptions b;
-    b.threshold = o.option(u"optATabPnt"_qs) == 1;
-    b.limitText = o.text(u"txtAtl"_qs);
-    b.iaaf = o.option(u"optTTab"_qs) == 1;
-    b.allTeams = o.check(u"chkASpan"_qs);
+    b.threshold = o.best.limit == 1;
+    b.limitText = o.best.limitText;
+    b.iaaf = o.best.table == 1;
+    b.allTeams = o.best.allTeams;
     b.teams = o.teamSelection[5];
-    b.allEvents = o.check(u"chkAItem"_qs);
-    b.bestOnly = o.check(u"chkBest"_qs);
-    b.groupAgeLine = o.check(u"chkAOud(1)"_qs);
+    b.allEvents = o.best.allEvents;
+    b.bestOnly = o.best.bestOnly;
+    b.groupAgeLine = o.best.ages[1];
     return b;
 }
 

@@ -16,14 +16,14 @@ struct ReportContext;
 
 /// The options of the page "Prestasie" as the report reads them.
 struct BestOptions {
-    bool threshold = false;  ///< `optATabPnt` 1: every row at or above N points
-    QString limitText = u"20"_qs; ///< `txtAtl`: the count N or the threshold
-    bool iaaf = false;       ///< `optTTab` 1: rank by Tvw, else by Tpnt
-    bool allTeams = true;    ///< `chkASpan`
-    std::vector<bool> teams; ///< `lstTeams(5)`, in the order of `rsTeams`
-    bool allEvents = true;   ///< `chkAItem`
-    bool bestOnly = false;   ///< `chkBest`: one row per athlete
-    bool groupAgeLine = false; ///< `chkAOud(1)`: the age line names the bounds
+    bool threshold = false;  ///< every row at or above N points, else N rows
+    QString limitText = u"20"_qs; ///< as typed: the count N or the threshold
+    bool iaaf = false;       ///< rank by Tvw, else by Tpnt
+    bool allTeams = true;
+    std::vector<bool> teams; ///< the teams ticked in team list 5, in the order of `rsTeams`
+    bool allEvents = true;
+    bool bestOnly = false;   ///< one row per athlete
+    bool groupAgeLine = false; ///< groups ticked: the age line names the bounds
 
     static BestOptions fromPage(const ReportOptions &o);
 };

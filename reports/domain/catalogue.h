@@ -34,7 +34,7 @@ struct ReportCatalogue {
     bool flagged(int slot) const { return slot > 0 && slot < kSlotCount && flag[size_t(slot)] == 1; }
 };
 
-/// A report family: one box `chkVerslag(i)` of page 0 and its range of slots.
+/// A report family: one family box of page 0 and its range of slots.
 struct Family {
     int first;
     int last;

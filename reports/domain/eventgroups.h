@@ -11,7 +11,7 @@
 namespace dovrin::reports {
 
 constexpr int kEventGroups = 20;
-constexpr int kEventGroupBoxes = 100; ///< five blocks `chkitm(0..99)`
+constexpr int kEventGroupBoxes = 100; ///< five blocks of twenty event-group boxes
 constexpr int kEventTypeFilterSize = 67; ///< event types 0 to 66
 
 /// The event types of group k (0 to 19).

@@ -85,9 +85,9 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
     const auto relays = finalsByEvent(data.rsRelayEntries(), true);
     const bool haveRelays = data.rsRelayEntries() && data.rsRelayEntries()->recordCount() > 0;
 
-    const bool allTeams = o.check(u"chkSSpan"_qs);
-    const bool allPlaces = o.check(u"chkSPItm"_qs);
-    const double from = leadingNumber(o.text(u"txtVan"_qs)), to = leadingNumber(o.text(u"txtTot"_qs));
+    const bool allTeams = o.statistics.allTeams;
+    const bool allPlaces = o.statistics.allPlaces;
+    const double from = leadingNumber(o.statistics.placeFrom), to = leadingNumber(o.statistics.placeTo);
     // A team is chosen by the list entry of its first row in `rsTeams`.
     QHash<double, bool> chosenTeam;
     const std::vector<TeamRow> teams = readTeams(data);
@@ -223,7 +223,7 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
     StatisticsSlot slot;
     const bool fromSlot = statisticsSlot(ctx.state.Slot, slot);
     // Called on its own, the page's boxes decide.
-    const bool ageGroups = fromSlot ? slot.ageGroups : !o.check(u"chkSOud(0)"_qs);
+    const bool ageGroups = fromSlot ? slot.ageGroups : !o.statistics.ages[0];
     SectionScope scope;
     scope.sex = fromSlot ? slot.sex : ctx.state.ReportSex;
     if (fromSlot && slot.selectedItems)
@@ -239,13 +239,13 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
     vsp.setFontSize(12);
     vsp.setBold(false);
     vsp.paragraph(tr(l, titles.titleAf, titles.titleEn) + u'\n');
-    if (o.check(u"chkSPItm"_qs))
+    if (o.statistics.allPlaces)
         vsp.paragraph(tr(l, u"Alle uitslae is gebruik", titles.allPlacesEn) + u'\n');
     else
-        vsp.paragraph(tr(l, u"Plasings van ", u"Placings from ") + plainText(leadingNumber(o.text(u"txtVan"_qs))) +
-                      tr(l, u" tot ", u" to ") + plainText(leadingNumber(o.text(u"txtTot"_qs))) +
+        vsp.paragraph(tr(l, u"Plasings van ", u"Placings from ") + plainText(leadingNumber(o.statistics.placeFrom)) +
+                      tr(l, u" tot ", u" to ") + plainText(leadingNumber(o.statistics.placeTo)) +
                       tr(l, u" is gebruik", u" used") + u'\n');
-    if (o.check(u"chkSSpan"_qs)) {
+    if (o.statistics.allTeams) {
         vsp.paragraph(tr(l, u"Alle spanne", u"All teams") + u'\n');
     } else {
         vsp.paragraph(tr(l, u"Die volgende spanne is gebruik:", u"Teams used:") + u'\n');

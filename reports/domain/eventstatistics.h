@@ -19,7 +19,7 @@ enum class Statistic { Averages, AthletesPerEvent, TeamsPerEvent };
 struct StatisticsSlot {
     QChar sex = u' ';          ///< 'S', 'M' or ' '
     bool ageGroups = false;    ///< a = 0: one section per report age group
-    bool selectedItems = false; ///< e = 1: only the programme rows selected in `lstProg(3)`
+    bool selectedItems = false; ///< e = 1: only the programme rows selected in programme list 3
     Statistic statistic = Statistic::Averages;
 };
 /// The slot's meaning; false outside 24 to 59.

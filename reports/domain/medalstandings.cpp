@@ -57,7 +57,7 @@ class EventChoice {
 public:
     EventChoice(const ReportData &data, const ReportOptions &o, Language l) : m_data(data), m_o(o), m_l(l)
     {
-        m_mode = o.option(u"optMedItms"_qs);
+        m_mode = o.medals.events;
         if (m_mode == 1) {
             const ProgrammeLists lists = buildProgrammeLists(data, l);
             const std::vector<bool> &selected = o.programmeSelection[2];
@@ -77,11 +77,11 @@ public:
         if (m_mode != 2)
             return true;
         if (relay)
-            return m_o.chkitm[19];
+            return m_o.eventGroups[19];
         const EventDefRow &d = m_data.definition(tnom);
         const EventTypeRow &type = m_data.eventType(d.Besk);
         for (int box = 0; box < 19; ++box)
-            if (m_o.chkitm[size_t(box)] && medalGroupAdmits(box, d, type, m_l))
+            if (m_o.eventGroups[size_t(box)] && medalGroupAdmits(box, d, type, m_l))
                 return true;
         return false;
     }
@@ -133,7 +133,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     for (teams->moveFirst(); !teams->eof(); teams->moveNext())
         names << teams->text(u"Naam"_qs);
     const std::vector<bool> &selection = o.teamSelection[3];
-    const bool allTeams = o.check(u"chkMedSpan"_qs);
+    const bool allTeams = o.medals.allTeams;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext()) {
         MedalTeam t;
         t.Naam = teams->text(u"Naam"_qs);
@@ -175,11 +175,11 @@ void printMedalStandings(ReportContext &ctx)
     db::Recordset *teams = ctx.data.rsTeams();
     if (!teams || teams->recordCount() < 1)
         return;
-    const double P = leadingNumber(o.text(u"txtMedP"_qs));
+    const double P = leadingNumber(o.medals.places);
     std::array<double, 10> weight{};
-    bool showTotal = o.check(u"chkMedDeel"_qs);
+    bool showTotal = o.medals.perAthlete;
     for (int k = 1; k <= 10; ++k) {
-        weight[size_t(k - 1)] = leadingNumber(o.text(u"txtPlek(%1)"_qs.arg(k - 1)));
+        weight[size_t(k - 1)] = leadingNumber(o.medals.placeWeights[size_t(k - 1)]);
         if (k <= P && weight[size_t(k - 1)] != 1)
             showTotal = true;
     }
@@ -199,7 +199,7 @@ void printMedalStandings(ReportContext &ctx)
     vsp.setFontSize(12);
     vsp.setBold(false);
     vsp.text(u"\n"_qs);
-    const int mode = o.option(u"optMedItms"_qs);
+    const int mode = o.medals.events;
     vsp.text((mode == 1   ? tr(l, u"Spesifieke items.", u"Specific events.")
               : mode == 2 ? tr(l, u"Groepe items.", u"Group events.")
                           : tr(l, u"Alle items.", u"All events.")) +
@@ -233,7 +233,7 @@ void printMedalStandings(ReportContext &ctx)
                             places(t.relays);
         if (showTotal) {
             const double total = weighted(t.individual) + (t.relays ? weighted(*t.relays) : 0);
-            relay << (o.check(u"chkMedDeel"_qs)
+            relay << (o.medals.perAthlete
                           ? points::fixedText(t.athletes > 0 ? total / t.athletes : 0, 3)
                           : plainText(total));
         }

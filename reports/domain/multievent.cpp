@@ -108,7 +108,7 @@ void printMultiEventStandings(ReportContext &ctx)
     ctx.setProgress(int(entries.size()), int(entries.size()));
     if (rows.empty())
         return;
-    const int choice = ctx.options.option(u"optVeelG"_qs);
+    const int choice = ctx.options.multiEvents.sexes;
     const std::vector<QStringList> body = multiEventBody(ctx.data, rows, choice, l);
 
     docs::PrintControl &vsp = ctx.vsp;

@@ -33,7 +33,7 @@ QString multiEventResultText(double performance, const EventDefRow &definition);
 /// athlete, each athlete's rows in read order.
 std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const std::vector<EntryRow> &entries);
 
-/// The body of the table for the gender choice `optVeelG` (0 men, 1 women, 2 both): one block
+/// The body of the table for the gender choice (0 men, 1 women, 2 both): one block
 /// per athlete closed by its total line.
 std::vector<QStringList> multiEventBody(const ReportData &data, const std::vector<MultiEventRow> &rows, int choice,
                                         Language l);

@@ -5,29 +5,11 @@
 
 namespace dovrin::reports {
 
-bool ReportOptions::check(const QString &name) const
-{
-    const auto it = checks.find(name);
-    return it != checks.end() && it->second;
-}
-
-int ReportOptions::option(const QString &name) const
-{
-    const auto it = options.find(name);
-    return it == options.end() ? 0 : it->second;
-}
-
-QString ReportOptions::text(const QString &name) const
-{
-    const auto it = texts.find(name);
-    return it == texts.end() ? QString() : it->second;
-}
-
 std::array<bool, kEventGroups> ReportOptions::block(int base) const
 {
     std::array<bool, kEventGroups> b{};
     for (int k = 0; k < kEventGroups; ++k)
-        b[size_t(k)] = chkitm[size_t(base + k)];
+        b[size_t(k)] = eventGroups[size_t(base + k)];
     return b;
 }
 
@@ -35,117 +17,138 @@ ReportOptions startOptions(Language l)
 {
     ReportOptions o;
     const bool af = l == Language::Afrikaans;
-    auto set = [&](std::initializer_list<std::pair<const char *, bool>> values) {
-        for (const auto &[name, value] : values)
-            o.checks[QLatin1String(name)] = value;
-    };
-    // Page 1
-    set({{"chkSSpanne", true}, {"chkUitdun", false}, {"chkNul", false}, {"chkSPlek", true}, {"chkSSges(0)", false},
-         {"chkSSges(1)", false}, {"chkSSges(2)", true}, {"chkSIn(0)", false}, {"chkSIn(1)", false}});
-    o.options[u"optSvolg"_qs] = 1;
-    // Page 2
-    set({{"chkSpan", af}, {"chkGem", false}, {"chkVoorgee", false}, {"chkPBkomp", false}, {"chkItem", false},
-         {"chkGroep", false}, {"chkOntleed", false}, {"chkBasis(0)", true}, {"chkBasis(1)", false},
-         {"chkBasis(2)", true}, {"chkGes(0)", true}, {"chkGes(1)", true}, {"chkGes(2)", false}, {"chkOud(0)", true},
-         {"chkOud(1)", false}, {"chkPres", true}, {"chkAflos", false}, {"chkAfl2", false}});
-    o.options[u"optBK"_qs] = 0;
-    o.options[u"optPSort"_qs] = 0;
-    o.texts[u"txtMPres"_qs] = u" "_qs;
-    o.texts[u"txtGPres"_qs] = u" "_qs;
-    // Page 3
-    set({{"chkOntSpan", true}, {"chkOntOud", true}});
-    o.options[u"optOntSM"_qs] = 3;
-    // Page 4
-    set({{"chkMedSpan", true}, {"chkMedDeel", false}});
-    o.options[u"optMedItms"_qs] = 0;
-    // Page 5
-    o.options[u"optVeelG"_qs] = 2;
-    o.options[u"optVKBasis"_qs] = 0;
-    // Page 6
-    o.options[u"optHitm"_qs] = 0;
-    o.options[u"optItRec"_qs] = 1;
-    o.options[u"optHerTipe"_qs] = 0;
-    o.texts[u"txtRks1"_qs] = u"1"_qs;
-    o.texts[u"txtRks2"_qs] = u"3"_qs;
-    o.texts[u"txtPvan"_qs] = u"1"_qs;
-    o.texts[u"txtPtot"_qs] = u"3"_qs;
-    set({{"chkHplk", false}, {"chkHerVeel", false}, {"chkHoud", true}, {"chkHIn(0)", false}, {"chkHIn(1)", false}});
-    // Page 7
-    set({{"chkSSpan", true}, {"chkSItem", true}, {"chkSges(0)", true}, {"chkSges(1)", true}, {"chkSges(2)", false},
-         {"chkSOud(0)", true}, {"chkSOud(1)", false}, {"chkSGem", true}, {"chkSOntl", false}, {"chkSAitm", false},
-         {"chkSPItm", false}});
-    o.texts[u"txtVan"_qs] = u"1"_qs;
-    o.texts[u"txtTot"_qs] = u"3"_qs;
-    // Page 8
-    set({{"chkVSpan", true}, {"chkVItem", true}, {"chkBkomp", false}, {"chkVOud(0)", true}, {"chkVOud(1)", false},
-         {"chkVGes(0)", true}, {"chkVGes(1)", true}});
-    o.options[u"optVVTab"_qs] = 0;
-    // Page 9
-    set({{"chkASpan", true}, {"chkAItem", true}, {"chkBest", !af}, {"chkAGes(0)", true}, {"chkAGes(1)", true},
-         {"chkAGes(2)", false}, {"chkAOud(0)", true}, {"chkAOud(1)", false}});
-    o.options[u"optATabPnt"_qs] = 0;
-    o.options[u"optTTab"_qs] = 0;
-    // Page 10
-    o.options[u"optMega"_qs] = 0;
+    TeamDetailsChoices &d = o.teamDetails;
+    d.allTeams = true;
+    d.allPlaces = true;
+    d.sexes = {false, false, true};
+    d.order = 1;
+    ScoreChoices &p = o.scores;
+    p.allTeams = af;
+    p.bases = {true, false, true};
+    p.sexes = {true, true, false};
+    p.ages = {true, false};
+    p.allPerformances = true;
+    p.bestCountWomen = u" "_qs;
+    p.bestCountTotal = u" "_qs;
+    o.participation.allTeams = true;
+    o.participation.allAges = true;
+    o.participation.sexes = 3;
+    o.medals.allTeams = true;
+    o.multiEvents.sexes = 2;
+    ReprintChoices &r = o.reprints;
+    r.recordsShown = 1;
+    r.seriesFrom = u"1"_qs;
+    r.seriesTo = u"3"_qs;
+    r.placeFrom = u"1"_qs;
+    r.placeTo = u"3"_qs;
+    r.allAges = true;
+    StatisticsChoices &s = o.statistics;
+    s.allTeams = true;
+    s.allEvents = true;
+    s.sexes = {true, true, false};
+    s.ages = {true, false};
+    s.averages = true;
+    s.placeFrom = u"1"_qs;
+    s.placeTo = u"3"_qs;
+    VictorChoices &v = o.victor;
+    v.allTeams = true;
+    v.allEvents = true;
+    v.ages = {true, false};
+    v.sexes = {true, true};
+    BestPerformanceChoices &b = o.best;
+    b.allTeams = true;
+    b.allEvents = true;
+    b.bestOnly = !af;
+    b.sexes = {true, true, false};
+    b.ages = {true, false};
 
     if (af) {
         for (int k = 0; k < 18; ++k) {
-            o.chkitm[size_t(20 + k)] = true;
-            o.chkitm[size_t(60 + k)] = true;
+            o.eventGroups[size_t(20 + k)] = true;
+            o.eventGroups[size_t(60 + k)] = true;
         }
         for (int k = 0; k < kEventGroups; ++k)
-            o.chkitm[size_t(80 + k)] = true;
+            o.eventGroups[size_t(80 + k)] = true;
     }
     return o;
 }
 
 void applyActivationValues(ReportOptions &o, const ReportSettings &s, int teamCount, int programmeCount)
 {
-    o.options[u"optVeelG"_qs] = 0;
-    o.checks[u"chkSpan"_qs] = true;
-    o.checks[u"chkItem"_qs] = false;
-    o.checks[u"chkASpan"_qs] = true;
-    o.checks[u"chkAItem"_qs] = true;
-    o.checks[u"chkSSpan"_qs] = true;
-    o.checks[u"chkSItem"_qs] = true;
-    o.checks[u"chkGem"_qs] = false;
-    o.checks[u"chkGroep"_qs] = false;
-    o.checks[u"chkVoorgee"_qs] = false;
-    o.checks[u"chkAfl2"_qs] = false;
-    o.checks[u"chkPres"_qs] = true;
+    o.multiEvents.sexes = 0;
+    ScoreChoices &p = o.scores;
+    p.allTeams = true;
+    p.chosenEvents = false;
+    o.best.allTeams = true;
+    o.best.allEvents = true;
+    o.statistics.allTeams = true;
+    o.statistics.allEvents = true;
+    p.averages = false;
+    p.eventGroups = false;
+    p.ratios = false;
+    p.relaysInBest = false;
+    p.allPerformances = true;
     if (s.GItems > 0 || s.MItems > 0 || s.SItems > 0) {
-        o.checks[u"chkPres"_qs] = false;
-        o.texts[u"txtSPres"_qs] = signedText(s.SItems);
-        o.texts[u"txtMPres"_qs] = signedText(s.MItems);
-        o.texts[u"txtGPres"_qs] = signedText(s.GItems);
+        p.allPerformances = false;
+        p.bestCountMen = signedText(s.SItems);
+        p.bestCountWomen = signedText(s.MItems);
+        p.bestCountTotal = signedText(s.GItems);
     } else {
-        o.texts[u"txtSPres"_qs] = u"10"_qs;
-        o.texts[u"txtMPres"_qs] = u"10"_qs;
-        o.texts[u"txtGPres"_qs] = u"10"_qs;
+        p.bestCountMen = u"10"_qs;
+        p.bestCountWomen = u"10"_qs;
+        p.bestCountTotal = u"10"_qs;
     }
     // The default of the chosen method, so a threshold run after the preview is not read as a count.
-    o.texts[u"txtAtl"_qs] = o.option(u"optATabPnt"_qs) != 1 ? u"20"_qs : o.option(u"optTTab"_qs) == 1 ? u"750"_qs : u"900"_qs;
-    o.texts[u"txtItm"_qs] = u"4"_qs;
-    o.texts[u"txtVan"_qs] = u"1"_qs;
-    o.texts[u"txtTot"_qs] = u"20"_qs;
-    o.texts[u"txtBonus"_qs] = u"0"_qs;
-    o.texts[u"txtVVatl"_qs] = u"5"_qs;
-    o.texts[u"txtSPlek"_qs] = u"3"_qs;
-    o.texts[u"txtOvan"_qs] = signedText(s.MinGrens);
-    o.texts[u"txtOtot"_qs] = signedText(s.MaxGrens);
-    o.texts[u"txtVanaf"_qs] = plainText(s.MinGrens);
-    o.texts[u"txtNa"_qs] = plainText(s.MaxGrens);
-    o.checks[u"chkHplk"_qs] = true;
-    o.checks[u"chkSPItm"_qs] = true;
-    o.checks[u"chkMedSpan"_qs] = true;
-    o.options[u"optMedItms"_qs] = 0;
-    o.texts[u"txtMedP"_qs] = u"3"_qs;
+    o.best.limitText = o.best.limit != 1 ? u"20"_qs : o.best.table == 1 ? u"750"_qs : u"900"_qs;
+    o.victor.eventCount = u"4"_qs;
+    o.statistics.placeFrom = u"1"_qs;
+    o.statistics.placeTo = u"20"_qs;
+    o.victor.bonus = u"0"_qs;
+    o.victor.listed = u"5"_qs;
+    o.teamDetails.lastPlace = u"3"_qs;
+    o.reprints.ageFrom = signedText(s.MinGrens);
+    o.reprints.ageTo = signedText(s.MaxGrens);
+    o.participation.ageFrom = plainText(s.MinGrens);
+    o.participation.ageTo = plainText(s.MaxGrens);
+    o.reprints.allPlaces = true;
+    o.statistics.allPlaces = true;
+    o.medals.allTeams = true;
+    o.medals.events = 0;
+    o.medals.places = u"3"_qs;
     for (auto &list : o.teamSelection)
         list.assign(size_t(std::max(0, teamCount)), true);
     for (auto &list : o.programmeSelection)
         list.assign(size_t(std::max(0, programmeCount)), true);
-    for (int i = 0; i < 10; ++i)
-        o.texts[u"txtPlek(%1)"_qs.arg(i)] = u"1"_qs;
+    o.medals.placeWeights.fill(u"1"_qs);
+}
+
+void tickEveryBox(ReportOptions &o)
+{
+    TeamDetailsChoices &d = o.teamDetails;
+    d.allTeams = d.heats = d.unplaced = d.allPlaces = d.asaPoints = d.iaafPoints = true;
+    d.sexes.fill(true);
+    ScoreChoices &p = o.scores;
+    p.allTeams = p.averages = p.ratios = p.bCompetition = p.chosenEvents = p.eventGroups = p.analysis = true;
+    p.allPerformances = p.relays = p.relaysInBest = true;
+    p.bases.fill(true);
+    p.sexes.fill(true);
+    p.ages.fill(true);
+    o.participation.allTeams = o.participation.allAges = true;
+    o.medals.allTeams = o.medals.perAthlete = true;
+    ReprintChoices &r = o.reprints;
+    r.allPlaces = r.multiEvents = r.allAges = r.asaPoints = r.iaafPoints = true;
+    StatisticsChoices &s = o.statistics;
+    s.allTeams = s.allEvents = s.averages = s.teamAnalysis = s.athletesPerEvent = s.allPlaces = true;
+    s.sexes.fill(true);
+    s.ages.fill(true);
+    VictorChoices &v = o.victor;
+    v.allTeams = v.allEvents = v.bCompetition = true;
+    v.ages.fill(true);
+    v.sexes.fill(true);
+    BestPerformanceChoices &b = o.best;
+    b.allTeams = b.allEvents = b.bestOnly = true;
+    b.sexes.fill(true);
+    b.ages.fill(true);
 }
 
 QString clampMedalPlaces(const QString &text)

@@ -55,11 +55,11 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
 ParticipationTable countParticipation(const ReportData &data, const ReportOptions &o)
 {
     ParticipationTable out;
-    const int choice = o.option(u"optOntSM"_qs);
-    const bool allTeams = o.check(u"chkOntSpan"_qs);
-    const bool allAges = o.check(u"chkOntOud"_qs);
-    const double from = leadingNumber(o.text(u"txtVanaf"_qs));
-    const double to = leadingNumber(o.text(u"txtNa"_qs));
+    const int choice = o.participation.sexes;
+    const bool allTeams = o.participation.allTeams;
+    const bool allAges = o.participation.allAges;
+    const double from = leadingNumber(o.participation.ageFrom);
+    const double to = leadingNumber(o.participation.ageTo);
     const auto inRange = [&](double age) { return allAges || (from <= age && to >= age); };
 
     // Team rows in the order of the team list.
@@ -196,11 +196,11 @@ void printParticipationAnalysis(ReportContext &ctx)
     vsp.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');
     vsp.setFontSize(12);
     vsp.setBold(false);
-    vsp.text((o.check(u"chkOntSpan"_qs) ? tr(l, u"Alle spanne", u"All teams") : tr(l, u"Geselekteerde spanne", u"Selected teams")) +
+    vsp.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams") : tr(l, u"Geselekteerde spanne", u"Selected teams")) +
              u'\n');
-    vsp.text((o.check(u"chkOntOud"_qs) ? tr(l, u"Alle ouderdomme", u"All ages")
-                                       : tr(l, u"Ouderdomme vanaf ", u"Ages from ") + o.text(u"txtVanaf"_qs) +
-                                             tr(l, u" tot ", u" to ") + o.text(u"txtNa"_qs)) +
+    vsp.text((o.participation.allAges ? tr(l, u"Alle ouderdomme", u"All ages")
+                                       : tr(l, u"Ouderdomme vanaf ", u"Ages from ") + o.participation.ageFrom +
+                                             tr(l, u" tot ", u" to ") + o.participation.ageTo) +
              u'\n');
     vsp.text(u"\n"_qs);
 

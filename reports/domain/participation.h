@@ -34,9 +34,8 @@ struct ParticipationTable {
     std::array<double, 9> totals{};
 };
 
-/// Counts athletes and entry rows per team as page 3's options ask: the sex choice of
-/// `optOntSM`, the teams of `lstTeams(2)` unless `chkOntSpan`, the ages `txtVanaf` to `txtNa`
-/// unless `chkOntOud`. Any number of teams.
+/// Counts athletes and entry rows per team as page 3's options ask: the sex choice, the teams
+/// ticked in team list 2 unless all teams, the ages from and to unless all ages. Any number of teams.
 ParticipationTable countParticipation(const ReportData &data, const ReportOptions &options);
 
 /// The body rows of the printed table: team rows, an empty row, the totals row.

@@ -120,7 +120,7 @@ bool ReportData::runEnabled() const
     return m_meeting && m_rsMeetSettings && m_rsTeams && m_rsAthletes && m_rsEntries && m_rsProgramme;
 }
 
-void ReportData::LoadFolderPaths()
+void ReportData::loadFolderPaths()
 {
     if (!m_rsPaths)
         return;
@@ -150,7 +150,7 @@ void ReportData::LoadFolderPaths()
     m_paths = p;
 }
 
-void ReportData::LoadMeetSettings(const QDate &today)
+void ReportData::loadMeetSettings(const QDate &today)
 {
     if (!m_rsMeetSettings || m_rsMeetSettings->recordCount() == 0)
         return;
@@ -202,7 +202,7 @@ std::vector<Row> catalogueRows(db::Recordset &shipped, db::Recordset &own, Read 
 
 } // namespace
 
-void ReportData::LoadEventTypes()
+void ReportData::loadEventTypes()
 {
     if (!m_rsEventTypes || !m_rsOwnEventTypes)
         return;
@@ -212,7 +212,7 @@ void ReportData::LoadEventTypes()
     });
 }
 
-void ReportData::LoadEventDefinitions()
+void ReportData::loadEventDefinitions()
 {
     if (!m_rsEventDefinitions || !m_rsOwnEventDefinitions)
         return;
@@ -237,10 +237,10 @@ void ReportData::loadProgramme()
 void ReportData::loadAll(const QString &programFolder, const QDate &today)
 {
     openReportDatabases(programFolder);
-    LoadFolderPaths();
-    LoadMeetSettings(today);
-    LoadEventTypes();
-    LoadEventDefinitions();
+    loadFolderPaths();
+    loadMeetSettings(today);
+    loadEventTypes();
+    loadEventDefinitions();
     loadProgramme();
 }
 

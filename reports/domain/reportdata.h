@@ -84,10 +84,10 @@ public:
     /// Opens the files and recordsets; what cannot be opened is listed in problems() and left
     /// unopened (null), and the rest goes on.
     void openReportDatabases(const QString &programFolder);
-    void LoadFolderPaths();
-    void LoadMeetSettings(const QDate &today = QDate::currentDate());
-    void LoadEventTypes();
-    void LoadEventDefinitions();
+    void loadFolderPaths();
+    void loadMeetSettings(const QDate &today = QDate::currentDate());
+    void loadEventTypes();
+    void loadEventDefinitions();
     void loadProgramme();
     /// The six loaders in their order.
     void loadAll(const QString &programFolder, const QDate &today = QDate::currentDate());

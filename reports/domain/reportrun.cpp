@@ -89,7 +89,7 @@ QString countLabel(int position, int count, Language l)
     return QString::number(position + 1) + tr(l, u" van ", u" of ") + QString::number(count);
 }
 
-RunResult RunSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
+RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
                              const RunObserver &observer)
 {
     RunResult result;

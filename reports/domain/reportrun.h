@@ -79,7 +79,7 @@ private:
 
 /// The run list: flagged slots of ticked families, families in box order, slots ascending.
 std::vector<int> runList(const ReportCatalogue &catalogue, const std::array<bool, 10> &families);
-/// `lblAntV`: "2 van 5" / "2 of 5".
+/// The run's count: "2 van 5" / "2 of 5".
 QString countLabel(int position, int count, Language l);
 
 struct RunObserver {
@@ -103,9 +103,9 @@ struct RunResult {
     bool started() const { return !listed.empty(); }
 };
 
-/// `RunSelectedReports`: writes every listed slot, in slot order, into one document exported to
+/// `runSelectedReports`: writes every listed slot, in slot order, into one document exported to
 /// the report document file. Returns at once, with nothing started, when the list is empty.
-RunResult RunSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
+RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
                              const RunObserver &observer = {});
 
 } // namespace dovrin::reports

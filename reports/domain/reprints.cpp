@@ -184,15 +184,15 @@ QString eventHeading(const ProgrammeItem &item, const QString &eventName, const 
            eventName + u' ' + sexCaption + u"  ("_qs + roundCaption + u")\n"_qs;
 }
 
-bool levelChosen(const QVariant &level, int herTipe, bool multiEvents)
+bool levelChosen(const QVariant &level, int rounds, bool multiEvents)
 {
     const auto v = numberOf(level);
     bool chosen = false;
-    if (herTipe == 0 && v && (*v < 2 || *v > 4))
+    if (rounds == 0 && v && (*v < 2 || *v > 4))
         chosen = true;
-    if (herTipe == 1 && v && *v > 1 && *v < 5)
+    if (rounds == 1 && v && *v > 1 && *v < 5)
         chosen = true;
-    if (herTipe == 2)
+    if (rounds == 2)
         chosen = true;
     if (!multiEvents && v && *v > 4)
         chosen = false;
@@ -218,9 +218,9 @@ ItemChoice itemChoiceForSlot(int slot, int eventsOption)
 std::vector<int> chosenItems(const std::vector<ProgrammeItem> &items, ItemChoice choice, const ReportOptions &o)
 {
     std::vector<int> out;
-    const int herTipe = o.option(u"optHerTipe"_qs);
-    const bool multi = o.check(u"chkHerVeel"_qs);
-    const double first = leadingNumber(o.text(u"txtRks1"_qs)), last = leadingNumber(o.text(u"txtRks2"_qs));
+    const int rounds = o.reprints.rounds;
+    const bool multi = o.reprints.multiEvents;
+    const double first = leadingNumber(o.reprints.seriesFrom), last = leadingNumber(o.reprints.seriesTo);
     const std::vector<bool> &ticked = o.programmeSelection[0];
     for (size_t k = 0; k < items.size(); ++k) {
         bool candidate = false;
@@ -234,7 +234,7 @@ std::vector<int> chosenItems(const std::vector<ProgrammeItem> &items, ItemChoice
         case ItemChoice::Selected: candidate = k < ticked.size() && ticked[k]; break;
         case ItemChoice::None: break;
         }
-        if (candidate && levelChosen(items[k].UFvlak, herTipe, multi))
+        if (candidate && levelChosen(items[k].UFvlak, rounds, multi))
             out.push_back(int(k));
     }
     return out;
@@ -263,9 +263,9 @@ int heatCount(const std::vector<ResultRow> &rows)
 
 bool inPlaceRange(const ResultRow &row, const ReportOptions &o)
 {
-    if (o.check(u"chkHplk"_qs))
+    if (o.reprints.allPlaces)
         return true;
-    return row.place >= leadingNumber(o.text(u"txtPvan"_qs)) && row.place <= leadingNumber(o.text(u"txtPtot"_qs));
+    return row.place >= leadingNumber(o.reprints.placeFrom) && row.place <= leadingNumber(o.reprints.placeTo);
 }
 
 TableLayout resultTableLayout(const TableChoice &c, Language l)
@@ -494,8 +494,8 @@ struct Reprint {
         vsp.setBold(false);
 
         const ReportSettings &s = ctx.data.settings();
-        TableChoice choice{isRelay(CurEventType), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().check(u"chkHIn(0)"_qs),
-                           o().check(u"chkHIn(1)"_qs), CurEventType == 7, HeatCount >= 2};
+        TableChoice choice{isRelay(CurEventType), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
+                           o().reprints.iaafPoints, CurEventType == 7, HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
             vsp.addTable(table(layout.format, layout.header, layout.columns, body(0)));
@@ -562,9 +562,9 @@ struct Reprint {
         if (!isRelay(CurEventType))
             parts << c[8];
         parts << c[9] << c[2];
-        if (o().check(u"chkHIn(0)"_qs))
+        if (o().reprints.asaPoints)
             parts << c[0];
-        if (o().check(u"chkHIn(1)"_qs))
+        if (o().reprints.iaafPoints)
             parts << c[12];
         parts << c[3];
         return parts.join(u' ');
@@ -620,7 +620,7 @@ void reprintEventList(ReportContext &ctx)
     Reprint run(ctx);
     if (!run.start())
         return;
-    const ItemChoice choice = itemChoiceForSlot(ctx.state.Slot, ctx.options.option(u"optHitm"_qs));
+    const ItemChoice choice = itemChoiceForSlot(ctx.state.Slot, ctx.options.reprints.events);
     const std::vector<int> chosen = chosenItems(run.items, choice, ctx.options);
     const int count = int(run.items.size());
     for (int k : chosen) {
@@ -642,17 +642,17 @@ void reprintEventGroups(ReportContext &ctx)
     ctx.applyFilter(20);
     const ReportOptions &o = ctx.options;
     const ReportSettings &s = ctx.data.settings();
-    const bool allAges = o.check(u"chkHoud"_qs);
-    const double from = allAges ? s.MinGrens : leadingNumber(o.text(u"txtOvan"_qs));
-    const double to = allAges ? s.MaxGrens : leadingNumber(o.text(u"txtOtot"_qs));
-    const int herTipe = o.option(u"optHerTipe"_qs);
-    const bool multi = o.check(u"chkHerVeel"_qs);
+    const bool allAges = o.reprints.allAges;
+    const double from = allAges ? s.MinGrens : leadingNumber(o.reprints.ageFrom);
+    const double to = allAges ? s.MaxGrens : leadingNumber(o.reprints.ageTo);
+    const int rounds = o.reprints.rounds;
+    const bool multi = o.reprints.multiEvents;
 
     // The items of each event type in programme order, types ascending.
     std::map<int, std::vector<int>> byType;
     for (size_t k = 0; k < run.items.size(); ++k) {
         const ProgrammeItem &item = run.items[k];
-        if (!levelChosen(item.UFvlak, herTipe, multi))
+        if (!levelChosen(item.UFvlak, rounds, multi))
             continue;
         const auto tabverw = numberOf(item.Tabverw);
         if (!tabverw)
@@ -684,9 +684,9 @@ void reprintImprovedRecords(ReportContext &ctx)
     Reprint run(ctx);
     if (!run.start())
         return;
-    const bool fullEvent = ctx.options.option(u"optItRec"_qs) == 0;
+    const bool fullEvent = ctx.options.reprints.recordsShown == 0;
     // Slot 23 prints what its name says; called on its own, only while "Rekords Verbeter" is chosen.
-    const bool wanted = ctx.state.Slot == 23 || (ctx.state.Slot == 0 && ctx.options.option(u"optHitm"_qs) == 4);
+    const bool wanted = ctx.state.Slot == 23 || (ctx.state.Slot == 0 && ctx.options.reprints.events == 4);
     const ItemChoice choice = wanted ? ItemChoice::All : ItemChoice::None;
     const std::vector<int> chosen = chosenItems(run.items, choice, ctx.options);
     const int count = int(run.items.size());

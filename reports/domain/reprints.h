@@ -76,9 +76,9 @@ QString sexCaption(const EventDefRow &definition, Language l);
 QString eventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
                      const QString &roundCaption, Language l, bool shortWord = false);
 
-/// The rounds of the reprint page: `optHerTipe` 0 finals, 1 heats, 2 all; `chkHerVeel` adds
+/// The rounds of the reprint page: 0 finals, 1 heats, 2 all; multi events add
 /// levels above 4. An empty level passes only "all".
-bool levelChosen(const QVariant &level, int herTipe, bool multiEvents);
+bool levelChosen(const QVariant &level, int rounds, bool multiEvents);
 
 /// Which items a list reprint prints.
 enum class ItemChoice { All, Range, Selected, None };
@@ -104,8 +104,8 @@ struct TableChoice {
     bool relay = false;
     bool numbers = false;     ///< `Nommers` is not "N"
     bool placePoints = false; ///< `TabPnt` is "P"
-    bool asa = false;         ///< `chkHIn(0)`
-    bool iaaf = false;        ///< `chkHIn(1)`
+    bool asa = false;
+    bool iaaf = false;
     bool wind = false;        ///< event type 7
     bool perHeat = false;
 };

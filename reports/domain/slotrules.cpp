@@ -12,19 +12,17 @@ int familyOfPageButton(int pressedPage)
 
 namespace {
 
-QString indexed(const char *name, int i) { return QLatin1String(name) + u'(' + QString::number(i) + u')'; }
-
 /// Rules A and D: per ticked sex box a base, then one slot per ticked age box.
-void bySexAndAge(std::vector<int> &out, const ReportOptions &o, const char *sexBox, int firstBase,
-                 const char *ageBox, int firstAgeIndex, bool selective)
+void bySexAndAge(std::vector<int> &out, const SexTicks &sexes, int firstBase, const std::array<bool, 2> &ages,
+                 int firstAgeIndex, bool selective)
 {
     for (int s = 0; s < 3; ++s) {
-        if (!o.check(indexed(sexBox, s)))
+        if (!sexes[size_t(s)])
             continue;
         const int base = firstBase + 4 * s;
-        if (o.check(indexed(ageBox, firstAgeIndex)))
+        if (ages[size_t(firstAgeIndex)])
             out.push_back(base + (selective ? 1 : 0));
-        if (o.check(indexed(ageBox, 1 - firstAgeIndex)))
+        if (ages[size_t(1 - firstAgeIndex)])
             out.push_back(base + 2 + (selective ? 1 : 0));
     }
 }
@@ -37,43 +35,43 @@ std::vector<int> slotsForPage(int pressedPage, const ReportOptions &o)
     switch (pressedPage) {
     case 0:
         for (int s = 0; s < 3; ++s)
-            if (o.check(indexed("chkSSges", s)))
+            if (o.teamDetails.sexes[size_t(s)])
                 out.push_back(1 + s);
         break;
     case 1: // rule A: "Groepverdelings " before "Alle ouderdomme"
-        bySexAndAge(out, o, "chkGes", 4, "chkOud", 1, o.check(u"chkItem"_qs));
+        bySexAndAge(out, o.scores.sexes, 4, o.scores.ages, 1, o.scores.chosenEvents);
         break;
     case 2: out.push_back(16); break;
     case 3: out.push_back(17); break;
     case 4: out.push_back(18); break;
-    case 5: out.push_back(19 + std::clamp(o.option(u"optHitm"_qs), 0, 4)); break;
+    case 5: out.push_back(19 + std::clamp(o.reprints.events, 0, 4)); break;
     case 6: { // rule B
-        const bool groups = o.check(u"chkSOud(1)"_qs), all = o.check(u"chkSItem"_qs);
+        const bool groups = o.statistics.ages[1], all = o.statistics.allEvents;
         const int offset = groups ? (all ? 0 : 3) : (all ? 6 : 9);
         for (int s = 0; s < 3; ++s) {
-            if (!o.check(indexed("chkSges", s)))
+            if (!o.statistics.sexes[size_t(s)])
                 continue;
             const int base = 24 + 12 * s + offset;
-            if (o.check(u"chkSGem"_qs))
+            if (o.statistics.averages)
                 out.push_back(base);
-            if (o.check(u"chkSAitm"_qs))
+            if (o.statistics.athletesPerEvent)
                 out.push_back(base + 1);
-            if (o.check(u"chkSOntl"_qs))
+            if (o.statistics.teamAnalysis)
                 out.push_back(base + 2);
         }
         break;
     }
     case 7: { // rule C
-        const int base = 60 + 4 * std::clamp(o.option(u"optVVTab"_qs), 0, 2);
-        const bool selective = !o.check(u"chkVItem"_qs);
-        if (o.check(u"chkVOud(0)"_qs))
+        const int base = 60 + 4 * std::clamp(o.victor.basis, 0, 2);
+        const bool selective = !o.victor.allEvents;
+        if (o.victor.ages[0])
             out.push_back(base + (selective ? 1 : 0));
-        if (o.check(u"chkVOud(1)"_qs))
+        if (o.victor.ages[1])
             out.push_back(base + 2 + (selective ? 1 : 0));
         break;
     }
     case 8: // rule D
-        bySexAndAge(out, o, "chkAGes", 72, "chkAOud", 0, !o.check(u"chkAItem"_qs));
+        bySexAndAge(out, o.best.sexes, 72, o.best.ages, 0, !o.best.allEvents);
         break;
     default: break;
     }

@@ -6,7 +6,7 @@
 
 namespace dovrin::reports {
 
-/// The family box `chkVerslag` that the buttons of page index i (0 to 8, page i + 1) tick.
+/// The family box that the buttons of page index i (0 to 8, page i + 1) tick.
 int familyOfPageButton(int pressedPage);
 
 /// `markPageReports`: the slots the options of the pressed page ask for, ascending.

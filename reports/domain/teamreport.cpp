@@ -155,12 +155,12 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
 {
     TeamReportLines out;
     const RowFilter f{o,
-                      !o.check(u"chkSPlek"_qs),
-                      leadingNumber(o.text(u"txtSPlek"_qs)),
-                      o.check(u"chkUitdun"_qs),
-                      o.check(u"chkNul"_qs),
-                      o.check(u"chkSIn(0)"_qs),
-                      o.check(u"chkSIn(1)"_qs)};
+                      !o.teamDetails.allPlaces,
+                      leadingNumber(o.teamDetails.lastPlace),
+                      o.teamDetails.heats,
+                      o.teamDetails.unplaced,
+                      o.teamDetails.asaPoints,
+                      o.teamDetails.iaafPoints};
     const auto describe = [&](const EventDefRow &d) {
         const EventTypeRow &type = data.eventType(d.Besk);
         return l == Language::English ? type.Bske : type.Bska;
@@ -201,7 +201,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             out.lines.push_back(std::move(line));
         }
     }
-    orderTeamReportLines(out.lines, o.option(u"optSvolg"_qs));
+    orderTeamReportLines(out.lines, o.teamDetails.order);
 
     for (const TeamEntryRow &relay : rows.relays(team)) {
         const EventDefRow &d = data.definition(int(db::numberOr(relay.Tnom, 0)));
@@ -251,14 +251,14 @@ void printTeamReport(ReportContext &ctx)
     docs::PrintControl &vsp = ctx.vsp;
     vsp.setLeftMargin(400);
     const int teamCount = teams->recordCount();
-    const bool allTeams = o.check(u"chkSSpanne"_qs);
+    const bool allTeams = o.teamDetails.allTeams;
     const std::vector<bool> &ticked = o.teamSelection[0];
     QStringList listNames;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext())
         listNames << teams->text(u"Naam"_qs);
     const ProgrammeNumbers programme(ctx.data);
     const TeamReportRows rows(ctx.data);
-    const bool tvw = o.check(u"chkSIn(0)"_qs), iaaf = o.check(u"chkSIn(1)"_qs);
+    const bool tvw = o.teamDetails.asaPoints, iaaf = o.teamDetails.iaafPoints;
     QString format = u">1.4cm|<3.3cm|<3.8cm|^1.2cm|^1.2cm|<3.1cm|>2.2cm|^1.4cm"_qs;
     QStringList heading = tr(l, u"No|Naam|Van|Ges|Oud|Item|Uitslag|Plek", u"No|Name|Surname|Gen|Age|Event|Result|Plc").split(u'|');
     if (tvw) {
@@ -293,12 +293,12 @@ void printTeamReport(ReportContext &ctx)
         startReportSection(ctx);
         teamHeading(ctx, naam, afkort, 1);
         const TeamReportLines lines = collectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
-        if (!o.check(u"chkSPlek"_qs))
-            vsp.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.text(u"txtSPlek"_qs) +
+        if (!o.teamDetails.allPlaces)
+            vsp.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.teamDetails.lastPlace +
                      tr(l, u" ingesluit", u" used.") + u'\n');
-        if (o.check(u"chkUitdun"_qs))
+        if (o.teamDetails.heats)
             vsp.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * were heats.") + u'\n');
-        if (!o.check(u"chkNul"_qs))
+        if (!o.teamDetails.unplaced)
             vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events with no results were omitted.") + u'\n');
 
         docs::Table table = newTable();

@@ -78,7 +78,7 @@ bool inSeries(const QVariant &uvlak, SeriesRounds rounds)
 class EventTest {
 public:
     EventTest(const ReportData &data, const ReportOptions &o, const RunState &state)
-        : m_data(data), m_state(state), m_groups(o.check(u"chkGroep"_qs)), m_items(o.check(u"chkItem"_qs))
+        : m_data(data), m_state(state), m_groups(o.scores.eventGroups), m_items(o.scores.chosenEvents)
     {
         const auto &defs = data.eventDefinitions();
         for (int i = 0; i < data.eventDefCount(); ++i)
@@ -119,9 +119,10 @@ private:
     QSet<int> m_selected;
 };
 
-QString bestBoxName(QChar sex)
+/// How many results count for the sex: S men, M women, any other the total.
+const QString &bestCount(const ScoreChoices &p, QChar sex)
 {
-    return sex == u'S' ? u"txtSPres"_qs : sex == u'M' ? u"txtMPres"_qs : u"txtGPres"_qs;
+    return sex == u'S' ? p.bestCountMen : sex == u'M' ? p.bestCountWomen : p.bestCountTotal;
 }
 
 } // namespace
@@ -133,14 +134,14 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
     db::Recordset *teams = data.rsTeams();
     if (!teams)
         return out;
-    const bool allTeams = o.check(u"chkSpan"_qs);
-    const bool relays = o.check(u"chkAflos"_qs);
-    const bool relaysInBest = relays && o.check(u"chkAfl2"_qs);
-    const bool byTpnt = o.option(u"optPSort"_qs) == 0;
-    const bool withB = o.check(u"chkPBkomp"_qs);
-    const bool tvwBasis = o.check(u"chkBasis(0)"_qs);
-    const bool allRows = o.check(u"chkPres"_qs);
-    const int bestLimit = int(std::floor(leadingNumber(o.text(bestBoxName(state.ReportSex))))) - 1;
+    const bool allTeams = o.scores.allTeams;
+    const bool relays = o.scores.relays;
+    const bool relaysInBest = relays && o.scores.relaysInBest;
+    const bool byTpnt = o.scores.sortKey == 0;
+    const bool withB = o.scores.bCompetition;
+    const bool tvwBasis = o.scores.bases[0];
+    const bool allRows = o.scores.allPerformances;
+    const int bestLimit = int(std::floor(leadingNumber(bestCount(o.scores, state.ReportSex)))) - 1;
     const EventTest eventTest(data, o, state);
 
     const QHash<int, std::vector<EntryRow>> entries = rowsByTeam(data.rsEntries(), false);
@@ -206,7 +207,7 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
         }
         t.Average = t.best.empty() ? 0 : t.Total / double(t.best.size());
         t.Total += t.RelayTotal;
-        if (o.check(u"chkVoorgee"_qs)) {
+        if (o.scores.ratios) {
             const double vrgee = db::numberOr(teams->value(u"Vrgee"_qs), 0);
             t.Total = double(roundHalfEven(t.Total / (vrgee > 0 ? vrgee : 1) * 10)) / 10;
         }
@@ -256,12 +257,12 @@ namespace {
 
 const char *const kBasis[3][2] = {{"TVW", "TVW"}, {"IAAF", "IAAF"}, {"Punte", "Points"}};
 
-/// The point bases ticked on the page (chkBasis), each a column after the report's own ones.
+/// The point bases ticked on the page, each a column after the report's own ones.
 struct ChosenBases {
     explicit ChosenBases(const ReportOptions &o)
     {
         for (int b = 0; b < 3; ++b)
-            ticked[b] = o.check(u"chkBasis(%1)"_qs.arg(b));
+            ticked[b] = o.scores.bases[size_t(b)];
     }
     void addColumns(QString &format, QStringList &heading, Language l) const
     {
@@ -334,7 +335,7 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
         bases.addValues(cells, {r.Tpnt, r.Tvw, r.Pnt});
         table.addRow(cells);
     }
-    if (o.check(u"chkAflos"_qs) && !o.check(u"chkAfl2"_qs))
+    if (o.scores.relays && !o.scores.relaysInBest)
         table.addRow({{}, {}, tr(l, u"  Aflosse", u"  Relays"), plainText(t.RelayTotal)});
     QStringList totals{{}, {}, tr(l, u"   Totaal", u"   Total")};
     bases.addValues(totals, {t.TpntSum, t.TvwSum, t.PntSum});
@@ -353,19 +354,19 @@ void printOptionLines(ReportContext &ctx, bool allAges)
     line(sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
          : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
                        : tr(l, u"Alle atlete", u"All athletes"));
-    line(o.check(u"chkPres"_qs) ? tr(l, u"Alle prestasies in ag geneem", u"All performances used")
-                                : tr(l, u"Beste ", u"Best ") + o.text(bestBoxName(sex)) +
+    line(o.scores.allPerformances ? tr(l, u"Alle prestasies in ag geneem", u"All performances used")
+                                : tr(l, u"Beste ", u"Best ") + bestCount(o.scores, sex) +
                                       tr(l, u" prestasies is gebruik", u" performances used"));
-    if (!o.check(u"chkAflos"_qs))
+    if (!o.scores.relays)
         line(tr(l, u"Aflosse uitgesluit", u"Relays ignored"));
-    else if (o.check(u"chkAfl2"_qs))
+    else if (o.scores.relaysInBest)
         line(tr(l, u"Aflosse ingesluit in total", u"Relays included in total"));
     else
         line(tr(l, u"Aflosse Bygetel by totaal", u"Relays added to the total"));
 
-    if (!o.check(u"chkItem"_qs) && !o.check(u"chkGroep"_qs))
+    if (!o.scores.chosenEvents && !o.scores.eventGroups)
         line(tr(l, u"Alle items in ag geneem", u"All events used"));
-    if (o.check(u"chkItem"_qs)) {
+    if (o.scores.chosenEvents) {
         line(tr(l, u"Items in ag geneem:", u"Events used:"));
         const ProgrammeLists lists = buildProgrammeLists(ctx.data, l);
         const std::vector<bool> &selected = o.programmeSelection[1];
@@ -376,19 +377,19 @@ void printOptionLines(ReportContext &ctx, bool allAges)
         for (const QString &s : wrapListLines(entries))
             line(s);
     }
-    if (o.check(u"chkGroep"_qs)) {
+    if (o.scores.eventGroups) {
         line(tr(l, u"Groepe in ag geneem:", u"Groups used:"));
         QStringList groups;
         for (int k = 0; k < kEventGroups; ++k)
-            if (o.chkitm[size_t(80 + k)])
+            if (o.eventGroups[size_t(80 + k)])
                 groups << eventGroupCaption(80, k, l);
         for (const QString &s : wrapListLines(groups))
             line(s);
     }
-    if (o.check(u"chkVoorgee"_qs))
+    if (o.scores.ratios)
         line(tr(l, u"Voorgee vermenigvuldiger is gebruik", u"Ratio multiplier was used"));
-    if (o.check(u"chkPBkomp"_qs))
-        line(o.option(u"optBK"_qs) == 1 ? tr(l, u"B Kompetisie punte afsonderlik", u"B Competition values shown separately.")
+    if (o.scores.bCompetition)
+        line(o.scores.bCompetitionShown == 1 ? tr(l, u"B Kompetisie punte afsonderlik", u"B Competition values shown separately.")
                                         : tr(l, u"B Kompetisie punte ingesluit", u"B Competition values included."));
     const RunState &s = ctx.state;
     if (allAges)
@@ -400,7 +401,7 @@ void printOptionLines(ReportContext &ctx, bool allAges)
         line(tr(l, u"Ouderdom ", u"Age ") + signedText(s.AgeFrom));
 }
 
-void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
+void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
@@ -410,7 +411,7 @@ void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     const int teamCount = ctx.data.rsTeams() ? ctx.data.rsTeams()->recordCount() : 0;
     ctx.setProgress(0, teamCount);
     const std::vector<TeamTotal> totals = collectTeamTotals(ctx.data, o, ctx.state, rounds);
-    if (o.check(u"chkOntleed"_qs))
+    if (o.scores.analysis)
         for (const TeamTotal &t : totals)
             if (!t.best.empty())
                 printAnalysis(ctx, t);
@@ -424,7 +425,7 @@ void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     vsp.text((sex == u'S'   ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
               : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
                             : tr(l, u"Puntestand Totaal", u"Total Scores")) +
-             (o.option(u"optPSort"_qs) == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
+             (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
                                             : tr(l, u" - Puntestelsel", u" - Point system")) +
              u"\n\n"_qs);
     vsp.setFontSize(12);
@@ -433,7 +434,7 @@ void PrintTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     if (placed.empty())
         return;
 
-    const bool average = o.check(u"chkGem"_qs);
+    const bool average = o.scores.averages;
     QString format = u"<1.2cm|<5.5cm|<2.2cm|>1.7cm"_qs;
     QStringList heading = tr(l, u"Pos|Span|Afkort|Totaal", u"Pos|Team|Abr.|Total").split(u'|');
     if (average) {
@@ -463,7 +464,7 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
         s.AgeGroupIndex = 1;
         s.AgeFrom = ctx.data.settings().MinGrens;
         s.AgeTo = ctx.data.settings().MaxGrens;
-        PrintTeamStandings(ctx, true, rounds);
+        printTeamStandings(ctx, true, rounds);
         return;
     }
     db::Recordset *groups = ctx.data.rsReportGroups();
@@ -480,7 +481,7 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
         s.AgeGroupIndex = int(i) + 1;
         s.AgeFrom = ranges[i].from;
         s.AgeTo = ranges[i].to;
-        PrintTeamStandings(ctx, false, rounds);
+        printTeamStandings(ctx, false, rounds);
     }
 }
 
@@ -492,7 +493,7 @@ void printTeamStandingsByAgeGroup(ReportContext &ctx)
     db::Recordset *teams = ctx.data.rsTeams();
     if (!teams || teams->recordCount() < 1)
         return;
-    const bool separate = ctx.options.check(u"chkPBkomp"_qs) && ctx.options.option(u"optBK"_qs) == 1;
+    const bool separate = ctx.options.scores.bCompetition && ctx.options.scores.bCompetitionShown == 1;
     printSeries(ctx, separate ? SeriesRounds::WithoutB : SeriesRounds::Together);
     if (separate)
         printSeries(ctx, SeriesRounds::OnlyB);

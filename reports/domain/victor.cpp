@@ -39,13 +39,13 @@ VictorOptions VictorOptions::fromPage(const ReportOptions &o, int basis)
 {
     VictorOptions v;
     v.basis = basis;
-    v.bonusText = o.text(u"txtBonus"_qs);
-    v.countText = o.text(u"txtItm"_qs);
-    v.listedText = o.text(u"txtVVatl"_qs);
-    v.allTeams = o.check(u"chkVSpan"_qs);
+    v.bonusText = o.victor.bonus;
+    v.countText = o.victor.eventCount;
+    v.listedText = o.victor.listed;
+    v.allTeams = o.victor.allTeams;
     v.teams = o.teamSelection[4];
-    v.allEvents = o.check(u"chkVItem"_qs);
-    v.bCompetition = o.check(u"chkBkomp"_qs);
+    v.allEvents = o.victor.allEvents;
+    v.bCompetition = o.victor.bCompetition;
     return v;
 }
 
@@ -270,7 +270,7 @@ std::vector<QStringList> linesOf(ReportContext &ctx, const std::vector<AthleteRo
     return lines;
 }
 
-void PrintVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athletes, const std::vector<EntryRow> &entries,
+void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athletes, const std::vector<EntryRow> &entries,
                         const VictorOptions &o)
 {
     if (entries.empty())
@@ -318,7 +318,7 @@ void printVictorLudorumByAgeGroup(ReportContext &ctx)
         ctx.state.AgeGroupIndex = s.index;
         ctx.state.AgeFrom = s.from;
         ctx.state.AgeTo = s.to;
-        PrintVictorLudorum(ctx, athletes, entries, o);
+        printVictorLudorum(ctx, athletes, entries, o);
     }
 }
 

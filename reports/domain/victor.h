@@ -17,13 +17,13 @@ struct ReportContext;
 /// The options of the page "Vict." as the report reads them.
 struct VictorOptions {
     int basis = 0;            ///< `VictorBasis`: 0 "ASA" (Tpnt), 1 place points, 2 "IAAF" (Tvw)
-    QString bonusText = u"0"_qs; ///< `txtBonus` as typed
-    QString countText = u"4"_qs; ///< `txtItm`: N performances per athlete
-    QString listedText = u"5"_qs; ///< `txtVVatl`: V men and V women
-    bool allTeams = true;     ///< `chkVSpan`
-    std::vector<bool> teams;  ///< `lstTeams(4)`, in the order of `rsTeams`
-    bool allEvents = true;    ///< `chkVItem`
-    bool bCompetition = false; ///< `chkBkomp`
+    QString bonusText = u"0"_qs; ///< the bonus as typed
+    QString countText = u"4"_qs; ///< as typed: N performances per athlete
+    QString listedText = u"5"_qs; ///< as typed: V men and V women
+    bool allTeams = true;
+    std::vector<bool> teams;  ///< the teams ticked in team list 4, in the order of `rsTeams`
+    bool allEvents = true;
+    bool bCompetition = false;
 
     static VictorOptions fromPage(const ReportOptions &o, int basis);
 };

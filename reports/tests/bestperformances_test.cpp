@@ -144,8 +144,8 @@ TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
     ReportData data;
     load(data);
     ReportOptions options = startOptions(Language::Afrikaans);
-    options.checks[u"chkAOud(1)"_qs] = true;
-    options.checks[u"chkBest"_qs] = true;
+    options.best.ages[1] = true;
+    options.best.bestOnly = true;
     RunState state;
     state.ReportSex = u'M';
     state.AgeMode = 1;
@@ -163,7 +163,7 @@ TEST_F(BestPerformancesTest, TheEnglishReportSpeaksEnglishThroughout)
     ReportData data;
     load(data);
     ReportOptions options = startOptions(Language::English);
-    options.checks[u"chkASpan"_qs] = true;
+    options.best.allTeams = true;
     for (const auto &[sex, line] : {std::pair{u'S', u"All male athletes"}, std::pair{u'M', u"All female athletes"}}) {
         RunState state;
         state.ReportSex = sex;
@@ -182,10 +182,10 @@ TEST(BestPerformancesPage, ActivationResetsTheLimitToTheChosenMethodsDefault)
     } cases[] = {{0, 0, u"20"}, {0, 1, u"20"}, {1, 0, u"900"}, {1, 1, u"750"}};
     for (const auto &c : cases) {
         ReportOptions o = startOptions(Language::Afrikaans);
-        o.options[u"optATabPnt"_qs] = c.method;
-        o.options[u"optTTab"_qs] = c.table;
-        o.texts[u"txtAtl"_qs] = u"812"_qs;
+        o.best.limit = c.method;
+        o.best.table = c.table;
+        o.best.limitText = u"812"_qs;
         applyActivationValues(o, ReportSettings{}, 0, 0);
-        EXPECT_EQ(o.text(u"txtAtl"_qs), QString::fromUtf16(c.limit)) << c.method << c.table;
+        EXPECT_EQ(o.best.limitText, QString::fromUtf16(c.limit)) << c.method << c.table;
     }
 }

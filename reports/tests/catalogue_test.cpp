@@ -185,48 +185,48 @@ TEST(SlotRules, PagesBecomeSlots)
     // Page 2 with its start values: men and women, all ages.
     EXPECT_EQ(slotsForPage(1, start), (std::vector<int>{6, 10}));
     ReportOptions o = start;
-    o.checks[u"chkItem"_qs] = true;
+    o.scores.chosenEvents = true;
     EXPECT_EQ(slotsForPage(1, o), (std::vector<int>{7, 11}));
-    o.checks[u"chkOud(1)"_qs] = true;
-    o.checks[u"chkGes(2)"_qs] = true;
+    o.scores.ages[1] = true;
+    o.scores.sexes[2] = true;
     EXPECT_EQ(slotsForPage(1, o), (std::vector<int>{5, 7, 9, 11, 13, 15}));
 
     // Rule B: all athletes combined, all items, averages.
     EXPECT_EQ(slotsForPage(6, start), (std::vector<int>{30, 42}));
     o = start;
-    o.checks[u"chkSOud(1)"_qs] = true;
-    o.checks[u"chkSItem"_qs] = false;
-    o.checks[u"chkSAitm"_qs] = true;
-    o.checks[u"chkSOntl"_qs] = true;
-    o.checks[u"chkSges(1)"_qs] = false;
+    o.statistics.ages[1] = true;
+    o.statistics.allEvents = false;
+    o.statistics.athletesPerEvent = true;
+    o.statistics.teamAnalysis = true;
+    o.statistics.sexes[1] = false;
     EXPECT_EQ(slotsForPage(6, o), (std::vector<int>{27, 28, 29}));
 
     // Rule C: "Punte", both age boxes, not all items.
     o = start;
-    o.options[u"optVVTab"_qs] = 1;
-    o.checks[u"chkVOud(1)"_qs] = true;
-    o.checks[u"chkVItem"_qs] = false;
+    o.victor.basis = 1;
+    o.victor.ages[1] = true;
+    o.victor.allEvents = false;
     EXPECT_EQ(slotsForPage(7, o), (std::vector<int>{65, 67}));
     EXPECT_EQ(slotsForPage(7, start), (std::vector<int>{60}));
 
     // Rule D.
     EXPECT_EQ(slotsForPage(8, start), (std::vector<int>{72, 76}));
     o = start;
-    o.checks[u"chkAItem"_qs] = false;
-    o.checks[u"chkAOud(1)"_qs] = true;
-    o.checks[u"chkAGes(0)"_qs] = false;
+    o.best.allEvents = false;
+    o.best.ages[1] = true;
+    o.best.sexes[0] = false;
     EXPECT_EQ(slotsForPage(8, o), (std::vector<int>{77, 79}));
 
     // The single-slot pages and the reprint choice.
     EXPECT_EQ(slotsForPage(0, start), (std::vector<int>{3}));
     EXPECT_EQ(slotsForPage(2, start), (std::vector<int>{16}));
     o = start;
-    o.options[u"optHitm"_qs] = 1;
+    o.reprints.events = 1;
     EXPECT_EQ(slotsForPage(5, o), (std::vector<int>{20}));
     // A page whose options ask for nothing only ticks its family.
     o = start;
-    o.checks[u"chkGes(0)"_qs] = false;
-    o.checks[u"chkGes(1)"_qs] = false;
+    o.scores.sexes[0] = false;
+    o.scores.sexes[1] = false;
     EXPECT_TRUE(slotsForPage(1, o).empty());
     EXPECT_EQ(familyOfPageButton(6), 8);
     EXPECT_EQ(familyOfPageButton(7), 6);
@@ -236,18 +236,18 @@ TEST(PageOptions, StartValuesDifferByLanguage)
 {
     const ReportOptions af = startOptions(Language::Afrikaans);
     const ReportOptions en = startOptions(Language::English);
-    EXPECT_FALSE(af.check(u"chkBest"_qs));
-    EXPECT_TRUE(en.check(u"chkBest"_qs));
-    EXPECT_TRUE(af.check(u"chkSpan"_qs));
-    EXPECT_FALSE(en.check(u"chkSpan"_qs));
+    EXPECT_FALSE(af.best.bestOnly);
+    EXPECT_TRUE(en.best.bestOnly);
+    EXPECT_TRUE(af.scores.allTeams);
+    EXPECT_FALSE(en.scores.allTeams);
     for (int k = 0; k < kEventGroups; ++k) {
-        EXPECT_EQ(af.chkitm[size_t(20 + k)], k < 18);
-        EXPECT_EQ(af.chkitm[size_t(60 + k)], k < 18);
-        EXPECT_TRUE(af.chkitm[size_t(80 + k)]);
-        EXPECT_FALSE(af.chkitm[size_t(k)]);
-        EXPECT_FALSE(af.chkitm[size_t(40 + k)]);
+        EXPECT_EQ(af.eventGroups[size_t(20 + k)], k < 18);
+        EXPECT_EQ(af.eventGroups[size_t(60 + k)], k < 18);
+        EXPECT_TRUE(af.eventGroups[size_t(80 + k)]);
+        EXPECT_FALSE(af.eventGroups[size_t(k)]);
+        EXPECT_FALSE(af.eventGroups[size_t(40 + k)]);
     }
-    for (bool b : en.chkitm)
+    for (bool b : en.eventGroups)
         EXPECT_FALSE(b);
 }
 
@@ -256,22 +256,22 @@ TEST(PageOptions, ActivationValuesFromTheSettings)
     ReportSettings s;
     ReportOptions o = startOptions(Language::English);
     applyActivationValues(o, s, 2, 3);
-    EXPECT_TRUE(o.check(u"chkPres"_qs));
-    EXPECT_EQ(o.text(u"txtSPres"_qs), u"10"_qs);
-    EXPECT_EQ(o.text(u"txtOvan"_qs), u" 6"_qs);
-    EXPECT_EQ(o.text(u"txtOtot"_qs), u" 25"_qs);
-    EXPECT_EQ(o.text(u"txtVanaf"_qs), u"6"_qs);
-    EXPECT_EQ(o.text(u"txtNa"_qs), u"25"_qs);
-    EXPECT_TRUE(o.check(u"chkSpan"_qs));
+    EXPECT_TRUE(o.scores.allPerformances);
+    EXPECT_EQ(o.scores.bestCountMen, u"10"_qs);
+    EXPECT_EQ(o.reprints.ageFrom, u" 6"_qs);
+    EXPECT_EQ(o.reprints.ageTo, u" 25"_qs);
+    EXPECT_EQ(o.participation.ageFrom, u"6"_qs);
+    EXPECT_EQ(o.participation.ageTo, u"25"_qs);
+    EXPECT_TRUE(o.scores.allTeams);
     EXPECT_EQ(o.teamSelection[6], std::vector<bool>(2, true));
     EXPECT_EQ(o.programmeSelection[4], std::vector<bool>(3, true));
 
     s.SItems = 5;
     applyActivationValues(o, s, 0, 0);
-    EXPECT_FALSE(o.check(u"chkPres"_qs));
-    EXPECT_EQ(o.text(u"txtSPres"_qs), u" 5"_qs);
-    EXPECT_EQ(o.text(u"txtMPres"_qs), u" 0"_qs);
-    EXPECT_EQ(o.text(u"txtGPres"_qs), u" 0"_qs);
+    EXPECT_FALSE(o.scores.allPerformances);
+    EXPECT_EQ(o.scores.bestCountMen, u" 5"_qs);
+    EXPECT_EQ(o.scores.bestCountWomen, u" 0"_qs);
+    EXPECT_EQ(o.scores.bestCountTotal, u" 0"_qs);
 }
 
 TEST(PageOptions, MedalPlacesStayWithinOneToTen)

@@ -34,10 +34,9 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         ReportData data;
         data.loadAll(folder.path(), QDate(2026, 3, 14));
         ReportOptions options = startOptions(l);
-        for (auto &[name, on] : options.checks)
-            on = true;
+        tickEveryBox(options);
         options.families.fill(true);
-        options.chkitm.fill(true);
+        options.eventGroups.fill(true);
         ReportCatalogue catalogue;
         catalogue.reset(l);
         for (int slot = 1; slot < kSlotCount; ++slot)
@@ -45,7 +44,7 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         RunState state;
         docs::PrintControl vsp;
         ReportContext ctx {data, options, state, vsp, l, QImage(), {}};
-        const RunResult run = RunSelectedReports(ctx, catalogue, GeneratorTable::builtIn());
+        const RunResult run = runSelectedReports(ctx, catalogue, GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty()) << (run.failures.empty() ? std::string() : run.failures[0].detail.toStdString());
         EXPECT_GT(vsp.pageCount(), 10);
         const QStringList problems = docs::tableFitProblems(*vsp.document());

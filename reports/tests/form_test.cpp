@@ -7,8 +7,9 @@
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/widgetapp.h"
+#include "reports/ui/optionfields.h"
 #include "reports/ui/reportsform.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -97,7 +98,7 @@ TEST_F(FormTest, OpensInTheStartLanguageWithItsStartValues)
         auto form = open(l);
         EXPECT_EQ(form->objectName(), taal == 0 ? u"frmAfr5"_qs : u"frmEng5"_qs);
         EXPECT_EQ(form->windowTitle(), taal == 0 ? u"Dovrin Sport - Verslae"_qs : u"Dovrin Sport - Reports"_qs);
-        EXPECT_EQ(ui::FrmPP::caption(ui::PreviewProgram::ZAV5, l),
+        EXPECT_EQ(ui::PreviewForm::caption(ui::PreviewProgram::ZAV5, l),
                   taal == 0 ? u"Dovrin Sport - Verslae (Drukker)"_qs : u"Dovrin Sport - Reports (Printer)"_qs);
         auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
         ASSERT_EQ(tabs->count(), 11);
@@ -241,7 +242,7 @@ TEST_F(FormTest, DisplayOnTheAnalysisPageRunsItIntoThePreviewAndSavesTheDocument
     EXPECT_TRUE(box(form.get(), u"chkVerslag(2)"_qs)->isChecked());
     EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(find<QLabel>(form.get(), u"lblAntV"_qs)->text(), u"1 van 1"_qs);
-    ui::FrmPP &preview = form->program().framePreview();
+    ui::PreviewForm &preview = form->program().framePreview();
     ASSERT_NE(preview.document(), nullptr);
     EXPECT_TRUE(preview.document()->pageText(0).contains(u"Deelname ontleding"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
@@ -323,7 +324,7 @@ TEST_F(FormTest, BackFromThePreviewTheTabAndTheMarkedReportsStay)
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(7); // "Statistiek"
     form->showPageReports(6);
-    ui::FrmPP &preview = form->program().framePreview();
+    ui::PreviewForm &preview = form->program().framePreview();
     ASSERT_TRUE(preview.isVisible());
     const auto settle = [] {
         for (int i = 0; i < 4; ++i)
@@ -416,14 +417,14 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
     af->show();
     box(af.get(), u"chkBest"_qs)->setChecked(true);
     find<QRadioButton>(af.get(), u"optOntSM(1)"_qs)->setChecked(true);
-    ReportsForm *en = af->SwitchLanguage();
+    ReportsForm *en = af->switchLanguage();
     ASSERT_NE(en, af.get());
     EXPECT_EQ(af->program().ModuleLanguage, Language::English);
     EXPECT_EQ(en->objectName(), u"frmEng5"_qs);
     EXPECT_EQ(en->program().catalogue.name[16], u"Participation analysis"_qs);
     EXPECT_EQ(find<QRadioButton>(en, u"optOntSM(3)"_qs)->isChecked(), true);
     find<QRadioButton>(en, u"optOntSM(0)"_qs)->setChecked(true);
-    ReportsForm *back = en->SwitchLanguage();
+    ReportsForm *back = en->switchLanguage();
     EXPECT_EQ(back, af.get());
     EXPECT_EQ(af->program().ModuleLanguage, Language::Afrikaans);
     EXPECT_TRUE(box(af.get(), u"chkBest"_qs)->isChecked());
@@ -431,6 +432,45 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
     EXPECT_EQ(af->program().catalogue.name[16], u"Deelname ontleding"_qs);
     // Opsies keeps the launcher's language.
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd05.mdb"_qs), u"Opsies"_qs, {u"Taal"_qs}), QStringList{u"0"_qs});
+}
+
+// Each option is read from the control of its own name, and no two controls share a field.
+TEST_F(FormTest, EveryOptionIsReadFromItsOwnControl)
+{
+    auto form = open(Language::English);
+    ReportOptions names;
+    const OptionFields fields = optionFields(names);
+    std::set<const void *> distinct;
+    for (const auto &[name, field] : fields.checks)
+        distinct.insert(field);
+    for (const auto &[name, field] : fields.options)
+        distinct.insert(field);
+    for (const auto &[name, field] : fields.texts)
+        distinct.insert(field);
+    EXPECT_EQ(distinct.size(), fields.checks.size() + fields.options.size() + fields.texts.size());
+
+    for (const auto &[name, unused] : fields.checks) {
+        QCheckBox *c = box(form.get(), name);
+        c->setChecked(!c->isChecked());
+        ReportOptions read = form->readOptions();
+        EXPECT_EQ(*optionFields(read).checks.at(name), c->isChecked()) << name.toStdString();
+        c->setChecked(!c->isChecked());
+        read = form->readOptions();
+        EXPECT_EQ(*optionFields(read).checks.at(name), c->isChecked()) << name.toStdString();
+    }
+    for (const auto &[name, unused] : fields.options) {
+        auto *group = form->findChild<QButtonGroup *>(name);
+        ASSERT_TRUE(group) << name.toStdString();
+        const int last = int(group->buttons().size()) - 1;
+        group->button(last)->setChecked(true);
+        ReportOptions read = form->readOptions();
+        EXPECT_EQ(*optionFields(read).options.at(name), last) << name.toStdString();
+    }
+    for (const auto &[name, unused] : fields.texts) {
+        find<QLineEdit>(form.get(), name)->setText(u"7"_qs + name);
+        ReportOptions read = form->readOptions();
+        EXPECT_EQ(*optionFields(read).texts.at(name), u"7"_qs + name);
+    }
 }
 
 TEST_F(FormTest, ActivationRepairsTheMeetingData)
@@ -594,7 +634,7 @@ TEST_F(FormTest, DisplayOnTheReprintAndStatisticsPagesPrintsThroughThePreview)
     auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
     tabs->setCurrentIndex(6); // "Herdruk"
     form->showPageReports(5);
-    ui::FrmPP &preview = form->program().framePreview();
+    ui::PreviewForm &preview = form->program().framePreview();
     ASSERT_NE(preview.document(), nullptr);
     EXPECT_TRUE(preview.document()->dump().contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));

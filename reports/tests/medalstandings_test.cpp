@@ -84,23 +84,23 @@ TEST_F(MedalStandingsTest, CountsFinalPlacesByEventChoice)
 {
     EXPECT_EQ(counts(), (QStringList{u"ALF 2 0 0 1 / 0 0 1"_qs, u"BRA 0 1 0 0 / 1 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));
 
-    m_options.options[u"optMedItms"_qs] = 2;
-    m_options.chkitm = {};
+    m_options.medals.events = 2;
+    m_options.eventGroups = {};
     EXPECT_EQ(counts()[0], u"ALF 0 0 0 0 / 0 0 0"_qs);
-    m_options.chkitm[0] = true; // the sprints
-    m_options.chkitm[10] = true; // high jump by its code
+    m_options.eventGroups[0] = true; // the sprints
+    m_options.eventGroups[10] = true; // high jump by its code
     EXPECT_EQ(counts()[0], u"ALF 2 0 0 1 / 0 0 0"_qs);
-    m_options.chkitm = {};
-    m_options.chkitm[19] = true;
+    m_options.eventGroups = {};
+    m_options.eventGroups[19] = true;
     EXPECT_EQ(counts(), (QStringList{u"ALF 0 0 0 0 / 0 0 1"_qs, u"BRA 0 0 0 0 / 1 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));
 
     // The first programme item of an event decides: the unselected heat of 101 shuts it out.
-    m_options.options[u"optMedItms"_qs] = 1;
+    m_options.medals.events = 1;
     m_options.programmeSelection[2] = {false, true, true};
     EXPECT_EQ(counts(), (QStringList{u"ALF 0 0 0 0 / 0 0 0"_qs, u"BRA 0 1 0 0 / 0 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));
 
-    m_options.options[u"optMedItms"_qs] = 0;
-    m_options.checks[u"chkMedSpan"_qs] = false;
+    m_options.medals.events = 0;
+    m_options.medals.allTeams = false;
     m_options.teamSelection[3] = {false, true, false};
     EXPECT_EQ(counts(), (QStringList{u"BRA 0 1 0 0 / 1 0 0"_qs}));
 }
@@ -145,10 +145,10 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     EXPECT_EQ(row(plain, 2), (QStringList{u"ALF   (2)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"1"_qs}));
     EXPECT_EQ(plain.rowCount(), 7);
 
-    m_options.texts[u"txtMedP"_qs] = u"4.5"_qs;
-    m_options.texts[u"txtPlek(0)"_qs] = u"3"_qs;
-    m_options.texts[u"txtPlek(3)"_qs] = u"2"_qs;
-    m_options.texts[u"txtPlek(4)"_qs] = u"7"_qs;
+    m_options.medals.places = u"4.5"_qs;
+    m_options.medals.placeWeights[0] = u"3"_qs;
+    m_options.medals.placeWeights[3] = u"2"_qs;
+    m_options.medals.placeWeights[4] = u"7"_qs;
     const docs::Table weighted = table(Language::English);
     EXPECT_EQ(row(weighted, 0), (QStringList{u"Team"_qs, u"Type"_qs, u"Gold"_qs, u"Silver"_qs, u"Bronze"_qs, u"4e"_qs, u"Total"_qs}));
     for (int c = 0; c < weighted.columnCount(); ++c)
@@ -164,15 +164,15 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     EXPECT_EQ(row(weighted, 2), (QStringList{u"ALF   (2)"_qs, u"Relays"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"9"_qs}));
     EXPECT_EQ(row(weighted, 4).last(), u"4"_qs); // a silver and a relay gold x 3
 
-    m_options.checks[u"chkMedDeel"_qs] = true;
+    m_options.medals.perAthlete = true;
     const docs::Table divided = table(Language::Afrikaans);
     EXPECT_EQ(row(divided, 2).last(), u"4.500"_qs);
     EXPECT_EQ(row(divided, 6), (QStringList{u"CHA   (0)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0.000"_qs}));
 
-    m_options.texts[u"txtMedP"_qs] = u"10"_qs;
-    m_options.checks[u"chkMedDeel"_qs] = false;
+    m_options.medals.places = u"10"_qs;
+    m_options.medals.perAthlete = false;
     for (int k = 0; k < 10; ++k)
-        m_options.texts[u"txtPlek(%1)"_qs.arg(k)] = u"1"_qs;
+        m_options.medals.placeWeights[size_t(k)] = u"1"_qs;
     m_meeting->exec(u"DELETE FROM AtlD28"_qs);
     load(m_data);
     const docs::Table ten = table(Language::Afrikaans);

@@ -103,7 +103,7 @@ TEST_F(MultiEventTest, BlocksCloseWithTheirTotalsUnderEachChoice)
 TEST_F(MultiEventTest, PrintsOnlyWhenAMultiEventRowIsListed)
 {
     ReportOptions options = startOptions(Language::Afrikaans);
-    options.options[u"optVeelG"_qs] = 1;
+    options.multiEvents.sexes = 1;
     auto print = [&](ReportData &data) {
         RunState state;
         const QString text = printed(printMultiEventStandings, data, options, state)->dump();

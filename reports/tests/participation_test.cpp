@@ -34,7 +34,7 @@ protected:
     }
     std::vector<QStringList> cells(int choice)
     {
-        m_options.options[u"optOntSM"_qs] = choice;
+        m_options.participation.sexes = choice;
         return participationCells(countParticipation(m_data, m_options), Language::Afrikaans);
     }
 
@@ -79,19 +79,19 @@ TEST_F(ParticipationTest, CountsEachSexChoice)
 
 TEST_F(ParticipationTest, TheAgeRangeAndTheTeamChoiceLimitTheCounts)
 {
-    m_options.checks[u"chkOntOud"_qs] = false;
-    m_options.texts[u"txtVanaf"_qs] = u"10"_qs;
-    m_options.texts[u"txtNa"_qs] = u"12"_qs;
+    m_options.participation.allAges = false;
+    m_options.participation.ageFrom = u"10"_qs;
+    m_options.participation.ageTo = u"12"_qs;
     std::vector<QStringList> rows = cells(3);
     for (int c = 2; c < 11; ++c)
         EXPECT_EQ(rows[3][c], u"0"_qs);
-    m_options.texts[u"txtNa"_qs] = u"18"_qs;
+    m_options.participation.ageTo = u"18"_qs;
     rows = cells(3);
     EXPECT_EQ(rows[0][2], u"2"_qs);
     EXPECT_EQ(rows[1][6], u"0"_qs); // the older boy's final is out of range
 
-    m_options.checks[u"chkOntOud"_qs] = true;
-    m_options.checks[u"chkOntSpan"_qs] = false;
+    m_options.participation.allAges = true;
+    m_options.participation.allTeams = false;
     m_options.teamSelection[2] = {false, true};
     rows = cells(3);
     ASSERT_EQ(rows.size(), 3u);
@@ -121,9 +121,9 @@ TEST_F(ParticipationTest, HoldsAnyNumberOfTeams)
 TEST_F(ParticipationTest, PrintsTitleOptionsTableAndNotes)
 {
     RunState state;
-    m_options.checks[u"chkOntOud"_qs] = false;
-    m_options.texts[u"txtVanaf"_qs] = u"10"_qs;
-    m_options.texts[u"txtNa"_qs] = u"12"_qs;
+    m_options.participation.allAges = false;
+    m_options.participation.ageFrom = u"10"_qs;
+    m_options.participation.ageTo = u"12"_qs;
     const auto doc = printed(printParticipationAnalysis, m_data, m_options, state, Language::English);
     EXPECT_EQ(state.DocumentStarted, 1);
     const QString text = doc->pageText(0);

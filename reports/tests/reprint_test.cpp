@@ -105,14 +105,14 @@ TEST(ReprintChoice, EachListSlotPrintsWhatItsNameSays)
     const std::vector<ProgrammeItem> items{{2, {}, 101, 0, {}},       {3, u"A"_qs, 101, 0, {}}, {3, u"B"_qs, 101, 1, {}},
                                            {3, u"C"_qs, 101, 4, {}},  {4, {}, 101, 7, {}},      {QVariant(), {}, 101, 0, {}}};
     ReportOptions o = startOptions(Af);
-    o.texts[u"txtRks1"_qs] = u"3"_qs;
-    o.texts[u"txtRks2"_qs] = u"3"_qs;
+    o.reprints.seriesFrom = u"3"_qs;
+    o.reprints.seriesTo = u"3"_qs;
     EXPECT_EQ(chosenItems(items, ItemChoice::Range, o), (std::vector<int>{1, 2}));
     EXPECT_EQ(chosenItems(items, ItemChoice::All, o), (std::vector<int>{0, 1, 2, 5}));
     o.programmeSelection[0] = {false, true, false, true, true, true};
-    o.checks[u"chkHerVeel"_qs] = true;
+    o.reprints.multiEvents = true;
     EXPECT_EQ(chosenItems(items, ItemChoice::Selected, o), (std::vector<int>{1, 4, 5}));
-    o.texts[u"txtRks1"_qs] = u"x"_qs; // no number counts as 0
+    o.reprints.seriesFrom = u"x"_qs; // no number counts as 0
     EXPECT_EQ(chosenItems(items, ItemChoice::Range, o), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(chosenItems(items, ItemChoice::None, o).empty());
 }
@@ -256,9 +256,9 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     result(m_c, 101, 0, 12.9, 3, 600, 3);
     m_meeting->exec(u"UPDATE AtlD40 SET Wind = 1.8 WHERE Nommer = 1"_qs);
     load();
-    m_options.checks[u"chkHplk"_qs] = false; // places 1 to 3: the winner stays in
-    m_options.texts[u"txtPvan"_qs] = u"1"_qs;
-    m_options.texts[u"txtPtot"_qs] = u"2"_qs;
+    m_options.reprints.allPlaces = false; // places 1 to 3: the winner stays in
+    m_options.reprints.placeFrom = u"1"_qs;
+    m_options.reprints.placeTo = u"2"_qs;
 
     const Written w = run(reprintEventList, 19);
     ASSERT_TRUE(w.paragraphs.contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
@@ -275,7 +275,7 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     EXPECT_EQ(w.tables[0].cell(1, 5).fontSize.value_or(0), 10);
 
     // Slot 20 prints the range only: items 2 to 3 have no results.
-    m_options.texts[u"txtRks1"_qs] = u"2"_qs;
+    m_options.reprints.seriesFrom = u"2"_qs;
     EXPECT_TRUE(run(reprintEventList, 20).tables.empty());
     // Slot 21 the selected rows.
     m_options.programmeSelection[0] = {true, false, false, false};
@@ -358,9 +358,9 @@ TEST_F(ReprintTest, GroupsPrintByEventTypeWithinTheAgeRange)
     result(m_a, 101, 0, 12.0, 1, 700); // item 1, 100m (type 1), age 13
     m_meeting->exec(u"UPDATE AtlD40 SET Nommer = 9 WHERE Nommer = 1"_qs); // 100m after the long jump in number
     load();
-    m_options.chkitm.fill(false);
-    m_options.chkitm[20] = true; // 60 to 100m
-    m_options.chkitm[31] = true; // long jump
+    m_options.eventGroups.fill(false);
+    m_options.eventGroups[20] = true; // 60 to 100m
+    m_options.eventGroups[31] = true; // long jump
     Written w = run(reprintEventGroups, 22);
     QStringList headings = w.paragraphs.filter(u"Uitslag Item"_qs);
     ASSERT_EQ(headings.size(), 2);
@@ -369,9 +369,9 @@ TEST_F(ReprintTest, GroupsPrintByEventTypeWithinTheAgeRange)
     // The long jump's wind column: a field event of kind 7.
     EXPECT_TRUE(tableRow(w.tables[1], 0).contains(u"Wind"_qs));
 
-    m_options.checks[u"chkHoud"_qs] = false;
-    m_options.texts[u"txtOvan"_qs] = u"14"_qs;
-    m_options.texts[u"txtOtot"_qs] = u"25"_qs;
+    m_options.reprints.allAges = false;
+    m_options.reprints.ageFrom = u"14"_qs;
+    m_options.reprints.ageTo = u"25"_qs;
     headings = run(reprintEventGroups, 22).paragraphs.filter(u"Uitslag Item"_qs);
     ASSERT_EQ(headings.size(), 1);
     EXPECT_TRUE(headings[0].contains(u"Verspring"_qs));
@@ -384,7 +384,7 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     result(m_a, 103, 0, 6.0, 1, 500, 1);            // item 2: a lower row holds it only
     result(m_c, 103, 0, 5.0, 2, 400, 1, u"R"_qs);
     load();
-    m_options.checks[u"chkHIn(0)"_qs] = true;
+    m_options.reprints.asaPoints = true;
 
     Written w = run(reprintImprovedRecords, 23);
     EXPECT_TRUE(w.tables.empty());
@@ -393,7 +393,7 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     EXPECT_EQ(w.paragraphs[heading + 1], u"1  Jan Smit ALF 12.00 700 R"_qs);
     EXPECT_TRUE(w.paragraphs.filter(u"Verspring"_qs).isEmpty());
 
-    m_options.options[u"optItRec"_qs] = 0;
+    m_options.reprints.recordsShown = 0;
     w = run(reprintImprovedRecords, 23, En);
     ASSERT_EQ(w.tables.size(), 1u);
     EXPECT_TRUE(w.paragraphs.contains(u"Result Event  1 - 100m Boys  13Years  (Final)"_qs));

@@ -34,7 +34,7 @@ protected:
     RunResult run(const GeneratorTable &table, const RunObserver &observer = {})
     {
         ReportContext ctx{m_data, m_options, m_state, m_vsp, Language::Afrikaans, QImage(), {}};
-        return RunSelectedReports(ctx, m_catalogue, table, observer);
+        return runSelectedReports(ctx, m_catalogue, table, observer);
     }
     /// A table whose every generator records the state it sees and writes one line.
     GeneratorTable recording()

@@ -113,11 +113,11 @@ TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
     EXPECT_EQ((std::array{teams[0].entries, teams[0].chosen, teams[0].placed, teams[0].counted}), (std::array{3, 3, 3, 4}));
 
     // Places 1 to 3 only, and only the chosen team Bravo.
-    m_options.checks[u"chkSPItm"_qs] = false;
-    m_options.texts[u"txtVan"_qs] = u"1"_qs;
-    m_options.texts[u"txtTot"_qs] = u"3"_qs;
+    m_options.statistics.allPlaces = false;
+    m_options.statistics.placeFrom = u"1"_qs;
+    m_options.statistics.placeTo = u"3"_qs;
     EXPECT_EQ(lines(Statistic::Averages)[1].averageText, u"100.66"_qs);
-    m_options.checks[u"chkSSpan"_qs] = false;
+    m_options.statistics.allTeams = false;
     m_options.teamSelection[6] = {false, true, false};
     const EventLine chosen = lines(Statistic::TeamsPerEvent)[0];
     EXPECT_EQ((std::array{chosen.entries, chosen.chosen, chosen.placed}), (std::array{3, 1, 1}));
@@ -171,7 +171,7 @@ TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)
 {
     m_options = startOptions(Language::English);
     applyActivationValues(m_options, m_data.settings(), 3, m_data.programmeCount());
-    m_options.checks[u"chkSPItm"_qs] = true;
+    m_options.statistics.allPlaces = true;
     for (auto report : {printEventAverages, printAthletesPerEvent, printTeamsPerEvent}) {
         RunState state;
         state.Slot = 26;

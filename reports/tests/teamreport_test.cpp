@@ -55,7 +55,7 @@ protected:
         load(m_data);
         m_options = startOptions(Language::Afrikaans);
         applyActivationValues(m_options, m_data.settings(), 3, 4);
-        m_options.options[u"optSvolg"_qs] = 0;
+        m_options.teamDetails.order = 0;
     }
     void entry(int nommer, int tnom, int uvlak, double pres, int plek, double tpnt, double tvw)
     {
@@ -111,10 +111,10 @@ TEST_F(TeamReportTest, LinesResultsStatusesAndMedals)
     EXPECT_EQ(cellsOf(r.lines[5], 0, 8), (QStringList{u"1"_qs, u" "_qs, u"Aflosse"_qs, u" "_qs, u"S"_qs, u"13"_qs,
                                                       u"4x100m"_qs, u"50.00"_qs, u"1"_qs}));
 
-    m_options.checks[u"chkUitdun"_qs] = true;
-    m_options.checks[u"chkNul"_qs] = true;
-    m_options.checks[u"chkSIn(0)"_qs] = true;
-    m_options.checks[u"chkSIn(1)"_qs] = true;
+    m_options.teamDetails.heats = true;
+    m_options.teamDetails.unplaced = true;
+    m_options.teamDetails.asaPoints = true;
+    m_options.teamDetails.iaafPoints = true;
     const TeamReportLines all = collect(u' ', 1, Language::English);
     // The heat shows its own item's number; the relay heat is marked too.
     EXPECT_TRUE(events(all).contains(u"  5 - 100m*"_qs));
@@ -130,14 +130,14 @@ TEST_F(TeamReportTest, SexAndPlaceLimitFilterLinesButNotMedals)
     const TeamReportLines men = collect(u'S');
     EXPECT_EQ(men.silver + men.bronze, 0);
     EXPECT_EQ(events(men), (QStringList{u" 12 - 100m"_qs, u"  3 - Verspring"_qs, u"0 - 100m"_qs, u"4x100m"_qs}));
-    m_options.checks[u"chkUitdun"_qs] = true;
+    m_options.teamDetails.heats = true;
     EXPECT_EQ(events(collect(u'M')), (QStringList{u"150 - 100m"_qs, u"0 - Verspring"_qs, u"4x100m*"_qs}));
 
-    m_options.checks[u"chkSPlek"_qs] = false;
-    m_options.checks[u"chkUitdun"_qs] = false;
-    m_options.texts[u"txtSPlek"_qs] = u"3"_qs;
+    m_options.teamDetails.allPlaces = false;
+    m_options.teamDetails.heats = false;
+    m_options.teamDetails.lastPlace = u"3"_qs;
     EXPECT_FALSE(events(collect()).contains(u"  3 - Verspring"_qs));
-    m_options.texts[u"txtSPlek"_qs] = QString();
+    m_options.teamDetails.lastPlace = QString();
     const TeamReportLines none = collect();
     EXPECT_EQ(events(none), (QStringList{u"0 - 100m"_qs}));
     EXPECT_EQ(none.gold, 1);
@@ -184,7 +184,7 @@ TEST(TeamReportOrders, SixOrdersKeepEqualLinesInPlace)
 
 TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
 {
-    m_options.checks[u"chkSSpanne"_qs] = false;
+    m_options.teamDetails.allTeams = false;
     m_options.teamSelection[0] = {false, false, true}; // the second "Bravo" entry
     const docs::Document af = print(Language::Afrikaans);
     const QString text = af.dump();
@@ -195,15 +195,15 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     ASSERT_EQ(tablesOf(af).size(), 2u);
     EXPECT_EQ(tablesOf(af)[0].columnCount(), 8);
 
-    m_options.checks[u"chkSSpanne"_qs] = true;
+    m_options.teamDetails.allTeams = true;
     const struct {
         bool tvw, iaaf;
         QStringList tail;
     } cases[] = {{true, false, {u"Plc"_qs, u"TVW"_qs}}, {false, true, {u"Plc"_qs, u"IAAF"_qs}},
                  {true, true, {u"TVW"_qs, u"IAAF"_qs}}};
     for (const auto &c : cases) {
-        m_options.checks[u"chkSIn(0)"_qs] = c.tvw;
-        m_options.checks[u"chkSIn(1)"_qs] = c.iaaf;
+        m_options.teamDetails.asaPoints = c.tvw;
+        m_options.teamDetails.iaafPoints = c.iaaf;
         const docs::Table t = tablesOf(print(Language::English))[0];
         EXPECT_EQ((QStringList{t.text(0, t.columnCount() - 2), t.text(0, t.columnCount() - 1)}), c.tail);
         EXPECT_EQ(t.text(1, t.columnCount() - 1), c.iaaf ? u"100"_qs : u"10"_qs);
@@ -212,8 +212,8 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
 
 TEST_F(TeamReportTest, FortyLinesFillOnePageAndTheFortyFirstStartsTheNext)
 {
-    m_options.checks[u"chkNul"_qs] = true;
-    m_options.checks[u"chkSSpanne"_qs] = false;
+    m_options.teamDetails.unplaced = true;
+    m_options.teamDetails.allTeams = false;
     m_options.teamSelection[0] = {true, false, false};
     // Alfa has 7 lines; 33 with empty results give exactly 40.
     for (int i = 0; i < 33; ++i)

@@ -62,7 +62,7 @@ protected:
     {
         RunState s = m_state;
         s.filter = {};
-        if (m_options.check(u"chkGroep"_qs))
+        if (m_options.scores.eventGroups)
             for (int t : eventTypesOfGroup(0))
                 s.filter.EventTypeFilter[size_t(t)] = 1;
         QStringList out;
@@ -96,28 +96,28 @@ TEST_F(TeamStandingsTest, SelectsRowsBySexAgeRoundEventAndPoints)
     m_state.AgeTo = 25;
 
     // Event groups: only the sprint group; then only the first programme item.
-    m_options.checks[u"chkGroep"_qs] = true;
+    m_options.scores.eventGroups = true;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=17"_qs, u"Delta=1"_qs}));
-    m_options.checks[u"chkGroep"_qs] = false;
-    m_options.checks[u"chkItem"_qs] = true;
+    m_options.scores.eventGroups = false;
+    m_options.scores.chosenEvents = true;
     m_options.programmeSelection[1] = {true, false};
     EXPECT_EQ(totals(), (QStringList{u"Alfa=10"_qs, u"Delta=1"_qs}));
-    m_options.checks[u"chkItem"_qs] = false;
+    m_options.scores.chosenEvents = false;
 
     // The place points: a row with table points only does not count.
-    m_options.options[u"optPSort"_qs] = 1;
+    m_options.scores.sortKey = 1;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=12"_qs, u"Bravo=10"_qs, u"Delta=1"_qs}));
-    m_options.options[u"optPSort"_qs] = 0;
+    m_options.scores.sortKey = 0;
 
     // The chosen teams only: the first list entry of a name decides.
-    m_options.checks[u"chkSpan"_qs] = false;
+    m_options.scores.allTeams = false;
     m_options.teamSelection[1] = {false, true, true, false};
     EXPECT_EQ(totals(), (QStringList{u"Bravo=24"_qs}));
 }
 
 TEST_F(TeamStandingsTest, RoundsTogetherAndInTwoSeries)
 {
-    m_options.checks[u"chkPBkomp"_qs] = true;
+    m_options.scores.bCompetition = true;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=31"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));
     EXPECT_EQ(totals(SeriesRounds::WithoutB), (QStringList{u"Alfa=25"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));
     EXPECT_EQ(totals(SeriesRounds::OnlyB), (QStringList{u"Alfa=6"_qs}));
@@ -125,7 +125,7 @@ TEST_F(TeamStandingsTest, RoundsTogetherAndInTwoSeries)
 
 TEST_F(TeamStandingsTest, RelaysInTheirThreeModes)
 {
-    m_options.checks[u"chkAflos"_qs] = true;
+    m_options.scores.relays = true;
     // Added to the total: a team with relay points alone is stored; the average leaves them out.
     EXPECT_EQ(totals(), (QStringList{u"Alfa=30"_qs, u"Bravo=24"_qs, u"Charlie=4"_qs, u"Delta=1"_qs}));
     const std::vector<TeamTotal> added = collectTeamTotals(m_data, m_options, m_state, SeriesRounds::Together);
@@ -134,35 +134,35 @@ TEST_F(TeamStandingsTest, RelaysInTheirThreeModes)
     EXPECT_TRUE(added[2].best.empty());
 
     // Part of the best: the relay competes with the individual rows.
-    m_options.checks[u"chkAfl2"_qs] = true;
-    m_options.checks[u"chkPres"_qs] = false;
-    m_options.texts[u"txtGPres"_qs] = u"4"_qs;
+    m_options.scores.relaysInBest = true;
+    m_options.scores.allPerformances = false;
+    m_options.scores.bestCountTotal = u"4"_qs;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=30"_qs, u"Bravo=24"_qs, u"Charlie=4"_qs, u"Delta=1"_qs}));
     // Without the TVW basis a relay counts in any round when it has place points.
-    m_options.checks[u"chkBasis(0)"_qs] = false;
+    m_options.scores.bases[0] = false;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=30"_qs, u"Bravo=24"_qs, u"Charlie=13"_qs, u"Delta=1"_qs}));
 
-    m_options.checks[u"chkAflos"_qs] = false;
+    m_options.scores.relays = false;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=25"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));
 }
 
 TEST_F(TeamStandingsTest, BestRowsAverageAndHandicap)
 {
-    m_options.checks[u"chkPres"_qs] = false;
+    m_options.scores.allPerformances = false;
     const struct {
         const char16_t *box;
         const char16_t *alfa;
         double average;
     } cases[] = {{u"2", u"Alfa=18", 9}, {u" 9", u"Alfa=25", 25.0 / 3}, {u"", u"Alfa=0", 0}, {u"x", u"Alfa=0", 0}};
     for (const auto &c : cases) {
-        m_options.texts[u"txtGPres"_qs] = QString::fromUtf16(c.box);
+        m_options.scores.bestCountTotal = QString::fromUtf16(c.box);
         const std::vector<TeamTotal> t = collectTeamTotals(m_data, m_options, m_state, SeriesRounds::Together);
         EXPECT_EQ(t[0].Naam + u'=' + QString::number(t[0].Total), QString::fromUtf16(c.alfa)) << QString::fromUtf16(c.box).toStdString();
         EXPECT_DOUBLE_EQ(t[0].Average, c.average) << QString::fromUtf16(c.box).toStdString();
     }
 
-    m_options.checks[u"chkPres"_qs] = true;
-    m_options.checks[u"chkVoorgee"_qs] = true;
+    m_options.scores.allPerformances = true;
+    m_options.scores.ratios = true;
     // 25 / 1.5 = 16.67; Vrgee 0 keeps the total; 25 / 4 = 6.25 rounds to the even 6.2.
     EXPECT_EQ(totals(), (QStringList{u"Alfa=16.7"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));
     m_meeting->exec(u"UPDATE AtlD20 SET Vrgee = 4 WHERE Nommer = 1"_qs);
@@ -195,7 +195,7 @@ TEST(TeamListLines, WrapBeforeSixtyCharacters)
 
 TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
 {
-    m_options.checks[u"chkGem"_qs] = true;
+    m_options.scores.averages = true;
     const Written af = print(Language::Afrikaans, u'S', 1);
     // Agp is 3 but the table holds two groups.
     EXPECT_EQ(af.paragraphs.filter(u"Puntestand (Manlik) - TVW punte"_qs).size(), 2);
@@ -211,9 +211,9 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     EXPECT_EQ(tableRow(t, 1), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"10"_qs, u"10.0"_qs, u"10"_qs, u"7"_qs}));
     EXPECT_EQ(tableRow(t, 2), (QStringList{u" 2"_qs, u"Delta"_qs, u"DEL"_qs, u"1"_qs, u"1.0"_qs, u"1"_qs, u"1"_qs}));
 
-    m_options.checks[u"chkPBkomp"_qs] = true;
-    m_options.options[u"optBK"_qs] = 1;
-    m_options.checks[u"chkAflos"_qs] = true;
+    m_options.scores.bCompetition = true;
+    m_options.scores.bCompetitionShown = 1;
+    m_options.scores.relays = true;
     const Written en = print(Language::English);
     EXPECT_EQ(en.paragraphs.filter(u"Total Scores - TVW scores"_qs).size(), 2);
     EXPECT_EQ(en.paragraphs.filter(u"B Competition values shown separately."_qs).size(), 2);
@@ -245,9 +245,9 @@ TEST_F(TeamStandingsTest, NoTeamsPrintsNothingAndNoGroupsOnlyTheFootnote)
 
 TEST_F(TeamStandingsTest, AnalysisPagesShowTheBestRows)
 {
-    m_options.checks[u"chkOntleed"_qs] = true;
-    m_options.checks[u"chkAflos"_qs] = true;
-    m_options.checks[u"chkBasis(1)"_qs] = true;
+    m_options.scores.analysis = true;
+    m_options.scores.relays = true;
+    m_options.scores.bases[1] = true;
     const Written af = print(Language::Afrikaans);
     EXPECT_TRUE(af.paragraphs.contains(u"Ontleding van items vir: Alfa (ALF)"_qs));
     // Alfa, Bravo and Delta have best rows; Charlie's relay points are no best row.
@@ -261,7 +261,7 @@ TEST_F(TeamStandingsTest, AnalysisPagesShowTheBestRows)
     EXPECT_EQ(tableRow(af.tables[1], 1).mid(0, 3), (QStringList{u"Bos, Piet"_qs, u"Verspring  (S-19)"_qs, u" 1:02:05.60"_qs}));
     EXPECT_EQ(tableRow(af.tables[2], 1)[0], QString()); // the missing athlete
 
-    m_options.checks[u"chkAfl2"_qs] = true;
+    m_options.scores.relaysInBest = true;
     const Written en = print(Language::English);
     EXPECT_TRUE(en.paragraphs.contains(u"Event analysis for: Charlie (CHA)"_qs));
     EXPECT_EQ(tableRow(en.tables[0], 4).mid(0, 3), (QStringList{u"Relays"_qs, u"4x100m  (B-13)"_qs, u"50.00"_qs}));

@@ -214,7 +214,7 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
 
 TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
 {
-    m_options.texts[u"txtBonus"_qs] = u"0"_qs;
+    m_options.victor.bonus = u"0"_qs;
     const QString all = print(1, 2);
     EXPECT_TRUE(all.contains(u"Victor/Victrix Ludorum (alle ouderdomme)"_qs));
     EXPECT_TRUE(all.contains(u"Puntestelsel gebruik"_qs));
@@ -227,7 +227,7 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
     EXPECT_EQ(m_fitProblems, QStringList());
     EXPECT_FALSE(all.contains(u"Ouderdom"_qs));
 
-    m_options.checks[u"chkVSpan"_qs] = false;
+    m_options.victor.allTeams = false;
     m_options.teamSelection[4] = {true, false};
     const QString groups = print(2, 1, Language::English);
     EXPECT_TRUE(groups.contains(u"Victor/Victrix Ludorum (age groups)"_qs));
@@ -248,10 +248,10 @@ TEST_F(VictorTest, AVictrixPastTheLineBudgetMovesToANewPage)
     b.team(3, u"Charlie"_qs, u"CHA"_qs).commit();
     }
     m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 100 WHERE Nommer >= 3000"_qs);
-    m_options.texts[u"txtVVatl"_qs] = u"3"_qs;
+    m_options.victor.listed = u"3"_qs;
     print(0, 2);
     EXPECT_EQ(m_pages, 1);
-    m_options.texts[u"txtVVatl"_qs] = u"12"_qs; // 24 + 24 lines and 15 pass 50
+    m_options.victor.listed = u"12"_qs; // 24 + 24 lines and 15 pass 50
     const QString text = print(0, 2);
     EXPECT_GE(m_pages, 2);
     EXPECT_EQ(text.count(u"Aantal prestasies in ag geneem 4"_qs), 2);

@@ -6,7 +6,7 @@
 #include "docs/logo.h"
 #include "reports/domain/megaeditor.h"
 #include "reports/domain/megareport.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/busycursor.h"
 #include "ui/grid.h"
 
@@ -85,7 +85,7 @@ void ReportsForm::printMegaResults(int mode)
     p.catalogue.mark(mode == 2 ? 85 : 84);
     m_state.MegaReportMode = mode;
     const ReportOptions o = readOptions();
-    ui::FrmPP &preview = p.framePreview();
+    ui::PreviewForm &preview = p.framePreview();
     ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()), {}};
     {
         ui::BusyCursor busy;

@@ -1,4 +1,5 @@
 #include "reportsform.h"
+#include "optionfields.h"
 
 #include "docs/logo.h"
 #include "reports/domain/programmelist.h"
@@ -8,7 +9,7 @@
 #include "ui/firstpaint.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/tabkeys.h"
 
 #include <QApplication>
@@ -75,10 +76,10 @@ QString bare(QString caption) { return caption.remove(u'&'); }
 
 ReportsProgram::~ReportsProgram() = default;
 
-ui::FrmPP &ReportsProgram::framePreview()
+ui::PreviewForm &ReportsProgram::framePreview()
 {
     if (!preview) {
-        preview = std::make_unique<ui::FrmPP>(ui::PreviewProgram::ZAV5, [this] { return ModuleLanguage; });
+        preview = std::make_unique<ui::PreviewForm>(ui::PreviewProgram::ZAV5, [this] { return ModuleLanguage; });
         preview->installEventFilter(new PreviewWatcher(this, preview.get()));
     }
     return *preview;
@@ -118,7 +119,7 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     v->addLayout(bottom);
     m_lstItNo = ui::named<QListWidget>(u"lstItNo"_qs, this);
     m_lstItNo->hide();
-    connect(m_language, &QPushButton::clicked, this, [this] { SwitchLanguage(); });
+    connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
 
     connectHandlers();
@@ -272,14 +273,18 @@ void ReportsForm::teamChoiceToggled(bool ticked)
 ReportOptions ReportsForm::readOptions() const
 {
     ReportOptions o;
-    for (auto it = m_checks.begin(); it != m_checks.end(); ++it)
-        o.checks[it.key()] = it.value()->isChecked();
-    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
-        o.options[it.key()] = it.value()->checkedId();
-    for (auto it = m_texts.begin(); it != m_texts.end(); ++it)
-        o.texts[it.key()] = it.value()->text();
+    const OptionFields fields = optionFields(o);
+    for (const auto &[name, field] : fields.checks)
+        if (const QCheckBox *c = m_checks.value(name))
+            *field = c->isChecked();
+    for (const auto &[name, field] : fields.options)
+        if (const QButtonGroup *g = m_groups.value(name))
+            *field = g->checkedId();
+    for (const auto &[name, field] : fields.texts)
+        if (const QLineEdit *e = m_texts.value(name))
+            *field = e->text();
     for (int k = 0; k < kEventGroupBoxes; ++k)
-        o.chkitm[size_t(k)] = m_chkitm[size_t(k)]->isChecked();
+        o.eventGroups[size_t(k)] = m_chkitm[size_t(k)]->isChecked();
     for (int i = 0; i < 10; ++i)
         o.families[size_t(i)] = m_reportFamilyBoxes[size_t(i)]->isChecked();
     for (int l = 0; l < kTeamLists; ++l)
@@ -291,20 +296,21 @@ ReportOptions ReportsForm::readOptions() const
     return o;
 }
 
-void ReportsForm::writeOptions(const ReportOptions &o)
+void ReportsForm::writeOptions(ReportOptions o)
 {
     // The boxes first: a handler that ticks a whole block must have the last word.
     for (int k = 0; k < kEventGroupBoxes; ++k)
-        m_chkitm[size_t(k)]->setChecked(o.chkitm[size_t(k)]);
-    for (const auto &[name, value] : o.texts)
+        m_chkitm[size_t(k)]->setChecked(o.eventGroups[size_t(k)]);
+    const OptionFields fields = optionFields(o);
+    for (const auto &[name, field] : fields.texts)
         if (QLineEdit *e = m_texts.value(name))
-            e->setText(value);
-    for (const auto &[name, value] : o.checks)
+            e->setText(*field);
+    for (const auto &[name, field] : fields.checks)
         if (QCheckBox *c = m_checks.value(name))
-            c->setChecked(value);
-    for (const auto &[name, id] : o.options)
-        if (QButtonGroup *g = m_groups.value(name); g && g->button(id))
-            g->button(id)->setChecked(true);
+            c->setChecked(*field);
+    for (const auto &[name, id] : fields.options)
+        if (QButtonGroup *g = m_groups.value(name); g && g->button(*id))
+            g->button(*id)->setChecked(true);
 }
 
 void ReportsForm::updateMarkCaptions(const QString &caption)
@@ -471,7 +477,7 @@ void ReportsForm::showEvent(QShowEvent *event)
     }
 }
 
-ReportsForm *ReportsForm::SwitchLanguage()
+ReportsForm *ReportsForm::switchLanguage()
 {
     const Language other = otherLanguage(language());
     QPointer<ReportsForm> &twin = m_program->forms[other == Language::Afrikaans ? 0 : 1];
@@ -521,7 +527,7 @@ void ReportsForm::runReports()
     m_pbReports->setRange(0, int(list.size()));
     repaint();
 
-    ui::FrmPP &preview = p.framePreview();
+    ui::PreviewForm &preview = p.framePreview();
     ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()),
                       [this](int value, int maximum) {
                           m_pbNou->setRange(0, std::max(0, maximum));
@@ -539,7 +545,7 @@ void ReportsForm::runReports()
         repaint();
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunResult result = RunSelectedReports(ctx, p.catalogue, p.generators, observer);
+    const RunResult result = runSelectedReports(ctx, p.catalogue, p.generators, observer);
     QApplication::restoreOverrideCursor();
 
     m_frames[u"fraVerslag"_qs]->hide();

@@ -29,7 +29,7 @@ class QTabWidget;
 class QTableWidget;
 
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 class Grid;
 }
 
@@ -45,7 +45,7 @@ struct ReportsProgram {
     ReportData data;
     ReportCatalogue catalogue;
     GeneratorTable generators = GeneratorTable::builtIn();
-    std::unique_ptr<ui::FrmPP> preview;
+    std::unique_ptr<ui::PreviewForm> preview;
     std::array<QPointer<ReportsForm>, 2> forms;
     bool previewWasActive = false;
     bool wordProcessorWarned = false;
@@ -54,7 +54,7 @@ struct ReportsProgram {
     std::function<bool(const QString &program, const QString &document)> openDocument;
 
     ~ReportsProgram();
-    ui::FrmPP &framePreview();
+    ui::PreviewForm &framePreview();
 };
 
 /// The main report form `frmAfr5` / `frmEng5`: one instance per language, each with its own
@@ -79,7 +79,7 @@ public:
     RunState &runState() { return m_state; }
     const MegaPage &megaPage() const { return m_mega; }
     /// The twin of the other language (made on first use); hides this form and shows it.
-    ReportsForm *SwitchLanguage();
+    ReportsForm *switchLanguage();
 
     // Buttons, also for tests
     void showReports();
@@ -126,7 +126,7 @@ private:
     QLineEdit *addTextBox(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en);
     void connectHandlers();
 
-    void writeOptions(const ReportOptions &o);
+    void writeOptions(ReportOptions o);
     void updateMarkCaptions(const QString &caption);
     void fillLists();
     void fillMegaGrids();

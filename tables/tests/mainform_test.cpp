@@ -8,7 +8,7 @@
 #include "points/performancetext.h"
 #include "testing/fixtures.h"
 #include "ui/grid.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/windowfit.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +31,7 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     setObjectName(u"frmTables"_qs);
     m_state.data = std::move(data);
     m_state.language = start.language;
-    m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
+    m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"tabTabel"_qs);

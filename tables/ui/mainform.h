@@ -22,7 +22,7 @@ public:
 
     TablePage *tablePage() const { return m_tablePage; }
     PrintListPage *printListPage() const { return m_printListPage; }
-    ui::FrmPP *preview() const { return m_preview; }
+    ui::PreviewForm *preview() const { return m_preview; }
     QTabWidget *tabs() const { return m_tabs; }
 
 protected:
@@ -30,7 +30,7 @@ protected:
 
 private:
     TablesState m_state;
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     QTabWidget *m_tabs = nullptr;
     TablePage *m_tablePage = nullptr;
     PrintListPage *m_printListPage = nullptr;

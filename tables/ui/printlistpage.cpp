@@ -8,7 +8,7 @@
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/gridmarks.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +36,7 @@ QGroupBox *frame(QWidget *parent, const QRect &place)
 
 } // namespace
 
-PrintListPage::PrintListPage(TablesState &state, ui::FrmPP &preview, std::function<QString()> levelText, QWidget *parent)
+PrintListPage::PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText, QWidget *parent)
     : QWidget(parent), PageContext(state, preview), m_levelText(std::move(levelText))
 {
     m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});

@@ -10,7 +10,7 @@
 #include "ui/grid.h"
 #include "ui/gridmarks.h"
 #include "ui/messages.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -52,7 +52,7 @@ QString arrayName(const char *name, int index) { return QLatin1String(name) + u'
 
 } // namespace
 
-TablePage::TablePage(TablesState &state, ui::FrmPP &preview, QWidget *parent)
+TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *parent)
     : QWidget(parent), PageContext(state, preview)
 {
     // Made in the order of the tab key: top to bottom, left to right.

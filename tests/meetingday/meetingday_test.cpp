@@ -30,7 +30,7 @@
 #include "db/meetingfile.h"
 #include "meet/teamworkbook.h"
 #include "docs/document.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/grid.h"
 
 #include <QCheckBox>

@@ -148,10 +148,9 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
         reports::ReportData data;
         data.loadAll(m_folder.path(), kPrinted.date());
         reports::ReportOptions options = reports::startOptions(l);
-        for (auto &[name, on] : options.checks)
-            on = true;
+        reports::tickEveryBox(options);
         options.families.fill(true);
-        options.chkitm.fill(true);
+        options.eventGroups.fill(true);
         reports::ReportCatalogue catalogue;
         catalogue.reset(l);
         for (int slot = 1; slot < reports::kSlotCount; ++slot)
@@ -159,7 +158,7 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
         reports::RunState state;
         docs::PrintControl vsp;
         reports::ReportContext ctx{data, options, state, vsp, l, QImage(), {}};
-        const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
+        const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         check("the reports", l, vsp);
 

@@ -670,12 +670,12 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         catalogue.mark(4);
         reports::ReportOptions options = reports::startOptions(Af);
         options.families[size_t(reports::familyOf(4))] = true;
-        options.options[u"optPSort"_qs] = 1;
-        options.checks[u"chkBasis(0)"_qs] = false;
+        options.scores.sortKey = 1;
+        options.scores.bases[0] = false;
         reports::RunState state;
         docs::PrintControl vsp;
         reports::ReportContext ctx{data, options, state, vsp, Af, QImage(), {}};
-        const reports::RunResult run = reports::RunSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
+        const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         EXPECT_EQ(run.ran, std::vector<int>{4});
         const QStringList report = test::flowLines(*vsp.document());

@@ -3,7 +3,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/widgetapp.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "testing/messageanswers.h"
 #include "testing/shots.h"
 #include "testing/widgetapp.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>
@@ -239,7 +239,7 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_TRUE(page->unsaved().isDirty());
     // Printing shows the stored list and leaves the edits in the grids.
     button(form.get(), "cmdBDruk")->click();
-    ui::FrmPP *preview = form->preview();
+    ui::PreviewForm *preview = form->preview();
     ASSERT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
     EXPECT_FALSE(preview->document()->pageText(0).contains(u"Sannie"_qs));
@@ -306,7 +306,7 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     fields->setTextMatrix(9, 1, u"Ja"_qs);
     form->findChild<QCheckBox *>(u"chkBladsye"_qs)->setChecked(true);
     button(form.get(), "cmdVVertoon")->click();
-    ui::FrmPP *preview = form->preview();
+    ui::PreviewForm *preview = form->preview();
     ASSERT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->document()->pageCount(), 2);
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Atleet geskiedenis vir: Botha, Jan (03/04/2011)"_qs));

@@ -11,7 +11,7 @@
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/shots.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -25,7 +25,7 @@ namespace dovrin::utilities {
 class UtilityData;
 }
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 }
 namespace dovrin::utilities {
 
@@ -34,7 +34,7 @@ namespace dovrin::utilities {
 class HistoryPage : public QWidget {
     Q_OBJECT
 public:
-    HistoryPage(const UtilityData &data, std::function<Language()> language, std::function<ui::FrmPP *()> preview,
+    HistoryPage(const UtilityData &data, std::function<Language()> language, std::function<ui::PreviewForm *()> preview,
                 QWidget *parent = nullptr);
 
     /// Fills the lists from the register and the meeting, as the main form's activation does.
@@ -108,7 +108,7 @@ private:
 
     const UtilityData &m_data;
     std::function<Language()> m_language;
-    std::function<ui::FrmPP *()> m_preview;
+    std::function<ui::PreviewForm *()> m_preview;
     HistoryReport m_report;
     ReportFields m_fields;
     ui::UnsavedWork *m_unsaved = nullptr;

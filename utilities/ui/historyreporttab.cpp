@@ -7,7 +7,7 @@
 #include "ui/captions.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>
@@ -250,7 +250,7 @@ void HistoryPage::repeatNames(bool on)
 
 void HistoryPage::printAthleteHistory()
 {
-    ui::FrmPP *preview = m_preview ? m_preview() : nullptr;
+    ui::PreviewForm *preview = m_preview ? m_preview() : nullptr;
     if (!preview)
         return;
     readReport();

@@ -3,7 +3,7 @@
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 namespace dovrin::utilities {
 
-OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::FrmPP *()> preview,
+OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::PreviewForm *()> preview,
                              QWidget *parent)
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(std::move(preview))
 {
@@ -187,7 +187,7 @@ bool OfficialsPage::saveOfficials()
 
 void OfficialsPage::printOfficials()
 {
-    ui::FrmPP *preview = m_preview();
+    ui::PreviewForm *preview = m_preview();
     if (!preview || !m_data.isOpen())
         return;
     try {

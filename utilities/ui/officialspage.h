@@ -13,7 +13,7 @@
 #include <functional>
 
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 }
 
 namespace dovrin::utilities {
@@ -24,7 +24,7 @@ class UtilityData;
 class OfficialsPage : public QWidget {
     Q_OBJECT
 public:
-    OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::FrmPP *()> preview,
+    OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::PreviewForm *()> preview,
                   QWidget *parent = nullptr);
 
     /// Fills the four grids from the stored list, as the main form's activation does.
@@ -54,7 +54,7 @@ private:
 
     const UtilityData &m_data;
     std::function<Language()> m_language;
-    std::function<ui::FrmPP *()> m_preview;
+    std::function<ui::PreviewForm *()> m_preview;
     ui::UnsavedWork *m_unsaved = nullptr;
     int m_filling = 0;
     QTabWidget *m_tabs = nullptr;

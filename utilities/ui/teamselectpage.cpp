@@ -11,7 +11,7 @@
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamworkbook.h"
 
@@ -662,10 +662,10 @@ TeamDocContext TeamSelectPage::docContext() const
     return c;
 }
 
-ui::FrmPP &TeamSelectPage::previewForm()
+ui::PreviewForm &TeamSelectPage::previewForm()
 {
     if (!m_preview)
-        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, m_language, window());
+        m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV6, m_language, window());
     return *m_preview;
 }
 

@@ -22,7 +22,7 @@
 #include <memory>
 
 namespace dovrin::ui {
-class FrmPP;
+class PreviewForm;
 }
 
 namespace dovrin::utilities {
@@ -55,7 +55,7 @@ public:
     HelpForm *help() const { return m_help; }
     /// Writes the new team as a team workbook into the import folder and says where, or why not.
     void ExportTeamSheet();
-    ui::FrmPP *preview() const { return m_preview; }
+    ui::PreviewForm *preview() const { return m_preview; }
     TeamMailPanel *mailPanel() const { return m_mail; }
 
     int TeamGridOrder() const { return m_order; }
@@ -73,7 +73,7 @@ private:
     /// Moves the current entrant of one choice grid to the other, as the choice allows.
     void moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice::*change)(int));
     TeamDocContext docContext() const;
-    ui::FrmPP &previewForm();
+    ui::PreviewForm &previewForm();
     Language lang() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(lang(), af, en); }
 
@@ -123,7 +123,7 @@ private:
     QPushButton *m_notify = nullptr;
     QCheckBox *m_usePB = nullptr;
     QPushButton *m_export = nullptr;
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     QPushButton *m_emailTeams = nullptr;
     TeamMailPanel *m_mail = nullptr;
 

@@ -6,7 +6,7 @@
 #include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 #include "ui/tabkeys.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
@@ -352,10 +352,10 @@ void UtilitiesForm::retranslate()
     }
 }
 
-ui::FrmPP *UtilitiesForm::preview()
+ui::PreviewForm *UtilitiesForm::preview()
 {
     if (!m_preview)
-        m_preview = new ui::FrmPP(ui::PreviewProgram::ZAV6, [this] { return language(); }, this);
+        m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV6, [this] { return language(); }, this);
     return m_preview;
 }
 
@@ -399,7 +399,7 @@ void UtilitiesForm::changeEvent(QEvent *event)
         // Only a return from the program's own preview or help window opens the data anew; a
         // message box, or another application, does not.
         QWidget *now = QApplication::activeWindow();
-        m_returning = qobject_cast<ui::FrmPP *>(now) || qobject_cast<HelpForm *>(now);
+        m_returning = qobject_cast<ui::PreviewForm *>(now) || qobject_cast<HelpForm *>(now);
         return;
     }
     if (!m_returning)

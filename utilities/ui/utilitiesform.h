@@ -48,7 +48,7 @@ public:
     CombinePage *combinePage() const { return m_combine; }
     TransferPage *transferPage() const { return m_transfer; }
     SplitPage *splitPage() const { return m_split; }
-    ui::FrmPP *preview();
+    ui::PreviewForm *preview();
 
     /// The grid row of a check on the current language (rows 16 and 17 are Afrikaans only).
     int totalRow() const { return 18; }
@@ -75,7 +75,7 @@ private:
     ui::ModuleStart m_start;
     OfficialsPage *m_officials = nullptr;
     HistoryPage *m_history = nullptr;
-    ui::FrmPP *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     ui::UnsavedWork *m_unsaved = nullptr;
     bool m_returning = false; ///< the preview or the help window took over from this form
     UtilityData m_data;

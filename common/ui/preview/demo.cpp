@@ -1,6 +1,6 @@
 // Shows the print preview with a two-page document, as a program shows its printouts.
 // --shot FILE.png grabs the window, --pdf FILE.pdf writes the pages, --doc FILE.doc saves the document.
-#include "frmpp.h"
+#include "previewform.h"
 
 #include "docs/logo.h"
 
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     options.process(app);
     const Language language = options.isSet(u"english"_qs) ? Language::English : Language::Afrikaans;
 
-    ui::FrmPP preview(ui::PreviewProgram::ZAV5, [language] { return language; });
+    ui::PreviewForm preview(ui::PreviewProgram::ZAV5, [language] { return language; });
     preview.printControl().setExportFile(options.value(u"doc"_qs));
     buildResults(preview.printControl(), language);
     preview.printControl().setExportFile({});

@@ -1,4 +1,4 @@
-#include "frmpp.h"
+#include "previewform.h"
 
 #include "pageview.h"
 #include "printdialogtexts.h"
@@ -75,7 +75,7 @@ QLabel *logo(const char *name, const QImage &picture, QWidget *parent)
 
 } // namespace
 
-FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget *parent)
+PreviewForm::PreviewForm(PreviewProgram program, std::function<Language()> language, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_program(program), m_language(std::move(language))
@@ -164,8 +164,8 @@ FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget
         else
             setZoom(Zooms[index - 2]);
     });
-    connect(m_print, &QPushButton::clicked, this, &FrmPP::print);
-    connect(m_pdf, &QPushButton::clicked, this, &FrmPP::askPdf);
+    connect(m_print, &QPushButton::clicked, this, &PreviewForm::print);
+    connect(m_pdf, &QPushButton::clicked, this, &PreviewForm::askPdf);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
 
     resize(780, 720);
@@ -173,20 +173,20 @@ FrmPP::FrmPP(PreviewProgram program, std::function<Language()> language, QWidget
     updatePage();
 }
 
-FrmPP::~FrmPP() = default;
+PreviewForm::~PreviewForm() = default;
 
-QString FrmPP::caption(PreviewProgram program, Language language)
+QString PreviewForm::caption(PreviewProgram program, Language language)
 {
     const ProgramTexts &p = textsOf(program);
     return QString::fromUtf16(language == Language::Afrikaans ? p.af : p.en);
 }
 
-QString FrmPP::cancelButtonName(PreviewProgram program)
+QString PreviewForm::cancelButtonName(PreviewProgram program)
 {
     return QString::fromUtf16(textsOf(program).button);
 }
 
-void FrmPP::retranslate()
+void PreviewForm::retranslate()
 {
     setWindowTitle(caption(m_program, m_language()));
     m_cancel->setText(t(u"&Kanselleer", u"&Cancel"));
@@ -214,20 +214,20 @@ void FrmPP::retranslate()
     updatePage();
 }
 
-void FrmPP::changeEvent(QEvent *event)
+void PreviewForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         retranslate();
     QWidget::changeEvent(event);
 }
 
-void FrmPP::showEvent(QShowEvent *event)
+void PreviewForm::showEvent(QShowEvent *event)
 {
     retranslate();
     QWidget::showEvent(event);
 }
 
-bool FrmPP::eventFilter(QObject *watched, QEvent *event)
+bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     // The fitting zooms follow the room the pages have.
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_fit != Fit::None)
@@ -235,7 +235,7 @@ bool FrmPP::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmPP::keyPressEvent(QKeyEvent *event)
+void PreviewForm::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_PageDown:
@@ -258,7 +258,7 @@ void FrmPP::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void FrmPP::showPreview()
+void PreviewForm::showPreview()
 {
     m_document = m_control.document();
     m_page = 0;
@@ -276,12 +276,12 @@ void FrmPP::showPreview()
     reportExport();
 }
 
-int FrmPP::currentPage() const
+int PreviewForm::currentPage() const
 {
     return m_document && m_document->pageCount() > 0 ? m_page + 1 : 0;
 }
 
-void FrmPP::setPage(int page)
+void PreviewForm::setPage(int page)
 {
     if (!m_document || m_document->pageCount() == 0)
         return;
@@ -290,20 +290,20 @@ void FrmPP::setPage(int page)
     m_scroll->verticalScrollBar()->setValue(0);
 }
 
-void FrmPP::setZoom(double factor)
+void PreviewForm::setZoom(double factor)
 {
     m_fit = Fit::None;
     m_zoom = std::clamp(factor, 0.1, 8.0);
     applyZoom();
 }
 
-void FrmPP::setFit(Fit fit)
+void PreviewForm::setFit(Fit fit)
 {
     m_fit = fit;
     applyZoom();
 }
 
-void FrmPP::applyZoom()
+void PreviewForm::applyZoom()
 {
     if (m_fit != Fit::None) {
         const QSizeF paper = m_document ? m_document->pageSize : docs::paperSize(docs::Orientation::Portrait);
@@ -316,7 +316,7 @@ void FrmPP::applyZoom()
     updatePage();
 }
 
-void FrmPP::updatePage()
+void PreviewForm::updatePage()
 {
     const int count = m_document ? m_document->pageCount() : 0;
     m_view->display(m_document, count > 0 ? m_page : -1, m_zoom);
@@ -329,7 +329,7 @@ void FrmPP::updatePage()
     m_pdf->setEnabled(count > 0);
 }
 
-bool FrmPP::printTo(QPrinter &printer, int from, int to) const
+bool PreviewForm::printTo(QPrinter &printer, int from, int to) const
 {
     if (!m_document)
         return false;
@@ -337,12 +337,12 @@ bool FrmPP::printTo(QPrinter &printer, int from, int to) const
     return docs::paintDocument(*m_document, printer, from, to);
 }
 
-bool FrmPP::savePdf(const QString &path, WriteFailure *failure) const
+bool PreviewForm::savePdf(const QString &path, WriteFailure *failure) const
 {
     return m_document && docs::writePdf(*m_document, path, {}, failure);
 }
 
-void FrmPP::print()
+void PreviewForm::print()
 {
     if (!m_document || m_document->pageCount() == 0)
         return;
@@ -362,7 +362,7 @@ void FrmPP::print()
         showMessage(t(u"Die dokument kon nie gedruk word nie.", u"The document could not be printed."));
 }
 
-void FrmPP::askPdf()
+void PreviewForm::askPdf()
 {
     if (!m_document || m_document->pageCount() == 0)
         return;
@@ -389,7 +389,7 @@ void FrmPP::askPdf()
     m_status->setToolTip(m_status->text());
 }
 
-void FrmPP::reportExport()
+void PreviewForm::reportExport()
 {
     if (!m_document || m_reported.lock() == m_document)
         return;
@@ -413,7 +413,7 @@ void FrmPP::reportExport()
                         .arg(QDir::toNativeSeparators(r.path), r.failure.reason(m_language())));
 }
 
-void FrmPP::showMessage(const QString &text)
+void PreviewForm::showMessage(const QString &text)
 {
     // Not modal: the preview stays usable and a test is not held up.
     auto *box = new QMessageBox(QMessageBox::Warning, caption(m_program, m_language()), text, QMessageBox::Ok, this);

@@ -31,12 +31,12 @@ enum class PreviewProgram { ZAV2 = 2, ZAV3, ZAV4, ZAV5, ZAV6, ZAV7, ZAV8 };
 ///     auto &vsp = preview->printControl();
 ///     vsp.setExportFile(...); vsp.startDocument(); ...; vsp.endDocument(); vsp.setExportFile({});
 ///     preview->showPreview();
-class FrmPP : public QWidget {
+class PreviewForm : public QWidget {
     Q_OBJECT
 public:
     /// `language` is asked at every activation (the program's ModuleLanguage).
-    FrmPP(PreviewProgram program, std::function<Language()> language, QWidget *parent = nullptr);
-    ~FrmPP() override;
+    PreviewForm(PreviewProgram program, std::function<Language()> language, QWidget *parent = nullptr);
+    ~PreviewForm() override;
 
     /// The print control the program's document builders write on.
     docs::PrintControl &printControl() { return m_control; }

@@ -1,4 +1,4 @@
-#include "ui/preview/frmpp.h"
+#include "ui/preview/previewform.h"
 
 #include "testing/filesizelimit.h"
 #include "testing/mnemonics.h"
@@ -29,7 +29,7 @@
 #include <ostream>
 
 using namespace dovrin;
-using ui::FrmPP;
+using ui::PreviewForm;
 using ui::PreviewProgram;
 
 namespace {
@@ -43,7 +43,7 @@ struct WithApp {
 
 struct Fixture : ::testing::Test, WithApp {
     Language language = Language::Afrikaans;
-    FrmPP form {PreviewProgram::ZAV7, [this] { return language; }};
+    PreviewForm form {PreviewProgram::ZAV7, [this] { return language; }};
 
     template <typename T> T *find(const QString &name) { return form.findChild<T *>(name); }
 
@@ -92,7 +92,7 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     app();
     const ProgramCase &c = GetParam();
     Language language = Language::English;
-    FrmPP form(c.program, [&language] { return language; });
+    PreviewForm form(c.program, [&language] { return language; });
     EXPECT_EQ(form.objectName(), u"frmPP"_qs);
     form.showPreview();
     auto *cancel = form.findChild<QPushButton *>(QString::fromLatin1(c.button));
@@ -229,7 +229,7 @@ TEST_F(Fixture, ZoomsToFitAndToAFactor)
     form.showPreview();
     auto *view = find<QWidget>(u"Vsp"_qs);
     auto *scroll = find<QScrollArea>(u"scrPages"_qs);
-    form.setFit(FrmPP::Fit::Page);
+    form.setFit(PreviewForm::Fit::Page);
     EXPECT_LE(view->height(), scroll->viewport()->height());
     form.setZoom(1.0);
     EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() + 24, 2);
