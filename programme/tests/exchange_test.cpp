@@ -217,7 +217,7 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
         .item(3, 0, LevelPentathlon, u"09:00"_qs, 3) // no event: copied all the same
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'E', Wind = 1.5 WHERE Nommer = 2"_qs);
-    const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
+    const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
     ExchangeRows rows = readProgrammeForExport(programme, m_data.catalogue());
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (QStringList{u"2"_qs, u"a"_qs, u"08:30"_qs, u"Female"_qs, u"12"_qs, programme[1][ColItem],
@@ -239,9 +239,9 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
 
     // The save keeps every level and leaves out the row without an event; the empty day is stored
     // as the save stores every empty day, as day 1.
-    const ProgrammeSaveCheck check = CheckProgramme(written, L::English);
+    const ProgrammeSaveCheck check = checkProgramme(written, L::English);
     ASSERT_TRUE(check.canSave());
-    WriteProgramme(meeting(), check.rows);
+    writeProgramme(meeting(), check.rows);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Punt"_qs,
                                   u"Invoer"_qs, u"HE"_qs, u"Wind"_qs, u"Draws"_qs}),
               (QStringList{u"1| |08:00|1|0|   ||H|0.0|1"_qs, u"2|a|08:30|5|4|B  ||H|0.0|1"_qs}));
@@ -257,7 +257,7 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
         .item(3, 4, LevelOctathlon, u"13:45"_qs, 1)
         .commit();
     for (L l : {L::Afrikaans, L::English}) {
-        ExchangeRows rows = readProgrammeForExport(LoadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
+        ExchangeRows rows = readProgrammeForExport(loadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
         readRecordsForExport(meeting(), 1, rows);
         EXPECT_EQ(rows[0][XRecord], u"4:05.30"_qs);
         QTemporaryDir dir;
@@ -271,9 +271,9 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
         EXPECT_EQ(read.rows, rows);
         // Written to the programme and saved, the stored rows are those we started from (day 0 apart).
         const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs});
-        const ProgrammeSaveCheck check = CheckProgramme(writeImportToProgramme(read.rows, {}).rows, l);
+        const ProgrammeSaveCheck check = checkProgramme(writeImportToProgramme(read.rows, {}).rows, l);
         ASSERT_TRUE(check.canSave());
-        WriteProgramme(meeting(), check.rows);
+        writeProgramme(meeting(), check.rows);
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs}), before);
     }
 }
@@ -290,8 +290,8 @@ TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
     meeting().exec(u"UPDATE AtlD40 SET HE = 'H' WHERE Nommer = 4"_qs);
     const QStringList fields = {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,
                                 u"Invoer"_qs, u"Wind"_qs, u"Draws"_qs};
-    const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
-    WriteProgramme(meeting(), CheckProgramme(programme, L::English).rows); // the file as the save writes it
+    const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
+    writeProgramme(meeting(), checkProgramme(programme, L::English).rows); // the file as the save writes it
     const QStringList before = dump(u"AtlD40"_qs, fields);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Program.xlsx"_qs);
@@ -304,9 +304,9 @@ TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
 
     const ProgrammeImport import = writeImportToProgramme(read.rows, programme);
     EXPECT_EQ(import.defaulted, std::vector<int>{5});
-    const ProgrammeSaveCheck check = CheckProgramme(import.rows, L::English);
+    const ProgrammeSaveCheck check = checkProgramme(import.rows, L::English);
     ASSERT_TRUE(check.canSave());
-    WriteProgramme(meeting(), check.rows);
+    writeProgramme(meeting(), check.rows);
     QStringList expected = before;
     expected << u"9| |10:00|4|0|H||0.0|1"_qs;
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);

@@ -183,7 +183,7 @@ TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenS
     EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs) << "the items keep their timing";
     {
         MessageAnswers ok({QMessageBox::Ok});
-        EXPECT_TRUE(form->SaveProgramme());
+        EXPECT_TRUE(form->saveProgramme());
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs}),
               (QStringList{u"1|2|4|E"_qs, u"2|3|0|E"_qs}));

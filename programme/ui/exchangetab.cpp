@@ -69,7 +69,7 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     m_bar->hide();
 
     ui::addCommands(nullptr, this,
-                    {{&m_edit, u"cmdEdit", [this] { OpenWorkbookInExcel(); }},
+                    {{&m_edit, u"cmdEdit", [this] { openWorkbookInExcel(); }},
                      {&m_progRead, u"cmdProgLees", [this] { readProgrammeForExport(); }},
                      {&m_progWrite, u"cmdInvoer", [this] { writeImportToProgramme(); }},
                      {&m_recRead, u"cmdRekLees", [this] { readRecordsForExport(); }},
@@ -171,7 +171,7 @@ void ExchangeTab::activate()
     if (!m_data.hasMeeting())
         return;
     try {
-        for (const RecordSetRow &set : FillRecordSetList(m_data.meeting())) {
+        for (const RecordSetRow &set : fillRecordSetList(m_data.meeting())) {
             if (!set.active())
                 continue;
             m_sets->addItem(set.Naam + u" - ("_qs + set.Simb + u")"_qs);
@@ -235,7 +235,7 @@ void ExchangeTab::readSpreadsheet(const QString &fileName)
     showRows();
 }
 
-void ExchangeTab::OpenWorkbookInExcel()
+void ExchangeTab::openWorkbookInExcel()
 {
     const meet::FolderPaths &paths = m_data.folderPaths();
     const ui::WordProcessor sheetProgram = ui::findWordProcessor(paths.Excel, paths.SH);
