@@ -296,7 +296,7 @@ void BM_ReadWorkbook(benchmark::State &state)
     size_t rows = 0;
     for (auto _ : state) {
         WorkbookRead read = readSpreadsheet(path, Language::English);
-        fillEventTypeColumn(read.rows, data().catalogue());
+        fillEventKinds(read.rows, data().catalogue());
         rows = read.rows.size();
     }
     state.counters["rows"] = double(rows);
