@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace dovrin::docs {
 
@@ -330,6 +332,27 @@ void RtfWriter::table(const FlowTable &ft)
     // definition. Without this a long table took about 80 KB a page.
     QByteArray lastDef;
     Align paragraphAlign = Align::Left;
+    // The cell paragraphs take the font most of the row's texts have (a result sheet's 10 points in
+    // a table of 12), so that a text needs no group of its own: LibreOffice keeps every grouped text
+    // as a formatted run, which for a report of half a million cells took a good share of its time
+    // and memory.
+    FontSpec paragraphFont = base;
+    const auto mostUsedFont = [&](int r) {
+        std::vector<std::pair<FontSpec, int>> counts;
+        for (int c = 0; c < cols; ++c) {
+            const auto [ar, ac] = anchorOf[r][c];
+            if (ar != r || ac != c || t.cell(r, c).text.isEmpty())
+                continue;
+            const FontSpec f = cellFont(t.cell(r, c));
+            const auto known = std::find_if(counts.begin(), counts.end(), [&](const auto &p) { return p.first == f; });
+            if (known == counts.end())
+                counts.emplace_back(f, 1);
+            else
+                ++known->second;
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        return most == counts.end() ? base : most->first;
+    };
     // A control word ("\cell", "\qr") needs the blank that ends it only before text.
     bool wordEnded = false;
     const auto put = [&](const QByteArray &s) {
@@ -341,7 +364,8 @@ void RtfWriter::table(const FlowTable &ft)
         m_out += s;
     };
     for (int r = 0; r < rows; ++r) {
-        QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent)) + "\\trpaddl60\\trpaddr60\\trpaddfl3\\trpaddfr3";
+        // \trgaph alone gives the cells their side padding in Word and LibreOffice alike.
+        QByteArray def = "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(ft.indent));
         if (t.rowHeight() > 0)
             def += "\\trrh" + QByteArray::number(tw(t.rowHeight()));
         if (r < t.headerRows())
@@ -364,11 +388,13 @@ void RtfWriter::table(const FlowTable &ft)
             lastDef = def;
             const auto [ar, ac] = anchorOf[r][0];
             paragraphAlign = t.alignOf(ar, ac);
-            m_out += def + "\n\\pard\\plain\\intbl" + alignment(paragraphAlign) + charFormat(base);
+            paragraphFont = mostUsedFont(r);
+            m_out += def + "\n\\pard\\plain\\intbl" + alignment(paragraphAlign) + charFormat(paragraphFont);
         }
         for (int c = 0; c < cols;) {
             const auto [ar, ac] = anchorOf[r][c];
             const Table::Cell &anchorCell = t.cell(ar, ac);
+            bool empty = true;
             if (ar == r) {
                 const Align a = t.alignOf(ar, ac);
                 if (a != paragraphAlign) {
@@ -378,13 +404,20 @@ void RtfWriter::table(const FlowTable &ft)
                 }
                 const FontSpec f = cellFont(anchorCell);
                 const QByteArray text = escaped(anchorCell.text);
-                if (f == base)
+                empty = text.isEmpty();
+                if (f == paragraphFont)
                     put(text);
-                else if (!text.isEmpty())
-                    put('{' + fontChange(base, f) + text + '}');
+                else if (!empty)
+                    put('{' + fontChange(paragraphFont, f) + text + '}');
             }
-            put("\\cell");
-            wordEnded = true;
+            // An empty cell keeps the table's font, which gives its row the height of a line of it.
+            if (empty && paragraphFont != base) {
+                put('{' + fontChange(paragraphFont, base) + "\\cell}");
+                wordEnded = false;
+            } else {
+                put("\\cell");
+                wordEnded = true;
+            }
             c = std::max(std::min(cols, ac + anchorCell.colSpan), c + 1);
         }
         put("\\row\n");
@@ -399,21 +432,26 @@ QHash<QPair<qint64, QSize>, RtfWriter::Picture> &RtfWriter::pictures()
 
 const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &size)
 {
-    // More than 300 dots an inch of the box only makes the file larger: a big Own.bmp on every page.
+    // At most 300 dots an inch of the box: more only makes the file larger (a big Own.bmp on every
+    // page), and LibreOffice scales a denser picture down again for every page it prints it on,
+    // which for a report with a logo on a thousand pages took a third of the time of opening it.
     constexpr double dotsPerTwip = 300.0 / 1440.0;
-    const QSize most(std::max(1, int(std::ceil(size.width() * dotsPerTwip))), std::max(1, int(std::ceil(size.height() * dotsPerTwip))));
-    // A picture drawn for about that resolution (the suite's logo) is kept as it is: scaling it would
-    // only add shades.
-    const bool aboutRight = image.width() <= most.width() * 11 / 10 && image.height() <= most.height() * 11 / 10;
-    const QSize pixels = !aboutRight
-        ? image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
-        : image.size();
+    // Of the box as written, in whole twips, for that is what the word processor measures.
+    const QSize most(std::max(1, int(tw(size.width()) * dotsPerTwip)), std::max(1, int(tw(size.height()) * dotsPerTwip)));
+    const QSize pixels = image.width() <= most.width() && image.height() <= most.height()
+        ? image.size()
+        : image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const QPair<qint64, QSize> key(image.cacheKey(), pixels);
     QHash<QPair<qint64, QSize>, Picture> &known = pictures();
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
 
-    const QImage scaled = pixels == image.size() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A picture of few colours (the suite's logo) keeps them: the shades smooth scaling blends at
+    // its edges would make it several times the size.
+    const bool fewColours = image.format() == QImage::Format_Indexed8 && image.colorCount() <= 16;
+    const QImage scaled = pixels == image.size()
+        ? image
+        : image.scaled(pixels, Qt::IgnoreAspectRatio, fewColours ? Qt::FastTransformation : Qt::SmoothTransformation);
     const auto [blip, data] = compactPicture(scaled);
     // As bytes, not hex digits: half the size for every copy.
     Picture pic {scaled.size(), blip, "\\bin" + QByteArray::number(data.size()) + ' ' + data};

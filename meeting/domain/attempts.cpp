@@ -158,7 +158,7 @@ std::optional<db::Error> FieldAttempts::loadAttempts(int entryRow)
         return std::nullopt;
     m_item = item->Verw;
     m_level = item->UVlak;
-    m_session.CurrentItemLevel = m_level;
+    m_session.currentLevel = m_level;
     m_athlete = entrant.number;
     try {
         readAttempts(m_item, m_level, m_athlete, attempts);
@@ -173,7 +173,7 @@ WriteResult FieldAttempts::saveAttempts()
 {
     if (!shown || m_athlete <= 0)
         return {WriteResult::Status::NothingLoaded};
-    m_session.CurrentItemLevel = m_level;
+    m_session.currentLevel = m_level;
     db::Database &db = m_session.data.meeting();
     try {
         db::Transaction tx(db);

@@ -3,6 +3,7 @@
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
+#include "db/fields.h"
 #include "db/keys.h"
 #include "db/readtransaction.h"
 #include "db/recordset.h"
@@ -11,13 +12,15 @@
 #include "points/performancetext.h"
 #include "points/tvwcalc.h"
 #include "meet/entryrow.h"
-#include "workgrid.h"
+#include "gridorder.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 
 namespace dovrin::meeting {
@@ -50,6 +53,22 @@ double numberOf(const QVariant &v)
 std::optional<double> optionalNumber(const QVariant &v)
 {
     return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+/// A stable sort of the rows that moves each row once: a row holds many fields.
+template <class Less>
+void stableSort(std::vector<Entrant> &rows, Less less)
+{
+    std::vector<Entrant *> order;
+    order.reserve(rows.size());
+    for (Entrant &e : rows)
+        order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(), [&](const Entrant *a, const Entrant *b) { return less(*a, *b); });
+    std::vector<Entrant> sorted;
+    sorted.reserve(rows.size());
+    for (Entrant *e : order)
+        sorted.push_back(std::move(*e));
+    rows = std::move(sorted);
 }
 
 } // namespace
@@ -114,7 +133,7 @@ bool CaptureSession::open(const QString &programFolder)
 
 void CaptureSession::buildItemList()
 {
-    NameOrderSwitch = 0;
+    surnameFirst = false;
     activeRecordSets = 0;
     recordSets.clear();
     itemDefinitions.clear();
@@ -203,15 +222,15 @@ void CaptureSession::buildItemList()
         if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 
-    CurrentTeam = 1;
-    CurrentItemRow = 0;
+    currentTeam = 1;
+    currentItemRow = 0;
     if (!items.empty())
         loadItemForCapture(1);
 }
 
 const ItemListRow *CaptureSession::currentItem() const
 {
-    return CurrentItemRow >= 1 && CurrentItemRow <= int(items.size()) ? &items[CurrentItemRow - 1] : nullptr;
+    return currentItemRow >= 1 && currentItemRow <= int(items.size()) ? &items[currentItemRow - 1] : nullptr;
 }
 
 const ItemDefinition *CaptureSession::currentDefinition() const
@@ -223,7 +242,7 @@ const ItemDefinition *CaptureSession::currentDefinition() const
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 {
     const ItemDefinition *d = currentDefinition();
-    const int tipe = d ? d->Tipe : ItemType;
+    const int tipe = d ? d->Tipe : itemType;
     std::vector<ItemRecord> records;
     records.reserve(recordSets.size());
     for (const RecordSetRow &set : recordSets)
@@ -258,7 +277,7 @@ QString CaptureSession::athleteCaption(const Entrant &e) const
 {
     if (isRelayItem())
         return e.firstName;
-    const QString &a = NameOrderSwitch == 0 ? e.firstName : e.surname, &b = NameOrderSwitch == 0 ? e.surname : e.firstName;
+    const QString &a = surnameFirst ? e.surname : e.firstName, &b = surnameFirst ? e.firstName : e.surname;
     QString text;
     text.reserve(a.size() + b.size() + 10);
     text += a;
@@ -274,7 +293,11 @@ QString CaptureSession::athleteCaption(const Entrant &e) const
 
 QString CaptureSession::performanceText(const Entrant &e) const
 {
-    return e.typed ? *e.typed : storedPerformanceText(e.performance, plainMarks());
+    if (e.typed)
+        return *e.typed;
+    if (e.readAs)
+        return TypedPerformance{e.performance, *e.readAs}.written();
+    return storedPerformanceText(e.performance, plainMarks());
 }
 
 QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
@@ -288,7 +311,7 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
     case EntrantText::PlacePoints: return numberText(e.placePoints);
     case EntrantText::Wind: return numberText(e.wind);
     case EntrantText::RecordMarks: return e.recordMarks;
-    case EntrantText::ItemNumber: return num(CurrentItemRef);
+    case EntrantText::ItemNumber: return num(currentEvent);
     case EntrantText::FirstName: return e.firstName;
     case EntrantText::Surname: return e.surname;
     case EntrantText::Heat: return num(e.heat);
@@ -304,6 +327,30 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
 }
 
 // ---------------------------------------------------------------- loading an item
+
+void CaptureSession::LoadedValues::reset(int fields, std::vector<QVariant> &&values)
+{
+    m_fields = size_t(fields);
+    m_values = std::move(values);
+    m_at.clear();
+}
+
+const QVariant *CaptureSession::LoadedValues::find(long long nommer) const
+{
+    const auto it = m_at.constFind(nommer);
+    return it == m_at.cend() ? nullptr : m_values.data() + *it;
+}
+
+void CaptureSession::LoadedValues::set(long long nommer, std::vector<QVariant> &&values)
+{
+    QVariant *run = find(nommer);
+    if (!run) {
+        m_at.insert(nommer, m_values.size());
+        m_values.resize(m_values.size() + m_fields);
+        run = m_values.data() + m_values.size() - m_fields;
+    }
+    std::move(values.begin(), values.begin() + qsizetype(std::min(values.size(), m_fields)), run);
+}
 
 const QStringList &CaptureSession::savedFields(bool relay)
 {
@@ -342,10 +389,10 @@ void CaptureSession::refreshFromItem()
     const ItemListRow *item = currentItem();
     if (!item)
         return;
-    CurrentItemRef = item->Verw;
-    CurrentItemLevel = item->UVlak;
+    currentEvent = item->Verw;
+    currentLevel = item->UVlak;
     const ItemDefinition *d = currentDefinition();
-    ItemType = d ? d->Tipe : item->Tipe;
+    itemType = d ? d->Tipe : item->Tipe;
 }
 
 namespace {
@@ -376,17 +423,17 @@ void CaptureSession::loadItemForCapture(int row)
 {
     if (items.empty())
         return;
-    CurrentItemRow = std::clamp(row, 1, int(items.size()));
+    currentItemRow = std::clamp(row, 1, int(items.size()));
     results.clear();
     available.clear();
     entrants.clear();
-    m_loadedEntries.clear();
+    m_loaded.reset(0);
     m_rowsOnFile.valid = false;
     refreshFromItem();
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown = ItemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    windColumnShown = itemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
@@ -398,7 +445,7 @@ void CaptureSession::loadItemForCapture(int row)
         set.record = leadingNumber(rek);
     }
 
-    HeatCount = 0;
+    heatCount = 0;
     recordUpdateAvailable = false;
     bool recordMark = false;
     bool withoutResult = false; ///< an entry row with a special result or none
@@ -444,29 +491,31 @@ void CaptureSession::loadItemForCapture(int row)
         struct Row {
             long long rowId;
             long long nommer;
-            std::vector<QVariant> values;
+            size_t offset; ///< where its values start in `values`
         };
         std::vector<Row> rows;
+        std::vector<QVariant> values; // the rows' fields, a run of them per row
         QHash<long long, long long> first; // the row a save writes: the first in stored order
         // The rows a save of this round finds by key; a round that is not a plain number has none.
-        RowsOnFile onFile{true, db::fileStamp(db), CurrentItemRef, CurrentItemLevel, {}};
+        RowsOnFile onFile{true, db::fileStamp(db), currentEvent, currentLevel, {}};
         {
             db::Statement st(db, sql, u"AtlD37"_qs);
-            st.bind(1, CurrentItemRef);
-            st.bind(2, CurrentItemLevel);
+            st.bind(1, currentEvent);
+            st.bind(2, currentLevel);
             while (st.step()) {
-                Row row{st.int64(0), 0, std::vector<QVariant>(size_t(fields.size()))};
+                Row row{st.int64(0), 0, values.size()};
                 for (int f = 0; f < fields.size(); ++f)
-                    row.values[size_t(f)] = st.value(f + 1);
-                row.nommer = std::llround(numberOf(row.values[fNommer]));
+                    values.push_back(st.value(f + 1));
+                const QVariant *v = values.data() + row.offset;
+                row.nommer = std::llround(numberOf(v[fNommer]));
                 const auto it = first.find(row.nommer);
                 if (it == first.end())
                     first.insert(row.nommer, row.rowId);
                 else if (row.rowId < *it)
                     *it = row.rowId;
-                const QVariant &level = row.values[fUvlak];
+                const QVariant &level = v[fUvlak];
                 if ((level.typeId() == QMetaType::LongLong || level.typeId() == QMetaType::Double) &&
-                    level.toDouble() == CurrentItemLevel) {
+                    level.toDouble() == currentLevel) {
                     const auto at = onFile.rows.find(row.nommer);
                     if (at == onFile.rows.end())
                         onFile.rows.insert(row.nommer, row.rowId);
@@ -477,7 +526,7 @@ void CaptureSession::loadItemForCapture(int row)
             }
         }
         m_rowsOnFile = std::move(onFile);
-        m_loadedEntries.reserve(qsizetype(first.size()));
+        m_loaded.reset(int(fields.size()), std::move(values));
         entrants.reserve(rows.size());
         available.reserve(rows.size());
         teamAthletes(0); // read again once here if another program changed the file, not per row
@@ -490,9 +539,9 @@ void CaptureSession::loadItemForCapture(int row)
                     return &a;
             return nullptr;
         };
-        for (Row &row : rows) {
+        for (const Row &row : rows) {
             const long long nommer = row.nommer;
-            const std::vector<QVariant> &v = row.values;
+            const QVariant *v = m_loaded.run(row.offset);
             if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
             const int teamNo = teamOfAthlete(nommer);
@@ -506,9 +555,9 @@ void CaptureSession::loadItemForCapture(int row)
             e.team = teamOf(teamNo).Afkort;
             e.vestNumber = a->Bnom;
             e.heat = int(std::llround(numberOf(v[fBeen])));
-            HeatCount = std::max(HeatCount, e.heat);
+            heatCount = std::max(heatCount, e.heat);
             e.lane = optionalNumber(v[fBaan]);
-            e.level = CurrentItemLevel;
+            e.level = currentLevel;
             e.performance = numberOf(v[fPres]);
             const double plek = numberOf(v[fPlek]);
             if (plek > 0)
@@ -521,23 +570,24 @@ void CaptureSession::loadItemForCapture(int row)
             e.personalBest = v[fPB1].toString();
             e.storedRow = row.rowId;
             take(std::move(e), optionalNumber(v[fPlek]));
-            m_loadedEntries.insert(nommer, {std::move(row.values)});
+            m_loaded.keep(nommer, row.offset);
         }
     } else {
         db::Query q("AtlD28");
-        q.whereEq(u"Tnom"_qs, CurrentItemRef).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
+        q.whereEq(u"Tnom"_qs, currentEvent).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
             .orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
-        const QHash<long long, long long> shown = firstRowOfEach(rs, CurrentItemLevel);
+        const QHash<long long, long long> shown = firstRowOfEach(rs, currentLevel);
+        m_loaded.reset(int(savedFields(true).size()));
         for (; !rs.eof(); rs.moveNext()) {
             const long long nommer = rs.integer(u"Nommer"_qs);
             if (nommer <= 0 || shown.value(nommer) != rs.rowId())
                 continue;
-            if (!m_loadedEntries.contains(nommer)) {
-                LoadedEntry loaded;
+            if (!m_loaded.find(nommer)) {
+                std::vector<QVariant> loaded;
                 for (const QString &f : savedFields(true))
-                    loaded.values.push_back(rs.value(f));
-                m_loadedEntries.insert(nommer, std::move(loaded));
+                    loaded.push_back(rs.value(f));
+                m_loaded.set(nommer, std::move(loaded));
             }
             const Team &team = teamOf(int(nommer));
             Entrant e;
@@ -546,9 +596,9 @@ void CaptureSession::loadItemForCapture(int row)
             e.team = team.Afkort;
             e.vestNumber = num(team.Nommer);
             e.heat = int(rs.integer(u"Been"_qs));
-            HeatCount = std::max(HeatCount, e.heat);
+            heatCount = std::max(heatCount, e.heat);
             e.lane = optionalNumber(rs.value(u"Baan"_qs));
-            e.level = CurrentItemLevel;
+            e.level = currentLevel;
             e.performance = rs.number(u"Pres"_qs);
             const double plek = rs.number(u"Plek"_qs);
             if (plek > 0)
@@ -568,11 +618,11 @@ void CaptureSession::loadItemForCapture(int row)
     if (withoutResult)
         resultsFirst();
 
-    timingFrameShown = ItemType == 1 || ItemType == 3 || ItemType == 5;
+    timingFrameShown = itemType == 1 || itemType == 3 || itemType == 5;
     windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
     windBox = u"0"_qs;
 
-    if (HeatCount > 1)
+    if (heatCount > 1)
         chooseHeat(1);
     if (available.size() >= 2)
         sortAvailable();
@@ -602,16 +652,19 @@ bool CaptureSession::evaluatePerformance(int index)
     Entrant &e = entrants[size_t(index)];
     const QString text = performanceText(e).trimmed();
     if (const auto special = specialValue(text)) {
+        e.typed = text;
+        e.readAs.reset();
         e.performance = *special;
         e.unreadable = false;
         return true;
     }
-    ItemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text, points::measureOfKind(ItemType));
+    itemType = currentItem()->Tipe;
+    const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
         e.typed = performanceText(e);
+        e.readAs.reset();
         e.unreadable = true;
         e.performance = 0;
         e.tablePoints.reset();
@@ -620,13 +673,14 @@ bool CaptureSession::evaluatePerformance(int index)
         return false;
     }
     double number = typed->value;
-    QString written = typed->written;
-    if (timing != Timing::Electronic && ItemType == 1) {
+    int separators = typed->separators;
+    if (timing != Timing::Electronic && itemType == 1) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
-        written = twoDecimals(number);
+        separators = 0; // a hand time shows as seconds with two decimals
     }
-    e.typed = written;
+    e.typed.reset(); // shown as read: "12,3" as "12.30"
+    e.readAs = separators;
     e.unreadable = false;
     e.performance = number;
     const double points = pointsOf(number);
@@ -641,6 +695,7 @@ bool CaptureSession::typePerformance(int index, const QString &typed)
     if (index < 0 || index >= int(entrants.size()))
         return false;
     entrants[size_t(index)].typed = typed;
+    entrants[size_t(index)].readAs.reset();
     m_dirty = true;
     return evaluatePerformance(index);
 }
@@ -693,7 +748,7 @@ int CaptureSession::pointsOf(double number) const
 {
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
-    const double scored = hand && ItemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+    const double scored = hand && itemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
     return curvePointsOf(scored, hand);
 }
 
@@ -734,7 +789,7 @@ void CaptureSession::sortForPlacing()
             e.curvePoints = points;
     }
     const bool field = isFieldItem();
-    std::stable_sort(entrants.begin(), entrants.end(), [field](const Entrant &a, const Entrant &b) {
+    stableSort(entrants, [field](const Entrant &a, const Entrant &b) {
         const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
         if (va != vb)
             return va;
@@ -747,7 +802,7 @@ void CaptureSession::sortForPlacing()
     });
 }
 
-void CaptureSession::numberRows()
+void CaptureSession::scoreShownRows(bool placesGiven)
 {
     const int scoring = data.settings.Aantplk;
     int place = 1;
@@ -757,7 +812,8 @@ void CaptureSession::numberRows()
             continue;
         const int given = place;
         if (isValidPerformance(e.performance)) {
-            e.place = place;
+            if (!placesGiven)
+                e.place = place;
             e.placePoints = place <= scoring && place <= 20 ? data.PlacePoints[place] : 0;
             ++place;
         } else {
@@ -773,9 +829,9 @@ void CaptureSession::placeEntrants()
 {
     if (!currentItem() || entrants.empty())
         return;
-    ItemType = currentItem()->Tipe;
+    itemType = currentItem()->Tipe;
     sortForPlacing();
-    numberRows();
+    scoreShownRows(false);
     if (windFrameShown) {
         const double wind = leadingNumber(windBox);
         for (Entrant &e : entrants)
@@ -806,7 +862,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     if (!item)
         return {WriteResult::Status::NothingLoaded};
     refreshFromItem();
-    const int tnom = CurrentItemRef;
+    const int tnom = currentEvent;
 
     for (int i = 0; i < int(entrants.size()); ++i)
         if (!entrants[size_t(i)].hidden && entrants[size_t(i)].unreadable)
@@ -828,10 +884,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // stored order, the row the load showed. Unless the file changed since the load or the last
         // save, those are the rows they found.
         const db::FileStamp stamp = db::fileStamp(db);
-        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == CurrentItemLevel &&
+        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == currentLevel &&
                      stamp.unchangedSince(m_rowsOnFile.stamp);
         const auto rowsByKey = [&] {
-            return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, CurrentItemLevel}});
+            return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, currentLevel}});
         };
         QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
         std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
@@ -839,6 +895,41 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             if (!rows)
                 rows.emplace(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
             return *rows;
+        };
+        // A file unchanged since the load holds the loaded values: each row's changed fields are written
+        // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
+        std::map<quint32, std::unique_ptr<db::Statement>> updates;
+        std::optional<db::Statement> exists;
+        const auto writeChanged = [&](long long rowId, const QVariant *was, const std::vector<QVariant> &now) {
+            quint32 changed = 0;
+            for (size_t f = 0; f < now.size(); ++f)
+                if (!db::sameValue(was[f], now[f]))
+                    changed |= 1u << f;
+            if (!changed) {
+                if (!exists)
+                    exists.emplace(db, u"SELECT 1 FROM "_qs + table + u" WHERE rowid = ?"_qs, table);
+                exists->bind(1, rowId);
+                const bool found = exists->step();
+                exists->reset();
+                return found;
+            }
+            std::unique_ptr<db::Statement> &update = updates[changed];
+            if (!update) {
+                QStringList sets;
+                for (int f = 0; f < fields.size(); ++f)
+                    if (changed & (1u << f))
+                        sets << fields[f] + u" = ?"_qs;
+                update = std::make_unique<db::Statement>(
+                    db, u"UPDATE "_qs + table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, table);
+            }
+            int at = 1;
+            for (size_t f = 0; f < now.size(); ++f)
+                if (changed & (1u << f))
+                    update->bind(at++, now[f]);
+            update->bind(at, rowId);
+            update->step();
+            update->reset();
+            return db.changes() == 1;
         };
         for (size_t i = 0; i < entrants.size(); ++i) {
             const Entrant &e = entrants[i];
@@ -856,7 +947,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                                        e.placePoints.value_or(0),
                                        (long long)e.heat,
                                        whole(e.lane),
-                                       (long long)(relay ? CurrentItemLevel : e.level),
+                                       (long long)(relay ? currentLevel : e.level),
                                        e.recordMarks.trimmed(),
                                        e.curvePoints.value_or(0),
                                        pb.isEmpty() ? u"0"_qs : pb};
@@ -864,16 +955,20 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                 ours.push_back(e.wind.value_or(0));
 
             const auto at = rowOf.constFind(nommer);
-            const auto loaded = m_loadedEntries.constFind(nommer);
-            if (at != rowOf.cend() && loaded != m_loadedEntries.cend()) {
-                const db::RowSave saved = saver.save(*at, loaded->values, ours, onConflict);
-                if (saved.status == db::RowSave::Status::RowGone && known) {
-                    // Kept from a write that was undone since: find the rows afresh and save this one again.
-                    rowOf = rowsByKey();
-                    known = false;
-                    --i;
+            const QVariant *loaded = m_loaded.find(nommer);
+            if (at != rowOf.cend() && loaded) {
+                if (known) {
+                    if (!writeChanged(*at, loaded, ours)) {
+                        // Kept from a write that was undone since: find the rows afresh and save this one again.
+                        rowOf = rowsByKey();
+                        known = false;
+                        --i;
+                        continue;
+                    }
+                    written.emplace_back(nommer, std::move(ours));
                     continue;
                 }
+                const db::RowSave saved = saver.save(*at, std::vector<QVariant>(loaded, loaded + ours.size()), ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -913,18 +1008,18 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         }
         tx.commit();
         if (!relay)
-            m_rowsOnFile = {true, db::fileStamp(db), tnom, CurrentItemLevel, std::move(rowOf)};
+            m_rowsOnFile = {true, db::fileStamp(db), tnom, currentLevel, std::move(rowOf)};
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
     // What is on file now is what the next save compares with.
     for (auto &[nommer, values] : written)
-        m_loadedEntries[nommer].values = std::move(values);
+        m_loaded.set(nommer, std::move(values));
     for (Entrant &e : entrants)
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_rowsOnFile.valid ? m_rowsOnFile.rows.value(e.number) : 0;
     if (mark)
-        items[CurrentItemRow - 1].Invoer = u"X"_qs;
+        items[currentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
     return {};
 }
@@ -941,7 +1036,7 @@ WriteResult CaptureSession::scratchEntrant(int index)
         db::Transaction tx(db);
         db::Recordset rs(db, db::Query(relay ? "AtlD28" : "AtlD37").whereEq(u"Nommer"_qs, nommer));
         for (; !rs.eof(); rs.moveNext()) {
-            if (rs.integer(u"Tnom"_qs) != CurrentItemRef || rs.integer(u"Uvlak"_qs) != CurrentItemLevel)
+            if (rs.integer(u"Tnom"_qs) != currentEvent || rs.integer(u"Uvlak"_qs) != currentLevel)
                 continue;
             rs.edit();
             rs.setValue(u"Pres"_qs, 0);
@@ -955,13 +1050,13 @@ WriteResult CaptureSession::scratchEntrant(int index)
             break;
         }
         tx.commit();
-        if (const auto it = m_loadedEntries.find(nommer); it != m_loadedEntries.end()) {
+        if (QVariant *loaded = m_loaded.find(nommer)) {
             const QStringList &fields = savedFields(relay);
-            for (int f = 0; f < fields.size() && size_t(f) < it->values.size(); ++f)
+            for (int f = 0; f < fields.size(); ++f)
                 if (fields[f] == u"Rk")
-                    it->values[size_t(f)] = QString();
+                    loaded[f] = QString();
                 else if (QStringList{u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Wind"_qs}.contains(fields[f]))
-                    it->values[size_t(f)] = 0;
+                    loaded[f] = 0;
         }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
@@ -1044,6 +1139,7 @@ void CaptureSession::setSpecialResult(int index, const QString &code)
         return;
     Entrant &e = entrants[size_t(index)];
     e.typed = code;
+    e.readAs.reset();
     e.unreadable = false;
     e.performance = *value;
     e.place.reset();
@@ -1056,7 +1152,7 @@ void CaptureSession::setSpecialResult(int index, const QString &code)
 
 void CaptureSession::resultsFirst()
 {
-    std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant &a, const Entrant &b) {
+    stableSort(entrants, [](const Entrant &a, const Entrant &b) {
         if (a.heat != b.heat)
             return a.heat < b.heat;
         return isValidPerformance(a.performance) && !isValidPerformance(b.performance);
@@ -1066,7 +1162,7 @@ void CaptureSession::resultsFirst()
 void CaptureSession::chooseHeat(int heat)
 {
     if (entrants.size() >= 2) {
-        std::stable_sort(entrants.begin(), entrants.end(), [](const Entrant &a, const Entrant &b) {
+        stableSort(entrants, [](const Entrant &a, const Entrant &b) {
             if (a.heat != b.heat)
                 return a.heat < b.heat;
             const double pa = a.tablePoints.value_or(0), pb = b.tablePoints.value_or(0);
@@ -1076,7 +1172,7 @@ void CaptureSession::chooseHeat(int heat)
         });
         resultsFirst(); // a row without a place has none to sort by
     }
-    CurrentHeat = heat;
+    currentHeat = heat;
     if (heat >= 1) {
         for (Entrant &a : available)
             a.hidden = a.heat != heat;
@@ -1105,14 +1201,11 @@ void CaptureSession::sameHeat()
 
 // ---------------------------------------------------------------- available athletes and entrants
 
-void CaptureSession::enterAvailable(int index, const QString &performance)
+void CaptureSession::takeIntoEntries(Entrant &&e, const QString &performance)
 {
-    if (index < 0 || index >= int(available.size()) || !currentItem())
-        return;
-    Entrant e = std::move(available[size_t(index)]);
-    available.erase(available.begin() + index);
     e.hidden = false;
     e.typed = performance;
+    e.readAs.reset();
     e.performance = 0;
     entrants.push_back(std::move(e));
     if (!performance.trimmed().isEmpty())
@@ -1120,40 +1213,117 @@ void CaptureSession::enterAvailable(int index, const QString &performance)
     m_dirty = true;
 }
 
+void CaptureSession::enterAvailable(int index, const QString &performance)
+{
+    if (index < 0 || index >= int(available.size()) || !currentItem())
+        return;
+    Entrant e = std::move(available[size_t(index)]);
+    available.erase(available.begin() + index);
+    takeIntoEntries(std::move(e), performance);
+}
+
 bool CaptureSession::moveHeatMatches(int heatOfRow) const
 {
-    return !heatFilterShown() || CurrentHeat == 0 || heatOfRow == CurrentHeat;
+    return !heatFilterShown() || currentHeat == 0 || heatOfRow == currentHeat;
 }
 
 void CaptureSession::enterAllAvailable()
 {
-    for (int i = 0; i < int(available.size());) {
-        if (moveHeatMatches(available[size_t(i)].heat))
-            enterAvailable(i);
+    if (!currentItem())
+        return;
+    std::vector<Entrant> left;
+    for (Entrant &a : available)
+        if (moveHeatMatches(a.heat))
+            takeIntoEntries(std::move(a), {});
         else
-            ++i;
-    }
+            left.push_back(std::move(a));
+    available = std::move(left);
     if (entrants.size() < 2)
         return;
-    std::stable_sort(entrants.begin(), entrants.end(),
-                     [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
+    stableSort(entrants, [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
 }
+
+namespace {
+
+/// An athlete's caption, "Naam, Van (lane)", kept as its parts.
+struct CaptionParts {
+    std::array<QStringView, 6> parts;
+    size_t count = 0;
+    QString lane;
+};
+
+/// The case-blind comparison of two captions, a character at a time as the grids' order compares
+/// texts, without the captions being made.
+int compareCaseBlind(const CaptionParts &x, const CaptionParts &y)
+{
+    struct Cursor {
+        const CaptionParts &caption;
+        size_t part = 0;
+        qsizetype at = 0;
+        int next() // the folded character, -1 at the end
+        {
+            while (part < caption.count && at >= caption.parts[part].size()) {
+                ++part;
+                at = 0;
+            }
+            if (part >= caption.count)
+                return -1;
+            const QChar c = caption.parts[part][at++];
+            return c.isSurrogate() ? c.unicode() : int(QChar::toCaseFolded(char32_t(c.unicode())));
+        }
+    } cx{x}, cy{y};
+    for (;;) {
+        const int a = cx.next(), b = cy.next();
+        if (a != b)
+            return a < b ? -1 : 1;
+        if (a < 0)
+            return 0;
+    }
+}
+
+/// The rows in the order of their keys, each moved once.
+template <class Key, class Compare>
+void arrangeByKeys(std::vector<Entrant> &rows, const std::vector<Key> &keys, Compare compare)
+{
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return compare(keys[a], keys[b]) < 0; });
+    std::vector<Entrant> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
+} // namespace
 
 void CaptureSession::sortAvailable()
 {
-    // By the caption as the grid shows it, in the grids' generic order.
-    std::vector<GenericOrderKey> captions;
-    captions.reserve(available.size());
-    for (const Entrant &a : available)
-        captions.emplace_back(athleteCaption(a));
-    std::vector<size_t> order(available.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return captions[a].compare(captions[b]) < 0; });
-    std::vector<Entrant> sorted;
-    sorted.reserve(available.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(available[i]));
-    available = std::move(sorted);
+    // By the caption as the grid shows it, in the grids' generic order. A team's caption is its name,
+    // which may be a number; an athlete's holds ", " and is never one, so it is compared by its parts.
+    if (isRelayItem()) {
+        std::vector<GenericOrderKey> names;
+        names.reserve(available.size());
+        for (const Entrant &a : available)
+            names.emplace_back(a.firstName);
+        arrangeByKeys(available, names, [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b); });
+        return;
+    }
+    std::vector<CaptionParts> captions(available.size());
+    for (size_t i = 0; i < available.size(); ++i) {
+        const Entrant &e = available[i];
+        CaptionParts &c = captions[i];
+        c.parts[c.count++] = surnameFirst ? e.surname : e.firstName;
+        c.parts[c.count++] = u", ";
+        c.parts[c.count++] = surnameFirst ? e.firstName : e.surname;
+        if (e.laneInCaption) {
+            c.lane = numberText(e.lane);
+            c.parts[c.count++] = u" (";
+            c.parts[c.count++] = c.lane;
+            c.parts[c.count++] = u")";
+        }
+    }
+    arrangeByKeys(available, captions, compareCaseBlind);
 }
 
 void CaptureSession::swapNameOrder()
@@ -1162,7 +1332,7 @@ void CaptureSession::swapNameOrder()
     for (std::vector<Entrant> *list : {&results, &entrants, &available})
         for (Entrant &e : *list)
             e.laneInCaption = false;
-    NameOrderSwitch = NameOrderSwitch == 0 ? 1 : 0;
+    surnameFirst = !surnameFirst;
     if (available.size() >= 2)
         sortAvailable();
 }
@@ -1171,15 +1341,15 @@ void CaptureSession::entrantClicked(int index)
 {
     if (index < 0 || index >= int(entrants.size()))
         return;
-    if (TimingPanelOpen && TimingRow >= 1 && TimingRow <= int(timingFile.rows.size()))
-        typePerformance(index, timingFile.rows[TimingRow - 1].time);
+    if (timingPanelOpen && timingFileRow >= 1 && timingFileRow <= int(timingFile.rows.size()))
+        typePerformance(index, timingFile.rows[timingFileRow - 1].time);
 }
 
 void CaptureSession::setTiming(Timing t)
 {
     timing = t;
-    if (CurrentItemRow >= 1 && CurrentItemRow <= int(items.size()))
-        items[CurrentItemRow - 1].HE = t == Timing::Electronic ? u"E"_qs : u"H"_qs;
+    if (currentItemRow >= 1 && currentItemRow <= int(items.size()))
+        items[currentItemRow - 1].HE = t == Timing::Electronic ? u"E"_qs : u"H"_qs;
 }
 
 // ---------------------------------------------------------------- timing files
@@ -1203,7 +1373,7 @@ void CaptureSession::placeTimingTimes()
         const double lane = leadingNumber(t.lane);
         for (int i = 0; i < int(available.size()); ++i) {
             const Entrant &a = available[size_t(i)];
-            const bool heatOk = !heatFilterShown() || a.heat == CurrentHeat;
+            const bool heatOk = !heatFilterShown() || a.heat == currentHeat;
             if (heatOk && a.lane.value_or(0) == lane) {
                 enterAvailable(i, t.time);
                 break;
@@ -1212,9 +1382,9 @@ void CaptureSession::placeTimingTimes()
     }
     for (int i = 0; i < int(entrants.size()); ++i)
         evaluatePerformance(i);
-    ItemType = currentItem()->Tipe;
+    itemType = currentItem()->Tipe;
     sortForPlacing();
-    numberRows();
+    scoreShownRows(false);
     m_dirty = true;
 }
 
@@ -1225,19 +1395,19 @@ void CaptureSession::listTeamAthletes()
     teamAthleteRows.clear();
     currentTeamAthlete = -1;
     const ItemListRow *item = currentItem();
-    if (!item || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
+    if (!item || currentTeam < 1 || currentTeam > int(teams.size()))
         return;
-    CurrentItemGender = item->Ges;
+    currentGender = item->Ges;
     int next = 1;
-    for (const Athlete &a : teamAthletes(teams[CurrentTeam - 1].Nommer)) {
+    for (const Athlete &a : teamAthletes(teams[currentTeam - 1].Nommer)) {
         if (a.Nommer && *a.Nommer >= next)
             next = *a.Nommer + 1;
         if (!a.Oud || a.SM.isEmpty())
             continue;
         const int oud = *a.Oud;
         const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
-        if (ageClass == item->Oud && a.SM == CurrentItemGender)
-            teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, CurrentItemGender, false});
+        if (ageClass == item->Oud && a.SM == currentGender)
+            teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, currentGender, false});
     }
     nextRunningNumber = next;
     if (!teamAthleteRows.empty())
@@ -1248,7 +1418,7 @@ void CaptureSession::pickTeam(int row)
 {
     if (row < 1 || row > int(teams.size()))
         return;
-    CurrentTeam = row;
+    currentTeam = row;
     listTeamAthletes();
 }
 
@@ -1283,10 +1453,10 @@ bool CaptureSession::hasUnstoredAthletes() const
 
 WriteResult CaptureSession::storeAthlete(int r)
 {
-    if (r < 0 || r >= int(teamAthleteRows.size()) || CurrentTeam < 1 || CurrentTeam > int(teams.size()))
+    if (r < 0 || r >= int(teamAthleteRows.size()) || currentTeam < 1 || currentTeam > int(teams.size()))
         return {WriteResult::Status::NothingLoaded};
     TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
-    const int team = teams[CurrentTeam - 1].Nommer;
+    const int team = teams[currentTeam - 1].Nommer;
     const bool isNew = athlete.isNew;
     int running = athlete.running.value_or(0);
     db::Database &db = data.meeting();
@@ -1341,27 +1511,27 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
     if (isRelayItem())
         return AddResult::RelayItem;
     const int r = currentTeamAthlete;
-    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || CurrentTeam < 1 ||
-        CurrentTeam > int(teams.size()))
+    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || currentTeam < 1 ||
+        currentTeam > int(teams.size()))
         return AddResult::NoAthlete;
     const TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
-    const Team &team = teams[CurrentTeam - 1];
+    const Team &team = teams[currentTeam - 1];
     const int running = athlete.running.value_or(0);
     const long long nommer = athleteNumber(team.Nommer, running);
-    const int heat = heatFilterShown() ? CurrentHeat : 1;
+    const int heat = heatFilterShown() ? currentHeat : 1;
     bool exists = false;
     db::Database &db = data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, CurrentItemRef));
+        db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, currentEvent));
         for (; !rs.eof() && !exists; rs.moveNext())
-            exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == CurrentItemLevel;
+            exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == currentLevel;
         if (!exists) {
             meet::addNewEntryRow(rs, true);
             rs.setValue(u"Nommer"_qs, nommer);
-            rs.setValue(u"Tnom"_qs, CurrentItemRef);
+            rs.setValue(u"Tnom"_qs, currentEvent);
             rs.setValue(u"Been"_qs, heat);
-            rs.setValue(u"Uvlak"_qs, CurrentItemLevel);
+            rs.setValue(u"Uvlak"_qs, currentLevel);
             rs.update();
         }
         tx.commit();
@@ -1382,7 +1552,7 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
         e.vestNumber = athlete.vestNumber;
         e.heat = heat;
         e.lane = 0;
-        e.level = CurrentItemLevel;
+        e.level = currentLevel;
         e.laneInCaption = false;
         available.push_back(std::move(e));
     }

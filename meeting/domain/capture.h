@@ -26,7 +26,8 @@ struct Entrant {
     std::optional<double> lane; ///< Baan; none where the file holds none
     int level = 0;              ///< Uvlak
     double performance = 0;     ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
-    std::optional<QString> typed; ///< the performance as typed or set; none shows the stored mark
+    std::optional<QString> typed; ///< text typed and not read yet, refused, or a special result's code
+    std::optional<int> readAs;  ///< a performance read from what was typed: the time separators it is written with
     bool unreadable = false;    ///< typed text that could not be read: the save refuses the row
     std::optional<double> place;       ///< Plek
     std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
@@ -131,14 +132,14 @@ public:
     std::vector<Team> teams; ///< in order of name, abbreviation
 
     // Current item
-    int CurrentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
-    int CurrentItemRef = 0;
-    int CurrentItemLevel = 0;
-    int ItemType = 0;
-    QString CurrentItemGender;
-    int HeatCount = 0;
-    int CurrentHeat = 1;
-    int NameOrderSwitch = 0;
+    int currentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
+    int currentEvent = 0;   ///< the item's event: its definition number (Tnom of its entries)
+    int currentLevel = 0;   ///< the item's round (Uvlak)
+    int itemType = 0;       ///< the event's kind (Tipe): 1 sprint ... 3, 4 relays, 7, 8 field
+    QString currentGender;  ///< "S" or "M"
+    int heatCount = 0;
+    int currentHeat = 1;    ///< the heat the filter shows; 0 for all
+    bool surnameFirst = false; ///< names show as "Van, Naam"
     bool recordUpdateAvailable = false;
     bool timingFrameShown = false;
     bool windFrameShown = false;
@@ -152,11 +153,11 @@ public:
 
     // Timing panel
     TimingFile timingFile;
-    bool TimingPanelOpen = false;
-    int TimingRow = 0;
+    bool timingPanelOpen = false;
+    int timingFileRow = 0; ///< the time picked in the timing file, from 1; 0 for none
 
     // Add-athletes panel
-    int CurrentTeam = 1;
+    int currentTeam = 1; ///< the chosen team's row in `teams`, from 1
     std::vector<TeamAthleteRow> teamAthleteRows;
     int nextRunningNumber = 1;
     int currentTeamAthlete = -1; ///< the row of teamAthleteRows chosen; -1 for none
@@ -184,7 +185,7 @@ public:
     QString entrantText(const Entrant &e, EntrantText what) const;
     /// "Naam, Van (lane)", in the chosen name order; a relay team's name.
     QString athleteCaption(const Entrant &e) const;
-    /// The performance as typed, or the stored mark as the capture writes it ("12.34", "4:05.50", "DNF").
+    /// The performance as typed, as read ("12.30" for "12,3") or as stored ("4:05.50", "DNF").
     QString performanceText(const Entrant &e) const;
 
     /// Reads the typed performance of an entrant. False when the text cannot be read: the row then
@@ -208,6 +209,9 @@ public:
     /// Orders every row for placing: rows with a result first, then table points, then performance.
     /// A row with a result but no points gets its points first.
     void sortForPlacing();
+    /// The shown rows in their order: each with a result gets the place points of its place (and that
+    /// place, unless the places stand as given); one without loses place and points. Records are marked.
+    void scoreShownRows(bool placesGiven);
     /// Athletes were written here (not by another program): the team lists are read again.
     void athletesChanged() { m_athletes.valid = false; }
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
@@ -226,7 +230,7 @@ public:
     void setSpecialResult(int index, const QString &code);
     void chooseHeat(int heat);
     void sameHeat();
-    bool heatFilterShown() const { return HeatCount > 1; }
+    bool heatFilterShown() const { return heatCount > 1; }
     bool isRelay() const { return isRelayItem(); }
     int shownEntrants() const;
 
@@ -272,12 +276,29 @@ private:
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
     } m_athletes;
-    /// The fields an item's save writes, in the order of LoadedEntry::values.
+    /// The fields an item's save writes, in the order of the loaded values.
     static const QStringList &savedFields(bool relay);
-    struct LoadedEntry {
-        std::vector<QVariant> values; ///< the saved fields as loaded, or as this program last saved them
-    };
-    QHash<long long, LoadedEntry> m_loadedEntries; ///< the item's stored rows as loaded, by Nommer
+    /// The saved fields of the item's stored rows as loaded, or as this program last saved them, by
+    /// Nommer: a run of the fields per row, all in one array.
+    class LoadedValues {
+    public:
+        /// Takes the runs of `values` (whose fields come `fields` to a row) of no athlete yet.
+        void reset(int fields, std::vector<QVariant> &&values = {});
+        /// The run at `offset` of the values given to reset.
+        const QVariant *run(size_t offset) const { return m_values.data() + offset; }
+        /// Makes the run at `offset` that of the athlete.
+        void keep(long long nommer, size_t offset) { m_at.insert(nommer, offset); }
+        /// The athlete's run of values; null for none.
+        const QVariant *find(long long nommer) const;
+        QVariant *find(long long nommer) { return const_cast<QVariant *>(std::as_const(*this).find(nommer)); }
+        /// Sets the athlete's run, adding it when there is none.
+        void set(long long nommer, std::vector<QVariant> &&values);
+
+    private:
+        size_t m_fields = 0;
+        std::vector<QVariant> m_values;
+        QHash<long long, size_t> m_at;
+    } m_loaded;
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
     /// The stored row of each entrant of the loaded round (by Nommer), as the save finds it, and where
     /// the file stood when it was read or last saved.
@@ -289,12 +310,13 @@ private:
     } m_rowsOnFile;
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
-    bool isFieldItem() const { return ItemType == 7 || ItemType == 8; }
-    bool isRelayItem() const { return ItemType == 3 || ItemType == 4; }
+    bool isFieldItem() const { return itemType == 7 || itemType == 8; }
+    bool isRelayItem() const { return itemType == 3 || itemType == 4; }
     /// Stored marks of these kinds show as plain numbers, not as times.
-    bool plainMarks() const { return ItemType == 1 || ItemType == 3 || ItemType == 5 || isFieldItem(); }
+    bool plainMarks() const { return itemType == 1 || itemType == 3 || itemType == 5 || isFieldItem(); }
     bool moveHeatMatches(int heatOfRow) const;
-    void numberRows();
+    /// An available athlete (taken out of the list) into the entry grid, its performance read at once.
+    void takeIntoEntries(Entrant &&e, const QString &performance);
     /// Within each heat, the rows with a result before those with a special result or none.
     void resultsFirst();
     void refreshFromItem();

@@ -166,7 +166,7 @@ private:
         h.itemNumber = round.number;
         h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);
         h.time = round.Tyd;
-        h.round = later ? drawnRoundText(later->UVlak) : nextRoundText(m_s.CurrentItemLevel, m_o.language);
+        h.round = later ? drawnRoundText(later->UVlak) : nextRoundText(m_s.currentLevel, m_o.language);
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.nextHeatCount);
         for (const ItemRecord &r : m_s.itemRecords(m_o.language))
             h.records.push_back({r.Naam, r.shown});

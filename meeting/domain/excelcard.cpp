@@ -112,25 +112,7 @@ void placeImportedRows(CaptureSession &session)
     if (entrants.empty() || !session.currentItem())
         return;
     session.sortForPlacing();
-    const int scoring = session.data.settings.Aantplk;
-    int counter = 1;
-    for (int r = 0; r < int(entrants.size()); ++r) {
-        Entrant &e = entrants[size_t(r)];
-        if (e.hidden)
-            continue;
-        const int given = counter;
-        const double performance = e.performance;
-        if (isValidPerformance(performance)) {
-            // The card's place stays; the points follow the order of the results.
-            e.placePoints = counter <= scoring && counter <= 20 ? session.data.PlacePoints[counter] : 0;
-            ++counter;
-        } else {
-            e.place.reset();
-            e.tablePoints.reset();
-            e.placePoints.reset();
-        }
-        session.checkRecords(r, given, performance);
-    }
+    session.scoreShownRows(true); // the card's places stay; the points follow the order of the results
     if (session.windFrameShown)
         session.windBox = numberText(entrants.front().wind);
 }
@@ -167,7 +149,7 @@ std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, Excel
         // One word is taken as the surname.
         const QString first = blank < 0 ? QString() : name.left(blank);
         const QString surname = (blank < 0 ? name : name.mid(blank + 1).trimmed()).left(100);
-        const int heat = session.heatFilterShown() ? session.CurrentHeat : 1;
+        const int heat = session.heatFilterShown() ? session.currentHeat : 1;
         long long athlete = 0;
         db::Database &db = session.data.meeting();
         try {
@@ -206,7 +188,7 @@ std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, Excel
         }
         card.registered[size_t(i - 1)] = true;
         any = true;
-        session.CurrentTeam = team;
+        session.currentTeam = team;
         Entrant e;
         e.number = athlete;
         e.firstName = first;
@@ -250,7 +232,7 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
     using Status = CardWriteResult::Status;
     if (draw.size() < 2)
         return {Status::TooFewRows, {}, {}};
-    const int current = session.CurrentItemRow;
+    const int current = session.currentItemRow;
     if (current < 1 || current > int(session.items.size()))
         return {Status::NoNextItem, {}, {}};
     const ItemListRow &loaded = session.items[size_t(current - 1)];

@@ -75,7 +75,7 @@ std::vector<RoundResult> placedEntrants(const CaptureSession &session)
         row.performance = session.performanceText(e);
         row.performanceValue = e.performance;
         row.place = int(std::lround(*e.place));
-        row.event = session.CurrentItemRef;
+        row.event = session.currentEvent;
         row.firstName = e.firstName;
         row.surname = e.surname;
         row.heat = e.heat;
@@ -132,7 +132,7 @@ bool NextRound::available() const
 {
     const ItemListRow *item = m_session.currentItem();
     const int order = item ? roundOrder(item->UVlak) : -1;
-    return m_session.HeatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
+    return m_session.heatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
 }
 
 void NextRound::prepareForItem()
@@ -159,7 +159,7 @@ void NextRound::readRoundResults()
 {
     readPlacedRows();
     chooseCardType();
-    const int heats = m_session.HeatCount;
+    const int heats = m_session.heatCount;
     quotasShown = std::clamp(heats, 0, kMaxHeats);
     const int k = defaultPlacesPerHeat(heats);
     counts = {laneCount, 1, k, laneCount - heats * k};
@@ -209,7 +209,7 @@ void NextRound::chooseCardType()
 
 void NextRound::countsChanged()
 {
-    const int heats = m_session.HeatCount;
+    const int heats = m_session.heatCount;
     laneCount = counts.lanes;
     const int k = defaultPlacesPerHeat(heats);
     counts.placesPerHeat = k;
@@ -285,7 +285,7 @@ int NextRound::qualifyAndDraw()
             placeRow(order[i], true, true);
         break;
     case DrawMethod::Placings: {
-        const int roundHeats = m_session.HeatCount;
+        const int roundHeats = m_session.heatCount;
         std::erase_if(order, [&](size_t r) {
             const int heat = work[r].heat;
             if (heat < 1 || heat > roundHeats)
@@ -341,7 +341,7 @@ bool NextRound::nextLevelHasResults() const
         return false;
     const int level = next->UVlak;
     db::Recordset rs(m_session.data.meeting(),
-                     db::Query(relay() ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.CurrentItemRef));
+                     db::Query(relay() ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.currentEvent));
     for (; !rs.eof(); rs.moveNext())
         if (rs.integer(u"Uvlak"_qs) == level && (rs.number(u"Pres"_qs) != 0 || rs.number(u"Plek"_qs) != 0))
             return true;
@@ -358,7 +358,7 @@ WriteResult NextRound::saveNextRound(bool replaceResults)
     db::Database &db = m_session.data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query(relayItem ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.CurrentItemRef));
+        db::Recordset rs(db, db::Query(relayItem ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.currentEvent));
         for (; !rs.eof(); rs.moveNext()) {
             if (rs.integer(u"Uvlak"_qs) != level)
                 continue;
@@ -371,7 +371,7 @@ WriteResult NextRound::saveNextRound(bool replaceResults)
                 continue; // an empty slot is nobody's entry
             rs.addNew();
             rs.setValue(u"Nommer"_qs, slot.athleteNumber);
-            rs.setValue(u"Tnom"_qs, m_session.CurrentItemRef);
+            rs.setValue(u"Tnom"_qs, m_session.currentEvent);
             for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt"})
                 rs.setValue(QString::fromUtf16(f), 0);
             if (!relayItem)

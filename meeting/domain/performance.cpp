@@ -24,7 +24,15 @@ std::optional<TypedPerformance> readTypedPerformance(const QString &typed, std::
         measure ? points::readCapturedPerformance(typed, *measure) : points::readCapturedPerformance(typed);
     if (!p.ok())
         return std::nullopt;
-    return TypedPerformance{p.value, capturedPerformanceText(p)};
+    return TypedPerformance{p.value, p.separators};
+}
+
+QString TypedPerformance::written() const
+{
+    points::TypedPerformance p;
+    p.value = value;
+    p.separators = separators;
+    return points::capturedPerformanceText(p);
 }
 
 double roundUpToTenth(double value)

@@ -22,10 +22,12 @@ inline bool isValidPerformance(double value) { return value > 0.5; }
 /// A record of 0.01 marks a new event that has no record yet.
 inline bool isRecordNotSet(double record) { return record > 0.0099999 && record < 0.0100001; }
 
-/// A performance typed on the capture page, read: its number and its written form.
+/// A performance typed on the capture page, read: its number and how it is written.
 struct TypedPerformance {
     double value = 0;
-    QString written;
+    int separators = 0; ///< the time separators typed, 0 to 3
+    /// The written form: "##0.00" for up to one separator, " m:ss.hh" for two, " h:mm:ss.hh" for three.
+    QString written() const;
 };
 
 /// Reads a typed performance through the suite's reader: numbers joined by ".", ":", "," or ";"

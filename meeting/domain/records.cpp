@@ -223,8 +223,9 @@ std::optional<RecordEntry> readRecordEntry(const QString &typed, Language l)
     if (isRecordNotSet(value))
         return RecordEntry{0.01, tr(l, u"Nuwe Item", u"New Event")};
     // Digits past the hundredths are rounded away, so the text shows what is stored.
-    const auto shown = readTypedPerformance(p->written);
-    return RecordEntry{value, shown && hundredths(shown->value) == value ? p->written : twoDecimals(value)};
+    const QString written = p->written();
+    const auto shown = readTypedPerformance(written);
+    return RecordEntry{value, shown && hundredths(shown->value) == value ? written : twoDecimals(value)};
 }
 
 QString recordDisplayText(double value, int tipe, Language l)
@@ -287,7 +288,7 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
     panel.Tnom = def->Nommer;
     const Entrant &winner = session.entrants.front();
     panel.value = winner.performance;
-    const int tipe = session.ItemType;
+    const int tipe = session.itemType;
     const bool higher = higherIsBetter(tipe);
     const Language l = session.language;
 

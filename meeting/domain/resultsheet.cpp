@@ -16,13 +16,13 @@ QString signedNumber(int n)
     return n < 0 ? QString::number(n) : u' ' + QString::number(n);
 }
 
-bool heatShown(const CaptureSession &session) { return session.HeatCount > 1 && session.CurrentHeat > 0; }
+bool heatShown(const CaptureSession &session) { return session.heatCount > 1 && session.currentHeat > 0; }
 
 // "Lopie 2 van 3": the heat whose results the paper shows.
 QString heatLine(const CaptureSession &session, Language l)
 {
-    return tr(l, u"Lopie ", u"Heat ") + QString::number(session.CurrentHeat) + tr(l, u" van ", u" of ") +
-           signedNumber(session.HeatCount) + u'\n';
+    return tr(l, u"Lopie ", u"Heat ") + QString::number(session.currentHeat) + tr(l, u" van ", u" of ") +
+           signedNumber(session.heatCount) + u'\n';
 }
 
 // The wind typed for the item, where one was, then a blank line.
@@ -248,12 +248,12 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     if (!item || !def)
         return std::nullopt;
     const Language l = o.language;
-    session.ItemType = def->Tipe;
+    session.itemType = def->Tipe;
 
     // Read before the document starts, so that a failure leaves no half-written file.
     std::vector<QStringList> detail;
     std::optional<db::Error> failure;
-    const bool withDetail = o.detail && (session.ItemType == 7 || session.ItemType == 8);
+    const bool withDetail = o.detail && (session.itemType == 7 || session.itemType == 8);
     if (withDetail)
         failure = attempts.detailRows(detail);
 
@@ -270,7 +270,7 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     writeHeading(vsp, session, *item, *def, l);
 
     const ResultTableLayout layout =
-        resultTableLayout(session.ItemType, l == Language::English ? def->KortE : def->KortA, session.data.settings, l);
+        resultTableLayout(session.itemType, l == Language::English ? def->KortE : def->KortA, session.data.settings, l);
     docs::Table table(docs::Table::parseFormat(layout.format));
     table.addRow(layout.headings);
     table.setHeaderRows(1);
@@ -310,8 +310,8 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
         return;
     const Language l = o.language;
     const MeetSettings &s = session.data.settings;
-    session.CurrentItemLevel = item->UVlak;
-    session.ItemType = def->Tipe;
+    session.currentLevel = item->UVlak;
+    session.itemType = def->Tipe;
 
     vsp.setExportFile({});
     vsp.setOrientation(docs::Orientation::Portrait);

@@ -2,10 +2,8 @@
 
 #include "core/athlete.h"
 #include "core/numbers.h"
-#include "meeting/domain/workgrid.h"
+#include "meeting/domain/gridorder.h"
 #include "db/meetingfile.h"
-
-#include <cstring>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -23,7 +21,7 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_EQ(s.items[0].Verw, m_100m);
     EXPECT_EQ(genderLetter(s.items[0].Ges, s.items[0].Oud, Language::Afrikaans), u"S");
     EXPECT_EQ(s.activeRecordSets, 2);
-    EXPECT_EQ(s.CurrentItemRow, 1);
+    EXPECT_EQ(s.currentItemRow, 1);
     EXPECT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
     EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"1-S14-100m-Finaal");
@@ -58,7 +56,7 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 0.3 WHERE Nommer = 1002"_qs);
     CaptureSession &s = open();
     s.loadItemForCapture(2);
-    EXPECT_EQ(s.ItemType, 7);
+    EXPECT_EQ(s.itemType, 7);
     EXPECT_TRUE(s.windColumnShown);
     ASSERT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Carl, Cronje (3)");
@@ -453,8 +451,8 @@ TEST_F(CaptureTest, ATimeDroppedInFromTheTimingFileIsReadAtOnceAndSaved)
     CaptureSession &s = open();
     s.enterAllAvailable();
     s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.34"_qs}};
-    s.TimingPanelOpen = true;
-    s.TimingRow = 1;
+    s.timingPanelOpen = true;
+    s.timingFileRow = 1;
     s.entrantClicked(0);
     EXPECT_EQ(s.entrants[0].performance, 12.34);
     EXPECT_GT(s.entrants[0].tablePoints.value_or(0), 0);
@@ -536,8 +534,8 @@ TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
     enter(2002, m_100m, 3, 1);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12, Plek = 1, Wind = 1.5 WHERE Nommer = 2001"_qs);
     CaptureSession &s = open();
-    EXPECT_EQ(s.HeatCount, 3);
-    EXPECT_EQ(s.CurrentHeat, 1);
+    EXPECT_EQ(s.heatCount, 3);
+    EXPECT_EQ(s.currentHeat, 1);
     EXPECT_EQ(shownRows(s.available), 1);
     EXPECT_EQ(shownRows(s.entrants), 0);
     s.chooseHeat(2);
@@ -558,7 +556,7 @@ TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)
     enter(1001, m_100m, 0, 2);
     enter(1002, m_100m, 1, 1);
     CaptureSession &s = open();
-    s.CurrentHeat = 2; // left from an item with heats
+    s.currentHeat = 2; // left from an item with heats
     s.loadItemForCapture(1);
     EXPECT_FALSE(s.heatFilterShown());
     s.enterAllAvailable();
@@ -592,6 +590,15 @@ TEST_F(CaptureTest, NameOrderSwapsTheTexts)
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Smit, Anna");
     s.swapNameOrder();
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Anna, Smit");
+
+    // A relay team has one name: either order shows it alone.
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                    "VALUES (2, ?, 0, 1, 5, 0, 0, 0, 0, '', 0, '0', 0)"_qs,
+                    {m_relay});
+    s.loadItemForCapture(3);
+    s.swapNameOrder();
+    ASSERT_EQ(s.available.size(), 1u);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Beta");
 }
 
 TEST_F(CaptureTest, AthletesAddedOnTheDay)
@@ -670,20 +677,63 @@ TEST_F(CaptureTest, AnItemWithoutResultsIsMarkedOnlyWhenAsked)
     EXPECT_EQ(s.items[0].Invoer, u"X");
 }
 
-TEST(WorkGridSort, GenericOrderPutsNumbersFirstThenTextWithoutCase)
+/// The texts in the grids' generic order.
+QStringList inGenericOrder(const QStringList &texts)
 {
-    WorkGrid g(1);
-    for (const char16_t *cell : {u"b", u"10", u"Ina", u"2", u"inf", u"Anna", u" 3 ", u"Nel", u"e5"})
-        g.addRow({QString::fromUtf16(cell)});
-    g.sort({{0, GridSortKey::Kind::Generic}});
+    std::vector<GenericOrderKey> keys;
+    for (const QString &t : texts)
+        keys.emplace_back(t);
+    std::stable_sort(keys.begin(), keys.end(), [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b) < 0; });
     QStringList order;
-    for (int r = 1; r < g.rows(); ++r)
-        order << g.text(r, 0);
-    EXPECT_EQ(order, (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs, u"Ina"_qs,
-                                  u"Nel"_qs}));
+    for (const GenericOrderKey &k : keys)
+        order << k.text;
+    return order;
 }
 
-TEST(WorkGridSort, GenericOrderOfNamesIsTheCaseBlindComparisonsWhateverTheirLetters)
+TEST(GenericOrder, PutsNumbersFirstThenTextWithoutCase)
+{
+    QStringList cells;
+    for (const char16_t *cell : {u"b", u"10", u"Ina", u"2", u"inf", u"Anna", u" 3 ", u"Nel", u"e5"})
+        cells << QString::fromUtf16(cell);
+    EXPECT_EQ(inGenericOrder(cells), (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs,
+                                                  u"Ina"_qs, u"Nel"_qs}));
+}
+
+TEST(GenericOrder, AvailableAthletesSortAsTheirCaptionsWouldInEitherNameOrder)
+{
+    // Names that the parts alone would order otherwise than the captions: a blank or a mark below the
+    // caption's comma, a first name that begins another, accents, cases and lanes of one and two digits.
+    const struct {
+        const char16_t *first, *surname;
+        std::optional<double> lane;
+        bool laneShown;
+    } athletes[] = {{u"Ann", u"Smit", 9, true},           {u"Ann Marie", u"Botha", 1, true}, {u"Ann", u"Smit", 10, true},
+                    {u"ann", u"smit", std::nullopt, true}, {u"D'Arcy", u"Kok", 2, true},     {u"D", u"Kok", 3, true},
+                    {u"Anna", u"Botha", 4, true},         {u"\u00c9mile", u"Nel", 5, true}, {u"Emile", u"Nel", 6, false},
+                    {u"", u"Zulu", 7, true},              {u"Ann-Marie", u"Els", 8, true}};
+    for (bool surnameFirst : {false, true}) {
+        CaptureSession s;
+        s.surnameFirst = surnameFirst;
+        for (const auto &a : athletes) {
+            Entrant e;
+            e.firstName = QString::fromUtf16(a.first);
+            e.surname = QString::fromUtf16(a.surname);
+            e.lane = a.lane;
+            e.laneInCaption = a.laneShown;
+            s.available.push_back(e);
+        }
+        QStringList captions;
+        for (const Entrant &e : s.available)
+            captions << s.athleteCaption(e);
+        s.sortAvailable();
+        QStringList sorted;
+        for (const Entrant &e : s.available)
+            sorted << s.athleteCaption(e);
+        EXPECT_EQ(sorted, inGenericOrder(captions)) << surnameFirst;
+    }
+}
+
+TEST(GenericOrder, OrdersNamesAsTheCaseBlindComparisonWhateverTheirLetters)
 {
     // Plain and accented names, marks between the upper- and lower-case letters, equal names in
     // other cases (which keep their order), prefixes and blanks.
@@ -691,34 +741,10 @@ TEST(WorkGridSort, GenericOrderOfNamesIsTheCaseBlindComparisonsWhateverTheirLett
                             u"[Kok"_qs, u"^Nel"_qs, u"`Le Roux"_qs, u"\u00c9mile"_qs, u"emile"_qs, u"\u00e9mile"_qs,
                             u"\u00c5ngstr\u00f6m"_qs, u"Botha"_qs, u"botha"_qs, u"BOTHA"_qs, u"Both"_qs, QString(), u" "_qs,
                             u"du Toit"_qs, u"Du Toit-Smit"_qs, u"\u00d8stby"_qs, u"Ostby"_qs, u"zulu"_qs};
-    WorkGrid g(1);
-    for (const QString &n : names)
-        g.addRow({n});
-    g.sort({{0, GridSortKey::Kind::Generic}});
-    QStringList sorted;
-    for (int r = 1; r < g.rows(); ++r)
-        sorted << g.text(r, 0);
     QStringList want = names;
     std::stable_sort(want.begin(), want.end(),
                      [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    EXPECT_EQ(sorted, want);
-}
-
-TEST(WorkGridNumber, ReadsEveryCellAsTheLeadingNumberDoes)
-{
-    // Plain digits are read without the general parser: each must come out bit for bit the same.
-    const QStringList cells{u"12"_qs, u"-11.37"_qs, u".5"_qs, u"5."_qs, u"-0"_qs, u"0.1"_qs, u"10.07"_qs, u"9.995"_qs,
-                            u"123456789012345"_qs, u"0.000000000000001"_qs, u"1234567890123456"_qs, u"0.30000000000000004"_qs,
-                            u"1.2.3"_qs, u" 12"_qs, u"12 "_qs, u"1e3"_qs, u"&H1F"_qs, QString(), u"-"_qs, u"."_qs,
-                            u"+5"_qs, u"--5"_qs, u"12a"_qs, u"DNF"_qs, u"١٢"_qs};
-    WorkGrid g(1);
-    for (const QString &c : cells)
-        g.addRow({c});
-    for (int r = 1; r < g.rows(); ++r) {
-        const double want = leadingNumber(cells[r - 1]), got = g.number(r, 0);
-        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << cells[r - 1].toStdString() << ": " << got << " not " << want;
-    }
-    EXPECT_EQ(g.number(g.rows(), 0), 0); // outside the grid
+    EXPECT_EQ(inGenericOrder(names), want);
 }
 
 } // namespace

@@ -26,15 +26,15 @@ protected:
         ItemListRow final = semi;
         final.number = u"21"_qs, final.Tyd = u"14:30"_qs, final.UVlak = 0, final.Draws = 2;
         m_session.items = {semi, other, final};
-        m_session.CurrentItemRow = 1;
-        m_session.CurrentItemLevel = 3;
+        m_session.currentItemRow = 1;
+        m_session.currentLevel = 3;
         m_session.data.settings.Opm = u"Interhoër"_qs;
         m_session.data.settings.Plek = u"Tuks"_qs;
         m_session.data.settings.Datum = u"15/03/2024"_qs;
         m_session.data.settings.Datum2 = u"16/03/2024"_qs;
         RecordSetRow set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
-        m_session.ItemType = 2;
+        m_session.itemType = 2;
         m_session.recordSets = {set};
         m_session.activeRecordSets = 1;
         m_next.cardItemType = 2;

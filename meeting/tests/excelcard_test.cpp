@@ -244,8 +244,8 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     EXPECT_EQ(entryText(s, 0, EntrantText::PlacePoints), u"5"_qs);
     EXPECT_EQ(entryText(s, 1, EntrantText::Team), u"TEMP"_qs);
     // The add-athletes panel shows the team of the last athlete registered, the new one listed.
-    ASSERT_GE(s.CurrentTeam, 1);
-    EXPECT_EQ(s.teams[size_t(s.CurrentTeam - 1)].Afkort, u"TEMP"_qs);
+    ASSERT_GE(s.currentTeam, 1);
+    EXPECT_EQ(s.teams[size_t(s.currentTeam - 1)].Afkort, u"TEMP"_qs);
     ASSERT_EQ(s.teamAthleteRows.size(), 1u);
     EXPECT_EQ(s.teamAthleteRows[0].surname, u"Solo"_qs);
     EXPECT_EQ(s.nextRunningNumber, 2);

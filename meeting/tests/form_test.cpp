@@ -124,7 +124,7 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     // The jump box finds the typed item number.
     find<QLineEdit>(f.get(), "txtAan")->setText(u"4"_qs);
     find<QPushButton>(f.get(), "cmdVolgende2")->click();
-    EXPECT_EQ(f->session().CurrentItemRow, 4);
+    EXPECT_EQ(f->session().currentItemRow, 4);
     tabs->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-af"_qs);
 }
@@ -265,13 +265,13 @@ TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
         find<QPushButton>(f.get(), "cmdVolgende")->click();
         EXPECT_TRUE(answers.buttons.value(0).contains(u"&Moenie stoor nie")) << answers.buttons.value(0).toStdString();
     }
-    EXPECT_EQ(f->session().CurrentItemRow, 1); // cancelled: still there, still unsaved
+    EXPECT_EQ(f->session().currentItemRow, 1); // cancelled: still there, still unsaved
     EXPECT_TRUE(f->session().hasUnsavedChanges());
     {
         test::MessageAnswers answers({QMessageBox::Save});
         find<QPushButton>(f.get(), "cmdVolgende")->click();
     }
-    EXPECT_EQ(f->session().CurrentItemRow, 2);
+    EXPECT_EQ(f->session().currentItemRow, 2);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.5"_qs});
 
     // The same through the item list, as a click or an arrow key moves it.
@@ -281,7 +281,7 @@ TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
         test::MessageAnswers answers({QMessageBox::Save});
         find<ui::Grid>(f.get(), "flxILys")->setCurrentCell(2, 1);
     }
-    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    EXPECT_EQ(f->session().currentItemRow, 3);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"1001|12.4"_qs});
 }
 
@@ -453,13 +453,13 @@ TEST_F(FormTest, TheItemNumbersBesideTheCaptureGridsOpenAnItemAndAskAboutUnsaved
         numbers->setCurrentCell(2, 1); // as a click or an arrow key moves it
         EXPECT_EQ(answers.texts.size(), 1);
     }
-    EXPECT_EQ(f->session().CurrentItemRow, 1);
+    EXPECT_EQ(f->session().currentItemRow, 1);
     EXPECT_EQ(numbers->currentDataRow(), 1);
     {
         test::MessageAnswers answers({QMessageBox::Discard});
         numbers->setCurrentCell(2, 1);
     }
-    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    EXPECT_EQ(f->session().currentItemRow, 3);
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxILys")->currentDataRow(), 3);
     EXPECT_EQ(document->text(), f->session().itemDocumentName(Language::English));
     EXPECT_TRUE(document->text().startsWith(u"3-")) << document->text().toStdString();
@@ -571,7 +571,7 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     semiFinalsRun();
     auto f = form(Language::Afrikaans);
     ASSERT_TRUE(f->goToItem(5));
-    ASSERT_EQ(f->session().HeatCount, 2);
+    ASSERT_EQ(f->session().heatCount, 2);
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     tabs->setCurrentIndex(2);
     EXPECT_EQ(tabs->tabText(2), u"Lotingskaart");

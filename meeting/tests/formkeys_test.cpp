@@ -127,11 +127,11 @@ TEST_F(FormKeysTest, TheFormOpensOnTheItemListAndAClickOnANumberLoadsThatItem)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     };
     clickNumber(items, 3);
-    EXPECT_EQ(f->session().CurrentItemRow, 3);
+    EXPECT_EQ(f->session().currentItemRow, 3);
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     tabs->setCurrentIndex(1);
     clickNumber(find<ui::Grid>(f.get(), "flxLys2"), 2);
-    EXPECT_EQ(f->session().CurrentItemRow, 2);
+    EXPECT_EQ(f->session().currentItemRow, 2);
     EXPECT_EQ(items->currentDataRow(), 2);
 }
 
@@ -224,9 +224,9 @@ TEST_F(FormKeysTest, EveryButtonAndPageHasItsOwnKeyOnEveryPageAndPanelInBothLang
     // A button's key presses it as a click does, a moment later.
     const auto heatAfter = [&](int key, Qt::KeyboardModifiers modifiers, int heat) {
         QTest::keyClick(f.get(), Qt::Key(key), modifiers);
-        for (int i = 0; i < 100 && f->session().CurrentHeat != heat; ++i)
+        for (int i = 0; i < 100 && f->session().currentHeat != heat; ++i)
             QTest::qWait(10);
-        return f->session().CurrentHeat;
+        return f->session().currentHeat;
     };
     EXPECT_EQ(heatAfter(Qt::Key_F10, Qt::NoModifier, 0), 0);
     EXPECT_EQ(heatAfter(Qt::Key_2, Qt::AltModifier, 2), 2);

@@ -21,8 +21,8 @@ class DrawTest : public ::testing::Test {
 protected:
     void round(int heats, const std::vector<Runner> &runners)
     {
-        m_session.HeatCount = heats;
-        m_session.ItemType = 3; // relay teams: each shows by its name alone
+        m_session.heatCount = heats;
+        m_session.itemType = 3; // relay teams: each shows by its name alone
         for (const Runner &r : runners) {
             Entrant e;
             e.firstName = u"A%1"_qs.arg(r.number);
@@ -87,7 +87,7 @@ TEST_F(DrawTest, DefaultCountsFollowLanesAndHeats)
     };
     for (const Case &c : cases) {
         CaptureSession s;
-        s.HeatCount = c.heats;
+        s.heatCount = c.heats;
         NextRound n(s);
         n.counts.lanes = c.lanes;
         n.counts.heats = c.nextHeats;
@@ -132,7 +132,7 @@ TEST_F(DrawTest, LaneOrderRunsFromTheMiddleOutwards)
     for (int lanes = 4; lanes <= 10; ++lanes) {
         CaptureSession s;
         NextRound n(s);
-        s.HeatCount = 1;
+        s.heatCount = 1;
         for (int i = 0; i < lanes; ++i) {
             Entrant e;
             e.firstName = QString::number(i);

@@ -25,9 +25,9 @@ TEST(TypedPerformance, ReadsEverySeparatorAndWritesTheStandardForm)
         const auto r = readTypedPerformance(QString::fromUtf16(c.typed));
         ASSERT_TRUE(r) << QString::fromUtf16(c.typed).toStdString();
         EXPECT_NEAR(r->value, c.value, 1e-9) << QString::fromUtf16(c.typed).toStdString();
-        EXPECT_EQ(r->written, QString::fromUtf16(c.written));
+        EXPECT_EQ(r->written(), QString::fromUtf16(c.written));
         // The written form reads back as the same number.
-        EXPECT_NEAR(readTypedPerformance(r->written)->value, std::round(c.value * 100) / 100, 1e-9);
+        EXPECT_NEAR(readTypedPerformance(r->written())->value, std::round(c.value * 100) / 100, 1e-9);
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     s.data.settings.TabPnt = u"P"_qs;
     s.data.settings.Tabel = 0;
     s.loadItemForCapture(2);
-    ASSERT_EQ(s.HeatCount, 2);
+    ASSERT_EQ(s.heatCount, 2);
     s.chooseHeat(1);
     s.windBox = u"-1.5"_qs;
     FieldAttempts a(s);
@@ -248,7 +248,7 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
         // Printed straight after the load; with two heats the load shows the first.
         m_meeting->exec(u"UPDATE AtlD37 SET Been = ? WHERE Nommer = 2002 AND Tnom = ?"_qs, {twoHeats ? 2 : 1, m_100m});
         s.loadItemForCapture(1);
-        ASSERT_EQ(s.HeatCount, twoHeats ? 2 : 1);
+        ASSERT_EQ(s.heatCount, twoHeats ? 2 : 1);
         const ResultTableLayout layout = resultTableLayout(1, u"100m"_qs, s.data.settings, Language::Afrikaans);
         QStringList sheet, form;
         for (const QStringList &row : resultTableRows(s, layout))

@@ -94,8 +94,8 @@ void MeetingForm::showAddPanel()
         const QSignalBlocker block(m_teams);
         const ui::Grid::Batch batch(m_teams);
         ui::fillRows(m_teams, m_session.teams, [](const auto &team) -> QStringList { return {team.Naam, team.Afkort}; });
-        if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
-            m_teams->setCurrentDataRow(m_session.CurrentTeam, 0);
+        if (m_session.currentTeam >= 1 && m_session.currentTeam <= int(m_session.teams.size()))
+            m_teams->setCurrentDataRow(m_session.currentTeam, 0);
     }
     {
         const QSignalBlocker block(m_newAthletes);
@@ -107,8 +107,8 @@ void MeetingForm::showAddPanel()
         });
         m_newAthletes->resizeColumnsToContents();
     }
-    if (m_session.CurrentTeam >= 1 && m_session.CurrentTeam <= int(m_session.teams.size()))
-        m_teamCaption->setText(m_session.teams[m_session.CurrentTeam - 1].Naam);
+    if (m_session.currentTeam >= 1 && m_session.currentTeam <= int(m_session.teams.size()))
+        m_teamCaption->setText(m_session.teams[m_session.currentTeam - 1].Naam);
     if (!m_session.teamAthleteRows.empty())
         m_athleteCaption->setText(m_session.teamAthleteRows.front().firstName + u", "_qs +
                                   m_session.teamAthleteRows.front().surname);

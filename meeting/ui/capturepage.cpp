@@ -237,12 +237,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
     followItemRow(m_itemNumbers);
 
     connect(m_prev, &QPushButton::clicked, this, [this] {
-        if (m_session.CurrentItemRow > 1)
-            goToItem(m_session.CurrentItemRow - 1);
+        if (m_session.currentItemRow > 1)
+            goToItem(m_session.currentItemRow - 1);
     });
     connect(m_next, &QPushButton::clicked, this, [this] {
-        if (m_session.CurrentItemRow < int(m_session.items.size()))
-            goToItem(m_session.CurrentItemRow + 1);
+        if (m_session.currentItemRow < int(m_session.items.size()))
+            goToItem(m_session.currentItemRow + 1);
     });
     const auto jump = [this] {
         const auto row = m_session.findItemByNumber(m_jumpBox->text());
@@ -310,7 +310,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     });
     connect(m_rebuild, &QPushButton::clicked, this, [this] {
         if (settleUnsaved()) {
-            m_session.loadItemForCapture(m_session.CurrentItemRow);
+            m_session.loadItemForCapture(m_session.currentItemRow);
             showItem();
         }
     });
@@ -329,7 +329,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_electronic, &QPushButton::clicked, this, [this] {
         m_timingPanel->show();
         m_timingPanel->raise();
-        m_session.TimingPanelOpen = true;
+        m_session.timingPanelOpen = true;
     });
     connect(m_addAthletes, &QPushButton::clicked, this, [this] {
         m_addPanel->show();
@@ -351,7 +351,7 @@ void MeetingForm::showItem()
     m_itemHeading1->setText(heading);
     m_documentName->setText(m_session.itemDocumentName(language()));
     m_drawPage->itemLoaded(heading);
-    const int next = std::min(m_session.CurrentItemRow + 1, int(m_session.items.size()));
+    const int next = std::min(m_session.currentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
     m_entries->setColHidden(entryColumn::Wind, !m_session.windColumnShown);
     m_timingFrame->setVisible(m_session.timingFrameShown);
@@ -359,12 +359,12 @@ void MeetingForm::showItem()
     m_filling = true;
     m_heatFrame->setVisible(m_session.heatFilterShown());
     for (int i = 1; i <= 10; ++i)
-        m_heats[i]->setVisible(i <= m_session.HeatCount);
+        m_heats[i]->setVisible(i <= m_session.heatCount);
     if (m_session.heatFilterShown())
-        m_heats[std::clamp(m_session.CurrentHeat, 0, 10)]->setChecked(true);
+        m_heats[std::clamp(m_session.currentHeat, 0, 10)]->setChecked(true);
     m_filling = false;
     m_timingPanel->hide();
-    m_session.TimingPanelOpen = false;
+    m_session.timingPanelOpen = false;
     m_attemptsPanel->closePanel();
     showNavigation();
     showRecords();
@@ -572,7 +572,7 @@ void MeetingForm::save()
         r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (keep && r.ok()) {
             // Show what is on file now, their values included.
-            m_session.loadItemForCapture(m_session.CurrentItemRow);
+            m_session.loadItemForCapture(m_session.currentItemRow);
             showItem();
         }
     }
@@ -621,7 +621,7 @@ void MeetingForm::reportRefused(const std::vector<int> &entrants)
         return;
     const Entrant &e = m_session.entrants[size_t(entrants.front())];
     const QString typed = m_session.performanceText(e).trimmed();
-    const points::Measure measure = points::measureOfKind(m_session.ItemType);
+    const points::Measure measure = points::measureOfKind(m_session.itemType);
     const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
              m_session.athleteCaption(e) + u":\n"_qs +

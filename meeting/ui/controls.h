@@ -1,7 +1,6 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
-#include "meeting/domain/workgrid.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/namedwidgets.h"
@@ -54,26 +53,6 @@ inline ui::Grid *rowGrid(QWidget *parent, const QString &name, int cols)
     auto *g = namedGrid(parent, name, cols);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     return g;
-}
-
-/// Shows a work grid's rows in a screen grid in one batch, hidden rows too, without the grid's signals.
-inline void showWorkGrid(ui::Grid *g, const WorkGrid &w)
-{
-    const QSignalBlocker block(g);
-    const ui::Grid::Batch batch(g);
-    g->setRows(w.rows());
-    for (int r = 1; r < w.rows(); ++r) {
-        g->setRowTexts(r, w.row(r));
-        g->setRowHiddenAt(r, w.hidden(r));
-    }
-}
-
-/// showWorkGrid, the columns then fitted to what they show.
-inline void fillGrid(ui::Grid *g, const WorkGrid &w)
-{
-    showWorkGrid(g, w);
-    const QSignalBlocker block(g);
-    g->resizeColumnsToContents();
 }
 
 /// Shows entrants in a grid, a column for each text of `columns`, hidden rows too, without the

@@ -106,14 +106,14 @@ void MeetingForm::showItemList()
             m_itemNumbers->setRowTexts(i + 1, texts);
             for (int c = 5; c <= 7; ++c)
                 markCell(m_items, i + 1, c, it.Invoer.isEmpty() ? QColor() : kFlood);
-            const QColor current = i + 1 == m_session.CurrentItemRow ? kCurrent : QColor();
+            const QColor current = i + 1 == m_session.currentItemRow ? kCurrent : QColor();
             markCell(m_items, i + 1, 1, current);
             markCell(m_itemNumbers, i + 1, 1, current);
         }
         m_items->setColHidden(0, lastDay <= 1);
-        if (m_session.CurrentItemRow >= 1) {
-            m_items->setCurrentDataRow(m_session.CurrentItemRow, 1);
-            m_itemNumbers->setCurrentDataRow(m_session.CurrentItemRow, 1);
+        if (m_session.currentItemRow >= 1) {
+            m_items->setCurrentDataRow(m_session.currentItemRow, 1);
+            m_itemNumbers->setCurrentDataRow(m_session.currentItemRow, 1);
         }
     }
     m_items->resizeColumnsToContents();
@@ -127,8 +127,8 @@ void MeetingForm::markCurrentItem()
         const QSignalBlocker block(g);
         const ui::Grid::Batch batch(g);
         for (int r = 1; r < g->rows(); ++r)
-            markCell(g, r, 1, r == m_session.CurrentItemRow ? kCurrent : QColor());
-        g->setCurrentDataRow(m_session.CurrentItemRow, 1);
+            markCell(g, r, 1, r == m_session.currentItemRow ? kCurrent : QColor());
+        g->setCurrentDataRow(m_session.currentItemRow, 1);
     }
 }
 

@@ -122,7 +122,7 @@ void MeetingForm::followItemRow(ui::Grid *list)
 {
     list->setRowGuard([this](int, int) { return settleUnsaved(); });
     connect(list, &ui::Grid::currentRowChanged, this, [this](int row, int) {
-        if (m_filling || row < 1 || row == m_session.CurrentItemRow)
+        if (m_filling || row < 1 || row == m_session.currentItemRow)
             return;
         m_session.loadItemForCapture(row);
         showItem();

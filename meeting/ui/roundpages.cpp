@@ -508,7 +508,7 @@ void DrawPage::retranslate(Language l)
                                 u"Number of athletes on placings", u"Number on next best times"};
     for (int i = 0; i < 4; ++i)
         m_counts[size_t(i)]->setToolTip(t(tipsAf[i], tipsEn[i]));
-    m_now->setText(roundName(m_session.CurrentItemLevel, l));
+    m_now->setText(roundName(m_session.currentLevel, l));
     const ItemListRow *next = m_next.nextRoundItem();
     m_nextLevel->setText(next ? roundName(next->UVlak, l) + t(u" (item %1)", u" (event %1)").arg(next->number)
                               : t(u"geen op die program nie", u"none on the programme"));

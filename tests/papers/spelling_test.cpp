@@ -287,7 +287,7 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
             check("the full field result", l, vsp);
 
             meeting::NextRound next(s);
-            next.cardItemType = s.ItemType;
+            next.cardItemType = s.itemType;
             next.laneCount = 8;
             next.nextHeatCount = 1;
             meeting::DrawSheetOptions d;

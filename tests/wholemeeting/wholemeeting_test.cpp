@@ -439,7 +439,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
     }
     {
         meeting::CaptureSession &s = capture(m_boys100, LevelHeat);
-        EXPECT_EQ(s.HeatCount, 2);
+        EXPECT_EQ(s.heatCount, 2);
         ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(heatTimes)));
 
         // The next round from the heats: the first three of each heat, into the programme's final.

@@ -106,6 +106,30 @@ TEST(Files, RtfOfALongTableStaysCompact)
     EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
 }
 
+TEST(Files, RtfCellsInTheirOwnSizeKeepTheTablesRowHeight)
+{
+    // A result sheet: 12-point table, 10-point results, the last column empty.
+    Table t(Table::parseFormat(u"<2cm|>2cm|^1cm"_qs));
+    t.addRow({u"Naam"_qs, u"Uitslag"_qs, u"Rek"_qs});
+    for (int r = 0; r < 20; ++r)
+        t.addRow({u"Atleet %1"_qs.arg(r), u"10.%1"_qs.arg(r, 2, 10, QChar(u'0')), QString()});
+    t.setHeaderRows(1);
+    t.setBold({0, 0, 0, 2}, true);
+    t.setFontSize({1, 0, 20, 2}, 10);
+    PrintControl pc;
+    pc.startDocument();
+    pc.setFontSize(12);
+    pc.addTable(t);
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    // The texts in the paragraph's own 10 points, the empty cell's end in the table's 12, which
+    // gives each row its height in either word processor.
+    EXPECT_TRUE(rtf.contains("\\fs20 Atleet 0\\cell\\qr 10.00\\cell\\qc{\\fs24 \\cell}\\row")) << rtf.toStdString();
+    EXPECT_EQ(rtf.count("{\\fs24 \\cell}"), 20);
+    EXPECT_FALSE(rtf.contains("{\\fs20"));
+    EXPECT_TRUE(rtf.contains("\\fs24\\b Naam\\cell"));
+}
+
 TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
 {
     // A large own logo on every page, as the cards print it.
@@ -124,8 +148,9 @@ TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
     pc.endDocument();
     const QByteArray rtf = toRtf(*pc.document());
     EXPECT_EQ(rtf.count("\\pngblip"), 3); // once per use
-    // At most 300 dots an inch of its 3 cm box (355 pixels), keeping the aspect ratio.
-    EXPECT_TRUE(rtf.contains("\\picw355\\pich237\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
+    // At most 300 dots an inch of its 3 cm box (354 pixels), keeping the aspect ratio: one pixel
+    // more and LibreOffice scales it down again on every page it prints.
+    EXPECT_TRUE(rtf.contains("\\picw354\\pich236\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
     EXPECT_LT(rtf.size(), 3 * 2 * 300 * 1024);
     // Drawn before the text, as the preview draws it, so a logo's white edge never hides a title.
     EXPECT_EQ(rtf.count("\\shpfblwtxt1"), 3);
@@ -155,6 +180,29 @@ TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x)
             ASSERT_EQ(back.pixel(x, y), logo.pixel(x, y)) << x << "," << y;
+}
+
+TEST(Files, RtfLogoIsAtMost300DotsAnInchInItsOwnColours)
+{
+    // The suite's logo is drawn at 360 pixels; its 3 cm box holds 354 at 300 dots an inch.
+    const QImage logo = suiteLogo(dovrin::Language::English);
+    PrintControl pc;
+    pc.startDocument();
+    pc.drawPicture(logo, QRectF(cm(12), cm(0.1), cm(3), cm(3)));
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.contains("\\picw354\\pich354\\picwgoal1701\\pichgoal1701"));
+    const qsizetype at = rtf.indexOf("\\bin");
+    ASSERT_GE(at, 0);
+    const qsizetype blank = rtf.indexOf(' ', at);
+    const QByteArray data = rtf.mid(blank + 1, rtf.mid(at + 4, blank - at - 4).toInt());
+    EXPECT_EQ(data.at(24), 4) << "bits a pixel";
+    const QImage back = QImage::fromData(data, "PNG");
+    ASSERT_EQ(back.size(), QSize(354, 354));
+    const QList<QRgb> own = logo.colorTable();
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            ASSERT_TRUE(own.contains(back.pixel(x, y) | 0xff000000u)) << x << "," << y;
 }
 
 TEST(Files, WordProcessorOpensTheSavedDocument)
