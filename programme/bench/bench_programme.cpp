@@ -70,8 +70,8 @@ void BM_FormOpens_BareRead(benchmark::State &state)
 void BM_GeneratorReadsAndSchedules(benchmark::State &state)
 {
     for (auto _ : state) {
-        ItemList list = ReadEntryItems(readEntryEvents(data().meeting()), data().catalogue());
-        ScheduleItems(list, u"08:00"_qs);
+        ItemList list = readEntryItems(readEntryEvents(data().meeting()), data().catalogue());
+        scheduleItems(list, u"08:00"_qs);
         benchmark::DoNotOptimize(list);
     }
 }
@@ -113,7 +113,7 @@ void bareWriteProgramme(sqlite3 *db, const std::vector<StoredProgrammeRow> &rows
 // The grid checked and saved, beside the bare save of the same rows in the same iterations.
 void BM_SaveProgramme(benchmark::State &state)
 {
-    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    const ProgrammeRows rows = loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
     const QString copy = test::largeMeetingFolder().file(u"bench-save.mdb"_qs);
     QFile::remove(copy);
     QFile::copy(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs), copy);
@@ -124,8 +124,8 @@ void BM_SaveProgramme(benchmark::State &state)
         ProgrammeSaveCheck check;
         ratio.run(
             [&] {
-                check = CheckProgramme(rows, Language::English);
-                WriteProgramme(data().meeting(), check.rows);
+                check = checkProgramme(rows, Language::English);
+                writeProgramme(data().meeting(), check.rows);
             },
             [&] { bareWriteProgramme(bare, check.rows); });
         if (!check.canSave() || check.rows.empty() || storedProgrammeCount(data().meeting()) != int(check.rows.size()))
@@ -141,7 +141,7 @@ const std::vector<RecordGridRow> &firstSetRecords()
     static const std::vector<RecordGridRow> rows = [] {
         auto catalogue = db::openInFolder(data().programFolder(), u"Kvd11.mdb"_qs);
         const int verw = data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt();
-        return ShowRecordSet(data().meeting(), *catalogue, verw, data().settings().MinGrens, data().settings().MaxGrens,
+        return showRecordSet(data().meeting(), *catalogue, verw, data().settings().MinGrens, data().settings().MaxGrens,
                              data().settings().Datum);
     }();
     return rows;
@@ -155,7 +155,7 @@ Analysis readAnalysis(const ProgrammeRows &rows)
 
 void BM_AnalysisRead(benchmark::State &state)
 {
-    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    const ProgrammeRows rows = loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
     firstSetRecords();
     for (auto _ : state)
         benchmark::DoNotOptimize(readAnalysis(rows));
@@ -173,7 +173,7 @@ void BM_AnalysisRead_BareRead(benchmark::State &state)
 
 void BM_AnalysisReport(benchmark::State &state)
 {
-    const Analysis a = readAnalysis(LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English));
+    const Analysis a = readAnalysis(loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English));
     test::TempProgramFolder out(false);
     docs::PrintControl vsp;
     for (auto _ : state)
@@ -219,7 +219,7 @@ ProgrammeRecords threeSets()
 
 void BM_StandardProgrammeAllDataThreeSets(benchmark::State &state)
 {
-    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    const ProgrammeRows rows = loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
     threeSets();
     test::TempProgramFolder out(false);
     docs::PrintControl vsp;
@@ -237,7 +237,7 @@ void BM_StandardProgrammeAllDataThreeSets(benchmark::State &state)
 
 void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
 {
-    const ProgrammeRows rows = LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
+    const ProgrammeRows rows = loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
     test::TempProgramFolder out(false);
     docs::PrintControl vsp;
     for (auto _ : state) {
@@ -265,7 +265,7 @@ void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
 // workbook written, and the workbook read back.
 ExchangeRows programmeWithRecords()
 {
-    ExchangeRows rows = readProgrammeForExport(LoadProgrammeGrid(data().meeting(), data().catalogue(), Language::English),
+    ExchangeRows rows = readProgrammeForExport(loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English),
                                                data().catalogue());
     readRecordsForExport(data().meeting(), data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt(), rows);
     return rows;
@@ -296,7 +296,7 @@ void BM_ReadWorkbook(benchmark::State &state)
     size_t rows = 0;
     for (auto _ : state) {
         WorkbookRead read = readSpreadsheet(path, Language::English);
-        fillEventTypeColumn(read.rows, data().catalogue());
+        fillEventKinds(read.rows, data().catalogue());
         rows = read.rows.size();
     }
     state.counters["rows"] = double(rows);

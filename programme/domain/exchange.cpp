@@ -20,12 +20,6 @@
 
 namespace dovrin::programme {
 
-QStringList exchangeHeadings()
-{
-    return {u"No"_qs,   u""_qs,      u"Time"_qs,    u"Gen"_qs,  u"Age"_qs,   u"Event"_qs, u"H/F"_qs, u"Place"_qs,
-            u"Record"_qs, u"Year"_qs, u"Name"_qs, u"Surname"_qs, u"Team"_qs, u"Table"_qs, u"Tpe"_qs};
-}
-
 namespace {
 
 QString hhmm(int hours, int minutes)
@@ -115,22 +109,34 @@ WorkbookRead readSpreadsheet(const QString &path, Language l)
                 return result;
             }
         }
-        result.rows.push_back({cell(r, 1), cell(r, 2), exchangeTimeText(cell(r, 4)), exchangeGender(cell(r, 6), l),
-                               cell(r, 7), cell(r, 9), exchangeLevel(cell(r, 5), l), cell(r, 3), cell(r, 10),
-                               cell(r, 13), cell(r, 11), cell(r, 12), cell(r, 14), cell(r, 15) + u" "_qs, QString()});
+        result.rows.push_back({.number = cell(r, 1),
+                               .sub = cell(r, 2),
+                               .time = exchangeTimeText(cell(r, 4)),
+                               .gender = exchangeGender(cell(r, 6), l),
+                               .age = cell(r, 7),
+                               .event = cell(r, 9),
+                               .level = exchangeLevel(cell(r, 5), l),
+                               .place = cell(r, 3),
+                               .record = cell(r, 10),
+                               .year = cell(r, 13),
+                               .name = cell(r, 11),
+                               .surname = cell(r, 12),
+                               .team = cell(r, 14),
+                               .table = cell(r, 15) + u" "_qs,
+                               .kind = std::nullopt});
     }
     result.status = WorkbookRead::Status::Read;
     return result;
 }
 
-void fillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue)
+void fillEventKinds(ExchangeRows &rows, const Catalogue &catalogue)
 {
     for (ExchangeRow &row : rows) {
-        const double number = leadingNumber(row[XTable]);
+        const double number = leadingNumber(row.table);
         const EventDefinition *def = number == std::floor(number) && std::abs(number) < 2e9
                                          ? catalogue.definition(int(number))
                                          : nullptr;
-        row[XType] = def ? QString::number(def->Tipe) : QString();
+        row.kind = def ? std::optional<int>(def->Tipe) : std::nullopt;
     }
 }
 
@@ -139,13 +145,17 @@ ExchangeRows readProgrammeForExport(const ProgrammeRows &programme, const Catalo
     ExchangeRows rows;
     rows.reserve(programme.size());
     for (const ProgrammeGridRow &p : programme) {
-        ExchangeRow row(kExchangeCols);
-        for (int c = XNo; c <= XPlace; ++c)
-            row[c] = p.value(c);
-        row[XTable] = p.value(ColTabVerw);
-        rows.push_back(std::move(row));
+        rows.push_back({.number = p.value(ColNo),
+                        .sub = p.value(ColSub),
+                        .time = p.value(ColTime),
+                        .gender = p.value(ColGender),
+                        .age = p.value(ColAge),
+                        .event = p.value(ColItem),
+                        .level = p.value(ColLevel),
+                        .place = p.value(ColWhere),
+                        .table = p.value(ColTabVerw)});
     }
-    fillEventTypeColumn(rows, catalogue);
+    fillEventKinds(rows, catalogue);
     return rows;
 }
 
@@ -162,11 +172,17 @@ ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const Programme
     for (size_t r = 0; r < rows.size(); ++r) {
         const ExchangeRow &x = rows[r];
         ProgrammeGridRow row(kProgCols);
-        for (int c = ColNo; c <= ColWhere; ++c)
-            row[c] = x.value(c);
-        row[ColTabVerw] = x.value(XTable);
+        row[ColNo] = x.number;
+        row[ColSub] = x.sub;
+        row[ColTime] = x.time;
+        row[ColGender] = x.gender;
+        row[ColAge] = x.age;
+        row[ColItem] = x.event;
+        row[ColLevel] = x.level;
+        row[ColWhere] = x.place;
+        row[ColTabVerw] = x.table;
         // Each item matches one row at most, the first in the programme's order.
-        const auto match = items.find(key(x.value(XNo), x.value(XSub), x.value(XTable)));
+        const auto match = items.find(key(x.number, x.sub, x.table));
         if (match != items.end()) {
             const ProgrammeGridRow &item = programme[*match];
             for (int c : {ColInvoer, ColHE, ColWind, ColDay})
@@ -213,10 +229,12 @@ namespace {
 
 // The workbook's columns of a row's cells (column 8 holds the item key): numbers, then texts, which are
 // left out when empty.
-constexpr std::pair<int, ExchangeCol> kNumberColumns[] = {{1, XNo}, {7, XAge}, {15, XTable}};
-constexpr std::pair<int, ExchangeCol> kTextColumns[] = {{2, XSub},     {3, XPlace},   {4, XTime},    {5, XLevel},
-                                                        {6, XGender},  {9, XEvent},   {10, XRecord}, {11, XName},
-                                                        {12, XSurname}, {13, XYear},  {14, XTeam}};
+using Cell = QString ExchangeRow::*;
+constexpr std::pair<int, Cell> kNumberColumns[] = {{1, &ExchangeRow::number}, {7, &ExchangeRow::age}, {15, &ExchangeRow::table}};
+constexpr std::pair<int, Cell> kTextColumns[] = {
+    {2, &ExchangeRow::sub},     {3, &ExchangeRow::place},   {4, &ExchangeRow::time},    {5, &ExchangeRow::level},
+    {6, &ExchangeRow::gender},  {9, &ExchangeRow::event},   {10, &ExchangeRow::record}, {11, &ExchangeRow::name},
+    {12, &ExchangeRow::surname}, {13, &ExchangeRow::year},  {14, &ExchangeRow::team}};
 
 /// The rowid of the first record of a set per event, in stored order.
 QHash<int, long long> firstRecords(db::Recordset &rs)
@@ -245,15 +263,15 @@ void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
     const QHash<int, long long> first = firstRecords(rs);
     for (ExchangeRow &row : rows) {
         bool whole = false;
-        const int tnom = wholeNumber(row[XTable], &whole);
+        const int tnom = wholeNumber(row.table, &whole);
         const auto found = first.constFind(tnom);
         if (!whole || found == first.constEnd() || !rs.seekRowId(*found))
             continue;
-        row[XName] = rs.text(u"Naam"_qs);
-        row[XSurname] = rs.text(u"Van"_qs);
-        row[XYear] = rs.text(u"Jaar"_qs);
-        row[XTeam] = rs.text(u"Plek"_qs);
-        row[XRecord] = exchangeRecordText(rs.number(u"Rek"_qs), leadingInt(row[XType]));
+        row.name = rs.text(u"Naam"_qs);
+        row.surname = rs.text(u"Van"_qs);
+        row.year = rs.text(u"Jaar"_qs);
+        row.team = rs.text(u"Plek"_qs);
+        row.record = exchangeRecordText(rs.number(u"Rek"_qs), row.kind.value_or(0));
     }
 }
 
@@ -266,11 +284,11 @@ RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const Exchang
     QHash<int, long long> first = firstRecords(rs);
     for (int i = 0; i < int(rows.size()); ++i) {
         const ExchangeRow &row = rows[size_t(i)];
-        if (row[XRecord].isEmpty())
+        if (row.record.isEmpty())
             continue;
         bool whole = false;
-        const int tnom = wholeNumber(row[XTable], &whole);
-        const std::optional<double> rek = readExchangePerformance(row[XRecord]);
+        const int tnom = wholeNumber(row.table, &whole);
+        const std::optional<double> rek = readExchangePerformance(row.record);
         if (!whole || tnom <= 0 || !rek || *rek <= 0) {
             result.skipped.push_back(i + 1);
             continue;
@@ -283,10 +301,10 @@ RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const Exchang
             rs.setValue(u"Verw"_qs, verw);
             rs.setValue(u"Tnom"_qs, tnom);
         }
-        rs.setValue(u"Naam"_qs, row[XName]);
-        rs.setValue(u"Van"_qs, row[XSurname]);
-        rs.setValue(u"Jaar"_qs, row[XYear]);
-        rs.setValue(u"Plek"_qs, row[XTeam]);
+        rs.setValue(u"Naam"_qs, row.name);
+        rs.setValue(u"Van"_qs, row.surname);
+        rs.setValue(u"Jaar"_qs, row.year);
+        rs.setValue(u"Plek"_qs, row.team);
         rs.setValue(u"Rek"_qs, *rek);
         rs.update();
         if (found == first.constEnd())
@@ -327,7 +345,7 @@ ExportResult exportWorkbook(const QString &path, const ExchangeRows &rows, bool 
     std::vector<QString> keys;
     keys.reserve(rows.size());
     for (int i = 0; i < int(rows.size()); ++i) {
-        const auto key = exchangeItemKey(rows[size_t(i)][XEvent], rows[size_t(i)][XTable]);
+        const auto key = exchangeItemKey(rows[size_t(i)].event, rows[size_t(i)].table);
         if (!key) {
             result.status = ExportResult::Status::NoEventNumber;
             result.row = i + 1;
@@ -360,9 +378,9 @@ ExportResult exportWorkbook(const QString &path, const ExchangeRows &rows, bool 
             const ExchangeRow &x = rows[size_t(i)];
             const int r = i + kFirstItemRow;
             for (const auto &[col, cell] : kNumberColumns)
-                w.setNumber(r, col, leadingNumber(x[cell]));
+                w.setNumber(r, col, leadingNumber(x.*cell));
             for (const auto &[col, cell] : kTextColumns)
-                text(r, col, x[cell]);
+                text(r, col, x.*cell);
             text(r, 8, keys[size_t(i)]);
         }
         for (auto [col, width] : {std::pair{5, 14.0}, {6, 9.0}, {8, 24.0}, {9, 20.0}, {11, 14.0}, {12, 14.0}})

@@ -15,31 +15,29 @@ class Database;
 
 namespace dovrin::programme {
 
-/// The fifteen columns of the exchange grid.
-enum ExchangeCol {
-    XNo = 0,
-    XSub,
-    XTime,
-    XGender,
-    XAge,
-    XEvent,
-    XLevel,
-    XPlace,
-    XRecord,
-    XYear,
-    XName,
-    XSurname,
-    XTeam,
-    XTable, ///< event-definition number
-    XType,  ///< kind of event of the definition
-    kExchangeCols
+/// One row of the exchange grid: an item as a workbook holds it, with the record of its event. The cells
+/// stay texts as the workbook or the programme grid gave them: the programme's save checks them, and the
+/// export writes the leading number of the number cells.
+struct ExchangeRow {
+    QString number{};
+    QString sub{};
+    QString time{}; ///< "hh:mm"
+    QString gender{}; ///< in the form's language
+    QString age{};
+    QString event{};
+    QString level{}; ///< in the form's language
+    QString place{};
+    QString record{};
+    QString year{};
+    QString name{};
+    QString surname{};
+    QString team{};
+    QString table{}; ///< event-definition number
+    std::optional<int> kind{}; ///< kind of event of the definition `table` names; none when it names none
+
+    bool operator==(const ExchangeRow &) const = default;
 };
-
-using ExchangeRow = QStringList;
 using ExchangeRows = std::vector<ExchangeRow>;
-
-/// The grid's headings, the same on both forms.
-QStringList exchangeHeadings();
 
 /// Items are read from this sheet row on, and at most up to the last row.
 constexpr int kFirstItemRow = 6;
@@ -61,7 +59,7 @@ struct WorkbookRead {
     QString detail; ///< the reader's English text, for a message's details
 };
 
-/// Reads the first worksheet of a workbook into rows (the kind column left to fillEventTypeColumn).
+/// Reads the first worksheet of a workbook into rows (the kinds left to fillEventKinds).
 /// Gender and level names are given in the form's language `l`.
 WorkbookRead readSpreadsheet(const QString &path, Language l);
 
@@ -74,10 +72,10 @@ QString exchangeGender(const QString &cell, Language l);
 /// level; other texts go by their first letter (F final, S semi-final, else quarter-final).
 QString exchangeLevel(const QString &cell, Language l);
 
-/// Column 14 of every row: the kind of the event definition that column 13 names, empty for none.
-void fillEventTypeColumn(ExchangeRows &rows, const Catalogue &catalogue);
+/// The kind of every row: that of the event definition its table number names, none for none.
+void fillEventKinds(ExchangeRows &rows, const Catalogue &catalogue);
 
-/// The programme grid's rows as exchange rows (columns 0 to 7 and the event-definition number).
+/// The programme grid's rows as exchange rows (the item's cells and the event-definition number).
 ExchangeRows readProgrammeForExport(const ProgrammeRows &programme, const Catalogue &catalogue);
 /// The exchange rows as programme grid rows, to be saved by the programme's own save.
 struct ProgrammeImport {
@@ -94,7 +92,8 @@ QString exchangeRecordText(double rek, int kind);
 /// A record text as a number: "h:m:s", "m:s" or plain seconds/metres; none when it does not read.
 std::optional<double> readExchangePerformance(const QString &text);
 
-/// Puts the set's record of each row's event into columns 8 to 12; rows without one stay as they are.
+/// Puts the set's record of each row's event into its record, year, name, surname and team; rows
+/// without one stay as they are.
 void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows);
 
 struct RecordsWrite {
@@ -111,7 +110,7 @@ QString normaliseExportName(const QString &typed);
 /// A typed name that is no plain file name (a separator, "..").
 bool exportNameRefused(const QString &typed);
 
-/// "100m - 0007": the item key of column H; none when the number is not a whole number.
+/// "100m - 0007": the item key of the workbook's column H; none when the number is not a whole number.
 std::optional<QString> exchangeItemKey(const QString &item, const QString &tableNumber);
 
 struct ExportResult {

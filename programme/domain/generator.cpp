@@ -49,7 +49,7 @@ Duration durationOf(int kind, double d)
 
 } // namespace
 
-ItemList ReadEntryItems(const std::vector<int> &entryEvents, const Catalogue &catalogue, const HeatSizes &heatSizes)
+ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &catalogue, const HeatSizes &heatSizes)
 {
     ItemList list;
     QHash<int, int> itemOf;
@@ -133,7 +133,7 @@ QString addMinutes(const QString &time, double minutes)
     return QStringLiteral("%1:%2").arg(h, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0'));
 }
 
-void ScheduleItems(ItemList &list, const QString &startTime)
+void scheduleItems(ItemList &list, const QString &startTime)
 {
     auto &items = list.items;
     const int n = int(items.size());
@@ -210,7 +210,7 @@ int programmeResultCount(db::Database &meeting)
     return rs.recordCount();
 }
 
-void TransferToProgramme(db::Database &meeting, const ItemList &list)
+void transferToProgramme(db::Database &meeting, const ItemList &list)
 {
     std::vector<StoredProgrammeRow> rows;
     for (const GeneratorItem &item : list.items) {
@@ -229,7 +229,7 @@ void TransferToProgramme(db::Database &meeting, const ItemList &list)
         s.Draws = 1;
         rows.push_back(std::move(s));
     }
-    WriteProgramme(meeting, rows);
+    writeProgramme(meeting, rows);
 }
 
 std::vector<TemplateRow> fillAgeTemplate(AgeBand band)

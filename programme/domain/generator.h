@@ -49,7 +49,7 @@ struct ItemList {
 std::vector<int> readEntryEvents(db::Database &meeting);
 
 /// "Lees Items": one item per event definition with entrants, sorted, with heats, minutes and totals.
-ItemList ReadEntryItems(const std::vector<int> &entryEvents, const Catalogue &catalogue,
+ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &catalogue,
                         const HeatSizes &heatSizes = kDefaultHeatSizes);
 
 /// "Skraap Item": removes one item (0-based); the totals stay.
@@ -57,7 +57,7 @@ void deleteItem(ItemList &list, int index);
 
 /// "Skep Program": order numbers and start times from the start time ("08:00", "8:00 AM").
 /// Without a field block the items follow one another in list order.
-void ScheduleItems(ItemList &list, const QString &startTime);
+void scheduleItems(ItemList &list, const QString &startTime);
 
 /// A start time in 24-hour "hh:mm"; a text that is no time is returned as it stands.
 QString to24HourTime(const QString &text);
@@ -67,7 +67,7 @@ QString addMinutes(const QString &time, double minutes);
 /// Rows of AtlD40 that hold results ("X").
 int programmeResultCount(db::Database &meeting);
 /// "Dra oor": replaces AtlD40 with one final on day 1 per item, in one transaction.
-void TransferToProgramme(db::Database &meeting, const ItemList &list);
+void transferToProgramme(db::Database &meeting, const ItemList &list);
 
 /// Age bands of the template matrix.
 enum class AgeBand { SixToThirteen, FourteenToNineteen, SixToNineteen, NineteenPlus };

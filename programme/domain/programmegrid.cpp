@@ -38,7 +38,7 @@ QString numberText(double v)
 
 } // namespace
 
-ProgrammeGridRow BuildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l)
+ProgrammeGridRow buildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l)
 {
     const EventDefinition *def = catalogue.definition(item.TabVerw);
     const EventType *type = def ? catalogue.typeOf(*def) : nullptr;
@@ -52,13 +52,13 @@ ProgrammeGridRow BuildProgrammeGridRow(const ProgrammeItem &item, const Catalogu
     return row;
 }
 
-ProgrammeRows LoadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l)
+ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
     ProgrammeRows rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows.push_back(BuildProgrammeGridRow(readProgrammeItem(rs), catalogue, l));
+        rows.push_back(buildProgrammeGridRow(readProgrammeItem(rs), catalogue, l));
     return rows;
 }
 

@@ -57,10 +57,10 @@ struct ProgrammeItem {
 ProgrammeItem readProgrammeItem(const db::Recordset &rs);
 
 /// The grid row of a stored item, texts in the form's language.
-ProgrammeGridRow BuildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l);
+ProgrammeGridRow buildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l);
 
 /// The stored programme in the order Draws, Nommer, Sub, as grid rows.
-ProgrammeRows LoadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l);
+ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l);
 
 /// Re-renders the language-dependent cells (gender, item, level) of rows built or edited in `from`.
 /// The level code a grid's level cell names, in the form's language or the other one (a row typed

@@ -22,7 +22,7 @@ std::optional<QString> programmeTime(const QString &typed)
     return typed;
 }
 
-ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l)
+ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
 {
     ProgrammeSaveCheck check;
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -65,7 +65,7 @@ int storedProgrammeCount(db::Database &meeting)
     return meeting.scalar(u"SELECT COUNT(*) FROM "_qs + db::quoteName(meeting.tableName(u"AtlD40"_qs))).toInt();
 }
 
-void WriteProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)
+void writeProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)
 {
     db::rewriteTable(meeting, u"AtlD40"_qs, qsizetype(rows.size()), [&](db::Recordset &rs, qsizetype i) {
         const StoredProgrammeRow &s = rows[size_t(i)];

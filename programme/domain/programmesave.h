@@ -41,13 +41,13 @@ std::optional<QString> programmeTime(const QString &typed);
 
 /// Works out every row before anything is written. A level text is looked for in the form's
 /// level list, then in the other language's.
-ProgrammeSaveCheck CheckProgramme(const ProgrammeRows &rows, Language l);
+ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l);
 
 /// The number of rows AtlD40 holds now.
 int storedProgrammeCount(db::Database &meeting);
 
 /// Replaces AtlD40 with the rows, in their order, in one transaction: on failure the table is as
 /// it was.
-void WriteProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows);
+void writeProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows);
 
 } // namespace dovrin::programme

@@ -44,7 +44,7 @@ QString recordBoxText(double value, int tipe)
     return points::plainNumberText(value);
 }
 
-std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &catalogue, int verw, int minCode,
+std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &catalogue, int verw, int minCode,
                                          int maxCode, const QString &meetingDate)
 {
     const int lowest = ageForCode(minCode), highest = ageForCode(maxCode);
@@ -151,7 +151,7 @@ QVariantHash recordRowFields(const RecordGridRow &row, double rek)
 
 } // namespace
 
-SetRecordsSave SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
+SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
                               const std::vector<RecordGridRow> &rows, db::OnConflict onConflict)
 {
     if (const auto bad = checkSetRecords(rows); !bad.empty())

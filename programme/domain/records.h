@@ -41,7 +41,7 @@ QString recordBoxText(double value, int tipe);
 
 /// The rows of a set for every official catalogue event (AtlD10 in list order) of the age codes
 /// minCode..maxCode whose type is known; `meetingDate` fills the date of events without a record.
-std::vector<RecordGridRow> ShowRecordSet(db::Database &meeting, db::Database &catalogue, int verw, int minCode,
+std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &catalogue, int verw, int minCode,
                                          int maxCode, const QString &meetingDate);
 
 /// Rows whose record text cannot be read (1-based), checked before anything is written.
@@ -57,7 +57,7 @@ struct SetRecordsSave {
 /// text adds one, and of a shown record only the fields the user changed are written, after checking
 /// that the file still holds what was shown. One transaction: with conflicts under Report nothing is
 /// written. Throws when a row cannot be read.
-SetRecordsSave SaveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
+SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
                               const std::vector<RecordGridRow> &rows, db::OnConflict onConflict = db::OnConflict::Report);
 
 /// The record a set holds for an event, as the record box shows it.

@@ -9,7 +9,7 @@
 
 namespace dovrin::programme {
 
-std::vector<RecordSetRow> FillRecordSetList(db::Database &meeting)
+std::vector<RecordSetRow> fillRecordSetList(db::Database &meeting)
 {
     std::vector<RecordSetRow> rows;
     db::Recordset rs(meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
@@ -19,7 +19,7 @@ std::vector<RecordSetRow> FillRecordSetList(db::Database &meeting)
     return rows;
 }
 
-int NewRecordSet(db::Database &meeting, Language l)
+int newRecordSet(db::Database &meeting, Language l)
 {
     db::Transaction tx(meeting);
     const int next = int(db::nextNumber(meeting, u"AtlD61"_qs, u"Verw"_qs, {}, 0));
@@ -39,7 +39,7 @@ QString toggledActiveMark(const QString &mark)
     return mark == u"A" ? QString() : u"A"_qs;
 }
 
-void SaveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed)
+void saveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed)
 {
     db::Transaction tx(meeting);
     db::Recordset sets(meeting, db::Query(u"AtlD61"_qs));

@@ -22,16 +22,16 @@ struct RecordSetRow {
 };
 
 /// AtlD61 in the order Verw, Naam.
-std::vector<RecordSetRow> FillRecordSetList(db::Database &meeting);
+std::vector<RecordSetRow> fillRecordSetList(db::Database &meeting);
 
 /// Adds a set named "(Nuut)"/"(New)" with symbol "R", not active; its reference (the highest + 1,
 /// 0 for the first) is taken inside the write. Returns the reference.
-int NewRecordSet(db::Database &meeting, Language l);
+int newRecordSet(db::Database &meeting, Language l);
 
 /// The double click on a set: "A" becomes empty, anything else "A".
 QString toggledActiveMark(const QString &mark);
 
 /// Rewrites AtlD61 from the list and deletes the records of the removed sets, in one transaction.
-void SaveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed);
+void saveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed);
 
 } // namespace dovrin::programme

@@ -47,11 +47,6 @@ void itemRow(sheets::Writer &w, int row, double no, const QString &level, const 
     w.setNumber(row, 15, table);
 }
 
-ExchangeRow exchangeRow(std::initializer_list<std::pair<int, QString>> cells)
-{
-    return cellRow(kExchangeCols, cells);
-}
-
 TEST(ExchangeWords, GenderLevelAndTimeCells)
 {
     struct Case {
@@ -110,15 +105,15 @@ TEST_F(ExchangeRead, ReadsItemRowsUntilAnEmptyA)
     WorkbookRead read = readSpreadsheet(path, L::English);
     ASSERT_EQ(read.status, Status::Read);
     ASSERT_EQ(read.rows.size(), 2u);
-    fillEventTypeColumn(read.rows, load().catalogue());
-    EXPECT_EQ(read.rows[0], (QStringList{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs,
+    fillEventKinds(read.rows, load().catalogue());
+    EXPECT_EQ(read.rows[0], (ExchangeRow{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs,
                                          u"A"_qs, u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs,
-                                         u"1 "_qs, u"1"_qs}));
-    EXPECT_EQ(read.rows[1][XTime], u"09:15"_qs);
-    EXPECT_EQ(read.rows[1][XLevel], u"Heat"_qs);
-    EXPECT_EQ(read.rows[1][XGender], u"Female"_qs);
-    EXPECT_EQ(read.rows[1][XTable], u"99 "_qs);
-    EXPECT_EQ(read.rows[1][XType], QString()); // no definition 99
+                                         u"1 "_qs, 1}));
+    EXPECT_EQ(read.rows[1].time, u"09:15"_qs);
+    EXPECT_EQ(read.rows[1].level, u"Heat"_qs);
+    EXPECT_EQ(read.rows[1].gender, u"Female"_qs);
+    EXPECT_EQ(read.rows[1].table, u"99 "_qs);
+    EXPECT_EQ(read.rows[1].kind, std::nullopt); // no definition 99
 }
 
 TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
@@ -149,7 +144,7 @@ TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
     });
     const WorkbookRead read = readSpreadsheet(many, L::Afrikaans);
     ASSERT_EQ(read.rows.size(), 995u);
-    EXPECT_EQ(read.rows.back()[XNo], u"995"_qs);
+    EXPECT_EQ(read.rows.back().number, u"995"_qs);
 }
 
 TEST_F(ExchangeRead, TextInANumberCellRefusesTheWholeSheet)
@@ -217,12 +212,12 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
         .item(3, 0, LevelPentathlon, u"09:00"_qs, 3) // no event: copied all the same
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'E', Wind = 1.5 WHERE Nommer = 2"_qs);
-    const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
+    const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
     ExchangeRows rows = readProgrammeForExport(programme, m_data.catalogue());
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1], (QStringList{u"2"_qs, u"a"_qs, u"08:30"_qs, u"Female"_qs, u"12"_qs, programme[1][ColItem],
-                                    u"Heat"_qs, programme[1][ColWhere], {}, {}, {}, {}, {}, u"5"_qs, u"2"_qs}));
-    EXPECT_EQ(rows[2][XType], QString());
+    EXPECT_EQ(rows[1], (ExchangeRow{u"2"_qs, u"a"_qs, u"08:30"_qs, u"Female"_qs, u"12"_qs, programme[1][ColItem],
+                                    u"Heat"_qs, programme[1][ColWhere], {}, {}, {}, {}, {}, u"5"_qs, 2}));
+    EXPECT_EQ(rows[2].kind, std::nullopt);
     EXPECT_TRUE(readProgrammeForExport({}, m_data.catalogue()).empty());
 
     // Rows that match no item of the programme take the defaults, and are named.
@@ -239,9 +234,9 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
 
     // The save keeps every level and leaves out the row without an event; the empty day is stored
     // as the save stores every empty day, as day 1.
-    const ProgrammeSaveCheck check = CheckProgramme(written, L::English);
+    const ProgrammeSaveCheck check = checkProgramme(written, L::English);
     ASSERT_TRUE(check.canSave());
-    WriteProgramme(meeting(), check.rows);
+    writeProgramme(meeting(), check.rows);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Punt"_qs,
                                   u"Invoer"_qs, u"HE"_qs, u"Wind"_qs, u"Draws"_qs}),
               (QStringList{u"1| |08:00|1|0|   ||H|0.0|1"_qs, u"2|a|08:30|5|4|B  ||H|0.0|1"_qs}));
@@ -257,23 +252,23 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
         .item(3, 4, LevelOctathlon, u"13:45"_qs, 1)
         .commit();
     for (L l : {L::Afrikaans, L::English}) {
-        ExchangeRows rows = readProgrammeForExport(LoadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
+        ExchangeRows rows = readProgrammeForExport(loadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
         readRecordsForExport(meeting(), 1, rows);
-        EXPECT_EQ(rows[0][XRecord], u"4:05.30"_qs);
+        EXPECT_EQ(rows[0].record, u"4:05.30"_qs);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"Program.xlsx"_qs);
         ASSERT_EQ(exportWorkbook(path, rows, false).status, ExportResult::Status::Written);
         WorkbookRead read = readSpreadsheet(path, l);
         ASSERT_EQ(read.status, Status::Read);
-        fillEventTypeColumn(read.rows, m_data.catalogue());
+        fillEventKinds(read.rows, m_data.catalogue());
         for (ExchangeRow &row : rows)
-            row[XTable] += u" "_qs; // the reading appends a blank to the number
+            row.table += u" "_qs; // the reading appends a blank to the number
         EXPECT_EQ(read.rows, rows);
         // Written to the programme and saved, the stored rows are those we started from (day 0 apart).
         const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs});
-        const ProgrammeSaveCheck check = CheckProgramme(writeImportToProgramme(read.rows, {}).rows, l);
+        const ProgrammeSaveCheck check = checkProgramme(writeImportToProgramme(read.rows, {}).rows, l);
         ASSERT_TRUE(check.canSave());
-        WriteProgramme(meeting(), check.rows);
+        writeProgramme(meeting(), check.rows);
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs}), before);
     }
 }
@@ -290,23 +285,23 @@ TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
     meeting().exec(u"UPDATE AtlD40 SET HE = 'H' WHERE Nommer = 4"_qs);
     const QStringList fields = {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,
                                 u"Invoer"_qs, u"Wind"_qs, u"Draws"_qs};
-    const ProgrammeRows programme = LoadProgrammeGrid(meeting(), load().catalogue(), L::English);
-    WriteProgramme(meeting(), CheckProgramme(programme, L::English).rows); // the file as the save writes it
+    const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
+    writeProgramme(meeting(), checkProgramme(programme, L::English).rows); // the file as the save writes it
     const QStringList before = dump(u"AtlD40"_qs, fields);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Program.xlsx"_qs);
     ExchangeRows out = readProgrammeForExport(programme, m_data.catalogue());
     out.push_back(out.back());
-    out.back()[XNo] = u"9"_qs; // a row a person added in the workbook
+    out.back().number = u"9"_qs; // a row a person added in the workbook
     ASSERT_EQ(exportWorkbook(path, out, false).status, ExportResult::Status::Written);
     WorkbookRead read = readSpreadsheet(path, L::English);
     ASSERT_EQ(read.status, Status::Read);
 
     const ProgrammeImport import = writeImportToProgramme(read.rows, programme);
     EXPECT_EQ(import.defaulted, std::vector<int>{5});
-    const ProgrammeSaveCheck check = CheckProgramme(import.rows, L::English);
+    const ProgrammeSaveCheck check = checkProgramme(import.rows, L::English);
     ASSERT_TRUE(check.canSave());
-    WriteProgramme(meeting(), check.rows);
+    writeProgramme(meeting(), check.rows);
     QStringList expected = before;
     expected << u"9| |10:00|4|0|H||0.0|1"_qs;
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
@@ -348,16 +343,15 @@ TEST_F(ExchangeRecords, ReadFillsOnlyRowsWithARecordOfTheSet)
         .record(1, 1, 11.0, u"Later"_qs) // the first of an event counts
         .commit();
     meeting().exec(u"UPDATE AtlD60 SET Van = 'Smit', Jaar = '2019', Plek = 'Tuks' WHERE Naam = 'Jan'"_qs);
-    ExchangeRows rows = {exchangeRow({{XTable, u"2 "_qs}, {XType, u"2"_qs}}),
-                         exchangeRow({{XTable, u"1"_qs}, {XType, u"1"_qs}}),
-                         exchangeRow({{XTable, u"3"_qs}, {XRecord, u"6.10"_qs}, {XName, u"Uit boek"_qs}})};
+    ExchangeRows rows = {ExchangeRow{.table = u"2 "_qs, .kind = 2}, ExchangeRow{.table = u"1"_qs, .kind = 1},
+                         ExchangeRow{.record = u"6.10"_qs, .name = u"Uit boek"_qs, .table = u"3"_qs}};
     readRecordsForExport(meeting(), 1, rows);
-    EXPECT_EQ(rows[0], exchangeRow({{XTable, u"2 "_qs}, {XType, u"2"_qs}, {XRecord, u"1:05:30.00"_qs},
-                                    {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs}, {XYear, u"2019"_qs}, {XTeam, u"Tuks"_qs}}));
-    EXPECT_EQ(rows[1][XRecord], u"12.5"_qs);
-    EXPECT_EQ(rows[1][XName], u"Piet"_qs);
-    EXPECT_EQ(rows[2][XRecord], u"6.10"_qs); // no record of event 3: the row keeps its cells
-    EXPECT_EQ(rows[2][XName], u"Uit boek"_qs);
+    EXPECT_EQ(rows[0], (ExchangeRow{.record = u"1:05:30.00"_qs, .year = u"2019"_qs, .name = u"Jan"_qs,
+                                    .surname = u"Smit"_qs, .team = u"Tuks"_qs, .table = u"2 "_qs, .kind = 2}));
+    EXPECT_EQ(rows[1].record, u"12.5"_qs);
+    EXPECT_EQ(rows[1].name, u"Piet"_qs);
+    EXPECT_EQ(rows[2].record, u"6.10"_qs); // no record of event 3: the row keeps its cells
+    EXPECT_EQ(rows[2].name, u"Uit boek"_qs);
 }
 
 TEST_F(ExchangeRecords, WriteEditsOrAddsPerSetAndSkipsWhatCannotBeARecord)
@@ -371,15 +365,15 @@ TEST_F(ExchangeRecords, WriteEditsOrAddsPerSetAndSkipsWhatCannotBeARecord)
         .commit();
     meeting().exec(u"UPDATE AtlD60 SET Span = 'Span A', Datum = '01/02/2020', Opmerking = 'nota'"_qs);
     const ExchangeRows rows = {
-        exchangeRow({{XTable, u"1 "_qs}, {XRecord, u"12.10"_qs}, {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs},
-                     {XYear, u"2024"_qs}, {XTeam, u"Tuks"_qs}}),
-        exchangeRow({{XTable, u"2"_qs}, {XRecord, u" 2:01.50 "_qs}, {XName, u"Eerste"_qs}}),
-        exchangeRow({{XTable, u"2"_qs}, {XRecord, u"2:00.00"_qs}, {XName, u"Tweede"_qs}}),
-        exchangeRow({{XTable, u"3"_qs}, {XRecord, u""_qs}, {XName, u"Nie"_qs}}), // empty: not touched
-        exchangeRow({{XTable, u"4"_qs}, {XRecord, u"0"_qs}}),
-        exchangeRow({{XTable, u"5"_qs}, {XRecord, u"vinnig"_qs}}),
-        exchangeRow({{XTable, u""_qs}, {XRecord, u"12.0"_qs}}),
-        exchangeRow({{XTable, u"0"_qs}, {XRecord, u"12.0"_qs}}),
+        ExchangeRow{.record = u"12.10"_qs, .year = u"2024"_qs, .name = u"Jan"_qs, .surname = u"Smit"_qs,
+                    .team = u"Tuks"_qs, .table = u"1 "_qs},
+        ExchangeRow{.record = u" 2:01.50 "_qs, .name = u"Eerste"_qs, .table = u"2"_qs},
+        ExchangeRow{.record = u"2:00.00"_qs, .name = u"Tweede"_qs, .table = u"2"_qs},
+        ExchangeRow{.record = u""_qs, .name = u"Nie"_qs, .table = u"3"_qs}, // empty: not touched
+        ExchangeRow{.record = u"0"_qs, .table = u"4"_qs},
+        ExchangeRow{.record = u"vinnig"_qs, .table = u"5"_qs},
+        ExchangeRow{.record = u"12.0"_qs, .table = u""_qs},
+        ExchangeRow{.record = u"12.0"_qs, .table = u"0"_qs},
     };
     const RecordsWrite w = writeImportToRecords(meeting(), 1, rows);
     EXPECT_EQ(w.stored, 3);
@@ -396,8 +390,8 @@ TEST_F(ExchangeRecords, AFailedWriteLeavesTheRecordsAsTheyWere)
 {
     test::MeetingBuilder(meeting()).recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 1, 12.5, u"Piet"_qs).commit();
     meeting().exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD60 BEGIN SELECT RAISE(ABORT, 'full'); END"_qs);
-    const ExchangeRows rows = {exchangeRow({{XTable, u"1"_qs}, {XRecord, u"10"_qs}}),
-                               exchangeRow({{XTable, u"2"_qs}, {XRecord, u"10"_qs}})};
+    const ExchangeRows rows = {ExchangeRow{.record = u"10"_qs, .table = u"1"_qs},
+                               ExchangeRow{.record = u"10"_qs, .table = u"2"_qs}};
     EXPECT_THROW(writeImportToRecords(meeting(), 1, rows), db::Error);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs}), (QStringList{u"1|12.5"_qs}));
 }
@@ -425,11 +419,11 @@ TEST(ExchangeExport, CellsAndReplacing)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Meet.xlsx"_qs);
     const ExchangeRows rows = {
-        exchangeRow({{XNo, u"12a"_qs}, {XSub, u"b"_qs}, {XTime, u"08:30"_qs}, {XGender, u"Manlik"_qs},
-                     {XAge, u""_qs}, {XEvent, u"100m"_qs}, {XLevel, u"Finaal"_qs}, {XPlace, u"A"_qs},
-                     {XRecord, u"12.5"_qs}, {XYear, u"2019"_qs}, {XName, u"Jan"_qs}, {XSurname, u"Smit"_qs},
-                     {XTeam, u"Tuks"_qs}, {XTable, u"7 "_qs}}),
-        exchangeRow({{XNo, u""_qs}, {XEvent, u"800m"_qs}, {XTable, u"123"_qs}}),
+        ExchangeRow{.number = u"12a"_qs, .sub = u"b"_qs, .time = u"08:30"_qs, .gender = u"Manlik"_qs,
+                    .age = u""_qs, .event = u"100m"_qs, .level = u"Finaal"_qs, .place = u"A"_qs,
+                    .record = u"12.5"_qs, .year = u"2019"_qs, .name = u"Jan"_qs, .surname = u"Smit"_qs,
+                    .team = u"Tuks"_qs, .table = u"7 "_qs},
+        ExchangeRow{.number = u""_qs, .event = u"800m"_qs, .table = u"123"_qs},
     };
     ASSERT_EQ(exportWorkbook(path, rows, false).status, ExportResult::Status::Written);
     sheets::Reader r;
@@ -451,7 +445,7 @@ TEST(ExchangeExport, CellsAndReplacing)
     EXPECT_EQ(exportWorkbook(path, {}, false).status, ExportResult::Status::Exists);
     ASSERT_TRUE(r.open(path));
     EXPECT_EQ(r.text(6, 9), u"100m"_qs);
-    const ExportResult bad = exportWorkbook(path, {rows[0], exchangeRow({{XTable, u" "_qs}})}, true);
+    const ExportResult bad = exportWorkbook(path, {rows[0], ExchangeRow{.table = u" "_qs}}, true);
     EXPECT_EQ(bad.status, ExportResult::Status::NoEventNumber);
     EXPECT_EQ(bad.row, 2);
     ASSERT_TRUE(r.open(path));

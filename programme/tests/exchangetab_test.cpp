@@ -65,7 +65,9 @@ protected:
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found[0]).center());
     }
-    QStringList column(int col) const { return test::gridColumn(grid, col); }
+    // The grid's columns the tests read, in the order the page shows them.
+    enum Column { XNo = 0, XGender = 3, XLevel = 6, XRecord = 8, XTable = 13 };
+    QStringList column(Column col) const { return test::gridColumn(grid, col); }
     void shot(const QString &name) { test::shoot(form.get(), name); }
 
     std::unique_ptr<ProgrammeForm> form;
@@ -183,7 +185,7 @@ TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenS
     EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs) << "the items keep their timing";
     {
         MessageAnswers ok({QMessageBox::Ok});
-        EXPECT_TRUE(form->SaveProgramme());
+        EXPECT_TRUE(form->saveProgramme());
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs}),
               (QStringList{u"1|2|4|E"_qs, u"2|3|0|E"_qs}));
@@ -245,7 +247,7 @@ TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed
     click("cmdProgLees");
     ExchangeRows added = tab->rows();
     added.push_back(added.back());
-    added.back()[XNo] = u"7"_qs;
+    added.back().number = u"7"_qs;
     ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Meer.xlsx"_qs), added, false).status, ExportResult::Status::Written);
     tab->showFolder(folder);
     clickFile(u"Meer.xlsx"_qs);

@@ -129,7 +129,7 @@ TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
     EXPECT_EQ(grid->textMatrix(2, ColGender), u"Female"_qs);
     grid->item(1, ColTabVerw)->setText(QString()); // a row without an event is left out, and said so
     MessageAnswers ok({QMessageBox::Ok});
-    form->SaveProgramme();
+    form->saveProgramme();
     ASSERT_EQ(ok.texts.size(), 2);
     EXPECT_TRUE(ok.texts[0].contains(u"Row 2"_qs)) << ok.texts[0].toStdString();
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Sub"_qs, u"HE"_qs, u"Invoer"_qs, u"Punt"_qs}),
@@ -156,7 +156,7 @@ TEST_F(FormTest, EditorsTakeWhatTheFileKeepsAndATimeOutsideTheDayIsRefused)
     EXPECT_EQ(grid->textMatrix(1, ColWhere), u"Oos"_qs);
 
     MessageAnswers ok({QMessageBox::Ok});
-    EXPECT_FALSE(form->SaveProgramme());
+    EXPECT_FALSE(form->saveProgramme());
     ASSERT_EQ(ok.texts.size(), 1);
     EXPECT_TRUE(ok.texts[0].startsWith(u"Die tyd van ry 1 (\"99:99\")"_qs)) << ok.texts[0].toStdString();
     EXPECT_TRUE(form->programmeChanged());
@@ -170,12 +170,12 @@ TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
     click(*form, "cmdClear");
     {
         MessageAnswers no({QMessageBox::No});
-        form->SaveProgramme();
+        form->saveProgramme();
         EXPECT_EQ(no.texts.size(), 1);
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 1);
     MessageAnswers yes({QMessageBox::Yes});
-    form->SaveProgramme();
+    form->saveProgramme();
     EXPECT_TRUE(dump(u"AtlD40"_qs, {u"Nommer"_qs}).isEmpty());
 }
 
@@ -514,7 +514,7 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_TRUE(shown("cmbDDae"));
     EXPECT_TRUE(shown("lblDDag"));
     find<QComboBox>(*form, "cmbDDae")->setCurrentIndex(1);
-    form->DisplaySelectedDocument(); // only day 2, which has no events here
+    form->displaySelectedDocument(); // only day 2, which has no events here
     const QString page = form->preview()->printControl().document()->pageText(0);
     EXPECT_TRUE(page.contains(u"Dag:  2"_qs)) << page.toStdString();
     EXPECT_FALSE(page.contains(u"Seuns"_qs));
@@ -554,14 +554,14 @@ TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)
 
     choose("optRec2");
     choose("optRDat2");
-    form->DisplaySelectedDocument();
+    form->displaySelectedDocument();
     EXPECT_TRUE(text().contains(u"Rekord simbole in gebruik:\nS - Skool"_qs)) << text().toStdString();
     EXPECT_TRUE(text().contains(u"S - 12.50 | Sarel"_qs)) << text().toStdString();
 
     choose("optPrt1");
     find<QCheckBox>(*form, "chkPopt1")->setChecked(true);
     choose("optVol1");
-    form->DisplaySelectedDocument();
+    form->displaySelectedDocument();
     EXPECT_TRUE(text().contains(u"Rekord(s): Skool - 12.50"_qs)) << text().toStdString();
     EXPECT_LT(text().indexOf(u"P Pot (NRD)"_qs), text().indexOf(u"J Bok (NRD)"_qs)); // lane 2 before lane 3
     EXPECT_TRUE(QFile::exists(form->data().folderPaths().documentPath(u"Program"_qs)));
@@ -569,7 +569,7 @@ TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)
     // Without an active set the records option goes back to none.
     meeting().exec(u"UPDATE AtlD61 SET Aktief = 0"_qs);
     choose("optPrt0");
-    form->DisplaySelectedDocument();
+    form->displaySelectedDocument();
     EXPECT_TRUE(find<QRadioButton>(*form, "optRec0")->isChecked());
 }
 

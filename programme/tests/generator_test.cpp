@@ -65,7 +65,7 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
         {5, 12, 2, 5}, {6, 10, 1, 42}, {7, 10, 1, 84}, {10, 3, 1, 9}, {9, 4, 0, 0},
     };
     for (const Case &c : cases) {
-        const ItemList list = ReadEntryItems(entries({{c.event, c.entrants}}), catalogue());
+        const ItemList list = readEntryItems(entries({{c.event, c.entrants}}), catalogue());
         ASSERT_EQ(list.items.size(), 1u);
         EXPECT_EQ(list.items[0].entrants, c.entrants) << c.event;
         EXPECT_EQ(list.items[0].heats, c.heats) << c.event;
@@ -76,7 +76,7 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
 TEST(Generator, TotalsFieldBlockAndSortOrder)
 {
     // PS of 10 counts 42 for the longest field time: field block 30.
-    const ItemList list = ReadEntryItems(entries({{7, 10}, {4, 64}, {1, 40}, {6, 5}, {77, 2}, {3, 20}}), catalogue());
+    const ItemList list = readEntryItems(entries({{7, 10}, {4, 64}, {1, 40}, {6, 5}, {77, 2}, {3, 20}}), catalogue());
     EXPECT_DOUBLE_EQ(list.trackMinutes, 80 + 10 + 8 + 4);
     EXPECT_DOUBLE_EQ(list.fieldBlock, 30);
     EXPECT_EQ(list.blocks, 3);
@@ -104,11 +104,11 @@ TEST(Generator, ClockArithmetic)
 TEST(Generator, ScheduleRunsFieldBlocksBesideTheTrack)
 {
     // Track: 100m 40 (5 heats, 10 min), 80mH 12 (5 min), 800m 20 (8 min); field: LJ 6 (30 min) and SP 6.
-    ItemList list = ReadEntryItems(entries({{1, 40}, {5, 12}, {3, 20}, {6, 6}, {8, 6}}), catalogue());
+    ItemList list = readEntryItems(entries({{1, 40}, {5, 12}, {3, 20}, {6, 6}, {8, 6}}), catalogue());
     ASSERT_DOUBLE_EQ(list.fieldBlock, 30);
     ASSERT_EQ(list.blocks, 0); // 23 track minutes make no whole block
     list.blocks = 1;
-    ScheduleItems(list, u"08:00"_qs);
+    scheduleItems(list, u"08:00"_qs);
     QStringList plan;
     for (const auto &i : list.items)
         plan << QString::number(i.order) + u":"_qs + i.name + u"@"_qs + i.time;
@@ -116,7 +116,7 @@ TEST(Generator, ScheduleRunsFieldBlocksBesideTheTrack)
     EXPECT_EQ(plan, (QStringList{u"1:LJ@08:00"_qs, u"2:SP@08:00"_qs, u"3:100m@08:00"_qs, u"4:800m@08:10"_qs,
                                  u"5:80mH@08:18"_qs}));
     // A second run gives the same plan.
-    ScheduleItems(list, u"08:00"_qs);
+    scheduleItems(list, u"08:00"_qs);
     QStringList again;
     for (const auto &i : list.items)
         again << QString::number(i.order) + u":"_qs + i.name + u"@"_qs + i.time;
@@ -125,10 +125,10 @@ TEST(Generator, ScheduleRunsFieldBlocksBesideTheTrack)
 
 TEST(Generator, WithoutFieldItemsTrackItemsFollowOneAnother)
 {
-    ItemList list = ReadEntryItems(entries({{5, 12}, {1, 8}}), catalogue());
+    ItemList list = readEntryItems(entries({{5, 12}, {1, 8}}), catalogue());
     EXPECT_DOUBLE_EQ(list.fieldBlock, 0);
     EXPECT_EQ(list.blocks, 0);
-    ScheduleItems(list, u"08:00"_qs);
+    scheduleItems(list, u"08:00"_qs);
     ASSERT_EQ(list.items.size(), 2u);
     EXPECT_EQ(list.items[0].time, u"08:00"_qs);
     EXPECT_EQ(list.items[1].order, 2);
@@ -148,10 +148,10 @@ TEST(Generator, SameTypeFieldItemsDoNotFollowEachOther)
         d.Oud = 12 + n;
         defs.push_back(d);
     }
-    ItemList list = ReadEntryItems(entries({{1, 6}, {2, 6}, {3, 6}, {4, 6}}), Catalogue(defs, types));
+    ItemList list = readEntryItems(entries({{1, 6}, {2, 6}, {3, 6}, {4, 6}}), Catalogue(defs, types));
     list.blocks = 1;
     list.fieldBlock = 30;
-    ScheduleItems(list, u"08:00"_qs);
+    scheduleItems(list, u"08:00"_qs);
     QList<int> order;
     for (const auto &i : list.items)
         order << i.tnom;
@@ -173,7 +173,7 @@ TEST(Generator, TemplateBands)
 
 TEST(Generator, DeleteItemKeepsTheTotals)
 {
-    ItemList list = ReadEntryItems(entries({{1, 8}, {6, 10}}), catalogue());
+    ItemList list = readEntryItems(entries({{1, 8}, {6, 10}}), catalogue());
     deleteItem(list, 0);
     deleteItem(list, 5);
     ASSERT_EQ(list.items.size(), 1u);
@@ -196,20 +196,20 @@ TEST_F(Transfer, ReadsEntriesAndStoresFinalsOnDayOne)
     load();
     const std::vector<int> events = readEntryEvents(meeting());
     EXPECT_EQ(events.size(), 4u); // every level counts; relays are not read
-    ItemList list = ReadEntryItems(events, m_data.catalogue());
+    ItemList list = readEntryItems(events, m_data.catalogue());
     ASSERT_EQ(list.items.size(), 2u);
     EXPECT_EQ(itemOf(list, 1).entrants, 3);
     EXPECT_EQ(programmeResultCount(meeting()), 1);
 
-    TransferToProgramme(meeting(), list); // before scheduling: number 1 and no time
+    transferToProgramme(meeting(), list); // before scheduling: number 1 and no time
     const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Tyd"_qs, u"Punt"_qs, u"Sub"_qs,
                                 u"Invoer"_qs, u"HE"_qs, u"Wind"_qs, u"Draws"_qs};
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), (QStringList{u"1|0|1|00:00| | |0|E|0.0|1"_qs, u"3|0|1|00:00| | |0|E|0.0|1"_qs}));
-    ScheduleItems(list, u"09:00"_qs);
-    TransferToProgramme(meeting(), list);
+    scheduleItems(list, u"09:00"_qs);
+    transferToProgramme(meeting(), list);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs}),
               (QStringList{u"1|1|09:00"_qs, u"3|2|09:00"_qs}));
-    TransferToProgramme(meeting(), {});
+    transferToProgramme(meeting(), {});
     EXPECT_EQ(storedProgrammeCount(meeting()), 0);
 }
 

@@ -129,7 +129,7 @@ TEST_F(GridData, StoredRowsBuildGridRowsInTheirOrder)
     meeting().exec(u"UPDATE AtlD40 SET Sub = 'b', Punt = 'A', HE = NULL, Invoer = 'X' WHERE Nommer = 7"_qs);
     meeting().exec(u"UPDATE AtlD40 SET Tyd = ' ', Draws = NULL WHERE Nommer = 5"_qs);
     load();
-    const ProgrammeRows af = LoadProgrammeGrid(meeting(), m_data.catalogue(), L::Afrikaans);
+    const ProgrammeRows af = loadProgrammeGrid(meeting(), m_data.catalogue(), L::Afrikaans);
     ASSERT_EQ(af.size(), 3u);
     // A row without a day sorts first, as the engine puts Null first.
     EXPECT_EQ(af[1], (QStringList{u"2"_qs, u""_qs, u"08:00"_qs, u"Manlik"_qs, u"12"_qs, u"100m"_qs, u"Finaal"_qs, u""_qs,
@@ -148,7 +148,7 @@ TEST_F(GridData, StoredRowsBuildGridRowsInTheirOrder)
 
     ProgrammeRows en = af;
     retranslateRows(en, m_data.catalogue(), L::Afrikaans, L::English);
-    EXPECT_EQ(en, LoadProgrammeGrid(meeting(), m_data.catalogue(), L::English));
+    EXPECT_EQ(en, loadProgrammeGrid(meeting(), m_data.catalogue(), L::English));
 }
 
 TEST_F(GridData, ItemListByGenderAgeAndOfficialMark)

@@ -12,11 +12,11 @@ class RecordSets : public ProgrammeTest {};
 
 TEST_F(RecordSets, NewSetsTakeTheNextReference)
 {
-    EXPECT_EQ(NewRecordSet(meeting(), L::Afrikaans), 0);
+    EXPECT_EQ(newRecordSet(meeting(), L::Afrikaans), 0);
     meeting().exec(u"DELETE FROM AtlD61"_qs);
     test::MeetingBuilder(meeting()).recordSet(0, u"A"_qs, u"a"_qs).recordSet(5, u"B"_qs, u"b"_qs).recordSet(1, u"C"_qs, u"c"_qs).commit();
-    EXPECT_EQ(NewRecordSet(meeting(), L::English), 6);
-    const auto rows = FillRecordSetList(meeting());
+    EXPECT_EQ(newRecordSet(meeting(), L::English), 6);
+    const auto rows = fillRecordSetList(meeting());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1].Naam, u"C"_qs);
     EXPECT_EQ(rows[3].Naam, u"(New)"_qs);
@@ -37,18 +37,18 @@ TEST_F(RecordSets, SaveRewritesSetsAndDropsOnlyTheRemovedSetsRecords)
         .record(1, 1, 11.9, u"Piet"_qs)
         .record(2, 1, 10.5, u"Sarel"_qs)
         .commit();
-    auto rows = FillRecordSetList(meeting());
+    auto rows = fillRecordSetList(meeting());
     rows[1].mark = u"x"_qs;  // any mark counts as active
     rows[2].Naam = u"Nasionaal"_qs;
     rows.erase(rows.begin()); // the first set can be removed like any other
-    SaveRecordSets(meeting(), rows, {0});
+    saveRecordSets(meeting(), rows, {0});
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Verw"_qs, u"Naam"_qs, u"Simb"_qs, u"Aktief"_qs}),
               (QStringList{u"1|Streek|R|1"_qs, u"2|Nasionaal|L|1"_qs}));
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Naam"_qs}), (QStringList{u"1|Piet"_qs, u"2|Sarel"_qs}));
     // A removed reference that is listed again keeps its records; an empty list empties the table.
-    SaveRecordSets(meeting(), rows, {1});
+    saveRecordSets(meeting(), rows, {1});
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs}).size(), 2);
-    SaveRecordSets(meeting(), {}, {});
+    saveRecordSets(meeting(), {}, {});
     EXPECT_TRUE(dump(u"AtlD61"_qs, {u"Verw"_qs}).isEmpty());
 }
 
@@ -69,7 +69,7 @@ protected:
     }
     std::vector<RecordGridRow> show(int verw)
     {
-        return ShowRecordSet(meeting(), catalogue(), verw, 12, 12, u"15/03/2024"_qs);
+        return showRecordSet(meeting(), catalogue(), verw, 12, 12, u"15/03/2024"_qs);
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(Records, SaveAddsChangesAndDeletesByIdentity)
     at(rows, 2).Naam = u"Nuut"_qs;
     at(rows, 3).recordText = u"5,60"_qs;    // long jump: changes "Spring"
     at(rows, 5).Naam = u"Sonder rekord"_qs; // a name without a record is not written
-    EXPECT_TRUE(SaveSetRecords(meeting(), shown, rows).saved);
+    EXPECT_TRUE(saveSetRecords(meeting(), shown, rows).saved);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Datum"_qs}),
               (QStringList{u"3|1|12.9|Tweede|01/03/2020"_qs, u"3|3|5.6|Spring|01/03/2020"_qs,
                            u"4|3|5.9|Ander stel|01/03/2020"_qs, u"3|2|83.45|Nuut|15/03/2024"_qs}));
@@ -144,7 +144,7 @@ TEST_F(Records, UnreadableTextRefusesTheWholeSave)
     at(rows, 1).recordText.clear();
     rows[1].recordText = u"2 min"_qs;
     EXPECT_EQ(checkSetRecords(rows), (std::vector<int>{2}));
-    EXPECT_THROW(SaveSetRecords(meeting(), shown, rows), db::Error);
+    EXPECT_THROW(saveSetRecords(meeting(), shown, rows), db::Error);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs}));
 }
 
@@ -156,12 +156,12 @@ TEST_F(Records, ChangesOfAnotherProgramAreNotOverwrittenUnasked)
     at(rows, 1).Naam = u"Johan"_qs;
     at(rows, 3).Plek = u"Stadion"_qs;
     meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys' WHERE Tnom = 1"_qs); // another program
-    const SetRecordsSave first = SaveSetRecords(meeting(), shown, rows);
+    const SetRecordsSave first = saveSetRecords(meeting(), shown, rows);
     EXPECT_FALSE(first.saved);
     ASSERT_EQ(first.conflictRows.size(), 1u);
     EXPECT_EQ(rows[size_t(first.conflictRows[0] - 1)].Tnom, 1);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Plek"_qs}), (QStringList{u"Jan Uys|"_qs, u"Spring|"_qs}));
-    EXPECT_TRUE(SaveSetRecords(meeting(), shown, rows, db::OnConflict::KeepTheirs).saved);
+    EXPECT_TRUE(saveSetRecords(meeting(), shown, rows, db::OnConflict::KeepTheirs).saved);
     // Their name stays; the untouched record keeps its stored value, not the rounded "12.35".
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Plek"_qs, u"Rek"_qs}),
               (QStringList{u"Jan Uys||12.345"_qs, u"Spring|Stadion|5.1"_qs}));

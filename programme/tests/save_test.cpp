@@ -34,7 +34,7 @@ TEST(ProgrammeSave, ConvertsEveryCell)
          {5, 4, 1, u"10:00"_qs, u"A  "_qs, u"b"_qs, u""_qs, u"E"_qs, 0, 1}},
     };
     for (const Case &c : cases) {
-        const ProgrammeSaveCheck check = CheckProgramme({c.row}, L::Afrikaans);
+        const ProgrammeSaveCheck check = checkProgramme({c.row}, L::Afrikaans);
         ASSERT_EQ(check.rows.size(), 1u) << c.row.join(u'|').toStdString();
         EXPECT_EQ(check.rows[0], c.stored) << c.row.join(u'|').toStdString();
     }
@@ -48,7 +48,7 @@ TEST(ProgrammeSave, ReportsRowsItCannotStore)
         gridRow(u"3"_qs, u""_qs, u""_qs, u"Finale"_qs, u""_qs, u"4"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs),
         gridRow(u"4"_qs, u""_qs, u""_qs, u"Tienkamp"_qs, u""_qs, u"4"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs),
     };
-    const ProgrammeSaveCheck check = CheckProgramme(rows, L::English);
+    const ProgrammeSaveCheck check = checkProgramme(rows, L::English);
     EXPECT_EQ(check.withoutEvent, (std::vector<int>{1, 2}));
     EXPECT_EQ(check.unknownLevel, (std::vector<int>{3}));
     EXPECT_FALSE(check.canSave());
@@ -62,7 +62,7 @@ TEST(ProgrammeSave, RefusesATimeThatIsNoTimeOfDay)
         {u"08:30", u"08:30"}, {u"9:05", u"9:05"}, {u"23:59", u"23:59"}, {u"00:00", u"00:00"}, {u"", u"00:00"}, {u":", u"00:00"},
         {u"  :  ", u"00:00"}};
     for (const auto &[typed, stored] : accepted) {
-        const ProgrammeSaveCheck check = CheckProgramme(
+        const ProgrammeSaveCheck check = checkProgramme(
             {gridRow(u"1"_qs, u""_qs, QString::fromUtf16(typed), u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs)},
             L::Afrikaans);
         ASSERT_TRUE(check.canSave()) << QString::fromUtf16(typed).toStdString();
@@ -74,7 +74,7 @@ TEST(ProgrammeSave, RefusesATimeThatIsNoTimeOfDay)
                                u"0"_qs, u"1"_qs));
     rows.insert(rows.begin() + 1, gridRow(u"2"_qs, u""_qs, u"10:00"_qs, u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs, u"E"_qs,
                                           u"0"_qs, u"1"_qs));
-    const ProgrammeSaveCheck check = CheckProgramme(rows, L::Afrikaans);
+    const ProgrammeSaveCheck check = checkProgramme(rows, L::Afrikaans);
     EXPECT_FALSE(check.canSave());
     EXPECT_EQ(check.badTime, (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
 }
@@ -89,22 +89,22 @@ TEST_F(ProgrammeWrite, SavingReloadingAndSavingAgainGivesTheSameTable)
         .item(3, 3, LevelFinal, u"09:00"_qs, 2)
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'H', Wind = 1.5 WHERE Nommer = 2"_qs);
-    ProgrammeRows grid = LoadProgrammeGrid(meeting(), load().catalogue(), L::Afrikaans);
+    ProgrammeRows grid = loadProgrammeGrid(meeting(), load().catalogue(), L::Afrikaans);
     // An event added in the editor, as the editor fills its row.
     ProgrammeGridRow added = gridRow(u"4"_qs, u""_qs, u"10:00"_qs, u"Finaal"_qs, u"C"_qs, u"4"_qs, u" "_qs, u"E"_qs,
                                      u"0"_qs, u"2"_qs);
     grid.push_back(added);
     const auto save = [this](const ProgrammeRows &rows) {
-        const ProgrammeSaveCheck check = CheckProgramme(rows, L::Afrikaans);
+        const ProgrammeSaveCheck check = checkProgramme(rows, L::Afrikaans);
         ASSERT_TRUE(check.canSave());
-        WriteProgramme(meeting(), check.rows);
+        writeProgramme(meeting(), check.rows);
     };
     const QStringList fields = {u"rowid"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"HE"_qs,
                                 u"Invoer"_qs, u"Punt"_qs, u"Wind"_qs, u"Draws"_qs, u"Tracks"_qs};
     save(grid);
     const QStringList first = dump(u"AtlD40"_qs, fields);
     EXPECT_TRUE(first.last().contains(u"|4| |10:00|E| |C  |"_qs)) << first.last().toStdString();
-    save(LoadProgrammeGrid(meeting(), load().catalogue(), L::Afrikaans));
+    save(loadProgrammeGrid(meeting(), load().catalogue(), L::Afrikaans));
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), first);
 }
 
@@ -114,12 +114,12 @@ TEST_F(ProgrammeWrite, ReplacesTheTableInGridOrderAndTwiceGivesTheSame)
     meeting().exec(u"UPDATE AtlD40 SET Tracks = 4"_qs);
     const std::vector<StoredProgrammeRow> rows = {{6, 0, 6, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
                                                   {5, 4, 5, u"08:00"_qs, u"A  "_qs, u"a"_qs, u"X"_qs, u"H"_qs, 2, 2}};
-    WriteProgramme(meeting(), rows);
+    writeProgramme(meeting(), rows);
     const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"HE"_qs, u"Invoer"_qs,
                                 u"Punt"_qs, u"Wind"_qs, u"Draws"_qs, u"Tracks"_qs};
     const QStringList expected = {u"6|0|6| |09:00|E| |   |0.0|1|<null>"_qs, u"5|4|5|a|08:00|H|X|A  |2.0|2|<null>"_qs};
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
-    WriteProgramme(meeting(), rows);
+    writeProgramme(meeting(), rows);
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
     EXPECT_EQ(storedProgrammeCount(meeting()), 2);
 }
@@ -134,7 +134,7 @@ TEST_F(ProgrammeWrite, AFailedWriteLeavesTheTableAsItWas)
     meeting().forgetLayout();
     const std::vector<StoredProgrammeRow> rows = {{6, 0, 8, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
                                                   {5, 0, 9, u"08:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1}};
-    EXPECT_THROW(WriteProgramme(meeting(), rows), db::Error);
+    EXPECT_THROW(writeProgramme(meeting(), rows), db::Error);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), before);
 }
 

@@ -34,19 +34,19 @@ void CompileTab::buildButtonFrames()
     m_action = named<QWidget>("fraAction");
     auto *actions = new QVBoxLayout(m_action);
     ui::addCommands(m_action, this,
-                    {{&m_clear, u"cmdClear", [this] { ClearEvents(); }},
-                     {&m_add, u"cmdAdd", [this] { NewEvent(); }},
-                     {&m_move, u"cmdMove", [this] { StartMove(); }},
-                     {&m_delete, u"cmdDelete", [this] { DeleteEvent(); }},
-                     {&m_renum, u"cmdRenum", [this] { OpenRenumber(); }},
-                     {&m_wysig, u"cmdWysig", [this] { ModifyEvent(); }},
+                    {{&m_clear, u"cmdClear", [this] { clearEvents(); }},
+                     {&m_add, u"cmdAdd", [this] { newEvent(); }},
+                     {&m_move, u"cmdMove", [this] { startMove(); }},
+                     {&m_delete, u"cmdDelete", [this] { deleteEvent(); }},
+                     {&m_renum, u"cmdRenum", [this] { openRenumber(); }},
+                     {&m_wysig, u"cmdWysig", [this] { modifyEvent(); }},
                      {&m_volg, u"cmdVolg",
                       [this] {
                           m_display->show();
                           m_display->raise();
                       }},
-                     {&m_save, u"cmdSave", [this] { SaveProgramme(); }},
-                     {&m_reload, u"cmdHerlees", [this] { ReloadProgramme(); }}});
+                     {&m_save, u"cmdSave", [this] { saveProgramme(); }},
+                     {&m_reload, u"cmdHerlees", [this] { reloadProgramme(); }}});
     for (QPushButton *b : {m_clear, m_add, m_move, m_delete, m_renum, m_wysig, m_volg, m_save, m_reload})
         actions->addWidget(b);
     actions->addStretch();
@@ -57,15 +57,15 @@ void CompileTab::buildButtonFrames()
     m_newNote = named<QLabel>("lblNuut");
     m_newNote->setWordWrap(true);
     ui::lineUp(new QVBoxLayout(m_new), {m_update, m_cancel, m_newNote, ui::kStretch});
-    connect(m_update, &QPushButton::clicked, this, [this] { AddEventToGrid(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { EndNewEvents(); });
+    connect(m_update, &QPushButton::clicked, this, [this] { addEventToGrid(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { endNewEvents(); });
 
     m_modify = named<QWidget>("fraWysig");
     m_modifyNote = new QLabel;
     m_modifyNote->setWordWrap(true);
     m_complete = button("cmdVoltooi");
     ui::lineUp(new QVBoxLayout(m_modify), {m_modifyNote, m_complete, ui::kStretch});
-    connect(m_complete, &QPushButton::clicked, this, [this] { CompleteModify(); });
+    connect(m_complete, &QPushButton::clicked, this, [this] { completeModify(); });
 
     m_moveEnd = named<QWidget>("fraMoveEnd");
     auto *moves = new QVBoxLayout(m_moveEnd);
@@ -80,7 +80,7 @@ void CompileTab::buildButtonFrames()
     }
     moves->addWidget(m_endMove);
     moves->addStretch();
-    connect(m_endMove, &QPushButton::clicked, this, [this] { EndMove(); });
+    connect(m_endMove, &QPushButton::clicked, this, [this] { endMove(); });
 
     m_renumber = named<QWidget>("fraHerN");
     auto *renums = new QVBoxLayout(m_renumber);
@@ -113,7 +113,7 @@ void CompileTab::buildButtonFrames()
     renums->addStretch();
     connect(m_renumSeries, &QRadioButton::toggled, m_series, &QWidget::setVisible);
     connect(m_renumGo, &QPushButton::clicked, this, [this] { renumberEvents(); });
-    connect(m_renumExit, &QPushButton::clicked, this, [this] { CloseRenumber(); });
+    connect(m_renumExit, &QPushButton::clicked, this, [this] { closeRenumber(); });
 
     for (QWidget *w : {m_action, m_new, m_modify, m_moveEnd, m_renumber})
         m_frames->addWidget(w);
@@ -185,7 +185,7 @@ void CompileTab::retranslateFrames()
         });
 }
 
-void CompileTab::NewEvent()
+void CompileTab::newEvent()
 {
     m_changed = true;
     if (m_editorMode == 2)
@@ -212,7 +212,7 @@ void CompileTab::NewEvent()
     } else {
         m_grid->setCurrentDataRow(m_grid->rows() - 1);
         m_grid->scrollToItem(m_grid->currentItem());
-        ShowSelectedEvent();
+        showSelectedEvent();
         m_number->setText(u" "_qs + QString::number(leadingInt(m_grid->textMatrix(m_grid->rows() - 1, ColNo)) + 1));
         m_sub->clear();
         // A run of new events starts as finals: the rounds of the last one (its heats) rarely carry over.
@@ -223,7 +223,7 @@ void CompileTab::NewEvent()
     m_recordBox->setVisible(m_recordBox->hasSets());
 }
 
-void CompileTab::EndNewEvents()
+void CompileTab::endNewEvents()
 {
     m_editorMode = 1;
     setMoving(false);
@@ -237,7 +237,7 @@ void CompileTab::EndNewEvents()
     }
 }
 
-void CompileTab::ClearEvents()
+void CompileTab::clearEvents()
 {
     m_editorMode = 1;
     setMoving(false);
@@ -247,7 +247,7 @@ void CompileTab::ClearEvents()
     setGridRows({});
 }
 
-void CompileTab::DeleteEvent()
+void CompileTab::deleteEvent()
 {
     m_changed = true;
     m_editorMode = 1;
@@ -266,10 +266,10 @@ void CompileTab::DeleteEvent()
     rows.erase(rows.begin() + (m_deletedRow - 1));
     setGridRows(rows, m_deletedRow);
     if (m_grid->rows() > 1)
-        ShowSelectedEvent();
+        showSelectedEvent();
 }
 
-void CompileTab::ModifyEvent()
+void CompileTab::modifyEvent()
 {
     if (m_grid->rows() <= 1)
         return;
@@ -279,7 +279,7 @@ void CompileTab::ModifyEvent()
     m_recordBox->setVisible(m_recordBox->hasSets());
 }
 
-void CompileTab::CompleteModify()
+void CompileTab::completeModify()
 {
     showFrame(m_action);
     m_editor->hide();
@@ -297,7 +297,7 @@ void CompileTab::CompleteModify()
     m_grid->scrollToItem(m_grid->currentItem());
 }
 
-void CompileTab::AddEventToGrid()
+void CompileTab::addEventToGrid()
 {
     setMoving(false);
     m_moveStep = 0;
@@ -321,7 +321,7 @@ void CompileTab::AddEventToGrid()
     m_number->setFocus();
 }
 
-void CompileTab::StartMove()
+void CompileTab::startMove()
 {
     m_changed = true;
     m_editorMode = 1;
@@ -338,7 +338,7 @@ void CompileTab::setMoving(bool on)
     m_grid->setSpaceTicks(on);
 }
 
-void CompileTab::EndMove()
+void CompileTab::endMove()
 {
     m_editorMode = 1;
     showFrame(m_action);
@@ -363,7 +363,7 @@ void CompileTab::moveClick(int row)
     m_moveStep = 1;
 }
 
-void CompileTab::OpenRenumber()
+void CompileTab::openRenumber()
 {
     m_changed = true;
     m_editorMode = 1;
@@ -393,7 +393,7 @@ void CompileTab::renumberEvents()
         m_end->setText(rows.back()[ColNo]);
 }
 
-void CompileTab::CloseRenumber()
+void CompileTab::closeRenumber()
 {
     m_editorMode = 1;
     showFrame(m_action);
@@ -407,7 +407,7 @@ void CompileTab::DisplayOrder(int order)
     setGridRows(rows, 1);
     m_changed = changed;
     if (!rows.empty())
-        ShowSelectedEvent();
+        showSelectedEvent();
 }
 
 void CompileTab::endHalfDoneMove()

@@ -75,7 +75,7 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
         if (m_filling || row == previous || row < 1)
             return;
         m_recordBox->forget();
-        ShowSelectedEvent();
+        showSelectedEvent();
     });
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { moveClick(row + 1); });
     connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { moveClick(row); });
@@ -304,14 +304,14 @@ void CompileTab::setGridRows(const ProgrammeRows &rows, int currentRow)
 void CompileTab::fillProgrammeGrid()
 {
     try {
-        setGridRows(LoadProgrammeGrid(m_data.meeting(), m_data.catalogue(), language()));
+        setGridRows(loadProgrammeGrid(m_data.meeting(), m_data.catalogue(), language()));
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);
         return;
     }
     m_changed = false;
     if (m_grid->rows() > 1)
-        ShowSelectedEvent();
+        showSelectedEvent();
 }
 
 void CompileTab::showFrame(QWidget *frame)
@@ -349,7 +349,7 @@ void CompileTab::fillItemCombo(bool selectFirst)
     m_filling = filling;
 }
 
-void CompileTab::ShowSelectedEvent()
+void CompileTab::showSelectedEvent()
 {
     const int r = m_grid->currentDataRow();
     if (r < 1)
@@ -415,11 +415,11 @@ void CompileTab::ageChosen()
     fillItemCombo(true);
 }
 
-bool CompileTab::SaveProgramme()
+bool CompileTab::saveProgramme()
 {
     if (!m_data.hasMeeting())
         return false;
-    const ProgrammeSaveCheck check = CheckProgramme(gridRows(), language());
+    const ProgrammeSaveCheck check = checkProgramme(gridRows(), language());
     const QString file = QFileInfo(m_data.meeting().path()).fileName();
     if (!check.badTime.empty()) {
         const int first = check.badTime.front();
@@ -447,7 +447,7 @@ bool CompileTab::SaveProgramme()
                              + t(u" items in AtlD40 word geskrap. Gaan voort?", u" events in AtlD40 will be deleted. Continue?"),
                          t(u"Stoor", u"Save"), false))
         return false;
-    if (!guarded([&] { WriteProgramme(m_data.meeting(), check.rows); }))
+    if (!guarded([&] { writeProgramme(m_data.meeting(), check.rows); }))
         return false;
     m_changed = false;
     m_editorMode = 1;
@@ -474,7 +474,7 @@ void CompileTab::replaceProgrammeRows(const ProgrammeRows &rows)
     m_changed = true;
 }
 
-void CompileTab::ReloadProgramme()
+void CompileTab::reloadProgramme()
 {
     if (m_changed && !pages::askDropChanges(this, language()))
         return;

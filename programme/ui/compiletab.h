@@ -48,8 +48,8 @@ public:
     void endHalfDoneMove();
 
     // Commands, as the buttons run them.
-    bool SaveProgramme();
-    void ReloadProgramme();
+    bool saveProgramme();
+    void reloadProgramme();
 
 private:
     void buildButtonFrames();  // compileframes.cpp
@@ -60,28 +60,28 @@ private:
     void setGridRow(int row, const ProgrammeGridRow &cells);
     void fillProgrammeGrid();
     void showFrame(QWidget *frame);
-    void ShowSelectedEvent();
+    void showSelectedEvent();
     void fillItemCombo(bool selectFirst);
     void selectAge(int age);
     int currentAge() const;
     /// The event number of the item chosen in the editor.
     std::optional<int> chosenEvent() const;
     void writeEditorInto(ProgrammeGridRow &row) const;
-    void NewEvent();
-    void EndNewEvents();
-    void ClearEvents();
-    void DeleteEvent();
-    void ModifyEvent();
-    void CompleteModify();
-    void AddEventToGrid();
+    void newEvent();
+    void endNewEvents();
+    void clearEvents();
+    void deleteEvent();
+    void modifyEvent();
+    void completeModify();
+    void addEventToGrid();
     void genderChosen(bool male);
     void ageChosen();
-    void StartMove();
-    void EndMove();
+    void startMove();
+    void endMove();
     void moveClick(int row);
-    void OpenRenumber();
+    void openRenumber();
     void renumberEvents();
-    void CloseRenumber();
+    void closeRenumber();
     void DisplayOrder(int order);
 
     bool m_changed = false; // ProgrammeChanged

@@ -30,6 +30,35 @@
 
 namespace dovrin::programme {
 
+namespace {
+
+/// The grid's columns, the same on both forms: its heading, its width and the row's cell it shows.
+struct ExchangeColumn {
+    const char16_t *heading;
+    int width;
+    QString (*text)(const ExchangeRow &);
+    bool hidden = false;
+};
+const ExchangeColumn kColumns[] = {
+    {u"No", 40, [](const ExchangeRow &r) { return r.number; }},
+    {u"", 30, [](const ExchangeRow &r) { return r.sub; }},
+    {u"Time", 50, [](const ExchangeRow &r) { return r.time; }},
+    {u"Gen", 60, [](const ExchangeRow &r) { return r.gender; }},
+    {u"Age", 40, [](const ExchangeRow &r) { return r.age; }},
+    {u"Event", 150, [](const ExchangeRow &r) { return r.event; }},
+    {u"H/F", 90, [](const ExchangeRow &r) { return r.level; }},
+    {u"Place", 45, [](const ExchangeRow &r) { return r.place; }},
+    {u"Record", 70, [](const ExchangeRow &r) { return r.record; }},
+    {u"Year", 45, [](const ExchangeRow &r) { return r.year; }},
+    {u"Name", 80, [](const ExchangeRow &r) { return r.name; }},
+    {u"Surname", 90, [](const ExchangeRow &r) { return r.surname; }},
+    {u"Team", 90, [](const ExchangeRow &r) { return r.team; }},
+    {u"Table", 50, [](const ExchangeRow &r) { return r.table; }, true},
+    {u"Tpe", 40, [](const ExchangeRow &r) { return r.kind ? QString::number(*r.kind) : QString(); }, true},
+};
+
+} // namespace
+
 using namespace pages;
 
 ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
@@ -58,18 +87,20 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
 
     m_grid = named<ui::Grid>("flxBeide");
     m_grid->setAccessibleName(u"Exchange grid"_qs);
-    m_grid->setCols(kExchangeCols);
-    m_grid->setHeadings(exchangeHeadings());
-    const int widths[kExchangeCols] = {40, 30, 50, 60, 40, 150, 90, 45, 70, 45, 80, 90, 90, 50, 40};
-    for (int c = 0; c < kExchangeCols; ++c)
-        m_grid->setColWidth(c, widths[c]);
-    m_grid->setColHidden(XTable, true);
-    m_grid->setColHidden(XType, true);
+    m_grid->setCols(int(std::size(kColumns)));
+    QStringList headings;
+    for (const ExchangeColumn &c : kColumns)
+        headings << QString::fromUtf16(c.heading);
+    m_grid->setHeadings(headings);
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+        m_grid->setColWidth(c, kColumns[c].width);
+        m_grid->setColHidden(c, kColumns[c].hidden);
+    }
     m_bar = named<QProgressBar>("pbarRead");
     m_bar->hide();
 
     ui::addCommands(nullptr, this,
-                    {{&m_edit, u"cmdEdit", [this] { OpenWorkbookInExcel(); }},
+                    {{&m_edit, u"cmdEdit", [this] { openWorkbookInExcel(); }},
                      {&m_progRead, u"cmdProgLees", [this] { readProgrammeForExport(); }},
                      {&m_progWrite, u"cmdInvoer", [this] { writeImportToProgramme(); }},
                      {&m_recRead, u"cmdRekLees", [this] { readRecordsForExport(); }},
@@ -151,12 +182,10 @@ void ExchangeTab::retranslate()
     // Gender and level cells follow the form's language, as the programme grid's do.
     const Language to = language();
     for (ExchangeRow &row : m_rows) {
-        if (!row[XGender].isEmpty())
-            row[XGender] = genderWord(isMaleWord(row[XGender], Language::Afrikaans)
-                                          || isMaleWord(row[XGender], Language::English),
-                                      to);
-        if (!row[XLevel].isEmpty())
-            row[XLevel] = exchangeLevel(row[XLevel], to);
+        if (!row.gender.isEmpty())
+            row.gender = genderWord(isMaleWord(row.gender, Language::Afrikaans) || isMaleWord(row.gender, Language::English), to);
+        if (!row.level.isEmpty())
+            row.level = exchangeLevel(row.level, to);
     }
     showRows();
 }
@@ -171,7 +200,7 @@ void ExchangeTab::activate()
     if (!m_data.hasMeeting())
         return;
     try {
-        for (const RecordSetRow &set : FillRecordSetList(m_data.meeting())) {
+        for (const RecordSetRow &set : fillRecordSetList(m_data.meeting())) {
             if (!set.active())
                 continue;
             m_sets->addItem(set.Naam + u" - ("_qs + set.Simb + u")"_qs);
@@ -200,7 +229,13 @@ void ExchangeTab::showRows()
 {
     ui::Grid::Batch batch(m_grid);
     m_grid->clearRows();
-    ui::fillRows(m_grid, m_rows, [](const QStringList &row) { return row; });
+    ui::fillRows(m_grid, m_rows, [](const ExchangeRow &row) {
+        QStringList cells;
+        cells.reserve(qsizetype(std::size(kColumns)));
+        for (const ExchangeColumn &c : kColumns)
+            cells << c.text(row);
+        return cells;
+    });
 }
 
 void ExchangeTab::readSpreadsheet(const QString &fileName)
@@ -231,11 +266,11 @@ void ExchangeTab::readSpreadsheet(const QString &fileName)
         return;
     }
     m_rows = std::move(read.rows);
-    fillEventTypeColumn(m_rows, m_data.catalogue());
+    fillEventKinds(m_rows, m_data.catalogue());
     showRows();
 }
 
-void ExchangeTab::OpenWorkbookInExcel()
+void ExchangeTab::openWorkbookInExcel()
 {
     const meet::FolderPaths &paths = m_data.folderPaths();
     const ui::WordProcessor sheetProgram = ui::findWordProcessor(paths.Excel, paths.SH);

@@ -39,7 +39,7 @@ public:
 
     // Commands, as the buttons run them (public for the form tests).
     void readSpreadsheet(const QString &fileName);
-    void OpenWorkbookInExcel();
+    void openWorkbookInExcel();
     void readProgrammeForExport();
     void writeImportToProgramme();
     void readRecordsForExport();

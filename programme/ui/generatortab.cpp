@@ -111,7 +111,7 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
         b->setObjectName(u"cmdNProg"_qs + QString::number(i));
         m_genButtons.push_back(b);
         buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { CreateProgramme(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { createProgramme(i); });
     }
     m_startTime = lineEdit("txtBeg");
     m_startTime->setText(u"08:00"_qs);
@@ -280,14 +280,14 @@ void GeneratorTab::showItemList()
     qobject_cast<QStackedWidget *>(m_template->property("stack").value<QObject *>())->setCurrentWidget(m_items);
 }
 
-void GeneratorTab::CreateProgramme(int index)
+void GeneratorTab::createProgramme(int index)
 {
     switch (index) {
     case 0: { // Lees Items
         std::vector<int> events;
         if (!guarded([&] { events = readEntryEvents(m_data.meeting()); }))
             return;
-        m_itemList = ReadEntryItems(events, m_data.catalogue(), heatSizes());
+        m_itemList = readEntryItems(events, m_data.catalogue(), heatSizes());
         if (m_itemList.items.empty())
             showTemplate();
         else
@@ -301,7 +301,7 @@ void GeneratorTab::CreateProgramme(int index)
     case 2: // Skep Program
         m_itemList.fieldBlock = leadingNumber(m_fieldBlock->text());
         m_itemList.blocks = leadingInt(m_blocks->text());
-        ScheduleItems(m_itemList, m_startTime->text());
+        scheduleItems(m_itemList, m_startTime->text());
         showItemList();
         return;
     case 3: { // Dra oor
@@ -321,7 +321,7 @@ void GeneratorTab::CreateProgramme(int index)
                               false))
                 return;
         }
-        if (!guarded([&] { TransferToProgramme(m_data.meeting(), m_itemList); }))
+        if (!guarded([&] { transferToProgramme(m_data.meeting(), m_itemList); }))
             return;
         // The Compile tab shows what was carried over, not the former programme.
         m_transferred();

@@ -24,7 +24,7 @@ public:
     const ItemList &itemList() const { return m_itemList; }
 
     /// The buttons cmdNProg(0..4): Lees Items, Skraap Item, Skep Program, Dra oor, Begin skoon.
-    void CreateProgramme(int index);
+    void createProgramme(int index);
 
 private:
     void showItemList();

@@ -200,9 +200,9 @@ PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QStr
     m_view = named<QPushButton>("cmdPView");
     m_edit = named<QPushButton>("cmdPEdit");
     connect(m_view, &QPushButton::clicked, this, [this] {
-        DisplaySelectedDocument();
+        displaySelectedDocument();
     });
-    connect(m_edit, &QPushButton::clicked, this, [this] { OpenDocumentInEditor(); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { openDocumentInEditor(); });
     m_printBar = named<QProgressBar>("proBar");
     m_printBar->hide();
 
@@ -300,7 +300,7 @@ void PrintTab::reset()
     m_days->setVisible(m_data.hasMeeting() && m_data.settings().Dae > 1);
 }
 
-void PrintTab::DisplaySelectedDocument()
+void PrintTab::displaySelectedDocument()
 {
     m_compile.endHalfDoneMove();
     const double fontSize = m_font->currentIndex() < 0 ? 5 : m_font->currentIndex() + 6;
@@ -368,7 +368,7 @@ void PrintTab::DisplaySelectedDocument()
     m_preview->showPreview();
 }
 
-void PrintTab::OpenDocumentInEditor()
+void PrintTab::openDocumentInEditor()
 {
     m_compile.endHalfDoneMove();
     const meet::FolderPaths &paths = m_data.folderPaths();

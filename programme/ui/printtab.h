@@ -27,8 +27,8 @@ public:
     void reset();
 
     // Commands, as the buttons run them.
-    void DisplaySelectedDocument();
-    void OpenDocumentInEditor();
+    void displaySelectedDocument();
+    void openDocumentInEditor();
 
 private:
     void chooseDocument(int index);

@@ -107,10 +107,10 @@ int ProgrammeForm::editorMode() const { return m_compile->editorMode(); }
 ProgrammeRows ProgrammeForm::gridRows() const { return m_compile->gridRows(); }
 const ItemList &ProgrammeForm::itemList() const { return m_generator->itemList(); }
 const Analysis &ProgrammeForm::analysis() const { return m_analysis->analysis(); }
-bool ProgrammeForm::SaveProgramme() { return m_compile->SaveProgramme(); }
-void ProgrammeForm::ReloadProgramme() { m_compile->ReloadProgramme(); }
-void ProgrammeForm::DisplaySelectedDocument() { m_print->DisplaySelectedDocument(); }
-void ProgrammeForm::OpenDocumentInEditor() { m_print->OpenDocumentInEditor(); }
+bool ProgrammeForm::saveProgramme() { return m_compile->saveProgramme(); }
+void ProgrammeForm::reloadProgramme() { m_compile->reloadProgramme(); }
+void ProgrammeForm::displaySelectedDocument() { m_print->displaySelectedDocument(); }
+void ProgrammeForm::openDocumentInEditor() { m_print->openDocumentInEditor(); }
 void ProgrammeForm::readAnalysisData() { m_analysis->readAnalysisData(); }
 
 void ProgrammeForm::changeEvent(QEvent *event)
@@ -127,11 +127,11 @@ bool ProgrammeForm::mayEnd()
 
 bool ProgrammeForm::saveAll()
 {
-    if (m_compile->changed() && !m_compile->SaveProgramme())
+    if (m_compile->changed() && !m_compile->saveProgramme())
         return false;
-    if (m_records->setsChanged() && !m_records->SaveRecordSets())
+    if (m_records->setsChanged() && !m_records->saveRecordSets())
         return false;
-    return !m_records->recordsChanged() || m_records->SaveSetRecords();
+    return !m_records->recordsChanged() || m_records->saveSetRecords();
 }
 
 void ProgrammeForm::MainFormActivate()
@@ -148,7 +148,7 @@ void ProgrammeForm::MainFormActivate()
     if (!m_compile->changed())
         m_compile->activate(m_data.settings());
     if (!m_records->setsChanged())
-        m_records->FillRecordSetList();
+        m_records->fillRecordSetList();
 }
 
 void ProgrammeForm::replaceProgrammeRows(const ProgrammeRows &rows)

@@ -33,13 +33,13 @@ public:
     const ItemList &itemList() const;
 
     // Commands, as the buttons run them (public for the form tests).
-    bool SaveProgramme();
-    void ReloadProgramme();
+    bool saveProgramme();
+    void reloadProgramme();
     void MainFormActivate();
     /// The question before unsaved edits are left; true when the program may end.
     bool mayEnd();
-    void DisplaySelectedDocument();
-    void OpenDocumentInEditor();
+    void displaySelectedDocument();
+    void openDocumentInEditor();
     void readAnalysisData();
     ui::PreviewForm *preview() const { return m_preview; }
     const Analysis &analysis() const;

@@ -46,11 +46,11 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
     });
     connect(m_sets, &QTableWidget::itemChanged, this, [this] { m_setsChanged = true; });
     ui::addCommands(nullptr, this,
-                    {{&m_setNew, u"cmdSNuut", [this] { NewRecordSet(); }},
-                     {&m_setDelete, u"cmdSSkraap", [this] { DeleteRecordSet(); }},
-                     {&m_setSave, u"cmdRSave", [this] { SaveRecordSets(); }},
-                     {&m_setShow, u"cmdSLys", [this] { ShowRecordSet(); }},
-                     {&m_setExport, u"cmdRekUit", [this] { RecordsExportMessage(); }}});
+                    {{&m_setNew, u"cmdSNuut", [this] { newRecordSet(); }},
+                     {&m_setDelete, u"cmdSSkraap", [this] { deleteRecordSet(); }},
+                     {&m_setSave, u"cmdRSave", [this] { saveRecordSets(); }},
+                     {&m_setShow, u"cmdSLys", [this] { showRecordSet(); }},
+                     {&m_setExport, u"cmdRekUit", [this] { recordsExportMessage(); }}});
     m_setImport = button("cmdRekIntrek");
     m_setFile = lineEdit("txtRekstel");
     auto *setButtons = new QVBoxLayout;
@@ -78,8 +78,8 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
         if (!m_filling)
             m_recordsChanged = true;
     });
-    connect(m_recordItems, &QPushButton::clicked, this, [this] { ToggleProgrammeEvents(); });
-    connect(m_recordSave, &QPushButton::clicked, this, [this] { SaveSetRecords(); });
+    connect(m_recordItems, &QPushButton::clicked, this, [this] { toggleProgrammeEvents(); });
+    connect(m_recordSave, &QPushButton::clicked, this, [this] { saveSetRecords(); });
     auto *recordButtons = new QHBoxLayout;
     for (QPushButton *b : {m_recordItems, m_recordSelect, m_recordSave})
         recordButtons->addWidget(b);
@@ -132,10 +132,10 @@ void RecordsTab::showItemsCaption()
     m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
 }
 
-void RecordsTab::FillRecordSetList()
+void RecordsTab::fillRecordSetList()
 {
     std::vector<RecordSetRow> sets;
-    if (!guarded([&] { sets = programme::FillRecordSetList(m_data.meeting()); }))
+    if (!guarded([&] { sets = programme::fillRecordSetList(m_data.meeting()); }))
         return;
     m_sets->blockSignals(true);
     m_sets->clearRows();
@@ -159,16 +159,16 @@ std::vector<RecordSetRow> RecordsTab::recordSetRows() const
     return rows;
 }
 
-void RecordsTab::NewRecordSet()
+void RecordsTab::newRecordSet()
 {
     // The list is read again with the new set, which would drop its edits.
     if (m_setsChanged && !pages::askDropChanges(this, language()))
         return;
-    if (guarded([&] { programme::NewRecordSet(m_data.meeting(), language()); }))
-        FillRecordSetList();
+    if (guarded([&] { programme::newRecordSet(m_data.meeting(), language()); }))
+        fillRecordSetList();
 }
 
-void RecordsTab::DeleteRecordSet()
+void RecordsTab::deleteRecordSet()
 {
     const int r = m_sets->currentDataRow();
     if (r < 1)
@@ -178,11 +178,11 @@ void RecordsTab::DeleteRecordSet()
     m_setsChanged = true;
 }
 
-bool RecordsTab::SaveRecordSets()
+bool RecordsTab::saveRecordSets()
 {
-    if (!guarded([&] { programme::SaveRecordSets(m_data.meeting(), recordSetRows(), m_removedSets); }))
+    if (!guarded([&] { programme::saveRecordSets(m_data.meeting(), recordSetRows(), m_removedSets); }))
         return false;
-    FillRecordSetList();
+    fillRecordSetList();
     return true;
 }
 
@@ -195,7 +195,7 @@ void RecordsTab::fillRecordGridTexts()
     m_filling = filling;
 }
 
-void RecordsTab::ShowRecordSet()
+void RecordsTab::showRecordSet()
 {
     const int r = m_sets->currentDataRow();
     if (r < 1)
@@ -204,7 +204,7 @@ void RecordsTab::ShowRecordSet()
     std::vector<RecordGridRow> rows;
     const bool ok = guarded([&] {
         auto catalogue = db::openInFolder(m_data.programFolder(), u"Kvd11.mdb"_qs);
-        rows = programme::ShowRecordSet(m_data.meeting(), *catalogue, verw, m_data.settings().MinGrens,
+        rows = programme::showRecordSet(m_data.meeting(), *catalogue, verw, m_data.settings().MinGrens,
                                         m_data.settings().MaxGrens, m_data.settings().Datum);
     });
     if (!ok)
@@ -230,7 +230,7 @@ void RecordsTab::ShowRecordSet()
     m_recordPages->setCurrentWidget(m_recordFrame);
 }
 
-void RecordsTab::ToggleProgrammeEvents()
+void RecordsTab::toggleProgrammeEvents()
 {
     m_programmeEventsOnly = !m_programmeEventsOnly;
     for (int r = 1; r < m_records->rows(); ++r)
@@ -254,7 +254,7 @@ std::vector<RecordGridRow> RecordsTab::shownRecordRows() const
     return rows;
 }
 
-bool RecordsTab::SaveSetRecords()
+bool RecordsTab::saveSetRecords()
 {
     std::vector<RecordGridRow> rows = shownRecordRows();
     if (const auto bad = checkSetRecords(rows); !bad.empty()) {
@@ -267,7 +267,7 @@ bool RecordsTab::SaveSetRecords()
         return false;
     }
     SetRecordsSave saved;
-    if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows); }))
+    if (!guarded([&] { saved = programme::saveSetRecords(m_data.meeting(), m_recordRows, rows); }))
         return false;
     if (!saved.saved) {
         const auto answer = ui::askYesNoCancel(
@@ -279,7 +279,7 @@ bool RecordsTab::SaveSetRecords()
         if (answer == QMessageBox::Cancel)
             return false;
         const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
-        if (!guarded([&] { saved = programme::SaveSetRecords(m_data.meeting(), m_recordRows, rows, choice); }))
+        if (!guarded([&] { saved = programme::saveSetRecords(m_data.meeting(), m_recordRows, rows, choice); }))
             return false;
     }
     if (!saved.goneRows.empty())
@@ -294,7 +294,7 @@ bool RecordsTab::SaveSetRecords()
     return true;
 }
 
-void RecordsTab::RecordsExportMessage()
+void RecordsTab::recordsExportMessage()
 {
     if (language() != Language::Afrikaans)
         return;

@@ -33,20 +33,20 @@ public:
     QString shownSetSymbol() const { return m_shownSetSymbol; }
 
     // Commands, as the buttons run them.
-    void FillRecordSetList();
-    bool SaveRecordSets();
-    bool SaveSetRecords();
+    void fillRecordSetList();
+    bool saveRecordSets();
+    bool saveSetRecords();
 
 private:
     std::vector<RecordSetRow> recordSetRows() const;
     void showNoSet();
     /// "&Program Items", or "A&ll Events" while only the programme's events show.
     void showItemsCaption();
-    void NewRecordSet();
-    void DeleteRecordSet();
-    void ShowRecordSet();
-    void ToggleProgrammeEvents();
-    void RecordsExportMessage();
+    void newRecordSet();
+    void deleteRecordSet();
+    void showRecordSet();
+    void toggleProgrammeEvents();
+    void recordsExportMessage();
 
     std::function<void(const std::vector<RecordSetRow> &)> m_setsRead;
     bool m_filling = false;

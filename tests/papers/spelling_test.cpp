@@ -345,7 +345,7 @@ TEST_F(PaperSpelling, ProgrammeDocuments)
     records.records = programme::readRecords(data.meeting());
     const programme::GateData gate = programme::readGateData(data.meeting());
     for (Language l : kBoth) {
-        const programme::ProgrammeRows rows = programme::LoadProgrammeGrid(data.meeting(), data.catalogue(), l);
+        const programme::ProgrammeRows rows = programme::loadProgrammeGrid(data.meeting(), data.catalogue(), l);
         ASSERT_FALSE(rows.empty());
         docs::PrintControl vsp;
         programme::StandardProgrammeOptions o;
@@ -360,7 +360,7 @@ TEST_F(PaperSpelling, ProgrammeDocuments)
         programme::printGateProgramme(vsp, rows, gate, records, g, {}, l);
         check("the gate programme", l, vsp);
         const std::vector<programme::RecordGridRow> recordRows =
-            programme::ShowRecordSet(data.meeting(), *catalogue, 1, 0, 99, u"14/03/2026"_qs);
+            programme::showRecordSet(data.meeting(), *catalogue, 1, 0, 99, u"14/03/2026"_qs);
         programme::RecordsReportFields fields;
         std::fill(std::begin(fields.ticked), std::end(fields.ticked), true);
         programme::printRecordsReport(vsp, recordRows, fields, u"Skoolrekords"_qs, u"S"_qs, dataFolder(), 10, l);

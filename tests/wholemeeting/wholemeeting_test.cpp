@@ -146,10 +146,10 @@ protected:
     void recordSets()
     {
         auto db = meeting();
-        const int school = programme::NewRecordSet(*db, Af);
-        const int province = programme::NewRecordSet(*db, Af);
+        const int school = programme::newRecordSet(*db, Af);
+        const int province = programme::newRecordSet(*db, Af);
         m_sets = {school, province};
-        std::vector<programme::RecordSetRow> sets = programme::FillRecordSetList(*db);
+        std::vector<programme::RecordSetRow> sets = programme::fillRecordSetList(*db);
         ASSERT_EQ(sets.size(), 2u);
         for (programme::RecordSetRow &s : sets) {
             const bool first = s.Verw == school;
@@ -157,13 +157,13 @@ protected:
             s.Simb = first ? u"S"_qs : u"P"_qs;
             s.mark = u"A"_qs;
         }
-        programme::SaveRecordSets(*db, sets, {});
+        programme::saveRecordSets(*db, sets, {});
         auto cat = m_folder.open(u"Kvd11.mdb"_qs);
         const std::map<int, std::map<int, QString>> records{
             {school, {{m_boys100, u"12.20"_qs}, {m_longJump, u"5.10"_qs}}},
             {province, {{m_boys100, u"11.80"_qs}, {m_longJump, u"6.50"_qs}}}};
         for (const auto &[set, byEvent] : records) {
-            const auto shown = programme::ShowRecordSet(*db, *cat, set, 6, 25, u"14/03/2025"_qs);
+            const auto shown = programme::showRecordSet(*db, *cat, set, 6, 25, u"14/03/2025"_qs);
             auto rows = shown;
             int typed = 0;
             for (programme::RecordGridRow &r : rows)
@@ -173,7 +173,7 @@ protected:
                     ++typed;
                 }
             ASSERT_EQ(typed, 2);
-            ASSERT_TRUE(programme::SaveSetRecords(*db, shown, rows).saved);
+            ASSERT_TRUE(programme::saveSetRecords(*db, shown, rows).saved);
         }
     }
 
@@ -287,12 +287,12 @@ protected:
         programme::ProgrammeData pd;
         pd.OpenMeetData(m_folder.path());
         pd.LoadMeetSettings(QDate(2025, 3, 14));
-        programme::ItemList list = programme::ReadEntryItems(programme::readEntryEvents(pd.meeting()), pd.catalogue());
+        programme::ItemList list = programme::readEntryItems(programme::readEntryEvents(pd.meeting()), pd.catalogue());
         ASSERT_EQ(list.items.size(), 3u) << "the relay is not in the generator's list";
-        programme::ScheduleItems(list, u"09:00"_qs);
-        programme::TransferToProgramme(pd.meeting(), list);
+        programme::scheduleItems(list, u"09:00"_qs);
+        programme::transferToProgramme(pd.meeting(), list);
 
-        programme::ProgrammeRows rows = programme::LoadProgrammeGrid(pd.meeting(), pd.catalogue(), Af);
+        programme::ProgrammeRows rows = programme::loadProgrammeGrid(pd.meeting(), pd.catalogue(), Af);
         ASSERT_EQ(rows.size(), 3u);
         int highest = 0;
         for (const programme::ProgrammeGridRow &r : rows)
@@ -303,17 +303,17 @@ protected:
             i.UFvlak = level;
             i.Nommer = ++highest;
             i.Tyd = time;
-            return programme::BuildProgrammeGridRow(i, pd.catalogue(), Af);
+            return programme::buildProgrammeGridRow(i, pd.catalogue(), Af);
         };
         for (programme::ProgrammeGridRow &r : rows)
             if (r[programme::ColTabVerw].toInt() == m_boys100)
                 r[programme::ColLevel] = levelName(LevelHeat, Af);
         rows.push_back(item(m_boys100, LevelFinal, u"12:00"_qs));
         rows.push_back(item(m_relay, LevelFinal, u"12:30"_qs));
-        const programme::ProgrammeSaveCheck check = programme::CheckProgramme(rows, Af);
+        const programme::ProgrammeSaveCheck check = programme::checkProgramme(rows, Af);
         ASSERT_TRUE(check.canSave());
         ASSERT_TRUE(check.withoutEvent.empty());
-        programme::WriteProgramme(pd.meeting(), check.rows);
+        programme::writeProgramme(pd.meeting(), check.rows);
         m_boysFinal = QString::number(highest - 1);
     }
 
