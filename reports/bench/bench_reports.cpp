@@ -199,6 +199,14 @@ void BM_WholeReportRun(benchmark::State &state)
     state.counters["slots"] = double(result.ran.size());
     state.counters["pages"] = vsp.pageCount();
     state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
+    // The run's folder goes when the bench ends; DOVRIN_KEEP_REPORT_DOC names where to keep the
+    // document, for bench/report_doc_floor.py.
+    const QString keep = qEnvironmentVariable("DOVRIN_KEEP_REPORT_DOC");
+    if (!keep.isEmpty() && !result.exported.path.isEmpty()) {
+        QFile::remove(keep);
+        if (!QFile::copy(result.exported.path, keep))
+            state.SkipWithError("could not copy Report.doc to DOVRIN_KEEP_REPORT_DOC");
+    }
 }
 BENCHMARK(BM_WholeReportRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
