@@ -10,22 +10,12 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include "ui/tabkeys.h"
+
 namespace dovrin::test {
 
 /// The Alt+letter of a caption ("&Stoor" gives "s"), or "" without one.
-inline QString mnemonicOf(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return caption[i + 1].toLower();
-    }
-    return {};
-}
+using ui::mnemonicOf;
 
 /// What is wrong with the mnemonics of the controls shown on `form` now: an enabled command button
 /// without one, or one letter used twice among buttons (enabled or not), option buttons, check

@@ -6,6 +6,7 @@
 #include "docs/tablefit.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
+#include "entries/tests/everyitemdrawn.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/shots.h"
@@ -58,24 +59,7 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
     CardMeeting meeting {data.settings(), data.activeRecordSets(), loadRecordTable(data.meeting())};
     ASSERT_FALSE(meeting.sets.empty());
 
-    // Every item drawn in the list as the draw tab holds it: eight to a heat.
-    std::vector<CardItem> items;
-    std::vector<DrawnItem> drawn;
-    for (const DrawProgrammeItem &item : loadDrawItems(data, l)) {
-        CardItem c;
-        c.item = item;
-        c.entrants = loadItemEntrants(data.meeting(), names, item.event, item.type, item.level, false, l);
-        for (size_t i = 0; i < c.entrants.size(); ++i) {
-            c.entrants[i].heat = int(i / 8) + 1;
-            c.entrants[i].lane = int(i % 8) + 1;
-            c.heatCount = c.entrants[i].heat;
-        }
-        c.laneLines = 8;
-        c.positions = 12;
-        c.marked = true;
-        drawn.push_back({item, c.entrants});
-        items.push_back(std::move(c));
-    }
+    auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);
     ASSERT_GT(items.size(), 100u);
     const QDateTime now(QDate(2026, 3, 14), QTime(8, 0));
     docs::PrintControl vsp;

@@ -15,6 +15,7 @@
 #include "entries/domain/teamlist.h"
 #include "entries/domain/teamlistdoc.h"
 #include "entries/domain/teams.h"
+#include "entries/tests/everyitemdrawn.h"
 #include "meeting/domain/attempts.h"
 #include "meeting/domain/capture.h"
 #include "meeting/domain/drawsheet.h"
@@ -187,25 +188,8 @@ TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
     const entries::StickerData stickerData = entries::readStickerData(data.meeting());
     const QString team = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Naam || ' (' || Afkort || ')' FROM AtlD20 WHERE Nommer = 1"_qs).value(0);
     for (Language l : kBoth) {
-        // Every item drawn eight to a heat, as the draw tab holds it.
-        std::vector<entries::CardItem> items;
-        std::vector<entries::DrawnItem> drawn;
+        auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);
         const std::vector<entries::DrawProgrammeItem> programme = entries::loadDrawItems(data, l);
-        for (const entries::DrawProgrammeItem &item : programme) {
-            entries::CardItem c;
-            c.item = item;
-            c.entrants = entries::loadItemEntrants(data.meeting(), names, item.event, item.type, item.level, false, l);
-            for (size_t i = 0; i < c.entrants.size(); ++i) {
-                c.entrants[i].heat = int(i / 8) + 1;
-                c.entrants[i].lane = int(i % 8) + 1;
-                c.heatCount = c.entrants[i].heat;
-            }
-            c.laneLines = 8;
-            c.positions = 12;
-            c.marked = true;
-            drawn.push_back({item, c.entrants});
-            items.push_back(std::move(c));
-        }
         ASSERT_FALSE(items.empty());
         docs::PrintControl vsp;
         entries::PrintDrawSummary(vsp, drawn, m_folder.path(), {}, l, kPrinted);
