@@ -140,7 +140,7 @@ SlotRule slotRule(int slot)
         r.generator = Generator::ReprintGroups;
         r.filterBase = 20;
     } else if (slot == 23) {
-        r.generator = Generator::reprintImprovedRecords;
+        r.generator = Generator::ReprintImprovedRecords;
         r.filterBase = 20;
     } else if (slot >= 24 && slot <= 59) {
         const int k = (slot - 24) % 3;

@@ -54,7 +54,7 @@ enum class Generator {
     MultiEvent,
     ReprintList,
     ReprintGroups,
-    reprintImprovedRecords,
+    ReprintImprovedRecords,
     EventAverages,
     AthletesPerEvent,
     TeamsPerEvent,

@@ -60,7 +60,7 @@ GeneratorTable GeneratorTable::builtIn()
     t.set(Generator::BestPerformances, printBestPerformancesByAgeGroup);
     t.set(Generator::ReprintList, reprintEventList);
     t.set(Generator::ReprintGroups, reprintEventGroups);
-    t.set(Generator::reprintImprovedRecords, reprintImprovedRecords);
+    t.set(Generator::ReprintImprovedRecords, reprintImprovedRecords);
     t.set(Generator::EventAverages, printEventAverages);
     t.set(Generator::AthletesPerEvent, printAthletesPerEvent);
     t.set(Generator::TeamsPerEvent, printTeamsPerEvent);

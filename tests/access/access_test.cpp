@@ -6,6 +6,7 @@
 
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
 #include <QAbstractButton>
@@ -39,15 +40,6 @@ const bool laptopScreenUnlessNamed = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ACCESS_SCREEN_FILE);
     return true;
 }();
-
-QString nameOf(const QWidget *w)
-{
-    QStringList path;
-    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
-        if (!p->objectName().isEmpty() || p == w)
-            path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
-    return path.join(u'/');
-}
 
 /// The part of a compound control a screen reader names as a whole (a combo box's line edit, a
 /// spin box's) is not an input of its own.
@@ -135,13 +127,13 @@ TEST_P(FormWalk, AScreenReaderNamesEveryInputAndTellsTheGridsApart)
                     continue;
                 const QString spoken = spokenName(w);
                 if (spoken.isEmpty()) {
-                    found << QStringLiteral("%1: %2 has no name").arg(where, nameOf(w));
+                    found << QStringLiteral("%1: %2 has no name").arg(where, test::widgetPath(w));
                     continue;
                 }
                 if (qobject_cast<QAbstractItemView *>(w)) {
                     if (grids.contains(spoken))
-                        found << QStringLiteral("%1: %2 and %3 are both \"%4\"").arg(where, grids[spoken], nameOf(w), spoken);
-                    grids.insert(spoken, nameOf(w));
+                        found << QStringLiteral("%1: %2 and %3 are both \"%4\"").arg(where, grids[spoken], test::widgetPath(w), spoken);
+                    grids.insert(spoken, test::widgetPath(w));
                 }
             }
         });
@@ -196,7 +188,7 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
                     for (auto it = word.globalMatch(text); it.hasNext();) {
                         const QString found = it.next().captured().toLower();
                         if (found.size() > 1 && !known.contains(found) && !unknown.contains(found))
-                            unknown.insert(found, QStringLiteral("%1: %2 \"%3\"").arg(where, nameOf(w), text.simplified().left(80)));
+                            unknown.insert(found, QStringLiteral("%1: %2 \"%3\"").arg(where, test::widgetPath(w), text.simplified().left(80)));
                     }
                 }
             }

@@ -7,6 +7,7 @@
 
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
+#include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 #include "ui/bilingualform.h"
 #include "ui/columnfit.h"
@@ -52,15 +53,6 @@ const bool laptopScreenUnlessNamed = [] {
 QRect room() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 QString screenName() { return QStringLiteral("%1x%2").arg(room().width()).arg(room().height()); }
-
-QString nameOf(const QWidget *w)
-{
-    QStringList path;
-    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
-        if (!p->objectName().isEmpty() || p == w)
-            path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
-    return path.join(u'/');
-}
 
 /// Inside an item view or a scroll area the contents scroll: they may lie beyond the window.
 bool scrolls(const QWidget *w, const QWidget *window)
@@ -129,7 +121,7 @@ QString whatHoldsUp(QWidget *window, bool wide)
             if (!child->isWindow() && !child->isHidden() && (!next || extent(child) > extent(next)))
                 next = child;
         if (next)
-            chain << QStringLiteral("%1 %2").arg(nameOf(next).section(u'/', -1)).arg(extent(next));
+            chain << QStringLiteral("%1 %2").arg(test::widgetPath(next).section(u'/', -1)).arg(extent(next));
         at = next;
     }
     return chain.join(u" > "_qs);
@@ -162,7 +154,7 @@ QStringList problems(QWidget *window, const QString &where)
         const QRect at(w->mapTo(window, QPoint()), w->size());
         if (!window->rect().contains(at))
             out << QStringLiteral("%1: %2 lies outside the window (%3,%4 %5x%6)")
-                       .arg(where, nameOf(w))
+                       .arg(where, test::widgetPath(w))
                        .arg(at.x())
                        .arg(at.y())
                        .arg(at.width())
@@ -171,7 +163,7 @@ QStringList problems(QWidget *window, const QString &where)
     for (QTableView *v : shownGrids(window)) {
         addSampleRow(v);
         settle();
-        out << columnProblems(v, where + u": "_qs + nameOf(v));
+        out << columnProblems(v, where + u": "_qs + test::widgetPath(v));
     }
     return out;
 }
@@ -209,7 +201,7 @@ QStringList longTextProblems(QWidget *window, int opened, const QString &where)
             continue;
         v->setCurrentIndex(index);
         settle();
-        const QString at = where + u": "_qs + nameOf(v);
+        const QString at = where + u": "_qs + test::widgetPath(v);
         widthProblem(at);
         out << columnProblems(v, at + u" with a long text"_qs);
         model->setData(index, was);
