@@ -280,8 +280,9 @@ protected:
         m_beta = r.team;
     }
 
-    /// The generator makes a final of every event with entrants; then the boys' 100m becomes heats
-    /// with a final later in the day, and the relay is added by hand.
+    /// The generator makes a final of every event with entrants; then the boys' 100m gets heats early
+    /// in the day, numbered after the generator's items as the programme adds them, and the relay is
+    /// added by hand.
     void programme()
     {
         programme::ProgrammeData pd;
@@ -305,16 +306,16 @@ protected:
             i.Tyd = time;
             return programme::buildProgrammeGridRow(i, pd.catalogue(), Af);
         };
-        for (programme::ProgrammeGridRow &r : rows)
+        for (const programme::ProgrammeGridRow &r : rows)
             if (r[programme::ColTabVerw].toInt() == m_boys100)
-                r[programme::ColLevel] = levelName(LevelHeat, Af);
-        rows.push_back(item(m_boys100, LevelFinal, u"12:00"_qs));
+                m_boysFinal = r[programme::ColNo].trimmed();
+        ASSERT_FALSE(m_boysFinal.isEmpty());
+        rows.push_back(item(m_boys100, LevelHeat, u"08:30"_qs));
         rows.push_back(item(m_relay, LevelFinal, u"12:30"_qs));
         const programme::ProgrammeSaveCheck check = programme::checkProgramme(rows, Af);
         ASSERT_TRUE(check.canSave());
         ASSERT_TRUE(check.withoutEvent.empty());
         programme::writeProgramme(pd.meeting(), check.rows);
-        m_boysFinal = QString::number(highest - 1);
     }
 
     /// "Merk alle items", "Loot en Stoor items" on the draw page of the entries program.
