@@ -3,15 +3,19 @@
 
 Writes a plain RTF with as many pages and table rows as the given document (six-column rows, one
 font, no pictures, a page break after each page's share of the rows), converts both to PDF with
-LibreOffice under /usr/bin/time -v, one after the other, and prints their seconds (wall and
-processor), peak memory and the ratios. The pages are counted in the document's own PDF, the rows in its RTF.
+LibreOffice under /usr/bin/time -v, side by side so that both meet the same machine, and prints their
+seconds (wall and processor), peak memory and the ratios. The pages are counted in the document's own
+PDF, the rows in its RTF. LibreOffice's time for one file moves a good deal from run to run: with
+--pairs N, N pairs run at once and the medians of their ratios are printed too.
 
-    report_doc_floor.py Report.doc [--out folder]
+    report_doc_floor.py Report.doc [--out folder] [--pairs N]
 """
 import argparse
+import concurrent.futures
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -66,25 +70,44 @@ def main():
     args = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     args.add_argument("document")
     args.add_argument("--out", default=None, help="folder for the PDFs and the floor (a temporary one by default)")
+    args.add_argument("--pairs", type=int, default=1, help="pairs of conversions run at once (default 1)")
     a = args.parse_args()
     out = a.out or tempfile.mkdtemp(prefix="report-floor-")
     os.makedirs(out, exist_ok=True)
-    with open(a.document, "rb") as f:
+    document = os.path.abspath(a.document)
+    with open(document, "rb") as f:
         rtf = f.read()
     rows = rtf.count(b"\\row")
     size = len(rtf) / 1e6
-    doc_s, doc_cpu, doc_kb, doc_pdf = convert(os.path.abspath(a.document), out)
-    pages = pdf_pages(doc_pdf)
+    # The floor needs the document's page count, which only its conversion gives: the first run of
+    # the document counts them and the floors follow it, each beside another run of the document.
+    counted = os.path.join(out, "count")
+    os.makedirs(counted, exist_ok=True)
+    pages = pdf_pages(convert(document, counted)[3])
     floor = os.path.join(out, "floor.rtf")
     write_floor(floor, pages, rows)
-    floor_s, floor_cpu, floor_kb, floor_pdf = convert(floor, out)
-    print("document: %.1f MB, %d pages, %d table rows: %.1f s (%.1f s processor), %.2f GB"
-          % (size, pages, rows, doc_s, doc_cpu, doc_kb / 1e6))
-    print("floor:    %d pages (%d in its PDF), %d rows: %.1f s (%.1f s processor), %.2f GB"
-          % (pages, pdf_pages(floor_pdf), rows, floor_s, floor_cpu, floor_kb / 1e6))
-    # On a busy machine the processor time is the steadier figure.
-    print("ratio to the floor: time %.2fx, processor %.2fx, memory %.2fx"
-          % (doc_s / floor_s, doc_cpu / floor_cpu, doc_kb / floor_kb))
+    pairs = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2 * a.pairs) as pool:
+        runs = []
+        for n in range(a.pairs):
+            folder = os.path.join(out, "pair%d" % (n + 1))
+            os.makedirs(folder, exist_ok=True)
+            runs.append((pool.submit(convert, document, folder), pool.submit(convert, floor, folder)))
+        for doc_run, floor_run in runs:
+            pairs.append((doc_run.result(), floor_run.result()))
+    print("document: %.1f MB, %d pages, %d table rows; floor: %d pages, %d rows" % (size, pages, rows, pages, rows))
+    ratios = []
+    for n, ((doc_s, doc_cpu, doc_kb, _), (floor_s, floor_cpu, floor_kb, floor_pdf)) in enumerate(pairs):
+        print("pair %d: document %.1f s (%.1f s processor), %.2f GB; floor %.1f s (%.1f s processor), %.2f GB, "
+              "%d pages in its PDF" % (n + 1, doc_s, doc_cpu, doc_kb / 1e6, floor_s, floor_cpu, floor_kb / 1e6,
+                                       pdf_pages(floor_pdf)))
+        # On a busy machine the processor time is the steadier figure.
+        ratios.append((doc_s / floor_s, doc_cpu / floor_cpu, doc_kb / floor_kb))
+        print("        ratio to the floor: time %.2fx, processor %.2fx, memory %.2fx" % ratios[-1])
+    if len(ratios) > 1:
+        print("median ratio to the floor: time %.2fx, processor %.2fx, memory %.2fx"
+              % tuple(statistics.median(r[i] for r in ratios) for i in range(3)))
+
 
 if __name__ == "__main__":
     main()

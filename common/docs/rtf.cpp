@@ -432,10 +432,11 @@ QHash<QPair<qint64, QSize>, RtfWriter::Picture> &RtfWriter::pictures()
 
 const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &size)
 {
-    // At most 300 dots an inch of the box: more only makes the file larger (a big Own.bmp on every
-    // page), and LibreOffice scales a denser picture down again for every page it prints it on,
-    // which for a report with a logo on a thousand pages took a third of the time of opening it.
-    constexpr double dotsPerTwip = 300.0 / 1440.0;
+    // At most 200 dots an inch of the box, sharp on paper for a logo of 3 cm: more only makes the
+    // file larger (a big Own.bmp on every page), LibreOffice scales a picture of more than 300 down
+    // again for every page it prints it on, and it holds every copy's pixels in memory (the logo of
+    // a report of a thousand pages took a tenth of the memory of opening it at 300).
+    constexpr double dotsPerTwip = 200.0 / 1440.0;
     // Of the box as written, in whole twips, for that is what the word processor measures.
     const QSize most(std::max(1, int(tw(size.width()) * dotsPerTwip)), std::max(1, int(tw(size.height()) * dotsPerTwip)));
     const QSize pixels = image.width() <= most.width() && image.height() <= most.height()

@@ -148,9 +148,8 @@ TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
     pc.endDocument();
     const QByteArray rtf = toRtf(*pc.document());
     EXPECT_EQ(rtf.count("\\pngblip"), 3); // once per use
-    // At most 300 dots an inch of its 3 cm box (354 pixels), keeping the aspect ratio: one pixel
-    // more and LibreOffice scales it down again on every page it prints.
-    EXPECT_TRUE(rtf.contains("\\picw354\\pich236\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
+    // At most 200 dots an inch of its box of 3 by 2 cm (236 by 157 pixels), keeping the aspect ratio.
+    EXPECT_TRUE(rtf.contains("\\picw235\\pich157\\picwgoal1701\\pichgoal1134")) << rtf.left(2000).toStdString();
     EXPECT_LT(rtf.size(), 3 * 2 * 300 * 1024);
     // Drawn before the text, as the preview draws it, so a logo's white edge never hides a title.
     EXPECT_EQ(rtf.count("\\shpfblwtxt1"), 3);
@@ -167,7 +166,7 @@ TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)
             logo.setPixel(x, y, colours[(x * 3 + y * 7 + x * y) % 5]);
     PrintControl pc;
     pc.startDocument();
-    pc.drawPicture(logo, QRectF(cm(1), cm(1), 37 * 1440.0 / 300, 11 * 1440.0 / 300));
+    pc.drawPicture(logo, QRectF(cm(1), cm(1), 38 * 1440.0 / 200, 12 * 1440.0 / 200)); // room for every pixel
     pc.endDocument();
     const QByteArray rtf = toRtf(*pc.document());
     const qsizetype at = rtf.indexOf("\\bin");
@@ -182,23 +181,23 @@ TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)
             ASSERT_EQ(back.pixel(x, y), logo.pixel(x, y)) << x << "," << y;
 }
 
-TEST(Files, RtfLogoIsAtMost300DotsAnInchInItsOwnColours)
+TEST(Files, RtfLogoIsAtMost200DotsAnInchInItsOwnColours)
 {
-    // The suite's logo is drawn at 360 pixels; its 3 cm box holds 354 at 300 dots an inch.
+    // The suite's logo is drawn at 360 pixels; its 3 cm box holds 236 at 200 dots an inch.
     const QImage logo = suiteLogo(dovrin::Language::English);
     PrintControl pc;
     pc.startDocument();
     pc.drawPicture(logo, QRectF(cm(12), cm(0.1), cm(3), cm(3)));
     pc.endDocument();
     const QByteArray rtf = toRtf(*pc.document());
-    EXPECT_TRUE(rtf.contains("\\picw354\\pich354\\picwgoal1701\\pichgoal1701"));
+    EXPECT_TRUE(rtf.contains("\\picw236\\pich236\\picwgoal1701\\pichgoal1701"));
     const qsizetype at = rtf.indexOf("\\bin");
     ASSERT_GE(at, 0);
     const qsizetype blank = rtf.indexOf(' ', at);
     const QByteArray data = rtf.mid(blank + 1, rtf.mid(at + 4, blank - at - 4).toInt());
     EXPECT_EQ(data.at(24), 4) << "bits a pixel";
     const QImage back = QImage::fromData(data, "PNG");
-    ASSERT_EQ(back.size(), QSize(354, 354));
+    ASSERT_EQ(back.size(), QSize(236, 236));
     const QList<QRgb> own = logo.colorTable();
     for (int y = 0; y < back.height(); ++y)
         for (int x = 0; x < back.width(); ++x)
