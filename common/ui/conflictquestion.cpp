@@ -20,10 +20,11 @@ QString shown(const QVariant &v, Language l)
 } // namespace
 
 QString conflictText(Language l, const QString &file, const QString &table, const std::vector<db::FieldConflict> &conflicts,
-                     const FieldCaption &caption, const QStringList &rows)
+                     const FieldCaption &caption, const QStringList &rows, const QString &intro)
 {
-    QString text = dovrin::tr(l, u"'n Ander program het intussen hierdie velde verander, wat u ook verander het:",
-                              u"Another program has meanwhile changed these fields, which you changed too:");
+    QString text = !intro.isEmpty() ? intro
+                                    : dovrin::tr(l, u"'n Ander program het intussen hierdie velde verander, wat u ook verander het:",
+                                                 u"Another program has meanwhile changed these fields, which you changed too:");
     text += u"\n"_qs + file + u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + table + u"\n"_qs;
     for (size_t i = 0; i < conflicts.size(); ++i) {
         const db::FieldConflict &c = conflicts[i];
@@ -40,9 +41,9 @@ QString conflictText(Language l, const QString &file, const QString &table, cons
 
 ConflictAnswer askConflicts(QWidget *parent, Language l, const QString &file, const QString &table,
                             const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption,
-                            const QStringList &rows)
+                            const QStringList &rows, const QString &intro)
 {
-    QMessageBox box(QMessageBox::Question, suiteTitle(), conflictText(l, file, table, conflicts, caption, rows),
+    QMessageBox box(QMessageBox::Question, suiteTitle(), conflictText(l, file, table, conflicts, caption, rows, intro),
                     QMessageBox::NoButton, parent);
     box.setObjectName(u"conflictQuestion"_qs);
     QPushButton *keep = box.addButton(dovrin::tr(l, u"&Behou hulle s'n", u"&Keep theirs"), QMessageBox::AcceptRole);

@@ -15,6 +15,7 @@
 #include "gridorder.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -642,7 +643,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
     c.performance = performance;
     c.handTimed = handTimed ? 1 : 0;
     const double p = points::PointsForPerformance(c);
-    return int(std::clamp(p, 0.0, 1300.0));
+    return int(std::clamp(p, 0.0, double(kMostTablePoints)));
 }
 
 bool CaptureSession::evaluatePerformance(int index)
@@ -790,7 +791,15 @@ void CaptureSession::sortForPlacing()
             e.curvePoints = points;
     }
     const bool field = isFieldItem();
-    stableSort(entrants, [field](const Entrant &a, const Entrant &b) {
+    // In a horizontal jump or a throw, equal best marks are decided by the next-best attempts.
+    QHash<long long, std::vector<double>> attempts;
+    if (field && !isVerticalJump() && hasEqualPerformances())
+        attempts = attemptMarks();
+    const auto marksOf = [&attempts](const Entrant &e) -> const std::vector<double> * {
+        const auto it = attempts.constFind(e.number);
+        return it == attempts.cend() ? nullptr : &*it;
+    };
+    const auto less = [field, &marksOf](const Entrant &a, const Entrant &b) {
         const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
         if (va != vb)
             return va;
@@ -799,8 +808,75 @@ void CaptureSession::sortForPlacing()
             return pa > pb;
         if (a.performance != b.performance)
             return field ? a.performance > b.performance : a.performance < b.performance;
+        const std::vector<double> *ma = va ? marksOf(a) : nullptr, *mb = vb ? marksOf(b) : nullptr;
+        if (ma && mb)
+            for (size_t i = 0; i < std::max(ma->size(), mb->size()); ++i) {
+                const double x = i < ma->size() ? (*ma)[i] : 0, y = i < mb->size() ? (*mb)[i] : 0;
+                if (x != y)
+                    return x > y;
+            }
         return false;
-    });
+    };
+    stableSort(entrants, less);
+    // Field rows still equal after that: their order is the entry order, which the official sets right.
+    undecidedTies.clear();
+    if (!field)
+        return;
+    int before = -1;
+    for (int i = 0; i < int(entrants.size()); ++i) {
+        const Entrant &e = entrants[size_t(i)];
+        if (e.hidden || !isValidPerformance(e.performance))
+            continue;
+        if (before >= 0 && !less(entrants[size_t(before)], e)) {
+            if (undecidedTies.empty() || undecidedTies.back().back() != before)
+                undecidedTies.push_back({before});
+            undecidedTies.back().push_back(i);
+        }
+        before = i;
+    }
+}
+
+bool CaptureSession::isVerticalJump() const
+{
+    const ItemDefinition *d = currentDefinition();
+    if (!d)
+        return false;
+    for (const QString &name : {d->Afr, d->Eng})
+        for (const char16_t *word : {u"Hoog", u"High", u"Paal", u"Pole"})
+            if (name.trimmed().startsWith(QString::fromUtf16(word), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
+bool CaptureSession::hasEqualPerformances() const
+{
+    QSet<double> seen;
+    for (const Entrant &e : entrants) {
+        if (!isValidPerformance(e.performance))
+            continue;
+        if (seen.contains(e.performance))
+            return true;
+        seen.insert(e.performance);
+    }
+    return false;
+}
+
+QHash<long long, std::vector<double>> CaptureSession::attemptMarks() const
+{
+    // Marks such as "X" or "-" read as 0: a failed attempt ranks below every measured one.
+    QHash<long long, std::vector<double>> marks;
+    try {
+        db::Statement st(data.meeting(), u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs);
+        st.bind(1, currentEvent);
+        st.bind(2, currentLevel);
+        while (st.step())
+            marks[st.int64(0)].push_back(leadingNumber(st.value(1).toString()));
+    } catch (const db::Error &) {
+        return {}; // without attempts the ties stay for the official to decide
+    }
+    for (std::vector<double> &m : marks)
+        std::sort(m.begin(), m.end(), std::greater<>());
+    return marks;
 }
 
 void CaptureSession::scoreShownRows(bool placesGiven)
@@ -824,6 +900,17 @@ void CaptureSession::scoreShownRows(bool placesGiven)
         }
         checkRecords(i, given, e.performance);
     }
+}
+
+std::vector<int> CaptureSession::rowsBeyondTable() const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < int(entrants.size()); ++i) {
+        const Entrant &e = entrants[size_t(i)];
+        if (!e.hidden && isValidPerformance(e.performance) && pointsOf(e.performance) >= kMostTablePoints)
+            rows.push_back(i);
+    }
+    return rows;
 }
 
 void CaptureSession::placeEntrants()
@@ -893,6 +980,20 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, currentLevel}});
         };
         QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
+        // The heat and lane on file of the round's rows, read only when the file changed since the load.
+        const int beenField = int(fields.indexOf(u"Been"_qs)), baanField = int(fields.indexOf(u"Baan"_qs));
+        std::optional<QHash<long long, std::pair<QVariant, QVariant>>> places;
+        const auto placesOnFile = [&]() -> const QHash<long long, std::pair<QVariant, QVariant>> & {
+            if (!places) {
+                places.emplace();
+                db::Statement st(db, u"SELECT rowid, Been, Baan FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs, table);
+                st.bind(1, tnom);
+                st.bind(2, currentLevel);
+                while (st.step())
+                    places->insert(st.int64(0), {st.value(1), st.value(2)});
+            }
+            return *places;
+        };
         std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
         const auto recordset = [&]() -> db::Recordset & {
             if (!rows)
@@ -935,7 +1036,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             return db.changes() == 1;
         };
         for (size_t i = 0; i < entrants.size(); ++i) {
-            const Entrant &e = entrants[i];
+            Entrant &e = entrants[i];
             if (e.hidden)
                 continue;
             const long long nommer = e.number;
@@ -971,7 +1072,27 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                     written.emplace_back(nommer, std::move(ours));
                     continue;
                 }
-                const db::RowSave saved = saver.save(*at, std::vector<QVariant>(loaded, loaded + ours.size()), ours, onConflict);
+                std::vector<QVariant> was(loaded, loaded + ours.size());
+                // A draw run meanwhile may have put the athlete in another heat or lane: the result typed
+                // for where the load showed him must not land there unasked.
+                const auto place = placesOnFile().constFind(*at);
+                for (int k = 0; k < 2 && place != placesOnFile().cend(); ++k) {
+                    const size_t f = size_t(k == 0 ? beenField : baanField);
+                    const QVariant &onFile = k == 0 ? place->first : place->second;
+                    if (db::sameValue(was[f], onFile) || !db::sameValue(was[f], ours[f]))
+                        continue; // unmoved, or changed here too: the saver checks it
+                    if (onConflict == db::OnConflict::Report)
+                        result.conflicts.push_back({nommer, {fields[int(f)], was[f], onFile, ours[f]}});
+                    if (onConflict == db::OnConflict::KeepTheirs) {
+                        ours[f] = onFile; // the row stays where the draw put it, and so does the entrant
+                        if (k == 0)
+                            e.heat = int(onFile.toLongLong());
+                        else
+                            e.lane = onFile.isNull() ? std::nullopt : std::optional<double>(onFile.toDouble());
+                    }
+                    was[f] = onFile; // overwritten: ours goes back on file
+                }
+                const db::RowSave saved = saver.save(*at, was, ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
@@ -1024,7 +1145,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     if (mark)
         items[currentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
-    return {};
+    WriteResult done;
+    done.stored = int(std::count_if(entrants.begin(), entrants.end(),
+                                    [](const Entrant &e) { return !e.hidden && e.performance > 0; }));
+    return done;
 }
 
 WriteResult CaptureSession::scratchEntrant(int index)

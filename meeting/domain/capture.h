@@ -57,6 +57,9 @@ struct TeamAthleteRow {
     bool isNew = false;         ///< typed here, not yet stored
 };
 
+/// The most table points a performance scores in result capture: the top of the points table.
+constexpr int kMostTablePoints = 1300;
+
 /// A number as the capture grids show it: whole numbers plainly, empty for none.
 QString numberText(std::optional<double> value);
 /// A number typed into a grid cell or a card: the number the text starts with; none for empty text.
@@ -105,8 +108,10 @@ struct WriteResult {
     Status status;
     std::optional<db::Error> error;
     int row; ///< the entrant concerned (its index), for UnreadablePerformance
-    /// Results another program changed since the item was loaded, by athlete number; nothing was written.
+    /// Results another program changed since the item was loaded, and rows it moved to another heat or
+    /// lane (Been, Baan), by athlete number; nothing was written.
     std::vector<std::pair<long long, db::FieldConflict>> conflicts;
+    int stored = 0; ///< a save: the rows written that hold a result (a performance or a special result)
     bool ok() const { return status == Status::Done; }
 };
 
@@ -207,9 +212,17 @@ public:
     int curvePointsOf(double performance, bool handTimed) const;
     void checkRecords(int index, int place, double performance);
     void placeEntrants();
-    /// Orders every row for placing: rows with a result first, then table points, then performance.
-    /// A row with a result but no points gets its points first.
+    /// The shown rows whose performance reaches the top of the points table (kMostTablePoints): mostly a
+    /// mark typed wrong ("4.10" for 4:10), placed only once the official confirmed it.
+    std::vector<int> rowsBeyondTable() const;
+    /// Orders every row for placing: rows with a result first, then table points, then performance; in
+    /// a horizontal jump or a throw equal marks then by the next-best attempts on file. A row with a
+    /// result but no points gets its points first.
     void sortForPlacing();
+    /// After placing a field item: the runs of shown rows (entrant indexes, in place order) whose equal
+    /// marks nothing on file decided (a vertical jump, no attempts stored, equal attempts). They stand
+    /// in entry order; the official sets their places by hand.
+    std::vector<std::vector<int>> undecidedTies;
     /// The shown rows in their order: each with a result gets the place points of its place (and that
     /// place, unless the places stand as given); one without loses place and points. Records are marked.
     void scoreShownRows(bool placesGiven);
@@ -217,7 +230,8 @@ public:
     void athletesChanged() { m_athletes.valid = false; }
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
     /// rows are written field by field where they changed, after checking that no other program
-    /// changed those fields since the load; with Report such conflicts write nothing.
+    /// changed those fields since the load, nor the row's heat or lane; with Report such conflicts write
+    /// nothing, with Overwrite the heat and lane go back to what the load showed.
     /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
     /// user said yes to marking an item without results).
     WriteResult saveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
@@ -313,6 +327,11 @@ private:
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
     bool isFieldItem() const { return itemType == 7 || itemType == 8; }
+    /// A high jump or pole vault: its attempts are heights, which decide no tie of best marks here.
+    bool isVerticalJump() const;
+    bool hasEqualPerformances() const;
+    /// The stored attempt marks (AtlD31) of the loaded item and round by athlete, best first.
+    QHash<long long, std::vector<double>> attemptMarks() const;
     bool isRelayItem() const { return itemType == 3 || itemType == 4; }
     /// Stored marks of these kinds show as plain numbers, not as times.
     bool plainMarks() const { return itemType == 1 || itemType == 3 || itemType == 5 || isFieldItem(); }

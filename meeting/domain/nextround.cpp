@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -22,6 +23,7 @@ class PlacingCursor {
 public:
     PlacingCursor(int lanes, int heats) : m_lanes(lanes), m_heats(heats), m_lane(lanes / 2) {}
     bool full() const { return m_placed >= m_lanes * m_heats; }
+    int free() const { return std::max(0, m_lanes * m_heats - m_placed); }
     /// The heat and lane of the next slot; moves on.
     std::pair<int, int> next()
     {
@@ -139,6 +141,9 @@ void NextRound::prepareForItem()
 {
     results.clear();
     draw.clear();
+    tie.reset();
+    tieChoice.clear();
+    countsTyped = false;
 }
 
 bool NextRound::relay() const
@@ -159,18 +164,14 @@ void NextRound::readRoundResults()
 {
     readPlacedRows();
     chooseCardType();
-    const int heats = m_session.heatCount;
-    quotasShown = std::clamp(heats, 0, kMaxHeats);
-    const int k = defaultPlacesPerHeat(heats);
-    counts = {laneCount, 1, k, laneCount - heats * k};
-    heatQuotas.fill(0);
-    if (heats > 0) {
-        const int q = laneCount / heats;
-        for (int h = 0; h < quotasShown; ++h)
-            heatQuotas[size_t(h)] = q;
-        if (const int rest = laneCount - heats * q; rest != 0)
-            heatQuotas[0] = q + rest;
+    quotasShown = std::clamp(m_session.heatCount, 0, kMaxHeats);
+    // Lanes and heats the official typed before reading stay; the defaults fill the rest.
+    if (!countsTyped) {
+        counts.lanes = laneCount;
+        counts.heats = 1;
     }
+    heatQuotas.fill(0);
+    countsChanged();
 }
 
 QString NextRound::laneCountField(int itemType, double d)
@@ -255,13 +256,20 @@ int NextRound::qualifyAndDraw()
     };
     std::vector<size_t> order(work.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    const auto byTablePoints = [&](std::vector<double> &key) {
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key[a] > key[b]; });
-    };
     std::vector<double> points(work.size());
     for (size_t r = 0; r < work.size(); ++r)
         points[r] = work[r].tablePoints.value_or(0);
+    // Equal table points go by the better performance; equal in both is a tie.
+    const bool field = cardItemType == 7 || cardItemType == 8;
+    const auto better = [&](size_t a, size_t b) {
+        if (points[a] != points[b])
+            return points[a] > points[b];
+        const double pa = work[a].performanceValue, pb = work[b].performanceValue;
+        return pa != pb && (field ? pa > pb : pa < pb);
+    };
+    const auto byTablePoints = [&] { std::stable_sort(order.begin(), order.end(), better); };
     const std::vector<int> heatPlace = placesInHeat(work);
+    tie.reset();
 
     switch (method) {
     case DrawMethod::Standard: {
@@ -271,7 +279,9 @@ int NextRound::qualifyAndDraw()
                     placeRow(r, true, true);
                     points[r] = -100; // taken
                 }
-        byTablePoints(points);
+        byTablePoints();
+        const int untaken = int(std::count_if(points.begin(), points.end(), [](double p) { return p >= 0; }));
+        settleCut(order, std::min({counts.nextBest, untaken, cursor.free()}), better);
         for (int i = 0; i < counts.nextBest && i < int(order.size()); ++i) {
             if (points[order[size_t(i)]] < 0)
                 break;
@@ -280,7 +290,8 @@ int NextRound::qualifyAndDraw()
         break;
     }
     case DrawMethod::Results:
-        byTablePoints(points);
+        byTablePoints();
+        settleCut(order, cursor.free(), better);
         for (size_t i = 0; i < order.size() && !cursor.full(); ++i)
             placeRow(order[i], true, true);
         break;
@@ -306,6 +317,29 @@ int NextRound::qualifyAndDraw()
     }
     readPlacedRows();
     return leftOut;
+}
+
+void NextRound::settleCut(std::vector<size_t> &order, int through, const std::function<bool(size_t, size_t)> &better)
+{
+    const size_t n = size_t(std::max(0, through));
+    const auto equal = [&](size_t a, size_t b) { return !better(a, b) && !better(b, a); };
+    if (n == 0 || n >= order.size() || !equal(order[n - 1], order[n]))
+        return;
+    size_t first = n - 1, last = n;
+    while (first > 0 && equal(order[first - 1], order[n - 1]))
+        --first;
+    while (last + 1 < order.size() && equal(order[last + 1], order[n - 1]))
+        ++last;
+    const auto chosen = [&](size_t r) {
+        return std::find(tieChoice.begin(), tieChoice.end(), results[r].athleteNumber) != tieChoice.end();
+    };
+    const auto from = order.begin() + std::ptrdiff_t(first), to = order.begin() + std::ptrdiff_t(last + 1);
+    const int slots = int(n - first);
+    if (std::count_if(from, to, chosen) == slots) {
+        std::stable_partition(from, to, chosen);
+        return;
+    }
+    tie = QualifyingTie{std::vector<size_t>(from, to), slots};
 }
 
 NextRound::ReplaceResult NextRound::replaceLaneZero(int resultIndex)

@@ -2,7 +2,9 @@
 
 #include "capture.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +58,12 @@ struct DrawCounts {
     int nextBest = 0;      ///< the standard method: further qualifiers on their table points
 };
 
+/// Athletes equal in table points and performance at the last qualifying place(s) of the next round.
+struct QualifyingTie {
+    std::vector<size_t> athletes; ///< indexes into NextRound::results, in the order the draw took them
+    int slots = 0;                ///< how many of them go through
+};
+
 /// The next round of `item` on the programme: of the items of the same event whose round comes
 /// later, the nearest one, the first in the list where two are equally near; null when none.
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item);
@@ -82,6 +90,13 @@ public:
     std::array<int, kMaxHeats> heatQuotas{}; ///< the placings method: places that qualify per heat
     int quotasShown = 0;
     DrawMethod method = DrawMethod::Standard;
+    /// The lanes or heats were typed since the item was loaded: reading the round keeps them.
+    bool countsTyped = false;
+    /// The last draw met a tie for the last qualifying place(s) that tieChoice does not settle; the draw
+    /// took the tied athletes in the order of the results until the official chooses.
+    std::optional<QualifyingTie> tie;
+    /// The athletes (numbers) the official chose to go through at a tie; the next draw takes them first.
+    std::vector<long long> tieChoice;
 
     /// The next round of the loaded item: the nearest later round of its event on the programme;
     /// none when the programme has none.
@@ -93,13 +108,15 @@ public:
     /// The item was loaded: empties the results and the draw.
     void prepareForItem();
 
-    /// "Lees Data": the placed athletes of the round and the default counts.
+    /// "Lees Data": the placed athletes of the round and the default counts; lanes and heats typed
+    /// before (countsTyped) are kept and the other counts follow them.
     void readRoundResults();
     void chooseCardType();
     /// The lanes or heats were typed: the lane count follows, the other counts are worked out again.
     void countsChanged();
 
-    /// "Plaas Atlete". Returns how many qualifiers found no slot (they stay in the results).
+    /// "Plaas Atlete". Returns how many qualifiers found no slot (they stay in the results). Equal
+    /// table points go by the better performance; a tie in both at the last place(s) is set in `tie`.
     int qualifyAndDraw();
 
     enum class ReplaceResult { Done, NoneSelected, AlreadyPlaced, NoRoom };
@@ -108,6 +125,11 @@ public:
     /// "Sorteer": heat, then lane.
     void sortDraw();
 
+    /// Whether any slot of the draw holds an athlete.
+    bool hasPlacedAthletes() const
+    {
+        return std::any_of(draw.begin(), draw.end(), [](const DrawSlot &s) { return !s.empty(); });
+    }
     /// Whether any entry row of the event at the next level holds a performance or place.
     bool nextLevelHasResults() const;
     /// "Stoor": replaces the event's entries at the next round's level by the draw, skipping empty
@@ -117,6 +139,9 @@ public:
 
 private:
     void readPlacedRows();
+    /// `order` ranked by `better`, of which the first `through` qualify: a tie across that cut is put in the
+    /// order tieChoice gives, or reported in `tie`.
+    void settleCut(std::vector<size_t> &order, int through, const std::function<bool(size_t, size_t)> &better);
     void place(const RoundResult &from, DrawSlot &slot, int heat, int lane, const QString &mark, bool withTable);
     QString mark(bool byPlace) const;
     bool relay() const;

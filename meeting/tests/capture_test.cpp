@@ -385,6 +385,162 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
 }
 
+TEST_F(CaptureTest, ASaveAsksBeforeWritingResultsOnAthletesAnotherProgramMovedToAnotherHeatOrLane)
+{
+    // Heat 1 of two, loaded; three times typed; meanwhile the entries program draws the item again.
+    for (long long a : {1001, 1002, 2001})
+        enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+    enter(2002, m_100m, 2, 1);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_EQ(shownRows(s.entrants), 3);
+    const QHash<long long, const char16_t *> times{{1001, u"12.1"}, {1002, u"12.4"}, {2001, u"12.2"}};
+    for (int i = 0; i < int(s.entrants.size()); ++i)
+        if (!s.entrants[size_t(i)].hidden)
+            ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(times.value(s.entrants[size_t(i)].number))));
+    s.placeEntrants();
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 3 WHERE Nommer = 1002"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Baan = 8 WHERE Nommer = 2001"_qs);
+    const QStringList fields{u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs};
+    const QStringList drawn{u"1001|1|3|0.0"_qs, u"1002|3|4|0.0"_qs, u"2001|1|8|0.0"_qs, u"2002|2|1|0.0"_qs};
+
+    const WriteResult asked = s.saveItemResults();
+    ASSERT_EQ(asked.status, Status::Conflicts);
+    QStringList moved;
+    for (const auto &[nommer, c] : asked.conflicts)
+        moved << u"%1 %2 %3>%4"_qs.arg(nommer).arg(c.field).arg(c.loaded.toInt()).arg(c.onFile.toInt());
+    EXPECT_EQ(moved, (QStringList{u"1002 Been 1>3"_qs, u"2001 Baan 4>8"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), drawn);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
+
+    // Kept: the results go onto the rows as the draw left them.
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::KeepTheirs).ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
+              (QStringList{u"1001|1|3|12.1"_qs, u"1002|3|4|12.4"_qs, u"2001|1|8|12.2"_qs, u"2002|2|1|0.0"_qs}));
+
+    // Overwritten: the heat the result was run in goes back on file; what was kept is no question again.
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 2 WHERE Nommer = 1001"_qs);
+    const WriteResult again = s.saveItemResults();
+    ASSERT_EQ(again.status, Status::Conflicts);
+    ASSERT_EQ(again.conflicts.size(), 1u);
+    EXPECT_EQ(again.conflicts[0].first, 1001);
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
+              (QStringList{u"1001|1|3|12.1"_qs, u"1002|3|4|12.4"_qs, u"2001|1|8|12.2"_qs, u"2002|2|1|0.0"_qs}));
+}
+
+TEST_F(CaptureTest, ASaveCountsTheResultsItStored)
+{
+    for (long long a : {1001, 1002, 2001, 2002})
+        enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.3"_qs));
+    s.setSpecialResult(1, u"DNF"_qs);
+    const WriteResult r = s.saveItemResults();
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.stored, 2);
+    EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0"_qs).toInt(), 2);
+}
+
+TEST_F(CaptureTest, AMarkBeyondThePointsTableIsPickedOutBeforePlacing)
+{
+    for (long long a : {1001, 1002})
+        enter(a, m_100m, 1, int(a % 10));
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.3"_qs));
+    EXPECT_TRUE(s.rowsBeyondTable().empty());
+    ASSERT_TRUE(s.typePerformance(1, u"4.10"_qs)); // 4:10 typed with a point
+    EXPECT_EQ(s.rowsBeyondTable(), std::vector<int>{1});
+    s.setSpecialResult(1, u"DQ"_qs);
+    EXPECT_TRUE(s.rowsBeyondTable().empty());
+}
+
+/// Long-jump and high-jump ties: the athlete numbers in place order, and the runs left to the official.
+class FieldTieTest : public CaptureTest {
+protected:
+    FieldTieTest()
+    {
+        m_highJump = definition("43");
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_highJump);
+        b.commit();
+    }
+    void attempts(int event, long long athlete, std::initializer_list<const char *> marks)
+    {
+        int n = 0;
+        for (const char *m : marks)
+            m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, 0, '')"_qs,
+                            {event, athlete, ++n, QString::fromLatin1(m)});
+    }
+    /// Places item `item` with these marks, typed in entry order 1001, 1002, 2001.
+    QStringList placed(int item, std::initializer_list<const char16_t *> marks)
+    {
+        CaptureSession &s = m_session.items.empty() ? open() : m_session;
+        s.loadItemForCapture(item);
+        s.enterAllAvailable();
+        int i = 0;
+        for (const char16_t *m : marks)
+            EXPECT_TRUE(s.typePerformance(i++, QString::fromUtf16(m)));
+        s.placeEntrants();
+        QStringList order;
+        for (const Entrant &e : s.entrants)
+            order << QString::number(e.number) + u'/' + numberText(e.place);
+        return order;
+    }
+    QStringList ties() const
+    {
+        QStringList runs;
+        for (const std::vector<int> &run : m_session.undecidedTies) {
+            QStringList places;
+            for (int i : run)
+                places << numberText(m_session.entrants[size_t(i)].place);
+            runs << places.join(u',');
+        }
+        return runs;
+    }
+    int m_highJump = 0;
+};
+
+TEST_F(FieldTieTest, EqualBestJumpsAreDecidedByTheNextBestAttempts)
+{
+    for (long long a : {1001, 1002, 2001})
+        enter(a, m_longJump, 1, int(a % 10 + a / 1000));
+    attempts(m_longJump, 1001, {"5.70", "5.90", "5.60"});
+    attempts(m_longJump, 1002, {"5.90", "5.80", "X"});
+    attempts(m_longJump, 2001, {"5.10", "X", "-"});
+    EXPECT_EQ(placed(2, {u"5.90", u"5.90", u"5.10"}), (QStringList{u"1002/1"_qs, u"1001/2"_qs, u"2001/3"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
+TEST_F(FieldTieTest, TiesNothingOnFileDecidesAreLeftToTheOfficial)
+{
+    const struct {
+        const char *what;
+        int item, event;
+        bool attemptsStored;
+    } cases[] = {{"long jump without attempts", 2, m_longJump, false},
+                 {"high jump with attempts", 5, m_highJump, true}};
+    for (const auto &c : cases) {
+        for (long long a : {1001, 1002, 2001})
+            enter(a, c.event, 1, int(a % 10 + a / 1000));
+        if (c.attemptsStored) {
+            attempts(c.event, 1001, {"1.50", "1.55", "1.60"});
+            attempts(c.event, 1002, {"1.60", "X", "X"});
+        }
+        // The tie is for places 2 and 3; entry order stands.
+        EXPECT_EQ(placed(c.item, {u"1.60", u"1.60", u"1.70"}), (QStringList{u"2001/1"_qs, u"1001/2"_qs, u"1002/3"_qs}))
+            << c.what;
+        EXPECT_EQ(ties(), QStringList{u"2,3"_qs}) << c.what;
+    }
+    // Equal times keep the order of entry, and are no question for the official.
+    for (long long a : {1001, 1002})
+        enter(a, m_100m, 1, int(a % 10));
+    EXPECT_EQ(placed(1, {u"12.3", u"12.3"}), (QStringList{u"1001/1"_qs, u"1002/2"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
 TEST_F(CaptureTest, AnItemHoldingTwoRowsOfOneAthleteShowsOneAndSavesWithoutConflict)
 {
     // An older file may hold the same athlete twice in one round; the rows differ in lane.
@@ -429,7 +585,13 @@ TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
     // writes the final's new row, not the one the load found.
     m_meeting->exec(u"UPDATE AtlD37 SET Uvlak = 4"_qs);
     enter(1001, m_100m, 1, 6);
-    typeAndSave(u"12.1");
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.1"_qs));
+    const WriteResult moved = s.saveItemResults();
+    ASSERT_EQ(moved.status, Status::Conflicts); // the final's row is in lane 6, not lane 3 as loaded
+    ASSERT_EQ(moved.conflicts.size(), 1u);
+    EXPECT_EQ(moved.conflicts[0].second.field, u"Baan");
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::KeepTheirs).ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.1"_qs}));
 
     // This program's own write, open while the item loaded, is undone: the row it added is gone and

@@ -14,6 +14,7 @@ struct Runner {
     int heat, place;
     double points;
     int number;
+    double time = 0;
 };
 
 /// The draw engine on an entry grid without a meeting file.
@@ -30,6 +31,7 @@ protected:
                 e.place = r.place;
             e.heat = r.heat;
             e.tablePoints = r.points;
+            e.performance = r.time;
             e.number = r.number;
             m_session.entrants.push_back(e);
         }
@@ -250,6 +252,72 @@ TEST_F(DrawTest, ResultsAndPlacingsMethods)
     EXPECT_EQ(m_next.results[0].athleteNumber, 101); // the results in the entrants' order again
 }
 
+TEST_F(DrawTest, ATieForTheLastQualifyingPlaceIsNamedAndSettledByTheOfficialsChoice)
+{
+    // Two heats to a final of three lanes: the winners by place and one next best, 102 and 202 both
+    // 850 points; equal times make a tie, a faster time does not.
+    const struct {
+        const char *what;
+        DrawMethod method;
+        double time202;
+        bool tie;
+    } cases[] = {{"standard, equal times", DrawMethod::Standard, 12.3, true},
+                 {"standard, 202 faster", DrawMethod::Standard, 12.29, false},
+                 {"results, equal times", DrawMethod::Results, 12.3, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_session.entrants.clear();
+        round(2, {{1, 1, 900, 101, 11.9}, {1, 2, 850, 102, 12.3}, {1, 3, 800, 103, 12.6}, {2, 1, 880, 201, 12.0},
+                  {2, 2, 850, 202, c.time202}, {2, 3, 700, 203, 13.1}});
+        m_next.method = c.method;
+        m_next.tieChoice.clear();
+        counts(3, 1, 1, 1);
+        m_next.qualifyAndDraw();
+        QStringList drawn;
+        for (const DrawSlot &slot : m_next.draw)
+            drawn << (slot.empty() ? QString() : QString::number(slot.athleteNumber));
+        ASSERT_EQ(m_next.tie.has_value(), c.tie);
+        if (!c.tie) {
+            EXPECT_TRUE(drawn.contains(u"202"_qs));
+            EXPECT_FALSE(drawn.contains(u"102"_qs));
+            continue;
+        }
+        QStringList tied;
+        for (size_t r : m_next.tie->athletes)
+            tied << QString::number(m_next.results[r].athleteNumber);
+        EXPECT_EQ(tied, (QStringList{u"102"_qs, u"202"_qs}));
+        EXPECT_EQ(m_next.tie->slots, 1);
+
+        m_next.tieChoice = {202};
+        m_next.qualifyAndDraw();
+        EXPECT_FALSE(m_next.tie);
+        drawn.clear();
+        for (const DrawSlot &slot : m_next.draw)
+            drawn << (slot.empty() ? QString() : QString::number(slot.athleteNumber));
+        EXPECT_TRUE(drawn.contains(u"202"_qs));
+        EXPECT_FALSE(drawn.contains(u"102"_qs));
+    }
+}
+
+TEST_F(DrawTest, LanesAndHeatsTypedBeforeReadingTheRoundAreKept)
+{
+    heats(3, 8);
+    m_next.counts.lanes = 6;
+    m_next.counts.heats = 2;
+    m_next.countsTyped = true;
+    m_next.readRoundResults();
+    EXPECT_EQ(m_next.laneCount, 6);
+    EXPECT_EQ(m_next.counts.heats, 2);
+    EXPECT_EQ(m_next.counts.placesPerHeat, 2);
+    EXPECT_EQ(m_next.counts.nextBest, 12 - 3 * 2);
+    EXPECT_EQ(std::vector<int>(m_next.heatQuotas.begin(), m_next.heatQuotas.begin() + 3), (std::vector<int>{4, 4, 4}));
+
+    m_next.prepareForItem(); // another item: its own defaults again
+    m_next.readRoundResults();
+    EXPECT_EQ(m_next.counts.heats, 1);
+    EXPECT_EQ(m_next.counts.lanes, m_next.laneCount);
+}
+
 TEST_F(DrawTest, ReplacingLaneZeroAndSorting)
 {
     heats(2, 3);
@@ -312,13 +380,17 @@ TEST(NextRoundOf, IsTheNearestLaterRoundOfTheEventOnTheProgramme)
         i.number = QString::fromLatin1(number), i.Verw = event, i.UVlak = level;
         return i;
     };
-    // The final stands before the semi-final in the list; event 8 has heats only.
-    const std::vector<ItemListRow> items{row("1", 7, 0), row("2", 7, 4), row("3", 8, 4), row("4", 7, 2),
-                                         row("5", 9, 4), row("6", 9, 1), row("7", 8, 5), row("8", 9, 0)};
+    // The final stands before the semi-final in the list; event 8 has heats only. Event 10 runs heats,
+    // a quarter-final, a semi-final and the final, the generator's final first and the semi-final
+    // numbered before the quarter-final.
+    const std::vector<ItemListRow> items{row("1", 7, 0),  row("2", 7, 4),  row("3", 8, 4),  row("4", 7, 2),
+                                         row("5", 9, 4),  row("6", 9, 1),  row("7", 8, 5),  row("8", 9, 0),
+                                         row("9", 10, 0), row("10", 10, 4), row("11", 10, 2), row("12", 10, 3)};
     const struct {
         size_t from;
         const char *next; ///< "" for none
-    } cases[] = {{1, "4"}, {3, "1"}, {0, ""}, {2, ""}, {6, ""}, {4, "6"}, {5, ""}};
+    } cases[] = {{1, "4"}, {3, "1"}, {0, ""}, {2, ""}, {6, ""}, {4, "6"}, {5, ""},
+                 {9, "12"}, {11, "11"}, {10, "9"}, {8, ""}};
     for (const auto &c : cases) {
         const ItemListRow *next = nextRoundOf(items, items[c.from]);
         EXPECT_EQ(next ? next->number : QString(), QString::fromLatin1(c.next)) << "item " << c.from + 1;

@@ -39,6 +39,15 @@
 
 namespace dovrin::meeting {
 
+namespace {
+
+bool isHeatOrLane(const QString &field)
+{
+    return field.compare(u"Been"_qs, Qt::CaseInsensitive) == 0 || field.compare(u"Baan"_qs, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void MeetingForm::buildCapturePage(QWidget *page)
 {
     auto *l = new QGridLayout(page);
@@ -296,11 +305,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         reportRefused(m_session.calculate());
         showGrids();
     });
-    connect(m_place, &QPushButton::clicked, this, [this] {
-        m_session.placeEntrants();
-        showGrids();
-        m_entries->setCurrentDataRow(1, entryColumn::Place);
-    });
+    connect(m_place, &QPushButton::clicked, this, &MeetingForm::place);
     connect(m_save, &QPushButton::clicked, this, &MeetingForm::save);
     connect(m_scratch, &QPushButton::clicked, this, &MeetingForm::scratch);
     connect(m_didNot, &QPushButton::clicked, this, [this] {
@@ -545,7 +550,6 @@ void MeetingForm::save()
                      t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
                        u"This event has no results yet. Mark it as completed all the same?"),
                      {}, false);
-    const int shown = m_session.shownEntrants();
     const QString number = m_session.currentItem()->number;
     WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
@@ -555,6 +559,7 @@ void MeetingForm::save()
         // Each conflict names its athlete (or team) as the grid shows it, with both values.
         std::vector<db::FieldConflict> conflicts;
         QStringList rows;
+        bool moved = false; // a draw put athletes in another heat or lane: not a field the official changed
         for (const auto &[nommer, c] : r.conflicts) {
             QString who = QString::number(nommer);
             for (const Entrant &e : m_session.entrants)
@@ -562,10 +567,22 @@ void MeetingForm::save()
                     who += u' ' + m_session.athleteCaption(e).trimmed();
             conflicts.push_back(c);
             rows << who;
+            moved = moved || isHeatOrLane(c.field);
         }
+        const auto caption = [this](const QString &field) {
+            if (!isHeatOrLane(field))
+                return QString();
+            return field.compare(u"Been"_qs, Qt::CaseInsensitive) == 0 ? t(u"Lopie", u"Heat") : t(u"Baan", u"Lane");
+        };
+        const QString intro =
+            moved ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
+                      u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete:",
+                      u"Another program has meanwhile moved these athletes to another heat or lane, or changed fields you "
+                      u"changed too. The results you typed may belong to other athletes:")
+                  : QString();
         const ui::ConflictAnswer answer =
             ui::askConflicts(this, language(), m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
-                             conflicts, {}, rows);
+                             conflicts, caption, rows, intro);
         if (answer == ui::ConflictAnswer::Cancel)
             return;
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
@@ -583,11 +600,52 @@ void MeetingForm::save()
     }
     reportWrite(r);
     if (r.ok())
-        showStatus(shown == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number), u"1 result of item %1 stored"_qs.arg(number)}
-                              : BiText{u"%1 uitslae van item %2 gestoor"_qs.arg(shown).arg(number),
-                                       u"%1 results of item %2 stored"_qs.arg(shown).arg(number)});
+        showStatus(r.stored == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number), u"1 result of item %1 stored"_qs.arg(number)}
+                                 : BiText{u"%1 uitslae van item %2 gestoor"_qs.arg(r.stored).arg(number),
+                                          u"%1 results of item %2 stored"_qs.arg(r.stored).arg(number)});
     showItemList();
     showGrids();
+}
+
+void MeetingForm::place()
+{
+    if (const std::vector<int> beyond = m_session.rowsBeyondTable(); !beyond.empty()) {
+        QStringList rows;
+        for (int i : beyond) {
+            const Entrant &e = m_session.entrants[size_t(i)];
+            rows << m_session.athleteCaption(e).trimmed() + u": "_qs + m_session.performanceText(e).trimmed();
+        }
+        const QString text =
+            t(u"Hierdie prestasie lê buite die punte-tabel (%1 punte); is dit reg getik?\n\n%2\n\nPlaas die atlete tog?",
+              u"This performance lies beyond the points table (%1 points); was it typed as meant?\n\n%2\n\nPlace the athletes all the same?")
+                .arg(kMostTablePoints)
+                .arg(rows.join(u'\n'));
+        if (!ui::askYesNo(this, language(), text, {}, false)) {
+            m_entries->setCurrentDataRow(beyond.front() + 1, entryColumn::Performance);
+            return;
+        }
+    }
+    m_session.placeEntrants();
+    showGrids();
+    m_entries->setCurrentDataRow(1, entryColumn::Place);
+    if (m_session.undecidedTies.empty())
+        return;
+    QStringList ties;
+    for (const std::vector<int> &tie : m_session.undecidedTies) {
+        QStringList places, athletes;
+        for (int i : tie) {
+            const Entrant &e = m_session.entrants[size_t(i)];
+            places << numberText(e.place);
+            athletes << m_session.athleteCaption(e).trimmed() + u" "_qs + m_session.performanceText(e).trimmed();
+        }
+        ties << t(u"Plekke %1: %2", u"Places %1: %2").arg(places.join(u", "_qs), athletes.join(u"; "_qs));
+    }
+    ui::inform(this, language(),
+               t(u"Gelyke prestasies wat geen pogings op lêer beslis nie; hulle staan in die volgorde van inskrywing:\n\n%1\n\n"
+                 u"Tik hulle plekke self in die kolom Plek.",
+                 u"Equal performances that no attempts on file decide; they stand in the order of entry:\n\n%1\n\n"
+                 u"Type their places yourself in the Place column.")
+                   .arg(ties.join(u'\n')));
 }
 
 void MeetingForm::scratch()

@@ -80,6 +80,8 @@ private:
     void editRecords();
     void entryEdited(int row, int col);
     void save();
+    /// "Plaas": a mark beyond the points table is placed only once confirmed; ties nothing decided are named.
+    void place();
     void scratch();
     void special(const QString &code);
     void reportWrite(const WriteResult &r);

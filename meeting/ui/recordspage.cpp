@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dovrin::meeting {
 
 namespace {
@@ -168,6 +170,14 @@ void RecordsPage::markAll()
 
 void RecordsPage::write()
 {
+    if (std::none_of(m_rows.begin(), m_rows.end(), [](const ImprovedRecord &r) { return r.marked; })) {
+        ui::inform(this, m_language,
+                   m_rows.empty() ? t(u"Geen rekords is gelys nie: druk eers \"Kry Rekords\". Niks is geskryf nie.",
+                                      u"No records are listed: press \"Get Records\" first. Nothing was written.")
+                                  : t(u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie.",
+                                      u"No record is marked: mark the records to be written. Nothing was written."));
+        return;
+    }
     try {
         WriteMarkedRecords(m_session.data.meeting(), m_rows);
     } catch (const db::Error &e) {
@@ -195,7 +205,7 @@ void RecordsPage::retranslate(Language l)
                         t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Tabel", u"Table"), u"Verw"_qs,
                         t(u"Datum", u"Date"), t(u"Span", u"Team"), t(u"Plek", u"Track"), t(u"Jaar", u"Year")});
     m_new->resizeColumnsToContents();
-    m_read->setText(t(u"&Kry Rekords", u"&Get Rekords"));
+    m_read->setText(t(u"&Kry Rekords", u"&Get Records"));
     m_mark->setText(m_nextMarks ? t(u"&Merk almal", u"&Select All") : t(u"&Merk geen", u"&Select None"));
     m_writeButton->setText(t(u"&Skryf nuwe rekords", u"&Write new records"));
     for (QPushButton *b : {m_read, m_mark, m_writeButton})

@@ -18,6 +18,7 @@
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/lineup.h"
+#include "ui/messagebox.h"
 #include "ui/messages.h"
 #include "ui/preview/previewform.h"
 
@@ -166,6 +167,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
             *count = typedWholeNumber(text).value_or(0);
             if (i > 1)
                 return;
+            m_next.countsTyped = true;
             // The lanes and heats set the other counts.
             m_next.countsChanged();
             showCounts(m_counts[size_t(i)]);
@@ -333,14 +335,70 @@ void DrawPage::placeAthletes()
 {
     if (!nextRoundOnProgramme())
         return;
-    const ui::BusyCursor busy;
-    const int leftOut = m_next.qualifyAndDraw();
+    int leftOut = 0;
+    {
+        const ui::BusyCursor busy;
+        leftOut = m_next.qualifyAndDraw();
+    }
+    if (m_next.tie) {
+        if (!chooseTied()) {
+            m_next.draw.clear(); // nobody undecided goes into the draw
+            showGrids();
+            return;
+        }
+        const ui::BusyCursor busy;
+        leftOut = m_next.qualifyAndDraw();
+    }
     showGrids();
     if (leftOut > 0)
         ui::inform(this, m_language,
                    t(u"%1 atlete het nie plek in die loting nie; hulle bly in die lys van beskikbare atlete.",
                      u"%1 qualifiers found no place in the draw; they stay in the list of available athletes.")
                        .arg(leftOut));
+}
+
+bool DrawPage::chooseTied()
+{
+    const QualifyingTie tie = *m_next.tie;
+    std::vector<size_t> left = tie.athletes;
+    std::vector<long long> chosen;
+    for (int slot = 0; slot < tie.slots; ++slot) {
+        QStringList names;
+        for (size_t r : tie.athletes) {
+            const RoundResult &a = m_next.results[r];
+            names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs +
+                         a.performance.trimmed() + u')';
+        }
+        const QString text =
+            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende ronde:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
+              u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2\n\nWho goes through? Choose one (%3 of %4).")
+                .arg(tie.slots)
+                .arg(names.join(u'\n'))
+                .arg(slot + 1)
+                .arg(tie.slots);
+        QMessageBox box(QMessageBox::Question, ui::suiteTitle(), text, QMessageBox::NoButton, this);
+        box.setObjectName(u"tieQuestion"_qs);
+        std::vector<std::pair<QAbstractButton *, long long>> buttons;
+        for (size_t r : left) {
+            const RoundResult &a = m_next.results[r];
+            QPushButton *b = box.addButton(a.athlete.trimmed(), QMessageBox::AcceptRole);
+            b->setObjectName(u"tied%1"_qs.arg(a.athleteNumber));
+            buttons.emplace_back(b, a.athleteNumber);
+        }
+        QPushButton *cancel = box.addButton(t(u"Kanselleer", u"Cancel"), QMessageBox::RejectRole);
+        cancel->setObjectName(u"cancel"_qs);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        ui::execBox(box, m_language);
+        const auto picked = std::find_if(buttons.begin(), buttons.end(),
+                                         [&](const auto &b) { return b.first == box.clickedButton(); });
+        if (picked == buttons.end())
+            return false;
+        chosen.push_back(picked->second);
+        std::erase_if(left, [&](size_t r) { return m_next.results[r].athleteNumber == picked->second; });
+    }
+    m_next.tieChoice = std::move(chosen);
+    return true;
 }
 
 void DrawPage::replace()
@@ -367,6 +425,12 @@ void DrawPage::store()
                                u"The next level of this event already has results. Saving replaces them. Continue?");
     if (!nextRoundOnProgramme())
         return;
+    if (!m_next.hasPlacedAthletes()) {
+        ui::inform(this, m_language,
+                   t(u"Niemand is nog in die loting geplaas nie: druk eers \"Plaas Atlete\". Niks is gestoor nie.",
+                     u"Nobody is placed in the draw yet: press \"Place Athletes\" first. Nothing was saved."));
+        return;
+    }
     bool replaceResults = false;
     if (m_next.nextLevelHasResults()) {
         if (!ui::askYesNo(this, m_language, question, {}, false))
@@ -400,6 +464,12 @@ void DrawPage::store()
 void DrawPage::writeCard()
 {
     using Status = CardWriteResult::Status;
+    if (!m_next.hasPlacedAthletes()) {
+        ui::inform(this, m_language,
+                   t(u"Niemand is nog in die loting geplaas nie: druk eers \"Plaas Atlete\". Geen kaart is geskryf nie.",
+                     u"Nobody is placed in the draw yet: press \"Place Athletes\" first. No card was written."));
+        return;
+    }
     CardWriteResult r;
     {
         const ui::BusyCursor busy;

@@ -48,6 +48,8 @@ private:
     bool nextRoundOnProgramme();
     void readData();
     void placeAthletes();
+    /// A tie for the last qualifying place(s): the official picks who goes through; false when cancelled.
+    bool chooseTied();
     void replace();
     void store();
     void writeCard();
