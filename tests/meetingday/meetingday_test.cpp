@@ -20,6 +20,7 @@
 #include "setup/ui/settingsform.h"
 #include "utilities/ui/utilitiesform.h"
 
+#include "meetingdayforms.h"
 #include "testing/fixtures.h"
 #include "testing/gridkeys.h"
 #include "testing/messageanswers.h"
@@ -60,6 +61,9 @@ using namespace dovrin;
 namespace {
 
 using test::child;
+using test::openForCapture;
+using test::rowWith;
+using test::settle;
 
 // Catalogue events (Besk of AtlD10) for boys of 14.
 constexpr int k100m = 3, kRelay = 19, kLongJump = 42;
@@ -81,15 +85,6 @@ const QList<Athlete> kAthletes = {
 const QList<Athlete> kImported = {{3, u"Mias"_qs, u"Venter"_qs, true}, {3, u"Nico"_qs, u"Venter"_qs, true}};
 constexpr int kLongJumpColumn = 17;
 
-/// The first data row of a grid whose cell in `col` reads `text` (blanks around it aside), or -1.
-int rowWith(const ui::Grid *grid, int col, const QString &text)
-{
-    for (int r = 1; r < grid->rows(); ++r)
-        if (grid->textMatrix(r, col).trimmed() == text)
-            return r;
-    return -1;
-}
-
 /// The text of the document the entries program's preview shows after `button` is clicked, the
 /// preview then closed; empty, with the messages said, when no document was shown.
 QString previewedText(entries::EntriesForm *form, QWidget *within, const QString &button)
@@ -103,14 +98,6 @@ QString previewedText(entries::EntriesForm *form, QWidget *within, const QString
     const QString text = document->dump();
     form->preview()->hide();
     return text;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 class MeetingDay : public ::testing::Test {
@@ -253,8 +240,6 @@ protected:
     void backupStep();
 
     // Capture in the meeting program.
-    /// Opens the programme item `number` from the item list and reads all its athletes into the capture grid.
-    ui::Grid *openForCapture(meeting::MeetingForm *form, int number);
     /// The athlete number (team * 1000 + running) of a capture row, found by the first name it shows.
     long long athleteOf(ui::Grid *entries, int row) const;
     /// Types each athlete's time, heat by heat, places and stores; `beforeStore` sees the placed grid.
@@ -630,22 +615,6 @@ void MeetingDay::batchDrawStep(Language l)
         EXPECT_EQ(value(laterRounds), u"0"_qs) << "the single draw of the heats drew into a later round";
     }
     endModule();
-}
-
-ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
-{
-    auto *items = child<ui::Grid>(form, u"flxILys"_qs);
-    const int row = rowWith(items, 1, QString::number(number));
-    EXPECT_GT(row, 0) << "item " << number << " is not in the item list";
-    if (row < 0)
-        return nullptr;
-    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(0);
-    items->setFocus();
-    items->setCurrentDataRow(row, 1);
-    settle();
-    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(1);
-    settle();
-    return child<ui::Grid>(form, u"flxInvoer"_qs);
 }
 
 long long MeetingDay::athleteOf(ui::Grid *entries, int row) const
