@@ -73,6 +73,35 @@ protected:
     }
 };
 
+TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    for (Language l : {Language::English, Language::Afrikaans}) {
+        auto f = form(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        ASSERT_EQ(entries->rows(), 3);
+        entries->setTextMatrix(1, entryColumn::Performance, u"4.10"_qs); // 4:10 typed with a point
+        entries->setTextMatrix(2, entryColumn::Performance, u"12.3"_qs);
+        const QString athlete = entries->textMatrix(1, entryColumn::Athlete).trimmed();
+        {
+            test::MessageAnswers answers({QMessageBox::No});
+            find<QPushButton>(f.get(), "cmdPlaas")->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_TRUE(answers.texts[0].contains(athlete + u": 4.10"_qs)) << answers.texts[0].toStdString();
+            EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"points table"_qs : u"punte-tabel"_qs));
+            EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"");
+        }
+        test::MessageAnswers answers({QMessageBox::Yes});
+        find<QPushButton>(f.get(), "cmdPlaas")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), u"4.10");
+        EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"1");
+    }
+}
+
 TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
 {
     enter(1001, m_100m, 1, 4);
@@ -579,6 +608,17 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     EXPECT_EQ(find<QLabel>(f.get(), "lblVolg")->text(), u"Finaal (item 1)");
     find<QPushButton>(f.get(), "cmdLLees")->click();
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtLopies3")->text(), u"2"); // 8 lanes less 2 heats of 3
+    {
+        // Nobody placed yet: the store and the card say why they do nothing.
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLStoor")->click();
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].contains(u"Niks is gestoor nie"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[1].contains(u"Geen kaart is geskryf nie"_qs)) << answers.texts[1].toStdString();
+        EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Uvlak"_qs}).filter(QRegularExpression(u"^0$"_qs)).isEmpty());
+        EXPECT_TRUE(QDir(f->session().data.FolderPaths.drawCardFolder()).entryList({u"I-*.xlsx"_qs}).isEmpty());
+    }
     find<QPushButton>(f.get(), "cmdLPlaas")->click();
     auto *draw = find<ui::Grid>(f.get(), "flxLUit");
     EXPECT_EQ(draw->rows(), 9);
@@ -782,6 +822,12 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     read->click();
     ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
     EXPECT_EQ(improved->textMatrix(2, 3).left(4), u"100m");
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdRekWysig")->click(); // listed, none marked
+        EXPECT_EQ(answers.texts, QStringList{u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie."_qs});
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}).size(), 2);
+    }
     auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
     mark->click();
     EXPECT_EQ(mark->text(), u"&Merk geen");
