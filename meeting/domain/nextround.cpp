@@ -334,12 +334,12 @@ void NextRound::settleCut(std::vector<size_t> &order, int through, const std::fu
         return std::find(tieChoice.begin(), tieChoice.end(), results[r].athleteNumber) != tieChoice.end();
     };
     const auto from = order.begin() + std::ptrdiff_t(first), to = order.begin() + std::ptrdiff_t(last + 1);
-    const int slots = int(n - first);
-    if (std::count_if(from, to, chosen) == slots) {
+    const int places = int(n - first);
+    if (std::count_if(from, to, chosen) == places) {
         std::stable_partition(from, to, chosen);
         return;
     }
-    tie = QualifyingTie{std::vector<size_t>(from, to), slots};
+    tie = QualifyingTie{std::vector<size_t>(from, to), places};
 }
 
 NextRound::ReplaceResult NextRound::replaceLaneZero(int resultIndex)

@@ -61,7 +61,7 @@ struct DrawCounts {
 /// Athletes equal in table points and performance at the last qualifying place(s) of the next round.
 struct QualifyingTie {
     std::vector<size_t> athletes; ///< indexes into NextRound::results, in the order the draw took them
-    int slots = 0;                ///< how many of them go through
+    int places = 0;               ///< how many of them go through
 };
 
 /// The next round of `item` on the programme: of the items of the same event whose round comes

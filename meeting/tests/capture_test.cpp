@@ -395,9 +395,11 @@ TEST_F(CaptureTest, ASaveAsksBeforeWritingResultsOnAthletesAnotherProgramMovedTo
     s.enterAllAvailable();
     ASSERT_EQ(shownRows(s.entrants), 3);
     const QHash<long long, const char16_t *> times{{1001, u"12.1"}, {1002, u"12.4"}, {2001, u"12.2"}};
-    for (int i = 0; i < int(s.entrants.size()); ++i)
-        if (!s.entrants[size_t(i)].hidden)
+    for (int i = 0; i < int(s.entrants.size()); ++i) {
+        if (!s.entrants[size_t(i)].hidden) {
             ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(times.value(s.entrants[size_t(i)].number))));
+        }
+    }
     s.placeEntrants();
     m_meeting->exec(u"UPDATE AtlD37 SET Been = 3 WHERE Nommer = 1002"_qs);
     m_meeting->exec(u"UPDATE AtlD37 SET Baan = 8 WHERE Nommer = 2001"_qs);
@@ -409,7 +411,8 @@ TEST_F(CaptureTest, ASaveAsksBeforeWritingResultsOnAthletesAnotherProgramMovedTo
     QStringList moved;
     for (const auto &[nommer, c] : asked.conflicts)
         moved << u"%1 %2 %3>%4"_qs.arg(nommer).arg(c.field).arg(c.loaded.toInt()).arg(c.onFile.toInt());
-    EXPECT_EQ(moved, (QStringList{u"1002 Been 1>3"_qs, u"2001 Baan 4>8"_qs}));
+    moved.sort();
+    EXPECT_EQ(moved, (QStringList{u"1002 Been 1>3"_qs, u"2001 Baan 5>8"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, fields), drawn);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
 

@@ -286,7 +286,7 @@ TEST_F(DrawTest, ATieForTheLastQualifyingPlaceIsNamedAndSettledByTheOfficialsCho
         for (size_t r : m_next.tie->athletes)
             tied << QString::number(m_next.results[r].athleteNumber);
         EXPECT_EQ(tied, (QStringList{u"102"_qs, u"202"_qs}));
-        EXPECT_EQ(m_next.tie->slots, 1);
+        EXPECT_EQ(m_next.tie->places, 1);
 
         m_next.tieChoice = {202};
         m_next.qualifyAndDraw();

@@ -362,7 +362,7 @@ bool DrawPage::chooseTied()
     const QualifyingTie tie = *m_next.tie;
     std::vector<size_t> left = tie.athletes;
     std::vector<long long> chosen;
-    for (int slot = 0; slot < tie.slots; ++slot) {
+    for (int slot = 0; slot < tie.places; ++slot) {
         QStringList names;
         for (size_t r : tie.athletes) {
             const RoundResult &a = m_next.results[r];
@@ -372,10 +372,10 @@ bool DrawPage::chooseTied()
         const QString text =
             t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende ronde:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
               u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2\n\nWho goes through? Choose one (%3 of %4).")
-                .arg(tie.slots)
+                .arg(tie.places)
                 .arg(names.join(u'\n'))
                 .arg(slot + 1)
-                .arg(tie.slots);
+                .arg(tie.places);
         QMessageBox box(QMessageBox::Question, ui::suiteTitle(), text, QMessageBox::NoButton, this);
         box.setObjectName(u"tieQuestion"_qs);
         std::vector<std::pair<QAbstractButton *, long long>> buttons;
