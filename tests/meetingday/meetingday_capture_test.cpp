@@ -96,11 +96,10 @@ protected:
         settle();
         return form.get();
     }
-    /// The entries program's batch draw of every item, with the draw's random numbers from `seed`.
+    /// The entries program started, and its batch draw of every item, with random numbers from `seed`.
     void batchDraw(unsigned seed)
     {
-        if (!entries)
-            entries = std::make_unique<entries::EntriesForm>(ui::ModuleStart{home.path(), Language::English, u"Noord"_qs});
+        entries = std::make_unique<entries::EntriesForm>(ui::ModuleStart{home.path(), Language::English, u"Noord"_qs});
         entries->show();
         child<QTabWidget>(entries.get(), u"tabVoor"_qs)->setCurrentWidget(entries->drawTab());
         settle();
@@ -120,14 +119,27 @@ protected:
         settle();
         for (int r = 1; r < grid->rows(); ++r) {
             const auto time = times.find(grid->textMatrix(r, meeting::entryColumn::Number).trimmed().toLongLong());
-            if (time != times.end())
+            if (time != times.end()) {
                 ASSERT_TRUE(test::typeIntoCell(grid, r, meeting::entryColumn::Performance, time->second)) << "row " << r;
+            }
         }
     }
     void click(const char *button) const
     {
         QTest::mouseClick(child<QPushButton>(form.get(), QString::fromLatin1(button)), Qt::LeftButton);
         settle();
+    }
+    /// Clicks `button` with `answers` pressing the button named `press` in the box it shows; the names of
+    /// the boxes shown.
+    QStringList clickAnswering(const char *button, test::MessageAnswers &answers, const QString &press) const
+    {
+        QStringList boxes;
+        answers.seen = [&](QMessageBox *box) { boxes << box->objectName(); };
+        answers.press = press;
+        click(button);
+        answers.seen = {};
+        answers.press.clear();
+        return boxes;
     }
     /// Types into a box of the draw page as the official does (its textEdited follows).
     void retype(const char *box, const QString &text) const
@@ -220,14 +232,9 @@ TEST_F(MeetingDayCapture, ATieForTheLastPlaceInTheFinalIsTheOfficialsChoice)
     retype("txtLopies2", u"1"_qs);
     retype("txtLopies3", u"1"_qs);
     test::MessageAnswers answers;
-    QStringList asked;
-    answers.seen = [&](QMessageBox *box) { asked << box->objectName(); };
-    answers.press = u"tied2002"_qs;
-    click("cmdLPlaas");
-    ASSERT_EQ(asked, QStringList{u"tieQuestion"_qs});
+    ASSERT_EQ(clickAnswering("cmdLPlaas", answers, u"tied2002"_qs), QStringList{u"tieQuestion"_qs});
     EXPECT_TRUE(answers.texts[0].contains(u"Bennie, Nel"_qs) && answers.texts[0].contains(u"Bennie, Smit"_qs))
         << answers.texts[0].toStdString();
-    answers.press.clear();
     click("cmdLStoor");
     EXPECT_EQ(rows(u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 ORDER BY Nommer"_qs.arg(m_100m)),
               (QStringList{u"1001"_qs, u"2001"_qs, u"2002"_qs}));
@@ -275,11 +282,7 @@ TEST_F(MeetingDayCapture, ASaveAfterTheEntriesProgramDrewTheHeatsAgainAsksFirst)
     // The save asks, naming each athlete moved; No by default: nothing is written.
     {
         test::MessageAnswers answers;
-        QStringList boxes;
-        answers.seen = [&](QMessageBox *box) { boxes << box->objectName(); };
-        answers.press = u"cancel"_qs;
-        click("cmdStoor");
-        ASSERT_EQ(boxes, QStringList{u"conflictQuestion"_qs});
+        ASSERT_EQ(clickAnswering("cmdStoor", answers, u"cancel"_qs), QStringList{u"conflictQuestion"_qs});
         for (const QString &athlete : moved)
             EXPECT_TRUE(answers.texts[0].contains(athlete)) << athlete.toStdString() << "\n" << answers.texts[0].toStdString();
         EXPECT_EQ(rows(drawn), redrawn);
@@ -288,8 +291,7 @@ TEST_F(MeetingDayCapture, ASaveAfterTheEntriesProgramDrewTheHeatsAgainAsksFirst)
     }
     // Overwritten: the times stand on the athletes who ran them, in the heat and lane they ran in.
     test::MessageAnswers answers;
-    answers.press = u"overwrite"_qs;
-    click("cmdStoor");
+    EXPECT_EQ(clickAnswering("cmdStoor", answers, u"overwrite"_qs), QStringList{u"conflictQuestion"_qs});
     QStringList expected;
     for (const auto &[athlete, row] : loaded)
         expected << row + u'|' + (times.count(athlete) ? QString::number(times.at(athlete).toDouble(), 'f', 1) : u"0.0"_qs);
