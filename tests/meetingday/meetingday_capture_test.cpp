@@ -227,8 +227,10 @@ TEST_F(MeetingDayCapture, ATieForTheLastPlaceInTheFinalIsTheOfficialsChoice)
 
     child<QTabWidget>(form.get(), u"TabHoof"_qs)->setCurrentIndex(2);
     settle();
+    retype("txtLopies0", u"3"_qs); // typed before the round is read: kept
     click("cmdLLees");
-    retype("txtLopies0", u"3"_qs);
+    EXPECT_EQ(child<QLineEdit>(form.get(), u"txtLopies0"_qs)->text(), u"3");
+    EXPECT_EQ(child<QLineEdit>(form.get(), u"txtLopies1"_qs)->text(), u"1");
     retype("txtLopies2", u"1"_qs);
     retype("txtLopies3", u"1"_qs);
     test::MessageAnswers answers;
@@ -283,6 +285,7 @@ TEST_F(MeetingDayCapture, ASaveAfterTheEntriesProgramDrewTheHeatsAgainAsksFirst)
     {
         test::MessageAnswers answers;
         ASSERT_EQ(clickAnswering("cmdStoor", answers, u"cancel"_qs), QStringList{u"conflictQuestion"_qs});
+        EXPECT_TRUE(answers.texts[0].contains(u"moved these athletes to another heat or lane"_qs)) << answers.texts[0].toStdString();
         for (const QString &athlete : moved)
             EXPECT_TRUE(answers.texts[0].contains(athlete)) << athlete.toStdString() << "\n" << answers.texts[0].toStdString();
         EXPECT_EQ(rows(drawn), redrawn);
