@@ -143,7 +143,7 @@ void NextRound::prepareForItem()
     draw.clear();
     tie.reset();
     tieChoice.clear();
-    countsTyped = false;
+    lanesTyped = heatsTyped = false;
 }
 
 bool NextRound::relay() const
@@ -166,10 +166,10 @@ void NextRound::readRoundResults()
     chooseCardType();
     quotasShown = std::clamp(m_session.heatCount, 0, kMaxHeats);
     // Lanes and heats the official typed before reading stay; the defaults fill the rest.
-    if (!countsTyped) {
+    if (!lanesTyped)
         counts.lanes = laneCount;
+    if (!heatsTyped)
         counts.heats = 1;
-    }
     heatQuotas.fill(0);
     countsChanged();
 }

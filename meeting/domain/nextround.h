@@ -90,8 +90,8 @@ public:
     std::array<int, kMaxHeats> heatQuotas{}; ///< the placings method: places that qualify per heat
     int quotasShown = 0;
     DrawMethod method = DrawMethod::Standard;
-    /// The lanes or heats were typed since the item was loaded: reading the round keeps them.
-    bool countsTyped = false;
+    /// The lanes, or the heats, were typed since the item was loaded: reading the round keeps them.
+    bool lanesTyped = false, heatsTyped = false;
     /// The last draw met a tie for the last qualifying place(s) that tieChoice does not settle; the draw
     /// took the tied athletes in the order of the results until the official chooses.
     std::optional<QualifyingTie> tie;
@@ -109,7 +109,7 @@ public:
     void prepareForItem();
 
     /// "Lees Data": the placed athletes of the round and the default counts; lanes and heats typed
-    /// before (countsTyped) are kept and the other counts follow them.
+    /// before (lanesTyped, heatsTyped) are kept and the other counts follow them.
     void readRoundResults();
     void chooseCardType();
     /// The lanes or heats were typed: the lane count follows, the other counts are worked out again.

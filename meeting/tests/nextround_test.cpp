@@ -304,13 +304,19 @@ TEST_F(DrawTest, LanesAndHeatsTypedBeforeReadingTheRoundAreKept)
     heats(3, 8);
     m_next.counts.lanes = 6;
     m_next.counts.heats = 2;
-    m_next.countsTyped = true;
+    m_next.lanesTyped = m_next.heatsTyped = true;
     m_next.readRoundResults();
     EXPECT_EQ(m_next.laneCount, 6);
     EXPECT_EQ(m_next.counts.heats, 2);
     EXPECT_EQ(m_next.counts.placesPerHeat, 2);
     EXPECT_EQ(m_next.counts.nextBest, 12 - 3 * 2);
     EXPECT_EQ(std::vector<int>(m_next.heatQuotas.begin(), m_next.heatQuotas.begin() + 3), (std::vector<int>{4, 4, 4}));
+
+    m_next.heatsTyped = false; // only the lanes typed: one heat, as by default
+    m_next.readRoundResults();
+    EXPECT_EQ(m_next.laneCount, 6);
+    EXPECT_EQ(m_next.counts.heats, 1);
+    EXPECT_EQ(m_next.counts.nextBest, 6 - 3 * 2);
 
     m_next.prepareForItem(); // another item: its own defaults again
     m_next.readRoundResults();

@@ -167,7 +167,7 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
             *count = typedWholeNumber(text).value_or(0);
             if (i > 1)
                 return;
-            m_next.countsTyped = true;
+            (i == 0 ? m_next.lanesTyped : m_next.heatsTyped) = true;
             // The lanes and heats set the other counts.
             m_next.countsChanged();
             showCounts(m_counts[size_t(i)]);
@@ -370,7 +370,7 @@ bool DrawPage::chooseTied()
                          a.performance.trimmed() + u')';
         }
         const QString text =
-            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende ronde:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
+            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende rondte:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
               u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2\n\nWho goes through? Choose one (%3 of %4).")
                 .arg(tie.places)
                 .arg(names.join(u'\n'))
