@@ -78,7 +78,7 @@ void UtilityData::requireTables(const db::Database &db, std::initializer_list<co
     QStringList names;
     for (const char *table : tables)
         names << QLatin1String(table);
-    db::requireTables(db, names);
+    db::requireLayout(db, schema::meetingFile(), names);
 }
 
 std::unique_ptr<db::Database> UtilityData::openReference(const QString &name, std::initializer_list<const char *> tables)
