@@ -155,6 +155,21 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"20"_qs); // the page keeps what was typed
 }
 
+// The meeting's name and venue take what their fields keep: what is typed is what stays.
+TEST_F(SettingsFormTest, TextBoxesTakeNoMoreThanTheirFieldsKeep)
+{
+    auto form = makeForm(Language::English);
+    QWidget *f = form.get();
+    const QString name = u"Interskole Atletiek: Relays & Sprints 26"_qs; // 40 letters
+    const QString venue = u"Loftus Versfeld Stadium, Pretoria"_qs;
+    retype(find<QLineEdit>(f, u"txtOpm"_qs), name);
+    retype(find<QLineEdit>(f, u"txtPlek"_qs), venue);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtOpm"_qs)->text(), name.left(30));
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), venue.left(20));
+    find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Opm"_qs, u"Plek"_qs}), QStringList{name.left(30) + u'|' + venue.left(20)});
+}
+
 TEST_F(SettingsFormTest, OptionsChosenWithoutAClickAreStored)
 {
     // By the keyboard (arrow keys in the option group, Ctrl+S) and as a screen reader does (a toggle, no click).
