@@ -51,6 +51,12 @@ public:
     int lastColumn() const { return m_lastColumn; }
 
     Error errorCode() const { return m_error; }
+    /// True for the refusals of a file that passes one of the limits below, whichever it passed.
+    static bool isOverLimit(Error e)
+    {
+        return e == Error::TooLarge || e == Error::FileTooLarge || e == Error::TextTooLong || e == Error::TagTooLarge ||
+               e == Error::TooDeep;
+    }
     /// What failed, in English, for a message's details.
     QString error() const { return m_errorText; }
 
