@@ -2,6 +2,7 @@
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/requiredtables.h"
 #include "testing/filesizelimit.h"
 #include "testing/fixtures.h"
 
@@ -128,6 +129,34 @@ TEST(Files, MissingOrForeignFilesFailClearlyAndCreateNothing)
         EXPECT_EQ(foreign.file(), path);
         QFile::remove(path);
     }
+}
+
+// A file lacking fields of several tables is refused naming each; a missing table is named first.
+TEST(Files, AFileLackingFieldsIsRefusedNamingThem)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd00.mdb"_qs);
+    {
+        auto meeting = Database::open(path);
+        meeting->exec(u"ALTER TABLE AtlD30 DROP COLUMN Van"_qs);
+        meeting->exec(u"ALTER TABLE AtlD30 DROP COLUMN Bnom"_qs);
+        meeting->exec(u"ALTER TABLE AtlD31 DROP COLUMN Vlak"_qs);
+    }
+    Error e = failureOf([&] { openChecked(path, schema::meetingFile()); });
+    EXPECT_EQ(e.kind(), ErrorKind::FieldMissing);
+    EXPECT_EQ(e.table(), u"AtlD30, AtlD31"_qs);
+    EXPECT_EQ(e.field(), u"AtlD30.Bnom, AtlD30.Van, AtlD31.Vlak"_qs);
+
+    auto meeting = Database::open(path);
+    e = failureOf([&] { requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs}); });
+    EXPECT_EQ(e.table(), u"AtlD30"_qs);
+    EXPECT_EQ(e.field(), u"Bnom, Van"_qs);
+    EXPECT_NO_THROW(requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD37"_qs}));
+    meeting->exec(u"DROP TABLE AtlD20"_qs);
+    meeting->forgetLayout();
+    e = failureOf([&] { requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs}); });
+    EXPECT_EQ(e.kind(), ErrorKind::TableMissing);
+    EXPECT_EQ(e.table(), u"AtlD20"_qs);
 }
 
 // The system cuts a write short for want of room with an I/O error, not SQLITE_FULL: a full disk all the same.
