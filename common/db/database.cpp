@@ -24,9 +24,27 @@ std::function<void(bool)> &busyNotifier()
     return notifier;
 }
 
+/// The system's error behind the last failure of the connection. The engine keeps it with the
+/// connection for most failures, but for a failed commit only with the file whose write failed.
+int systemErrorOf(sqlite3 *db)
+{
+    if (!db)
+        return 0;
+    if (const int e = sqlite3_system_errno(db))
+        return e;
+    int e = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && e)
+        return e;
+    sqlite3_file *journal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods && journal->pMethods->xFileControl)
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &e);
+    return e;
+}
+
 ErrorKind kindOf(sqlite3 *db, int rc)
 {
-    return errorKindOf(rc, db ? sqlite3_system_errno(db) : 0);
+    return errorKindOf(rc, systemErrorOf(db));
 }
 
 } // namespace

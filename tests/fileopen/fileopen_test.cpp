@@ -53,39 +53,39 @@ std::optional<db::Error> thrownBy(const std::function<void()> &open)
     return std::nullopt;
 }
 
-const Opener settings = [](const QString &folder) {
+const Opener openSettings = [](const QString &folder) {
     return thrownBy([&] {
         setup::openMeetData(folder);
         setup::openPathsFile(folder);
     });
 };
-const Opener programme = [](const QString &folder) {
+const Opener openProgramme = [](const QString &folder) {
     programme::ProgrammeData d;
     d.OpenMeetData(folder);
     return firstOf(d.meet().problems());
 };
-const Opener entries = [](const QString &folder) {
+const Opener openEntries = [](const QString &folder) {
     entries::MeetData d;
     d.OpenMeetData(folder);
     return firstOf(d.problems());
 };
-const Opener capture = [](const QString &folder) {
+const Opener openCapture = [](const QString &folder) {
     meeting::MeetData d;
     d.OpenMeetData(folder);
     return firstOf(d.problems());
 };
-const Opener reports = [](const QString &folder) {
+const Opener openReports = [](const QString &folder) {
     reports::ReportData d;
     d.loadAll(folder);
     return firstOf(d.problems());
 };
-const Opener utilities = [](const QString &folder) {
+const Opener openUtilities = [](const QString &folder) {
     utilities::UtilityData d;
     d.OpenMeetData(folder);
     return d.problem();
 };
-const Opener tables = [](const QString &folder) { return thrownBy([&] { tables::OpenMeetData(folder); }); };
-const Opener race = [](const QString &folder) { return thrownBy([&] { crosscountry::RaceFile::open(folder); }); };
+const Opener openTables = [](const QString &folder) { return thrownBy([&] { tables::OpenMeetData(folder); }); };
+const Opener openRace = [](const QString &folder) { return thrownBy([&] { crosscountry::RaceFile::open(folder); }); };
 
 } // namespace
 
@@ -96,21 +96,21 @@ TEST(FileOpen, AFileLackingAFieldIsRefusedNamingItAndIsLeftAsItWas)
         Opener open;
         const char *file, *table, *field;
     } cases[] = {
-        {"ZAV1", settings, "Kvd00.mdb", "AtlD00", "Opm"},
-        {"ZAV1", settings, "Kvd07.mdb", "Paths", "Data"},
-        {"ZAV2", programme, "Kvd00.mdb", "AtlD40", "Tyd"},
-        {"ZAV2", programme, "Kvd11.mdb", "AtlD11", "Ite"},
-        {"ZAV3", entries, "Kvd00.mdb", "AtlD30", "Van"},
-        {"ZAV3", entries, "Kvd10.mdb", "Measure", "Font"},
-        {"ZAV4", capture, "Kvd00.mdb", "AtlD30", "Van"},
-        {"ZAV4", capture, "Kvd00.mdb", "AtlD30", "Oud"},
-        {"ZAV4", capture, "Kvd06.mdb", "AtlD18", "Ite"},
-        {"ZAV5", reports, "Kvd00.mdb", "AtlD30", "Bnom"},
-        {"ZAV6", utilities, "Kvd00.mdb", "AtlD30", "Van"},
-        {"ZAV6", utilities, "Kvd02.mdb", "AtlD65", "Van"},
-        {"ZAV7", tables, "Kvd00.mdb", "AtlD00", "MaxGrens"},
-        {"ZAV7", tables, "Kvd11.mdb", "AtlD10", "Oud"},
-        {"ZAV8", race, "Kvd14.mdb", "ZAV03", "Naam"},
+        {"ZAV1", openSettings, "Kvd00.mdb", "AtlD00", "Opm"},
+        {"ZAV1", openSettings, "Kvd07.mdb", "Paths", "Data"},
+        {"ZAV2", openProgramme, "Kvd00.mdb", "AtlD40", "Tyd"},
+        {"ZAV2", openProgramme, "Kvd11.mdb", "AtlD11", "Ite"},
+        {"ZAV3", openEntries, "Kvd00.mdb", "AtlD30", "Van"},
+        {"ZAV3", openEntries, "Kvd10.mdb", "Measure", "Font"},
+        {"ZAV4", openCapture, "Kvd00.mdb", "AtlD30", "Van"},
+        {"ZAV4", openCapture, "Kvd00.mdb", "AtlD30", "Oud"},
+        {"ZAV4", openCapture, "Kvd06.mdb", "AtlD18", "Ite"},
+        {"ZAV5", openReports, "Kvd00.mdb", "AtlD30", "Bnom"},
+        {"ZAV6", openUtilities, "Kvd00.mdb", "AtlD30", "Van"},
+        {"ZAV6", openUtilities, "Kvd02.mdb", "AtlD65", "Van"},
+        {"ZAV7", openTables, "Kvd00.mdb", "AtlD00", "MaxGrens"},
+        {"ZAV7", openTables, "Kvd11.mdb", "AtlD10", "Oud"},
+        {"ZAV8", openRace, "Kvd14.mdb", "ZAV03", "Naam"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.table + "." + c.field);
@@ -135,7 +135,7 @@ TEST(FileOpen, AFileLackingAFieldIsRefusedNamingItAndIsLeftAsItWas)
 TEST(FileOpen, AWholeFileOpens)
 {
     test::TempProgramFolder folder;
-    for (const Opener &open : {settings, programme, entries, capture, reports, utilities, tables, race}) {
+    for (const Opener &open : {openSettings, openProgramme, openEntries, openCapture, openReports, openUtilities, openTables, openRace}) {
         const std::optional<db::Error> e = open(folder.path());
         EXPECT_FALSE(e.has_value()) << (e ? e->detail().toStdString() : std::string());
     }

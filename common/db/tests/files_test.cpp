@@ -140,12 +140,12 @@ TEST(Files, AFileLackingFieldsIsRefusedNamingThem)
         auto meeting = Database::open(path);
         meeting->exec(u"ALTER TABLE AtlD30 DROP COLUMN Van"_qs);
         meeting->exec(u"ALTER TABLE AtlD30 DROP COLUMN Bnom"_qs);
-        meeting->exec(u"ALTER TABLE AtlD31 DROP COLUMN Vlak"_qs);
+        meeting->exec(u"ALTER TABLE AtlD31 DROP COLUMN Opm"_qs);
     }
     Error e = failureOf([&] { openChecked(path, schema::meetingFile()); });
     EXPECT_EQ(e.kind(), ErrorKind::FieldMissing);
     EXPECT_EQ(e.table(), u"AtlD30, AtlD31"_qs);
-    EXPECT_EQ(e.field(), u"AtlD30.Bnom, AtlD30.Van, AtlD31.Vlak"_qs);
+    EXPECT_EQ(e.field(), u"AtlD30.Bnom, AtlD30.Van, AtlD31.Opm"_qs);
 
     auto meeting = Database::open(path);
     e = failureOf([&] { requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs}); });
