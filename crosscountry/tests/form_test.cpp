@@ -545,6 +545,9 @@ TEST_F(RaceFormTest, CtrlSStoresWhatWasTypedOnEachTab)
     form->groupGrid()->item(1, 0)->setText(u"15"_qs);
     ctrlS();
     EXPECT_EQ(state->file->groups().value(1).min, 15);
+    ASSERT_EQ(answers.texts.size(), 1); // the Control tab's Save says what it saved
+    answers.texts.clear();
+    QApplication::setActiveWindow(form.get()); // back from the box
 
     form->tabs()->setCurrentIndex(1);
     form->teamGrid()->item(0, 0)->setText(u"Grey Kollege"_qs);
