@@ -391,7 +391,7 @@ void ControlPage::retranslate(Language l)
     m_scoringLabel->setText(t(u"Puntehouding", u"Scoring method"));
     m_cmbTabPnt->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
                               u"If in doubt, use POINTS as Tables are always available"));
-    setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"TVW Tabel", u"TVW Table"),
+    setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"IAAF Tabel", u"IAAF Table"),
                              t(u"Geen punte nie", u"No points")});
     m_athleteNumbersLabel->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
     m_cmbNommers->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
