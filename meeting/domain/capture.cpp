@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -397,6 +398,54 @@ void CaptureSession::refreshFromItem()
 
 namespace {
 
+/// Orders two stored values as the engine's ORDER BY with COLLATE NOCASE does: Null first, then numbers
+/// by value, then text with A to Z folded (compared as stored, in UTF-8), then blobs.
+int storedOrder(const QVariant &a, const QVariant &b)
+{
+    const auto rank = [](const QVariant &v) {
+        if (!v.isValid() || v.isNull())
+            return 0;
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QString:
+            return 2;
+        default:
+            return 3;
+        }
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    switch (ra) {
+    case 1:
+        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+            const long long x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : x > y;
+        } else {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : x > y;
+        }
+    case 2: {
+        const QByteArray x = a.toString().toUtf8(), y = b.toString().toUtf8();
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (const int d = int(uchar(fold(x[i]))) - int(uchar(fold(y[i]))))
+                return d < 0 ? -1 : 1;
+        return x.size() < y.size() ? -1 : x.size() > y.size();
+    }
+    case 3: {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+        return c ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : x.size() > y.size());
+    }
+    default:
+        return 0;
+    }
+}
+
 /// The stored row of each entrant at the round, by its number: the first in stored order, which is the
 /// row a save writes. An older file may hold two rows of one athlete in one item; the item shows one.
 QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
@@ -483,10 +532,8 @@ void CaptureSession::loadItemForCapture(int row)
     if (!isRelayItem()) {
         // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
         const QStringList &fields = savedFields(false);
-        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) +
-                            u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) + u" = ? ORDER BY Been COLLATE NOCASE, "
-                            "Pres COLLATE NOCASE"_qs + (isFieldItem() ? u" DESC"_qs : QString()) +
-                            u", Plek COLLATE NOCASE, Tnom COLLATE NOCASE, rowid"_qs;
+        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs +
+                            QLatin1String(kEntryRound) + u" = ?"_qs;
         enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };
         struct Row {
             long long rowId;
@@ -525,6 +572,17 @@ void CaptureSession::loadItemForCapture(int row)
                 rows.push_back(std::move(row));
             }
         }
+        // In order of heat, performance (the longest first in a field item), place and row, as the engine's
+        // ORDER BY ... COLLATE NOCASE gives them: sorted here, where a round's rows are few, cheaper than
+        // by the engine's sorter.
+        const bool longestFirst = isFieldItem();
+        std::sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+            const QVariant *x = values.data() + a.offset, *y = values.data() + b.offset;
+            for (const int f : {fBeen, fPres, fPlek, fTnom})
+                if (const int c = storedOrder(x[f], y[f]))
+                    return (f == fPres && longestFirst ? -c : c) < 0;
+            return a.rowId < b.rowId;
+        });
         m_rowsOnFile = std::move(onFile);
         m_loaded.reset(int(fields.size()), std::move(values));
         entrants.reserve(rows.size());
