@@ -22,7 +22,8 @@ public:
 
     TablePage *tablePage() const { return m_tablePage; }
     PrintListPage *printListPage() const { return m_printListPage; }
-    ui::PreviewForm *preview() const { return m_preview; }
+    /// Made when first asked for: drawing its logo would hold back the window's first sight.
+    ui::PreviewForm *preview() const;
     QTabWidget *tabs() const { return m_tabs; }
 
 protected:
@@ -30,7 +31,7 @@ protected:
 
 private:
     TablesState m_state;
-    ui::PreviewForm *m_preview = nullptr;
+    mutable ui::PreviewForm *m_preview = nullptr;
     QTabWidget *m_tabs = nullptr;
     TablePage *m_tablePage = nullptr;
     PrintListPage *m_printListPage = nullptr;
