@@ -446,6 +446,34 @@ int storedOrder(const QVariant &a, const QVariant &b)
     }
 }
 
+/// A stored value as its sort key: numbers (the usual) compared at once, anything else as storedOrder().
+class SortValue {
+public:
+    SortValue() = default;
+    explicit SortValue(const QVariant &v) : m_value(&v)
+    {
+        if (!v.isValid() || v.isNull()) {
+            m_rank = 0;
+        } else if (const int type = v.typeId(); type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) {
+            m_rank = 1;
+            m_number = v.toDouble();
+        }
+    }
+    int compare(const SortValue &o) const
+    {
+        if (m_rank != o.m_rank)
+            return m_rank < o.m_rank ? -1 : 1;
+        if (m_rank == 1)
+            return m_number < o.m_number ? -1 : m_number > o.m_number;
+        return m_rank == 0 ? 0 : storedOrder(*m_value, *o.m_value);
+    }
+
+private:
+    int m_rank = 2; ///< 0 Null, 1 a number, 2 anything else: text and blobs sort after numbers
+    double m_number = 0;
+    const QVariant *m_value = nullptr;
+};
+
 /// The stored row of each entrant at the round, by its number: the first in stored order, which is the
 /// row a save writes. An older file may hold two rows of one athlete in one item; the item shows one.
 QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
@@ -576,13 +604,30 @@ void CaptureSession::loadItemForCapture(int row)
         // ORDER BY ... COLLATE NOCASE gives them: sorted here, where a round's rows are few, cheaper than
         // by the engine's sorter.
         const bool longestFirst = isFieldItem();
-        std::sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
-            const QVariant *x = values.data() + a.offset, *y = values.data() + b.offset;
-            for (const int f : {fBeen, fPres, fPlek, fTnom})
-                if (const int c = storedOrder(x[f], y[f]))
-                    return (f == fPres && longestFirst ? -c : c) < 0;
-            return a.rowId < b.rowId;
+        constexpr int kSortFields[] = {fBeen, fPres, fPlek, fTnom};
+        struct Sorted {
+            std::array<SortValue, 4> keys;
+            const Row *row;
+        };
+        std::vector<Sorted> sorted;
+        sorted.reserve(rows.size());
+        for (const Row &row : rows) {
+            Sorted k{{}, &row};
+            for (size_t i = 0; i < 4; ++i)
+                k.keys[i] = SortValue(values[row.offset + size_t(kSortFields[i])]);
+            sorted.push_back(k);
+        }
+        std::sort(sorted.begin(), sorted.end(), [&](const Sorted &a, const Sorted &b) {
+            for (size_t i = 0; i < 4; ++i)
+                if (const int c = a.keys[i].compare(b.keys[i]))
+                    return (kSortFields[i] == fPres && longestFirst ? -c : c) < 0;
+            return a.row->rowId < b.row->rowId;
         });
+        std::vector<Row> inOrder;
+        inOrder.reserve(rows.size());
+        for (const Sorted &k : sorted)
+            inOrder.push_back(*k.row);
+        rows = std::move(inOrder);
         m_rowsOnFile = std::move(onFile);
         m_loaded.reset(int(fields.size()), std::move(values));
         entrants.reserve(rows.size());

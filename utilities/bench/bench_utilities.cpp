@@ -20,9 +20,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -182,6 +184,14 @@ struct SizedMeeting {
     }
 };
 
+// Processor time of this thread.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -220,30 +230,36 @@ void BM_TestAllChecksAtEachSize(benchmark::State &state)
     SizedMeeting *sized[3];
     for (int i = 0; i < 3; ++i)
         sized[i] = &sizedMeeting(kSizes[i]);
-    std::vector<double> work[3], floor[3];
+    std::vector<double> work[3], floor[3], workCpu[3], floorCpu[3];
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             int ran = 0;
             std::map<int, int> counts;
+            double cpu = cpuSeconds();
             work[i].push_back(test::FloorRatio::seconds([&] { counts = testAll(sized[i]->data, ran); }));
+            workCpu[i].push_back(cpuSeconds() - cpu);
+            cpu = cpuSeconds();
             floor[i].push_back(test::FloorRatio::seconds(*sized[i]->bare));
+            floorCpu[i].push_back(cpuSeconds() - cpu);
             checkCounts(state, ran, counts, sized[i]->expected);
         }
         state.SetIterationTime(work[0].back() + work[1].back() + work[2].back());
     }
-    double ms[3], floorMs[3];
-    for (int i = 0; i < 3; ++i) {
-        ms[i] = median(work[i]) * 1e3;
-        floorMs[i] = median(floor[i]) * 1e3;
-        const std::string size = std::to_string(kSizes[i]) + "x";
-        state.counters["ms_" + size] = ms[i];
-        state.counters["floor_ms_" + size] = floorMs[i];
-        state.counters["ratio_" + size] = ms[i] / floorMs[i];
+    // Wall time by medians, and processor time, which a busy machine disturbs less.
+    for (const auto &[name, times, floors] : {std::tuple{"", work, floor}, std::tuple{"cpu_", workCpu, floorCpu}}) {
+        double ms[3], floorMs[3];
+        for (int i = 0; i < 3; ++i) {
+            ms[i] = median(times[i]) * 1e3;
+            floorMs[i] = median(floors[i]) * 1e3;
+            const std::string size = std::to_string(kSizes[i]) + "x";
+            state.counters[name + ("ms_" + size)] = ms[i];
+            state.counters[name + ("floor_ms_" + size)] = floorMs[i];
+        }
+        state.counters[name + std::string("growth_4x")] = ms[2] / ms[0];
+        state.counters[name + std::string("floor_growth_4x")] = floorMs[2] / floorMs[0];
+        state.counters[name + std::string("growth_over_floor_2x")] = (ms[1] / ms[0]) / (floorMs[1] / floorMs[0]);
+        state.counters[name + std::string("growth_over_floor_4x")] = (ms[2] / ms[0]) / (floorMs[2] / floorMs[0]);
     }
-    state.counters["growth_4x"] = ms[2] / ms[0];
-    state.counters["floor_growth_4x"] = floorMs[2] / floorMs[0];
-    state.counters["growth_over_floor_4x"] = (ms[2] / ms[0]) / (floorMs[2] / floorMs[0]);
-    state.counters["growth_over_floor_2x"] = (ms[1] / ms[0]) / (floorMs[1] / floorMs[0]);
 }
 
 void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
