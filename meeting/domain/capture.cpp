@@ -43,16 +43,36 @@ QString num(double v)
     return points::plainNumberText(v);
 }
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
+/// The number a value read from the file holds, for the two kinds of number the file stores; false for
+/// anything else. Every load reads thousands: these skip the general conversion.
+bool storedNumber(const QVariant &v, double &out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        out = *static_cast<const double *>(v.constData());
+        return true;
+    case QMetaType::LongLong:
+        out = double(*static_cast<const qlonglong *>(v.constData()));
+        return true;
+    default:
+        return false;
+    }
+}
 /// A stored number as a recordset reads it: 0 for Null, for text that is no number and for infinity.
 double numberOf(const QVariant &v)
 {
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    double d = 0;
+    if (storedNumber(v, d))
+        return std::isfinite(d) ? d : 0;
+    d = v.toDouble(&ok);
     return v.isValid() && ok && std::isfinite(d) ? d : 0;
 }
 /// A stored number that may be Null.
 std::optional<double> optionalNumber(const QVariant &v)
 {
+    if (double d = 0; storedNumber(v, d))
+        return d;
     return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
 }
 
@@ -452,12 +472,10 @@ public:
     SortValue() = default;
     explicit SortValue(const QVariant &v) : m_value(&v)
     {
-        if (!v.isValid() || v.isNull()) {
+        if (!v.isValid() || v.isNull())
             m_rank = 0;
-        } else if (const int type = v.typeId(); type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) {
+        else if (storedNumber(v, m_number))
             m_rank = 1;
-            m_number = v.toDouble();
-        }
     }
     int compare(const SortValue &o) const
     {
@@ -1045,20 +1063,22 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             const auto whole = [](std::optional<double> v) { return std::llround(v.value_or(0)); };
             const QString pb = e.personalBest.trimmed();
             // In the order of savedFields().
-            std::vector<QVariant> ours{nommer,
-                                       tnom,
-                                       e.performance,
-                                       whole(e.place),
-                                       e.tablePoints.value_or(0),
-                                       e.placePoints.value_or(0),
-                                       (long long)e.heat,
-                                       whole(e.lane),
-                                       (long long)(relay ? currentLevel : e.level),
-                                       e.recordMarks.trimmed(),
-                                       e.curvePoints.value_or(0),
-                                       pb.isEmpty() ? u"0"_qs : pb};
+            std::vector<QVariant> ours;
+            ours.reserve(size_t(fields.size()));
+            ours.emplace_back(nommer);
+            ours.emplace_back(tnom);
+            ours.emplace_back(e.performance);
+            ours.emplace_back(whole(e.place));
+            ours.emplace_back(e.tablePoints.value_or(0));
+            ours.emplace_back(e.placePoints.value_or(0));
+            ours.emplace_back((long long)e.heat);
+            ours.emplace_back(whole(e.lane));
+            ours.emplace_back((long long)(relay ? currentLevel : e.level));
+            ours.emplace_back(e.recordMarks.trimmed());
+            ours.emplace_back(e.curvePoints.value_or(0));
+            ours.emplace_back(pb.isEmpty() ? u"0"_qs : pb);
             if (!relay)
-                ours.push_back(e.wind.value_or(0));
+                ours.emplace_back(e.wind.value_or(0));
 
             const auto at = rowOf.constFind(nommer);
             const QVariant *loaded = m_loaded.find(nommer);
