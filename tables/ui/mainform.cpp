@@ -31,12 +31,12 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     setObjectName(u"frmTables"_qs);
     m_state.data = std::move(data);
     m_state.language = start.language;
-    const PreviewSource previewForm = [this]() -> ui::PreviewForm & { return *preview(); };
+    m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"tabTabel"_qs);
-    m_tablePage = new TablePage(m_state, previewForm);
-    m_printListPage = new PrintListPage(m_state, previewForm, [this] { return m_tablePage->levelText(); });
+    m_tablePage = new TablePage(m_state, *m_preview);
+    m_printListPage = new PrintListPage(m_state, *m_preview, [this] { return m_tablePage->levelText(); });
     m_tabs->addTab(m_tablePage, QString());
     m_tabs->addTab(m_printListPage, QString());
     m_tabs->setCurrentIndex(0);
@@ -68,13 +68,6 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
 }
 
 TablesForm::~TablesForm() = default;
-
-ui::PreviewForm *TablesForm::preview() const
-{
-    if (!m_preview)
-        m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV7, [this] { return language(); }, const_cast<TablesForm *>(this));
-    return m_preview;
-}
 
 void TablesForm::retranslate()
 {

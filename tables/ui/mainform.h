@@ -22,8 +22,7 @@ public:
 
     TablePage *tablePage() const { return m_tablePage; }
     PrintListPage *printListPage() const { return m_printListPage; }
-    /// Made when first asked for: drawing its logo would hold back the window's first sight.
-    ui::PreviewForm *preview() const;
+    ui::PreviewForm *preview() const { return m_preview; }
     QTabWidget *tabs() const { return m_tabs; }
 
 protected:
@@ -31,7 +30,7 @@ protected:
 
 private:
     TablesState m_state;
-    mutable ui::PreviewForm *m_preview = nullptr;
+    ui::PreviewForm *m_preview = nullptr;
     QTabWidget *m_tabs = nullptr;
     TablePage *m_tablePage = nullptr;
     PrintListPage *m_printListPage = nullptr;

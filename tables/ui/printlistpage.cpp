@@ -36,8 +36,8 @@ QGroupBox *frame(QWidget *parent, const QRect &place)
 
 } // namespace
 
-PrintListPage::PrintListPage(TablesState &state, PreviewSource preview, std::function<QString()> levelText, QWidget *parent)
-    : QWidget(parent), PageContext(state, std::move(preview)), m_levelText(std::move(levelText))
+PrintListPage::PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText, QWidget *parent)
+    : QWidget(parent), PageContext(state, preview), m_levelText(std::move(levelText))
 {
     m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
     ui::tickOnClick(m_grid, [this](int row, int) { toggleRow(row); });
@@ -144,8 +144,8 @@ void PrintListPage::printTableList()
             marked.push_back(tableRowValues(m_state.data.table[size_t(m_grid->rowKey(r) - 1)], m_state.language));
     const Language l = m_state.language;
     const QString name = itemsOrder() ? itemsOrderTableFileName(l) : pointsTableFileName(l);
-    tables::printTableList(preview().printControl(), documentFile(m_state.data.paths, name), l, marked, m_levelText());
-    preview().showPreview();
+    tables::printTableList(m_preview.printControl(), documentFile(m_state.data.paths, name), l, marked, m_levelText());
+    m_preview.showPreview();
 }
 
 } // namespace dovrin::tables

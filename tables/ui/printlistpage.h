@@ -16,7 +16,7 @@ class PrintListPage : public QWidget, protected PageContext {
     Q_OBJECT
 public:
     /// `levelText` gives the altitude combo's text for the tables' headings.
-    PrintListPage(TablesState &state, PreviewSource preview, std::function<QString()> levelText, QWidget *parent = nullptr);
+    PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText, QWidget *parent = nullptr);
 
     void retranslate();
     ui::Grid *grid() const { return m_grid; }

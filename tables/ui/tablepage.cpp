@@ -52,8 +52,8 @@ QString arrayName(const char *name, int index) { return QLatin1String(name) + u'
 
 } // namespace
 
-TablePage::TablePage(TablesState &state, PreviewSource preview, QWidget *parent)
-    : QWidget(parent), PageContext(state, std::move(preview))
+TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *parent)
+    : QWidget(parent), PageContext(state, preview)
 {
     // Made in the order of the tab key: top to bottom, left to right.
     buildGrid();
@@ -416,26 +416,26 @@ std::vector<TableRowValues> TablePage::markedRows() const
 void TablePage::printMarkedTables()
 {
     const Language l = m_state.language;
-    tables::printMarkedTables(preview().printControl(), documentFile(m_state.data.paths, pointsTableFileName(l)), l,
+    tables::printMarkedTables(m_preview.printControl(), documentFile(m_state.data.paths, pointsTableFileName(l)), l,
                               markedRows(), levelText());
-    preview().showPreview();
+    m_preview.showPreview();
 }
 
 void TablePage::compareTables()
 {
     readAltitudeLevel();
     const Language l = m_state.language;
-    tables::compareTables(preview().printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l, markedRows(),
+    tables::compareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l, markedRows(),
                           levelText(), m_timingOptions[1]->isChecked());
-    preview().showPreview();
+    m_preview.showPreview();
 }
 
 void TablePage::printAltitudeAdjustments()
 {
     const Language l = m_state.language;
-    tables::printAltitudeAdjustments(preview().printControl(), documentFile(m_state.data.paths, altitudeFileName(l)), l,
+    tables::printAltitudeAdjustments(m_preview.printControl(), documentFile(m_state.data.paths, altitudeFileName(l)), l,
                                      m_state.data.eventTypes);
-    preview().showPreview();
+    m_preview.showPreview();
 }
 
 } // namespace dovrin::tables

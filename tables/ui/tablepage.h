@@ -15,7 +15,7 @@ namespace dovrin::tables {
 class TablePage : public QWidget, protected PageContext {
     Q_OBJECT
 public:
-    TablePage(TablesState &state, PreviewSource preview, QWidget *parent = nullptr);
+    TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *parent = nullptr);
 
     void retranslate();
 
