@@ -248,6 +248,7 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     dup2(out.handle(), 1);
     double workStarted = 0, workEnded = 0;
     bool shownLine = false;
+    QSize size;
     {
         QWidget window;
         window.resize(320, 200);
@@ -264,6 +265,7 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
             QFile written(out.fileName());
             return written.open(QIODevice::ReadOnly) && written.readAll().contains("shown");
         });
+        size = window.size();
     }
     std::fflush(stdout);
     dup2(kept, 1);
@@ -280,7 +282,7 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     EXPECT_GT(workStarted, 0);
     EXPECT_LT(painted[2].toDouble(), workStarted);
     EXPECT_GT(shown[2].toDouble(), workEnded);
-    EXPECT_EQ(painted[3] + ' ' + painted[4], "320 200");
+    EXPECT_EQ(painted[3] + ' ' + painted[4], QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()));
 }
 
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)
