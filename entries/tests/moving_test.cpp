@@ -53,16 +53,23 @@ TEST_F(Moving, MovesTheRecordEntriesAttemptsAndPartnerLinkTogether)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Span"_qs}).first(), u"9006"_qs);
 }
 
-TEST_F(Moving, RefusesATeamWithoutRoomForAnotherRunningNumber)
+TEST_F(Moving, RunningNumbersEndAt999AndATeamWithoutRoomIsRefused)
 {
     {
         test::MeetingBuilder b(meeting());
         b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
-        b.athlete(9, 999, u"Koos"_qs, u"Venter"_qs, u"S"_qs, 14);
+        b.athlete(5, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 14);
+        b.athlete(9, 998, u"Koos"_qs, u"Venter"_qs, u"S"_qs, 14);
+        b.entry(5002, 1);
     }
+    MovedAthlete moved;
+    ASSERT_EQ(moveAthlete(meeting(), 5002, rowIdOf(meeting(), 5, 2), 9, 1, &moved), MoveResult::Moved);
+    EXPECT_EQ(moved.number, 9999);
+    // 10000 would be team 10's first athlete.
     EXPECT_EQ(moveAthlete(meeting(), 5001, rowIdOf(meeting(), 5, 1), 9, 1, nullptr), MoveResult::TeamFull);
     EXPECT_EQ(moveAthlete(meeting(), 5001, rowIdOf(meeting(), 5, 1), 8, 1000, nullptr), MoveResult::TeamFull);
-    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}).first(), u"5|1"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), (QStringList{u"5|1"_qs, u"9|999"_qs, u"9|998"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"9999"_qs});
 }
 
 using Combining = EntriesTest;
