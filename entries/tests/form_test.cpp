@@ -616,6 +616,37 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
               (QStringList{u"2|5|Jan"_qs, u"2|4|Piet"_qs}));
 }
 
+// Two results in one event and round are two people: the combine is refused, naming both and the event.
+TEST_F(FormTest, CombiningTwoResultsOfOneEventIsRefusedWithTheNamesAndEvent)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Johan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(1001, 1, 4, 12.5, 1).entry(1002, 1, 4, 12.9, 2);
+    }
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs});
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        ui::Grid *athletes = grid(u"flxAtleet"_qs);
+        clickCell(athletes, 1, 0);
+        click(u"cmdKomb"_qs);
+        clickCell(athletes, 2, 0);
+        MessageAnswer ok(QMessageBox::Ok);
+        click(u"cmdKVoltooi"_qs);
+        EXPECT_EQ(ok.texts, QStringList{l == Language::Afrikaans
+                                            ? u"Jan Smit en Johan Smit het albei 'n uitslag in 100m S-12 (Uitdun). "
+                                              u"Niks is gekombineer nie."_qs
+                                            : u"Jan Smit and Johan Smit both have a result in 100m B-12 (Heat). "
+                                              u"Nothing was combined."_qs});
+        EXPECT_EQ(athletes->rows(), 3);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), before);
+}
+
 TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
 {
     {
