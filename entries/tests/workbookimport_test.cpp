@@ -176,12 +176,12 @@ TEST_F(WorkbookImport, RunningNumbersEndAt999AndOneMoreWritesNothing)
 {
     for (const int highest : {996, 997}) {
         SCOPED_TRACE(highest);
-        for (const QString table : {u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs})
+        for (const QString &table : {u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs})
             meeting().exec(u"DELETE FROM "_qs + table);
-        test::MeetingBuilder(meeting())
-            .team(1, u"Laerskool Noord"_qs, u"LSN"_qs)
-            .athlete(1, highest, u"A"_qs, u"B"_qs, u"S"_qs, 12)
-            .commit();
+        {
+            test::MeetingBuilder b(meeting());
+            b.team(1, u"Laerskool Noord"_qs, u"LSN"_qs).athlete(1, highest, u"A"_qs, u"B"_qs, u"S"_qs, 12);
+        }
         const ImportResult r = import(book(), ImportMethod::Add);
         if (highest == 996) {
             EXPECT_EQ(r.status, ImportResult::Status::Done);
