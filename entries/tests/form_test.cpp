@@ -373,7 +373,12 @@ TEST_P(BestPerformanceEdit, NeverUnticksAndTicksAnUntickedEvent)
     EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, BestPerformanceEdit, ::testing::Values(PbEdit::DoubleClick, PbEdit::F2, PbEdit::Typing));
+INSTANTIATE_TEST_SUITE_P(EveryWay, BestPerformanceEdit, ::testing::Values(PbEdit::DoubleClick, PbEdit::F2, PbEdit::Typing),
+                         [](const ::testing::TestParamInfo<PbEdit> &info) {
+                             return info.param == PbEdit::DoubleClick ? "DoubleClick"
+                                    : info.param == PbEdit::F2        ? "F2"
+                                                                      : "Typing";
+                         });
 
 TEST_F(FormTest, WithoutTheMeetingFileItSaysSoAndOffersNoEditing)
 {
