@@ -90,7 +90,7 @@ std::optional<TeamWorkbook> readTeamWorkbook(const WorkbookCells &cells)
 
 WorkbookSummary summaryOf(const TeamWorkbook &book)
 {
-    return {book.team.Naam,         book.team.Afkort,        int(book.boys.size()), int(book.girls.size()),
+    return {book.team.Naam,   book.team.Afkort, int(book.boys.size()), int(book.girls.size()),
             book.boysNotRead, book.girlsNotRead};
 }
 

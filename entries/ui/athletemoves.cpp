@@ -18,7 +18,7 @@ namespace dovrin::entries {
 
 namespace {
 
-/// The event and round of a refused combine: "100m  S-12", with the round when it is not a final.
+/// The event and round of a refused combine: "100m S-12", with the round when it is not a final.
 QString clashedEvent(const MeetData &data, const CombineClash &clash, Language l)
 {
     QString text = QString::number(clash.event);

@@ -156,11 +156,8 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     m_summaryGrid->setFixedHeight(3 * m_summaryGrid->verticalHeader()->defaultSectionSize() + 6);
     m_summaryGrid->hide();
     m_formatInfo = label(u"lblSInfo"_qs);
-    m_formatInfo->setWordWrap(true);
-    m_formatInfo->setStyleSheet(u"color: #b00000; font-weight: bold"_qs);
-    m_formatInfo->hide();
     m_notRead = label(u"lblNieGelees"_qs);
-    for (QLabel *l : {m_notRead, m_testNotRead}) {
+    for (QLabel *l : {m_formatInfo, m_notRead, m_testNotRead}) {
         l->setWordWrap(true);
         l->setStyleSheet(u"color: #b00000; font-weight: bold"_qs);
         l->hide();
