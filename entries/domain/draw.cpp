@@ -488,17 +488,18 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const 
             roles[i] = placed ? DrawRole::Cleared : DrawRole::Drawn;
             placed = true;
         }
-        if (placed || r.laterRound)
+        if (placed || r.laterRound || isOwnCompetition(level))
             continue;
         // No row at this level yet: the entry not drawn anywhere takes part, or else one drawn into a
-        // later round of the event without a result (drawn there before this round was on the programme).
+        // later round of the event without a result (drawn there before this round was on the programme),
+        // or for a straight final one drawn into the rounds it replaces.
         const int order = roundOrder(level);
         auto movable = [&](const DrawEntrant &e, bool undrawnOnly) {
-            if (e.hasResult)
+            if (e.hasResult || isOwnCompetition(e.level))
                 return false;
             if (e.heat == 0 && e.lane == 0)
                 return true;
-            return !undrawnOnly && order >= 0 && roundOrder(e.level) > order;
+            return !undrawnOnly && (r.straightFinal || roundOrder(e.level) > order);
         };
         for (bool undrawnOnly : {true, false}) {
             const auto it = std::find_if(rows.begin(), rows.end(),
@@ -644,6 +645,11 @@ bool laterThan(int level, int firstOrder)
 
 } // namespace
 
+bool isOwnCompetition(int level)
+{
+    return roundOrder(level) < 0;
+}
+
 bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 {
     const DrawProgrammeItem &item = items[size_t(row)];
@@ -652,12 +658,70 @@ bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 
 int entryDrawItem(const std::vector<DrawProgrammeItem> &items, int row)
 {
-    const int event = items[size_t(row)].event;
-    const int first = firstRoundOrder(items, event);
-    for (int i = 0; i < int(items.size()); ++i)
-        if (items[size_t(i)].event == event && !laterThan(items[size_t(i)].level, first))
+    const DrawProgrammeItem &item = items[size_t(row)];
+    const bool own = isOwnCompetition(item.level);
+    const int first = firstRoundOrder(items, item.event);
+    for (int i = 0; i < int(items.size()); ++i) {
+        const DrawProgrammeItem &other = items[size_t(i)];
+        if (other.event != item.event)
+            continue;
+        if (own ? other.level == item.level
+                : !isOwnCompetition(other.level) && !laterThan(other.level, first))
             return i;
+    }
     return row;
+}
+
+int lastRoundItem(const std::vector<DrawProgrammeItem> &items, int row)
+{
+    const DrawProgrammeItem &item = items[size_t(row)];
+    if (isOwnCompetition(item.level))
+        return -1;
+    int last = -1, lastOrder = -1, firstOrder = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const DrawProgrammeItem &other = items[size_t(i)];
+        const int order = roundOrder(other.level);
+        if (other.event != item.event || order < 0)
+            continue;
+        if (firstOrder < 0 || order < firstOrder)
+            firstOrder = order;
+        if (order > lastOrder)
+            last = i, lastOrder = order;
+    }
+    return lastOrder > firstOrder ? last : -1;
+}
+
+int straightFinalItem(const std::vector<DrawProgrammeItem> &items, int row, const std::vector<DrawEntrant> &entrants,
+                      int lanes)
+{
+    const int last = lastRoundItem(items, row);
+    if (last < 0 || lanes <= 0)
+        return -1;
+    const int finalOrder = roundOrder(items[size_t(last)].level);
+    QSet<long long> athletes;
+    for (const DrawEntrant &e : entrants) {
+        const int order = roundOrder(e.level);
+        if (order < 0)
+            continue;
+        // A round before the final has been run: its results lead on, the final is no longer straight.
+        if (e.hasResult && order < finalOrder)
+            return -1;
+        athletes.insert(e.nommer);
+    }
+    return !athletes.isEmpty() && athletes.size() <= lanes ? last : -1;
+}
+
+std::vector<int> roundsBefore(const std::vector<DrawProgrammeItem> &items, int finalRow)
+{
+    const DrawProgrammeItem &last = items[size_t(finalRow)];
+    const int finalOrder = roundOrder(last.level);
+    std::vector<int> rows;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const int order = roundOrder(items[size_t(i)].level);
+        if (items[size_t(i)].event == last.event && order >= 0 && order < finalOrder)
+            rows.push_back(i);
+    }
+    return rows;
 }
 
 std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items)
@@ -715,26 +779,39 @@ void markFieldItems(std::vector<DrawProgrammeItem> &items)
 
 namespace {
 
-BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names, const DrawProgrammeItem &item,
-                                  int row, const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
-                                  const BatchOptions &options, const RandomSource &random)
+BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names,
+                                  const std::vector<DrawProgrammeItem> &items, int row, const meet::LaneCounts &lanes,
+                                  const std::vector<int> &teamOrder, const BatchOptions &options,
+                                  const RandomSource &random)
 {
+    const DrawProgrammeItem *item = &items[size_t(row)];
+    const int laneCount =
+        options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item->type, item->text, lanes);
     std::vector<DrawEntrant> entrants =
-        loadItemEntrants(meeting, names, item.event, item.type, item.level, options.allLevels, options.language);
+        loadItemEntrants(meeting, names, item->event, item->type, item->level, true, options.language);
+    BatchItemOutcome outcome;
+    const int finalRow = straightFinalItem(items, row, entrants, laneCount);
+    if (finalRow >= 0) {
+        outcome.leftEmpty = roundsBefore(items, finalRow);
+        row = finalRow;
+        item = &items[size_t(finalRow)];
+    } else if (!options.allLevels) {
+        std::erase_if(entrants, [&](const DrawEntrant &e) { return e.level != item->level; });
+    }
     DrawRequest request;
     request.method = options.method;
-    request.type = item.type;
-    request.level = item.level;
-    request.lanes = options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item.type, item.text, lanes);
+    request.type = item->type;
+    request.level = item->level;
+    request.lanes = laneCount;
     request.itemRow = row + 1;
     request.teamOrder = teamOrder;
     request.language = options.language;
-    BatchItemOutcome outcome;
+    request.straightFinal = finalRow >= 0;
     outcome.itemRow = row;
     outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
-            outcome.store = storeDraw(meeting, item.type, item.event, entrants);
+            outcome.store = storeDraw(meeting, item->type, item->event, entrants);
         } catch (const SlotClashError &e) {
             outcome.clash = e.clash();
         }
@@ -762,7 +839,7 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, con
             if (progress)
                 progress(row);
             try {
-                outcomes.push_back(drawAndStoreItem(meeting, names, items[size_t(row)], row, lanes, teamOrder, options, random));
+                outcomes.push_back(drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random));
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.
