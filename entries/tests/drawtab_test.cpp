@@ -469,7 +469,12 @@ TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndThe
         QTest::qWait(20);
         auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
         auto *language = m_form->findChild<QPushButton *>(u"cmdAE"_qs);
-        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the status line is cut, " << int(l);
+        const int room = label->contentsRect().width();
+        const bool whole = label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
+                                             : label->fontMetrics().horizontalAdvance(label->text()) <= room;
+        EXPECT_TRUE(whole) << "the status line is cut, " << int(l);
+        if (const QString shots = test::shotsFolder(); !shots.isEmpty())
+            QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-status-%1.png"_qs.arg(int(l)));
         EXPECT_LE(label->geometry().right(), language->geometry().left()) << "the status line runs under the button";
     };
     readWhole(Language::Afrikaans);
