@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "db/recordset.h"
+#include "db/rowreader.h"
+#include "db/writes.h"
 #include "entryrows.h"
 #include "eventtext.h"
 
@@ -194,14 +196,28 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(type);
     std::vector<DrawEntrant> entrants;
-    db::Recordset rows(meeting, db::Query(tableName(table))
-                                    .whereEq(u"Tnom"_qs, event)
-                                    .orderedBy(u"Nommer"_qs)
-                                    .orderedBy(u"Uvlak"_qs));
+    // Only what an entrant shows and the draw reads.
+    enum { Nommer, Uvlak, Been, Baan, Pres, Plek, PB1, PB2 };
+    db::RowReader rows(meeting,
+                       db::Query(tableName(table)).whereEq(u"Tnom"_qs, event).orderedBy(u"Nommer"_qs).orderedBy(u"Uvlak"_qs),
+                       {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs});
+    const auto readRow = [&] {
+        EntryRow row;
+        row.rowId = rows.rowId();
+        row.Nommer = rows.integer(Nommer);
+        row.Uvlak = int(rows.integer(Uvlak));
+        row.Been = rows.real(Been);
+        row.Baan = rows.real(Baan);
+        row.Pres = rows.real(Pres);
+        row.Plek = rows.real(Plek);
+        row.PB1 = rows.text(PB1);
+        row.PB2 = rows.real(PB2);
+        return row;
+    };
     if (table == EntryTable::Athletes) {
         const auto &athletes = names.athletes;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const EntryRow row = readEntryRow(rows);
+        while (rows.next()) {
+            const EntryRow row = readRow();
             if (!allLevels && row.Uvlak != level)
                 continue;
             const int team = int(row.Nommer / 1000);
@@ -219,8 +235,8 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             entrants.push_back(e);
         }
     } else {
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const EntryRow row = readEntryRow(rows);
+        while (rows.next()) {
+            const EntryRow row = readRow();
             if (!allLevels && row.Uvlak != level)
                 continue;
             const auto teamRow = teams.constFind(int(row.Nommer));
@@ -357,19 +373,19 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
     const int teams = int(r.teamOrder.size());
     const int rows = int(entrants.size());
     auto teamAt = [&](int position) { return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1; };
+    // Entrants not placed yet, by team and of the listed teams together: each turn asks them.
+    QHash<int, int> open;
+    for (const DrawEntrant &e : entrants)
+        if (e.heat == 0)
+            ++open[e.teamNumber];
+    int listedOpen = 0;
+    for (int team : QSet<int>(r.teamOrder.begin(), r.teamOrder.end()))
+        listedOpen += open.value(team);
     auto hasOpen = [&](int position) {
         const int team = teamAt(position);
-        if (team < 0)
-            return false;
-        return std::any_of(entrants.begin(), entrants.end(),
-                           [&](const DrawEntrant &e) { return e.heat == 0 && e.teamNumber == team; });
+        return team >= 0 && open.value(team) > 0;
     };
-    auto anyOpen = [&] {
-        for (int p = 1; p <= teams; ++p)
-            if (hasOpen(p))
-                return true;
-        return false;
-    };
+    auto anyOpen = [&] { return listedOpen > 0; };
     auto next = [&](int position) { return position >= teams ? 1 : position + 1; };
     Placer placer(n, false, kept);
     if (teams > 0 && anyOpen()) {
@@ -387,6 +403,8 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
                     found = row;
             }
             placer.place(entrants[size_t(found)]);
+            --open[team];
+            --listedOpen;
             j = (found + 1) % rows;
             if (!anyOpen())
                 break;
@@ -594,26 +612,60 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
     const EntryTable table = entryTableForKind(type);
     DrawStoreOutcome outcome;
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    // The event's rows as the file holds them inside the write: where each stands, and the stored
+    // values a write checks it still replaces.
+    struct Stored {
+        EntrySlot slot;
+        bool hasResult = false;
+        std::vector<QVariant> values; ///< Been, Baan, Uvlak
+    };
+    std::vector<Stored> stored;
+    QHash<long long, size_t> byRow;
+    {
+        enum { Nommer, Uvlak, Been, Baan, Pres, Plek };
+        db::RowReader rows(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event),
+                           {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs});
+        while (rows.next()) {
+            Stored s;
+            s.slot = {rows.rowId(), rows.integer(Nommer), int(rows.integer(Uvlak)), int(std::lround(rows.real(Been))),
+                      int(std::lround(rows.real(Baan)))};
+            s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
+            s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
+            byRow.insert(s.slot.row, stored.size());
+            stored.push_back(std::move(s));
+        }
+    }
+    db::RowSaver saver(meeting, tableName(table), {u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs});
     QSet<long long> written;
+    const auto gone = [&](long long rowId) {
+        return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
+                         u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
+    };
     for (const DrawEntrant &e : entrants) {
-        if (!rs.seekRowId(e.rowId) || rs.integer(u"Nommer"_qs) != e.nommer)
-            throw db::Error(db::ErrorKind::RowGone, meeting.path(), rs.table(),
-                            u"Entry row %1 of event %2 is gone or changed"_qs.arg(e.rowId).arg(event));
-        const EntryRow row = readEntryRow(rs);
-        const bool same = std::lround(row.Been) == e.heat && std::lround(row.Baan) == e.lane && row.Uvlak == e.level;
-        if (row.Pres > 0 || row.Plek > 0) {
+        const auto at = byRow.constFind(e.rowId);
+        if (at == byRow.constEnd() || stored[*at].slot.nommer != e.nommer)
+            throw gone(e.rowId);
+        Stored &s = stored[*at];
+        const bool same = s.slot.heat == e.heat && s.slot.lane == e.lane && s.slot.level == e.level;
+        if (s.hasResult) {
             if (e.kept || !same)
                 ++outcome.keptWithResult;
             continue;
         }
         if (same)
             continue;
-        writeSlot(rs, e.heat, e.lane, e.level);
+        // Only the fields that change are written, each checked to hold what was read.
+        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), e.level}).status != db::RowSave::Status::Saved)
+            throw gone(e.rowId);
+        s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
         written.insert(e.rowId);
         ++outcome.written;
     }
-    if (auto clash = findSlotClash(rs, written)) {
+    std::vector<EntrySlot> places;
+    places.reserve(stored.size());
+    for (const Stored &s : stored)
+        places.push_back(s.slot);
+    if (auto clash = findSlotClash(places, written)) {
         const EntrantNames names = loadEntrantNames(meeting);
         clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
         clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
