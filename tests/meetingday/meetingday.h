@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "launcherday.h"
+
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
 #include "entries/ui/entrygrid.h"
@@ -58,6 +60,8 @@
 namespace dovrin::meetingday {
 
 using test::child;
+using test::rowWith;
+using test::settle;
 
 // Catalogue events (Besk of AtlD10) for boys of 14.
 constexpr int k100m = 3, kRelay = 19, kLongJump = 42;
@@ -79,15 +83,6 @@ inline const QList<Athlete> kAthletes = {
 inline const QList<Athlete> kImported = {{3, u"Mias"_qs, u"Venter"_qs, true}, {3, u"Nico"_qs, u"Venter"_qs, true}};
 constexpr int kLongJumpColumn = 17;
 
-/// The first data row of a grid whose cell in `col` reads `text` (blanks around it aside), or -1.
-inline int rowWith(const ui::Grid *grid, int col, const QString &text)
-{
-    for (int r = 1; r < grid->rows(); ++r)
-        if (grid->textMatrix(r, col).trimmed() == text)
-            return r;
-    return -1;
-}
-
 /// The text of the document the entries program's preview shows after `button` is clicked, the
 /// preview then closed; empty, with the messages said, when no document was shown.
 inline QString previewedText(entries::EntriesForm *form, QWidget *within, const QString &button)
@@ -103,100 +98,8 @@ inline QString previewedText(entries::EntriesForm *form, QWidget *within, const 
     return text;
 }
 
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-class MeetingDay : public ::testing::Test {
+class MeetingDay : public test::LauncherDay {
 protected:
-    void SetUp() override
-    {
-        test::app();
-        for (int n = 1; n <= 7; ++n) {
-            QFile program(home.path() + u"ZAV"_qs + QString::number(n));
-            ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        }
-    }
-    void TearDown() override
-    {
-        module.reset();
-        launcher.reset();
-    }
-
-    // The launcher, whose module buttons make the module's main form here as its main.cpp makes it,
-    // with the language and owner the launcher handed over in Opsies.
-    void openLauncher(Language l)
-    {
-        launcher = std::make_unique<launcher::ui::MainForm>(home.path(), l, u"Hoërskool Noord"_qs);
-        launcher->setProcessStarter([this](const QString &program, const QString &, const launcher::ProgramEnded &ended) {
-            m_ended = ended;
-            const db::Options o = db::readOptions(home.path());
-            const ui::ModuleStart start{home.path(), o.language(), o.owner};
-            const QString name = QFileInfo(program).fileName();
-            module.reset();
-            if (name == u"ZAV1"_qs)
-                module = std::make_unique<setup::SettingsForm>(start);
-            else if (name == u"ZAV2"_qs)
-                module = std::make_unique<programme::ProgrammeForm>(start);
-            else if (name == u"ZAV3"_qs)
-                module = std::make_unique<entries::EntriesForm>(start);
-            else if (name == u"ZAV4"_qs)
-                module = std::make_unique<meeting::MeetingForm>(start);
-            else if (name == u"ZAV5"_qs) {
-                auto form = std::make_unique<reports::ReportsForm>(start, start.language);
-                form->program().openDocument = [](const QString &, const QString &) { return true; };
-                module = std::move(form);
-            } else if (name == u"ZAV6"_qs) {
-                auto form = std::make_unique<utilities::UtilitiesForm>(start);
-                if (!form->activate())
-                    return false;
-                module = std::move(form);
-            }
-            else
-                return false;
-            return true;
-        });
-        launcher->show();
-        launcher->activate();
-    }
-    /// Presses the launcher's button of a module and gives the module's form, shown and active.
-    template <class Form> Form *start(int button)
-    {
-        QTest::mouseClick(child<QPushButton>(launcher.get(), u"cmdTaal(%1)"_qs.arg(button)), Qt::LeftButton);
-        auto *form = dynamic_cast<Form *>(module.get());
-        EXPECT_NE(form, nullptr) << "button " << button << " started no form";
-        if (!form)
-            return nullptr;
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        settle();
-        return form;
-    }
-    /// The module's program ends: its window goes and the launcher hears of it.
-    void endModule()
-    {
-        module.reset();
-        if (const launcher::ProgramEnded ended = std::exchange(m_ended, {}))
-            ended();
-        launcher->activateWindow();
-        settle();
-    }
-
-    QStringList rows(const QString &sql) const { return test::queryRows(home.file(u"Kvd00.mdb"_qs), sql); }
-    QString value(const QString &sql) const { return rows(sql).value(0); }
-    int definition(int besk) const
-    {
-        return test::queryRows(home.file(u"Kvd11.mdb"_qs),
-                               u"SELECT Nommer FROM AtlD10 WHERE Besk = '%1' AND SM = 'S' AND Oud = 14"_qs.arg(besk))
-            .value(0)
-            .toInt();
-    }
-
     // Keys where the focus is, as a user at the keyboard.
     QWidget *focus() const
     {
@@ -265,10 +168,6 @@ protected:
     /// always the qualifiers whatever the qualifying rule per heat.
     std::map<long long, QString> interleavedTimes(int level) const;
 
-    test::TempProgramFolder home;
-    std::unique_ptr<launcher::ui::MainForm> launcher;
-    std::unique_ptr<QWidget> module;
-    launcher::ProgramEnded m_ended;
     int m_100m = 0, m_relay = 0, m_longJump = 0;
     // Programme items made by the day: the generator's finals, then those added with "New Event".
     int m_final = 0, m_jumpItem = 0, m_heats = 0, m_semi = 0, m_relayItem = 0;
