@@ -1,6 +1,7 @@
 // The papers every program prints, built by the programs' own paper functions on a small meeting, in
 // both languages: every word of their headings, column headings, captions and fixed texts is in the
-// word lists the forms' captions are checked against, so a new typo on a paper fails here.
+// word list of the paper's language (or among the names and the words both forms print), so a new
+// typo, or a word of the other language, on a paper fails here.
 #include "crosscountry/domain/athletelist.h"
 #include "crosscountry/domain/racereport.h"
 #include "crosscountry/domain/results.h"
@@ -116,7 +117,7 @@ protected:
             for (auto it = kWord.globalMatch(text); it.hasNext();) {
                 const QString word = it.next().captured().toLower();
                 any = true;
-                if (word.size() > 1 && !m_known.contains(word) && !m_data.contains(word) && !m_unknown.contains(word))
+                if (word.size() > 1 && !known(l).contains(word) && !m_data.contains(word) && !m_unknown.contains(word))
                     m_unknown.insert(word, QStringLiteral("%1: \"%2\"").arg(where, text.simplified().left(80)));
             }
         }
@@ -136,7 +137,14 @@ protected:
 
     static inline const QRegularExpression kWord{u"\\p{L}+"_qs};
     test::TempProgramFolder m_folder;
-    const QSet<QString> m_known = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR));
+    /// A paper speaks its own language: an Afrikaans word on an English paper is a fault, unless both
+    /// forms print it.
+    static const QSet<QString> &known(Language l)
+    {
+        static const QSet<QString> af = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-af.txt", "names.txt", "papers-both.txt"});
+        static const QSet<QString> en = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-en.txt", "names.txt", "papers-both.txt"});
+        return l == Language::Afrikaans ? af : en;
+    }
     QSet<QString> m_data;
     QMap<QString, QString> m_unknown;
 };
