@@ -73,23 +73,84 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+/// What each check finds in the generated meeting, counted by plain queries on the file itself.
+std::vector<CheckResult> checksByPlainQueries()
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QString folder = test::largeMeetingFolder().path();
+    for (const auto &[file, name] : {std::pair{u"Kvd11.mdb", "cat"}, std::pair{u"Kvd06.mdb", "own"}}) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, (std::string("ATTACH ? AS ") + name).c_str(), -1, &st, nullptr);
+        const QByteArray path = (folder + QString::fromUtf16(file)).toUtf8();
+        sqlite3_bind_text(st, 1, path.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
+    const auto count = [db](const char *sql) {
+        sqlite3_stmt *st = nullptr;
+        long long n = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return int(n);
+    };
+    using K = CheckResult::Kind;
+    const auto counted = [](int n) { return CheckResult{K::Count, n}; };
+    const auto okOrCounted = [](int n) { return n == 0 ? CheckResult{K::Ok, 0} : CheckResult{K::Count, n}; };
+    // An entry's event: the catalogue's definition, else the meeting's own.
+    const char *entryEvents = "FROM AtlD37 e JOIN AtlD30 a ON e.Nommer = a.Spanno * 1000 + a.Nommer "
+                              "JOIN (SELECT Nommer, Oud, SM FROM cat.AtlD10 UNION ALL SELECT Nommer, Oud, SM FROM own.AtlD19 "
+                              "WHERE Nommer NOT IN (SELECT Nommer FROM cat.AtlD10)) d ON d.Nommer = e.Tnom ";
+    std::vector<CheckResult> out = {
+        counted(count("SELECT count(*) FROM AtlD20 WHERE Nommer IS NULL OR Nommer NOT IN (SELECT Spanno FROM AtlD30 WHERE Spanno IS NOT NULL)")),
+        counted(count("SELECT count(*) FROM AtlD30 WHERE Spanno IS NULL OR Spanno NOT IN (SELECT Nommer FROM AtlD20 WHERE Nommer IS NOT NULL)")),
+        counted(count("SELECT total(n - 1) FROM (SELECT count(*) AS n FROM AtlD37 GROUP BY Nommer, Tnom, Uvlak)")),
+        counted(count((std::string("SELECT count(*) ") + entryEvents + "WHERE a.Oud IS NOT NULL AND a.Oud <> d.Oud").c_str())),
+        counted(count((std::string("SELECT count(*) ") + entryEvents + "WHERE a.SM IS NOT NULL AND a.SM <> d.SM").c_str())),
+        counted(count("SELECT count(*) FROM AtlD37 WHERE Tnom IS NULL OR Tnom NOT IN (SELECT TabVerw FROM AtlD40 WHERE TabVerw IS NOT NULL)")),
+        counted(count("SELECT count(*) FROM AtlD37 WHERE Nommer IS NULL OR Nommer NOT IN (SELECT Spanno * 1000 + Nommer FROM AtlD30)")),
+        counted(count("SELECT count(*) FROM (SELECT Nommer, Tnom, Plek, lag(Nommer) OVER w AS n, lag(Tnom) OVER w AS t FROM AtlD37 "
+                      "WINDOW w AS (ORDER BY Nommer, Tnom, Uvlak, rowid)) WHERE n = Nommer AND t = Tnom AND Plek = 0")),
+        counted(count("SELECT count(*) FROM AtlD40 WHERE TabVerw IS NULL OR TabVerw NOT IN "
+                      "(SELECT Tnom FROM AtlD37 WHERE Tnom IS NOT NULL UNION SELECT Tnom FROM AtlD28 WHERE Tnom IS NOT NULL)")),
+        counted(count("SELECT count(*) FROM AtlD40 WHERE TabVerw >= 3000")),
+        okOrCounted(count("SELECT count(*) FROM AtlD61 WHERE Aktief = 1 AND Verw IS NOT NULL AND Verw NOT IN "
+                          "(SELECT Verw FROM AtlD60 WHERE Verw IS NOT NULL)")),
+        counted(count("SELECT count(*) FROM AtlD40 WHERE UFvlak > 1 AND UFvlak <= 4 AND (TabVerw IS NULL OR TabVerw NOT IN "
+                      "(SELECT TabVerw FROM AtlD40 WHERE UFvlak IN (0, 1) AND TabVerw IS NOT NULL))")),
+        okOrCounted(count("SELECT (Aantplk < 3) + (Agp < 1) FROM AtlD00")),
+        counted(count("SELECT total(n - 1) FROM (SELECT count(*) AS n FROM AtlD30 GROUP BY Spanno, Nommer)")),
+        count("SELECT count(*) FROM sqlite_master WHERE name = 'AtlD31'") > 0 ? CheckResult{K::Ok, 0} : CheckResult{K::Old, 1},
+    };
+    sqlite3_close(db);
+    return out;
+}
+
 // Beside the bare read of the tables the checks walk, in the same iterations.
 void BM_TestAllChecks(benchmark::State &state)
 {
+    const std::vector<CheckResult> expected = checksByPlainQueries();
     const BareRead bare{"AtlD20", "AtlD30", "AtlD37", "AtlD40"};
     test::FloorRatio ratio(state);
     for (auto _ : state) {
-        int ran = 0;
+        std::vector<CheckResult> found;
         ratio.run(
             [&] {
                 // One pass as the form runs it: the tables are read afresh by each pass.
                 DataTest test(data().meeting(), data().events());
-                for (int n = 1; n <= DataTest::kChecks; ++n, ++ran)
-                    benchmark::DoNotOptimize(test.test(n));
+                for (int n = 1; n <= DataTest::kChecks; ++n)
+                    found.push_back(test.test(n));
             },
             bare);
-        if (ran != DataTest::kChecks)
-            state.SkipWithError("not every check ran");
+        for (size_t n = 0; n < expected.size(); ++n)
+            if (found.size() != expected.size() || found[n].kind != expected[n].kind || found[n].count != expected[n].count) {
+                const std::string why = "check " + std::to_string(n + 1) + " found " +
+                                        (n < found.size() ? found[n].text(Language::English).toStdString() : "nothing") +
+                                        ", the meeting holds " + expected[n].text(Language::English).toStdString();
+                state.SkipWithError(why.c_str());
+                return;
+            }
     }
 }
 
