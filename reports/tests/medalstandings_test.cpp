@@ -160,7 +160,7 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
 TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
 {
     const docs::Table plain = table(Language::Afrikaans);
-    EXPECT_EQ(row(plain, 0), (QStringList{u"Span"_qs, u"Tipe"_qs, u"Goud"_qs, u"Silver"_qs, u"Brons"_qs}));
+    EXPECT_EQ(row(plain, 0), (QStringList{u"Span"_qs, u"Tipe"_qs, u"Goud"_qs, u"Silwer"_qs, u"Brons"_qs}));
     EXPECT_EQ(row(plain, 1), (QStringList{u"Alfa"_qs, u"Atlete"_qs, u"2"_qs, u"0"_qs, u"0"_qs}));
     EXPECT_EQ(row(plain, 2), (QStringList{u"ALF   (2)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"1"_qs}));
     EXPECT_EQ(plain.rowCount(), 7);

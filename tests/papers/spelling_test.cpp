@@ -394,8 +394,14 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         // The template's posts, each given a name.
         std::vector<utilities::StoredOfficial> officials = utilities::readOfficials(data.officials(), u"AtlD81"_qs);
         ASSERT_FALSE(officials.empty());
-        for (utilities::StoredOfficial &o : officials)
+        for (utilities::StoredOfficial &o : officials) {
             o.row.Naam = team.team.front().Naam;
+            // The shipped posts are rows of the file, in Afrikaans, printed as they stand on both
+            // forms: spelt right in Afrikaans, they pass on the English paper too.
+            for (auto it = kWord.globalMatch(o.row.Pos + u' ' + o.row.Posisie); it.hasNext();)
+                if (const QString word = it.next().captured().toLower(); known(Language::Afrikaans).contains(word))
+                    m_data.insert(word);
+        }
         utilities::printOfficials(vsp, officials, dataFolder(), m_folder.path(), l);
         check("the officials", l, vsp);
 
@@ -465,15 +471,17 @@ TEST_F(PaperSpelling, CrossCountryPapers)
         QVector<crosscountry::AthleteListRow> list;
         for (const crosscountry::Athlete &a : athletes)
             list.append({a.ges, u"11"_qs, a.van, a.naam, race.afkort});
+        // Only the English form prints the athlete list; the sticker test page's sample words are
+        // Afrikaans on both forms.
         crosscountry::printAthleteList(vsp, list, dataFolder(), kPrinted.date());
-        check("the athlete list", l, vsp);
+        check("the athlete list", Language::English, vsp);
         std::vector<QStringList> stickers;
         for (const crosscountry::Athlete &a : athletes)
             stickers.push_back(crosscountry::raceStickerLines(a, race));
         meet::PrintStickers(vsp, stickers, test::stickerLayout(3, 5, 1, 6), {});
         check("the race stickers", l, vsp);
         meet::PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
-        check("the race sticker test page", l, vsp);
+        check("the race sticker test page", Language::Afrikaans, vsp);
     }
 }
 
