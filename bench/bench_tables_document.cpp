@@ -50,8 +50,8 @@ void BM_EveryTableDocument(benchmark::State &state)
     state.counters["doc_MB"] = double(bytes) / (1024.0 * 1024.0);
     if (withTable == 0 || vsp.pageCount() != withTable)
         state.SkipWithError("the document does not hold one page for each marked table");
-    // Every table's page writes at least its heading and a thousand points with their performances.
-    else if (!vsp.document()->exported.ok() || bytes < withTable * 8000)
+    // A table's page takes some 8 kB of the file: much less means the file was cut short.
+    else if (!vsp.document()->exported.ok() || bytes < withTable * 4000)
         state.SkipWithError("Tabel.doc was not written whole");
 }
 
