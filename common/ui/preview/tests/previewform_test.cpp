@@ -311,7 +311,7 @@ TEST_F(Fixture, PrintingSaysWhereThePagesWent)
         form.showPreview();
         EXPECT_TRUE(status->text().isEmpty());
         const QString path = tmp.filePath(u"Gedruk%1.pdf"_qs.arg(++n));
-        whenOpen<QPrintDialog>([&](QPrintDialog *dialog) {
+        const test::WhenModalOpens<QPrintDialog> answer([&](QPrintDialog *dialog) {
             // The last printer of the list is Qt's own "print to file".
             auto *printers = dialog->findChild<QComboBox *>(u"printers"_qs);
             printers->setCurrentIndex(printers->count() - 1);
