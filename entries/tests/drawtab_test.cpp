@@ -420,13 +420,23 @@ TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
     DrawTab *tab = open(Language::Afrikaans);
     m_form->resize(1366, 728);
     tab->itemGrid()->setCurrentDataRow(3);
-    QTest::qWait(50); // the columns are fitted once the events are through
     ui::Grid *grid = tab->drawGrid();
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const auto fits = [&](int r, int c) {
+        return grid->columnWidth(c) >= grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins;
+    };
+    // The columns are fitted once the events are through.
+    const bool fitted = QTest::qWaitFor([&] {
+        for (int c : {0, 1, 2})
+            for (int r = 1; r < grid->rows(); ++r)
+                if (!fits(r, c))
+                    return false;
+        return grid->rows() > 1;
+    });
+    EXPECT_TRUE(fitted);
     for (int c : {0, 1, 2})
         for (int r = 1; r < grid->rows(); ++r)
-            EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins)
-                << grid->textMatrix(r, c).toStdString() << " is cut";
+            EXPECT_TRUE(fits(r, c)) << grid->textMatrix(r, c).toStdString() << " is cut";
 }
 
 /// The 4x100m of boys 12 as the generator made it (final, item 11) with heats added later as item 12,

@@ -4,6 +4,7 @@
 #include "ui/windowfit.h"
 
 #include "testing/holdsall.h"
+#include "testing/waits.h"
 #include "testing/widgetapp.h"
 
 #include <QDialogButtonBox>
@@ -326,9 +327,7 @@ TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
     dovrin::test::app();
     QStringList seen;
     bool native = true;
-    QTimer::singleShot(50, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+    const dovrin::test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
         native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
         for (auto name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
             if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name)))
