@@ -1,7 +1,9 @@
-// Each program started on the large meeting beside an empty Qt window, one after the other, six pairs
-// each: how long after its start each first paints. Reports the medians and the program's time over
-// the empty window's (the goal: within 0.2 s), and the same for the processor time, which a busy
-// machine disturbs less. A start counts only when its window painted.
+// Each program started on the large meeting beside an empty Qt window of the size of the program's
+// window, one after the other, six pairs each: how long after its start each first paints, and how long
+// until the program has painted its data (the reports, entries and meeting programs read the meeting
+// once their window has painted). Reports the medians and the program's times over the empty window's
+// (goal: within 0.2 s), and the same for the processor time, which a busy machine disturbs less. A start
+// counts only when its window painted, showed its data and had the size the empty window was given.
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "ui/firstpaint.h"
@@ -9,13 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 using namespace dovrin;
@@ -26,12 +29,41 @@ constexpr int kPairs = 6;
 
 QString selfPath() { return QFileInfo(u"/proc/self/exe"_qs).canonicalFilePath(); }
 
-struct Start {
-    double wall = -1; ///< seconds from the start to the "painted" line; negative when it never painted
-    double cpu = 0;   ///< processor seconds the program used until then
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// What a program's line says: when, from its start, and at what processor time and window size.
+struct Line {
+    double wall = -1; ///< seconds from the start; negative when the line never came
+    double cpu = 0;
+    QSize size;
 };
 
-Start startUntilFirstPaint(const QString &program, const QStringList &arguments)
+struct Start {
+    Line painted, shown;
+};
+
+Line lineOf(const QByteArray &out, const char *name, double started)
+{
+    Line l;
+    const qsizetype at = out.indexOf(name);
+    const qsizetype end = out.indexOf('\n', at);
+    if (at < 0 || end < 0)
+        return l;
+    const QList<QByteArray> f = out.mid(at, end - at).split(' ');
+    if (f.size() != 5)
+        return l;
+    l.cpu = f[1].toDouble();
+    l.wall = f[2].toDouble() - started;
+    l.size = QSize(f[3].toInt(), f[4].toInt());
+    return l;
+}
+
+Start startUntilShown(const QString &program, const QStringList &arguments)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -40,17 +72,15 @@ Start startUntilFirstPaint(const QString &program, const QStringList &arguments)
         env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
+    const double started = monotonicSeconds();
     p.start(program, arguments);
     Start s;
     QByteArray out;
     while (p.waitForReadyRead(30000)) {
         out += p.readAllStandardOutput();
-        const qsizetype at = out.indexOf("painted ");
-        if (at >= 0 && out.indexOf('\n', at) > at) {
-            s.wall = double(clock.nsecsElapsed()) * 1e-9;
-            s.cpu = out.mid(at + 8, out.indexOf('\n', at) - at - 8).toDouble();
+        s.shown = lineOf(out, "shown ", started);
+        if (s.shown.wall >= 0) {
+            s.painted = lineOf(out, "painted ", started);
             break;
         }
     }
@@ -70,34 +100,52 @@ void BM_FirstPaint(benchmark::State &state, const char *name)
     // The programs find the meeting through DOVRIN_HOME, which the folder sets for them.
     test::largeMeetingFolder();
     const QString program = QFileInfo(selfPath()).absolutePath() + u"/../bin/"_qs + QString::fromLatin1(name);
-    std::vector<double> empty, own, emptyCpu, ownCpu;
+    // A first start gives the window's size (and fills the file cache as a second start finds it).
+    const QSize size = startUntilShown(program, {}).painted.size;
+    if (size.isEmpty()) {
+        state.SkipWithError("the program's window did not paint");
+        return;
+    }
+    const QStringList emptyWindow{u"--empty-window"_qs, QString::number(size.width()), QString::number(size.height())};
+    std::vector<double> empty, painted, shown, emptyCpu, paintedCpu, shownCpu;
     for (auto _ : state) {
         for (int i = 0; i < kPairs; ++i) {
-            const Start e = startUntilFirstPaint(selfPath(), {u"--empty-window"_qs});
-            const Start o = startUntilFirstPaint(program, {});
-            if (e.wall < 0 || o.wall < 0) {
-                state.SkipWithError("a window did not paint");
+            const Start e = startUntilShown(selfPath(), emptyWindow);
+            const Start o = startUntilShown(program, {});
+            if (e.painted.wall < 0 || o.painted.wall < 0 || o.shown.wall < o.painted.wall) {
+                state.SkipWithError("a window did not paint or did not show its data");
                 return;
             }
-            empty.push_back(e.wall);
-            own.push_back(o.wall);
-            emptyCpu.push_back(e.cpu);
-            ownCpu.push_back(o.cpu);
+            if (e.painted.size != size || o.painted.size != size) {
+                state.SkipWithError("the empty window and the program's differ in size");
+                return;
+            }
+            empty.push_back(e.painted.wall);
+            painted.push_back(o.painted.wall);
+            shown.push_back(o.shown.wall);
+            emptyCpu.push_back(e.painted.cpu);
+            paintedCpu.push_back(o.painted.cpu);
+            shownCpu.push_back(o.shown.cpu);
         }
-        state.SetIterationTime(median(own));
+        state.SetIterationTime(median(shown));
     }
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
     state.counters["empty_s"] = median(empty);
-    state.counters["program_s"] = median(own);
-    state.counters["over_empty_s"] = median(own) - median(empty);
-    state.counters["ratio"] = median(own) / median(empty);
-    state.counters["cpu_over_empty_s"] = median(ownCpu) - median(emptyCpu);
+    state.counters["painted_s"] = median(painted);
+    state.counters["shown_s"] = median(shown);
+    state.counters["painted_over_empty_s"] = median(painted) - median(empty);
+    state.counters["shown_over_empty_s"] = median(shown) - median(empty);
+    state.counters["ratio"] = median(shown) / median(empty);
+    state.counters["cpu_painted_over_empty_s"] = median(paintedCpu) - median(emptyCpu);
+    state.counters["cpu_shown_over_empty_s"] = median(shownCpu) - median(emptyCpu);
 }
 
 int emptyWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(640, 480);
+    window.resize(argc > 3 ? std::atoi(argv[2]) : 640, argc > 3 ? std::atoi(argv[3]) : 480);
     ui::reportFirstPaintWhenAsked(&window);
     window.show();
     return app.exec();

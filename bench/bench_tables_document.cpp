@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -32,14 +35,24 @@ std::vector<tables::TableRowValues> everyShippedTable()
 void BM_EveryTableDocument(benchmark::State &state)
 {
     const std::vector<tables::TableRowValues> rows = everyShippedTable();
+    // A row with its curve set has a table, one to a page.
+    const auto withTable = std::count_if(rows.begin(), rows.end(), [](const tables::TableRowValues &r) { return r.crv != 0; });
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Tabel.doc"_qs);
     docs::PrintControl vsp;
-    for (auto _ : state)
+    for (auto _ : state) {
+        QFile::remove(file);
         tables::printMarkedTables(vsp, file, Language::Afrikaans, rows, u"1400m"_qs);
-    state.counters["tables"] = double(rows.size());
+    }
+    const qint64 bytes = QFileInfo(file).size();
+    state.counters["tables"] = double(withTable);
     state.counters["pages"] = double(vsp.pageCount());
-    state.counters["doc_MB"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    state.counters["doc_MB"] = double(bytes) / (1024.0 * 1024.0);
+    if (withTable == 0 || vsp.pageCount() != withTable)
+        state.SkipWithError("the document does not hold one page for each marked table");
+    // A table's page takes some 8 kB of the file: much less means the file was cut short.
+    else if (!vsp.document()->exported.ok() || bytes < withTable * 4000)
+        state.SkipWithError("Tabel.doc was not written whole");
 }
 
 } // namespace

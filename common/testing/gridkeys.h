@@ -62,4 +62,17 @@ inline bool typeIntoCell(ui::Grid *grid, int row, int col, const QString &text)
     return true;
 }
 
+/// A double click on a cell of a grid's data row as a mouse gives it: press, release, the double
+/// click and its release, so that the view hears the first click as a click.
+inline void doubleClickCell(ui::Grid *grid, int row, int col)
+{
+    grid->scrollTo(grid->model()->index(row - 1, col));
+    const QPoint at = grid->visualRect(grid->model()->index(row - 1, col)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
 } // namespace dovrin::test

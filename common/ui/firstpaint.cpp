@@ -14,6 +14,84 @@ namespace dovrin::ui {
 
 namespace {
 
+/// The window's own helper of that class (these helpers have no meta-object of their own).
+template <class T>
+T *helperOf(QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (auto *helper = dynamic_cast<T *>(child))
+            return helper;
+    return nullptr;
+}
+
+bool paintsIn(QObject *watched, QWidget *window)
+{
+    return watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window;
+}
+
+// Prints when a window's first paint ended, and when its next paint after the work waiting for the
+// first one ended: an event posted at the paint's start comes once the frame is on screen.
+class PaintReport : public QObject {
+public:
+    PaintReport(QWidget *window, bool workWaits) : QObject(window), m_window(window), m_workWaits(workWaits)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    // The work waiting for the first paint has run: its data shows at the next paint.
+    void workDone()
+    {
+        if (m_stage != Stage::WaitingForWork)
+            return;
+        m_stage = Stage::WaitingForShown;
+        m_window->update();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((m_stage == Stage::WaitingForPaint || m_stage == Stage::WaitingForShown) && event->type() == QEvent::Paint &&
+            paintsIn(watched, m_window)) {
+            m_stage = m_stage == Stage::WaitingForPaint ? Stage::Painting : Stage::PaintingShown;
+            // Delivered once the paint is done and on screen, before anything the paint queued (this
+            // filter, installed after the window's own, sees the paint first).
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        } else if (watched == this && event->type() == QEvent::User) {
+            const QByteArray line = taken();
+            if (m_stage == Stage::Painting)
+                std::printf("painted %s", line.constData());
+            if (m_stage == Stage::PaintingShown || !m_workWaits)
+                std::printf("shown %s", line.constData());
+            std::fflush(stdout);
+            if (m_stage == Stage::Painting && m_workWaits) {
+                m_stage = Stage::WaitingForWork;
+            } else {
+                m_stage = Stage::Done;
+                qApp->removeEventFilter(this);
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    enum class Stage { WaitingForPaint, Painting, WaitingForWork, WaitingForShown, PaintingShown, Done };
+
+    QByteArray taken() const
+    {
+        timespec cpu{}, now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        char line[96];
+        std::snprintf(line, sizeof line, "%.4f %.6f %d %d\n", double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9,
+                      double(now.tv_sec) + double(now.tv_nsec) * 1e-9, m_window->width(), m_window->height());
+        return line;
+    }
+
+    QWidget *m_window;
+    bool m_workWaits; ///< work waits for the window's first paint
+    Stage m_stage = Stage::WaitingForPaint;
+};
+
 // One watch a window, its work run in the order it was asked for.
 class FirstPaintWatch : public QObject {
 public:
@@ -35,8 +113,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_fired && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == m_window) {
+        if (event->type() == QEvent::Paint && !m_fired && paintsIn(watched, m_window)) {
             m_fired = true;
             qApp->removeEventFilter(this);
             // The paint is flushed to the screen when this event returns; run after that.
@@ -47,6 +124,9 @@ public:
                 for (const auto &then : work)
                     if (window)
                         then();
+                if (window)
+                    if (auto *report = helperOf<PaintReport>(window))
+                        report->workDone();
             });
         }
         return false;
@@ -69,13 +149,8 @@ void reportFirstPaintWhenAsked(QWidget *window)
 {
     if (!qEnvironmentVariableIsSet("DOVRIN_REPORT_FIRST_PAINT"))
         return;
-    afterFirstPaint(window, [] {
-        // The processor time too: on a busy machine it varies less than the wall time.
-        timespec cpu{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        std::printf("painted %.4f\n", double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9);
-        std::fflush(stdout);
-    });
+    // Without work waiting for the first paint, the window's data shows at its first paint.
+    new PaintReport(window, helperOf<FirstPaintWatch>(window) != nullptr);
 }
 
 } // namespace dovrin::ui

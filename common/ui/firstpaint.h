@@ -15,8 +15,11 @@ enum class Opening { AtOnce, AfterFirstPaint };
 /// Nothing runs if the window goes before it paints.
 void afterFirstPaint(QWidget *window, std::function<void()> then);
 
-/// With DOVRIN_REPORT_FIRST_PAINT set, prints "painted" and the processor seconds used so far on
-/// standard output once `window` has first painted (the start-up benchmark waits for that line).
+/// With DOVRIN_REPORT_FIRST_PAINT set, prints two lines on standard output for the start-up benchmark:
+/// "painted" once `window` has first painted, and "shown" once it has painted again after the work
+/// waiting for its first paint (its data; at once when there is none). Each gives the processor
+/// seconds used until then, the system's monotonic clock in seconds and the window's width and height,
+/// taken when the paint ended, whatever runs before the line is printed.
 void reportFirstPaintWhenAsked(QWidget *window);
 
 } // namespace dovrin::ui

@@ -1,7 +1,7 @@
 // The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
-// storing every item in one batch (goal under 1 s, beside a bare SQLite program drawing and storing the
-// same rows), the draw summary and the officials' cards of every item laid out (goal at least 50 pages a
-// second).
+// storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
+// storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
+// item laid out (goal at least 50 pages a second), each checked against what it was given.
 #include "benchdata.h"
 #include "docs/printcontrol.h"
 #include "entries/domain/draw.h"
@@ -10,10 +10,13 @@
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
+#include "testing/scaledmeeting.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -26,84 +29,172 @@ using namespace dovrin::entries;
 
 namespace {
 
-std::vector<DrawProgrammeItem> markedItems()
+std::vector<DrawProgrammeItem> markedItems(const MeetData &meeting = data())
 {
-    auto items = loadDrawItems(data(), Language::Afrikaans);
+    auto items = loadDrawItems(meeting, Language::Afrikaans);
     markAllItems(items, true);
     return items;
 }
 
+/// The generated meeting `factor` times as large (1: the default one the other benchmarks use), with its
+/// data read as the program reads it; made on first use and kept for the run.
+struct DrawMeeting {
+    QString folder;
+    MeetData *data = nullptr;
+};
+DrawMeeting &meetingAt(int factor)
+{
+    static std::map<int, DrawMeeting> made;
+    static std::vector<std::unique_ptr<test::TempProgramFolder>> folders;
+    static std::vector<std::unique_ptr<MeetData>> datas;
+    DrawMeeting &m = made[factor];
+    if (m.data)
+        return m;
+    if (factor == 1) {
+        m = {test::largeMeetingFolder().path(), &data()};
+        return m;
+    }
+    folders.push_back(std::make_unique<test::TempProgramFolder>());
+    test::generateScaledMeeting(*folders.back()->open(u"Kvd00.mdb"_qs), factor);
+    datas.push_back(std::make_unique<MeetData>());
+    MeetData &d = *datas.back();
+    d.OpenMeetData(folders.back()->path());
+    d.LoadEventDefinitions();
+    d.LoadEventTypes();
+    d.LoadProgrammeItems();
+    d.LoadMeetSettings();
+    m = {folders.back()->path(), &d};
+    return m;
+}
+
+void readAllColumns(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    sqlite3_finalize(st);
+}
+
 /// What a short script does for the same batch on a copy of the file, in one write with a savepoint an
-/// item: the item's entry rows, the athletes and the teams read, its entrants shuffled into heats of
-/// eight lanes of its round, each row whose heat, lane or round changes written, and the rows read again
-/// for a shared lane. Returns the rows written.
-int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, std::mt19937 &random)
+/// item: the athletes and the teams read once, then per item its entry rows read, its entrants shuffled
+/// into heats of its lanes at its round, each row whose heat, lane or round changes written, and the
+/// rows read again for a shared lane. Returns the rows written.
+int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, const meet::LaneCounts &laneCounts,
+                     std::mt19937 &random)
 {
     int written = 0;
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    readAllColumns(db, "SELECT * FROM AtlD30");
+    readAllColumns(db, "SELECT * FROM AtlD20 ORDER BY Naam");
     sqlite3_stmt *update = nullptr;
     sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?", -1, &update, nullptr);
+    sqlite3_stmt *entryRows = nullptr, *again = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rowid, Uvlak, Been, Baan, * FROM AtlD37 WHERE Tnom = ? ORDER BY Nommer, Uvlak", -1,
+                       &entryRows, nullptr);
+    sqlite3_prepare_v2(db, "SELECT rowid, Uvlak, Been, Baan FROM AtlD37 WHERE Tnom = ?", -1, &again, nullptr);
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
+        const int lanes = std::max(1, laneCountForItem(item.type, item.text, laneCounts));
         sqlite3_exec(db, "SAVEPOINT item", nullptr, nullptr, nullptr);
         struct Row {
             long long rowId;
             int heat, lane, level;
         };
         std::vector<Row> round;
-        const char *const entryRows = "SELECT rowid, Uvlak, Been, Baan, * FROM AtlD37 WHERE Tnom = ? ORDER BY Nommer, Uvlak";
-        for (const char *sql : {entryRows, "SELECT * FROM AtlD30", "SELECT * FROM AtlD20 ORDER BY Naam",
-                                "SELECT rowid, Uvlak, Been, Baan FROM AtlD37 WHERE Tnom = ?"}) {
-            const bool entries = sql == entryRows;
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-            sqlite3_bind_int(st, 1, item.event);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                if (entries)
-                    round.push_back({sqlite3_column_int64(st, 0), sqlite3_column_int(st, 2), sqlite3_column_int(st, 3),
-                                     sqlite3_column_int(st, 1)});
-            }
-            sqlite3_finalize(st);
-            if (entries) {
-                std::vector<int> order(round.size());
-                std::iota(order.begin(), order.end(), 0);
-                std::shuffle(order.begin(), order.end(), random);
-                for (size_t r = 0; r < round.size(); ++r) {
-                    const int heat = 1 + order[r] / 8, lane = 1 + order[r] % 8;
-                    if (heat == round[r].heat && lane == round[r].lane && item.level == round[r].level)
-                        continue;
-                    sqlite3_bind_int(update, 1, heat);
-                    sqlite3_bind_int(update, 2, lane);
-                    sqlite3_bind_int(update, 3, item.level);
-                    sqlite3_bind_int64(update, 4, round[r].rowId);
-                    sqlite3_step(update);
-                    sqlite3_reset(update);
-                    ++written;
-                }
-            }
+        sqlite3_bind_int(entryRows, 1, item.event);
+        while (sqlite3_step(entryRows) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(entryRows); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(entryRows, c));
+            round.push_back({sqlite3_column_int64(entryRows, 0), sqlite3_column_int(entryRows, 2),
+                             sqlite3_column_int(entryRows, 3), sqlite3_column_int(entryRows, 1)});
         }
+        sqlite3_reset(entryRows);
+        std::vector<int> order(round.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        for (size_t r = 0; r < round.size(); ++r) {
+            const int heat = 1 + order[r] / lanes, lane = 1 + order[r] % lanes;
+            if (heat == round[r].heat && lane == round[r].lane && item.level == round[r].level)
+                continue;
+            sqlite3_bind_int(update, 1, heat);
+            sqlite3_bind_int(update, 2, lane);
+            sqlite3_bind_int(update, 3, item.level);
+            sqlite3_bind_int64(update, 4, round[r].rowId);
+            sqlite3_step(update);
+            sqlite3_reset(update);
+            ++written;
+        }
+        sqlite3_bind_int(again, 1, item.event);
+        while (sqlite3_step(again) == SQLITE_ROW)
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_int64(again, c));
+        sqlite3_reset(again);
         sqlite3_exec(db, "RELEASE item", nullptr, nullptr, nullptr);
     }
+    sqlite3_finalize(entryRows);
+    sqlite3_finalize(again);
     sqlite3_finalize(update);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return written;
 }
 
-// Wall time, timed beside the bare draw and store in each iteration. Before each pass, untimed, the
-// heats and lanes of both files are cleared, so that every pass writes its draw, also where the method
-// draws the same as before (team rotation, best performance).
+/// Reads the stored draw back with plain SQL and compares it with what the batch said it drew: each
+/// drawn item's round holds its `placed` entrants in heats 1 to `heats`, lanes from 1 to its lane
+/// count, no heat and lane taken twice. Empty when all agree, else what differs.
+std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgrammeItem> &items,
+                              const std::vector<BatchItemOutcome> &outcomes, const meet::LaneCounts &laneCounts)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
+                       "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?",
+                       -1, &st, nullptr);
+    std::string differs;
+    for (const BatchItemOutcome &o : outcomes) {
+        const DrawProgrammeItem &item = items[size_t(o.itemRow)];
+        if (o.result != DrawResult::Drawn)
+            continue;
+        const int lanes = laneCountForItem(item.type, item.text, laneCounts);
+        sqlite3_bind_int(st, 1, item.event);
+        sqlite3_bind_int(st, 2, item.level);
+        sqlite3_step(st);
+        int v[6];
+        for (int c = 0; c < 6; ++c)
+            v[c] = sqlite3_column_int(st, c);
+        sqlite3_reset(st);
+        if (v[0] != o.placed || v[1] != o.placed || v[2] != 1 || v[3] != o.heats || v[4] < 1 || v[5] > lanes) {
+            differs = "item " + item.number.toStdString() + ": " + std::to_string(v[0]) + " rows, " +
+                      std::to_string(v[1]) + " places, heats " + std::to_string(v[2]) + ".." + std::to_string(v[3]) +
+                      ", lanes " + std::to_string(v[4]) + ".." + std::to_string(v[5]) + " for " +
+                      std::to_string(o.placed) + " drawn into " + std::to_string(o.heats) + " heats";
+            break;
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return differs;
+}
+
+// Wall time, timed beside the bare draw and store in each iteration, at the generated meeting's size
+// times the second argument. Before each pass, untimed, the heats and lanes of both files are cleared,
+// so that every pass writes its draw, also where the method draws the same as before (team rotation,
+// best performance).
 void BM_DrawAndStoreEveryItem(benchmark::State &state)
 {
-    const auto items = markedItems();
-    const auto lanes = readLaneCounts(data().meeting());
-    const auto teams = loadTeamOrder(data().meeting());
+    DrawMeeting &m = meetingAt(int(state.range(1)));
+    MeetData &meeting = *m.data;
+    const auto items = markedItems(meeting);
+    const auto lanes = readLaneCounts(meeting.meeting());
+    const auto teams = loadTeamOrder(meeting.meeting());
     BatchOptions options;
     options.method = DrawMethod(state.range(0));
-    const QString copy = test::largeMeetingFolder().file(u"bench-draw.mdb"_qs);
+    const QString copy = m.folder + u"bench-draw.mdb"_qs;
     QFile::remove(copy);
-    QFile::copy(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs), copy);
+    QFile::copy(m.folder + u"Kvd00.mdb"_qs, copy);
     sqlite3 *bare = nullptr;
     sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
     std::mt19937 random(1);
@@ -111,11 +202,11 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     {
         test::FloorRatio ratio(state);
         for (auto _ : state) {
-            data().meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
+            meeting.meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
             sqlite3_exec(bare, "UPDATE AtlD37 SET Been = 0, Baan = 0", nullptr, nullptr, nullptr);
             std::vector<BatchItemOutcome> outcomes;
-            ratio.run([&] { outcomes = drawAndStoreMarkedItems(data().meeting(), items, lanes, teams, options, systemRandom()); },
-                      [&] { floorWritten += bareDrawAndStore(bare, items, random); });
+            ratio.run([&] { outcomes = drawAndStoreMarkedItems(meeting.meeting(), items, lanes, teams, options, systemRandom()); },
+                      [&] { floorWritten += bareDrawAndStore(bare, items, lanes, random); });
             int drawn = 0;
             for (const BatchItemOutcome &o : outcomes) {
                 if (o.clash) {
@@ -127,6 +218,11 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
             }
             if (drawn == 0)
                 state.SkipWithError("no item drawn");
+            const std::string differs = storedDrawDiffers(meeting.meeting().path(), items, outcomes, lanes);
+            if (!differs.empty()) {
+                state.SkipWithError(("the stored draw differs from the batch's: " + differs).c_str());
+                break;
+            }
         }
     }
     sqlite3_close(bare);
@@ -136,28 +232,63 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     state.counters["floor_rows_written"] = double(floorWritten) / double(std::max<int64_t>(1, state.iterations()));
 }
 
+/// Pages per processor second and the wall time of a pass, beside it.
+void pageCounters(benchmark::State &state, int pages, double wallSeconds)
+{
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+    state.counters["pages"] = double(pages) / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["wall_ms"] = wallSeconds * 1e3 / double(std::max<int64_t>(1, state.iterations()));
+}
+
+/// The draw summary of every item from its stored entrants. Each heat gets a heading; a new page starts
+/// at a heading once the page holds more than 30 lines (two a heading, one an entrant), so the pages lie
+/// between the lines over 30 plus one heat's lines and the lines over 31, plus one.
 void BM_SummaryOfEveryItem(benchmark::State &state)
 {
     std::vector<DrawnItem> drawn;
     const EntrantNames names = loadEntrantNames(data().meeting());
-    for (const auto &item : markedItems())
+    int lines = 0, longestHeat = 0;
+    for (const auto &item : markedItems()) {
         drawn.push_back({item, loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true,
                                                 Language::Afrikaans)});
+        std::map<int, int> perHeat;
+        for (const DrawEntrant &e : drawn.back().entrants)
+            if (e.heat > 0)
+                ++perHeat[e.heat];
+        int heats = 0;
+        for (const auto &[heat, count] : perHeat)
+            heats = std::max(heats, heat);
+        lines += 2 * heats;
+        for (const auto &[heat, count] : perHeat) {
+            lines += count;
+            longestHeat = std::max(longestHeat, count);
+        }
+    }
+    const int fewest = lines / (32 + longestHeat), most = lines / 31 + 1;
     docs::PrintControl vsp;
     int pages = 0;
+    double wall = 0;
     for (auto _ : state) {
-        PrintDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime());
+        wall += test::FloorRatio::seconds(
+            [&] { PrintDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
+        if (vsp.pageCount() < fewest || vsp.pageCount() > most) {
+            state.SkipWithError(("the summary has " + std::to_string(vsp.pageCount()) + " pages, not " +
+                                 std::to_string(fewest) + " to " + std::to_string(most)).c_str());
+            break;
+        }
         pages += vsp.pageCount();
     }
-    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+    pageCounters(state, pages, wall);
 }
 
-/// Every item's cards (laid out, not saved) from its stored entrants, read once beforehand.
+/// Every item's cards (laid out, not saved) from its stored entrants, read once beforehand: one card,
+/// one page, a heat (no lap counter or wind gauge cards beside them).
 void BM_OfficialCardsOfEveryItem(benchmark::State &state)
 {
     std::vector<CardItem> items;
     const EntrantNames names = loadEntrantNames(data().meeting());
     const auto lanes = readLaneCounts(data().meeting());
+    int heats = 0;
     for (const auto &item : markedItems()) {
         CardItem c;
         c.item = item;
@@ -167,25 +298,34 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
         c.heatCount = heatCount(int(c.entrants.size()), c.laneLines);
         for (const DrawEntrant &e : c.entrants)
             c.heatCount = std::max(c.heatCount, e.heat);
+        heats += c.heatCount;
         items.push_back(std::move(c));
     }
     CardMeeting meeting;
     meeting.settings = data().settings();
     meeting.sets = data().activeRecordSets();
     meeting.records = loadRecordTable(data().meeting());
+    OfficialCardOptions options;
+    options.lapCounter = false;
+    options.wind = false;
     docs::PrintControl vsp;
     int pages = 0;
+    double wall = 0;
     for (auto _ : state) {
-        PrintOfficialCards(vsp, items, meeting, OfficialCardOptions{}, {});
+        wall += test::FloorRatio::seconds([&] { PrintOfficialCards(vsp, items, meeting, options, {}); });
+        if (vsp.pageCount() != heats) {
+            state.SkipWithError(("the cards take " + std::to_string(vsp.pageCount()) + " pages for " +
+                                 std::to_string(heats) + " heats").c_str());
+            break;
+        }
         pages += vsp.pageCount();
     }
-    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
-    state.counters["pages"] = double(vsp.pageCount());
+    pageCounters(state, pages, wall);
 }
 
 } // namespace
 
-BENCHMARK(BM_DrawAndStoreEveryItem)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_DrawAndStoreEveryItem)->ArgsProduct({{0, 1, 2}, {1, 4}})->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -28,33 +28,57 @@ void seekRecord(db::Recordset &rs, const AthleteRef &a)
 
 } // namespace
 
-CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, const AthleteRef &second)
+CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, const AthleteRef &second,
+                              CombineClash *clash)
 {
     if (first.rowId <= 0)
         return CombineResult::FirstNotStored;
     if (first.number == second.number || (second.rowId > 0 && first.rowId == second.rowId))
         return CombineResult::SameAthlete;
 
+    // A row's weight when two rows of one event and round meet: a result, then a heat or lane.
+    const auto weight = [](const db::Recordset &rs) {
+        if (rs.number(u"Pres"_qs) > 0 || rs.number(u"Plek"_qs) > 0)
+            return 2;
+        return rs.number(u"Been"_qs) > 0 || rs.number(u"Baan"_qs) > 0 ? 1 : 0;
+    };
+    const auto keyOf = [](const db::Recordset &rs) {
+        return EventRound{int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))};
+    };
+
     db::Transaction tx(meeting);
     db::Recordset firstRows(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, first.number));
-    QHash<EventRound, std::pair<long long, bool>> firstByRound; // rowid, holds a result
+    struct Kept {
+        long long rowId;
+        int weight;
+    };
+    QHash<EventRound, Kept> firstByRound;
     for (firstRows.moveFirst(); !firstRows.eof(); firstRows.moveNext())
-        firstByRound.insert({int(firstRows.integer(u"Tnom"_qs)), int(firstRows.integer(u"Uvlak"_qs))},
-                            {firstRows.rowId(), firstRows.number(u"Pres"_qs) > 0});
+        firstByRound.insert(keyOf(firstRows), {firstRows.rowId(), weight(firstRows)});
+
+    db::Recordset secondRows(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, second.number));
+    // Checked whole before anything is written.
+    for (secondRows.moveFirst(); !secondRows.eof(); secondRows.moveNext()) {
+        const EventRound key = keyOf(secondRows);
+        const auto met = firstByRound.constFind(key);
+        if (met != firstByRound.constEnd() && met->weight == 2 && weight(secondRows) == 2) {
+            if (clash)
+                *clash = {key.first, key.second};
+            return CombineResult::BothHaveResults;
+        }
+    }
 
     QSet<EventRound> droppedFirst, droppedSecond;
-    db::Recordset secondRows(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, second.number));
     for (secondRows.moveFirst(); !secondRows.eof(); secondRows.moveNext()) {
-        const EventRound key{int(secondRows.integer(u"Tnom"_qs)), int(secondRows.integer(u"Uvlak"_qs))};
-        const bool result = secondRows.number(u"Pres"_qs) > 0;
-        const auto clash = firstByRound.constFind(key);
-        if (clash != firstByRound.constEnd() && !(clash->second && result)) {
-            if (!result) {
+        const EventRound key = keyOf(secondRows);
+        const auto met = firstByRound.constFind(key);
+        if (met != firstByRound.constEnd()) {
+            if (weight(secondRows) <= met->weight) {
                 droppedSecond.insert(key);
                 secondRows.remove();
                 continue;
             }
-            if (firstRows.seekRowId(clash->first)) {
+            if (firstRows.seekRowId(met->rowId)) {
                 droppedFirst.insert(key);
                 firstRows.remove();
             }

@@ -11,13 +11,21 @@ struct AthleteRef {
     long long rowId = 0;
 };
 
-enum class CombineResult { Combined, SameAthlete, FirstNotStored };
+enum class CombineResult { Combined, SameAthlete, FirstNotStored, BothHaveResults };
+
+/// The event and round in which both athletes hold a result.
+struct CombineClash {
+    int event = 0; ///< Tnom
+    int level = 0; ///< Uvlak
+};
 
 /// Makes two records of one person one, in one transaction: the second's entry rows and field
 /// attempts take the first's number, the second record is deleted and a partner still linked to it
-/// is unlinked. Where both hold a row for the same event and round, the row with a result stays
-/// (the first's when neither has one; both when both have one).
-CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, const AthleteRef &second);
+/// is unlinked. Where both hold a row for the same event and round, one row stays: the one with a
+/// result, else a drawn one, else the first's. When both rows hold a result nothing is changed
+/// (BothHaveResults, the first such event and round in `clash`): two results are two people.
+CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, const AthleteRef &second,
+                              CombineClash *clash = nullptr);
 
 enum class LinkResult { Linked, NotStored };
 

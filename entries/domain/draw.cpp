@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "db/recordset.h"
+#include "db/rowreader.h"
+#include "db/writes.h"
 #include "entryrows.h"
 #include "eventtext.h"
 
@@ -194,14 +196,28 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(type);
     std::vector<DrawEntrant> entrants;
-    db::Recordset rows(meeting, db::Query(tableName(table))
-                                    .whereEq(u"Tnom"_qs, event)
-                                    .orderedBy(u"Nommer"_qs)
-                                    .orderedBy(u"Uvlak"_qs));
+    // Only what an entrant shows and the draw reads.
+    enum { Nommer, Uvlak, Been, Baan, Pres, Plek, PB1, PB2 };
+    db::RowReader rows(meeting,
+                       db::Query(tableName(table)).whereEq(u"Tnom"_qs, event).orderedBy(u"Nommer"_qs).orderedBy(u"Uvlak"_qs),
+                       {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs});
+    const auto readRow = [&] {
+        EntryRow row;
+        row.rowId = rows.rowId();
+        row.Nommer = rows.integer(Nommer);
+        row.Uvlak = int(rows.integer(Uvlak));
+        row.Been = rows.real(Been);
+        row.Baan = rows.real(Baan);
+        row.Pres = rows.real(Pres);
+        row.Plek = rows.real(Plek);
+        row.PB1 = rows.text(PB1);
+        row.PB2 = rows.real(PB2);
+        return row;
+    };
     if (table == EntryTable::Athletes) {
         const auto &athletes = names.athletes;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const EntryRow row = readEntryRow(rows);
+        while (rows.next()) {
+            const EntryRow row = readRow();
             if (!allLevels && row.Uvlak != level)
                 continue;
             const int team = int(row.Nommer / 1000);
@@ -219,8 +235,8 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             entrants.push_back(e);
         }
     } else {
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const EntryRow row = readEntryRow(rows);
+        while (rows.next()) {
+            const EntryRow row = readRow();
             if (!allLevels && row.Uvlak != level)
                 continue;
             const auto teamRow = teams.constFind(int(row.Nommer));
@@ -357,19 +373,19 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
     const int teams = int(r.teamOrder.size());
     const int rows = int(entrants.size());
     auto teamAt = [&](int position) { return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1; };
+    // Entrants not placed yet, by team and of the listed teams together: each turn asks them.
+    QHash<int, int> open;
+    for (const DrawEntrant &e : entrants)
+        if (e.heat == 0)
+            ++open[e.teamNumber];
+    int listedOpen = 0;
+    for (int team : QSet<int>(r.teamOrder.begin(), r.teamOrder.end()))
+        listedOpen += open.value(team);
     auto hasOpen = [&](int position) {
         const int team = teamAt(position);
-        if (team < 0)
-            return false;
-        return std::any_of(entrants.begin(), entrants.end(),
-                           [&](const DrawEntrant &e) { return e.heat == 0 && e.teamNumber == team; });
+        return team >= 0 && open.value(team) > 0;
     };
-    auto anyOpen = [&] {
-        for (int p = 1; p <= teams; ++p)
-            if (hasOpen(p))
-                return true;
-        return false;
-    };
+    auto anyOpen = [&] { return listedOpen > 0; };
     auto next = [&](int position) { return position >= teams ? 1 : position + 1; };
     Placer placer(n, false, kept);
     if (teams > 0 && anyOpen()) {
@@ -387,6 +403,8 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
                     found = row;
             }
             placer.place(entrants[size_t(found)]);
+            --open[team];
+            --listedOpen;
             j = (found + 1) % rows;
             if (!anyOpen())
                 break;
@@ -488,17 +506,18 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const 
             roles[i] = placed ? DrawRole::Cleared : DrawRole::Drawn;
             placed = true;
         }
-        if (placed || r.laterRound)
+        if (placed || r.laterRound || isOwnCompetition(level))
             continue;
         // No row at this level yet: the entry not drawn anywhere takes part, or else one drawn into a
-        // later round of the event without a result (drawn there before this round was on the programme).
+        // later round of the event without a result (drawn there before this round was on the programme),
+        // or for a straight final one drawn into the rounds it replaces.
         const int order = roundOrder(level);
         auto movable = [&](const DrawEntrant &e, bool undrawnOnly) {
-            if (e.hasResult)
+            if (e.hasResult || isOwnCompetition(e.level))
                 return false;
             if (e.heat == 0 && e.lane == 0)
                 return true;
-            return !undrawnOnly && order >= 0 && roundOrder(e.level) > order;
+            return !undrawnOnly && (r.straightFinal || roundOrder(e.level) > order);
         };
         for (bool undrawnOnly : {true, false}) {
             const auto it = std::find_if(rows.begin(), rows.end(),
@@ -593,26 +612,60 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
     const EntryTable table = entryTableForKind(type);
     DrawStoreOutcome outcome;
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    // The event's rows as the file holds them inside the write: where each stands, and the stored
+    // values a write checks it still replaces.
+    struct Stored {
+        EntrySlot slot;
+        bool hasResult = false;
+        std::vector<QVariant> values; ///< Been, Baan, Uvlak
+    };
+    std::vector<Stored> stored;
+    QHash<long long, size_t> byRow;
+    {
+        enum { Nommer, Uvlak, Been, Baan, Pres, Plek };
+        db::RowReader rows(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event),
+                           {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs});
+        while (rows.next()) {
+            Stored s;
+            s.slot = {rows.rowId(), rows.integer(Nommer), int(rows.integer(Uvlak)), int(std::lround(rows.real(Been))),
+                      int(std::lround(rows.real(Baan)))};
+            s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
+            s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
+            byRow.insert(s.slot.row, stored.size());
+            stored.push_back(std::move(s));
+        }
+    }
+    db::RowSaver saver(meeting, tableName(table), {u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs});
     QSet<long long> written;
+    const auto gone = [&](long long rowId) {
+        return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
+                         u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
+    };
     for (const DrawEntrant &e : entrants) {
-        if (!rs.seekRowId(e.rowId) || rs.integer(u"Nommer"_qs) != e.nommer)
-            throw db::Error(db::ErrorKind::RowGone, meeting.path(), rs.table(),
-                            u"Entry row %1 of event %2 is gone or changed"_qs.arg(e.rowId).arg(event));
-        const EntryRow row = readEntryRow(rs);
-        const bool same = std::lround(row.Been) == e.heat && std::lround(row.Baan) == e.lane && row.Uvlak == e.level;
-        if (row.Pres > 0 || row.Plek > 0) {
+        const auto at = byRow.constFind(e.rowId);
+        if (at == byRow.constEnd() || stored[*at].slot.nommer != e.nommer)
+            throw gone(e.rowId);
+        Stored &s = stored[*at];
+        const bool same = s.slot.heat == e.heat && s.slot.lane == e.lane && s.slot.level == e.level;
+        if (s.hasResult) {
             if (e.kept || !same)
                 ++outcome.keptWithResult;
             continue;
         }
         if (same)
             continue;
-        writeSlot(rs, e.heat, e.lane, e.level);
+        // Only the fields that change are written, each checked to hold what was read.
+        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), e.level}).status != db::RowSave::Status::Saved)
+            throw gone(e.rowId);
+        s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
         written.insert(e.rowId);
         ++outcome.written;
     }
-    if (auto clash = findSlotClash(rs, written)) {
+    std::vector<EntrySlot> places;
+    places.reserve(stored.size());
+    for (const Stored &s : stored)
+        places.push_back(s.slot);
+    if (auto clash = findSlotClash(places, written)) {
         const EntrantNames names = loadEntrantNames(meeting);
         clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
         clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
@@ -644,6 +697,11 @@ bool laterThan(int level, int firstOrder)
 
 } // namespace
 
+bool isOwnCompetition(int level)
+{
+    return roundOrder(level) < 0;
+}
+
 bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 {
     const DrawProgrammeItem &item = items[size_t(row)];
@@ -652,12 +710,70 @@ bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 
 int entryDrawItem(const std::vector<DrawProgrammeItem> &items, int row)
 {
-    const int event = items[size_t(row)].event;
-    const int first = firstRoundOrder(items, event);
-    for (int i = 0; i < int(items.size()); ++i)
-        if (items[size_t(i)].event == event && !laterThan(items[size_t(i)].level, first))
+    const DrawProgrammeItem &item = items[size_t(row)];
+    const bool own = isOwnCompetition(item.level);
+    const int first = firstRoundOrder(items, item.event);
+    for (int i = 0; i < int(items.size()); ++i) {
+        const DrawProgrammeItem &other = items[size_t(i)];
+        if (other.event != item.event)
+            continue;
+        if (own ? other.level == item.level
+                : !isOwnCompetition(other.level) && !laterThan(other.level, first))
             return i;
+    }
     return row;
+}
+
+int lastRoundItem(const std::vector<DrawProgrammeItem> &items, int row)
+{
+    const DrawProgrammeItem &item = items[size_t(row)];
+    if (isOwnCompetition(item.level))
+        return -1;
+    int last = -1, lastOrder = -1, firstOrder = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const DrawProgrammeItem &other = items[size_t(i)];
+        const int order = roundOrder(other.level);
+        if (other.event != item.event || order < 0)
+            continue;
+        if (firstOrder < 0 || order < firstOrder)
+            firstOrder = order;
+        if (order > lastOrder)
+            last = i, lastOrder = order;
+    }
+    return lastOrder > firstOrder ? last : -1;
+}
+
+int straightFinalItem(const std::vector<DrawProgrammeItem> &items, int row, const std::vector<DrawEntrant> &entrants,
+                      int lanes)
+{
+    const int last = lastRoundItem(items, row);
+    if (last < 0 || lanes <= 0)
+        return -1;
+    const int finalOrder = roundOrder(items[size_t(last)].level);
+    QSet<long long> athletes;
+    for (const DrawEntrant &e : entrants) {
+        const int order = roundOrder(e.level);
+        if (order < 0)
+            continue;
+        // A round before the final has been run: its results lead on, the final is no longer straight.
+        if (e.hasResult && order < finalOrder)
+            return -1;
+        athletes.insert(e.nommer);
+    }
+    return !athletes.isEmpty() && athletes.size() <= lanes ? last : -1;
+}
+
+std::vector<int> roundsBefore(const std::vector<DrawProgrammeItem> &items, int finalRow)
+{
+    const DrawProgrammeItem &last = items[size_t(finalRow)];
+    const int finalOrder = roundOrder(last.level);
+    std::vector<int> rows;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const int order = roundOrder(items[size_t(i)].level);
+        if (items[size_t(i)].event == last.event && order >= 0 && order < finalOrder)
+            rows.push_back(i);
+    }
+    return rows;
 }
 
 std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items)
@@ -715,26 +831,39 @@ void markFieldItems(std::vector<DrawProgrammeItem> &items)
 
 namespace {
 
-BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names, const DrawProgrammeItem &item,
-                                  int row, const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
-                                  const BatchOptions &options, const RandomSource &random)
+BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names,
+                                  const std::vector<DrawProgrammeItem> &items, int row, const meet::LaneCounts &lanes,
+                                  const std::vector<int> &teamOrder, const BatchOptions &options,
+                                  const RandomSource &random)
 {
+    const DrawProgrammeItem *item = &items[size_t(row)];
+    const int laneCount =
+        options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item->type, item->text, lanes);
     std::vector<DrawEntrant> entrants =
-        loadItemEntrants(meeting, names, item.event, item.type, item.level, options.allLevels, options.language);
+        loadItemEntrants(meeting, names, item->event, item->type, item->level, true, options.language);
+    BatchItemOutcome outcome;
+    const int finalRow = straightFinalItem(items, row, entrants, laneCount);
+    if (finalRow >= 0) {
+        outcome.leftEmpty = roundsBefore(items, finalRow);
+        row = finalRow;
+        item = &items[size_t(finalRow)];
+    } else if (!options.allLevels) {
+        std::erase_if(entrants, [&](const DrawEntrant &e) { return e.level != item->level; });
+    }
     DrawRequest request;
     request.method = options.method;
-    request.type = item.type;
-    request.level = item.level;
-    request.lanes = options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item.type, item.text, lanes);
+    request.type = item->type;
+    request.level = item->level;
+    request.lanes = laneCount;
     request.itemRow = row + 1;
     request.teamOrder = teamOrder;
     request.language = options.language;
-    BatchItemOutcome outcome;
+    request.straightFinal = finalRow >= 0;
     outcome.itemRow = row;
     outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
-            outcome.store = storeDraw(meeting, item.type, item.event, entrants);
+            outcome.store = storeDraw(meeting, item->type, item->event, entrants);
         } catch (const SlotClashError &e) {
             outcome.clash = e.clash();
         }
@@ -762,7 +891,7 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, con
             if (progress)
                 progress(row);
             try {
-                outcomes.push_back(drawAndStoreItem(meeting, names, items[size_t(row)], row, lanes, teamOrder, options, random));
+                outcomes.push_back(drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random));
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.

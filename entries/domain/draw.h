@@ -123,7 +123,14 @@ struct DrawRequest {
     /// are drawn, and no row moves in from another level.
     bool laterRound = false;
     QSet<long long> qualified;
+    /// The event's entrants fit in one heat and are drawn into this item, its final: a row of another
+    /// round of the event without a result moves in, drawn or not.
+    bool straightFinal = false;
 };
+
+/// B and C competitions and multi-events are competitions of their own, not rounds of their event:
+/// their entry rows never move to or from a round's level.
+bool isOwnCompetition(int level);
 
 /// The athletes (relay teams) with a row of `event` in a round before `level`'s.
 QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, int level);
@@ -152,12 +159,23 @@ struct DrawStoreOutcome {
 DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants);
 
 /// The item (from 0) into which the entries of `row`'s event are drawn: the first in the list of the
-/// items of the event's first round on the programme. Items outside the chain of rounds count as first
-/// rounds.
+/// items of the event's first round on the programme; for a competition of its own, the first item of
+/// its event at its level.
 int entryDrawItem(const std::vector<DrawProgrammeItem> &items, int row);
 /// Whether an item of `row`'s event in an earlier round stands on the programme: the entries are
 /// drawn there, and this round takes only the athletes of the earlier rounds.
 bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row);
+
+/// The item (from 0) of the last round of `row`'s event when `row` is one of the event's rounds and the
+/// programme holds more than one of them; -1 otherwise.
+int lastRoundItem(const std::vector<DrawProgrammeItem> &items, int row);
+/// The final (from 0) into which `row`'s event is drawn straight, its first rounds left empty: the
+/// athletes of its rounds (`entrants`, loaded with every level) fit in one heat of `lanes` and none
+/// holds a result of a round before the final; -1 when the event is drawn into its first round.
+int straightFinalItem(const std::vector<DrawProgrammeItem> &items, int row, const std::vector<DrawEntrant> &entrants,
+                      int lanes);
+/// The items of the rounds before `finalRow`'s in its event, in list order: a straight final leaves them empty.
+std::vector<int> roundsBefore(const std::vector<DrawProgrammeItem> &items, int finalRow);
 
 /// Item rows (from 0) the batch draws: marked ones into which their event's entries are drawn.
 std::vector<int> itemsToDraw(const std::vector<DrawProgrammeItem> &items);
@@ -188,6 +206,8 @@ struct BatchItemOutcome {
     std::optional<SlotClash> clash; ///< the store refused this item; the batch went on
     int placed = 0; ///< entrants in the item's heats
     int heats = 0;
+    /// The item is a straight final: the items of the rounds before it, drawn into it and left empty.
+    std::vector<int> leftEmpty;
 };
 
 /// The batch failed at an item: that item is undone, and the items drawn and stored before it stay
@@ -210,7 +230,8 @@ private:
     bool m_earlierKept;
 };
 
-/// Draws and stores every item that itemsToDraw names, each stored before the next is loaded, all in one
+/// Draws and stores every item that itemsToDraw names (an event that fits in one heat into its final),
+/// each stored before the next is loaded, all in one
 /// write. An item the store refuses (SlotClashError) is undone alone and named in its outcome; any
 /// other failure undoes the failing item and keeps the items before it (BatchDrawError), unless the
 /// write itself is lost, when nothing is stored.

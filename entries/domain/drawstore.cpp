@@ -24,33 +24,22 @@ void seek(db::Recordset &rs, long long rowId)
 
 } // namespace
 
-std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written)
+std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written)
 {
-    struct Slot {
-        long long row, nommer;
-        int level, heat, lane;
-    };
-    std::vector<Slot> drawn;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const EntryRow row = readEntryRow(rs);
-        const int heat = int(std::lround(row.Been)), lane = int(std::lround(row.Baan));
-        if (heat > 0 && lane > 0)
-            drawn.push_back({row.rowId, row.Nommer, row.Uvlak, heat, lane});
-    }
-    std::map<std::tuple<int, int, int>, size_t> taken;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        const Slot &s = drawn[i];
-        const auto key = std::make_tuple(s.level, s.heat, s.lane);
-        const auto [it, fresh] = taken.emplace(key, i);
+    std::map<std::tuple<int, int, int>, const EntrySlot *> taken;
+    for (const EntrySlot &s : rows) {
+        if (s.heat <= 0 || s.lane <= 0)
+            continue;
+        const auto [it, fresh] = taken.emplace(std::make_tuple(s.level, s.heat, s.lane), &s);
         if (fresh)
             continue;
-        const Slot &first = drawn[it->second];
+        const EntrySlot &first = *it->second;
         // Report the row being written against the one it would share with.
         const bool secondWritten = written.contains(s.row);
         if (!secondWritten && !written.contains(first.row))
             continue;
-        const Slot &mine = secondWritten ? s : first;
-        const Slot &theirs = secondWritten ? first : s;
+        const EntrySlot &mine = secondWritten ? s : first;
+        const EntrySlot &theirs = secondWritten ? first : s;
         SlotClash clash;
         clash.writtenRow = mine.row, clash.writtenNommer = mine.nommer;
         clash.otherRow = theirs.row, clash.otherNommer = theirs.nommer;
@@ -58,6 +47,16 @@ std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> 
         return clash;
     }
     return std::nullopt;
+}
+
+std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written)
+{
+    std::vector<EntrySlot> rows;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const EntryRow row = readEntryRow(rs);
+        rows.push_back({row.rowId, row.Nommer, row.Uvlak, int(std::lround(row.Been)), int(std::lround(row.Baan))});
+    }
+    return findSlotClash(rows, written);
 }
 
 void writeSlot(db::Recordset &rs, double heat, double lane, int level)

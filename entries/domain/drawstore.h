@@ -38,8 +38,16 @@ private:
     SlotClash m_clash;
 };
 
-/// The first of the `written` rows of `rs` (all rows of one event) that shares level, heat and lane with
-/// another row of the set; rows without a heat or lane share nothing.
+/// Where one entry row of an event stands.
+struct EntrySlot {
+    long long row = 0, nommer = 0;
+    int level = 0, heat = 0, lane = 0;
+};
+
+/// The first of the `written` rows among `rows` (all rows of one event, in stored order) that shares
+/// level, heat and lane with another; rows without a heat or lane share nothing.
+std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written);
+/// The same for the rows of `rs`.
 std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written);
 
 /// Writes heat, lane and level into the current row of `rs`.

@@ -116,6 +116,16 @@ ToggleOutcome toggleLine(EntryLine &line)
     return out;
 }
 
+ToggleOutcome enterForBestPerformance(EntryLine &line)
+{
+    if (line.ticked || line.pb.trimmed().isEmpty())
+        return {};
+    const QString typed = line.pb;
+    const ToggleOutcome out = toggleLine(line);
+    line.pb = typed;
+    return out;
+}
+
 QString counterText(int count, double maximum, Language l)
 {
     QString text = tr(l, u"Items: ", u"Events: ") + (count >= 0 ? u" "_qs : QString()) + QString::number(count);

@@ -76,6 +76,9 @@ struct ToggleOutcome {
     int countChange = 0;
 };
 ToggleOutcome toggleLine(EntryLine &line);
+/// A best performance typed on a line that is not ticked ticks it, keeping what was typed; blanks
+/// tick nothing.
+ToggleOutcome enterForBestPerformance(EntryLine &line);
 
 /// "Items:  3" ("Events:  3"), with " - Oorskry die maksimum!" when above the maximum.
 QString counterText(int count, double maximum, Language l);

@@ -1,9 +1,11 @@
 #include "teamlistdoc.h"
 
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
+#include "draw.h"
 #include "meet/teamlineorder.h"
 #include "points/performancetext.h"
 
@@ -90,6 +92,22 @@ const TeamListData::Item *TeamListData::itemOf(int tnom, int level) const
     return first != items.cend() ? &*first : nullptr;
 }
 
+bool TeamListData::awaitsDraw(const Entry &e)
+{
+    return roundOrder(e.Uvlak) >= 0 && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0 && e.Pres.value_or(0) <= 0 &&
+           e.Plek.value_or(0) <= 0;
+}
+
+const TeamListData::Item *TeamListData::itemOf(const Entry &e) const
+{
+    if (awaitsDraw(e)) {
+        const auto it = drawnInto.constFind(e.Tnom);
+        if (it != drawnInto.cend())
+            return &*it;
+    }
+    return itemOf(e.Tnom, e.Uvlak);
+}
+
 TeamListData readTeamListData(const MeetData &meet)
 {
     db::Database &meeting = meet.meeting();
@@ -147,8 +165,10 @@ TeamListData readTeamListData(const MeetData &meet)
     });
     readEntries(u"AtlD28"_qs, u"Nommer, Tnom, rowid"_qs,
                 [&](long long n, TeamListData::Entry &&e) { d.relays[int(n)].push_back(std::move(e)); });
+    std::vector<std::pair<QString, TeamListData::Item>> programme; // by the item's number and Sub
     {
-        db::Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
+        db::Statement st(meeting,
+                         u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
                          u"AtlD40"_qs);
         while (st.step()) {
             const int tabverw = int(st.int64(0));
@@ -158,7 +178,19 @@ TeamListData readTeamListData(const MeetData &meet)
             const long long key = TeamListData::roundKey(tabverw, int(st.int64(3)));
             if (!d.roundItems.contains(key))
                 d.roundItems.insert(key, item);
+            programme.emplace_back(QString::number(item.Nommer) + st.value(4).toString().trimmed(), item);
         }
+    }
+    // The draw chooses where an event's entries go; the list names that item before the draw.
+    const std::vector<DrawProgrammeItem> drawItems = loadDrawItems(meet, Language::Afrikaans);
+    for (int i = 0; i < int(drawItems.size()); ++i) {
+        const DrawProgrammeItem &item = drawItems[size_t(i)];
+        if (roundOrder(item.level) < 0 || d.drawnInto.contains(item.event))
+            continue;
+        const QString number = drawItems[size_t(entryDrawItem(drawItems, i))].number;
+        const auto at = std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
+        if (at != programme.end())
+            d.drawnInto.insert(item.event, at->second);
     }
     return d;
 }
@@ -180,12 +212,14 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         QString item, age;
     };
     QHash<long long, EventText> eventTexts;
-    const auto eventText = [&](int tnom, int level, const TeamListData::Event *def) -> const EventText & {
-        const long long key = TeamListData::roundKey(tnom, level);
+    const auto eventText = [&](const TeamListData::Entry &e, const TeamListData::Event *def) -> const EventText & {
+        const int level = e.Uvlak;
+        const bool awaitsDraw = TeamListData::awaitsDraw(e);
+        const long long key = TeamListData::roundKey(e.Tnom, level) * 2 + (awaitsDraw ? 1 : 0);
         auto it = eventTexts.find(key);
         if (it != eventTexts.end())
             return *it;
-        const TeamListData::Item *item = data.itemOf(tnom, level);
+        const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
                        nameOf(def) + (level > 1 ? u"*"_qs : QString());
@@ -220,7 +254,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 if (e.Uvlak > 1 && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
-                const EventText &et = eventText(e.Tnom, e.Uvlak, def);
+                const EventText &et = eventText(e, def);
                 QString text = et.item;
                 if (o.drawInfo)
                     text += u" ("_qs + storedText(e.Been) + u',' + storedText(e.Baan) + u')';

@@ -84,9 +84,14 @@ struct TeamListData {
     QHash<int, std::vector<Entry>> relays;             ///< by team, ordered by Tnom
     QHash<int, Item> items;                            ///< the first item of each event in programme order
     QHash<long long, Item> roundItems;                 ///< the same per event and round: roundKey()
+    QHash<int, Item> drawnInto;                        ///< per event, the item its undrawn entries go into
     static long long roundKey(int tnom, int level) { return tnom * 100LL + level; }
     /// The item of an entry's event and round; the event's first item when that round has none.
     const Item *itemOf(int tnom, int level) const;
+    /// The item an entry is listed under: an entry not drawn yet (no heat, lane or result) of a round
+    /// goes under the item the draw will put it in; any other under its own round's item.
+    const Item *itemOf(const Entry &e) const;
+    static bool awaitsDraw(const Entry &e);
     QHash<int, Event> events;                          ///< the first definition of each number
     bool anyAthlete = false, anyEntry = false;
 };

@@ -8,6 +8,13 @@
 
 namespace dovrin::entries {
 
+namespace {
+
+/// The last row a worksheet can have.
+constexpr int kLastSheetRow = 1048576;
+
+} // namespace
+
 QString MemoryWorkbook::text(int sheet, int row, int col) const
 {
     const auto it = m_cells.find({sheet, row, col});
@@ -72,13 +79,19 @@ std::optional<TeamWorkbook> readTeamWorkbook(const WorkbookCells &cells)
                 a.events << cells.text(sheet, r, c);
             list.push_back(std::move(a));
         }
+        // A list running past the last row read is counted, so that the user hears what was left.
+        int &notRead = sheet == kBoysSheet ? book.boysNotRead : book.girlsNotRead;
+        if (list.size() == size_t(kLastAthleteRow - kFirstAthleteRow + 1))
+            for (int r = kLastAthleteRow + 1; r <= kLastSheetRow && !cells.text(sheet, r, 2).isEmpty(); ++r)
+                ++notRead;
     }
     return book;
 }
 
 WorkbookSummary summaryOf(const TeamWorkbook &book)
 {
-    return {book.team.Naam, book.team.Afkort, int(book.boys.size()), int(book.girls.size())};
+    return {book.team.Naam,   book.team.Afkort, int(book.boys.size()), int(book.girls.size()),
+            book.boysNotRead, book.girlsNotRead};
 }
 
 std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language language)

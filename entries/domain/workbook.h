@@ -82,16 +82,20 @@ struct TeamWorkbook {
     WorkbookTeam team;
     std::vector<WorkbookRelayRow> relays;
     std::vector<WorkbookAthlete> boys, girls;
+    /// Athletes listed on after the last row read (kLastAthleteRow), up to the first empty age: not read.
+    int boysNotRead = 0, girlsNotRead = 0;
 };
 
-/// Reads every cell a team workbook carries for the import, the summary and the entry test. None when
-/// it has fewer than five sheets or no team name in C5 of sheet 2.
+/// Reads every cell a team workbook carries for the import, the summary and the entry test, the
+/// athlete sheets to row kLastAthleteRow. None when it has fewer than five sheets or no team name in
+/// C5 of sheet 2.
 std::optional<TeamWorkbook> readTeamWorkbook(const WorkbookCells &cells);
 
 /// What the browser shows of a workbook: team name and abbreviation, athletes on sheets 4 and 5.
 struct WorkbookSummary {
     QString name, abbreviation;
     int boys = 0, girls = 0;
+    int boysNotRead = 0, girlsNotRead = 0; ///< see TeamWorkbook
 };
 WorkbookSummary summaryOf(const TeamWorkbook &book);
 

@@ -3,6 +3,7 @@
 #include "db/recordset.h"
 #include "db/writes.h"
 #include "meet/sheetevents.h"
+#include "athletes.h"
 #include "teams.h"
 
 #include "core/numbers.h"
@@ -103,7 +104,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
             running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
         }
 
-        if (running - 1 + book.boys.size() + book.girls.size() > 999) {
+        if (running - 1 + book.boys.size() + book.girls.size() > size_t(kHighestRunningNumber)) {
             result.status = ImportResult::Status::TooManyAthletes;
             return result; // rolled back
         }

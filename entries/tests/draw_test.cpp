@@ -219,12 +219,17 @@ TEST(DrawTeamRotation, FillsHeatsLikeTheRandomDraw)
 
 TEST(DrawBestPerformance, PlacesTheBestFirstAndSpreadsThem)
 {
-    for (int type : {1, 7}) {
+    // A sprint and a relay run (lower is better); a vertical jump and a throw measure (higher is better).
+    const struct {
+        int type;
+        bool higherIsBetter;
+    } kinds[] = {{1, false}, {3, false}, {7, true}, {8, true}};
+    for (const auto [type, higherIsBetter] : kinds) {
         auto list = entrants(13);
-        // Entrants 1..9 have a best performance; for a track item a lower time is better.
+        // Entrants 1..9 have a best performance, entrant 1 the best of them.
         for (int i = 0; i < 9; ++i) {
             list[size_t(i)].pb1 = QString::number(10 + i);
-            list[size_t(i)].pb2 = type == 7 ? 100 - i : 10 + i;
+            list[size_t(i)].pb2 = higherIsBetter ? 100 - i : 10 + i;
         }
         int heats = 0;
         ASSERT_EQ(drawItem(list, request(DrawMethod::BestPerformance, type, 5), scripted({0.5, 0.2, 0.9}), &heats),
@@ -251,7 +256,7 @@ TEST(DrawBestPerformance, PlacesTheBestFirstAndSpreadsThem)
         }
         // The three best lead the three heats.
         for (int h = 1; h <= 3; ++h)
-            EXPECT_EQ(byHeat[h].front()->name, QString::number(h)) << type;
+            EXPECT_EQ(byHeat[h].front()->name, QString::number(h)) << "kind " << type;
     }
 }
 
@@ -674,6 +679,10 @@ TEST_F(DrawFirstRound, TheBatchDrawsTheEntriesIntoTheEventsFirstRoundWhateverIts
         {{{3, 4}, {8, 0}}, u"3", {{u"8", BatchSkip::LaterRound}}},
         {{{3, 0}, {6, 2}, {8, 4}}, u"8", {{u"3", BatchSkip::LaterRound}, {u"6", BatchSkip::LaterRound}}},
         {{{3, 4}, {8, 4}, {9, 0}}, u"3", {{u"8", BatchSkip::SameRound}, {u"9", BatchSkip::LaterRound}}},
+        // The generator's final, then the rounds added, the semi-final listed before the quarter-final.
+        {{{3, 0}, {8, 2}, {9, 3}, {10, 4}},
+         u"10",
+         {{u"3", BatchSkip::LaterRound}, {u"8", BatchSkip::LaterRound}, {u"9", BatchSkip::LaterRound}}},
     };
     for (const auto &c : cases) {
         meeting().exec(u"UPDATE AtlD37 SET Uvlak = 0, Been = 0, Baan = 0"_qs);
@@ -763,6 +772,182 @@ TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
     list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
     r.qualified = earlierRoundEntrants(meeting(), 1, 1, 0);
     EXPECT_EQ(drawItem(list, r, firstOpen()), DrawResult::NoEntrants);
+}
+
+/// Two events each with a competition of its own beside its final: the 100m of boys 12 (event 1) with
+/// a B competition, the 100m of boys 13 (event 7) with a multi-event item.
+class DrawOwnCompetitions : public DrawBatchTest {
+protected:
+    DrawOwnCompetitions()
+    {
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        addTwoTeamsOfBoys(b, 12);
+        for (int i = 1; i <= 10; ++i)
+            b.entry(1000 + i, 1, 0).entry(2000 + i, 1, 0);
+        for (long long a : {1011, 1012, 2011, 2012})
+            b.entry(a, 1, 5);
+        for (long long a : {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004})
+            b.entry(a, 7, 0);
+        // 1005 is in the multi-event only; 1001 in both the final and the multi-event.
+        for (long long a : {1005, 2005, 1001})
+            b.entry(a, 7, 7);
+        b.commit();
+        m_lanes.B100 = 8;
+    }
+    void programme(std::initializer_list<std::tuple<int, int, int>> items)
+    {
+        meeting().exec(u"DELETE FROM AtlD40"_qs);
+        test::MeetingBuilder b(meeting());
+        for (const auto &[number, event, level] : items)
+            b.item(number, event, level);
+        b.commit();
+    }
+    meet::LaneCounts m_lanes;
+};
+
+TEST_F(DrawOwnCompetitions, EachIsDrawnFromItsOwnEntrantsAndNoRowChangesLevel)
+{
+    using Levels = std::map<int, std::pair<int, int>>;
+    const std::initializer_list<std::tuple<int, int, int>> programmes[] = {
+        {{1, 1, 0}, {2, 1, 5}, {3, 7, 0}, {4, 7, 7}},
+        {{1, 1, 5}, {2, 1, 0}, {3, 7, 7}, {4, 7, 0}}, // the competitions of their own numbered first
+    };
+    for (const auto &items : programmes) {
+        programme(items);
+        for (bool batch : {true, false}) {
+            meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
+            const auto list = markedItems();
+            if (batch) {
+                const auto outcomes = drawBatch(list, m_lanes, BatchOptions{}); // "Athletes on all levels" ticked
+                EXPECT_EQ(outcomes.size(), 4u);
+                EXPECT_TRUE(itemsSkipped(list).empty());
+            } else {
+                for (int row = 0; row < int(list.size()); ++row) {
+                    const DrawProgrammeItem &item = list[size_t(row)];
+                    auto entrants = loadItemEntrants(meeting(), item.event, item.type, item.level, true, Language::Afrikaans);
+                    ASSERT_EQ(drawItem(entrants, request(DrawMethod::Random, 1, 8, item.level), firstOpen()),
+                              DrawResult::Drawn);
+                    storeDraw(meeting(), item.type, item.event, entrants);
+                }
+            }
+            // Twenty in three heats and the B competition's four in one; the final's eight and the
+            // multi-event's three each in one heat.
+            EXPECT_EQ(levelsOf(1), (Levels{{0, {20, 3}}, {5, {4, 1}}})) << batch;
+            EXPECT_EQ(levelsOf(7), (Levels{{0, {8, 1}}, {7, {3, 1}}})) << batch;
+            const QString undrawn = u"SELECT COUNT(*) FROM AtlD37 WHERE Been = 0 OR Baan = 0"_qs;
+            EXPECT_EQ(meeting().scalar(undrawn).toInt(), 0) << batch;
+        }
+    }
+}
+
+/// Four to nine entrants of an event with the generator's final as item 11 and its heats added after
+/// as item 12.
+class DrawStraightFinal : public DrawBatchTest {
+protected:
+    DrawStraightFinal()
+    {
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        for (int t = 1; t <= 9; ++t) {
+            b.team(t, u"Span %1"_qs.arg(t), u"S%1"_qs.arg(t));
+            b.athlete(t, 1, u"A%1"_qs.arg(t), u"Van"_qs, u"S"_qs, 12);
+        }
+        b.item(11, 1, 0).item(12, 1, 4).item(21, 3, 0).item(22, 3, 4);
+        b.commit();
+    }
+    /// `count` entrants, fresh at the final's level as the entries program makes them.
+    void enter(int event, int count)
+    {
+        meeting().exec(u"DELETE FROM AtlD37"_qs);
+        meeting().exec(u"DELETE FROM AtlD28"_qs);
+        test::MeetingBuilder b(meeting());
+        for (int t = 1; t <= count; ++t) {
+            if (event == 3)
+                b.relay(t, 3, 0);
+            else
+                b.entry(t * 1000LL + 1, 1, 0);
+        }
+        b.commit();
+    }
+    std::map<int, std::pair<int, int>> levels(int event)
+    {
+        std::map<int, std::pair<int, int>> out;
+        const QString table = event == 3 ? u"AtlD28"_qs : u"AtlD37"_qs;
+        for (const QString &line : dump(table, {u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs})) {
+            const QStringList f = line.split(u'|');
+            auto &[rows, heats] = out[f[1].toInt()];
+            ++rows;
+            heats = std::max(heats, f[2].toInt());
+        }
+        return out;
+    }
+};
+
+TEST_F(DrawStraightFinal, AnEventThatFitsInOneHeatIsDrawnIntoItsFinal)
+{
+    using Levels = std::map<int, std::pair<int, int>>;
+    const struct {
+        int event, entrants, lanes;
+        Levels expected;
+    } cases[] = {
+        {3, 4, 6, {{0, {4, 1}}}},
+        {3, 6, 8, {{0, {6, 1}}}},
+        {1, 6, 6, {{0, {6, 1}}}},
+        {1, 7, 6, {{4, {7, 2}}}}, // two heats: drawn into the heats as before
+    };
+    for (const auto &c : cases) {
+        meet::LaneCounts lanes;
+        lanes.B100 = c.lanes;
+        lanes.B400 = c.lanes;
+        const bool fits = c.expected.count(0) > 0;
+        for (bool allLevels : {true, false}) {
+            if (!fits && !allLevels)
+                continue; // fresh entries stand at the final's level: the heats' own level holds none
+            enter(c.event, c.entrants);
+            const auto items = markedItems();
+            BatchOptions options;
+            options.allLevels = allLevels;
+            const auto outcomes = drawBatch(items, lanes, options);
+            const auto drawn = std::find_if(outcomes.begin(), outcomes.end(),
+                                            [&](const BatchItemOutcome &o) { return items[size_t(o.itemRow)].event == c.event; });
+            ASSERT_NE(drawn, outcomes.end());
+            EXPECT_EQ(items[size_t(drawn->itemRow)].number, fits ? u"%1"_qs.arg(c.event == 3 ? 21 : 11) : u"%1"_qs.arg(c.event == 3 ? 22 : 12));
+            EXPECT_EQ(drawn->leftEmpty.size(), fits ? 1u : 0u);
+            EXPECT_EQ(drawn->placed, c.entrants);
+            EXPECT_EQ(levels(c.event), c.expected) << c.event << "/" << c.entrants << " all levels " << allLevels;
+        }
+    }
+}
+
+TEST_F(DrawStraightFinal, TheFinalTakesTheOneHeatDrawnBeforeUnlessItWasRun)
+{
+    meet::LaneCounts lanes;
+    lanes.B400 = 8;
+    enter(3, 4);
+    // Drawn into the heats item before, as the batch used to: one heat of four.
+    meeting().exec(u"UPDATE AtlD28 SET Uvlak = 4, Been = 1, Baan = Nommer + 2"_qs);
+    const auto items = markedItems();
+    const int finalRow = 2, heatsRow = 3;
+    ASSERT_EQ(items[size_t(finalRow)].number, u"21"_qs);
+    for (int shown : {finalRow, heatsRow}) {
+        auto all = loadItemEntrants(meeting(), 3, 3, items[size_t(shown)].level, true, Language::Afrikaans);
+        EXPECT_EQ(straightFinalItem(items, shown, all, 8), finalRow);
+        EXPECT_EQ(straightFinalItem(items, shown, all, 3), -1) << "four teams need two heats of three";
+    }
+    EXPECT_EQ(roundsBefore(items, finalRow), std::vector<int>{heatsRow});
+    auto all = loadItemEntrants(meeting(), 3, 3, 0, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, 3, 8, 0);
+    r.straightFinal = true;
+    ASSERT_EQ(drawItem(all, r, firstOpen()), DrawResult::Drawn);
+    storeDraw(meeting(), 3, 3, all);
+    EXPECT_EQ(levels(3), (std::map<int, std::pair<int, int>>{{0, {4, 1}}}));
+
+    // Once the heat is run its results lead on: the final is a later round again.
+    meeting().exec(u"UPDATE AtlD28 SET Uvlak = 4"_qs);
+    meeting().exec(u"UPDATE AtlD28 SET Pres = 51 WHERE Nommer = 1"_qs);
+    all = loadItemEntrants(meeting(), 3, 3, 0, true, Language::Afrikaans);
+    EXPECT_EQ(straightFinalItem(items, finalRow, all, 8), -1);
 }
 
 TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)

@@ -420,13 +420,97 @@ TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
     DrawTab *tab = open(Language::Afrikaans);
     m_form->resize(1366, 728);
     tab->itemGrid()->setCurrentDataRow(3);
-    QTest::qWait(50); // the columns are fitted once the events are through
     ui::Grid *grid = tab->drawGrid();
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const auto fits = [&](int r, int c) {
+        return grid->columnWidth(c) >= grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins;
+    };
+    // The columns are fitted once the events are through.
+    const bool fitted = QTest::qWaitFor([&] {
+        for (int c : {0, 1, 2})
+            for (int r = 1; r < grid->rows(); ++r)
+                if (!fits(r, c))
+                    return false;
+        return grid->rows() > 1;
+    });
+    EXPECT_TRUE(fitted);
     for (int c : {0, 1, 2})
         for (int r = 1; r < grid->rows(); ++r)
-            EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, c)) + margins)
-                << grid->textMatrix(r, c).toStdString() << " is cut";
+            EXPECT_TRUE(fits(r, c)) << grid->textMatrix(r, c).toStdString() << " is cut";
+}
+
+/// The 4x100m of boys 12 as the generator made it (final, item 11) with heats added later as item 12,
+/// and four teams in it: they fit in one heat of six lanes.
+class DrawTabStraightFinalTest : public DrawTabForm {
+protected:
+    DrawTabStraightFinalTest()
+    {
+        test::app();
+        addSmallCatalogue();
+        test::MeetingBuilder b(meeting());
+        for (int t = 1; t <= 4; ++t)
+            b.team(t, u"Hoerskool Noordelike Voorstede %1"_qs.arg(t), u"HNV%1"_qs.arg(t)).relay(t, 3);
+        b.item(11, 3, 0).item(12, 3, 4);
+        meeting().exec(u"UPDATE AtlD95 SET B400 = 6"_qs);
+        b.commit();
+    }
+    /// Relay rows as level|heat|lane, each row once.
+    QStringList relayRows() const
+    {
+        QStringList out = dump(u"AtlD28"_qs, {u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
+        out.sort();
+        return out;
+    }
+};
+
+TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndTheStatusSaysSo)
+{
+    // Four teams in lanes 2 to 5 of the final's one heat; nothing in the heats.
+    const QStringList final{u"0|1|2"_qs, u"0|1|3"_qs, u"0|1|4"_qs, u"0|1|5"_qs};
+    ui::installLayoutRules();
+    DrawTab *tab = open(Language::Afrikaans);
+    m_form->resize(1366, 728);
+    press(u"cmdMerk"_qs);
+    press(u"cmdAloot"_qs);
+    EXPECT_EQ(relayRows(), final);
+    EXPECT_EQ(status(), u"4 atlete in 1 uitdunne van 1 items geloot en gestoor; item 12 bly leeg: sy 4 atlete pas in een "
+                        u"uitdun en is reguit in die eindronde, item 11, geloot."_qs);
+    const auto readWhole = [this](Language l) {
+        QTest::qWait(20);
+        auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
+        auto *language = m_form->findChild<QPushButton *>(u"cmdAE"_qs);
+        const int room = label->contentsRect().width();
+        const bool whole = label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
+                                             : label->fontMetrics().horizontalAdvance(label->text()) <= room;
+        EXPECT_TRUE(whole) << "the status line is cut, " << int(l);
+        if (const QString shots = test::shotsFolder(); !shots.isEmpty())
+            QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-status-%1.png"_qs.arg(int(l)));
+        EXPECT_LE(label->geometry().right(), language->geometry().left()) << "the status line runs under the button";
+    };
+    readWhole(Language::Afrikaans);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(status(), u"4 athletes drawn into 1 heats of 1 events and saved; event 12 stays empty: its 4 athletes fit in "
+                        u"one heat and were drawn straight into the final, event 11."_qs);
+    readWhole(Language::English);
+    m_form->setLanguage(Language::Afrikaans);
+
+    // Drawn into the heats before: the single draw of either item puts them into the final.
+    for (int row : {1, 2}) {
+        meeting().exec(u"UPDATE AtlD28 SET Uvlak = 4, Been = 1, Baan = Nommer + 1"_qs);
+        tab->itemGrid()->setCurrentDataRow(row);
+        press(u"cmdHuidig"_qs);
+        press(u"cmdLoot"_qs);
+        EXPECT_EQ(status(), u"Item 11: die 4 atlete pas in een uitdun en is reguit in die eindronde geloot; item 12 bly "
+                            u"leeg; nog nie gestoor nie."_qs)
+            << row;
+        press(u"cmdStoor1"_qs);
+        press(u"cmdHuidig"_qs);
+        EXPECT_EQ(relayRows(), final) << row;
+        // The file by its name: no table, no folder.
+        EXPECT_EQ(status(), u"Item %1: die uitdun en baan van 4 atlete is gestoor in Kvd00.mdb."_qs
+                                .arg(tab->items()[size_t(row - 1)].number))
+            << row;
+    }
 }
 
 TEST_F(DrawTabRoundsTest, CancelledCardsLeaveNoDocument)

@@ -255,6 +255,23 @@ TEST_F(Entries, TwoProgramsAddingAthletesToOneTeamGetTheirOwnNumbersAndEntries)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), (QStringList{u"5002|1"_qs, u"5003|2"_qs}));
 }
 
+// A new athlete takes running number 999 at most: 1000 would be the next team's first athlete.
+TEST_F(Entries, ANewAthleteTakesRunningNumber999AndOneMoreIsRefused)
+{
+    addSmallCatalogue();
+    test::MeetingBuilder(meeting()).team(5, u"Grey"_qs, u"GR"_qs).athlete(5, 998, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    load();
+    auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    toggleLine(lines[0]);
+    const SavedAthlete last = saveAthlete(meeting(), gridRow(u"Anna"_qs, u"Botha"_qs, u"S"_qs, 12, 5, 999), &lines, Af);
+    EXPECT_EQ(last.status, SavedAthlete::Status::Saved);
+    EXPECT_EQ(last.running, 999);
+    const SavedAthlete over = saveAthlete(meeting(), gridRow(u"Ben"_qs, u"Botha"_qs, u"S"_qs, 12, 5, 1000), &lines, Af);
+    EXPECT_EQ(over.status, SavedAthlete::Status::TeamFull);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"998|Jan"_qs, u"999|Anna"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"5999"_qs});
+}
+
 TEST_F(Entries, SavingAnAthleteWritesOnlyTheCellsTheUserChanged)
 {
     test::MeetingBuilder(meeting()).athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);

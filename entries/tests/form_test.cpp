@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "testing/gridkeys.h"
 
 #include "db/meetingfile.h"
 #include "entries/ui/entriesform.h"
@@ -303,6 +304,82 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"PB1"_qs}), (QStringList{u"4|0"_qs, u"5|0"_qs}));
 }
 
+// However a best performance is typed, the tick stays on a ticked event and comes on an unticked
+// one; the save keeps the stored entry and writes both best performances.
+enum class PbEdit { DoubleClick, F2, Typing };
+
+class BestPerformanceEdit : public FormTest, public ::testing::WithParamInterface<PbEdit> {
+protected:
+    void edit(EntryGrid *items, int row, const QString &text)
+    {
+        switch (GetParam()) {
+        case PbEdit::DoubleClick: {
+            test::doubleClickCell(items, row, 0);
+            QLineEdit *editor = test::shownCellEditor(items);
+            ASSERT_NE(editor, nullptr) << "a double click opened no editor";
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        }
+        case PbEdit::F2: ASSERT_TRUE(test::typeIntoCell(items, row, 0, text)); break;
+        case PbEdit::Typing:
+            items->setFocus();
+            items->setCurrentDataRow(row, 1); // typing on the event's name writes its best performance
+            test::typeAtFocus(items, text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_P(BestPerformanceEdit, NeverUnticksAndTicksAnUntickedEvent)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GR"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(1001, 1).item(1, 1).item(2, 2);
+    }
+    openActive(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_EQ(items->rows(), 3);
+    ASSERT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    ASSERT_EQ(items->textMatrix(2, 16), QString());
+
+    edit(items, 1, u"12.5"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs) << "editing the best performance unticked the event";
+    EXPECT_EQ(items->textMatrix(1, 0), u"12.5"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  1"_qs);
+
+    edit(items, 2, u"5.10"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(items->textMatrix(2, 16), u"x"_qs) << "a best performance typed did not tick its event";
+    EXPECT_EQ(items->textMatrix(2, 0), u"5.10"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
+
+    // A click on the event's name still unticks and ticks.
+    clickCell(items, 2, 1);
+    EXPECT_EQ(items->textMatrix(2, 16), QString());
+    clickCell(items, 2, 1);
+    typeInto(items, 2, 0, u"5.10"_qs);
+
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs, u"PB2"_qs}),
+              (QStringList{u"1001|1|12.5|12.5"_qs, u"1001|2|5.10|5.1"_qs}));
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, BestPerformanceEdit, ::testing::Values(PbEdit::DoubleClick, PbEdit::F2, PbEdit::Typing),
+                         [](const ::testing::TestParamInfo<PbEdit> &info) {
+                             return info.param == PbEdit::DoubleClick ? "DoubleClick"
+                                    : info.param == PbEdit::F2        ? "F2"
+                                                                      : "Typing";
+                         });
+
 TEST_F(FormTest, WithoutTheMeetingFileItSaysSoAndOffersNoEditing)
 {
     {
@@ -542,6 +619,37 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}),
               (QStringList{u"2|5|Jan"_qs, u"2|4|Piet"_qs}));
+}
+
+// Two results in one event and round are two people: the combine is refused, naming both and the event.
+TEST_F(FormTest, CombiningTwoResultsOfOneEventIsRefusedWithTheNamesAndEvent)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Johan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(1001, 1, 4, 12.5, 1).entry(1002, 1, 4, 12.9, 2);
+    }
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs});
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        ui::Grid *athletes = grid(u"flxAtleet"_qs);
+        clickCell(athletes, 1, 0);
+        click(u"cmdKomb"_qs);
+        clickCell(athletes, 2, 0);
+        MessageAnswer ok(QMessageBox::Ok);
+        click(u"cmdKVoltooi"_qs);
+        EXPECT_EQ(ok.texts, QStringList{l == Language::Afrikaans
+                                            ? u"Jan Smit en Johan Smit het albei 'n uitslag in 100m S-12 (Uitdun). "
+                                              u"Niks is gekombineer nie."_qs
+                                            : u"Jan Smit and Johan Smit both have a result in 100m B-12 (Heat). "
+                                              u"Nothing was combined."_qs});
+        EXPECT_EQ(athletes->rows(), 3);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), before);
 }
 
 TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)

@@ -246,6 +246,45 @@ TEST_F(ImportTabTest, EntryTestListsMostEventsFirstUntilClosed)
     EXPECT_TRUE(child<QWidget>(u"filGids"_qs)->isVisible());
 }
 
+// A workbook of 3,000 boys: rows 3 to 1000 are read, and the summary, the entry test and the
+// import each say that the 2,002 after them were not.
+TEST_F(ImportTabTest, AthletesAfterRow1000AreNamedAsNotRead)
+{
+    for (int r = 6; r <= 3002; ++r)
+        m_book.set(4, r, 2, u"12"_qs);
+    open(Language::Afrikaans);
+    pick(u"Noord.xlsx"_qs);
+    auto *summary = child<ui::Grid>(u"flxSpnImp"_qs);
+    EXPECT_EQ(summary->textMatrix(2, 1), u" 998"_qs);
+    const QString afrikaans = u"Net rye 3 tot 1000 word gelees: 2002 atlete ná ry 1000 is nie gelees nie (manlik 2002, "
+                              u"vroulik 0)."_qs;
+    EXPECT_TRUE(child<QLabel>(u"lblNieGelees"_qs)->isVisible());
+    EXPECT_EQ(child<QLabel>(u"lblNieGelees"_qs)->text(), afrikaans);
+
+    press(u"cmdInToets"_qs);
+    EXPECT_EQ(child<ui::Grid>(u"flxInToets"_qs)->rows(), 1 + 998 + 1);
+    EXPECT_TRUE(child<QLabel>(u"lblToetsNieGelees"_qs)->isVisible());
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(child<QLabel>(u"lblToetsNieGelees"_qs)->text(),
+              u"Only rows 3 to 1000 are read: 2002 athletes after row 1000 were not read (male 2002, female 0)."_qs);
+    press(u"cmdToetsEnd"_qs);
+    m_form->setLanguage(Language::Afrikaans);
+
+    test::MessageAnswers answers;
+    press(u"cmdIn"_qs);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"Die span Noord (NRD) is bygevoeg.\nAtlete: 999,"_qs))
+        << answers.texts[0].toStdString();
+    EXPECT_TRUE(answers.texts[0].endsWith(afrikaans)) << answers.texts[0].toStdString();
+    EXPECT_EQ(meeting().scalar(u"SELECT count(*) FROM AtlD30 WHERE SpanNo = 2"_qs).toInt(), 999);
+
+    // A workbook that ends at row 1000 says nothing of it.
+    m_book.set(4, 1001, 2, QString());
+    pick(u"Leeg.xls"_qs);
+    pick(u"Noord.xlsx"_qs);
+    EXPECT_FALSE(child<QLabel>(u"lblNieGelees"_qs)->isVisible());
+}
+
 TEST_F(ImportTabTest, ExportNamesTheFileAndAsksBeforeReplacingOne)
 {
     open(Language::Afrikaans);

@@ -8,6 +8,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/waits.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
 #include "ui/preview/previewform.h"
@@ -275,9 +276,12 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
         EXPECT_TRUE(cancel.texts[0].contains(u"Plakker uitleg"_qs)) << cancel.texts[0].toStdString();
     }
     EXPECT_TRUE(m_form->isVisible());
+    EXPECT_FALSE(test::programEndAsked());
     {
+        const test::ProgramEndCatcher end;
         test::MessageAnswers save({QMessageBox::Save});
         find<QPushButton>(u"cmdEinde"_qs)->click();
+        EXPECT_TRUE(test::programEndAsked());
     }
     EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Font"_qs}), QStringList{u"11.0"_qs});
 }

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "testing/fixtures.h"
 
 #include "entries/domain/athletes.h"
 #include "entries/domain/combinedevent.h"
@@ -52,16 +53,23 @@ TEST_F(Moving, MovesTheRecordEntriesAttemptsAndPartnerLinkTogether)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Span"_qs}).first(), u"9006"_qs);
 }
 
-TEST_F(Moving, RefusesATeamWithoutRoomForAnotherRunningNumber)
+TEST_F(Moving, RunningNumbersEndAt999AndATeamWithoutRoomIsRefused)
 {
     {
         test::MeetingBuilder b(meeting());
         b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
-        b.athlete(9, 999, u"Koos"_qs, u"Venter"_qs, u"S"_qs, 14);
+        b.athlete(5, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 14);
+        b.athlete(9, 998, u"Koos"_qs, u"Venter"_qs, u"S"_qs, 14);
+        b.entry(5002, 1);
     }
+    MovedAthlete moved;
+    ASSERT_EQ(moveAthlete(meeting(), 5002, rowIdOf(meeting(), 5, 2), 9, 1, &moved), MoveResult::Moved);
+    EXPECT_EQ(moved.number, 9999);
+    // 10000 would be team 10's first athlete.
     EXPECT_EQ(moveAthlete(meeting(), 5001, rowIdOf(meeting(), 5, 1), 9, 1, nullptr), MoveResult::TeamFull);
     EXPECT_EQ(moveAthlete(meeting(), 5001, rowIdOf(meeting(), 5, 1), 8, 1000, nullptr), MoveResult::TeamFull);
-    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}).first(), u"5|1"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), (QStringList{u"5|1"_qs, u"9|999"_qs, u"9|998"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"9999"_qs});
 }
 
 using Combining = EntriesTest;
@@ -72,12 +80,16 @@ TEST_F(Combining, KeepsTheFirstRecordAndMergesDuplicateRowsKeepingResults)
         test::MeetingBuilder b(meeting());
         b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
         b.athlete(5, 2, u"Johannes"_qs, u"Smit"_qs, u"S"_qs, 12);
-        b.athlete(6, 3, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);       // the second's linked partner
-        b.entry(5001, 1).entry(5001, 2).entry(5001, 3, 0, 4.1, 1); // 1: no result; 2: no result; 3: result
-        b.entry(5002, 1, 0, 12.9, 3).entry(5002, 2).entry(5002, 3, 0, 4.0, 2).entry(5002, 4);
+        b.athlete(6, 3, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13); // the second's linked partner
+        // 1: the second's result; 2: neither has one; 3: the first's result, and the second's in
+        // another round; 5: only the second's row is drawn; 4: the second's alone.
+        b.entry(5001, 1).entry(5001, 2).entry(5001, 3, 0, 4.1, 1).entry(5001, 5);
+        b.entry(5002, 1, 0, 12.9, 3).entry(5002, 2).entry(5002, 3).entry(5002, 3, 4, 4.0, 2).entry(5002, 4);
+        b.entry(5002, 5);
     }
     meeting().exec(u"UPDATE AtlD30 SET Span = '6003' WHERE SpanNo = 5 AND Nommer = 2"_qs);
     meeting().exec(u"UPDATE AtlD30 SET Span = '5002' WHERE SpanNo = 6"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 6 WHERE Nommer = 5002 AND Tnom = 5"_qs);
     meeting().exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres) VALUES (1, 0, 5002, 1, '12.9')"_qs);
 
     const AthleteRef first{5001, rowIdOf(meeting(), 5, 1)}, second{5002, rowIdOf(meeting(), 5, 2)};
@@ -87,10 +99,34 @@ TEST_F(Combining, KeepsTheFirstRecordAndMergesDuplicateRowsKeepingResults)
 
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Span"_qs}),
               (QStringList{u"5|1|Jan|"_qs, u"6|3|Jan|"_qs}));
-    // Event 1: the second's result wins; 2: one row; 3: both results kept; 4: passes over.
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs}),
-              (QStringList{u"5001|2|0.0"_qs, u"5001|3|4.1"_qs, u"5001|1|12.9"_qs, u"5001|3|4.0"_qs, u"5001|4|0.0"_qs}));
+    // One row per event and round.
+    EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                              u"SELECT Nommer || '|' || Tnom || '|' || Uvlak || '|' || Pres || '|' || CAST(ifnull(Been, 0) AS INTEGER) "
+                              u"FROM AtlD37 ORDER BY Tnom, Uvlak"_qs),
+              (QStringList{u"5001|1|0|12.9|0"_qs, u"5001|2|0|0.0|0"_qs, u"5001|3|0|4.1|0"_qs, u"5001|3|4|4.0|0"_qs,
+                           u"5001|4|0|0.0|0"_qs, u"5001|5|0|0.0|2"_qs}));
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"5001|1"_qs});
+}
+
+TEST_F(Combining, TwoResultsInOneEventAndRoundAreRefusedAndNothingChanges)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(5, 2, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(5001, 1).entry(5001, 3, 4, 4.1, 1);
+        b.entry(5002, 1).entry(5002, 2).entry(5002, 3, 4, 0, 2); // a place alone is a result too
+    }
+    const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs});
+    const QStringList entries = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs});
+
+    CombineClash clash;
+    EXPECT_EQ(combineAthletes(meeting(), {5001, rowIdOf(meeting(), 5, 1)}, {5002, rowIdOf(meeting(), 5, 2)}, &clash),
+              CombineResult::BothHaveResults);
+    EXPECT_EQ(clash.event, 3);
+    EXPECT_EQ(clash.level, 4);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), athletes);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs}), entries);
 }
 
 TEST_F(Combining, LinksAndUnlinksInAnyTeam)

@@ -151,6 +151,14 @@ TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
     EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|   5 - 100m (09:00)|12.50|2|401"_qs)) << jan.join(u'\n').toStdString();
     EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|  12 - 100m* (08:00)|12.70|1|402"_qs)) << jan.join(u'\n').toStdString();
 
+    // Piet is entered but not drawn yet: he is listed under the heats the draw puts him in, and his
+    // entry of the B competition (a separate competition) under its own item.
+    meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0, Pres = 0, Plek = 0 WHERE Nommer = 2001"_qs);
+    test::MeetingBuilder(meeting()).item(20, 1, 5, u"13:00"_qs).entry(2001, 1, 5).commit();
+    data = readTeamListData(m_data);
+    EXPECT_EQ(rows({.order = 5, .includeHeats = true}, 2),
+              (QStringList{u"1|Nel|Piet||S|12|  12 - 100m (08:00)| | |"_qs, u"1|Nel|Piet||S|12|  20 - 100m* (13:00)| | |"_qs}));
+
     // Heats numbered before their final, as a renumbered programme has them.
     meeting().exec(u"UPDATE AtlD40 SET Nommer = 3, Tyd = '08:30' WHERE Nommer = 12"_qs);
     meeting().exec(u"UPDATE AtlD40 SET Nommer = 14 WHERE Nommer = 5"_qs);
@@ -160,6 +168,13 @@ TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
         << renumbered.join(u'\n').toStdString();
     EXPECT_TRUE(renumbered.contains(u"1|Smit|Jan|17|S|12|   3 - 100m* (08:30)|12.70|1|402"_qs))
         << renumbered.join(u'\n').toStdString();
+    EXPECT_EQ(rows({.order = 5}, 2), QStringList{u"1|Nel|Piet||S|12|   3 - 100m (08:30)| | |"_qs});
+
+    // Once drawn into the heats, his row names them as its own round.
+    meeting().exec(u"UPDATE AtlD37 SET Uvlak = 4, Been = 1, Baan = 3 WHERE Nommer = 2001 AND Uvlak = 0"_qs);
+    data = readTeamListData(m_data);
+    EXPECT_EQ(rows({.order = 5, .includeHeats = true, .itemTimes = false}, 2).value(0),
+              u"1|Nel|Piet||S|12|   3 - 100m*| | |"_qs);
 }
 
 TEST(TeamListRules, SixOrdersAndEqualRowsKeepTheirOrder)

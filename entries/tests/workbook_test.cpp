@@ -174,6 +174,15 @@ TEST(WorkbookFormat, AthletesEndAtTheFirstEmptyAgeOrRowThousand)
     EXPECT_EQ(s.abbreviation, u"ABCDEF"_qs);
     EXPECT_EQ(s.boys, 5);
     EXPECT_EQ(s.girls, 998);
+    // The rows past row 1000 are counted to the first empty age, so that the user hears of them.
+    EXPECT_EQ(s.boysNotRead, 0);
+    EXPECT_EQ(s.girlsNotRead, 1);
+    for (int r = 1002; r <= 3002; ++r)
+        w.set(5, r, 2, u"14"_qs);
+    w.set(5, 3004, 2, u"14"_qs); // below the gap
+    EXPECT_EQ(summaryOf(*readTeamWorkbook(w)).girlsNotRead, 2002);
+    w.set(5, 1001, 2, QString());
+    EXPECT_EQ(summaryOf(*readTeamWorkbook(w)).girlsNotRead, 0);
 }
 
 TEST(WorkbookFormat, EntryTestCountsFilledEventCellsMostFirst)

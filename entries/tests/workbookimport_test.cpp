@@ -170,16 +170,30 @@ TEST_F(WorkbookImport, TeamMatchedByItsStoredAbbreviationExactly)
               (QStringList{u"NOORDS"_qs, u"NOORDS"_qs, u"lsn"_qs, u"LSN"_qs}));
 }
 
-TEST_F(WorkbookImport, MoreThan999AthletesWritesNothing)
+// Three athletes added after the team's highest running number: 999 is the last that fits, for 1000
+// would be the next team's first athlete number.
+TEST_F(WorkbookImport, RunningNumbersEndAt999AndOneMoreWritesNothing)
 {
-    {
-        test::MeetingBuilder b(meeting());
-        b.team(1, u"Laerskool Noord"_qs, u"LSN"_qs).athlete(1, 998, u"A"_qs, u"B"_qs, u"S"_qs, 12);
+    for (const int highest : {996, 997}) {
+        SCOPED_TRACE(highest);
+        for (const QString &table : {u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs})
+            meeting().exec(u"DELETE FROM "_qs + table);
+        {
+            test::MeetingBuilder b(meeting());
+            b.team(1, u"Laerskool Noord"_qs, u"LSN"_qs).athlete(1, highest, u"A"_qs, u"B"_qs, u"S"_qs, 12);
+        }
+        const ImportResult r = import(book(), ImportMethod::Add);
+        if (highest == 996) {
+            EXPECT_EQ(r.status, ImportResult::Status::Done);
+            EXPECT_EQ(meeting().scalar(u"SELECT max(Nommer) FROM AtlD30"_qs).toInt(), 999);
+            EXPECT_EQ(meeting().scalar(u"SELECT max(Nommer) FROM AtlD37"_qs).toLongLong(), 1999);
+        } else {
+            EXPECT_EQ(r.status, ImportResult::Status::TooManyAthletes);
+            EXPECT_EQ(athletes(), QStringList{u"997|1|A|S|12"_qs});
+            EXPECT_TRUE(entries().isEmpty());
+            EXPECT_EQ(dump(u"AtlD20"_qs, {u"Bestuurder"_qs}), QStringList{u"<null>"_qs});
+        }
     }
-    const ImportResult r = import(book(), ImportMethod::Add);
-    EXPECT_EQ(r.status, ImportResult::Status::TooManyAthletes);
-    EXPECT_EQ(athletes().size(), 1);
-    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Bestuurder"_qs}), QStringList{u"<null>"_qs});
 }
 
 TEST_F(WorkbookImport, AFailingWriteLeavesTheMeetingAsItWas)

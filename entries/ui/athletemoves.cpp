@@ -4,6 +4,8 @@
 
 #include "entries/domain/combinedevent.h"
 #include "entries/domain/combining.h"
+#include "entries/domain/eventtext.h"
+#include "core/levels.h"
 #include "entries/domain/moving.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -13,6 +15,25 @@
 #include <QSet>
 
 namespace dovrin::entries {
+
+namespace {
+
+/// The event and round of a refused combine: "100m S-12", with the round when it is not a final.
+QString clashedEvent(const MeetData &data, const CombineClash &clash, Language l)
+{
+    QString text = QString::number(clash.event);
+    for (const EventDefinition &d : data.definitions())
+        if (d.Nommer == clash.event) {
+            if (const EventType *type = data.typeOf(d))
+                text = eventDescription(d, *type, l).simplified();
+            break;
+        }
+    if (const QString round = levelName(clash.level, l); clash.level != 0 && !round.isEmpty())
+        text += u" ("_qs + round + u')';
+    return text;
+}
+
+} // namespace
 
 void EntriesForm::MoveAthleteToOtherTeam()
 {
@@ -103,12 +124,21 @@ void EntriesForm::CombineAthletes()
 
     if (sameLetter && first.cell(ColAge) == second.cell(ColAge)) {
         CombineResult result = CombineResult::SameAthlete;
-        if (!guarded([&] { result = combineAthletes(m_data.meeting(), firstRef, secondRef); }))
+        CombineClash clash;
+        if (!guarded([&] { result = combineAthletes(m_data.meeting(), firstRef, secondRef, &clash); }))
             return;
         if (result == CombineResult::FirstNotStored) {
             ui::inform(this, language(),
                        t(u"Stoor eers die nuwe data en kombineer dan weer.",
                          u"First save the new data and then combine again."));
+            return;
+        }
+        if (result == CombineResult::BothHaveResults) {
+            const auto nameOf = [](const AthleteRow &a) { return a.cell(ColName).trimmed() + u' ' + a.surname().trimmed(); };
+            ui::inform(this, language(),
+                       t(u"%1 en %2 het albei 'n uitslag in %3. Niks is gekombineer nie.",
+                         u"%1 and %2 both have a result in %3. Nothing was combined.")
+                           .arg(nameOf(first), nameOf(second), clashedEvent(m_data, clash, language())));
             return;
         }
         FillTeamAthletesGrid();

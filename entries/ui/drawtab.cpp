@@ -13,6 +13,7 @@
 #include "ui/namedwidgets.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <set>
 
 namespace dovrin::entries {
 
@@ -399,6 +402,14 @@ void DrawTab::SelectDrawItem(int row)
     LoadItemEntrants();
 }
 
+QString DrawTab::itemNumbers(const std::vector<int> &rows) const
+{
+    QStringList numbers;
+    for (int row : rows)
+        numbers << m_items[size_t(row)].number;
+    return numbers.join(u", "_qs);
+}
+
 void DrawTab::LaneCountForItem()
 {
     if (m_currentItem < 0)
@@ -506,7 +517,26 @@ void DrawTab::DrawItem()
     request.language = m_language();
     if (refuseNoLanes(request.lanes))
         return;
-    request.laterRound = isLaterRound(m_items, m_currentItem);
+    // An event whose athletes fit in one heat is drawn straight into its final, whichever of its rounds
+    // is shown.
+    int finalRow = -1;
+    if (lastRoundItem(m_items, m_currentItem) >= 0) {
+        try {
+            std::vector<DrawEntrant> all =
+                loadItemEntrants(m_data.meeting(), item.event, item.type, item.level, true, m_language());
+            finalRow = straightFinalItem(m_items, m_currentItem, all, request.lanes);
+            if (finalRow >= 0) {
+                m_entrants = std::move(all);
+                request.straightFinal = true;
+                request.level = m_items[size_t(finalRow)].level;
+                request.itemRow = finalRow + 1;
+            }
+        } catch (const db::Error &e) {
+            ui::showError(this, m_language(), e);
+            return;
+        }
+    }
+    request.laterRound = finalRow < 0 && isLaterRound(m_items, m_currentItem);
     if (request.laterRound) {
         try {
             request.qualified = earlierRoundEntrants(m_data.meeting(), item.type, item.event, item.level);
@@ -517,7 +547,15 @@ void DrawTab::DrawItem()
     }
     Busy busy(m_busy);
     int placed = 0;
-    if (drawItem(m_entrants, request, m_random, &m_heatCount, &placed) == DrawResult::Drawn) {
+    const DrawResult result = drawItem(m_entrants, request, m_random, &m_heatCount, &placed);
+    if (result == DrawResult::Drawn && finalRow >= 0) {
+        const QString empty = itemNumbers(roundsBefore(m_items, finalRow));
+        const QString final = m_items[size_t(finalRow)].number;
+        tell({u"Item %1: die %2 atlete pas in een uitdun en is reguit in die eindronde geloot; item %3 bly leeg; nog "
+              u"nie gestoor nie."_qs.arg(final).arg(placed).arg(empty),
+              u"Event %1: the %2 athletes fit in one heat and were drawn straight into the final; event %3 stays "
+              u"empty; not saved yet."_qs.arg(final).arg(placed).arg(empty)});
+    } else if (result == DrawResult::Drawn) {
         tell({u"Item %1: %2 atlete in %3 uitdunne geloot; nog nie gestoor nie."_qs.arg(item.number).arg(placed).arg(m_heatCount),
               u"Event %1: %2 athletes drawn into %3 heats; not saved yet."_qs.arg(item.number).arg(placed).arg(m_heatCount)});
     } else if (request.laterRound) {
@@ -550,15 +588,10 @@ void DrawTab::StoreItemDraw()
         LoadItemEntrants();
         return;
     }
-    const QString file = m_data.meetingFile();
-    const QString table = entryTableForKind(item.type) == EntryTable::Relays ? u"AtlD28"_qs : u"AtlD37"_qs;
+    const QString file = QFileInfo(m_data.meetingFile()).fileName();
     if (out.written > 0)
-        tell({u"Item %1: die uitdun en baan van %2 atlete is gestoor (%3 in %4)."_qs.arg(item.number)
-                  .arg(out.written)
-                  .arg(table, file),
-              u"Event %1: the heat and lane of %2 athletes were saved (%3 in %4)."_qs.arg(item.number)
-                  .arg(out.written)
-                  .arg(table, file)});
+        tell({u"Item %1: die uitdun en baan van %2 atlete is gestoor in %3."_qs.arg(item.number).arg(out.written).arg(file),
+              u"Event %1: the heat and lane of %2 athletes were saved in %3."_qs.arg(item.number).arg(out.written).arg(file)});
     else
         tell({u"Item %1: die loting is soos dit gestoor is; niks is verander nie."_qs.arg(item.number),
               u"Event %1: the draw is as it was saved; nothing was changed."_qs.arg(item.number)});
@@ -628,23 +661,34 @@ QString DrawTab::batchText(const std::vector<BatchItemOutcome> &outcomes, const 
     const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
     const auto number = [this](int row) { return m_items[size_t(row)].number; };
     int items = 0, athletes = 0, heats = 0;
-    QStringList passed;
+    QStringList passed, straight;
+    std::set<int> accounted;
     for (const BatchItemOutcome &o : outcomes) {
+        accounted.insert(o.itemRow);
+        accounted.insert(o.leftEmpty.begin(), o.leftEmpty.end());
         if (o.result == DrawResult::Drawn && !o.clash) {
             ++items;
             athletes += o.placed;
             heats += o.heats;
+            if (!o.leftEmpty.empty())
+                straight << t(u"item %1 bly leeg: sy %2 atlete pas in een uitdun en is reguit in die eindronde, item %3, geloot",
+                              u"event %1 stays empty: its %2 athletes fit in one heat and were drawn straight into the final, event %3")
+                                .arg(itemNumbers(o.leftEmpty))
+                                .arg(o.placed)
+                                .arg(number(o.itemRow));
         } else if (o.result == DrawResult::NoEntrants) {
             passed << t(u"item %1 het geen atlete nie", u"event %1 has no athletes").arg(number(o.itemRow));
         } else {
             passed << t(u"item %1 is geweier", u"event %1 was refused").arg(number(o.itemRow));
         }
     }
+    passed = straight + passed;
     for (const SkippedItem &s : skipped)
-        passed << (s.why == BatchSkip::LaterRound
-                       ? t(u"item %1 oorgeslaan: 'n latere rondte van item %2", u"event %1 skipped: a later round of event %2")
-                       : t(u"item %1 oorgeslaan: dieselfde rondte as item %2", u"event %1 skipped: the same round as event %2"))
-                      .arg(number(s.itemRow), number(s.drawnAt));
+        if (!accounted.count(s.itemRow))
+            passed << (s.why == BatchSkip::LaterRound
+                           ? t(u"item %1 oorgeslaan: 'n latere rondte van item %2", u"event %1 skipped: a later round of event %2")
+                           : t(u"item %1 oorgeslaan: dieselfde rondte as item %2", u"event %1 skipped: the same round as event %2"))
+                          .arg(number(s.itemRow), number(s.drawnAt));
     QString text = t(u"%1 atlete in %2 uitdunne van %3 items geloot en gestoor", u"%1 athletes drawn into %2 heats of %3 events and saved")
                        .arg(athletes)
                        .arg(heats)

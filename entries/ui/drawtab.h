@@ -74,6 +74,8 @@ private:
     /// The status of a finished batch: what it drew and stored, what it passed over and why.
     QString batchText(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
                       Language l) const;
+    /// The numbers of the items at `rows`, joined by commas.
+    QString itemNumbers(const std::vector<int> &rows) const;
     void LaneCountForItem();
     void LoadItemEntrants();
     void fillItemGrid();

@@ -57,6 +57,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     ui::showsData(m_meet);
     m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
     ui::showsData(m_status);
+    // What a step did is read whole: a long line wraps beside the buttons instead of running under them.
+    m_status->setWordWrap(true);
     m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
     m_exit = ui::named<QPushButton>(u"cmdEinde"_qs, this);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });

@@ -38,8 +38,9 @@ EntryGrid::EntryGrid(EntryGridKind kind, QWidget *parent) : ui::Grid(parent), m_
     for (int c = 3; c <= 15; ++c)
         setColHidden(c, true);
     setColumnEditable(0, true);
-    // A click ticks; typing (or F2) writes the best performance of the selected line.
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    // A click on the event ticks; a double click on the best performance, typing or F2 edits it.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                    QAbstractItemView::EditKeyPressed);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     setColWidth(0, kind == EntryGridKind::Relay ? 48 : 52);
@@ -48,12 +49,24 @@ EntryGrid::EntryGrid(EntryGridKind kind, QWidget *parent) : ui::Grid(parent), m_
     setColWidth(kTickColumn, 18);
     setLanguage(Language::Afrikaans);
 
-    // Space ticks as a click does and never opens the best-performance cell.
-    ui::tickOnClick(this, [this](int row, int) { toggleRow(row); });
+    // Space ticks as a click does and never opens the best-performance cell. A click on that cell
+    // only selects it: the first click of a double click that edits it must not untick the event.
+    setSpaceTicks(true);
+    connect(this, &ui::Grid::tickRequested, this, [this](int row, int) { toggleRow(row); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (col != 0)
+            toggleRow(row + 1);
+    });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_rendering || item->column() != 0 || item->row() >= int(m_lines.size()))
             return;
-        m_lines[size_t(item->row())].pb = item->text();
+        EntryLine &line = m_lines[size_t(item->row())];
+        line.pb = item->text();
+        const ToggleOutcome out = enterForBestPerformance(line);
+        if (!out.changed)
+            return;
+        renderRow(item->row() + 1);
+        emit toggled(out.countChange);
     });
 }
 

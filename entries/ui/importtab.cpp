@@ -132,8 +132,10 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     for (int c = 0; c < 5; ++c)
         m_testGrid->setColWidth(c, testWidths[c]);
     m_testEnd = ui::named<QPushButton>(u"cmdToetsEnd"_qs);
+    m_testNotRead = label(u"lblToetsNieGelees"_qs);
     auto *tl = new QVBoxLayout(m_testFrame);
     tl->addWidget(m_testCaption);
+    tl->addWidget(m_testNotRead);
     tl->addWidget(m_testGrid, 1);
     tl->addWidget(m_testEnd, 0, Qt::AlignRight);
 
@@ -154,9 +156,12 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     m_summaryGrid->setFixedHeight(3 * m_summaryGrid->verticalHeader()->defaultSectionSize() + 6);
     m_summaryGrid->hide();
     m_formatInfo = label(u"lblSInfo"_qs);
-    m_formatInfo->setWordWrap(true);
-    m_formatInfo->setStyleSheet(u"color: #b00000; font-weight: bold"_qs);
-    m_formatInfo->hide();
+    m_notRead = label(u"lblNieGelees"_qs);
+    for (QLabel *l : {m_formatInfo, m_notRead, m_testNotRead}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(u"color: #b00000; font-weight: bold"_qs);
+        l->hide();
+    }
     m_replace = ui::named<QRadioButton>(u"optImpOv1"_qs);
     m_add = ui::named<QRadioButton>(u"optImpOv0"_qs);
     m_replace->setChecked(true);
@@ -195,6 +200,7 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     right->addWidget(m_fileNameLabel);
     right->addWidget(m_fileName);
     right->addWidget(m_summaryGrid);
+    right->addWidget(m_notRead);
     right->addWidget(m_formatInfo);
     right->addWidget(m_replace);
     right->addWidget(m_add);
@@ -266,6 +272,7 @@ void ImportTab::retranslate()
     m_summaryGrid->setAccessibleName(t(u"Opsomming van die sigblad", u"Summary of the workbook"));
     if (m_summary)
         fillSummary();
+    showTestNotRead();
     if (!m_testRows.empty()) {
         const Language l = m_language();
         for (int r = 1; r < m_testGrid->rows(); ++r) {
@@ -297,8 +304,30 @@ void ImportTab::showFormatInfo()
                                   u"Not the correct format or alternative language format."));
 }
 
+QString ImportTab::notReadText(int boys, int girls) const
+{
+    if (boys + girls == 0)
+        return {};
+    return t(u"Net rye %1 tot %2 word gelees: %3 atlete ná ry %2 is nie gelees nie (manlik %4, vroulik %5).",
+             u"Only rows %1 to %2 are read: %3 athletes after row %2 were not read (male %4, female %5).")
+        .arg(kFirstAthleteRow)
+        .arg(kLastAthleteRow)
+        .arg(boys + girls)
+        .arg(boys)
+        .arg(girls);
+}
+
+void ImportTab::showTestNotRead()
+{
+    const QString notRead = notReadText(m_testNotReadCount.first, m_testNotReadCount.second);
+    m_testNotRead->setText(notRead);
+    m_testNotRead->setVisible(!notRead.isEmpty());
+}
+
 void ImportTab::setAccepted(bool accepted)
 {
+    if (!accepted)
+        m_notRead->hide();
     m_summaryGrid->setVisible(accepted);
     m_formatInfo->setVisible(!accepted);
     m_import->setEnabled(accepted);
@@ -316,6 +345,9 @@ void ImportTab::fillSummary()
     m_summaryGrid->setRowTexts(1, {m_summary->name, m_summary->abbreviation});
     m_summaryGrid->setRowTexts(2, {t(u"Atlete - Manlik", u"Athletes - Male"), u' ' + QString::number(m_summary->boys)});
     m_summaryGrid->setRowTexts(3, {t(u"Atlete - Vroulik", u"Athletes - Female"), u' ' + QString::number(m_summary->girls)});
+    const QString notRead = notReadText(m_summary->boysNotRead, m_summary->girlsNotRead);
+    m_notRead->setText(notRead);
+    m_notRead->setVisible(!notRead.isEmpty());
 }
 
 void ImportTab::PreviewTeamWorkbook()
@@ -438,12 +470,14 @@ void ImportTab::ImportTeamWorkbook()
         m_afterImport();
     const QString team = result.teamAdded ? t(u"Die span %1 (%2) is bygevoeg.", u"The team %1 (%2) was added.")
                                           : t(u"Die span %1 (%2) is opgedateer.", u"The team %1 (%2) was updated.");
-    ui::inform(this, m_language(),
-               team.arg(book->team.Naam, book->team.Afkort) + u"\n"_qs +
+    QString text = team.arg(book->team.Naam, book->team.Afkort) + u"\n"_qs +
                    t(u"Atlete: %1, inskrywings: %2, aflosse: %3.", u"Athletes: %1, entries: %2, relays: %3.")
                        .arg(result.athletes)
                        .arg(result.entries)
-                       .arg(result.relays));
+                       .arg(result.relays);
+    if (const QString notRead = notReadText(book->boysNotRead, book->girlsNotRead); !notRead.isEmpty())
+        text += u"\n\n"_qs + notRead;
+    ui::inform(this, m_language(), text);
 }
 
 void ImportTab::TestWorkbookEntries()
@@ -454,6 +488,8 @@ void ImportTab::TestWorkbookEntries()
     repaint();
     const std::optional<TeamWorkbook> book = readChosen();
     m_testRows = book ? entries::TestWorkbookEntries(*book, m_language()) : std::vector<EntryTestRow>{};
+    m_testNotReadCount = book ? std::pair{book->boysNotRead, book->girlsNotRead} : std::pair{0, 0};
+    showTestNotRead();
     {
         const ui::Grid::Batch batch(m_testGrid);
         ui::fillRows(m_testGrid, m_testRows, [](const EntryTestRow &r) {

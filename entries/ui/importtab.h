@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,12 @@ private:
     /// read but is not laid out as a team workbook.
     sheets::Reader::Error m_readProblem = sheets::Reader::Error::None;
     void showFormatInfo();
+    /// What a workbook listed past its last row read; empty when it did not.
+    QString notReadText(int boys, int girls) const;
+    QLabel *m_notRead = nullptr;     // under the summary
+    QLabel *m_testNotRead = nullptr; // above the entry test
+    std::pair<int, int> m_testNotReadCount; ///< boys, girls of the workbook tested
+    void showTestNotRead();
 
     QComboBox *m_drives = nullptr;     // drvGids
     QListWidget *m_folders = nullptr;  // dirGids

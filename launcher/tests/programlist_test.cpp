@@ -230,12 +230,13 @@ TEST(ModuleStart, TheRealStartRunsTheProgramWithoutArguments)
     }
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
     ASSERT_EQ(startProgram(home.path(), u"ZAV1.exe"_qs, {0, u"X"_qs}).outcome, StartOutcome::Started);
+    // The shell makes the file before it writes the count: wait for the count.
+    const auto written = [&] { return launcher::test::fileBytes(marker).trimmed(); };
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(marker) && waited.elapsed() < 10000)
+    while (written().isEmpty() && waited.elapsed() < 10000)
         QThread::msleep(20);
-    QThread::msleep(50);
-    EXPECT_EQ(launcher::test::fileBytes(marker).trimmed(), QByteArray("0"));
+    EXPECT_EQ(written(), QByteArray("0"));
 
     // A file that is not a program: the start fails and says so.
     makeProgram(home.path() + u"ZAV2"_qs);

@@ -10,6 +10,7 @@
 #include "meeting/domain/records.h"
 #include "meeting/domain/standings.h"
 #include "docs/printcontrol.h"
+#include "meeting/domain/meetdata.h"
 #include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
 #include "testing/fixtures.h"
@@ -221,9 +222,31 @@ sqlite3 *openBareCopy(const QString &path)
     return d;
 }
 
-// What a short script does for one item (of that list row) on the same file: read its rows, place them
-// by the typed performance, write each row's result and mark the item when it has entrants, in one
-// transaction.
+// Reads each column of the row the statement stands on as it is stored, as a program takes its values.
+void touchColumns(sqlite3_stmt *st)
+{
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+        case SQLITE_NULL: break;
+        default: benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        }
+}
+
+// The rows of a round as the meeting program finds them: by the event and the round's index.
+const std::string &roundCondition()
+{
+    static const std::string where = std::string(" WHERE Tnom = ? AND ") + kEntryRound + " = ?";
+    return where;
+}
+
+// Field items place the longest first.
+bool fieldItem(const ItemListRow &item) { return item.Tipe == 7 || item.Tipe == 8; }
+
+// What a short script does for one item (of that list row) on the same file: read its round's rows with
+// the fields the program loads, through the same index, place them by the typed performance, write each
+// row's result, its points and its curve points, and mark the item when it has entrants, in one transaction.
 int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, bool ownTransaction)
 {
     if (ownTransaction)
@@ -234,23 +257,27 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
     };
     std::vector<Row> rows;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rowid, * FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &st, nullptr);
+    const std::string read = "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind FROM AtlD37" +
+                             roundCondition();
+    sqlite3_prepare_v2(db, read.c_str(), -1, &st, nullptr);
     sqlite3_bind_int(st, 1, item.Verw);
     sqlite3_bind_int(st, 2, item.UVlak);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        touchColumns(st);
         rows.push_back({sqlite3_column_int64(st, 0), typedResult(sqlite3_column_int64(st, 1), row, pass)});
     }
     sqlite3_finalize(st);
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.pres < b.pres; });
-    sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Pres = ?, Plek = ?, Pnt = ?, Tpnt = ? WHERE rowid = ?", -1, &st, nullptr);
+    const bool longestFirst = fieldItem(item);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const Row &a, const Row &b) { return longestFirst ? a.pres > b.pres : a.pres < b.pres; });
+    sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Pres = ?, Plek = ?, Pnt = ?, Tpnt = ?, Tvw = ? WHERE rowid = ?", -1, &st, nullptr);
     for (size_t i = 0; i < rows.size(); ++i) {
         sqlite3_bind_double(st, 1, rows[i].pres);
         sqlite3_bind_int(st, 2, int(i) + 1);
         sqlite3_bind_double(st, 3, i < 3 ? 5 - 2.0 * double(i) : 0);
         sqlite3_bind_double(st, 4, 1000 - rows[i].pres * 10);
-        sqlite3_bind_int64(st, 5, rows[i].rowId);
+        sqlite3_bind_double(st, 5, 1000 - rows[i].pres * 10);
+        sqlite3_bind_int64(st, 6, rows[i].rowId);
         sqlite3_step(st);
         sqlite3_reset(st);
     }
@@ -266,19 +293,35 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
     return int(rows.size());
 }
 
-// The item's rows on file whose performance is not the one typed for its athlete at that pass: a save
-// that wrote nothing, or wrote another item's values, shows here.
+// The item's rows on file whose performance is not the one typed for its athlete at that pass, or whose
+// place does not follow from the typed performances of its round (ties may share a place or take theirs
+// in turn): a save that wrote nothing, wrote another item's values or placed wrongly shows here.
 int rowsNotAsTyped(sqlite3 *db, const ItemListRow &item, int row, int pass)
 {
-    int wrong = 0;
+    struct Stored {
+        double typed, pres;
+        long long place;
+    };
+    std::vector<Stored> rows;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Nommer, Pres FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT Nommer, Pres, Plek FROM AtlD37" + roundCondition()).c_str(), -1, &st, nullptr);
     sqlite3_bind_int(st, 1, item.Verw);
     sqlite3_bind_int(st, 2, item.UVlak);
     while (sqlite3_step(st) == SQLITE_ROW)
-        if (std::abs(sqlite3_column_double(st, 1) - typedResult(sqlite3_column_int64(st, 0), row, pass)) > 0.004)
-            ++wrong;
+        rows.push_back({std::round(typedResult(sqlite3_column_int64(st, 0), row, pass) * 100) / 100, sqlite3_column_double(st, 1),
+                        sqlite3_column_int64(st, 2)});
     sqlite3_finalize(st);
+    const bool longestFirst = fieldItem(item);
+    int wrong = 0;
+    for (const Stored &r : rows) {
+        long long better = 0, same = 0;
+        for (const Stored &o : rows) {
+            better += longestFirst ? o.typed > r.typed : o.typed < r.typed;
+            same += o.typed == r.typed;
+        }
+        if (std::abs(r.pres - r.typed) > 0.004 || r.place < better + 1 || r.place > better + same)
+            ++wrong;
+    }
     return wrong;
 }
 
@@ -394,7 +437,7 @@ int largestItemRow(ScaledMeeting &m)
     int best = 1, most = -1;
     for (int i = 0; i < int(m.session.items.size()); ++i) {
         const ItemListRow &item = m.session.items[size_t(i)];
-        const int n = bareRows(m.file, "SELECT 1 FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", {item.Verw, item.UVlak});
+        const int n = bareRows(m.file, ("SELECT 1 FROM AtlD37" + roundCondition()).c_str(), {item.Verw, item.UVlak});
         if (n > most) {
             most = n;
             best = i + 1;
@@ -422,12 +465,12 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
     state.counters["entrants"] = int(s.entrants.size());
 }
 
-// Every item of the meeting captured and saved, beside the bare program placing all its rows. Arg 0:
-// each item's save commits, as the program saves; arg 1: all in one write, as the floor of the goal
-// does. Goal: under 0.3 s.
+// Every item of the meeting captured and saved, beside the bare program placing all its rows. First
+// arg 0: each item's save commits, as the program saves; 1: all in one write, as the floor of the goal
+// does. Second arg: the meeting 1x or 4x as large. Goal: under 0.3 s at 1x; within 1.5x of the floor.
 void BM_EveryItemPlacedAndStored(benchmark::State &state)
 {
-    ScaledMeeting &m = scaled(1);
+    ScaledMeeting &m = scaled(int(state.range(1)));
     CaptureSession &s = m.session;
     const bool oneWrite = state.range(0) == 1;
     int pass = 0;
@@ -503,7 +546,8 @@ int loadAndPlaceEveryItem(CaptureSession &s)
 }
 
 // The same through bare SQLite: the athletes are read once (as the session keeps them), then for each item
-// its round's rows with the fields the program loads, each row's athlete found, and the rows with a
+// its round's rows with the fields the program loads (by the round's index, each as stored), each row's
+// athlete found, and the rows with a
 // result placed by performance within their heat. Returns the entrants placed.
 class BarePlacing {
 public:
@@ -520,8 +564,8 @@ public:
             sqlite3_prepare_v2(db,
                                relay ? "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1 FROM AtlD28 "
                                        "WHERE Tnom = ? AND Uvlak = ? ORDER BY Been, Pres, Plek, Tnom, rowid"
-                                     : "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind "
-                                       "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ? ORDER BY Been, Pres, Plek, Tnom, rowid",
+                                     : ("SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind "
+                                        "FROM AtlD37" + roundCondition() + " ORDER BY Been, Pres, Plek, Tnom, rowid").c_str(),
                                -1, &m_read[relay], nullptr);
     }
     ~BarePlacing()
@@ -547,8 +591,7 @@ public:
             };
             std::vector<Row> rows;
             while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                touchColumns(st);
                 const auto athlete = m_athletes.find(sqlite3_column_int64(st, 1));
                 const double pres = sqlite3_column_double(st, 3);
                 if (athlete != m_athletes.end() && pres > 0)
@@ -708,7 +751,7 @@ BENCHMARK(BM_Item40LoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryItemPlacedAndStored)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EveryItemPlacedAndStored)->Args({0, 1})->Args({1, 1})->Args({1, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -43,16 +44,36 @@ QString num(double v)
     return points::plainNumberText(v);
 }
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
+/// The number a value read from the file holds, for the two kinds of number the file stores; false for
+/// anything else. Every load reads thousands: these skip the general conversion.
+bool storedNumber(const QVariant &v, double &out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        out = *static_cast<const double *>(v.constData());
+        return true;
+    case QMetaType::LongLong:
+        out = double(*static_cast<const qlonglong *>(v.constData()));
+        return true;
+    default:
+        return false;
+    }
+}
 /// A stored number as a recordset reads it: 0 for Null, for text that is no number and for infinity.
 double numberOf(const QVariant &v)
 {
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    double d = 0;
+    if (storedNumber(v, d))
+        return std::isfinite(d) ? d : 0;
+    d = v.toDouble(&ok);
     return v.isValid() && ok && std::isfinite(d) ? d : 0;
 }
 /// A stored number that may be Null.
 std::optional<double> optionalNumber(const QVariant &v)
 {
+    if (double d = 0; storedNumber(v, d))
+        return d;
     return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
 }
 
@@ -398,6 +419,80 @@ void CaptureSession::refreshFromItem()
 
 namespace {
 
+/// Orders two stored values as the engine's ORDER BY with COLLATE NOCASE does: Null first, then numbers
+/// by value, then text with A to Z folded (compared as stored, in UTF-8), then blobs.
+int storedOrder(const QVariant &a, const QVariant &b)
+{
+    const auto rank = [](const QVariant &v) {
+        if (!v.isValid() || v.isNull())
+            return 0;
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QString:
+            return 2;
+        default:
+            return 3;
+        }
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    switch (ra) {
+    case 1:
+        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+            const long long x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : x > y;
+        } else {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : x > y;
+        }
+    case 2: {
+        const QByteArray x = a.toString().toUtf8(), y = b.toString().toUtf8();
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (const int d = int(uchar(fold(x[i]))) - int(uchar(fold(y[i]))))
+                return d < 0 ? -1 : 1;
+        return x.size() < y.size() ? -1 : x.size() > y.size();
+    }
+    case 3: {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+        return c ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : x.size() > y.size());
+    }
+    default:
+        return 0;
+    }
+}
+
+/// A stored value as its sort key: numbers (the usual) compared at once, anything else as storedOrder().
+class SortValue {
+public:
+    SortValue() = default;
+    explicit SortValue(const QVariant &v) : m_value(&v)
+    {
+        if (!v.isValid() || v.isNull())
+            m_rank = 0;
+        else if (storedNumber(v, m_number))
+            m_rank = 1;
+    }
+    int compare(const SortValue &o) const
+    {
+        if (m_rank != o.m_rank)
+            return m_rank < o.m_rank ? -1 : 1;
+        if (m_rank == 1)
+            return m_number < o.m_number ? -1 : m_number > o.m_number;
+        return m_rank == 0 ? 0 : storedOrder(*m_value, *o.m_value);
+    }
+
+private:
+    int m_rank = 2; ///< 0 Null, 1 a number, 2 anything else: text and blobs sort after numbers
+    double m_number = 0;
+    const QVariant *m_value = nullptr;
+};
+
 /// The stored row of each entrant at the round, by its number: the first in stored order, which is the
 /// row a save writes. An older file may hold two rows of one athlete in one item; the item shows one.
 QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
@@ -484,10 +579,8 @@ void CaptureSession::loadItemForCapture(int row)
     if (!isRelayItem()) {
         // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
         const QStringList &fields = savedFields(false);
-        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) +
-                            u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) + u" = ? ORDER BY Been COLLATE NOCASE, "
-                            "Pres COLLATE NOCASE"_qs + (isFieldItem() ? u" DESC"_qs : QString()) +
-                            u", Plek COLLATE NOCASE, Tnom COLLATE NOCASE, rowid"_qs;
+        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs +
+                            QLatin1String(kEntryRound) + u" = ?"_qs;
         enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };
         struct Row {
             long long rowId;
@@ -526,6 +619,34 @@ void CaptureSession::loadItemForCapture(int row)
                 rows.push_back(std::move(row));
             }
         }
+        // In order of heat, performance (the longest first in a field item), place and row, as the engine's
+        // ORDER BY ... COLLATE NOCASE gives them: sorted here, where a round's rows are few, cheaper than
+        // by the engine's sorter.
+        const bool longestFirst = isFieldItem();
+        constexpr int kSortFields[] = {fBeen, fPres, fPlek, fTnom};
+        struct Sorted {
+            std::array<SortValue, 4> keys;
+            const Row *row;
+        };
+        std::vector<Sorted> sorted;
+        sorted.reserve(rows.size());
+        for (const Row &row : rows) {
+            Sorted k{{}, &row};
+            for (size_t i = 0; i < 4; ++i)
+                k.keys[i] = SortValue(values[row.offset + size_t(kSortFields[i])]);
+            sorted.push_back(k);
+        }
+        std::sort(sorted.begin(), sorted.end(), [&](const Sorted &a, const Sorted &b) {
+            for (size_t i = 0; i < 4; ++i)
+                if (const int c = a.keys[i].compare(b.keys[i]))
+                    return (kSortFields[i] == fPres && longestFirst ? -c : c) < 0;
+            return a.row->rowId < b.row->rowId;
+        });
+        std::vector<Row> inOrder;
+        inOrder.reserve(rows.size());
+        for (const Sorted &k : sorted)
+            inOrder.push_back(*k.row);
+        rows = std::move(inOrder);
         m_rowsOnFile = std::move(onFile);
         m_loaded.reset(int(fields.size()), std::move(values));
         entrants.reserve(rows.size());
@@ -1043,20 +1164,22 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             const auto whole = [](std::optional<double> v) { return std::llround(v.value_or(0)); };
             const QString pb = e.personalBest.trimmed();
             // In the order of savedFields().
-            std::vector<QVariant> ours{nommer,
-                                       tnom,
-                                       e.performance,
-                                       whole(e.place),
-                                       e.tablePoints.value_or(0),
-                                       e.placePoints.value_or(0),
-                                       (long long)e.heat,
-                                       whole(e.lane),
-                                       (long long)(relay ? currentLevel : e.level),
-                                       e.recordMarks.trimmed(),
-                                       e.curvePoints.value_or(0),
-                                       pb.isEmpty() ? u"0"_qs : pb};
+            std::vector<QVariant> ours;
+            ours.reserve(size_t(fields.size()));
+            ours.emplace_back(nommer);
+            ours.emplace_back(tnom);
+            ours.emplace_back(e.performance);
+            ours.emplace_back(whole(e.place));
+            ours.emplace_back(e.tablePoints.value_or(0));
+            ours.emplace_back(e.placePoints.value_or(0));
+            ours.emplace_back((long long)e.heat);
+            ours.emplace_back(whole(e.lane));
+            ours.emplace_back((long long)(relay ? currentLevel : e.level));
+            ours.emplace_back(e.recordMarks.trimmed());
+            ours.emplace_back(e.curvePoints.value_or(0));
+            ours.emplace_back(pb.isEmpty() ? u"0"_qs : pb);
             if (!relay)
-                ours.push_back(e.wind.value_or(0));
+                ours.emplace_back(e.wind.value_or(0));
 
             const auto at = rowOf.constFind(nommer);
             const QVariant *loaded = m_loaded.find(nommer);

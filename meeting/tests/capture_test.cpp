@@ -68,6 +68,44 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     EXPECT_EQ(int(s.results.size()), 2);
 }
 
+// The load sorts a round's rows itself: in the engine's order, Null heats first, whole and decimal
+// numbers alike by value, ties by place, a field item's longest first.
+TEST_F(CaptureTest, StoredResultsLoadInTheOrderTheEngineSortsThem)
+{
+    struct Row {
+        long long athlete;
+        QVariant heat, performance;
+        int place;
+    };
+    const struct {
+        int item, event;
+        std::vector<Row> rows;
+        std::vector<long long> shown;
+    } cases[] = {
+        {1, m_100m, {{1001, 1, 12.5, 2}, {1002, QVariant(), 12.9, 0}, {2001, 1, 12, 3}, {2002, 1.0, 12.0, 1}}, {1002, 2002, 2001, 1001}},
+        {2, m_longJump, {{1001, 1, 6.5, 0}, {1002, 1, 7, 0}, {2001, 1, 7.0, 2}, {2002, 1, 6.5, 1}}, {1002, 2001, 1001, 2002}},
+    };
+    for (const auto &c : cases) {
+        for (const Row &r : c.rows)
+            m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (?, ?, 0, ?, 1, ?, ?)"_qs,
+                            {r.athlete, c.event, r.heat, r.performance, r.place});
+        const QStringList engine = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                                                   u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 ORDER BY Been COLLATE NOCASE, "
+                                                   "Pres COLLATE NOCASE %2, Plek COLLATE NOCASE, rowid"_qs
+                                                       .arg(c.event)
+                                                       .arg(c.event == m_longJump ? u"DESC"_qs : QString()));
+        CaptureSession &s = m_session.items.empty() ? open() : m_session;
+        s.loadItemForCapture(c.item);
+        QStringList loaded, expected;
+        for (const Entrant &e : s.entrants)
+            loaded << QString::number(e.number);
+        for (long long n : c.shown)
+            expected << QString::number(n);
+        EXPECT_EQ(loaded, expected) << c.item;
+        EXPECT_EQ(engine, expected) << c.item;
+    }
+}
+
 TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
 {
     enter(1001, m_100m, 1, 1);

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "core/levels.h"
 #include "docs/document.h"
 #include "docs/printcontrol.h"
 #include "meeting/domain/standings.h"
@@ -43,6 +44,33 @@ TEST_F(StandingsTest, DefaultsCountPlacedFinalsAndOrderByPlacePoints)
                                             u"300.0"_qs, u"1"_qs, u"1"_qs, u"0"_qs}));
     EXPECT_EQ(rows[1].cells(), (QStringList{u"Alpha (ALP)"_qs, u"15"_qs, u"3850"_qs, u"2"_qs, u"7"_qs, u"5"_qs,
                                             u"770.0"_qs, u"1"_qs, u"1"_qs, u"1"_qs}));
+}
+
+// Beside the finals, every other round and competition with better places, points and table
+// points: none of them may count, neither in the points nor the medals nor the best N rows.
+TEST_F(StandingsTest, OnlyFinalsCountBesideTheOtherRoundsAndCompetitions)
+{
+    result(1001, LevelFinal, 2, 3, 700, 70);
+    result(1001, LevelSemiFinal, 1, 5, 800, 80);
+    result(1001, LevelQuarterFinal, 1, 7, 810, 81);
+    result(1001, LevelHeat, 1, 11, 820, 82);
+    result(1001, LevelB, 1, 13, 830, 83);
+    result(1001, LevelPentathlon, 3, 17, 840, 84);
+    result(2001, LevelFinalOnTime, 1, 5, 600, 60);
+    result(2001, LevelSemiFinal, 3, 2, 950, 95);
+    auto rows = compute();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells(), (QStringList{u"Beta (BET)"_qs, u"5"_qs, u"600"_qs, u"2"_qs, u"2"_qs, u"1"_qs,
+                                            u"600.0"_qs, u"1"_qs, u"0"_qs, u"0"_qs}));
+    EXPECT_EQ(rows[1].cells(), (QStringList{u"Alpha (ALP)"_qs, u"3"_qs, u"700"_qs, u"2"_qs, u"6"_qs, u"1"_qs,
+                                            u"700.0"_qs, u"0"_qs, u"1"_qs, u"0"_qs}));
+
+    m_options.topOnly = true;
+    m_options.topCount = u"1"_qs;
+    m_options.iaaf = true;
+    rows = compute();
+    EXPECT_EQ(rows[0].table, 60);
+    EXPECT_EQ(rows[1].table, 70);
 }
 
 TEST_F(StandingsTest, BestNRowsOnTheChosenTable)

@@ -209,7 +209,7 @@ void printMedalStandings(ReportContext &ctx)
     ctx.setProgress(teamCount, teamCount);
 
     QString format = u"<4.7cm|>1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs;
-    QStringList heading = tr(l, u"Span|Tipe|Goud|Silver|Brons", u"Team|Type|Gold|Silver|Bronze").split(u'|');
+    QStringList heading = tr(l, u"Span|Tipe|Goud|Silwer|Brons", u"Team|Type|Gold|Silver|Bronze").split(u'|');
     for (int k = 4; k <= P && k <= 10; ++k) {
         format += u"|^1.0cm"_qs;
         heading << QString::number(k) + u'e';

@@ -360,7 +360,7 @@ void printOptionLines(ReportContext &ctx, bool allAges)
     if (!o.scores.relays)
         line(tr(l, u"Aflosse uitgesluit", u"Relays ignored"));
     else if (o.scores.relaysInBest)
-        line(tr(l, u"Aflosse ingesluit in total", u"Relays included in total"));
+        line(tr(l, u"Aflosse ingesluit in totaal", u"Relays included in total"));
     else
         line(tr(l, u"Aflosse Bygetel by totaal", u"Relays added to the total"));
 

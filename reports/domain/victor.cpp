@@ -239,11 +239,11 @@ struct VictorPrinter {
                                      : u">1.4cm|<3.3cm|3.3cm|<1.9cm|^1.2cm|<2cm|>2cm|>1.4cm|^1cm"_qs;
         QString header;
         if (o.basis == 0)
-            header = tr(l, u"Total|Naam|Van|Span|Oud|Item|Uitslag|TVW|Plk", u"Total|Name|Surname|Team|Age|Event|Result|TVW|Plc");
+            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|TVW|Plk", u"Total|Name|Surname|Team|Age|Event|Result|TVW|Plc");
         else if (o.basis == 2)
-            header = tr(l, u"Total|Naam|Van|Span|Oud|Item|Uitslag|IAAF|Plk", u"Total|Name|Surname|Team|Age|Event|Result|IAAF|Plc");
+            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|IAAF|Plk", u"Total|Name|Surname|Team|Age|Event|Result|IAAF|Plc");
         else
-            header = tr(l, u"Total|Naam|Van|Span|Oud|Item|Uitslag|Punt|+|Plk", u"Total|Name|Surname|Team|Age|Event|Result|Pnt|+|Plc");
+            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|Punt|+|Plk", u"Total|Name|Surname|Team|Age|Event|Result|Pnt|+|Plc");
         docs::Table t(docs::Table::parseFormat(format));
         t.addRow(header.split(u'|'));
         t.setHeaderRows(1);

@@ -6,6 +6,7 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/waits.h"
 #include "testing/widgetapp.h"
 #include "reports/ui/optionfields.h"
 #include "reports/ui/reportsform.h"
@@ -498,7 +499,7 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVertoon(2)"_qs)->isEnabled());
     EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->count(), 0);
     form->activate();
-    QTest::qWait(50);
+    ASSERT_TRUE(test::queuedWorkDone());
     EXPECT_EQ(catcher.texts.size(), 1);
 }
 

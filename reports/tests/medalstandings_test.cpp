@@ -1,6 +1,7 @@
 // The medal standings: places counted per team, the event choices, weights and the table.
 #include "fixture.h"
 
+#include "core/levels.h"
 #include "docs/printcontrol.h"
 #include "reports/domain/medalstandings.h"
 #include "reports/domain/reportrun.h"
@@ -10,6 +11,30 @@
 using namespace dovrin;
 using namespace dovrin::reports;
 using namespace dovrin::reports::testing;
+
+namespace {
+
+void placedRelay(db::Database &meeting, int team, int tnom, int uvlak, const QString &plek)
+{
+    meeting.exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                 "VALUES (?, ?, ?, 0, 0, 50, ?, 0, 0, '', 0, '0', 0)"_qs,
+                 {team, tnom, uvlak, plek});
+}
+
+/// Every place 1 to 10 of a team's athletes, then of its relays: "ALF 1 0 ... / 0 1 ...".
+QString allPlaces(const MedalTeam &t)
+{
+    QString s = t.Afkort;
+    for (int n : t.individual)
+        s += u' ' + QString::number(n);
+    s += u" /"_qs;
+    if (t.relays)
+        for (int n : *t.relays)
+            s += u' ' + QString::number(n);
+    return s;
+}
+
+} // namespace
 
 class MedalStandingsTest : public ReportsTest {
 protected:
@@ -38,12 +63,7 @@ protected:
         m_options = startOptions(Language::Afrikaans);
         applyActivationValues(m_options, m_data.settings(), 3, 3);
     }
-    void relay(int team, int tnom, int uvlak, const QString &plek)
-    {
-        m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 0, 0, 50, ?, 0, 0, '', 0, '0', 0)"_qs,
-                        {team, tnom, uvlak, plek});
-    }
+    void relay(int team, int tnom, int uvlak, const QString &plek) { placedRelay(*m_meeting, team, tnom, uvlak, plek); }
     /// "ALF 2 0 0 1 / 0 0 1" per team: places 1 to 4 of the athletes, 1 to 3 of the relays.
     QStringList counts()
     {
@@ -140,7 +160,7 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
 TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
 {
     const docs::Table plain = table(Language::Afrikaans);
-    EXPECT_EQ(row(plain, 0), (QStringList{u"Span"_qs, u"Tipe"_qs, u"Goud"_qs, u"Silver"_qs, u"Brons"_qs}));
+    EXPECT_EQ(row(plain, 0), (QStringList{u"Span"_qs, u"Tipe"_qs, u"Goud"_qs, u"Silwer"_qs, u"Brons"_qs}));
     EXPECT_EQ(row(plain, 1), (QStringList{u"Alfa"_qs, u"Atlete"_qs, u"2"_qs, u"0"_qs, u"0"_qs}));
     EXPECT_EQ(row(plain, 2), (QStringList{u"ALF   (2)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"1"_qs}));
     EXPECT_EQ(plain.rowCount(), 7);
@@ -179,4 +199,42 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     EXPECT_EQ(ten.columnCount(), 12);
     EXPECT_EQ(ten.text(0, 11), u"10e"_qs);
     EXPECT_EQ(ten.text(2, 2), QString()); // no relay row in the meeting
+}
+
+// A day as the programme builds it: the generator's finals first, the rounds added after them with
+// higher item numbers, and beside them a B competition and a multi-event item of the same event.
+// Each round leaves a different place, so a round counted by mistake shows where it lands.
+TEST_F(ReportsTest, MedalsCountOnlyFinalsOfEveryRoundAndCompetition)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        const long long mia = b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
+        const long long piet = b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 13);
+        b.item(1, 101, LevelFinal).item(2, 102, LevelFinalOnTime).item(3, 301, LevelFinal);
+        b.item(4, 101, LevelHeat).item(5, 101, LevelQuarterFinal).item(6, 101, LevelSemiFinal);
+        b.item(7, 101, LevelB).item(8, 101, LevelPentathlon).item(9, 301, LevelHeat).item(10, 301, LevelSemiFinal);
+        b.entry(jan, 101, LevelFinal, 12.4, 2).entry(mia, 102, LevelFinalOnTime, 13.1, 1);
+        b.entry(jan, 101, LevelSemiFinal, 12.2, 3).entry(jan, 101, LevelQuarterFinal, 12.3, 4);
+        b.entry(jan, 101, LevelHeat, 12.5, 5).entry(jan, 101, LevelB, 12.6, 6).entry(jan, 101, LevelPentathlon, 12.7, 7);
+        b.entry(piet, 101, LevelFinal, 12.1, 1).entry(piet, 101, LevelSemiFinal, 12.0, 8).entry(piet, 101, LevelHeat, 12.0, 9);
+    }
+    addDefinition(301, 17, u"S"_qs, 13);
+    placedRelay(*m_meeting, 1, 301, LevelFinal, u"2"_qs);
+    placedRelay(*m_meeting, 1, 301, LevelSemiFinal, u"1"_qs);
+    placedRelay(*m_meeting, 1, 301, LevelHeat, u"3"_qs);
+    placedRelay(*m_meeting, 1, 301, LevelB, u"4"_qs);
+    placedRelay(*m_meeting, 2, 301, LevelFinal, u"1"_qs);
+    placedRelay(*m_meeting, 2, 301, LevelSemiFinal, u"5"_qs);
+    ReportData data;
+    load(data);
+    ReportOptions options = startOptions(Language::Afrikaans);
+    applyActivationValues(options, data.settings(), 3, 3);
+
+    QStringList places;
+    for (const MedalTeam &t : countMedals(data, options, Language::Afrikaans))
+        places << allPlaces(t);
+    EXPECT_EQ(places, (QStringList{u"ALF 1 1 0 0 0 0 0 0 0 0 / 0 1 0 0 0 0 0 0 0 0"_qs,
+                                   u"BRA 1 0 0 0 0 0 0 0 0 0 / 1 0 0 0 0 0 0 0 0 0"_qs}));
 }

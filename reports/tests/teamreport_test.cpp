@@ -1,6 +1,7 @@
 // The team report: the lines of a team, their orders, the team choice and the pages.
 #include "fixture.h"
 
+#include "core/levels.h"
 #include "docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
@@ -91,6 +92,19 @@ protected:
     ReportData m_data;
     ReportOptions m_options;
 };
+
+// Places in the other rounds and competitions of an event win no medal: a semi-final's first
+// place, a quarter-final's second, a B competition's third and a multi-event item's first.
+TEST_F(TeamReportTest, MedalsAreWonInFinalsOnly)
+{
+    entry(1001, 101, LevelSemiFinal, 12.2, 1, 9, 90);
+    entry(1001, 101, LevelQuarterFinal, 12.4, 2, 9, 90);
+    entry(1001, 101, LevelB, 12.6, 3, 9, 90);
+    entry(1002, 102, LevelPentathlon, 13.1, 1, 9, 90);
+    load(m_data);
+    const TeamReportLines r = collect();
+    EXPECT_EQ((std::array{r.gold, r.silver, r.bronze}), (std::array{1, 1, 1}));
+}
 
 TEST_F(TeamReportTest, LinesResultsStatusesAndMedals)
 {

@@ -219,7 +219,7 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
     EXPECT_TRUE(all.contains(u"Victor/Victrix Ludorum (alle ouderdomme)"_qs));
     EXPECT_TRUE(all.contains(u"Puntestelsel gebruik"_qs));
     EXPECT_FALSE(all.contains(u"Bonuspunte"_qs));
-    EXPECT_TRUE(all.contains(u"Total | Naam | Van | Span | Oud | Item | Uitslag | Punt | + | Plk"_qs));
+    EXPECT_TRUE(all.contains(u"Totaal | Naam | Van | Span | Oud | Item | Uitslag | Punt | + | Plk"_qs));
     // A record mark shows the bonus text even while it is 0.
     EXPECT_TRUE(all.contains(u"5 | Jan | Smit | ALF |  13 | 100m | 12.30 | 5 | 0 | 1"_qs)) << all.toStdString();
     // Mia's 1:02:05.50 stands on one line, and the table on its page.

@@ -11,6 +11,7 @@
 #include "testing/namedchild.h"
 #include "testing/printto.h"
 #include "testing/shots.h"
+#include "testing/waits.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -379,7 +380,7 @@ TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
     EXPECT_TRUE(find<QWidget>(form.get(), u"Frame4"_qs)->isEnabled()); // the paths page still works
     form->activate();
-    QTest::qWait(50);
+    ASSERT_TRUE(test::queuedWorkDone());
     EXPECT_EQ(messages.texts.size(), 1);
     EXPECT_FALSE(QFile::exists(folder.path() + u"weg/Weg.mdb"_qs));
 

@@ -1,6 +1,7 @@
 // The papers every program prints, built by the programs' own paper functions on a small meeting, in
 // both languages: every word of their headings, column headings, captions and fixed texts is in the
-// word lists the forms' captions are checked against, so a new typo on a paper fails here.
+// word list of the paper's language (or among the names and the words both forms print), so a new
+// typo, or a word of the other language, on a paper fails here.
 #include "crosscountry/domain/athletelist.h"
 #include "crosscountry/domain/racereport.h"
 #include "crosscountry/domain/results.h"
@@ -116,7 +117,7 @@ protected:
             for (auto it = kWord.globalMatch(text); it.hasNext();) {
                 const QString word = it.next().captured().toLower();
                 any = true;
-                if (word.size() > 1 && !m_known.contains(word) && !m_data.contains(word) && !m_unknown.contains(word))
+                if (word.size() > 1 && !known(l).contains(word) && !m_data.contains(word) && !m_unknown.contains(word))
                     m_unknown.insert(word, QStringLiteral("%1: \"%2\"").arg(where, text.simplified().left(80)));
             }
         }
@@ -136,7 +137,14 @@ protected:
 
     static inline const QRegularExpression kWord{u"\\p{L}+"_qs};
     test::TempProgramFolder m_folder;
-    const QSet<QString> m_known = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR));
+    /// A paper speaks its own language: an Afrikaans word on an English paper is a fault, unless both
+    /// forms print it.
+    static const QSet<QString> &known(Language l)
+    {
+        static const QSet<QString> af = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-af.txt", "names.txt", "papers-both.txt"});
+        static const QSet<QString> en = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-en.txt", "names.txt", "papers-both.txt"});
+        return l == Language::Afrikaans ? af : en;
+    }
     QSet<QString> m_data;
     QMap<QString, QString> m_unknown;
 };
@@ -386,8 +394,14 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         // The template's posts, each given a name.
         std::vector<utilities::StoredOfficial> officials = utilities::readOfficials(data.officials(), u"AtlD81"_qs);
         ASSERT_FALSE(officials.empty());
-        for (utilities::StoredOfficial &o : officials)
+        for (utilities::StoredOfficial &o : officials) {
             o.row.Naam = team.team.front().Naam;
+            // The shipped posts are rows of the file, in Afrikaans, printed as they stand on both
+            // forms: spelt right in Afrikaans, they pass on the English paper too.
+            for (auto it = kWord.globalMatch(o.row.Pos + u' ' + o.row.Posisie); it.hasNext();)
+                if (const QString word = it.next().captured().toLower(); known(Language::Afrikaans).contains(word))
+                    m_data.insert(word);
+        }
         utilities::printOfficials(vsp, officials, dataFolder(), m_folder.path(), l);
         check("the officials", l, vsp);
 
@@ -457,15 +471,17 @@ TEST_F(PaperSpelling, CrossCountryPapers)
         QVector<crosscountry::AthleteListRow> list;
         for (const crosscountry::Athlete &a : athletes)
             list.append({a.ges, u"11"_qs, a.van, a.naam, race.afkort});
+        // Only the English form prints the athlete list; the sticker test page's sample words are
+        // Afrikaans on both forms.
         crosscountry::printAthleteList(vsp, list, dataFolder(), kPrinted.date());
-        check("the athlete list", l, vsp);
+        check("the athlete list", Language::English, vsp);
         std::vector<QStringList> stickers;
         for (const crosscountry::Athlete &a : athletes)
             stickers.push_back(crosscountry::raceStickerLines(a, race));
         meet::PrintStickers(vsp, stickers, test::stickerLayout(3, 5, 1, 6), {});
         check("the race stickers", l, vsp);
         meet::PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
-        check("the race sticker test page", l, vsp);
+        check("the race sticker test page", Language::Afrikaans, vsp);
     }
 }
 

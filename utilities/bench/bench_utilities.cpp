@@ -8,6 +8,7 @@
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
+#include "testing/scaledmeeting.h"
 #include "testing/widgetapp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/combine.h"
@@ -18,6 +19,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -52,9 +59,10 @@ void BM_Activation(benchmark::State &state)
 /// Every row and field of `tables` read with the bare engine: the floor under the program's own reads.
 class BareRead {
 public:
-    explicit BareRead(std::initializer_list<const char *> tables) : m_tables(tables)
+    explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().ActiveDataPath(), tables) {}
+    BareRead(const QString &file, std::initializer_list<const char *> tables) : m_tables(tables)
     {
-        sqlite3_open_v2(data().ActiveDataPath().toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
     }
     ~BareRead() { sqlite3_close(m_db); }
     BareRead(const BareRead &) = delete;
@@ -73,23 +81,184 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+/// What the checks that count rows against other tables must find, counted with plain SQL on the file:
+/// teams without athletes (1), athletes without a team (2), entry rows repeating a key (3), entry rows
+/// naming no athlete (7), items without entrants (9) and athletes sharing a number (14).
+std::map<int, int> countedWithSql(const QString &file)
+{
+    static const std::pair<int, const char *> kCounts[] = {
+        {1, "SELECT COUNT(*) FROM AtlD20 WHERE Nommer IS NULL OR Nommer NOT IN (SELECT Spanno FROM AtlD30 WHERE Spanno IS NOT NULL)"},
+        {2, "SELECT COUNT(*) FROM AtlD30 WHERE Spanno IS NULL OR Spanno NOT IN (SELECT Nommer FROM AtlD20 WHERE Nommer IS NOT NULL)"},
+        {3, "SELECT IFNULL(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM AtlD37 WHERE Nommer IS NOT NULL AND Tnom IS NOT NULL "
+            "AND Uvlak IS NOT NULL GROUP BY Nommer, Tnom, Uvlak)"},
+        {7, "SELECT COUNT(*) FROM AtlD37 WHERE Nommer IS NULL OR Nommer NOT IN "
+            "(SELECT Spanno * 1000 + Nommer FROM AtlD30 WHERE Spanno IS NOT NULL AND Nommer IS NOT NULL)"},
+        {9, "SELECT COUNT(*) FROM AtlD40 WHERE TabVerw IS NULL OR TabVerw NOT IN "
+            "(SELECT Tnom FROM AtlD37 WHERE Tnom IS NOT NULL UNION SELECT Tnom FROM AtlD28 WHERE Tnom IS NOT NULL)"},
+        {14, "SELECT IFNULL(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM AtlD30 WHERE Spanno IS NOT NULL AND Nommer IS NOT NULL "
+             "GROUP BY Spanno, Nommer)"},
+    };
+    std::map<int, int> out;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const auto &[check, sql] : kCounts) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        out[check] = sqlite3_step(st) == SQLITE_ROW ? std::min(sqlite3_column_int(st, 0), 32767) : -1;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+/// One pass of the fifteen checks as the form runs it (the tables read afresh); the counts of the
+/// checks countedWithSql() counts.
+std::map<int, int> testAll(const UtilityData &d, int &ran)
+{
+    std::map<int, int> counts;
+    DataTest test(d.meeting(), d.events());
+    for (int n = 1; n <= DataTest::kChecks; ++n, ++ran) {
+        const CheckResult r = test.test(n);
+        if (r.kind == CheckResult::Kind::Count)
+            counts[n] = r.count;
+        else if (r.kind == CheckResult::Kind::Failed)
+            counts[n] = -1;
+    }
+    return counts;
+}
+
+/// Fails the run when a check ran not, or counted other rows than plain SQL does.
+void checkCounts(benchmark::State &state, int ran, const std::map<int, int> &counts, const std::map<int, int> &expected)
+{
+    if (ran != DataTest::kChecks)
+        state.SkipWithError("not every check ran");
+    for (const auto &[check, n] : expected)
+        if (!counts.count(check) || counts.at(check) != n) {
+            state.SkipWithError("a check counted other rows than plain SQL finds");
+            return;
+        }
+}
+
 // Beside the bare read of the tables the checks walk, in the same iterations.
 void BM_TestAllChecks(benchmark::State &state)
 {
     const BareRead bare{"AtlD20", "AtlD30", "AtlD37", "AtlD40"};
+    const std::map<int, int> expected = countedWithSql(data().ActiveDataPath());
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         int ran = 0;
-        ratio.run(
-            [&] {
-                // One pass as the form runs it: the tables are read afresh by each pass.
-                DataTest test(data().meeting(), data().events());
-                for (int n = 1; n <= DataTest::kChecks; ++n, ++ran)
-                    benchmark::DoNotOptimize(test.test(n));
-            },
-            bare);
-        if (ran != DataTest::kChecks)
-            state.SkipWithError("not every check ran");
+        std::map<int, int> counts;
+        ratio.run([&] { counts = testAll(data(), ran); }, bare);
+        checkCounts(state, ran, counts, expected);
+    }
+}
+
+/// A meeting `factor` times as large (more teams, athletes, events and items, fields of the same size)
+/// with faults of every kind the SQL counts, in proportion to its size, opened as the form opens it.
+struct SizedMeeting {
+    test::TempProgramFolder folder;
+    UtilityData data;
+    std::map<int, int> expected;
+    std::unique_ptr<BareRead> bare;
+    explicit SizedMeeting(int factor)
+    {
+        {
+            auto db = folder.open(u"Kvd00.mdb"_qs);
+            test::generateScaledMeeting(*db, factor);
+            db->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) SELECT 900 + rowid, 'Leeg ' || rowid, 'L' || rowid FROM AtlD20 "
+                     "WHERE rowid % 20 = 0"_qs);
+            db->exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT 800 + rowid % 7, Nommer, Naam, Van, SM, Oud "
+                     "FROM AtlD30 WHERE rowid % 500 = 3"_qs);
+            db->exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT Spanno, Nommer, Naam || 'e', Van, SM, Oud "
+                     "FROM AtlD30 WHERE rowid % 400 = 5"_qs);
+            db->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) SELECT Nommer, Tnom, Uvlak, 0, 0 FROM AtlD37 "
+                     "WHERE rowid % 300 = 7"_qs);
+            db->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) SELECT 999000 + rowid % 1000, Tnom, Uvlak, 0, 0 "
+                     "FROM AtlD37 WHERE rowid % 700 = 11"_qs);
+            db->exec(u"INSERT INTO AtlD40 (Nommer, TabVerw, UFvlak) SELECT 5000 + rowid, 2900 + rowid % 50, 0 FROM AtlD40 "
+                     "WHERE rowid % 40 = 13"_qs);
+        }
+        data.activate(folder.path());
+        expected = countedWithSql(data.ActiveDataPath());
+        bare = std::make_unique<BareRead>(data.ActiveDataPath(), std::initializer_list<const char *>{"AtlD20", "AtlD30", "AtlD37", "AtlD40"});
+    }
+};
+
+// Processor time of this thread.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
+}
+
+SizedMeeting &sizedMeeting(int factor)
+{
+    static std::map<int, std::unique_ptr<SizedMeeting>> made;
+    auto &slot = made[factor];
+    if (!slot)
+        slot = std::make_unique<SizedMeeting>(factor);
+    return *slot;
+}
+
+// The fifteen checks on the meeting 1x, 2x or 4x as large (arg), alone beside the bare read of the tables
+// they walk: one size a run, as a profiler counts it.
+void BM_TestAllChecksAtSize(benchmark::State &state)
+{
+    SizedMeeting &m = sizedMeeting(int(state.range(0)));
+    test::FloorRatio ratio(state);
+    for (auto _ : state) {
+        int ran = 0;
+        std::map<int, int> counts;
+        ratio.run([&] { counts = testAll(m.data, ran); }, *m.bare);
+        checkCounts(state, ran, counts, m.expected);
+    }
+}
+
+// The fifteen checks on the meeting 1x, 2x and 4x as large, each size beside the bare read of the
+// tables the checks walk, the sizes taking turns in every iteration so that a busy machine slows them
+// alike. Goal: the checks grow no faster than the bare read (within 1.2x of its growth, 1x to 4x).
+void BM_TestAllChecksAtEachSize(benchmark::State &state)
+{
+    static const int kSizes[3] = {1, 2, 4};
+    SizedMeeting *sized[3];
+    for (int i = 0; i < 3; ++i)
+        sized[i] = &sizedMeeting(kSizes[i]);
+    std::vector<double> work[3], floor[3], workCpu[3], floorCpu[3];
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            int ran = 0;
+            std::map<int, int> counts;
+            double cpu = cpuSeconds();
+            work[i].push_back(test::FloorRatio::seconds([&] { counts = testAll(sized[i]->data, ran); }));
+            workCpu[i].push_back(cpuSeconds() - cpu);
+            cpu = cpuSeconds();
+            floor[i].push_back(test::FloorRatio::seconds(*sized[i]->bare));
+            floorCpu[i].push_back(cpuSeconds() - cpu);
+            checkCounts(state, ran, counts, sized[i]->expected);
+        }
+        state.SetIterationTime(work[0].back() + work[1].back() + work[2].back());
+    }
+    // Wall time by medians, and processor time, which a busy machine disturbs less.
+    for (const auto &[name, times, floors] : {std::tuple{"", work, floor}, std::tuple{"cpu_", workCpu, floorCpu}}) {
+        double ms[3], floorMs[3];
+        for (int i = 0; i < 3; ++i) {
+            ms[i] = median(times[i]) * 1e3;
+            floorMs[i] = median(floors[i]) * 1e3;
+            const std::string size = std::to_string(kSizes[i]) + "x";
+            state.counters[name + ("ms_" + size)] = ms[i];
+            state.counters[name + ("floor_ms_" + size)] = floorMs[i];
+        }
+        state.counters[name + std::string("growth_4x")] = ms[2] / ms[0];
+        state.counters[name + std::string("floor_growth_4x")] = floorMs[2] / floorMs[0];
+        state.counters[name + std::string("growth_over_floor_2x")] = (ms[1] / ms[0]) / (floorMs[1] / floorMs[0]);
+        state.counters[name + std::string("growth_over_floor_4x")] = (ms[2] / ms[0]) / (floorMs[2] / floorMs[0]);
     }
 }
 
@@ -205,6 +374,8 @@ void BM_SplitByTeams(benchmark::State &state)
 
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestAllChecksAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TestAllChecksAtEachSize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_SelectTeam)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -191,18 +191,36 @@ std::vector<Entry> readEntries(db::Database &db)
     return out;
 }
 
+/// A stored number as a sort key: none first, then numbers by value, then a number that is none of
+/// those (NaN read from text), all of which sort alike.
+struct SortNumber {
+    int rank; ///< 0 none, 1 a number, 2 NaN
+    double value;
+    explicit SortNumber(const Opt &v) : rank(!v ? 0 : std::isnan(*v) ? 2 : 1), value(rank == 1 ? *v : 0) {}
+    auto operator<=>(const SortNumber &) const = default;
+};
+
 /// Entry rows by athlete, event and level; rows with one key in stored order. Sorted here, since
-/// the file holds no index on these fields.
+/// the file holds no index on these fields. The keys are sorted side by side with the rows' places,
+/// not through pointers to the rows: in a large meeting each step through a pointer misses the cache.
 std::vector<const Entry *> byKey(const std::vector<Entry> &stored)
 {
-    std::vector<const Entry *> out = pointersTo(stored);
-    std::stable_sort(out.begin(), out.end(), [](const Entry *a, const Entry *b) {
-        if (!same(a->Nommer, b->Nommer) && (a->Nommer || b->Nommer))
-            return before(a->Nommer, b->Nommer);
-        if (!same(a->Tnom, b->Tnom) && (a->Tnom || b->Tnom))
-            return before(a->Tnom, b->Tnom);
-        return before(a->Uvlak, b->Uvlak);
-    });
+    struct Key {
+        SortNumber nommer, tnom, uvlak;
+        size_t at;
+        auto operator<=>(const Key &) const = default;
+    };
+    std::vector<Key> keys;
+    keys.reserve(stored.size());
+    for (size_t i = 0; i < stored.size(); ++i)
+        keys.push_back({SortNumber(stored[i].Nommer), SortNumber(stored[i].Tnom), SortNumber(stored[i].Uvlak), i});
+    // Entries are mostly stored athlete by athlete, often already in order.
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        std::sort(keys.begin(), keys.end());
+    std::vector<const Entry *> out;
+    out.reserve(keys.size());
+    for (const Key &k : keys)
+        out.push_back(&stored[k.at]);
     return out;
 }
 
@@ -229,14 +247,24 @@ template <typename Row, typename Key>
 class Lookup {
 public:
     template <typename KeyOf>
-    Lookup(std::vector<const Row *> rows, KeyOf keyOf)
+    Lookup(const std::vector<const Row *> &rows, KeyOf keyOf)
     {
-        std::erase_if(rows, [&](const Row *r) { return !keyOf(*r); });
-        std::stable_sort(rows.begin(), rows.end(), [&](const Row *a, const Row *b) { return *keyOf(*a) < *keyOf(*b); });
-        m_keys.reserve(rows.size());
-        for (const Row *r : rows)
-            m_keys.push_back(*keyOf(*r));
-        m_rows = std::move(rows);
+        // Each key beside its row's place: the sort reads no row through its pointer, which in a large
+        // meeting misses the cache at every step.
+        std::vector<std::pair<Key, size_t>> keyed;
+        keyed.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (const auto key = keyOf(*rows[i]))
+                keyed.emplace_back(*key, i);
+        const auto byKeyOnly = [](const std::pair<Key, size_t> &a, const std::pair<Key, size_t> &b) { return a.first < b.first; };
+        if (!std::is_sorted(keyed.begin(), keyed.end(), byKeyOnly))
+            std::stable_sort(keyed.begin(), keyed.end(), byKeyOnly);
+        m_keys.reserve(keyed.size());
+        m_rows.reserve(keyed.size());
+        for (const auto &[key, at] : keyed) {
+            m_keys.push_back(key);
+            m_rows.push_back(rows[at]);
+        }
     }
 
     std::span<const Row *const> of(const Key &key) const
@@ -754,18 +782,19 @@ void DataTest::faultyRows(int check, const Progress &progress, const std::functi
     case 6: {
         int items = 0;
         const auto onProgramme = c.programmeEvents(&items);
+        // The rows, not their order, count here: walked as stored.
         if (items > 0)
-            for (const Entry *e : c.entriesByKey())
-                if (!e->Tnom || !onProgramme.count(*e->Tnom))
-                    take(e->rowid);
+            for (const Entry &e : c.entries())
+                if (!e.Tnom || !onProgramme.count(*e.Tnom))
+                    take(e.rowid);
         break;
     }
     case 7: {
         // Only whether a number has an athlete counts here, so stored order serves.
         const AthleteIndex index = athletesByNumber(c.athletes());
-        for (const Entry *e : c.entriesByKey())
-            if (athletesOf(index, e->Nommer).empty())
-                take(e->rowid);
+        for (const Entry &e : c.entries())
+            if (athletesOf(index, e.Nommer).empty())
+                take(e.rowid);
         break;
     }
     case 8:

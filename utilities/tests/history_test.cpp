@@ -203,6 +203,7 @@ TEST_F(Officials, SaveKeepsPageOrderAndReloadsTheSame)
 TEST_F(Officials, ATemplateShipsWithTheFile)
 {
     const auto pages = officialPages(readOfficials(*m_file, u"AtlD81"_qs));
+    ASSERT_EQ(pages.size(), 4u);
     const auto posts = [&](int page) {
         QStringList names;
         for (const OfficialRow &row : pages[size_t(page)])

@@ -4,6 +4,7 @@
 #include "ui/windowfit.h"
 
 #include "testing/holdsall.h"
+#include "testing/waits.h"
 #include "testing/widgetapp.h"
 
 #include <QDialogButtonBox>
@@ -14,12 +15,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
 
 using namespace dovrin;
 using namespace dovrin::ui;
@@ -223,6 +230,62 @@ TEST(FirstPaint, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
     EXPECT_EQ(runs, 1);
 }
 
+// The start-up benchmark reads these lines: the paint is reported when it ends, not behind the work
+// waiting for it, and the data once that work has run and the window painted again.
+TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
+{
+    dovrin::test::app();
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    qputenv("DOVRIN_REPORT_FIRST_PAINT", "1");
+    const auto unset = qScopeGuard([] { qunsetenv("DOVRIN_REPORT_FIRST_PAINT"); });
+    QTemporaryFile out;
+    ASSERT_TRUE(out.open());
+    std::fflush(stdout);
+    const int kept = dup(1);
+    dup2(out.handle(), 1);
+    double workStarted = 0, workEnded = 0;
+    bool shownLine = false;
+    QSize size;
+    {
+        QWidget window;
+        window.resize(320, 200);
+        afterFirstPaint(&window, [&] {
+            workStarted = now();
+            while (now() < workStarted + 0.02) {
+            }
+            workEnded = now();
+        });
+        reportFirstPaintWhenAsked(&window);
+        window.show();
+        shownLine = QTest::qWaitFor([&] {
+            std::fflush(stdout);
+            QFile written(out.fileName());
+            return written.open(QIODevice::ReadOnly) && written.readAll().contains("shown");
+        });
+        size = window.size();
+    }
+    std::fflush(stdout);
+    dup2(kept, 1);
+    close(kept);
+    ASSERT_TRUE(shownLine);
+    out.seek(0);
+    const QList<QByteArray> lines = out.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const QList<QByteArray> painted = lines[0].split(' '), shown = lines[1].split(' ');
+    ASSERT_EQ(painted.size(), 5);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(painted[0], "painted");
+    EXPECT_EQ(shown[0], "shown");
+    EXPECT_GT(workStarted, 0);
+    EXPECT_LT(painted[2].toDouble(), workStarted);
+    EXPECT_GT(shown[2].toDouble(), workEnded);
+    EXPECT_EQ(painted[3] + ' ' + painted[4], QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()));
+}
+
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)
 {
     dovrin::test::app();
@@ -264,9 +327,7 @@ TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
     dovrin::test::app();
     QStringList seen;
     bool native = true;
-    QTimer::singleShot(50, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+    const dovrin::test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
         native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
         for (auto name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
             if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name)))

@@ -3,6 +3,7 @@
 #include "testing/filesizelimit.h"
 #include "testing/mnemonics.h"
 #include "testing/printto.h"
+#include "testing/waits.h"
 #include "testing/widgetapp.h"
 
 #include <QApplication>
@@ -63,22 +64,6 @@ struct Fixture : ::testing::Test, WithApp {
         vsp.setExportFile({});
     }
 };
-
-/// Runs `act` on the next modal dialog of type D once it is open.
-template <class D> void whenOpen(std::function<void(D *)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
 
 struct ProgramCase {
     PreviewProgram program;
@@ -288,8 +273,13 @@ TEST_F(Fixture, SavingAsPdfSaysWhatItWrote)
     auto *status = find<QLabel>(u"lblStatus"_qs);
     EXPECT_TRUE(status->text().isEmpty());
     const QString path = tmp.filePath(u"Uitslae.pdf"_qs);
-    whenOpen<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->selectFile(path);
+    const test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
+        // The dialog leaves the typed name alone while its name field has the focus, which it gets
+        // once its window is active: typed into that field, the name stands whenever it opened.
+        if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs))
+            name->setText(path);
+        else
+            ADD_FAILURE() << "the file dialog has no name field";
         QMetaObject::invokeMethod(dialog, "accept");
     });
     find<QPushButton>(u"cmdPdf"_qs)->click();
@@ -321,7 +311,7 @@ TEST_F(Fixture, PrintingSaysWhereThePagesWent)
         form.showPreview();
         EXPECT_TRUE(status->text().isEmpty());
         const QString path = tmp.filePath(u"Gedruk%1.pdf"_qs.arg(++n));
-        whenOpen<QPrintDialog>([&](QPrintDialog *dialog) {
+        const test::WhenModalOpens<QPrintDialog> answer([&](QPrintDialog *dialog) {
             // The last printer of the list is Qt's own "print to file".
             auto *printers = dialog->findChild<QComboBox *>(u"printers"_qs);
             printers->setCurrentIndex(printers->count() - 1);
@@ -346,7 +336,7 @@ TEST_F(Fixture, ThePrintDialogSpeaksTheFormsLanguage)
         language = l;
         form.showPreview();
         QStringList seen;
-        whenOpen<QPrintDialog>([&](QPrintDialog *dialog) {
+        const test::WhenModalOpens<QPrintDialog> answer([&](QPrintDialog *dialog) {
             for (auto *b : dialog->findChildren<QAbstractButton *>())
                 seen << b->text();
             for (auto *label : dialog->findChildren<QLabel *>())
