@@ -5,6 +5,7 @@
 
 #include "db/error.h"
 #include "ui/busycursor.h"
+#include "ui/formkeys.h"
 #include "ui/messages.h"
 #include "ui/workbooklists.h"
 
@@ -98,6 +99,7 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
             [this](QListWidgetItem *item) { readWorkbook(QDir(m_folder).filePath(item->text())); });
     connect(m_import, &QPushButton::clicked, this, &TeamImportPanel::importTeam);
     connect(cancel, &QPushButton::clicked, this, &TeamImportPanel::hidePanel);
+    ui::escapePresses(this, cancel);
     showFolder(m_state->programFolder);
     hide();
 }

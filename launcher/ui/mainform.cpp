@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "texts.h"
 #include "ui/messages.h"
+#include "ui/formkeys.h"
 #include "ui/unsavedwork.h"
 
 #include <QDateTime>
@@ -198,6 +199,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     }
 
     m_status = label(this, "lblStatus", QRect(12, kFormHeight - 40, kFormWidth - 170, 24), face(Face::SansSerif, 9));
+    dovrin::ui::makeStatusLine(m_status);
 
     m_ownData = new OwnDataFrame(programFolder, language, this);
     m_ownData->setGeometry(kBody);
@@ -223,6 +225,8 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
 
     m_owner->setText(m_ownerName);
     removeStaleBackupFiles();
+    // Einde was made first but stands last: Tab reaches it after the panel's controls.
+    QWidget::setTabOrder(previousInFocusChain(), m_end);
     retranslate();
 }
 

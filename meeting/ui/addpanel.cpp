@@ -6,6 +6,7 @@
 
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
@@ -85,6 +86,7 @@ void MeetingForm::buildAddPanel(QWidget *page)
     connect(m_addButtons[1], &QPushButton::clicked, this, &MeetingForm::storeNewAthletes);
     connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+    ui::escapePresses(m_addPanel, m_addButtons[3]);
 }
 
 void MeetingForm::showAddPanel()
