@@ -27,6 +27,7 @@ namespace dovrin::ui {
 namespace {
 
 constexpr const char *kStatusLine = "dovrinStatusLine";
+const QString kStartFocus = u"dovrinStartFocus"_qs;
 
 void stepTab(QTabWidget *tabs, int step)
 {
@@ -89,18 +90,29 @@ bool partOfAnother(const QWidget *w)
     return false;
 }
 
+/// The first input of the window's Tab order; without one, its first control.
 QWidget *firstInput(QWidget *window)
 {
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (w->window() == window && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-            isInput(w) && !partOfAnother(w))
+    QWidget *firstControl = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+            partOfAnother(w))
+            continue;
+        if (isInput(w))
             return w;
-    return nullptr;
+        if (!firstControl)
+            firstControl = w;
+    }
+    return firstControl;
 }
 
 class StartFocus : public QObject {
 public:
-    StartFocus(QWidget *window, QWidget *control) : QObject(window), m_control(control) { window->installEventFilter(this); }
+    StartFocus(QWidget *window, QWidget *control) : QObject(window), m_control(control)
+    {
+        setObjectName(kStartFocus);
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -189,7 +201,7 @@ void orderTabsByLayout(QWidget *root)
 
 void startOnFirstInput(QWidget *window, QWidget *control)
 {
-    for (StartFocus *old : window->findChildren<StartFocus *>(Qt::FindDirectChildrenOnly))
+    for (QObject *old : window->findChildren<QObject *>(kStartFocus, Qt::FindDirectChildrenOnly))
         delete old;
     new StartFocus(window, control);
 }
@@ -241,8 +253,6 @@ void showStatus(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     label->setText(text);
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent named(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleValueChangeEvent value(label, text);

@@ -29,6 +29,8 @@ QTableWidget *makeGrid(QWidget *parent, int columns)
     auto *g = new QTableWidget(0, columns, parent);
     g->verticalHeader()->setVisible(false);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control; arrows move between the cells.
+    g->setTabKeyNavigation(false);
     return g;
 }
 
@@ -73,6 +75,8 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_preview->hide();
     m_import = m_texts.text(new QPushButton(this), {u"Invoe&r", u"I&mport"});
     m_import->setObjectName(u"cmdInvoer"_qs);
+    // The tab's Invoer that opens the panel stands beside it.
+    m_texts.accessibleName(m_import, {u"Voer die span in", u"Import the team"});
     m_import->setEnabled(false);
     auto *cancel = m_texts.text(new QPushButton(this), {u"K&anselleer", u"&Cancel"});
     cancel->setObjectName(u"cmdInKans"_qs);

@@ -194,6 +194,9 @@ void MeetingForm::retranslateAddPanel()
     m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
     m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_newAthletes->setAccessibleName(t(u"Nuwe atlete", u"New athletes"));
+    // The capture page's own Stoor and Nuwe Atleet stand beside the panel's.
+    m_addButtons[0]->setAccessibleName(t(u"Nuwe atleet vir die span", u"New athlete for the team"));
+    m_addButtons[1]->setAccessibleName(t(u"Stoor nuwe atlete", u"Save new athletes"));
     ui::setCaptions(language(), {
                                     {m_addButtons[0], u"&Nuwe Atleet", u"&New Athlete"},
                                     {m_addButtons[1], u"Stoo&r", u"Sa&ve"},

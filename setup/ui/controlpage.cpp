@@ -337,8 +337,10 @@ void ControlPage::retranslate(Language l)
     ui::showTabKeys(m_tabIns);
     m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(t(u"Stoor alle instelling wysigings", u"Save all changes"));
-    for (QAbstractButton *b : m_help)
+    for (QAbstractButton *b : m_help) {
         b->setAccessibleName(t(u"Hulp", u"Help"));
+        b->setToolTip(b->accessibleName() + u" ("_qs + b->shortcut().toString(QKeySequence::NativeText) + u')');
+    }
 
     m_fraPlace->setTitle(t(u" Datum en Plek ", u" Date and Track "));
     m_trackLabel->setText(t(u"Baan", u"Track"));

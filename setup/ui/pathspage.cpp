@@ -353,6 +353,7 @@ void PathsPage::retranslate(Language l)
                               u"stoor dan die wysigings.",
                               u"This is a list of document names that will be used when creating Word documents"));
     m_help->setAccessibleName(t(u"Hulp", u"Help"));
+    m_help->setToolTip(m_help->accessibleName() + u" ("_qs + m_help->shortcut().toString(QKeySequence::NativeText) + u')');
 }
 
 void PathsPage::setPathsFile(db::Database *paths)

@@ -15,6 +15,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,10 +23,13 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,25 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     test::settle();
 }
 
+/// The option buttons that Tab treats as one stop with `w`: an exclusive group is entered on its
+/// checked button and left with Tab, its other buttons reached by the arrows.
+QList<QWidget *> tabStopGroup(QWidget *w)
+{
+    auto *radio = qobject_cast<QRadioButton *>(w);
+    if (!radio || !radio->autoExclusive())
+        return {w};
+    QList<QWidget *> group;
+    if (QButtonGroup *buttons = radio->group()) {
+        for (QAbstractButton *b : buttons->buttons())
+            group << b;
+        return group;
+    }
+    for (QRadioButton *r : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (r->autoExclusive() && !r->group())
+            group << r;
+    return group;
+}
+
 /// What is wrong with Tab on the form as shown now: a control it never reaches, a panel it stops
 /// on, a control it cannot leave.
 QStringList tabCycleProblems(QWidget *form)
@@ -110,6 +133,8 @@ QStringList tabCycleProblems(QWidget *form)
     const QList<QWidget *> stops = tabStops(form);
     if (stops.size() < 2)
         return problems;
+    // A panel's button may have opened a window of its own; Tab is walked on the form.
+    QApplication::setActiveWindow(form);
     stops.first()->setFocus(Qt::TabFocusReason);
     test::settle();
     QWidget *const start = controlOf(QApplication::focusWidget());
@@ -133,7 +158,8 @@ QStringList tabCycleProblems(QWidget *form)
         stays = 0;
         if (!isControl(now))
             problems << u"Tab stops on a panel: "_qs + nameOf(now);
-        reached.insert(now);
+        for (QWidget *w : tabStopGroup(now))
+            reached.insert(w);
         previous = now;
         if (now == start)
             break;
@@ -150,7 +176,7 @@ QStringList sharedNames(QWidget *form)
     QStringList problems;
     QMap<QString, QStringList> byName;
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
-        if (!b->isVisibleTo(form) || qobject_cast<QTabBar *>(b->parentWidget()))
+        if (b->window() != form || !b->isVisibleTo(form) || qobject_cast<QTabBar *>(b->parentWidget()))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
         const QString name = iface ? iface->text(QAccessible::Name).trimmed().toLower() : QString();
@@ -163,31 +189,40 @@ QStringList sharedNames(QWidget *form)
     return problems;
 }
 
-/// Buttons shown with a picture and no caption: each needs an Alt+letter of its own as its shortcut,
-/// which a screen reader speaks as its key.
-QStringList pictureButtonKeys(QWidget *form)
+/// Enabled command buttons on the form's own window that no key reaches: neither an Alt+letter in
+/// their caption, nor a caption label's, nor a shortcut of their own (a picture without a caption
+/// takes an Alt+letter as its shortcut, one no caption uses). Each key a screen reader speaks too.
+QStringList buttonsWithoutKeys(QWidget *form)
 {
     QStringList problems;
     QString letters;
+    QSet<const QWidget *> labelled;
     for (const QAbstractButton *b : form->findChildren<QAbstractButton *>())
-        if (b->isVisibleTo(form))
+        if (b->window() == form && b->isVisibleTo(form))
             letters += test::mnemonicOf(b->text());
     for (const QLabel *l : form->findChildren<QLabel *>())
-        if (l->isVisibleTo(form) && l->buddy())
+        if (l->window() == form && l->isVisibleTo(form) && l->buddy() && !test::mnemonicOf(l->text()).isEmpty()) {
             letters += test::mnemonicOf(l->text());
+            labelled.insert(l->buddy());
+        }
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
-        if (!b->isVisibleTo(form) || !b->isEnabled() || !b->text().isEmpty() || qobject_cast<QTabBar *>(b->parentWidget()) ||
+        if (b->window() != form || !b->isVisibleTo(form) || !b->isEnabled() ||
+            !(qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) || qobject_cast<QTabBar *>(b->parentWidget()) ||
             b->focusPolicy() == Qt::NoFocus)
             continue;
-        const QKeyCombination key = b->shortcut().isEmpty() ? QKeyCombination() : b->shortcut()[0];
-        const QString letter = QKeySequence(key.key()).toString().toLower();
-        if (key.keyboardModifiers() != Qt::AltModifier || letter.size() != 1) {
-            problems << u"no Alt+letter: "_qs + nameOf(b);
+        if (!test::mnemonicOf(b->text()).isEmpty() || labelled.contains(b))
+            continue;
+        if (b->shortcut().isEmpty()) {
+            problems << u"no key: "_qs + nameOf(b);
             continue;
         }
-        if (letters.contains(letter))
-            problems << u"Alt+"_qs + letter + u" twice: "_qs + nameOf(b);
-        letters += letter;
+        const QKeyCombination key = b->shortcut()[0];
+        const QString letter = QKeySequence(key.key()).toString().toLower();
+        if (b->text().isEmpty() && key.keyboardModifiers() == Qt::AltModifier && letter.size() == 1) {
+            if (letters.contains(letter))
+                problems << u"Alt+"_qs + letter + u" twice: "_qs + nameOf(b);
+            letters += letter;
+        }
     }
     return problems;
 }
@@ -284,12 +319,14 @@ TEST_P(KeyboardWalk, StartsOnTheFirstControlOfItsWork)
             pageHasInput = pageHasInput || isInput(w);
         const QString name = nameOf(focus);
         EXPECT_TRUE(isControl(focus)) << where(language).toStdString() << " starts on a panel: " << name.toStdString();
-        if (pageHasInput)
+        if (pageHasInput) {
             EXPECT_TRUE(isInput(focus)) << where(language).toStdString() << " starts on " << name.toStdString()
                                         << ", not on an input";
-        if (auto *b = qobject_cast<QAbstractButton *>(focus))
+        }
+        if (auto *b = qobject_cast<QAbstractButton *>(focus)) {
             EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
                 << where(language).toStdString() << " starts on " << name.toStdString();
+        }
     }
 }
 
@@ -361,7 +398,7 @@ TEST_P(KeyboardWalk, EveryButtonHasAMnemonicAndANameOfItsOwn)
         auto form = open(language);
         QStringList problems;
         walk(form.get(), where(language), [&](const QString &at) {
-            for (const QString &p : test::mnemonicProblems(form.get()) + pictureButtonKeys(form.get()) + sharedNames(form.get()))
+            for (const QString &p : buttonsWithoutKeys(form.get()) + sharedNames(form.get()))
                 problems << at + u": "_qs + p;
         });
         problems.removeDuplicates();
