@@ -76,7 +76,7 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_import = m_texts.text(new QPushButton(this), {u"Invoe&r", u"I&mport"});
     m_import->setObjectName(u"cmdInvoer"_qs);
     // The tab's Invoer that opens the panel stands beside it.
-    m_texts.accessibleName(m_import, {u"Voer die span in", u"Import the team"});
+    m_texts.accessibleName(m_import, {u"Invoer van die span", u"Import the team"});
     m_import->setEnabled(false);
     auto *cancel = m_texts.text(new QPushButton(this), {u"K&anselleer", u"&Cancel"});
     cancel->setObjectName(u"cmdInKans"_qs);

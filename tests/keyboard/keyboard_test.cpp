@@ -258,25 +258,44 @@ QWidget *controlOnPage(QTabWidget *tabs, QWidget *form)
     return first ? first : tabs->tabBar();
 }
 
-class KeyboardWalk : public ::testing::TestWithParam<test::ProgramForm> {
+const test::ProgramForm &programNamed(const char *name)
+{
+    const auto &forms = test::programForms();
+    const auto it = std::find_if(forms.begin(), forms.end(), [&](const test::ProgramForm &f) { return qstrcmp(f.name, name) == 0; });
+    EXPECT_NE(it, forms.end()) << name;
+    return *it;
+}
+
+/// A meeting with results on a temporary program folder, and a program's form opened on it, shown and active.
+class ProgramOnMeeting {
 protected:
-    KeyboardWalk()
+    ProgramOnMeeting()
     {
-        test::app();
         auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
         test::addMeetingResults(*meeting);
     }
 
-    std::unique_ptr<QWidget> open(Language language)
+    std::unique_ptr<QWidget> openForm(const test::ProgramForm &program, Language language, int tab = 0)
     {
-        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        std::unique_ptr<QWidget> form(program.open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (auto *tabs = form->findChild<QTabWidget *>(); tabs && tab)
+            tabs->setCurrentIndex(tab);
         test::settle();
         return form;
     }
+
+    QApplication &m_app = test::app(); // before the closer's timer
+    test::TempProgramFolder m_folder;
+    test::ModalCloser m_closer;
+};
+
+class KeyboardWalk : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting {
+protected:
+    std::unique_ptr<QWidget> open(Language language) { return openForm(GetParam(), language); }
 
     QString where(Language language) const
     {
@@ -302,9 +321,6 @@ protected:
             check(QStringLiteral("%1 after %2").arg(name, QString::fromLatin1(button)));
         }
     }
-
-    test::TempProgramFolder m_folder;
-    test::ModalCloser m_closer;
 };
 
 TEST_P(KeyboardWalk, StartsOnTheFirstControlOfItsWork)
@@ -422,30 +438,9 @@ QStringList tabSequence(QWidget *start, int presses)
     return names;
 }
 
-class TabOrder : public ::testing::Test {
+class TabOrder : public ::testing::Test, protected ProgramOnMeeting {
 protected:
-    TabOrder()
-    {
-        test::app();
-        auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
-        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
-    }
-
-    std::unique_ptr<QWidget> open(const char *program, int tab)
-    {
-        const auto &forms = test::programForms();
-        const auto it = std::find_if(forms.begin(), forms.end(), [&](const test::ProgramForm &f) { return qstrcmp(f.name, program) == 0; });
-        std::unique_ptr<QWidget> form(it->open(ui::ModuleStart {m_folder.path(), Language::Afrikaans, u"Hoërskool Noord"_qs}));
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        form->findChild<QTabWidget *>()->setCurrentIndex(tab);
-        test::settle();
-        return form;
-    }
-
-    test::TempProgramFolder m_folder;
-    test::ModalCloser m_closer;
+    std::unique_ptr<QWidget> open(const char *program, int tab) { return openForm(programNamed(program), Language::Afrikaans, tab); }
 };
 
 TEST_F(TabOrder, TeamsGoOnToTheirDetailsBeforeTheRelaysAndTabLeavesTheRelays)
@@ -487,32 +482,13 @@ struct Panel {
 
 void PrintTo(const Panel &p, std::ostream *os) { *os << p.program << ' ' << p.panel; }
 
-class EscapeOnPanel : public ::testing::TestWithParam<Panel> {
-protected:
-    EscapeOnPanel()
-    {
-        test::app();
-        auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
-        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
-    }
-    test::TempProgramFolder m_folder;
-    test::ModalCloser m_closer;
-};
+class EscapeOnPanel : public ::testing::TestWithParam<Panel>, protected ProgramOnMeeting {};
 
 TEST_P(EscapeOnPanel, ClosesItAsItsCancelDoes)
 {
     const Panel &p = GetParam();
-    const auto &forms = test::programForms();
-    const auto it = std::find_if(forms.begin(), forms.end(), [&](const test::ProgramForm &f) { return qstrcmp(f.name, p.program) == 0; });
-    ASSERT_NE(it, forms.end());
     for (Language language : {Language::Afrikaans, Language::English}) {
-        std::unique_ptr<QWidget> form(it->open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        if (auto *tabs = form->findChild<QTabWidget *>())
-            tabs->setCurrentIndex(p.tab);
-        test::settle();
+        auto form = openForm(programNamed(p.program), language, p.tab);
         auto *panel = test::child(form.get(), QString::fromLatin1(p.panel));
         auto *opener = test::child<QAbstractButton>(form.get(), QString::fromLatin1(p.opener));
         ASSERT_TRUE(panel && opener);
