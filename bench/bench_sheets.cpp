@@ -109,7 +109,7 @@ double refusalGrowthMB(const QString &path)
         close(pipeEnds[0]);
         const long before = peakKilobytes();
         sheets::Reader r;
-        const bool refused = !r.open(path) && r.errorCode() == sheets::Reader::Error::TooLarge;
+        const bool refused = !r.open(path) && sheets::Reader::isOverLimit(r.errorCode());
         const long growth = refused ? peakKilobytes() - before : -1000;
         [[maybe_unused]] const auto written = write(pipeEnds[1], &growth, sizeof growth);
         _exit(0);
@@ -157,7 +157,7 @@ void BM_RefuseRunawayWorkbook(benchmark::State &state)
             timed.run(
                 [&] {
                     sheets::Reader r;
-                    refused = !r.open(path) && r.errorCode() == sheets::Reader::Error::TooLarge;
+                    refused = !r.open(path) && sheets::Reader::isOverLimit(r.errorCode());
                 },
                 [&] { benchmark::DoNotOptimize(inflateSheet(path)); });
             if (!refused)

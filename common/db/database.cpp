@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -23,8 +24,42 @@ std::function<void(bool)> &busyNotifier()
     return notifier;
 }
 
-ErrorKind kindOf(int rc)
+/// The system's error behind the last failure of the connection. The engine keeps it with the
+/// connection for most failures, but for a failed commit only with the file whose write failed.
+int systemErrorOf(sqlite3 *db)
 {
+    if (!db)
+        return 0;
+    if (const int e = sqlite3_system_errno(db))
+        return e;
+    int e = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && e)
+        return e;
+    sqlite3_file *journal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods && journal->pMethods->xFileControl)
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &e);
+    return e;
+}
+
+ErrorKind kindOf(sqlite3 *db, int rc)
+{
+    return errorKindOf(rc, systemErrorOf(db));
+}
+
+} // namespace
+
+ErrorKind errorKindOf(int rc, int systemErrno)
+{
+    // A write the system cut short for want of room shows as an I/O error, not as SQLITE_FULL. The
+    // engine keeps the system's error only for I/O and open failures: other codes leave an old one.
+    const bool noRoom = systemErrno == ENOSPC || systemErrno == EFBIG
+#ifdef EDQUOT
+                        || systemErrno == EDQUOT
+#endif
+        ;
+    if (noRoom && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
+        return ErrorKind::DiskFull;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -44,6 +79,8 @@ ErrorKind kindOf(int rc)
         return ErrorKind::Failed;
     }
 }
+
+namespace {
 
 // A meeting's recordsets free and take back tens of megabytes again and again. Handing the freed top
 // of the heap back to the system each time makes the next read fault every page in again, which cost
@@ -91,7 +128,7 @@ std::unique_ptr<Database> Database::open(const QString &path)
     std::unique_ptr<Database> db(new Database(raw, path));
     if (rc != SQLITE_OK) {
         const QString msg = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : u"cannot open"_qs;
-        throw Error((rc & 0xff) == SQLITE_CANTOPEN ? ErrorKind::Failed : kindOf(rc), path, {}, msg);
+        throw Error((rc & 0xff) == SQLITE_CANTOPEN ? ErrorKind::Failed : kindOf(raw, rc), path, {}, msg);
     }
     db->configure();
     // Reading the catalogue makes the engine read the header: an Access or text file fails here.
@@ -113,7 +150,7 @@ std::unique_ptr<Database> Database::create(const QString &path)
     sqlite3 *raw = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     std::unique_ptr<Database> db(new Database(raw, path));
     if (rc != SQLITE_OK)
-        throw Error(kindOf(rc), path, {}, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : u"cannot create"_qs);
+        throw Error(kindOf(raw, rc), path, {}, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : u"cannot create"_qs);
     db->configure();
     return db;
 }
@@ -183,7 +220,7 @@ void Database::reopen()
 void Database::fail(const QString &table, const QString &what) const
 {
     const int rc = sqlite3_extended_errcode(m_db);
-    Error e(kindOf(rc), m_path, table, what + u": "_qs + QString::fromUtf8(sqlite3_errmsg(m_db)));
+    Error e(kindOf(m_db, rc), m_path, table, what + u": "_qs + QString::fromUtf8(sqlite3_errmsg(m_db)));
     // Inside a write the failure unwinds through the outermost Transaction, which undoes all of it.
     if (m_depth > 0)
         e.markNothingSaved();
@@ -499,11 +536,11 @@ void Transaction::commit()
     if (rc == SQLITE_OK)
         return;
     // A commit that failed (another program still reading, a full disk) leaves the transaction open.
-    const int code = sqlite3_extended_errcode(m_db.m_db);
+    const ErrorKind kind = kindOf(m_db.m_db, sqlite3_extended_errcode(m_db.m_db));
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db.m_db));
     rollBackWhole();
     m_db.forgetLayout();
-    throw Error(kindOf(code), m_db.m_path, {}, u"COMMIT: "_qs + message).markNothingSaved();
+    throw Error(kind, m_db.m_path, {}, u"COMMIT: "_qs + message).markNothingSaved();
 }
 
 } // namespace dovrin::db

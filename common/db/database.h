@@ -132,6 +132,10 @@ private:
     bool m_done = false;
 };
 
+/// The kind of failure of an engine result code; `systemErrno` is the system's error of the failed
+/// file operation (a write cut short for want of room is a full disk, whatever code the engine gives).
+ErrorKind errorKindOf(int resultCode, int systemErrno);
+
 /// Quotes a name known to the code for use in SQL.
 QString quoteName(const QString &name);
 

@@ -32,6 +32,14 @@ public:
     const QString &file() const { return m_file; }
     const QString &table() const { return m_table; }
     const QString &detail() const { return m_detail; }
+    /// The missing field(s) of a FieldMissing failure, "Van" or "Van, Bnom"; "AtlD30.Van, AtlD37.Hnom"
+    /// when several tables lack fields. Empty when unknown.
+    const QString &field() const { return m_field; }
+    Error &withField(QString field)
+    {
+        m_field = std::move(field);
+        return *this;
+    }
     /// True when a write failed and was rolled back whole: the file holds none of it.
     bool nothingSaved() const { return m_nothingSaved; }
     Error &markNothingSaved()
@@ -45,6 +53,7 @@ private:
     QString m_file;
     QString m_table;
     QString m_detail;
+    QString m_field;
     bool m_nothingSaved = false;
 };
 

@@ -28,17 +28,11 @@ struct CopyFailure {
     ErrorKind kind = ErrorKind::Failed;
 };
 
-// A disk that filled part way shows as SQLITE_FULL, or as a failed write whose system error says so.
+// A disk that filled part way is named as such; any other failure of the copy is one failure.
 ErrorKind kindOfCopyFailure(sqlite3 *dest, int rc)
 {
-    const int system = dest ? sqlite3_system_errno(dest) : 0;
-    if ((rc & 0xff) == SQLITE_FULL || system == ENOSPC || system == EFBIG
-#ifdef EDQUOT
-        || system == EDQUOT
-#endif
-    )
-        return ErrorKind::DiskFull;
-    return ErrorKind::Failed;
+    const ErrorKind kind = errorKindOf(rc, dest ? sqlite3_system_errno(dest) : 0);
+    return kind == ErrorKind::DiskFull ? kind : ErrorKind::Failed;
 }
 
 // ".<target name>.<hex>.tmp", and its journal.

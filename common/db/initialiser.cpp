@@ -194,19 +194,46 @@ void requireTables(const Database &db, const QStringList &tables)
         throw tablesMissing(db.path(), missing);
 }
 
+void requireLayout(const Database &db, const schema::FileDef &def, const QStringList &tables)
+{
+    QStringList names = tables;
+    if (names.isEmpty())
+        for (const schema::Table &t : def.tables)
+            names << QLatin1String(t.name);
+    requireTables(db, names);
+    QStringList lacking;     // tables that lack fields
+    QStringList fields;      // "Field" of each
+    for (const QString &name : names) {
+        const schema::Table *t = def.table(name);
+        if (!t)
+            continue;
+        const QStringList cols = db.columns(name);
+        for (const schema::Field &f : t->fields)
+            if (!cols.contains(QLatin1String(f.name), Qt::CaseInsensitive)) {
+                if (!lacking.contains(name))
+                    lacking << name;
+                fields << name + u'.' + QLatin1String(f.name);
+            }
+    }
+    if (fields.isEmpty())
+        return;
+    QString named = fields.join(u", ");
+    if (lacking.size() == 1)
+        named.remove(lacking.front() + u'.');
+    throw Error(ErrorKind::FieldMissing, db.path(), lacking.join(u", "), u"Missing fields: "_qs + fields.join(u", "))
+        .withField(named);
+}
+
 std::unique_ptr<Database> openChecked(const QString &path, const schema::FileDef &def)
 {
     auto db = Database::open(path);
     QStringList tables;
     for (const schema::Table &t : def.tables)
         tables << QLatin1String(t.name);
-    // A file with some of its tables gone is named with them, as every program names it.
-    const QStringList gone = missingTables(*db, tables);
-    if (!gone.isEmpty() && gone.size() < tables.size())
-        throw tablesMissing(path, gone);
-    const QStringList missing = missingLayout(*db, def);
-    if (!missing.isEmpty())
-        throw Error(ErrorKind::NotMeetingData, path, {}, u"Missing: "_qs + missing.join(u", "));
+    // A file without any of the tables is another kind of file altogether.
+    if (missingTables(*db, tables).size() == tables.size())
+        throw Error(ErrorKind::NotMeetingData, path, {}, u"Missing: "_qs + tables.join(u", "));
+    requireLayout(*db, def, tables);
     return db;
 }
 

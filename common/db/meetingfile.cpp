@@ -1,6 +1,7 @@
 #include "meetingfile.h"
 
 #include "core/paths.h"
+#include "initialiser.h"
 #include "recordset.h"
 #include "schema/schema.h"
 
@@ -56,7 +57,12 @@ void writeMeetingFilePointer(Database &programs, const QString &folder, const QS
 
 std::unique_ptr<Database> openInFolder(const QString &programFolder, const QString &fileName)
 {
-    return Database::open(findInFolder(programFolder, fileName));
+    const QString path = findInFolder(programFolder, fileName);
+    // A file of the suite's own is refused whole when it lacks a table or field, before anything reads it.
+    for (const schema::FileDef *def : schema::referenceFiles())
+        if (fileName.compare(QLatin1String(def->fileName), Qt::CaseInsensitive) == 0)
+            return openChecked(path, *def);
+    return Database::open(path);
 }
 
 Options readOptions(const QString &programFolder)

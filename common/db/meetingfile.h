@@ -43,7 +43,8 @@ Options readOptions(const QString &programFolder);
 /// Writes Taal and ProgId into the first Opsies record, in one transaction.
 void writeOptions(const QString &programFolder, const Options &options);
 
-/// Opens a file of the program folder by name, matched without regard to case.
+/// Opens a file of the program folder by name, matched without regard to case. One of the suite's
+/// reference files is checked against its layout first (see openChecked).
 std::unique_ptr<Database> openInFolder(const QString &programFolder, const QString &fileName);
 
 } // namespace dovrin::db

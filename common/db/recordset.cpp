@@ -42,7 +42,7 @@ QString fieldName(const Database &db, const QString &table, const QStringList &f
     for (const QString &f : fields)
         if (f.compare(field, Qt::CaseInsensitive) == 0)
             return f;
-    throw Error(ErrorKind::FieldMissing, db.path(), table, u"The field is missing: "_qs + table + u'.' + field);
+    throw Error(ErrorKind::FieldMissing, db.path(), table, u"The field is missing: "_qs + table + u'.' + field).withField(field);
 }
 
 QString whereSql(const Database &db, const QString &table, const QStringList &fields, const std::vector<Condition> &where,
@@ -76,7 +76,7 @@ int Recordset::column(const QString &field) const
         return *exact;
     const auto it = m_index.constFind(field.toLower());
     if (it == m_index.constEnd())
-        throw Error(ErrorKind::FieldMissing, m_db->path(), m_table, u"The field is missing: "_qs + m_table + u'.' + field);
+        throw Error(ErrorKind::FieldMissing, m_db->path(), m_table, u"The field is missing: "_qs + m_table + u'.' + field).withField(field);
     return *it;
 }
 

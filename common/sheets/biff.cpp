@@ -120,18 +120,26 @@ public:
         return true;
     }
 
-    /// The stream of that name in the root storage; nullopt when missing or unreadable.
-    std::optional<QByteArray> stream(const QString &name, bool *found) const
+    /// Where the directory entry of the stream of that name in the root storage stands; -1 when missing.
+    qsizetype entryOf(const QString &name) const
     {
-        *found = false;
         for (qsizetype at = 0; at + 128 <= m_directory.size(); at += 128) {
             const int length = u16(m_directory, at + 0x40);
             if (m_directory[at + 0x42] != 2 || length < 2 || length > 64)
                 continue;
             const QString entry = QString::fromUtf16(reinterpret_cast<const char16_t *>(m_directory.constData() + at), length / 2 - 1);
-            if (entry.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            *found = true;
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return at;
+        }
+        return -1;
+    }
+
+    /// The stream of that name in the root storage; nullopt when missing or unreadable.
+    std::optional<QByteArray> stream(const QString &name, bool *found) const
+    {
+        const qsizetype at = entryOf(name);
+        *found = at >= 0;
+        if (at >= 0) {
             const quint32 start = u32(m_directory, at + 0x74);
             const quint32 size = u32(m_directory, at + 0x78);
             std::optional<QByteArray> data = size < m_miniCutoff ? miniChain(start) : chain(start);
@@ -313,8 +321,12 @@ Status Workbook::open(const QByteArray &file)
         return fail(Status::Damaged, QStringLiteral("the compound file cannot be read"));
     bool found = false;
     std::optional<QByteArray> stream = cf.stream(QStringLiteral("Workbook"), &found);
-    if (!found)
+    if (!found) {
+        // A password-protected .xlsx is a compound file holding the package encrypted.
+        if (cf.entryOf(QStringLiteral("EncryptedPackage")) >= 0)
+            return fail(Status::Encrypted, QStringLiteral("the workbook is protected by a password"));
         return fail(Status::NotBiff8, QStringLiteral("no workbook stream of the current version"));
+    }
     if (!stream)
         return fail(Status::Damaged, QStringLiteral("the workbook stream cannot be read"));
     m_stream = std::move(*stream);

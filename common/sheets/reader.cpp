@@ -46,6 +46,16 @@ int nestingOf(const QByteArray &xml)
     return deepest;
 }
 
+// A worksheet or workbook of Excel 2.x to 4.0, stored as a plain record stream rather than in a compound
+// file: it begins with its BOF record (0x0009, 0x0209 or 0x0409) of 4 to 16 bytes.
+bool isPlainBiff(const QByteArray &head)
+{
+    if (head.size() < 4 || head[0] != 0x09 || (head[1] != 0x00 && head[1] != 0x02 && head[1] != 0x04))
+        return false;
+    const int length = quint8(head[2]) | (quint8(head[3]) << 8);
+    return length >= 4 && length <= 16;
+}
+
 // Largest sheet either format allows; a cell beyond it marks a damaged or crafted file.
 constexpr int MaxRow = 1'048'576;
 constexpr int MaxColumn = 16'384;
@@ -251,7 +261,7 @@ struct Reader::Impl {
         if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0)
             return r.fail(Error::Damaged, QStringLiteral("The part %1 cannot be read").arg(entry));
         if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(MaxWholePartBytes))
-            return r.fail(Error::TooLarge, QStringLiteral("The part %1 is too large").arg(entry));
+            return r.fail(Error::FileTooLarge, QStringLiteral("The part %1 is too large").arg(entry));
         zip_file_t *f = zip_fopen_index(zip, zip_uint64_t(index), 0);
         if (!f)
             return r.fail(Error::Damaged, QStringLiteral("The part %1 cannot be opened").arg(entry));
@@ -268,14 +278,14 @@ struct Reader::Impl {
             // The stated size can lie; stop at the limit whatever it says.
             if (out.size() + n > MaxWholePartBytes) {
                 zip_fclose(f);
-                return r.fail(Error::TooLarge, QStringLiteral("The part %1 is too large").arg(entry));
+                return r.fail(Error::FileTooLarge, QStringLiteral("The part %1 is too large").arg(entry));
             }
             out.append(buffer, qsizetype(n));
         }
         zip_fclose(f);
         if (nestingOf(out) > MaxNesting) {
             out.clear();
-            return r.fail(Error::TooLarge, QStringLiteral("The part %1 nests its elements too deep").arg(entry));
+            return r.fail(Error::TooDeep, QStringLiteral("The part %1 nests its elements too deep").arg(entry));
         }
         return true;
     }
@@ -325,7 +335,7 @@ bool Reader::open(const QString &path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return fail(Error::CannotOpen, QStringLiteral("The file %1 cannot be opened").arg(path));
     if (file.size() > MaxFileBytes)
-        return fail(Error::TooLarge, QStringLiteral("The file %1 is too large for a workbook").arg(path));
+        return fail(Error::FileTooLarge, QStringLiteral("The file %1 is too large for a workbook").arg(path));
     const QByteArray head = file.read(8);
     file.close();
     m = std::make_unique<Impl>();
@@ -335,6 +345,8 @@ bool Reader::open(const QString &path)
         ok = openXlsx();
     else if (head == QByteArray::fromHex("D0CF11E0A1B11AE1"))
         ok = openXls();
+    else if (isPlainBiff(head))
+        fail(Error::OlderFormat, QStringLiteral("The workbook %1 is of a version older than Excel 97").arg(path));
     else
         fail(Error::NotAWorkbook, QStringLiteral("The file %1 is not a workbook").arg(path));
     ok = ok && selectSheet(1);
@@ -471,6 +483,14 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
     qint64 withoutToken = 0;
     int depth = 0;
     bool ended = false;
+    bool inTag = false; // whether the bytes fed so far end inside a tag rather than in text
+    const auto followTags = [&inTag](const char *bytes, zip_int64_t n) {
+        for (zip_int64_t i = n - 1; i >= 0; --i)
+            if (bytes[i] == '<' || bytes[i] == '>') {
+                inTag = bytes[i] == '<';
+                return;
+            }
+    };
     char buffer[65536];
     const auto closeWith = [f](bool ok) {
         zip_fclose(f);
@@ -486,15 +506,18 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
             bytes += n;
             withoutToken += n;
             if (bytes > MaxPartBytes)
-                return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 is too large").arg(entry, m->path)));
+                return closeWith(fail(Error::FileTooLarge, QStringLiteral("The part %1 of %2 is too large").arg(entry, m->path)));
             // The XML reader holds a text or tag whole until it ends: a runaway one is refused
             // before it takes the memory.
             if (withoutToken > MaxBytesWithoutToken)
-                return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 holds too long a text").arg(entry, m->path)));
+                return closeWith(inTag ? fail(Error::TagTooLarge, QStringLiteral("The part %1 of %2 holds too large a tag").arg(entry, m->path))
+                                       : fail(Error::TextTooLong, QStringLiteral("The part %1 of %2 holds too long a text").arg(entry, m->path)));
             if (n == 0)
                 ended = true;
-            else
+            else {
+                followTags(buffer, n);
                 xml.addData(QByteArray(buffer, qsizetype(n)));
+            }
             continue;
         }
         if (xml.hasError())
@@ -503,7 +526,7 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
             return closeWith(true);
         withoutToken = 0;
         if (type == QXmlStreamReader::StartElement && ++depth > MaxNesting)
-            return closeWith(fail(Error::TooLarge, QStringLiteral("The part %1 of %2 nests its elements too deep").arg(entry, m->path)));
+            return closeWith(fail(Error::TooDeep, QStringLiteral("The part %1 of %2 nests its elements too deep").arg(entry, m->path)));
         if (type == QXmlStreamReader::EndElement)
             --depth;
         if ((type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement
@@ -524,9 +547,9 @@ bool Reader::readSharedStrings(const QString &part)
                 text += xml.text();
                 characters += xml.text().size();
                 if (characters > MaxStringCharacters)
-                    return fail(Error::TooLarge, QStringLiteral("The shared strings of %1 are too large").arg(m->path));
+                    return fail(Error::TextTooLong, QStringLiteral("The shared strings of %1 are too large").arg(m->path));
                 if (text.size() > MaxCellCharacters)
-                    return fail(Error::TooLarge, QStringLiteral("A shared string of %1 is too long").arg(m->path));
+                    return fail(Error::TextTooLong, QStringLiteral("A shared string of %1 is too long").arg(m->path));
             }
             return true;
         }
@@ -568,7 +591,7 @@ bool Reader::loadXlsxSheet(int position)
             if (inCell && (inValue || (inInline && inText && !inPhonetic))) {
                 value += xml.text();
                 if (value.size() > MaxCellCharacters)
-                    return fail(Error::TooLarge, where + u" has a cell of too long a text"_qs);
+                    return fail(Error::TextTooLong, where + u" has a cell of too long a text"_qs);
             }
             return true;
         }
@@ -585,7 +608,7 @@ bool Reader::loadXlsxSheet(int position)
                 inCell = false;
                 // Shared strings count once each in their own part; a sheet's own texts count here.
                 if (type != u"s" && (characters += value.size()) > MaxStringCharacters)
-                    return fail(Error::TooLarge, where + u" holds too much text"_qs);
+                    return fail(Error::TextTooLong, where + u" holds too much text"_qs);
                 return putXlsxCell(row, col, type, value, style, where);
             }
             return true;
@@ -677,6 +700,7 @@ bool Reader::openXls()
     case biff::Status::TooLarge:
         return fail(Error::TooLarge, QStringLiteral("The workbook %1: %2").arg(m->path, m->biff.error()));
     case biff::Status::Encrypted:
+        return fail(Error::Encrypted, QStringLiteral("The workbook %1 is protected by a password").arg(m->path));
     case biff::Status::Damaged:
         break;
     }
@@ -698,6 +722,7 @@ bool Reader::loadXlsSheet(int position)
     };
     qint64 cells = 0;
     qint64 characters = 0;
+    bool tooLong = false;
     const auto cell = [&](const biff::Cell &c) {
         if (++cells > MaxCells || c.row >= MaxRows)
             return false;
@@ -716,8 +741,10 @@ bool Reader::loadXlsSheet(int position)
             text = c.text;
             break;
         }
-        if (text.size() > MaxCellCharacters || (characters += text.size()) > MaxStringCharacters)
+        if (text.size() > MaxCellCharacters || (characters += text.size()) > MaxStringCharacters) {
+            tooLong = true;
             return false;
+        }
         put(c.row + 1, c.col + 1, text);
         return true;
     };
@@ -725,7 +752,8 @@ bool Reader::loadXlsSheet(int position)
     case biff::Status::Ok:
         return true;
     case biff::Status::TooLarge:
-        return fail(Error::TooLarge, where + u" has too many rows or cells, or too much text"_qs);
+        return tooLong ? fail(Error::TextTooLong, where + u" has a cell of too long a text, or too much text"_qs)
+                       : fail(Error::TooLarge, where + u" has too many rows or cells"_qs);
     default:
         return fail(Error::Damaged, where + u" cannot be read: "_qs + m->biff.error());
     }

@@ -24,9 +24,14 @@ public:
         CannotOpen,   ///< missing, unreadable
         NotAWorkbook, ///< neither kind of workbook, or a zip without a workbook in it
         Damaged,      ///< a workbook whose parts cannot be read
-        TooLarge,     ///< more cells or bytes than a card or team workbook can hold
+        TooLarge,     ///< more rows or cells than a card or team workbook can hold
         NoSuchSheet,
-        OlderFormat,  ///< an .xls older than Excel 97, not read: it is to be saved as .xlsx
+        OlderFormat,  ///< an .xls older than Excel 97 (BIFF2 to BIFF5), not read: it is to be saved as .xlsx
+        FileTooLarge, ///< the file, or a part of an .xlsx unpacked, has more bytes than a workbook may
+        TextTooLong,  ///< a cell longer than MaxCellCharacters, or more text than MaxStringCharacters
+        TagTooLarge,  ///< an element whose tag (its attributes) is too large to read
+        TooDeep,      ///< elements inside one another deeper than MaxNesting
+        Encrypted,    ///< protected by a password
     };
 
     /// Opens the workbook and reads its first worksheet. False with error() set when it fails; the
@@ -46,6 +51,12 @@ public:
     int lastColumn() const { return m_lastColumn; }
 
     Error errorCode() const { return m_error; }
+    /// True for the refusals of a file that passes one of the limits below, whichever it passed.
+    static bool isOverLimit(Error e)
+    {
+        return e == Error::TooLarge || e == Error::FileTooLarge || e == Error::TextTooLong || e == Error::TagTooLarge ||
+               e == Error::TooDeep;
+    }
     /// What failed, in English, for a message's details.
     QString error() const { return m_errorText; }
 

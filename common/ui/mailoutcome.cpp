@@ -26,32 +26,45 @@ const struct {
 QString mailOutcomeText(Language l, const office::MailResult &result, const QString &address)
 {
     using Status = office::MailResult::Status;
+    const QString to = QString(address).replace(u'\n', u' ').replace(u'\r', u' ').trimmed();
     if (result.ok())
         return tr(l, u"Die boodskap aan %1 is aan die e-posprogram oorhandig.",
                   u"The message to %1 was handed to the mail program.")
-            .arg(address.trimmed());
-    QString why;
+            .arg(to);
+    // The first line says in words what failed; the particulars follow.
+    const auto headline = [&](const char16_t *af, const char16_t *en, const char16_t *afTo, const char16_t *enTo) {
+        return to.isEmpty() ? tr(l, af, en) : tr(l, afTo, enTo).arg(to);
+    };
+    QString what, why;
     switch (result.status) {
     case Status::Refused:
+        what = tr(l, u"Die e-pos is nie gestuur nie: die adres kan nie gebruik word nie.",
+                  u"The e-mail was not sent: the address cannot be used.");
         for (const auto &p : problemTexts)
             if (p.problem == result.problem)
                 why = tr(l, p.af, p.en);
-        why = why.contains(u"%1"_qs) ? why.arg(QString(address).replace(u'\n', u' ').replace(u'\r', u' ')) : why;
+        why = why.contains(u"%1"_qs) ? why.arg(to) : why;
         break;
     case Status::AttachmentMissing:
-        why = tr(l, u"Die lêer %1 om aan te heg bestaan nie. Vertoon eers die lys.",
-                 u"The file %1 to attach does not exist. Display the list first.")
+        what = headline(u"Die e-pos is nie gestuur nie: die lêer om aan te heg ontbreek.",
+                        u"The e-mail was not sent: the file to attach is missing.",
+                        u"Die e-pos aan %1 is nie gestuur nie: die lêer om aan te heg ontbreek.",
+                        u"The e-mail to %1 was not sent: the file to attach is missing.");
+        why = tr(l, u"Die lêer %1 bestaan nie. Vertoon eers die lys.", u"The file %1 does not exist. Display the list first.")
                   .arg(QDir::toNativeSeparators(result.file));
         break;
     case Status::NotStarted:
-        why = tr(l, u"Die e-posprogram (xdg-email) kon nie begin word nie.",
-                 u"The mail program (xdg-email) could not be started.");
+        what = headline(u"Die e-pos is nie gestuur nie: die e-posprogram kon nie begin word nie.",
+                        u"The e-mail was not sent: the mail program could not be started.",
+                        u"Die e-pos aan %1 is nie gestuur nie: die e-posprogram kon nie begin word nie.",
+                        u"The e-mail to %1 was not sent: the mail program could not be started.");
+        why = tr(l, u"Die program xdg-email is nie gevind nie of het nie begin nie.",
+                 u"The program xdg-email was not found or did not start.");
         break;
     case Status::HandedOver:
         break;
     }
-    return tr(l, u"Fout: ", u"Error: ") + QString::number(result.code()) +
-           tr(l, u" terwyl pos gestuur was.", u" while sending e-mail.") + u"\r\n"_qs + why;
+    return why.isEmpty() ? what : what + u"\n\n"_qs + why;
 }
 
 void reportMailOutcome(QWidget *parent, Language l, const office::MailResult &result, const QString &address)

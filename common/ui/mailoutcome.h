@@ -7,8 +7,8 @@ class QWidget;
 
 namespace dovrin::ui {
 
-/// The text that tells the user what became of one message: handed to the mail program, or the
-/// error form "Fout: n terwyl pos gestuur was." with the reason, naming the address or file.
+/// The text that tells the user what became of one message: handed to the mail program, or a first
+/// line that says in words what failed (naming the address), with the particulars after it.
 QString mailOutcomeText(Language l, const office::MailResult &result, const QString &address);
 
 /// Shows that text in a message box, as information or as a warning.

@@ -112,6 +112,7 @@ constexpr FailureText failureTexts[] = {
     {db::ErrorKind::TableMissing, false, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file."},
     {db::ErrorKind::TableMissing, true, u"Tabelle ontbreek in die lêer.", u"Tables are missing in the file."},
     {db::ErrorKind::FieldMissing, false, u"'n Veld ontbreek in die tabel.", u"A field is missing in the table."},
+    {db::ErrorKind::FieldMissing, true, u"Velde ontbreek in die lêer.", u"Fields are missing in the file."},
     {db::ErrorKind::NoCurrentRecord, false, u"Die tabel hou nie die rekord wat nodig is nie.",
      u"The table does not hold the record that is needed."},
     {db::ErrorKind::RowGone, false, u"'n Ander program het die rekord intussen verwyder.",
@@ -130,7 +131,8 @@ QString describe(const db::Error &e, Language l)
     using db::ErrorKind;
     // Only meeting files hold meeting data; a damaged options or catalogue file is one of the program's own.
     const bool other = (e.kind() == ErrorKind::NotMeetingData && isReferenceFile(e.file())) ||
-                       (e.kind() == ErrorKind::TableMissing && e.table().contains(u','));
+                       (e.kind() == ErrorKind::TableMissing && e.table().contains(u',')) ||
+                       (e.kind() == ErrorKind::FieldMissing && e.field().contains(u','));
     QString what;
     for (const FailureText &h : failureTexts)
         if (h.kind == e.kind() && h.other == other)
@@ -139,6 +141,9 @@ QString describe(const db::Error &e, Language l)
     if (!e.table().isEmpty())
         text += u"\n"_qs + (e.table().contains(u',') ? dovrin::tr(l, u"Tabelle: ", u"Tables: ") : dovrin::tr(l, u"Tabel: ", u"Table: ")) +
                 e.table();
+    if (!e.field().isEmpty())
+        text += u"\n"_qs + (e.field().contains(u',') ? dovrin::tr(l, u"Velde: ", u"Fields: ") : dovrin::tr(l, u"Veld: ", u"Field: ")) +
+                e.field();
     text += u"\n\n"_qs + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
                                     : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
     return text;

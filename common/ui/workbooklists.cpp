@@ -101,6 +101,22 @@ QString workbookProblem(sheets::Reader::Error error, Language l)
     case E::OlderFormat:
         return tr(l, u"Die sigblad is van 'n weergawe ouer as Excel 97 en word nie gelees nie: stoor dit as .xlsx en probeer weer.",
                   u"The workbook is of a version older than Excel 97 and is not read: save it as .xlsx and try again.");
+    case E::FileTooLarge:
+        return tr(l, u"Die sigblad se lêer is te groot om te lees.", u"The workbook's file is too large to be read.");
+    case E::TextTooLong:
+        return tr(l, u"'n Sel van die sigblad hou te lang teks (meer as %1 karakters), of die blad hou altesaam te veel teks.",
+                  u"A cell of the workbook holds too long a text (more than %1 characters), or the sheet holds too much text in all.")
+            .arg(sheets::Reader::MaxCellCharacters);
+    case E::TagTooLarge:
+        return tr(l, u"Die sigblad hou 'n element met eienskappe wat te groot is om te lees.",
+                  u"The workbook holds an element whose attributes are too large to be read.");
+    case E::TooDeep:
+        return tr(l, u"Die sigblad se elemente staan te diep binne mekaar (meer as %1 vlakke).",
+                  u"The workbook's elements stand too deep inside one another (more than %1 levels).")
+            .arg(sheets::Reader::MaxNesting);
+    case E::Encrypted:
+        return tr(l, u"Die sigblad is met 'n wagwoord beskerm en kan nie gelees word nie: stoor dit sonder wagwoord en probeer weer.",
+                  u"The workbook is protected by a password and cannot be read: save it without a password and try again.");
     }
     return {};
 }

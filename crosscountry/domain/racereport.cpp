@@ -121,6 +121,9 @@ public:
         case Ranking::Group:
             if (!first)
                 return {};
+            if (!first->hasGroup())
+                return t(u"Atlete sonder ouderdomsgroep: hul ouderdom pas by geen groep nie.",
+                         u"Finishers without an age group: their age fits no group.");
             return t(u"Groep posisies: ", u"Group positions: ") + genderWord(first->ges) + u" - "_qs
                    + groupText(first->groep) + u" ("_qs + distance(first->groep) + u")."_qs;
         }
@@ -130,7 +133,9 @@ public:
     QStringList resultRow(const Finisher &f, Ranking ranking, bool pointSystem) const
     {
         const QString &place = ranking == Ranking::Total ? f.tot : ranking == Ranking::Gender ? f.gesPlace : f.grp;
-        QStringList cells{f.nommer, number(leadingNumber(place)), f.naam, f.van, f.ges + u" - "_qs + f.oud,
+        // A finisher outside every age group has no place in a group.
+        const QString shownPlace = ranking == Ranking::Group && !f.hasGroup() ? QString() : number(leadingNumber(place));
+        QStringList cells{f.nommer, shownPlace, f.naam, f.van, f.ges + u" - "_qs + f.oud,
                           abbreviation(f.span), f.tyd};
         switch (ranking) {
         case Ranking::Total: cells << groupText(f.groep); break;
@@ -194,7 +199,9 @@ docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &
         for (int i = 0; i < rows.size(); ++i) {
             tell(i);
             const Finisher &f = rows[i];
-            if (i > 0 && leadingNumber(placeOf(f, *ranking)) == 1) {
+            // Finishers whose age fits no group stand last, listed apart under their own heading.
+            const bool apart = *ranking == Ranking::Group && !f.hasGroup() && (i == 0 || rows[i - 1].hasGroup());
+            if (i > 0 && (apart || leadingNumber(placeOf(f, *ranking)) == 1)) {
                 r.addTable(table);
                 r.pageHead(false);
                 r.heading(r.resultsHeading(*ranking, &f));

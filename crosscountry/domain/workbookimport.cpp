@@ -7,12 +7,14 @@
 
 namespace dovrin::crosscountry {
 
-std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error)
+std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error, sheets::Reader::Error *code)
 {
     sheets::Reader reader;
     const auto failed = [&]() -> std::optional<TeamWorkbook> {
         if (error)
             *error = reader.error();
+        if (code)
+            *code = reader.errorCode();
         return std::nullopt;
     };
     if (!reader.open(path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "racefile.h"
+#include "sheets/reader.h"
 
 #include <QString>
 #include <QVector>
@@ -31,8 +32,9 @@ constexpr int kRaceFirstAthleteRow = 3;
 constexpr int kRaceLastAthleteRow = 1000;
 
 /// Reads a team workbook (.xlsx or .xls, told apart by content). None, with the reader's reason in
-/// `error`, when the file cannot be opened, is no workbook, is damaged or lacks an athlete sheet.
-std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error = nullptr);
+/// `error` and its kind in `code`, when the file cannot be opened, is no workbook, is damaged or lacks an athlete sheet.
+std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error = nullptr,
+                                             sheets::Reader::Error *code = nullptr);
 
 struct TeamImport {
     int team = 0;       ///< the team number the athletes were stored under

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -326,6 +327,31 @@ TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondT
     EXPECT_EQ(ok.titles[0], form->windowTitle());
 }
 
+TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
+{
+    auto form = open(Language::English);
+    auto *save = form->groupGrid()->parentWidget()->findChild<QPushButton *>();
+    ASSERT_TRUE(save);
+    const QString file = QDir::toNativeSeparators(state->file->database().path());
+    form->groupCount()->setText(u"1"_qs);
+    {
+        test::MessageAnswers ok;
+        save->click();
+        EXPECT_EQ(ok.texts, QStringList{u"The race header (ZAV00) and 1 age group (ZAV01) were saved in "_qs + file + u'.'});
+    }
+    EXPECT_EQ(state->file->groups().size(), 1);
+
+    // Beyond the clocks: one box says what was saved and which groups cannot start.
+    form->switchLanguage();
+    form->groupCount()->setText(u"21"_qs);
+    emit form->groupCount()->textEdited(u"21"_qs);
+    test::MessageAnswers ok;
+    save->click();
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_EQ(ok.texts[0], u"Die wedloop se opskrif (ZAV00) en 21 ouderdomsgroepe (ZAV01) is gestoor in "_qs + file +
+                               u".\n\nNet die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie."_qs);
+}
+
 TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
 {
     {
@@ -519,6 +545,9 @@ TEST_F(RaceFormTest, CtrlSStoresWhatWasTypedOnEachTab)
     form->groupGrid()->item(1, 0)->setText(u"15"_qs);
     ctrlS();
     EXPECT_EQ(state->file->groups().value(1).min, 15);
+    ASSERT_EQ(answers.texts.size(), 1); // the Control tab's Save says what it saved
+    answers.texts.clear();
+    QApplication::setActiveWindow(form.get()); // back from the box
 
     form->tabs()->setCurrentIndex(1);
     form->teamGrid()->item(0, 0)->setText(u"Grey Kollege"_qs);

@@ -105,6 +105,14 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
         form->backupRaceDatabase();
         EXPECT_EQ(no.texts, QStringList{u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs});
     }
+    form->switchLanguage();
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        form->clearRaceData(0);
+        form->backupRaceDatabase();
+        EXPECT_EQ(no.texts, QStringList{u"The backup exists, must it be replaced?"_qs});
+    }
+    form->switchLanguage();
     {
         test::MessageAnswers yes({QMessageBox::Yes});
         form->clearRaceData(3);

@@ -127,6 +127,28 @@ TEST(RaceReport, GroupPagesAndThePointSystemsThreeStandings)
         << points.page(4).toStdString();
 }
 
+// Finishers whose age fits no group are listed apart under their own heading, not in the last group's list.
+TEST(RaceReport, FinishersWithoutAGroupAreListedApart)
+{
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        QVector<Athlete> athletes{athlete("1001", 11, "M", 1, "00:10:00"), athlete("3001", 30, "M", 1, "00:08:00"),
+                                  athlete("2002", 11, "V", 2, "00:09:00"), athlete("3002", 9, "V", 2, "00:12:00")};
+        FinisherData d = readFinishers(athletes, groups(), GroupStarts({u"00:00:00"_qs}), 0, l);
+        rankFinishers(d, Ranking::Group, groups());
+        Report r;
+        r.print(d, Ranking::Group, true, l);
+        ASSERT_GE(r.pages(), 3) << r.vsp.document()->dump().toStdString();
+        const bool afr = l == Language::Afrikaans;
+        EXPECT_FALSE(r.page(1).contains(u"3001"_qs)) << r.page(1).toStdString();
+        EXPECT_TRUE(r.page(2).contains(afr ? u"Atlete sonder ouderdomsgroep: hul ouderdom pas by geen groep nie."_qs
+                                           : u"Finishers without an age group: their age fits no group."_qs))
+            << r.page(2).toStdString();
+        EXPECT_TRUE(r.page(2).contains(u"3001 |  | N | V3001"_qs)) << r.page(2).toStdString();
+        EXPECT_TRUE(r.page(2).contains(u"3002 |  | N | V3002"_qs));
+        EXPECT_FALSE(r.page(2).contains(u"2002"_qs));
+    }
+}
+
 TEST(RaceReport, EnglishTotalIsOneSectionWithoutLogo)
 {
     Report r;

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ QWidget *RaceForm::buildControlTab()
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_groupCountBox = new QLineEdit(frame);
     lbl->setBuddy(m_groupCountBox);
-    auto *save = button(frame, u"&Stoor", u"&Save", &RaceForm::saveSetup);
+    auto *save = button(frame, u"&Stoor", u"&Save", [this] { saveSetup(true); });
     ui::BilingualForm::addSaveShortcut(frame, save);
     // The header and the groups typed are not dropped without the question.
     m_setupWork = gridWork({m_byeen, m_grp}, [this] { return saveSetup(); }, u"Beheer", u"Control");
@@ -131,7 +132,7 @@ void RaceForm::relabelGroups()
     }
 }
 
-bool RaceForm::saveSetup()
+bool RaceForm::saveSetup(bool tell)
 {
     // Only the rows the table holds are stored: a count above them adds no invented groups.
     const double reading = leadingNumber(m_groupCountBox->text());
@@ -150,11 +151,25 @@ bool RaceForm::saveSetup()
     m_setupWork->clear();
     for (int r = 0; r < m_loop->rowCount(); ++r)
         setCell(m_loop, r, 1, starts.of(r + 1));
-    if (groepe > RaceClocks::kSlots - 1)
-        ui::warn(this, language(),
-                 t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
-                   u"Only the first 20 groups have a clock: the other groups cannot be started."),
-                 windowTitle());
+    const bool unclocked = groepe > RaceClocks::kSlots - 1;
+    const QString clocks = t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
+                             u"Only the first 20 groups have a clock: the other groups cannot be started.");
+    if (!tell) {
+        if (unclocked)
+            ui::warn(this, language(), clocks, windowTitle());
+        return true;
+    }
+    const QString file = QDir::toNativeSeparators(m_state->file->database().path());
+    const QString saved = groepe == 1
+        ? t(u"Die wedloop se opskrif (ZAV00) en 1 ouderdomsgroep (ZAV01) is gestoor in %2.",
+            u"The race header (ZAV00) and 1 age group (ZAV01) were saved in %2.")
+        : t(u"Die wedloop se opskrif (ZAV00) en %1 ouderdomsgroepe (ZAV01) is gestoor in %2.",
+            u"The race header (ZAV00) and %1 age groups (ZAV01) were saved in %2.").arg(groepe);
+    // One box says both: what was saved, and which groups have no clock.
+    if (unclocked)
+        ui::warn(this, language(), saved.arg(file) + u"\n\n"_qs + clocks, windowTitle());
+    else
+        ui::inform(this, language(), saved.arg(file), windowTitle());
     return true;
 }
 

@@ -75,8 +75,9 @@ public:
     bool savePlaces();
     void deleteLastPlace();
     void deleteAllPlaces();
-    /// Stores the race header and the groups; false when the write failed.
-    bool saveSetup();
+    /// Stores the race header and the groups; false when the write failed. `tell`: says what was
+    /// saved (the Save button).
+    bool saveSetup(bool tell = false);
     void newTeam();
     void deleteTeam();
     /// Stores the team grid; false when the write failed.

@@ -158,7 +158,7 @@ void RaceForm::backupRaceDatabase()
         return;
     if (target.exists && !ui::askYesNo(this, language(),
                                        t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
-                                         u"The backup exist. Must this be replaced?"),
+                                         u"The backup exists, must it be replaced?"),
                                        t(u"Bestaande data", u"Existing data")))
         return;
     if (guard([&] { backupRace(*m_state->file, target.path); }))

@@ -150,17 +150,19 @@ void TeamImportPanel::readWorkbook(const QString &path)
 {
     clearPreview(QFileInfo(path).fileName());
     QString error;
+    sheets::Reader::Error code = sheets::Reader::Error::None;
     std::optional<TeamWorkbook> book;
     {
         const ui::BusyCursor busy;
-        book = readTeamWorkbook(path, &error);
+        book = readTeamWorkbook(path, &error, &code);
     }
     if (!book) {
-        ui::warnWithDetails(this, m_lang,
-                            t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Die voorskou is leeg gemaak.",
-                              u"The workbook %1 cannot be read as a team workbook. The preview was cleared.")
-                                .arg(QDir::toNativeSeparators(path)),
-                            error);
+        QString text = t(u"Die sigblad %1 kan nie as 'n spansigblad gelees word nie. Die voorskou is leeg gemaak.",
+                         u"The workbook %1 cannot be read as a team workbook. The preview was cleared.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (const QString why = ui::workbookProblem(code, m_lang); !why.isEmpty())
+            text += u"\n\n"_qs + why;
+        ui::warnWithDetails(this, m_lang, text, error);
         return;
     }
     if (!book->hasTeam)

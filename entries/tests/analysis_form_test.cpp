@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -203,4 +204,29 @@ TEST_F(AnalysisForm, EveryPageAndButtonHasItsOwnLetter)
             EXPECT_EQ(problems, QStringList()) << int(l) << " page " << p;
         }
     }
+}
+
+TEST_F(AnalysisForm, DisplayingAnEmptyListSaysWhyAndShowsNoPage)
+{
+    open(Language::English);
+    const struct {
+        const char16_t *display, *readWith;
+    } lists[] = {{u"cmdADruk", u"Read Data"}, {u"cmdVDruk", u"Read Data"}, {u"cmdODruk", u"Read new data"}};
+    for (const auto &list : lists) {
+        test::MessageAnswers ok;
+        find<QPushButton>(QString::fromUtf16(list.display))->click();
+        EXPECT_EQ(ok.texts, QStringList{u"There is nothing to display yet: read the data first with \"%1\"."_qs.arg(
+                                QString::fromUtf16(list.readWith))});
+    }
+    EXPECT_FALSE(m_form->preview()->isVisible());
+
+    // Read, and nothing found: the athletes' two events are 20 minutes apart.
+    m_form->setLanguage(Language::Afrikaans);
+    find<QLineEdit>(u"txtVerskil"_qs)->setText(u"10"_qs);
+    find<QPushButton>(u"cmdTLees"_qs)->click();
+    ASSERT_EQ(find<ui::Grid>(u"flxtyd"_qs)->rows(), 1);
+    test::MessageAnswers ok;
+    find<QPushButton>(u"cmdVDruk"_qs)->click();
+    EXPECT_EQ(ok.texts, QStringList{u"Daar is niks om te vertoon nie: die lys van kort rusperiodes is leeg."_qs});
+    EXPECT_FALSE(m_form->preview()->isVisible());
 }

@@ -178,7 +178,7 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
         find<QPushButton>(u"cmdEStuur"_qs)->click();
         ASSERT_EQ(answers.texts.size(), 3) << answers.texts.join(u"\n").toStdString();
         EXPECT_EQ(answers.texts[0], u"The message to a@x.za was handed to the mail program."_qs);
-        EXPECT_TRUE(answers.texts[1].startsWith(u"Error: 1 while sending e-mail.\r\n"_qs));
+        EXPECT_TRUE(answers.texts[1].startsWith(u"The e-mail was not sent: the address cannot be used.\n\n"_qs));
         EXPECT_TRUE(answers.texts[1].contains(u"\"manager\""_qs));
         EXPECT_TRUE(answers.texts[2].contains(u"line break"_qs));
     }

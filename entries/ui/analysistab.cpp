@@ -65,7 +65,7 @@ std::vector<int> entrantCounts(const std::vector<ItemCount> &counts)
     return out;
 }
 
-/// Shows one of the tab's lists in the preview; an empty list shows nothing.
+/// Shows one of the tab's lists in the preview; an empty list shows no page (see sayNothingToShow).
 template <typename Row>
 void previewList(ui::PreviewForm *preview, const std::vector<Row> &rows, const ListPrint &p,
                  void (*print)(docs::PrintControl &, const std::vector<Row> &, const ListPrint &))
@@ -74,6 +74,17 @@ void previewList(ui::PreviewForm *preview, const std::vector<Row> &rows, const L
         return;
     print(preview->printControl(), rows, p);
     preview->showPreview();
+}
+
+/// Why an empty list shows no page: not read yet (`readButton` names the button that reads it), or
+/// read and empty (`why`).
+void sayNothingToShow(QWidget *parent, Language l, bool read, const BiText &readButton, const BiText &why)
+{
+    ui::inform(parent, l,
+               read ? tr(l, u"Daar is niks om te vertoon nie: ", u"There is nothing to display: ") + why.in(l)
+                    : tr(l, u"Daar is nog niks om te vertoon nie: lees eers die data met \"%1\".",
+                         u"There is nothing to display yet: read the data first with \"%1\".")
+                          .arg(readButton.in(l)));
 }
 
 /// One page of the tab: its controls in a row above its grid.
@@ -290,6 +301,7 @@ void AnalysisTab::CountEntriesPerItem()
         for (int col : {3, 4, 5})
             m_items->setCellAlignment(r, col, Qt::AlignCenter);
     m_marks.assign(m_counts.size(), RowMark{});
+    m_countsRead = true;
     minimumChanged();
 }
 
@@ -319,7 +331,8 @@ void AnalysisTab::applyMarks()
 void AnalysisTab::PrintEntryDistribution()
 {
     if (m_counts.empty())
-        return;
+        return sayNothingToShow(this, m_language(), m_countsRead, {u"Kry nuutste data", u"Read Data"},
+                                {u"die program het geen items nie.", u"the programme has no events."});
     entries::PrintEntryDistribution(m_preview->printControl(), m_counts, leadingInt(m_min->text()), m_min->text(),
                                     m_marked->isChecked(), listPrint());
     m_preview->showPreview();
@@ -333,6 +346,7 @@ void AnalysisTab::FindShortRestPeriods()
     if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
     m_restRows = entries::FindShortRestPeriods(m_itemList(), rows, leadingInt(m_limit->text()));
+    m_restsRead = true;
     ui::fillRows(m_rest, m_restRows, [](const RestRow &r) {
         return QStringList{QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
                            QString::number(r.rest), r.genderAge};
@@ -354,6 +368,9 @@ void AnalysisTab::RemoveRestRow()
 
 void AnalysisTab::PrintShortRestList()
 {
+    if (m_restRows.empty())
+        return sayNothingToShow(this, m_language(), m_restsRead, {u"Kry Data", u"Read Data"},
+                                {u"die lys van kort rusperiodes is leeg.", u"the list of short rest periods is empty."});
     previewList(m_preview, m_restRows, listPrint(), entries::PrintShortRestList);
 }
 
@@ -362,7 +379,10 @@ void AnalysisTab::FindUnavailableEntries()
     if (!m_data.hasMeeting())
         return;
     AnalysisData rows;
-    if (!readAnalysis(this, m_language(), m_data.meeting(), rows) || rows.entries.empty())
+    if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
+        return;
+    m_unavailableRead = true;
+    if (rows.entries.empty())
         return;
     m_unavailableRows =
         entries::FindUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
@@ -386,6 +406,10 @@ void AnalysisTab::showUnavailable()
 
 void AnalysisTab::PrintUnavailableEntries()
 {
+    if (m_unavailableRows.empty())
+        return sayNothingToShow(this, m_language(), m_unavailableRead, {u"Kry nuutste data", u"Read new data"},
+                                {u"die lys van inskrywings vir onbeskikbare items is leeg.",
+                                 u"the list of entries for unavailable events is empty."});
     previewList(m_preview, m_unavailableRows, listPrint(), entries::PrintUnavailableEntries);
 }
 

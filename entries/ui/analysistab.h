@@ -53,6 +53,7 @@ private:
     QRadioButton *m_all = nullptr, *m_marked = nullptr;
     QPushButton *m_read = nullptr, *m_print = nullptr;
     std::vector<ItemCount> m_counts;
+    bool m_countsRead = false; ///< whether an empty list was read (not merely never filled)
     std::vector<RowMark> m_marks;
 
     // Tydsverskille
@@ -61,6 +62,7 @@ private:
     QLabel *m_limitLabel = nullptr, *m_athletesLabel = nullptr, *m_athletes = nullptr;
     QPushButton *m_restRead = nullptr, *m_restRemove = nullptr, *m_restPrint = nullptr;
     std::vector<RestRow> m_restRows;
+    bool m_restsRead = false;
 
     // Onbeskikbare items
     ui::Grid *m_unavailable = nullptr; // flxOnb
@@ -68,6 +70,7 @@ private:
     QPushButton *m_unRead = nullptr, *m_unPrint = nullptr, *m_unDelete = nullptr;
     QRadioButton *m_deleteAll = nullptr, *m_deleteMarked = nullptr, *m_deleteCurrent = nullptr;
     std::vector<UnavailableEntry> m_unavailableRows;
+    bool m_unavailableRead = false;
 
     // Inskryf foute
     ui::Grid *m_countErrors = nullptr; // flxFout

@@ -47,7 +47,7 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     }
     try {
         auto meeting = db::Database::open(m_activeDataPath);
-        db::requireTables(*meeting, requiredMeetingTables());
+        db::requireLayout(*meeting, schema::meetingFile(), requiredMeetingTables());
         // Files made before the entry tables had their lookup indexes get them now, when they can be had.
         // An item reads only its round's rows: found by index, not by reading every round of the event.
         static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);

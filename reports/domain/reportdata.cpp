@@ -83,15 +83,26 @@ void ReportData::openReportDatabases(const QString &programFolder)
     m_catalogue = openFile(u"Kvd11.mdb"_qs, false, false);
     m_mega = openFile(u"Kvd04.mdb"_qs, true, false);
 
-    db::Database *meeting = m_meeting.get();
     // Tables the meeting file lacks are named once, all in one message, not once for each table.
     QStringList missing;
-    if (meeting) {
-        missing = db::missingTables(*meeting, {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs,
-                                               u"AtlD37"_qs, u"AtlD40"_qs});
+    if (m_meeting) {
+        missing = db::missingTables(*m_meeting, {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs,
+                                                 u"AtlD37"_qs, u"AtlD40"_qs});
         if (!missing.isEmpty())
-            note(db::tablesMissing(meeting->path(), missing), false, true);
+            note(db::tablesMissing(m_meeting->path(), missing), false, true);
+        // A table without a field the reports read refuses the file whole: nothing is read or repaired in it.
+        QStringList present;
+        for (const char *table : {"AtlD00", "AtlD14", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"})
+            if (m_meeting->hasTable(QLatin1String(table)))
+                present << QLatin1String(table);
+        try {
+            db::requireLayout(*m_meeting, schema::meetingFile(), present);
+        } catch (const db::Error &e) {
+            note(e, false, true);
+            m_meeting.reset();
+        }
     }
+    db::Database *meeting = m_meeting.get();
     const auto quiet = [&](const QString &table, bool silent) { return silent || missing.contains(table); };
     m_rsPaths = openSet(m_pathsFile.get(), db::Query(u"Paths"_qs), false, false);
     m_rsMeetSettings = openSet(meeting, db::Query(u"AtlD00"_qs), quiet(u"AtlD00"_qs, false), true);

@@ -2,34 +2,21 @@
 
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/requiredtables.h"
 #include "db/writes.h"
 
 namespace dovrin::setup {
 
-namespace {
-
-void requireTables(const db::Database &db, std::initializer_list<const char *> tables)
-{
-    for (const char *table : tables)
-        if (!db.hasTable(QLatin1String(table)))
-            throw db::Error(db::ErrorKind::TableMissing, db.path(), QLatin1String(table),
-                            u"The table is missing: "_qs + QLatin1String(table));
-}
-
-} // namespace
-
 std::unique_ptr<db::Database> openMeetData(const QString &programFolder)
 {
     auto meeting = db::Database::open(db::resolveMeetingFile(programFolder));
-    requireTables(*meeting, {"AtlD00", "AtlD14", "AtlD15", "AtlD95"});
+    db::requireLayout(*meeting, schema::meetingFile(), {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD15"_qs, u"AtlD95"_qs});
     return meeting;
 }
 
 std::unique_ptr<db::Database> openPathsFile(const QString &programFolder)
 {
-    auto paths = db::openInFolder(programFolder, u"Kvd07.mdb"_qs);
-    requireTables(*paths, {"Paths"});
-    return paths;
+    return db::openInFolder(programFolder, u"Kvd07.mdb"_qs);
 }
 
 StoredSettings loadStoredSettings(db::Database &meeting, const QDate &today)

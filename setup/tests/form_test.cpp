@@ -144,7 +144,8 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     find<QRadioButton>(f, u"optPlek(2)"_qs)->click();
     find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
 
-    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(messages.texts, QStringList{u"The settings were saved in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) +
+                                          u" (AtlD00, AtlD95, AtlD14 and AtlD15)."_qs});
     // The English page stores dates day first like the Afrikaans one.
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields),
               QStringList{u"Loftus Versfeld Stad|Gala|05/03/2024|05/03/2024|05/03/2024|1|A"_qs});
@@ -153,6 +154,42 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD15", {u"Punt"_qs}), (QStringList{u"7.0"_qs, u"4.0"_qs, u"3.0"_qs}));
     EXPECT_EQ(find<QLabel>(f, u"lblMeet"_qs)->text(), u"Gala, Loftus Versfeld Stad - 05/03/2024"_qs);
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"20"_qs); // the page keeps what was typed
+}
+
+// The meeting's name and venue take what their fields keep: what is typed is what stays.
+TEST_F(SettingsFormTest, TextBoxesTakeNoMoreThanTheirFieldsKeep)
+{
+    auto form = makeForm(Language::English);
+    QWidget *f = form.get();
+    const QString name = u"Interskole Atletiek: Relays & Sprints 26"_qs; // 40 letters
+    const QString venue = u"Loftus Versfeld Stadium, Pretoria"_qs;
+    retype(find<QLineEdit>(f, u"txtOpm"_qs), name);
+    retype(find<QLineEdit>(f, u"txtPlek"_qs), venue);
+    EXPECT_EQ(find<QLineEdit>(f, u"txtOpm"_qs)->text(), name.left(30));
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), venue.left(20));
+    find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Opm"_qs, u"Plek"_qs}), QStringList{name.left(30) + u'|' + venue.left(20)});
+}
+
+TEST_F(SettingsFormTest, EachScoringMethodHasItsOwnName)
+{
+    folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET TabPnt = 'A'"_qs);
+    const struct {
+        Language language;
+        QStringList entries;
+    } cases[] = {
+        {Language::Afrikaans, {u"TVW Tabel"_qs, u"Puntestelsel"_qs, u"IAAF Tabel"_qs, u"Geen punte nie"_qs}},
+        {Language::English, {u"TVW Table"_qs, u"Point system"_qs, u"IAAF Table"_qs, u"No points"_qs}},
+    };
+    for (const auto &c : cases) {
+        auto form = makeForm(c.language);
+        auto *scoring = find<QComboBox>(form.get(), u"cmbTabPnt"_qs);
+        QStringList shown;
+        for (int i = 0; i < scoring->count(); ++i)
+            shown << scoring->itemText(i);
+        EXPECT_EQ(shown, c.entries);
+        EXPECT_EQ(scoring->currentText(), c.entries[2]); // "A", the second table
+    }
 }
 
 TEST_F(SettingsFormTest, OptionsChosenWithoutAClickAreStored)
@@ -460,8 +497,23 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(0)"_qs)->text(), u"Items"_qs);
     retype(find<QLineEdit>(f, u"txtNaam(2)"_qs), u"Plakkers"_qs);
     find<QPushButton>(f, u"cmdDStoor"_qs)->click();
-    EXPECT_EQ(messages.texts.size(), 1);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(messages.texts[1],
+              u"Die dokumentname is gestoor in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u" (Paths)."_qs);
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
+}
+
+TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
+{
+    QWidget *f = form.get();
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+    retype(find<QLineEdit>(f, u"txtGids"_qs), u"/opt/office/"_qs);
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs}).first(), u"localc|/opt/office/"_qs);
+    EXPECT_EQ(messages.texts, QStringList{u"Die pad van \"Sigblad program\" is gestoor in "_qs +
+                                          QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u" (Paths):\n"_qs +
+                                          QDir::toNativeSeparators(u"/opt/office/localc"_qs)});
 }
 
 TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)

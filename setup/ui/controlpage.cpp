@@ -2,6 +2,7 @@
 
 #include "widgets.h"
 
+#include "db/schema/schema.h"
 #include "ui/bilingualform.h"
 #include "ui/boldtext.h"
 #include "ui/tabkeys.h"
@@ -91,6 +92,15 @@ QLineEdit *numberBox(QWidget *parent, const QString &name, int index = -1)
     return box;
 }
 
+/// The characters a text field of the meeting file keeps; the box's own limit for an open field.
+int storedWidth(const char *table, const char *field)
+{
+    const schema::Table *t = schema::meetingFile().table(QLatin1String(table));
+    const schema::Field *f = t ? t->field(QLatin1String(field)) : nullptr;
+    constexpr int openBox = 32767; // a line edit's own limit
+    return f && f->size > 0 ? f->size : openBox;
+}
+
 } // namespace
 
 ControlPage::ControlPage(QWidget *parent) : QWidget(parent)
@@ -128,6 +138,9 @@ QWidget *ControlPage::buildDatePage()
     auto *place = framedGrid(m_fraPlace, page);
     m_trackBox = named(new QLineEdit(m_fraPlace), u"txtPlek"_qs);
     m_meetingNameBox = named(new QLineEdit(m_fraPlace), u"txtOpm"_qs);
+    // A box takes no more than its field keeps, so what is typed is what is stored and shown after.
+    m_trackBox->setMaxLength(storedWidth("AtlD00", "Plek"));
+    m_meetingNameBox->setMaxLength(storedWidth("AtlD00", "Opm"));
     m_cmbDae = named(new QComboBox(m_fraPlace), u"cmbDae"_qs);
     m_cmbDae->addItems(numbers(1, 4));
     m_trackLabel = captionFor(m_fraPlace, m_trackBox, u"lblPlek"_qs);
@@ -383,7 +396,7 @@ void ControlPage::retranslate(Language l)
     m_scoringLabel->setText(t(u"Puntehouding", u"Scoring method"));
     m_cmbTabPnt->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
                               u"If in doubt, use POINTS as Tables are always available"));
-    setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"TVW Tabel", u"TVW Table"),
+    setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"IAAF Tabel", u"IAAF Table"),
                              t(u"Geen punte nie", u"No points")});
     m_athleteNumbersLabel->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
     m_cmbNommers->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));

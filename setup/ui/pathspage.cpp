@@ -6,6 +6,7 @@
 #include "ui/messages.h"
 #include "widgets.h"
 
+#include "core/paths.h"
 #include "db/error.h"
 
 #include <QAbstractButton>
@@ -192,7 +193,14 @@ QGroupBox *PathsPage::buildPathFrame()
     work->addLayout(buttons);
     connect(m_testButton, &QPushButton::clicked, this, &PathsPage::testPaths);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
-    connect(m_saveButton, &QPushButton::clicked, this, &PathsPage::saveProgramPath);
+    connect(m_saveButton, &QPushButton::clicked, this, [this] {
+        if (saveProgramPath())
+            tellSaved(pick(m_language, u"Die pad van \"%1\" is gestoor in %2 (Paths):\n%3",
+                           u"The path of \"%1\" was saved in %2 (Paths):\n%3")
+                          .arg(pick(m_language, kOptions[m_option].captionAf, kOptions[m_option].captionEn),
+                               QDir::toNativeSeparators(m_paths->path()),
+                               QDir::toNativeSeparators(joinPath(folderOf(m_copies, m_option), programOf(m_copies, m_option)))));
+    });
     connect(m_allInOneButton, &QPushButton::clicked, this, &PathsPage::createAllFolders);
 
     work->addWidget(buildLevelFrame(m_frame2));
@@ -300,7 +308,11 @@ QGroupBox *PathsPage::buildNamesFrame()
     layout->addWidget(m_namesNote, 9, 0, 1, 3);
     layout->setRowStretch(10, 1);
     layout->setColumnStretch(1, 1);
-    connect(m_saveNamesButton, &QPushButton::clicked, this, &PathsPage::saveReportNames);
+    connect(m_saveNamesButton, &QPushButton::clicked, this, [this] {
+        if (saveReportNames())
+            tellSaved(pick(m_language, u"Die dokumentname is gestoor in %1 (Paths).", u"The document names were saved in %1 (Paths).")
+                          .arg(QDir::toNativeSeparators(m_paths->path())));
+    });
     return m_frame4;
 }
 
@@ -465,17 +477,20 @@ bool PathsPage::saveEdits()
     return !hasSavableEdits();
 }
 
-void PathsPage::saveProgramPath()
+bool PathsPage::saveProgramPath()
 {
     if (!isProgramOption(m_option) || !m_paths)
-        return;
+        return false;
     try {
         setup::saveProgramPath(*m_paths, m_copies, m_option, m_programBox->text(), m_folderBox->text());
         m_boxesEdited = false;
     } catch (const db::Error &e) {
-        saveFailed(e);
+        return saveFailed(e);
     }
+    return true;
 }
+
+void PathsPage::tellSaved(const QString &text) { ui::inform(this, m_language, text); }
 
 bool PathsPage::createStorageFolder()
 {
@@ -543,10 +558,10 @@ void PathsPage::testPaths()
     choosePath(0);
 }
 
-void PathsPage::saveReportNames()
+bool PathsPage::saveReportNames()
 {
     if (!m_paths)
-        return;
+        return false;
     meet::DocumentNames names;
     for (int i = 0; i < 8; ++i)
         names[i] = m_reportNameBoxes[i]->text().trimmed();
@@ -558,7 +573,7 @@ void PathsPage::saveReportNames()
                       u"The name at \"%1\" is empty or cannot be used as a file name. Use a simple name without \\ / : * ? \" < > | or \"..\". Nothing was saved.")
                      .arg(m_reportNameLabels[bad]->text()));
         m_reportNameBoxes[bad]->setFocus();
-        return;
+        return false;
     }
     try {
         const auto caption = [this](const QString &field) {
@@ -570,19 +585,19 @@ void PathsPage::saveReportNames()
         const auto saved = ui::saveRowAsking(this, m_language, *m_paths, u"Paths"_qs, meet::documentNamesRowId(*m_paths),
                                              meet::documentNameFields(m_loadedNames), meet::documentNameFields(names), caption);
         if (!saved)
-            return; // the user cancelled: the edits stay
+            return false; // the user cancelled: the edits stay
         if (saved->status == db::RowSave::Status::RowGone)
             throw db::Error(db::ErrorKind::RowGone, m_paths->path(), u"Paths"_qs, u"The Paths record is gone"_qs);
         // What is on file now, another program's kept values included.
         m_copies = meet::readFolderPaths(*m_paths, m_programFolder, meet::PathDefaults::None);
     } catch (const db::Error &e) {
-        saveFailed(e);
-        return;
+        return saveFailed(e);
     }
     m_loadedNames = meet::documentNames(m_copies);
     for (int i = 0; i < 8; ++i)
         m_reportNameBoxes[i]->setText(m_loadedNames[i]);
     m_namesEdited = false;
+    return true;
 }
 
 void PathsPage::moveFolderList(const QString &folder)

@@ -52,11 +52,12 @@ public:
     void setFolderLevels(bool three);
     /// True when the program was found (and shown in the boxes, not yet saved).
     bool searchOfficeProgram();
-    void saveProgramPath();
+    /// The two saves: false when nothing was written (refused, cancelled or failed, and said so).
+    bool saveProgramPath();
     bool createStorageFolder();
     void createAllFolders();
     void testPaths();
-    void saveReportNames();
+    bool saveReportNames();
 
 signals:
     void helpRequested(int topic);
@@ -75,6 +76,8 @@ private:
     QString driveRoot() const;
     QString defaultLastLevel(int option) const;
     bool saveFailed(const std::exception &e);
+    /// What a Save button wrote, said once it is on file.
+    void tellSaved(const QString &text);
 
     QString m_programFolder;
     QStringList m_searchFolders;

@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,13 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
     layout->addLayout(bottom);
 
     m_help = new HelpForm(this);
-    connect(m_control, &ControlPage::saveRequested, this, &SettingsForm::saveSettings);
+    connect(m_control, &ControlPage::saveRequested, this, [this] {
+        if (saveSettings())
+            ui::inform(this, language(),
+                       t(u"Die instellings is gestoor in %1 (AtlD00, AtlD95, AtlD14 en AtlD15).",
+                         u"The settings were saved in %1 (AtlD00, AtlD95, AtlD14 and AtlD15).")
+                           .arg(QDir::toNativeSeparators(m_meeting->path())));
+    });
     connect(m_control, &ControlPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_pathsPage, &PathsPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_languageButton, &QPushButton::clicked, this, &SettingsForm::switchLanguage);

@@ -7,6 +7,7 @@
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/requiredtables.h"
 #include "meet/folderpaths.h"
 #include "meet/meetsettings.h"
 
@@ -50,6 +51,7 @@ TablesData OpenMeetData(const QString &programFolder)
     data.paths = meet::readFolderPaths(programFolder);
     data.meetingFile = db::resolveMeetingFile(programFolder);
     auto meeting = db::Database::open(data.meetingFile);
+    db::requireLayout(*meeting, schema::meetingFile(), {u"AtlD00"_qs});
     data.limits = loadMeetLimits(*meeting);
     auto events = db::openChecked(findInFolder(programFolder, u"Kvd11.mdb"_qs), schema::catalogueFile());
     auto ownEvents = db::openChecked(findInFolder(programFolder, u"Kvd06.mdb"_qs), schema::ownCatalogueFile());

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/accessiblenames.h"
+#include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
 #include "testing/shots.h"
@@ -406,6 +407,28 @@ TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
     EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"1000m Steeplechase"_qs));
     previewShot(u"etabel"_qs);
     shot(u"printlist-en.png"_qs);
+}
+
+TEST_F(TablesFormTest, DisplayingAnEmptyPrintListSaysWhatToDoFirst)
+{
+    form->tabs()->setCurrentIndex(1);
+    {
+        test::MessageAnswers ok;
+        press(u"cmdPWys");
+        EXPECT_EQ(ok.texts, QStringList{u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\"."_qs});
+    }
+    press(u"cmdPRead");
+    ASSERT_GT(form->printListPage()->grid()->rows(), 1);
+    press(u"cmdAE");
+    {
+        test::MessageAnswers ok;
+        press(u"cmdPWys");
+        EXPECT_EQ(ok.texts, QStringList{u"There is nothing to display: mark the events to print first (click in the first "
+                                        u"column, or \"Mark/Remove\")."_qs});
+    }
+    EXPECT_FALSE(form->preview()->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(dataFile(u"Tabel.doc"_qs)));
+    EXPECT_FALSE(QFileInfo::exists(dataFile(u"ETabel.doc"_qs)));
 }
 
 TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)

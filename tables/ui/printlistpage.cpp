@@ -8,6 +8,7 @@
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/gridmarks.h"
+#include "ui/messages.h"
 #include "ui/preview/previewform.h"
 
 #include <QGroupBox>
@@ -138,11 +139,23 @@ void PrintListPage::printTableList()
 {
     // The list is worked out for sea level.
     m_state.altitudeLevel = 0;
+    const Language l = m_state.language;
     std::vector<TableRowValues> marked;
     for (int r = 1; r < m_grid->rows(); ++r)
         if (m_grid->textMatrix(r, PcMark) == u"x")
-            marked.push_back(tableRowValues(m_state.data.table[size_t(m_grid->rowKey(r) - 1)], m_state.language));
-    const Language l = m_state.language;
+            marked.push_back(tableRowValues(m_state.data.table[size_t(m_grid->rowKey(r) - 1)], l));
+    // An empty page helps nobody: say what to do first.
+    if (marked.empty()) {
+        ui::inform(this, l,
+                   m_grid->rows() < 2
+                       ? t(u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\".",
+                           u"There is nothing to display: read the data first with \"Read data\".")
+                       : t(u"Daar is niks om te vertoon nie: merk eers die items wat gedruk moet word (klik in die eerste "
+                           u"kolom, of \"Merk/Verwyder\").",
+                           u"There is nothing to display: mark the events to print first (click in the first column, or "
+                           u"\"Mark/Remove\")."));
+        return;
+    }
     const QString name = itemsOrder() ? itemsOrderTableFileName(l) : pointsTableFileName(l);
     tables::printTableList(m_preview.printControl(), documentFile(m_state.data.paths, name), l, marked, m_levelText());
     m_preview.showPreview();

@@ -1085,6 +1085,29 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         for (const Item &i : items)
             lastNumber = std::max(lastNumber, i.Nommer.value_or(0));
         const QString lastTime = items.empty() ? QString() : items.back().Tyd;
+        // The final follows its event's round of the latest day, first in stored order: on that day,
+        // with that round's draw setting, so that a programme of several days prints it after its rounds.
+        static const QStringList carried = {u"Draws"_qs, u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs};
+        std::map<double, QVariantList> roundOf; // by event
+        {
+            std::map<long long, double> eventOf; // the rounds without a final, by row
+            for (const Item &i : items)
+                if (isHeat(i) && i.TabVerw && !finals.count(*i.TabVerw))
+                    eventOf[i.rowid] = *i.TabVerw;
+            db::RowReader r(m_db, db::Query(u"AtlD40"_qs), carried);
+            while (r.next()) {
+                const auto it = eventOf.find(r.rowId());
+                if (it == eventOf.end())
+                    continue;
+                QVariantList values;
+                for (int f = 0; f < carried.size(); ++f)
+                    values << r.value(f);
+                const auto day = [](const QVariantList &v) { return num(v[0]).value_or(1); };
+                auto [kept, added] = roundOf.try_emplace(it->second, values);
+                if (!added && day(values) > day(kept->second))
+                    kept->second = values;
+            }
+        }
         db::Recordset rs(m_db, db::Query(u"AtlD40"_qs));
         for (size_t i = 0; i < items.size(); ++i) {
             if (progress)
@@ -1095,10 +1118,14 @@ RepairReport DataTest::repair(int check, const Progress &progress)
             rs.addNew();
             rs.setValue(u"TabVerw"_qs, *items[i].TabVerw);
             rs.setValue(u"Nommer"_qs, number);
+            rs.setValue(u"Sub"_qs, u" "_qs);
             rs.setValue(u"Tyd"_qs, lastTime);
             rs.setValue(u"UFvlak"_qs, 0);
             rs.setValue(u"HE"_qs, u"E"_qs);
             rs.setValue(u"Wind"_qs, 0);
+            const QVariantList &round = roundOf[*items[i].TabVerw];
+            for (int f = 0; f < carried.size() && f < round.size(); ++f)
+                rs.setValue(carried[f], round[f]);
             rs.update();
             ++report.rows;
             report.added.push_back({number, *items[i].TabVerw});

@@ -127,7 +127,8 @@ bool UtilityData::OpenMeetData(const QString &programFolder)
 
         auto meeting = db::Database::open(m_activeDataPath);
         // AtlD31 is left out: its absence is what the format check reports.
-        requireTables(*meeting, {"AtlD00", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"});
+        db::requireLayout(*meeting, schema::meetingFile(),
+                          {u"AtlD00"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs});
         readFolders(*paths);
         m_meeting = std::move(meeting);
         m_officials = std::move(officials);

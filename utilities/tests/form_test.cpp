@@ -298,7 +298,7 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     emit grid(form.get(), "flxFout")->cellClicked(11, 4);
     form->RepairMarkedErrors(); // the team without athletes goes; the heats get their final
     EXPECT_EQ(form->statusText(),
-              u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final item added (8 100m o14)."_qs.arg(file));
+              u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final event added (8 100m o14)."_qs.arg(file));
     form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(form->statusText(), u"Herstel in %1: Spanne sonder Atlete: 1 ry verander; Uitdunne sonder 'n finale item: 1 finale "
                                   u"item bygevoeg (8 100m o14)."_qs.arg(file));

@@ -57,7 +57,7 @@ BiText repairDone(int check, const RepairReport &report, const EventTables &even
     }
     const bool one = report.added.size() == 1;
     out.af += (one ? u"1 finale item bygevoeg (%1)"_qs : u"%1 finale items bygevoeg (%2)"_qs.arg(report.added.size())).arg(af.join(u", "_qs));
-    out.en += (one ? u"1 final item added (%1)"_qs : u"%1 final items added (%2)"_qs.arg(report.added.size())).arg(en.join(u", "_qs));
+    out.en += (one ? u"1 final event added (%1)"_qs : u"%1 final events added (%2)"_qs.arg(report.added.size())).arg(en.join(u", "_qs));
     return out;
 }
 

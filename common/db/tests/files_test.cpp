@@ -2,6 +2,8 @@
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
+#include "db/requiredtables.h"
+#include "testing/filesizelimit.h"
 #include "testing/fixtures.h"
 
 #include <QDir>
@@ -9,6 +11,9 @@
 #include <QFileInfo>
 
 #include <functional>
+
+#include <cerrno>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,67 @@ TEST(Files, MissingOrForeignFilesFailClearlyAndCreateNothing)
         EXPECT_EQ(foreign.file(), path);
         QFile::remove(path);
     }
+}
+
+// A file lacking fields of several tables is refused naming each; a missing table is named first.
+TEST(Files, AFileLackingFieldsIsRefusedNamingThem)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd00.mdb"_qs);
+    {
+        auto meeting = Database::open(path);
+        meeting->exec(u"ALTER TABLE AtlD30 DROP COLUMN Van"_qs);
+        meeting->exec(u"ALTER TABLE AtlD30 DROP COLUMN Bnom"_qs);
+        meeting->exec(u"ALTER TABLE AtlD31 DROP COLUMN Opm"_qs);
+    }
+    Error e = failureOf([&] { openChecked(path, schema::meetingFile()); });
+    EXPECT_EQ(e.kind(), ErrorKind::FieldMissing);
+    EXPECT_EQ(e.table(), u"AtlD30, AtlD31"_qs);
+    EXPECT_EQ(e.field(), u"AtlD30.Bnom, AtlD30.Van, AtlD31.Opm"_qs);
+
+    auto meeting = Database::open(path);
+    e = failureOf([&] { requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs}); });
+    EXPECT_EQ(e.table(), u"AtlD30"_qs);
+    EXPECT_EQ(e.field(), u"Bnom, Van"_qs);
+    EXPECT_NO_THROW(requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD37"_qs}));
+    meeting->exec(u"DROP TABLE AtlD20"_qs);
+    meeting->forgetLayout();
+    e = failureOf([&] { requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs}); });
+    EXPECT_EQ(e.kind(), ErrorKind::TableMissing);
+    EXPECT_EQ(e.table(), u"AtlD20"_qs);
+}
+
+// The system cuts a write short for want of room with an I/O error, not SQLITE_FULL: a full disk all the same.
+TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
+{
+    test::TempProgramFolder folder;
+    auto meeting = Database::open(folder.file(u"Kvd00.mdb"_qs));
+    const qint64 size = QFileInfo(meeting->path()).size();
+    const Error e = failureOf([&] {
+        const test::FileSizeLimit full(rlim_t(size + 4096));
+        Transaction tx(*meeting);
+        for (int n = 1; n <= 200; ++n)
+            meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam) VALUES (?, ?)"_qs, {n, QString(2000, u'x')});
+        tx.commit();
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::DiskFull) << e.detail().toStdString();
+    EXPECT_TRUE(e.nothingSaved());
+    EXPECT_EQ(meeting->scalar(u"SELECT COUNT(*) FROM AtlD20 WHERE Naam LIKE 'xx%'"_qs).toInt(), 0);
+
+    const struct {
+        int code, systemErrno;
+        ErrorKind kind;
+    } codes[] = {
+        {SQLITE_FULL, 0, ErrorKind::DiskFull},
+        {SQLITE_IOERR_WRITE, ENOSPC, ErrorKind::DiskFull},
+        {SQLITE_IOERR_FSYNC, EDQUOT, ErrorKind::DiskFull},
+        {SQLITE_IOERR_WRITE, EFBIG, ErrorKind::DiskFull},
+        {SQLITE_IOERR_WRITE, EIO, ErrorKind::Failed},
+        {SQLITE_CONSTRAINT, ENOSPC, ErrorKind::Failed}, // an old system error kept from an earlier failure
+        {SQLITE_BUSY, 0, ErrorKind::Locked},
+    };
+    for (const auto &c : codes)
+        EXPECT_EQ(errorKindOf(c.code, c.systemErrno), c.kind) << c.code << " " << c.systemErrno;
 }
 
 TEST(MeetingFilePointer, ResolvesThePointerRow)

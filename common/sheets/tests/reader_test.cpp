@@ -254,9 +254,9 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     EXPECT_EQ(r.text(u"A1"_qs), QString());
 }
 
-// Text within a cell and elements within one another have limits of their own: one cell of a
-// runaway text, a deep nest in a cell or in a part read whole, and many long texts are refused as
-// too large; an .xls older than Excel 97 is asked for again as .xlsx.
+// Text within a cell, the tags and elements within one another have limits of their own, each
+// refused with its own reason, not as too many rows or cells; an .xls older than Excel 97 (in a
+// compound file or a plain BIFF2 to BIFF4 stream) is asked for again as .xlsx; a password is named.
 TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
 {
     QTemporaryDir dir;
@@ -282,6 +282,22 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
     const qsizetype bof = older.indexOf(QByteArray::fromHex("0908100000060500"));
     ASSERT_GT(bof, 0);
     older[bof + 5] = 0x05; // a workbook stream of Excel 95
+    // The record after the workbook's BOF made a FILEPASS: the workbook is encrypted.
+    QByteArray protectedXls = older;
+    protectedXls[bof + 5] = 0x06;
+    protectedXls[bof + 20] = 0x2F;
+    protectedXls[bof + 21] = 0x00;
+    // A compound file with an encrypted package in place of a workbook stream, as a protected .xlsx is.
+    QByteArray protectedXlsx = protectedXls;
+    const QByteArray workbookName = QByteArray::fromRawData(reinterpret_cast<const char *>(u"Workbook"), 18);
+    const qsizetype entry = protectedXlsx.indexOf(workbookName);
+    ASSERT_GT(entry, 0);
+    protectedXlsx.replace(entry, 34, QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"), 34));
+    protectedXlsx[entry + 0x40] = 34;
+    const auto plainBiff = [](quint8 version) {
+        return QByteArray::fromHex("09") + char(version) + QByteArray::fromHex("0600" "000010000000") + QByteArray(64, '\0');
+    };
+    const QByteArray hugeAttribute = "<c r=\"A1\" s=\"" + QByteArray(2 * 1024 * 1024, '1') + "\"><v>1</v></c>";
 
     const auto file = [&](const char *name, const QByteArray &bytes) { return fileWith(dir, name, bytes); };
     const struct {
@@ -290,18 +306,24 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
         Reader::Error error;
     } cases[] = {
         {"the longest cell", sheet("longest.xlsx", inlineCell("A1", longest)), Reader::Error::None},
-        {"one letter more", sheet("longer.xlsx", inlineCell("A1", longest + "A")), Reader::Error::TooLarge},
-        {"a runaway cell", sheet("runaway.xlsx", inlineCell("A1", QByteArray(8 * 1024 * 1024, 'A'))), Reader::Error::TooLarge},
+        {"one letter more", sheet("longer.xlsx", inlineCell("A1", longest + "A")), Reader::Error::TextTooLong},
+        {"a runaway cell", sheet("runaway.xlsx", inlineCell("A1", QByteArray(8 * 1024 * 1024, 'A'))), Reader::Error::TextTooLong},
+        {"a huge attribute", sheet("attribute.xlsx", hugeAttribute), Reader::Error::TagTooLarge},
         {"a runaway shared string", withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/sharedStrings.xml",
                                              "<sst><si><t>" + QByteArray(Reader::MaxCellCharacters + 1, 'B') + "</t></si></sst>"),
-         Reader::Error::TooLarge},
-        {"many long cells", sheet("many.xlsx", "</row>" + rows + "<row r=\"999\">"), Reader::Error::TooLarge},
-        {"a deep nest in a cell", sheet("nest.xlsx", nested), Reader::Error::TooLarge},
+         Reader::Error::TextTooLong},
+        {"many long cells", sheet("many.xlsx", "</row>" + rows + "<row r=\"999\">"), Reader::Error::TextTooLong},
+        {"a deep nest in a cell", sheet("nest.xlsx", nested), Reader::Error::TooDeep},
         {"a deep nest in the workbook part", withPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml",
                                                       "<workbook>" + QByteArray("<x>").repeated(5000) + QByteArray("</x>").repeated(5000)
                                                           + "</workbook>"),
-         Reader::Error::TooLarge},
+         Reader::Error::TooDeep},
         {"an older .xls", file("older.xls", older), Reader::Error::OlderFormat},
+        {"a BIFF2 worksheet", file("biff2.xls", plainBiff(0x00)), Reader::Error::OlderFormat},
+        {"a BIFF3 worksheet", file("biff3.xls", plainBiff(0x02)), Reader::Error::OlderFormat},
+        {"a BIFF4 worksheet", file("biff4.xls", plainBiff(0x04)), Reader::Error::OlderFormat},
+        {"a password-protected .xls", file("protected.xls", protectedXls), Reader::Error::Encrypted},
+        {"a password-protected .xlsx", file("protected.xlsx", protectedXlsx), Reader::Error::Encrypted},
     };
     for (const auto &c : cases) {
         Reader r;

@@ -359,9 +359,30 @@ void PreviewForm::print()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const int count = m_document->pageCount();
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (!printTo(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
+    const int from = range ? std::clamp(printer.fromPage(), 1, count) : 1;
+    const int to = range && printer.toPage() > 0 ? std::clamp(printer.toPage(), from, count) : count;
+    if (!printTo(printer, from, to)) {
+        m_status->clear();
         showMessage(t(u"Die dokument kon nie gedruk word nie.", u"The document could not be printed."));
+        return;
+    }
+    const int pages = to - from + 1;
+    // A printer takes the pages over; whether they come out on paper is its own business.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QString done;
+    if (!file.isEmpty())
+        done = (pages == 1 ? t(u"1 bladsy geskryf na %2", u"1 page written to %2")
+                           : t(u"%1 bladsye geskryf na %2", u"%1 pages written to %2").arg(pages))
+                   .arg(QDir::toNativeSeparators(file));
+    else
+        done = (pages == 1 ? t(u"1 bladsy na die drukker %2 gestuur", u"1 page sent to the printer %2")
+                           : t(u"%1 bladsye na die drukker %2 gestuur", u"%1 pages sent to the printer %2").arg(pages))
+                   .arg(printer.printerName())
+                   .simplified(); // no name: no gap where it stood
+    m_status->setText(done);
+    m_status->setToolTip(done);
 }
 
 void PreviewForm::askPdf()

@@ -106,7 +106,7 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_cancel = nullptr;
-    QLabel *m_status = nullptr; ///< what the last save wrote
+    QLabel *m_status = nullptr; ///< what the last print or save did
 };
 
 } // namespace dovrin::ui

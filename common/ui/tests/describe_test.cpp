@@ -4,6 +4,7 @@
 #include "testing/widgetapp.h"
 #include "ui/messagebox.h"
 #include "ui/messages.h"
+#include "ui/workbooklists.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -37,6 +38,13 @@ TEST(DescribeError, NamesWhatTheFileIsAndWhetherAnythingWasSaved)
               u"Tabelle ontbreek in die lêer.\n\nLêer: /data/Kvd00.mdb\nTabelle: AtlD30, AtlD37\n\nNiks is verander nie."_qs);
     EXPECT_TRUE(ui::describe(db::tablesMissing(meeting, {u"AtlD37"_qs}), Language::English)
                     .startsWith(u"A table is missing in the file.\n\nFile: /data/Kvd00.mdb\nTable: AtlD37\n"_qs));
+
+    // A missing field is named with its table.
+    const Error field = Error(ErrorKind::FieldMissing, meeting, u"AtlD30"_qs, u"Missing fields: AtlD30.Van"_qs).withField(u"Van"_qs);
+    EXPECT_EQ(ui::describe(field, Language::Afrikaans),
+              u"'n Veld ontbreek in die tabel.\n\nLêer: /data/Kvd00.mdb\nTabel: AtlD30\nVeld: Van\n\nNiks is verander nie."_qs);
+    const Error fields = Error(ErrorKind::FieldMissing, meeting, u"AtlD30"_qs, {}).withField(u"Van, Bnom"_qs);
+    EXPECT_TRUE(ui::describe(fields, Language::English).contains(u"Table: AtlD30\nFields: Van, Bnom\n"_qs));
 }
 
 TEST(MessageBoxes, EveryButtonSpeaksTheFormsLanguageTheDetailsButtonIncluded)
@@ -66,5 +74,30 @@ TEST(MessageBoxes, EveryButtonSpeaksTheFormsLanguageTheDetailsButtonIncluded)
         const QString show = afr ? u"Besonderhede..."_qs : u"Show Details..."_qs;
         const QString hide = afr ? u"Versteek besonderhede..."_qs : u"Hide Details..."_qs;
         EXPECT_EQ(detailsCaptions, (QStringList{show, hide, show, hide, show, hide}));
+    }
+}
+
+// Each refusal of a workbook gives its own reason: only too many rows or cells speaks of rows and cells.
+TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
+{
+    using E = sheets::Reader::Error;
+    const struct {
+        E error;
+        const char16_t *en;
+    } cases[] = {
+        {E::TooLarge, u"more than 65536 rows or 250000 cells"},
+        {E::TextTooLong, u"too long a text (more than 32767 characters)"},
+        {E::TagTooLarge, u"attributes are too large"},
+        {E::TooDeep, u"more than 24 levels"},
+        {E::FileTooLarge, u"file is too large"},
+        {E::Encrypted, u"protected by a password"},
+        {E::OlderFormat, u"save it as .xlsx"},
+    };
+    for (const auto &c : cases) {
+        const QString en = ui::workbookProblem(c.error, Language::English), af = ui::workbookProblem(c.error, Language::Afrikaans);
+        EXPECT_TRUE(en.contains(QString::fromUtf16(c.en))) << en.toStdString();
+        EXPECT_EQ(en.contains(u"rows"_qs), c.error == E::TooLarge) << en.toStdString();
+        EXPECT_FALSE(af.isEmpty());
+        EXPECT_NE(af, en);
     }
 }

@@ -13,11 +13,13 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +298,45 @@ TEST_F(Fixture, SavingAsPdfSaysWhatItWrote)
     build(u"Ander"_qs, 1);
     form.showPreview(); // a new document starts with nothing said
     EXPECT_TRUE(status->text().isEmpty());
+}
+
+TEST_F(Fixture, PrintingSaysWhereThePagesWent)
+{
+    QTemporaryDir tmp;
+    build(u"Bladsy"_qs, 3);
+    auto *status = find<QLabel>(u"lblStatus"_qs);
+    struct Case {
+        Language language;
+        int from, to; // 0: every page
+        const char16_t *said;
+    };
+    const Case cases[] = {
+        {Language::Afrikaans, 0, 0, u"3 bladsye geskryf na "},
+        {Language::English, 2, 2, u"1 page written to "},
+        {Language::English, 2, 3, u"2 pages written to "},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        language = c.language;
+        form.showPreview();
+        EXPECT_TRUE(status->text().isEmpty());
+        const QString path = tmp.filePath(u"Gedruk%1.pdf"_qs.arg(++n));
+        whenOpen<QPrintDialog>([&](QPrintDialog *dialog) {
+            // The last printer of the list is Qt's own "print to file".
+            auto *printers = dialog->findChild<QComboBox *>(u"printers"_qs);
+            printers->setCurrentIndex(printers->count() - 1);
+            dialog->findChild<QLineEdit *>(u"filename"_qs)->setText(path);
+            if (c.from > 0) {
+                dialog->findChild<QAbstractButton *>(u"printRange"_qs)->setChecked(true);
+                dialog->findChild<QSpinBox *>(u"from"_qs)->setValue(c.from);
+                dialog->findChild<QSpinBox *>(u"to"_qs)->setValue(c.to);
+            }
+            dialog->accept();
+        });
+        find<QPushButton>(u"cmdPrint"_qs)->click();
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.said) + QDir::toNativeSeparators(path));
+    }
 }
 
 TEST_F(Fixture, ThePrintDialogSpeaksTheFormsLanguage)
