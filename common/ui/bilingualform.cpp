@@ -1,5 +1,6 @@
 #include "bilingualform.h"
 
+#include "formkeys.h"
 #include "unsavedwork.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,10 @@
 
 namespace dovrin::ui {
 
-BilingualForm::BilingualForm(Language language, QWidget *parent) : QWidget(parent), m_language(language) {}
+BilingualForm::BilingualForm(Language language, QWidget *parent) : QWidget(parent), m_language(language)
+{
+    startOnFirstInput(this);
+}
 
 void BilingualForm::setLanguage(Language language)
 {

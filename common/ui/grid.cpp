@@ -68,6 +68,9 @@ Grid::Grid(QWidget *parent) : QTableWidget(parent)
                     QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     setAlternatingRowColors(false);
+    // Tab leaves the grid for the next control; arrows move inside it and Tab in a typed cell goes
+    // to the next typed cell (closeEditor).
+    setTabKeyNavigation(false);
 }
 
 template <typename F> void Grid::structural(F &&change)

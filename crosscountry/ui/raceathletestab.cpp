@@ -69,6 +69,9 @@ QWidget *RaceForm::buildAthletesTab()
     auto *delA = button(w, u"Skr&aap", u"De&lete", &RaceForm::deleteAthlete);
     auto *saveA = button(w, u"Stoor a&tlete", u"Save &athletes", &RaceForm::saveAthletes);
     auto *sortA = button(w, u"So&rteer", u"&Sort", &RaceForm::sortAthletes);
+    // The team buttons beside them say the same word: a screen reader tells them apart by what they act on.
+    m_texts.accessibleName(addA, {u"Nuwe atleet", u"New athlete"});
+    m_texts.accessibleName(delA, {u"Skraap atleet", u"Delete athlete"});
     offerGenders(m_atl, 4, [this] { return language(); });
     for (QPushButton *b : {addA, delA, saveA, sortA})
         athleteButtons->addWidget(b);
@@ -91,6 +94,9 @@ QWidget *RaceForm::buildAthletesTab()
     auto *add = button(w, u"&Nuut", u"&New", &RaceForm::newTeam);
     auto *del = button(w, u"S&kraap", u"Dele&te", &RaceForm::deleteTeam);
     auto *save = button(w, u"St&oor", u"Sa&ve", &RaceForm::saveTeams);
+    m_texts.accessibleName(add, {u"Nuwe span", u"New team"});
+    m_texts.accessibleName(del, {u"Skraap span", u"Delete team"});
+    m_texts.accessibleName(save, {u"Stoor spanne", u"Save teams"});
     auto *import = button(w, u"In&voer", u"&Import", &RaceForm::showTeamImport);
     import->setObjectName(u"cmdSpan3"_qs);
     auto *stickers = button(w, u"&Plakkers", u"Stic&kers", &RaceForm::showStickers);

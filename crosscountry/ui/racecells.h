@@ -15,6 +15,8 @@ inline QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const
     auto *g = new QTableWidget(0, int(headers.size()), parent);
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->setVisible(false);
+    // Tab moves on to the next control; arrows move between the cells.
+    g->setTabKeyNavigation(false);
     for (int c : hidden)
         g->setColumnHidden(c, true);
     return g;

@@ -20,6 +20,8 @@
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
+#include "ui/formkeys.h"
+#include "ui/tabkeys.h"
 #include "ui/preview/previewform.h"
 
 #include <QCloseEvent>
@@ -113,6 +115,8 @@ void RaceForm::build()
     addTab(m_link, u"Koppel", u"Link Data");
     m_reports = new ReportsTab(m_state, this, language());
     addTab(m_reports, u"Verslae", u"Reports");
+    ui::switchTabsByKeys(m_tabs);
+    ui::showTabKeys(m_tabs);
     top->addLayout(bar);
     top->addWidget(m_tabs, 1);
     resize(900, 640);
@@ -133,6 +137,7 @@ void RaceForm::retranslate()
     // Texts and language-bound letters only: the grids keep their rows, typed or not.
     const Language l = language();
     m_texts.apply(l);
+    ui::showTabKeys(m_tabs);
     {
         const QScopedValueRollback filling(m_filling, true);
         reshowGenders(m_grp, 2, l);

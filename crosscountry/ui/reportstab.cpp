@@ -36,6 +36,8 @@ QTableWidget *workGrid(QWidget *parent, const QStringList &headers)
     auto *g = new QTableWidget(0, int(headers.size()), parent);
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->setVisible(false);
+    // Tab moves on to the next control; arrows move between the cells.
+    g->setTabKeyNavigation(false);
     // The grids show what was read and ranked; the report prints from the same rows.
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return g;

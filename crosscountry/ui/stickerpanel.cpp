@@ -85,6 +85,8 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     connect(m_print, &QPushButton::clicked, this, &StickerPanel::PrintStickers);
     connect(m_edit, &QPushButton::clicked, this, &StickerPanel::EditStickerDocument);
     connect(m_exit, &QPushButton::clicked, this, &StickerPanel::closed);
+    // The form's own Einde stands beside it: a screen reader hears which one closes the panel.
+    m_texts.accessibleName(m_exit, {u"Sluit plakkers", u"Close stickers"});
     connect(m_save, &QPushButton::clicked, this, &StickerPanel::SaveStickerLayout);
     ui::BilingualForm::addSaveShortcut(this, m_save);
     connect(m_test, &QPushButton::clicked, this, &StickerPanel::PrintStickerTest);

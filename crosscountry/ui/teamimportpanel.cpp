@@ -5,6 +5,7 @@
 
 #include "db/error.h"
 #include "ui/busycursor.h"
+#include "ui/formkeys.h"
 #include "ui/messages.h"
 #include "ui/workbooklists.h"
 
@@ -28,6 +29,8 @@ QTableWidget *makeGrid(QWidget *parent, int columns)
     auto *g = new QTableWidget(0, columns, parent);
     g->verticalHeader()->setVisible(false);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control; arrows move between the cells.
+    g->setTabKeyNavigation(false);
     return g;
 }
 
@@ -72,6 +75,8 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_preview->hide();
     m_import = m_texts.text(new QPushButton(this), {u"Invoe&r", u"I&mport"});
     m_import->setObjectName(u"cmdInvoer"_qs);
+    // The tab's Invoer that opens the panel stands beside it.
+    m_texts.accessibleName(m_import, {u"Invoer van die span", u"Import the team"});
     m_import->setEnabled(false);
     auto *cancel = m_texts.text(new QPushButton(this), {u"K&anselleer", u"&Cancel"});
     cancel->setObjectName(u"cmdInKans"_qs);
@@ -98,6 +103,7 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
             [this](QListWidgetItem *item) { readWorkbook(QDir(m_folder).filePath(item->text())); });
     connect(m_import, &QPushButton::clicked, this, &TeamImportPanel::importTeam);
     connect(cancel, &QPushButton::clicked, this, &TeamImportPanel::hidePanel);
+    ui::escapePresses(this, cancel);
     showFolder(m_state->programFolder);
     hide();
 }

@@ -3,6 +3,7 @@
 #include "cards/cardlayout.h"
 #include "docs/logo.h"
 #include "ui/captions.h"
+#include "ui/formkeys.h"
 #include "ui/namedwidgets.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ void DrawCardOptions::retranslate(Language l)
     m_places->setToolTip(dovrin::tr(l, u"Aantal plekke waarin tyd gehou word", u"Number of places that will be timed"));
     m_lines->setToolTip(dovrin::tr(l, u"Aantal items per bladsy", u"Number of events per page"));
     m_timeSheetWide->setVisible(!english);
+    ui::nameTextField(m_fontSize, dovrin::tr(l, u"Fontgrootte", u"Font size"));
 }
 
 double DrawCardOptions::fontSize() const { return cards::cardFontSize(m_fontSize->currentText()); }

@@ -11,6 +11,7 @@
 #include "stickerstab.h"
 #include "teamlistframe.h"
 #include "ui/boldtext.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/guardedwrite.h"
 #include "ui/namedwidgets.h"
@@ -56,6 +57,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     ui::showsData(m_owner);
     ui::showsData(m_meet);
     m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::makeStatusLine(m_status);
     ui::showsData(m_status);
     // What a step did is read whole: a long line wraps beside the buttons instead of running under them.
     m_status->setWordWrap(true);
@@ -106,7 +108,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     m_tabs->addTab(m_stickers, QString());
     // The pages' buttons take every letter: a tab is reached by its number, named in its tooltip;
     // Ctrl for the form's tabs, Alt for those within a page.
-    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
+    ui::switchTabsByKeys(m_tabs);
     if (auto *statistics = m_analysis->findChild<QTabWidget *>(u"tabOntleed"_qs))
         ui::reachTabsByNumber(statistics, Qt::AltModifier);
     const auto marked = [this] { return markedTeams(); };

@@ -13,6 +13,7 @@
 #include "stickerstab.h"
 #include "teamlistframe.h"
 #include "ui/captions.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/gridmarks.h"
 #include "ui/gridrows.h"
@@ -209,6 +210,8 @@ void EntriesForm::buildTeamsTab(QWidget *page)
 
     m_helpFrame0 = floatingFrame(u"fraHelp0"_qs, page);
     m_helpText0 = floatingNote(m_helpFrame0, 560);
+    // The teams, their details, then the relays: column by column as they stand.
+    ui::orderTabsByLayout(page);
 }
 
 void EntriesForm::retranslateTeamsTab()

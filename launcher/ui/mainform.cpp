@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "texts.h"
 #include "ui/messages.h"
+#include "ui/formkeys.h"
 #include "ui/unsavedwork.h"
 
 #include <QDateTime>
@@ -183,7 +184,8 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     m_helpButton->setIconSize(QSize(36, 36));
     connect(m_helpButton, &QPushButton::clicked, this, &MainForm::showHelp);
-    // A picture without a caption has no Alt+letter: F1, named in its tool tip.
+    // A picture without a caption: Alt+H as its mnemonic, and F1, both named in its tool tip.
+    m_helpButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
     auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), m_main);
     connect(helpKey, &QShortcut::activated, this, &MainForm::showHelp);
     m_smallPicture = label(m_main, "Image2", QRect(900, 310, 120, 80), bold);
@@ -198,6 +200,7 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     }
 
     m_status = label(this, "lblStatus", QRect(12, kFormHeight - 40, kFormWidth - 170, 24), face(Face::SansSerif, 9));
+    dovrin::ui::makeStatusLine(m_status);
 
     m_ownData = new OwnDataFrame(programFolder, language, this);
     m_ownData->setGeometry(kBody);
@@ -223,6 +226,16 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
 
     m_owner->setText(m_ownerName);
     removeStaleBackupFiles();
+    // Einde was made first but stands last: Tab goes from the programs' buttons to Einde.
+    QList<QWidget *> order;
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 0})
+        order << m_moduleButtons[size_t(i)];
+    order << m_ownDataButton << m_languageButton << m_activateButton;
+    for (QPushButton *b : m_sportButtons)
+        order << b;
+    order << m_helpButton << m_end;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
     retranslate();
 }
 
@@ -240,7 +253,7 @@ void MainForm::retranslate()
     m_activateButton->setText(t(u"A&ktiveer", u"A&ctivate"));
     const bool af = language() == Language::Afrikaans;
     // The other-sport captions come from the program list: each gets the first letter still free.
-    QString taken = af ? u"e"_qs : u"x"_qs;
+    QString taken = af ? u"eh"_qs : u"xh"_qs; // Alt+H is the help button's
     for (size_t i = 0; i < m_sportButtons.size(); ++i) {
         const auto &row = m_programs.sports[i];
         if (row) {
@@ -258,7 +271,8 @@ void MainForm::retranslate()
     m_logo->setToolTip(logoTip);
     m_smallPicture->setToolTip(logoTip);
     m_helpButton->setAccessibleName(t(u"Help inligting", u"Help information"));
-    m_helpButton->setToolTip(m_helpButton->accessibleName() + u" (F1)"_qs);
+    m_helpButton->setToolTip(m_helpButton->accessibleName() + u" ("_qs + m_helpButton->shortcut().toString(QKeySequence::NativeText) +
+                             u", F1)"_qs);
     m_version->setText(versionLine(language()));
     m_edition->setText(editionLine(language()));
     m_ownData->setLanguage(language());

@@ -6,6 +6,7 @@
 
 #include "ui/busycursor.h"
 #include "ui/captions.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
@@ -85,6 +86,7 @@ void MeetingForm::buildAddPanel(QWidget *page)
     connect(m_addButtons[1], &QPushButton::clicked, this, &MeetingForm::storeNewAthletes);
     connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
+    ui::escapePresses(m_addPanel, m_addButtons[3]);
 }
 
 void MeetingForm::showAddPanel()
@@ -192,6 +194,9 @@ void MeetingForm::retranslateAddPanel()
     m_newAthletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname")});
     m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_newAthletes->setAccessibleName(t(u"Nuwe atlete", u"New athletes"));
+    // The capture page's own Stoor and Nuwe Atleet stand beside the panel's.
+    m_addButtons[0]->setAccessibleName(t(u"Nuwe atleet vir die span", u"New athlete for the team"));
+    m_addButtons[1]->setAccessibleName(t(u"Stoor nuwe atlete", u"Save new athletes"));
     ui::setCaptions(language(), {
                                     {m_addButtons[0], u"&Nuwe Atleet", u"&New Athlete"},
                                     {m_addButtons[1], u"Stoo&r", u"Sa&ve"},

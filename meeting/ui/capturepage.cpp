@@ -67,10 +67,16 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_itemNumbers->setMaximumWidth(110);
     m_itemNumbers->verticalHeader()->hide();
     left->addWidget(m_itemNumbers, 1);
+    // The two options in a box of their own: option buttons whose parent is the page would take the
+    // page's other option groups (timing, heats) for theirs, and a focus on them drops those from Tab.
+    auto *itemChoice = new QWidget(page);
+    auto *itemChoiceColumn = new QVBoxLayout(itemChoice);
+    itemChoiceColumn->setContentsMargins({});
     for (int i = 0; i < 2; ++i) {
-        m_itemOptions[i] = ui::named<QRadioButton>(u"OptItems%1"_qs.arg(i), page);
-        left->addWidget(m_itemOptions[i]);
+        m_itemOptions[i] = ui::named<QRadioButton>(u"OptItems%1"_qs.arg(i), itemChoice);
+        itemChoiceColumn->addWidget(m_itemOptions[i]);
     }
+    left->addWidget(itemChoice);
     m_itemOptions[0]->setChecked(true);
     l->addLayout(left, 2, 0, 2, 1);
 

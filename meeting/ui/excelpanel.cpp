@@ -1,5 +1,7 @@
 #include "excelpanel.h"
 
+#include "controls.h"
+
 #include "ui/boldtext.h"
 #include "ui/busycursor.h"
 #include "ui/filedialogs.h"
@@ -132,6 +134,13 @@ void ExcelImportPanel::retranslate(Language l)
     m_cancel->setText(t(u"Kanselleer", u"Cancel"));
     m_back->setText(t(u"Terug", u"Back"));
     m_readNew->setText(t(u"Lees Nuut", u"Read New"));
+    // Every letter of the capture page is taken: the panel's buttons answer Ctrl keys, Kanselleer Escape.
+    giveKey(m_chooseFolder, QKeySequence(Qt::CTRL | Qt::Key_O), t(u"Kies die gids van die kaarte", u"Choose the folder of the cards"));
+    giveKey(m_read, QKeySequence(Qt::CTRL | Qt::Key_L), t(u"Lees die kaart in", u"Read the card in"));
+    giveKey(m_readNew, QKeySequence(Qt::CTRL | Qt::Key_N), t(u"Lees 'n nuwe kaart", u"Read a new card"));
+    giveKey(m_showAdded, QKeySequence(Qt::CTRL | Qt::Key_B), t(u"Wys die bygevoegde atlete", u"Show the added athletes"));
+    giveKey(m_back, QKeySequence(Qt::CTRL | Qt::Key_T), t(u"Terug na die getrekte atlete", u"Back to the drawn athletes"));
+    giveKey(m_cancel, QKeySequence(Qt::Key_Escape), t(u"Kanselleer", u"Cancel"));
 }
 
 void ExcelImportPanel::open(const QString &folder)

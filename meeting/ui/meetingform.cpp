@@ -7,6 +7,7 @@
 #include "roundpages.h"
 
 #include "ui/grid.h"
+#include "ui/formkeys.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/preview/previewform.h"
@@ -58,16 +59,18 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     top->addWidget(m_tabs);
     // One line: what the last write stored, so a save is never silent.
     m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::makeStatusLine(m_status);
     ui::showsData(m_status);
     top->addWidget(m_status);
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
+    ui::orderTabsByLayout(capturePage);
     buildHelp();
     m_het[0]->setChecked(true);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     // The pages' letters are all taken by their buttons: Ctrl+1 to Ctrl+5 open them.
-    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
+    ui::switchTabsByKeys(m_tabs);
     m_unsaved = new ui::UnsavedWork(this, [this] { return language(); });
     m_unsaved->setDirtyCheck([this] { return m_session.hasUnsavedChanges(); });
     m_unsaved->setSave([this] {

@@ -15,6 +15,7 @@
 #include "ui/captions.h"
 #include "ui/commands.h"
 #include "ui/filedialogs.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/lineup.h"
@@ -586,6 +587,7 @@ void DrawPage::retranslate(Language l)
                        u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"),
                        u"Averw"_qs, u"Tabel"_qs});
     m_in->setAccessibleName(m_inCaption->text());
+    ui::nameTextField(m_font, t(u"Fontgrootte", u"Font size"));
     m_out->setAccessibleName(m_outCaption->text());
     m_out->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                         t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"), u"Averw"_qs, t(u"Tabel", u"Table")});

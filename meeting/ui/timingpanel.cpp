@@ -155,6 +155,8 @@ void MeetingForm::retranslateTimingPanel()
                                     {m_closeTiming, u"Ei&nde", u"Exit / Cl&ose"},
                                 });
     m_timingGrid->setHeadings({t(u"Plek", u"Place"), t(u"Baan", u"Lane"), t(u"Tyd", u"Time")});
+    // The form's own Einde stands above: a screen reader hears that this one closes the timing panel.
+    m_closeTiming->setAccessibleName(t(u"Sluit die elektroniese tye", u"Close the electronic times"));
     // Every letter of the capture page is taken.
     giveKey(m_format[0], Qt::Key_F11, t(u"Lêers van Time Tronix", u"Files of Time Tronix"));
     giveKey(m_format[1], Qt::Key_F12, t(u"Lêers van Alge", u"Files of Alge"));

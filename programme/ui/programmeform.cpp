@@ -9,6 +9,8 @@
 #include "recordstab.h"
 
 #include "ui/messages.h"
+#include "ui/tabkeys.h"
+#include "ui/formkeys.h"
 #include "ui/namedwidgets.h"
 #include "ui/preview/previewform.h"
 #include "ui/unsavedwork.h"
@@ -42,6 +44,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
                           static_cast<QWidget *>(m_analysis), static_cast<QWidget *>(m_records), exchangePage,
                           static_cast<QWidget *>(m_generator)})
         m_tabs->addTab(page, QString());
+    ui::switchTabsByKeys(m_tabs);
     m_exchange = new ExchangeTab(m_data,
                                  {language, [this] { return gridRows(); },
                                   [this](const ProgrammeRows &rows) { replaceProgrammeRows(rows); },
@@ -55,6 +58,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
     m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
     m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::makeStatusLine(m_status);
     m_status->setWordWrap(true);
     for (QLabel *l : {m_meet, m_owner}) {
         QFont bold = l->font();
@@ -166,6 +170,7 @@ void ProgrammeForm::retranslate()
                            {u"Skep Program", u"Create Program"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, tabs[i].in(to));
+    ui::showTabKeys(m_tabs);
     m_status->setText(m_statusText.in(to));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u"Change to the Afrikaans version"));

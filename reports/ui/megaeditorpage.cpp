@@ -104,6 +104,8 @@ void ReportsForm::wireMegaEditor()
     m_scoreGrid->setAccessibleName(t(u"Punte per span", u"Scores per team"));
     m_scoreGrid->setHorizontalHeaderLabels(megaScoreHeadings(language()));
     m_scoreGrid->verticalHeader()->hide();
+    // Tab moves on to the next control; arrows move between the cells.
+    m_scoreGrid->setTabKeyNavigation(false);
     m_scoreGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (report->layout())
         report->layout()->addWidget(m_scoreGrid);

@@ -6,6 +6,7 @@
 #include "reports/domain/repairs.h"
 #include "reports/domain/slotrules.h"
 #include "ui/documentopener.h"
+#include "ui/formkeys.h"
 #include "ui/firstpaint.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -102,8 +103,9 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     v->addWidget(m_tabs, 1);
     buildPages();
     // The pages' buttons take the letters: Ctrl and a number reach the eleven pages.
-    ui::reachTabsByNumber(m_tabs, Qt::ControlModifier);
+    ui::switchTabsByKeys(m_tabs);
     m_status = ui::named<QLabel>(u"lblStatus"_qs);
+    ui::makeStatusLine(m_status);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     v->addWidget(m_status);
     auto *bottom = new QHBoxLayout;

@@ -730,6 +730,8 @@ QWidget *ReportsForm::buildMegaPage()
     m_groupGrid->setAccessibleName(t(u"Groepe", u"Groups"));
     m_groupGrid->setHorizontalHeaderLabels(megaGroupHeadings(language()));
     m_groupGrid->verticalHeader()->hide();
+    // Tab moves on to the next control; arrows move between the cells.
+    m_groupGrid->setTabKeyNavigation(false);
     m_groupGrid->horizontalHeader()->setDefaultSectionSize(52);
     addTo(groep, m_groupGrid);
     m_megaMessage = ui::named<QLabel>(u"lblMes"_qs);

@@ -5,6 +5,7 @@
 #include "db/schema/schema.h"
 #include "ui/bilingualform.h"
 #include "ui/boldtext.h"
+#include "ui/tabkeys.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -116,6 +117,7 @@ void ControlPage::build()
     m_tabIns->addTab(buildDatePage(), QString());
     m_tabIns->addTab(buildMeetingPage(), QString());
     layout->addWidget(m_tabIns);
+    ui::reachTabsByNumber(m_tabIns, Qt::AltModifier);
 
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -345,10 +347,13 @@ void ControlPage::retranslate(Language l)
     const bool af = l == Language::Afrikaans;
     m_tabIns->setTabText(0, t(u"Datum en Beheer", u"Date and Control"));
     m_tabIns->setTabText(1, t(u"Byeenkoms Inligting", u"Meeting information"));
+    ui::showTabKeys(m_tabIns);
     m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(t(u"Stoor alle instelling wysigings", u"Save all changes"));
-    for (QAbstractButton *b : m_help)
+    for (QAbstractButton *b : m_help) {
         b->setAccessibleName(t(u"Hulp", u"Help"));
+        b->setToolTip(b->accessibleName() + u" ("_qs + b->shortcut().toString(QKeySequence::NativeText) + u')');
+    }
 
     m_fraPlace->setTitle(t(u" Datum en Plek ", u" Date and Track "));
     m_trackLabel->setText(t(u"Baan", u"Track"));

@@ -358,10 +358,14 @@ void PathsPage::retranslate(Language l)
         m_reportNameBoxes[i]->setToolTip(af ? QString::fromUtf16(kNames[i].tooltipAf) : QString());
     }
     m_saveNamesButton->setText(t(u"Stoo&r", u"Sa&ve"));
+    // Two buttons on the page say "Stoor": a screen reader hears what each one saves.
+    m_saveButton->setAccessibleName(t(u"Stoor gidse", u"Save paths"));
+    m_saveNamesButton->setAccessibleName(t(u"Stoor verslagname", u"Save document names"));
     m_namesNote->setText(t(u"Hierdie is 'n lys name wat gebruik sal word as die verslagname. Verander dit na keuse en "
                               u"stoor dan die wysigings.",
                               u"This is a list of document names that will be used when creating Word documents"));
     m_help->setAccessibleName(t(u"Hulp", u"Help"));
+    m_help->setToolTip(m_help->accessibleName() + u" ("_qs + m_help->shortcut().toString(QKeySequence::NativeText) + u')');
 }
 
 void PathsPage::setPathsFile(db::Database *paths)

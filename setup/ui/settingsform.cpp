@@ -10,6 +10,8 @@
 #include "setup/domain/settingspage.h"
 #include "ui/boldtext.h"
 #include "ui/conflictquestion.h"
+#include "ui/formkeys.h"
+#include "ui/tabkeys.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
 #include "ui/unsavedwork.h"
@@ -36,6 +38,7 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
     m_tabInstel->addTab(m_pathsPage, QString());
     m_tabInstel->addTab(m_control, QString());
     layout->addWidget(m_tabInstel, 1);
+    ui::switchTabsByKeys(m_tabInstel);
 
     auto *bottom = new QHBoxLayout;
     m_meetingLabel = named(new QLabel(this), u"lblMeet"_qs);
@@ -84,6 +87,7 @@ void SettingsForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Instellings", u"Dovrin Sport - Settings"));
     m_tabInstel->setTabText(0, t(u"Gidse", u"Paths"));
     m_tabInstel->setTabText(1, t(u"Programbeheer", u"Program Control"));
+    ui::showTabKeys(m_tabInstel);
     m_languageButton->setText(t(u"En&gels", u"&Afrikaans"));
     m_languageButton->setToolTip(l == Language::Afrikaans ? u"Skakel oor na die Engelse weergawe"_qs : QString());
     m_exitButton->setText(t(u"E&inde", u"E&xit"));

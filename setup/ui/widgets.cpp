@@ -26,6 +26,8 @@ QAbstractButton *helpButton(QWidget *parent, int index)
     b->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     b->setIconSize(QSize(20, 20));
     b->setAutoRaise(true);
+    // A picture without a caption: Alt+H stands for its mnemonic (one help button shows per page).
+    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
     return b;
 }
 

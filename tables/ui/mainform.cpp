@@ -2,7 +2,9 @@
 
 #include "printlistpage.h"
 #include "tablepage.h"
+#include "ui/formkeys.h"
 #include "ui/lineup.h"
+#include "ui/tabkeys.h"
 #include "ui/messages.h"
 #include "ui/windowfit.h"
 #include "ui/preview/previewform.h"
@@ -40,6 +42,7 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     m_tabs->addTab(m_tablePage, QString());
     m_tabs->addTab(m_printListPage, QString());
     m_tabs->setCurrentIndex(0);
+    ui::switchTabsByKeys(m_tabs);
 
     m_ownerLabel = new QLabel(start.owner, this);
     m_ownerLabel->setObjectName(u"lblOwner"_qs);
@@ -75,6 +78,7 @@ void TablesForm::retranslate()
     setWindowTitle(t(u"Dovrin Sport - Tabelle", u"Dovrin Sport - Tables"));
     m_tabs->setTabText(0, t(u"2020-2023 Tabelle", u"2020 - 2023 Tables"));
     m_tabs->setTabText(1, t(u"Druk Tabelle", u"Print tables"));
+    ui::showTabKeys(m_tabs);
     m_languageButton->setText(t(u"En&gels", u"Af&rikaans"));
     m_exitButton->setText(t(u"E&inde", u"E&xit"));
     m_tablePage->retranslate();

@@ -7,6 +7,7 @@
 #include "tabledocuments.h"
 #include "twips.h"
 #include "ui/captions.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/gridmarks.h"
 #include "ui/messages.h"
@@ -258,6 +259,8 @@ void TablePage::retranslate()
     for (QLineEdit *e : {m_secondsBox, m_longSecondsBox})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
     renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
+    ui::nameTextField(m_cmbItems, t(u"Items", u"Events"));
+    ui::nameTextField(m_cmbLevel, t(u"Hoogte bo seevlak", u"Height above sea level"));
 }
 
 void TablePage::fillTableGrid()

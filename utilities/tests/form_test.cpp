@@ -162,14 +162,14 @@ TEST_F(Form, EveryPageAndTabHasItsOwnAltLetters)
     }
     EXPECT_EQ(problems.join(u'\n').toStdString(), "");
 
-    // Where letters run out, Alt and the tab's position reach it, as its tool tip says.
+    // Where letters run out, Ctrl (Alt within a page) and the tab's position reach it, as its tool tip says.
     form->show();
     QApplication::setActiveWindow(form.get());
-    EXPECT_EQ(tabs->tabToolTip(3), u"History ("_qs + QKeySequence(Qt::ALT | Qt::Key_4).toString(QKeySequence::NativeText) + u')');
-    QTest::keyClick(form.get(), Qt::Key_4, Qt::AltModifier);
+    EXPECT_EQ(tabs->tabToolTip(3), u"History ("_qs + QKeySequence(Qt::CTRL | Qt::Key_4).toString(QKeySequence::NativeText) + u')');
+    QTest::keyClick(form.get(), Qt::Key_4, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 3);
     auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
-    QTest::keyClick(form.get(), Qt::Key_3, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(history->currentIndex(), 2);
 }
 

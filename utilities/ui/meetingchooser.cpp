@@ -48,6 +48,8 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     m_info->horizontalHeader()->hide();
     m_info->verticalHeader()->hide();
     m_info->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control; arrows move between the cells.
+    m_info->setTabKeyNavigation(false);
     m_info->setColumnWidth(0, 1200 * 96 / 1440);
     m_info->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < rows; ++r) {

@@ -79,6 +79,8 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
         auto *scroll = new QScrollArea(tab);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // No Tab stop of its own: Tab goes to the criteria inside.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(page);
         column->addWidget(scroll, 1);
         column->addLayout(m_criteriaButtons);

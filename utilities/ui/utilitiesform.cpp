@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "docs/render.h"
 #include "ui/boldtext.h"
+#include "ui/formkeys.h"
 #include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -132,6 +133,7 @@ void UtilitiesForm::build()
 
     m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
     m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::makeStatusLine(m_status);
     m_status->setWordWrap(true);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_meet, 1);
@@ -222,6 +224,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     dl->addWidget(m_print, 3, 2);
     dl->addWidget(m_detailsCancel, 3, 3);
     connect(m_detailsCancel, &QPushButton::clicked, m_details, &QWidget::hide);
+    ui::escapePresses(m_details, m_detailsCancel);
     connect(m_print, &QPushButton::clicked, this, &UtilitiesForm::PrintDetails);
 
     auto *al = overlayFrame(m_ageFrame, u"fraOud"_qs, page, grid, 4);
@@ -249,6 +252,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     al->addWidget(m_ageCancel, 8, 2);
     connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::applyAgeAdjustment);
     connect(m_ageCancel, &QPushButton::clicked, m_ageFrame, &QWidget::hide);
+    ui::escapePresses(m_ageFrame, m_ageCancel);
 }
 
 void UtilitiesForm::retranslate()
@@ -334,10 +338,10 @@ void UtilitiesForm::retranslate()
     m_ageCancel->setToolTip(t(u"Kanselleer sonder aanpassing", u"Cancel"));
 
     // The tabs' keys last, once every caption of their pages is set.
-    // A tab without a free letter is reached by Alt (with Shift for an inner tab bar) and its position.
+    // Every tab is reached by Ctrl (Alt for an inner tab bar) and its position, a tab with a free letter by it too.
     const QString top = ui::mnemonicOf(m_language->text()) + ui::mnemonicOf(m_exit->text());
     const QString outer = ui::giveTabLetters(m_tabs, top);
-    ui::reachTabsByNumber(m_tabs, Qt::AltModifier);
+    ui::switchTabsByKeys(m_tabs);
     ui::showTabKeys(m_tabs);
     for (int i = 0; i < m_tabs->count(); ++i) {
         QWidget *page = m_tabs->widget(i);
@@ -346,7 +350,7 @@ void UtilitiesForm::retranslate()
             inner.prepend(tabs);
         for (QTabWidget *tabs : inner) {
             ui::giveTabLetters(tabs, top + outer + ui::mnemonicLetters(page));
-            ui::reachTabsByNumber(tabs, Qt::AltModifier | Qt::ShiftModifier);
+            ui::reachTabsByNumber(tabs, Qt::AltModifier);
             ui::showTabKeys(tabs);
         }
     }

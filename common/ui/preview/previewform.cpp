@@ -7,6 +7,7 @@
 #include "docs/logo.h"
 #include "docs/render.h"
 #include "ui/filedialogs.h"
+#include "ui/formkeys.h"
 #include "ui/namedwidgets.h"
 #include "ui/windowfit.h"
 
@@ -113,6 +114,7 @@ PreviewForm::PreviewForm(PreviewProgram program, std::function<Language()> langu
     m_pdf = button("cmdPdf", this);
     m_cancel = button("", this);
     m_status = named<QLabel>(u"lblStatus"_qs, this);
+    makeStatusLine(m_status);
     m_status->setWordWrap(true);
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_cancel->setObjectName(cancelButtonName(program));

@@ -1,0 +1,41 @@
+#pragma once
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QString;
+class QTabWidget;
+class QWidget;
+
+namespace dovrin::ui {
+
+/// The keys of a form's tabs, the same in every program: Ctrl+1.. reaches each tab (named in its
+/// tooltip by showTabKeys), Ctrl+Tab and Ctrl+Shift+Tab the next and previous enabled tab from any
+/// control of the window, a grid's cell included.
+void switchTabsByKeys(QTabWidget *tabs);
+
+/// Escape presses `cancel` while `panel` is shown in its window, as closing an in-window panel is
+/// its cancel; an open cell editor keeps Escape for itself.
+void escapePresses(QWidget *panel, QAbstractButton *cancel);
+
+/// Names the text field of an editable combo box, which a screen reader otherwise meets unnamed.
+void nameTextField(QComboBox *box, const QString &name);
+
+/// Makes `label` a status line: a screen reader hears it as a status bar and is told of each new text
+/// set through showStatus.
+void makeStatusLine(QLabel *label);
+/// Shows `text` on a status line and announces the change.
+void showStatus(QLabel *label, const QString &text);
+
+/// The control a window starts on when it is first shown: `control` where given, else the first
+/// input (grid, text field, list, box) of its Tab order that is shown and enabled, never a language,
+/// help or exit button nor a panel. A control the form focused itself before it was shown stays.
+void startOnFirstInput(QWidget *window, QWidget *control = nullptr);
+
+/// Sets the Tab order of the controls inside `root` to follow its layouts: a box's items in their
+/// order (left to right, top to bottom), a grid's row by row, nested layouts, the layouts of group
+/// boxes and frames, and each tab page in turn; a scroll area leaves the order to its controls.
+/// Call it once the page is built.
+void orderTabsByLayout(QWidget *root);
+
+} // namespace dovrin::ui

@@ -1,0 +1,195 @@
+#include "ui/formkeys.h"
+#include "ui/grid.h"
+
+#include "testing/widgetapp.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+using namespace dovrin::ui;
+
+namespace {
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void pressAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+Grid *smallGrid(QWidget *parent)
+{
+    auto *g = new Grid(parent);
+    g->setCols(2);
+    g->addRow({u"a"_qs, u"b"_qs});
+    g->addRow({u"c"_qs, u"d"_qs});
+    return g;
+}
+
+TEST(FormKeys, CtrlTabAndCtrlNumberSwitchTabsFromAGridAndPlainTabLeavesIt)
+{
+    test::app();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new QTabWidget(&window);
+    layout->addWidget(tabs);
+    auto *first = new QWidget;
+    auto *firstLayout = new QVBoxLayout(first);
+    Grid *grid = smallGrid(first);
+    auto *after = new QLineEdit(first);
+    firstLayout->addWidget(grid);
+    firstLayout->addWidget(after);
+    tabs->addTab(first, u"een"_qs);
+    tabs->addTab(new QLineEdit, u"twee"_qs);
+    tabs->addTab(new QLineEdit, u"drie"_qs);
+    tabs->setTabEnabled(1, false);
+    switchTabsByKeys(tabs);
+    showActive(window);
+
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    pressAtFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after) << "Tab stays in the grid";
+
+    grid->setFocus();
+    pressAtFocus(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2) << "the disabled tab is passed over";
+    pressAtFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    pressAtFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2) << "from the first tab back to the last";
+    pressAtFocus(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST(FormKeys, EscapePressesTheCancelOfTheShownPanelOnly)
+{
+    test::app();
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *edit = new QLineEdit(&window);
+    layout->addWidget(edit);
+    int cancelled[2] = {0, 0};
+    QGroupBox *panels[2];
+    for (int i = 0; i < 2; ++i) {
+        panels[i] = new QGroupBox(&window);
+        auto *cancel = new QPushButton(u"&Kanselleer"_qs, panels[i]);
+        (new QVBoxLayout(panels[i]))->addWidget(cancel);
+        layout->addWidget(panels[i]);
+        QObject::connect(cancel, &QPushButton::clicked, panels[i], [&, i] {
+            ++cancelled[i];
+            panels[i]->hide();
+        });
+        escapePresses(panels[i], cancel);
+    }
+    panels[0]->hide();
+    showActive(window);
+    edit->setFocus();
+    pressAtFocus(Qt::Key_Escape);
+    EXPECT_EQ(cancelled[0], 0);
+    EXPECT_EQ(cancelled[1], 1);
+    EXPECT_FALSE(panels[1]->isVisible());
+    pressAtFocus(Qt::Key_Escape);
+    EXPECT_EQ(cancelled[1], 1) << "a hidden panel answers no Escape";
+}
+
+TEST(FormKeys, TabOrderFollowsTheLayoutNotTheOrderOfMaking)
+{
+    test::app();
+    QWidget window;
+    // Made right to left; laid out as a column of a grid and its buttons, then a second grid.
+    Grid *right = smallGrid(&window);
+    auto *middleEdit = new QLineEdit(&window);
+    auto *leftButton = new QPushButton(u"&Nuut"_qs, &window);
+    Grid *left = smallGrid(&window);
+    auto *layout = new QHBoxLayout(&window);
+    auto *column = new QVBoxLayout;
+    column->addWidget(left);
+    column->addWidget(leftButton);
+    layout->addLayout(column);
+    auto *box = new QGroupBox(&window);
+    (new QVBoxLayout(box))->addWidget(middleEdit);
+    layout->addWidget(box);
+    layout->addWidget(right);
+    orderTabsByLayout(&window);
+    showActive(window);
+
+    left->setFocus();
+    QList<QWidget *> order;
+    for (int i = 0; i < 4; ++i) {
+        order << QApplication::focusWidget();
+        pressAtFocus(Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QList<QWidget *> {left, leftButton, middleEdit, right}));
+    EXPECT_EQ(QApplication::focusWidget(), left) << "the cycle closes";
+}
+
+TEST(FormKeys, AWindowStartsOnItsFirstInputNotOnAButtonBeforeIt)
+{
+    test::app();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *language = new QPushButton(u"&Engels"_qs, &window);
+    auto *panel = new QScrollArea(&window);
+    Grid *grid = smallGrid(&window);
+    layout->addWidget(language);
+    layout->addWidget(panel);
+    layout->addWidget(grid);
+    startOnFirstInput(&window);
+    showActive(window);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+/// The accessibility events of a status line, as a screen reader is told of them.
+std::vector<std::pair<QAccessible::Event, QString>> heard;
+QObject *listenedTo = nullptr;
+void listen(QAccessibleEvent *event)
+{
+    if (event->object() == listenedTo && event->accessibleInterface())
+        heard.emplace_back(event->type(), event->accessibleInterface()->text(QAccessible::Name));
+}
+
+TEST(FormKeys, AStatusLineIsAStatusBarAndItsNewTextIsAnnounced)
+{
+    test::app();
+    QWidget window;
+    auto *status = new QLabel(&window);
+    makeStatusLine(status);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(status);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::StatusBar);
+
+    heard.clear();
+    listenedTo = status;
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(listen);
+    showStatus(status, u"Span gestoor"_qs);
+    QAccessible::installUpdateHandler(nullptr);
+    listenedTo = nullptr;
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Span gestoor"_qs);
+    // Without a screen reader's bridge (the offscreen platform) nothing is sent to hear.
+    if (QAccessible::isActive()) {
+        const bool announced = std::any_of(heard.begin(), heard.end(), [](const auto &e) {
+            return (e.first == QAccessible::NameChanged || e.first == QAccessible::ValueChanged) && e.second == u"Span gestoor"_qs;
+        });
+        EXPECT_TRUE(announced);
+    }
+}
+
+} // namespace

@@ -1,0 +1,518 @@
+// Every program's main form with the keyboard alone, in both languages: where it starts, how its
+// tabs and its Tab order are reached, what Escape closes, and what a screen reader calls its buttons.
+
+#include "tests/layout/programforms.h"
+
+#include "testing/fixtures.h"
+#include "testing/meetingbuilder.h"
+#include "testing/mnemonics.h"
+#include "testing/namedchild.h"
+#include "testing/widgetapp.h"
+#include "ui/tabkeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace dovrin;
+
+namespace {
+
+// Run straight from the build folder (outside CTest), the test takes the laptop's screen itself.
+const bool laptopScreenUnlessNamed = [] {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.isEmpty() || named == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KEYBOARD_SCREEN_FILE);
+    return true;
+}();
+
+/// The control a focus stop belongs to: a combo or spin box for its text field, a grid for a cell's editor.
+QWidget *controlOf(QWidget *w)
+{
+    QWidget *control = w;
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QAbstractItemView *>(p))
+            control = p;
+    return control;
+}
+
+bool isInput(const QWidget *w)
+{
+    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w)) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
+}
+
+/// A widget a user works with; anything else that takes the focus is an unnamed panel to a screen reader.
+bool isControl(const QWidget *w)
+{
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->isCheckable();
+    return isInput(w) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w);
+}
+
+bool shownAndEnabled(const QWidget *w, const QWidget *form)
+{
+    return w->window() == form && w->isVisibleTo(form) && w->isEnabled();
+}
+
+bool takesTab(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+
+/// The controls Tab must reach on the form as shown now, in the order Qt holds them.
+QList<QWidget *> tabStops(QWidget *form)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (shownAndEnabled(w, form) && takesTab(w) && controlOf(w) == w && isControl(w))
+            stops << w;
+    return stops;
+}
+
+QString nameOf(QWidget *w)
+{
+    QString name = test::widgetPath(w);
+    if (auto *iface = QAccessible::queryAccessibleInterface(w); iface && !iface->text(QAccessible::Name).isEmpty())
+        name += u" \""_qs + iface->text(QAccessible::Name) + u'"';
+    return name;
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *at = QApplication::focusWidget();
+    if (!at)
+        at = QApplication::activeWindow();
+    if (at)
+        QTest::keyClick(at, Qt::Key(key), modifiers);
+    test::settle();
+}
+
+/// The option buttons that Tab treats as one stop with `w`: an exclusive group is entered on its
+/// checked button and left with Tab, its other buttons reached by the arrows.
+QList<QWidget *> tabStopGroup(QWidget *w)
+{
+    auto *radio = qobject_cast<QRadioButton *>(w);
+    if (!radio || !radio->autoExclusive())
+        return {w};
+    QList<QWidget *> group;
+    if (QButtonGroup *buttons = radio->group()) {
+        for (QAbstractButton *b : buttons->buttons())
+            group << b;
+        return group;
+    }
+    for (QRadioButton *r : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (r->autoExclusive() && !r->group())
+            group << r;
+    return group;
+}
+
+/// What is wrong with Tab on the form as shown now: a control it never reaches, a panel it stops
+/// on, a control it cannot leave.
+QStringList tabCycleProblems(QWidget *form)
+{
+    QStringList problems;
+    const QList<QWidget *> stops = tabStops(form);
+    if (stops.size() < 2)
+        return problems;
+    // A panel's button may have opened a window of its own; Tab is walked on the form.
+    QApplication::setActiveWindow(form);
+    stops.first()->setFocus(Qt::TabFocusReason);
+    test::settle();
+    QWidget *const start = controlOf(QApplication::focusWidget());
+    QSet<QWidget *> reached {start};
+    QWidget *previous = start;
+    int stays = 0;
+    for (int i = 0; i < 3 * stops.size() + 10; ++i) {
+        press(Qt::Key_Tab);
+        QWidget *now = controlOf(QApplication::focusWidget());
+        if (!now || now->window() != form) {
+            problems << u"Tab left the window after "_qs + nameOf(previous);
+            break;
+        }
+        if (now == previous) {
+            if (++stays >= 2) {
+                problems << u"Tab cannot leave "_qs + nameOf(now);
+                break;
+            }
+            continue;
+        }
+        stays = 0;
+        if (!isControl(now))
+            problems << u"Tab stops on a panel: "_qs + nameOf(now);
+        for (QWidget *w : tabStopGroup(now))
+            reached.insert(w);
+        previous = now;
+        if (now == start)
+            break;
+    }
+    for (QWidget *w : stops)
+        if (!reached.contains(w))
+            problems << u"Tab never reaches "_qs + nameOf(w);
+    return problems;
+}
+
+/// Buttons on the form as shown now that a screen reader names alike.
+QStringList sharedNames(QWidget *form)
+{
+    QStringList problems;
+    QMap<QString, QStringList> byName;
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+        if (b->window() != form || !b->isVisibleTo(form) || qobject_cast<QTabBar *>(b->parentWidget()))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+        const QString name = iface ? iface->text(QAccessible::Name).trimmed().toLower() : QString();
+        if (!name.isEmpty())
+            byName[name] << test::widgetPath(b);
+    }
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        if (it.value().size() > 1)
+            problems << u"\""_qs + it.key() + u"\" names "_qs + it.value().join(u", "_qs);
+    return problems;
+}
+
+/// Enabled command buttons on the form's own window that no key reaches: neither an Alt+letter in
+/// their caption, nor a caption label's, nor a shortcut of their own (a picture without a caption
+/// takes an Alt+letter as its shortcut, one no caption uses). Each key a screen reader speaks too.
+QStringList buttonsWithoutKeys(QWidget *form)
+{
+    QStringList problems;
+    QString letters;
+    QSet<const QWidget *> labelled;
+    for (const QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->window() == form && b->isVisibleTo(form))
+            letters += test::mnemonicOf(b->text());
+    for (const QLabel *l : form->findChildren<QLabel *>())
+        if (l->window() == form && l->isVisibleTo(form) && l->buddy() && !test::mnemonicOf(l->text()).isEmpty()) {
+            letters += test::mnemonicOf(l->text());
+            labelled.insert(l->buddy());
+        }
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+        if (b->window() != form || !b->isVisibleTo(form) || !b->isEnabled() ||
+            !(qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) || qobject_cast<QTabBar *>(b->parentWidget()) ||
+            b->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (!test::mnemonicOf(b->text()).isEmpty() || labelled.contains(b))
+            continue;
+        if (b->shortcut().isEmpty()) {
+            problems << u"no key: "_qs + nameOf(b);
+            continue;
+        }
+        const QKeyCombination key = b->shortcut()[0];
+        const QString letter = QKeySequence(key.key()).toString().toLower();
+        if (b->text().isEmpty() && key.keyboardModifiers() == Qt::AltModifier && letter.size() == 1) {
+            if (letters.contains(letter))
+                problems << u"Alt+"_qs + letter + u" twice: "_qs + nameOf(b);
+            letters += letter;
+        }
+    }
+    return problems;
+}
+
+/// The tab widgets of the form itself, not those within a page.
+QList<QTabWidget *> formTabs(QWidget *form)
+{
+    QList<QTabWidget *> out;
+    for (QTabWidget *tabs : form->findChildren<QTabWidget *>()) {
+        bool inner = false;
+        for (QWidget *p = tabs->parentWidget(); p && p != form; p = p->parentWidget())
+            inner = inner || qobject_cast<QTabWidget *>(p);
+        if (!inner && tabs->isVisibleTo(form))
+            out << tabs;
+    }
+    return out;
+}
+
+/// A control on the current page of `tabs` to press keys on: a grid where there is one, as grids
+/// keep keys for themselves.
+QWidget *controlOnPage(QTabWidget *tabs, QWidget *form)
+{
+    QWidget *page = tabs->currentWidget();
+    QWidget *first = nullptr;
+    for (QWidget *w : tabStops(form)) {
+        if (!page->isAncestorOf(w))
+            continue;
+        if (qobject_cast<QAbstractItemView *>(w))
+            return w;
+        if (!first)
+            first = w;
+    }
+    return first ? first : tabs->tabBar();
+}
+
+const test::ProgramForm &programNamed(const char *name)
+{
+    const auto &forms = test::programForms();
+    const auto it = std::find_if(forms.begin(), forms.end(), [&](const test::ProgramForm &f) { return qstrcmp(f.name, name) == 0; });
+    EXPECT_NE(it, forms.end()) << name;
+    return *it;
+}
+
+/// A meeting with results on a temporary program folder, and a program's form opened on it, shown and active.
+class ProgramOnMeeting {
+protected:
+    ProgramOnMeeting()
+    {
+        auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+        test::addMeetingResults(*meeting);
+    }
+
+    std::unique_ptr<QWidget> openForm(const test::ProgramForm &program, Language language, int tab = 0)
+    {
+        std::unique_ptr<QWidget> form(program.open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (auto *tabs = form->findChild<QTabWidget *>(); tabs && tab)
+            tabs->setCurrentIndex(tab);
+        test::settle();
+        return form;
+    }
+
+    QApplication &m_app = test::app(); // before the closer's timer
+    test::TempProgramFolder m_folder;
+    test::ModalCloser m_closer;
+};
+
+class KeyboardWalk : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting {
+protected:
+    std::unique_ptr<QWidget> open(Language language) { return openForm(GetParam(), language); }
+
+    QString where(Language language) const
+    {
+        return QString::fromLatin1(GetParam().name) + (language == Language::Afrikaans ? u" af"_qs : u" en"_qs);
+    }
+
+    /// Runs `check` on every tab and after each panel's button.
+    void walk(QWidget *form, const QString &name, const std::function<void(const QString &)> &check)
+    {
+        test::eachTab(form, name, check);
+        auto *tabs = form->findChild<QTabWidget *>();
+        for (const auto &[tab, button] : GetParam().panels) {
+            if (tabs)
+                tabs->setCurrentIndex(tab);
+            test::settle();
+            auto *opener = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
+            if (opener)
+                test::showPagesOf(opener);
+            if (!opener || !opener->isVisibleTo(form) || !opener->isEnabled())
+                continue;
+            opener->click();
+            test::settle();
+            check(QStringLiteral("%1 after %2").arg(name, QString::fromLatin1(button)));
+        }
+    }
+};
+
+TEST_P(KeyboardWalk, StartsOnTheFirstControlOfItsWork)
+{
+    const QStringList notWork = {u"engels"_qs, u"english"_qs, u"afrikaans"_qs, u"hulp"_qs, u"help"_qs, u"einde"_qs, u"exit"_qs};
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QWidget *focus = controlOf(QApplication::focusWidget());
+        ASSERT_NE(focus, nullptr) << where(language).toStdString() << ": nothing has the focus";
+        bool pageHasInput = false;
+        for (QWidget *w : tabStops(form.get()))
+            pageHasInput = pageHasInput || isInput(w);
+        const QString name = nameOf(focus);
+        EXPECT_TRUE(isControl(focus)) << where(language).toStdString() << " starts on a panel: " << name.toStdString();
+        if (pageHasInput) {
+            EXPECT_TRUE(isInput(focus)) << where(language).toStdString() << " starts on " << name.toStdString()
+                                        << ", not on an input";
+        }
+        if (auto *b = qobject_cast<QAbstractButton *>(focus)) {
+            EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
+                << where(language).toStdString() << " starts on " << name.toStdString();
+        }
+    }
+}
+
+TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        for (QTabWidget *tabs : formTabs(form.get())) {
+            QList<int> enabled;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i))
+                    enabled << i;
+            for (int k = 0; k < enabled.size(); ++k) {
+                const int i = enabled[k];
+                const QString tip = tabs->tabToolTip(i);
+                const QKeySequence key = ui::tabKey(Qt::ControlModifier, i);
+                if (!tip.contains(key.toString(QKeySequence::NativeText)))
+                    problems << u"tooltip of \""_qs + tabs->tabText(i) + u"\" does not name "_qs + key.toString();
+                const auto from = [&](int tab) {
+                    tabs->setCurrentIndex(tab);
+                    test::settle();
+                    QWidget *control = controlOnPage(tabs, form.get());
+                    control->setFocus(Qt::TabFocusReason);
+                    test::settle();
+                    return nameOf(control);
+                };
+                // Ctrl+number from the tab before.
+                QString at = from(enabled[(k + enabled.size() - 1) % enabled.size()]);
+                press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
+                if (i < 10 && tabs->currentIndex() != i)
+                    problems << key.toString() + u" from "_qs + at + u" stays on "_qs + tabs->tabText(tabs->currentIndex());
+                if (enabled.size() < 2)
+                    continue;
+                at = from(i);
+                press(Qt::Key_Tab, Qt::ControlModifier);
+                if (tabs->currentIndex() != enabled[(k + 1) % enabled.size()])
+                    problems << u"Ctrl+Tab from "_qs + at + u" on \""_qs + tabs->tabText(i) + u"\" goes to \""_qs +
+                                    tabs->tabText(tabs->currentIndex()) + u'"';
+                at = from(i);
+                press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                if (tabs->currentIndex() != enabled[(k + enabled.size() - 1) % enabled.size()])
+                    problems << u"Ctrl+Shift+Tab from "_qs + at + u" on \""_qs + tabs->tabText(i) + u"\" goes to \""_qs +
+                                    tabs->tabText(tabs->currentIndex()) + u'"';
+            }
+        }
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << where(language).toStdString() << ":\n" << problems.join(u'\n').toStdString();
+    }
+}
+
+TEST_P(KeyboardWalk, TabReachesEveryControlOfEveryTabAndLeavesGrids)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        walk(form.get(), where(language), [&](const QString &at) {
+            for (const QString &p : tabCycleProblems(form.get()))
+                problems << at + u": "_qs + p;
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
+TEST_P(KeyboardWalk, EveryButtonHasAMnemonicAndANameOfItsOwn)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        walk(form.get(), where(language), [&](const QString &at) {
+            for (const QString &p : buttonsWithoutKeys(form.get()) + sharedNames(form.get()))
+                problems << at + u": "_qs + p;
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
+/// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
+QStringList tabSequence(QWidget *start, int presses)
+{
+    start->setFocus(Qt::TabFocusReason);
+    test::settle();
+    QStringList names {controlOf(QApplication::focusWidget())->objectName()};
+    for (int i = 0; i < presses; ++i) {
+        press(Qt::Key_Tab);
+        QWidget *now = controlOf(QApplication::focusWidget());
+        if (!now || now == start)
+            break;
+        names << now->objectName();
+    }
+    return names;
+}
+
+class TabOrder : public ::testing::Test, protected ProgramOnMeeting {
+protected:
+    std::unique_ptr<QWidget> open(const char *program, int tab) { return openForm(programNamed(program), Language::Afrikaans, tab); }
+};
+
+TEST_F(TabOrder, TeamsGoOnToTheirDetailsBeforeTheRelaysAndTabLeavesTheRelays)
+{
+    auto form = open("ZAV3", 0);
+    const QStringList order = tabSequence(test::child(form.get(), u"flxSpan1"_qs), 60);
+    const qsizetype relays = order.indexOf(u"flxItems1"_qs);
+    ASSERT_GE(relays, 0) << order.join(u", "_qs).toStdString();
+    for (const char *before : {"cmdNSpan", "cmdSStoor", "txtKleure", "txtEpos", "txtFax", "cmdVgee1"}) {
+        const qsizetype at = order.indexOf(QString::fromLatin1(before));
+        EXPECT_TRUE(at > 0 && at < relays) << before << " in " << order.join(u", "_qs).toStdString();
+    }
+    ASSERT_LT(relays + 1, order.size());
+    EXPECT_NE(order[relays + 1], u"flxItems1"_qs);
+}
+
+TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthleteGrid)
+{
+    auto form = open("ZAV4", 1);
+    const QStringList order = tabSequence(test::child(form.get(), u"cmdVorige"_qs), 80);
+    const qsizetype allItems = order.indexOf(u"OptItems0"_qs);
+    const qsizetype athletes = order.indexOf(u"flxInvoer"_qs);
+    ASSERT_GE(allItems, 0) << order.join(u", "_qs).toStdString();
+    ASSERT_GE(athletes, 0) << order.join(u", "_qs).toStdString();
+    for (const char *before : {"cmdVolgende", "txtAan", "chkULogo", "cmdLeesAlmal", "cmdAdA"}) {
+        const qsizetype at = order.indexOf(QString::fromLatin1(before));
+        EXPECT_TRUE(at > 0 && at < allItems) << before << " in " << order.join(u", "_qs).toStdString();
+    }
+    ASSERT_LT(athletes + 1, order.size());
+    EXPECT_NE(order[athletes + 1], u"flxInvoer"_qs);
+}
+
+struct Panel {
+    const char *program;
+    int tab;
+    const char *opener; ///< the button that opens it; the panel is shown directly where it is not enabled
+    const char *panel;
+};
+
+void PrintTo(const Panel &p, std::ostream *os) { *os << p.program << ' ' << p.panel; }
+
+class EscapeOnPanel : public ::testing::TestWithParam<Panel>, protected ProgramOnMeeting {};
+
+TEST_P(EscapeOnPanel, ClosesItAsItsCancelDoes)
+{
+    const Panel &p = GetParam();
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = openForm(programNamed(p.program), language, p.tab);
+        auto *panel = test::child(form.get(), QString::fromLatin1(p.panel));
+        auto *opener = test::child<QAbstractButton>(form.get(), QString::fromLatin1(p.opener));
+        ASSERT_TRUE(panel && opener);
+        if (opener->isVisible() && opener->isEnabled()) {
+            opener->setFocus();
+            press(Qt::Key_Space);
+        } else {
+            panel->show();
+        }
+        test::settle();
+        ASSERT_TRUE(panel->isVisible()) << p.panel;
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(panel->isVisible()) << p.program << ' ' << p.panel << " stays open after Escape";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, EscapeOnPanel,
+                         ::testing::Values(Panel {"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel {"ZAV6", 0, "cmdWys", "fraWys"},
+                                           Panel {"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel {"ZAV8", 1, "cmdSpan3", "fraInvoer"}),
+                         [](const ::testing::TestParamInfo<Panel> &info) {
+                             return std::string(info.param.program) + "_" + info.param.panel;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk, ::testing::ValuesIn(test::programForms()),
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
+
+} // namespace
