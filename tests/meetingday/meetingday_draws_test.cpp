@@ -98,9 +98,11 @@ protected:
         QTest::mouseClick(child<QPushButton>(form, u"cmdLeesAlmal"_qs), Qt::LeftButton);
         settle();
         ASSERT_GT(entries->rows(), 1) << "no entrant read";
+        // Times a runner of the distance can run: one beyond the points curve would be questioned.
+        const double first = number <= 2 ? 12.0 : number <= 4 ? 55.0 : 50.0;
         for (int r = 1; r < entries->rows(); ++r)
             ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::entryColumn::Performance,
-                                           QString::number(number < 11 ? 12.0 + 0.1 * r : 50.0 + r, 'f', 2)));
+                                           QString::number(first + 0.1 * r, 'f', 2)));
         QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
         settle();
