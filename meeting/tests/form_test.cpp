@@ -145,7 +145,7 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
               (QStringList{u"1001|12.3|2"_qs, u"2001|11.95|1"_qs}));
     EXPECT_EQ(f->statusText(), u"2 uitslae van item 1 gestoor");
     f->switchLanguage();
-    EXPECT_EQ(f->statusText(), u"2 results of item 1 stored");
+    EXPECT_EQ(f->statusText(), u"2 results of event 1 stored");
     f->switchLanguage();
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
     EXPECT_EQ(items->textMatrix(1, 7), u"X");

@@ -164,7 +164,7 @@ void MeetingForm::addToEvent()
     switch (m_session.addToItem(&error)) {
     case AddResult::Added:
         showStatus({u"1 atleet by item %1 ingeskryf: %2"_qs.arg(number, name),
-                    u"1 athlete entered for item %1: %2"_qs.arg(number, name)});
+                    u"1 athlete entered for event %1: %2"_qs.arg(number, name)});
         break;
     case AddResult::AlreadyEntered:
         ui::inform(this, language(), t(u"Die atleet is reeds vir hierdie item ingeskryf.",

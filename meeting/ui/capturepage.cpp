@@ -606,9 +606,9 @@ void MeetingForm::save()
     }
     reportWrite(r);
     if (r.ok())
-        showStatus(r.stored == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number), u"1 result of item %1 stored"_qs.arg(number)}
+        showStatus(r.stored == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number), u"1 result of event %1 stored"_qs.arg(number)}
                                  : BiText{u"%1 uitslae van item %2 gestoor"_qs.arg(r.stored).arg(number),
-                                          u"%1 results of item %2 stored"_qs.arg(r.stored).arg(number)});
+                                          u"%1 results of event %2 stored"_qs.arg(r.stored).arg(number)});
     showItemList();
     showGrids();
 }

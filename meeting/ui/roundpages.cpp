@@ -459,7 +459,7 @@ void DrawPage::store()
         ui::showError(this, m_language, *r.error, t(u"Die loting is nie gestoor nie.", u"The draw was not saved."));
     if (r.ok() && m_status)
         m_status({u"%1 atlete in %2 lopie(s) van item %3 gestoor"_qs.arg(athletes).arg(heats.size()).arg(number),
-                  u"%1 athletes in %2 heat(s) of item %3 stored"_qs.arg(athletes).arg(heats.size()).arg(number)});
+                  u"%1 athletes in %2 heat(s) of event %3 stored"_qs.arg(athletes).arg(heats.size()).arg(number)});
 }
 
 void DrawPage::writeCard()
