@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,24 @@ inline void settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+/// Opens the programme item `number` from the meeting program's item list and shows the capture
+/// page; its entry grid, or null when the item is not listed.
+inline ui::Grid *openForCapture(meeting::MeetingForm *form, int number)
+{
+    auto *items = child<ui::Grid>(form, u"flxILys"_qs);
+    const int row = rowWith(items, 1, QString::number(number));
+    EXPECT_GT(row, 0) << "item " << number << " is not in the item list";
+    if (row < 0)
+        return nullptr;
+    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(0);
+    items->setFocus();
+    items->setCurrentDataRow(row, 1);
+    settle();
+    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(1);
+    settle();
+    return child<ui::Grid>(form, u"flxInvoer"_qs);
 }
 
 class LauncherDay : public ::testing::Test {

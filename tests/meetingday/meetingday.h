@@ -60,6 +60,7 @@
 namespace dovrin::meetingday {
 
 using test::child;
+using test::openForCapture;
 using test::rowWith;
 using test::settle;
 
@@ -154,8 +155,6 @@ protected:
     void backupStep();
 
     // Capture in the meeting program.
-    /// Opens the programme item `number` from the item list and reads all its athletes into the capture grid.
-    ui::Grid *openForCapture(meeting::MeetingForm *form, int number);
     /// The athlete number (team * 1000 + running) of a capture row, found by the first name it shows.
     long long athleteOf(ui::Grid *entries, int row) const;
     /// Types each athlete's time, heat by heat, places and stores; `beforeStore` sees the placed grid.

@@ -35,6 +35,7 @@ using namespace dovrin;
 namespace {
 
 using test::child;
+using test::openForCapture;
 using test::settle;
 
 /// A meeting of two teams of six boys of 14, made as the programs make it: the generator's finals of
@@ -87,22 +88,6 @@ protected:
              {athlete, event, level, heat, lane});
     }
 
-    /// Opens the programme item `number` from the item list and shows the capture page; its entry grid.
-    ui::Grid *openForCapture(meeting::MeetingForm *form, int number) const
-    {
-        auto *items = child<ui::Grid>(form, u"flxILys"_qs);
-        const int row = test::rowWith(items, 1, QString::number(number));
-        EXPECT_GT(row, 0) << "item " << number << " is not in the item list";
-        if (row < 0)
-            return nullptr;
-        child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(0);
-        items->setFocus();
-        items->setCurrentDataRow(row, 1);
-        settle();
-        child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(1);
-        settle();
-        return child<ui::Grid>(form, u"flxInvoer"_qs);
-    }
     meeting::MeetingForm *openMeeting()
     {
         form = std::make_unique<meeting::MeetingForm>(ui::ModuleStart{home.path(), Language::English, u"Noord"_qs});

@@ -362,22 +362,6 @@ void MeetingDay::batchDrawStep(Language l)
     endModule();
 }
 
-ui::Grid *MeetingDay::openForCapture(meeting::MeetingForm *form, int number)
-{
-    auto *items = child<ui::Grid>(form, u"flxILys"_qs);
-    const int row = rowWith(items, 1, QString::number(number));
-    EXPECT_GT(row, 0) << "item " << number << " is not in the item list";
-    if (row < 0)
-        return nullptr;
-    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(0);
-    items->setFocus();
-    items->setCurrentDataRow(row, 1);
-    settle();
-    child<QTabWidget>(form, u"TabHoof"_qs)->setCurrentIndex(1);
-    settle();
-    return child<ui::Grid>(form, u"flxInvoer"_qs);
-}
-
 long long MeetingDay::athleteOf(ui::Grid *entries, int row) const
 {
     const QString shown = entries->textMatrix(row, meeting::entryColumn::Athlete);
