@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace dovrin::ui {
 
@@ -416,12 +417,20 @@ bool Grid::isColumnEditable(int col) const { return size_t(col) < m_editable.siz
 
 void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, int markColumn)
 {
+    if (markColumn < 0) {
+        tickOnClick(grid, std::move(tick), [](int) { return true; });
+        return;
+    }
+    tickOnClick(grid, [tick, markColumn](int row, int) { tick(row, markColumn); },
+                [markColumn](int col) { return col == markColumn; });
+}
+
+void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, std::function<bool(int col)> clickTicks)
+{
     grid->setSpaceTicks(true);
-    QObject::connect(grid, &Grid::tickRequested, grid, [tick, markColumn](int row, int col) {
-        tick(row, markColumn >= 0 ? markColumn : col);
-    });
-    QObject::connect(grid, &QTableWidget::cellClicked, grid, [tick, markColumn](int row, int col) {
-        if (markColumn < 0 || col == markColumn)
+    QObject::connect(grid, &Grid::tickRequested, grid, tick);
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [tick, clickTicks](int row, int col) {
+        if (clickTicks(col))
             tick(row + 1, col);
     });
 }

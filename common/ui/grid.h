@@ -136,5 +136,7 @@ private:
 /// switched on). `tick` gets the data row (from 1) and the column clicked or current. With `markColumn`
 /// only a click in that column ticks, and `tick` is always given that column.
 void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, int markColumn = -1);
+/// The same, where a click ticks only in the columns `clickTicks` accepts; Space ticks in any column.
+void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, std::function<bool(int col)> clickTicks);
 
 } // namespace dovrin::ui

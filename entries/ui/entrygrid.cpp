@@ -51,12 +51,7 @@ EntryGrid::EntryGrid(EntryGridKind kind, QWidget *parent) : ui::Grid(parent), m_
 
     // Space ticks as a click does and never opens the best-performance cell. A click on that cell
     // only selects it: the first click of a double click that edits it must not untick the event.
-    setSpaceTicks(true);
-    connect(this, &ui::Grid::tickRequested, this, [this](int row, int) { toggleRow(row); });
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col != 0)
-            toggleRow(row + 1);
-    });
+    ui::tickOnClick(this, [this](int row, int) { toggleRow(row); }, [](int col) { return col != 0; });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_rendering || item->column() != 0 || item->row() >= int(m_lines.size()))
             return;
