@@ -201,11 +201,39 @@ void DrawTab::ShowItemCards(bool allMarked)
         return;
     if (!allMarked)
         items.front().marked = false; // the current item keeps its heats with blank cards
+    // An item with nobody in its round would print nothing: it is named, and an empty document is
+    // never made in place of the last one.
+    const OfficialCardOptions options = m_cardOptions->cardOptions(m_language(), m_data.programFolder());
+    QStringList nobody;
+    std::erase_if(items, [&](const CardItem &c) {
+        if (hasOfficialCards(c, options))
+            return false;
+        nobody << c.item.number;
+        return true;
+    });
+    if (!nobody.isEmpty()) {
+        const QString numbers = nobody.join(u", "_qs);
+        const bool one = nobody.size() == 1;
+        if (items.empty()) {
+            tell({(one ? u"Niemand is nog in item %1 geloot nie: daar is geen kaart om te vertoon nie."_qs
+                       : u"Niemand is nog in items %1 geloot nie: daar is geen kaarte om te vertoon nie."_qs)
+                      .arg(numbers),
+                  (one ? u"Nobody is drawn in event %1 yet: there is no sheet to display."_qs
+                       : u"Nobody is drawn in events %1 yet: there are no sheets to display."_qs)
+                      .arg(numbers)});
+            return;
+        }
+        tell({(one ? u"Niemand is nog in item %1 geloot nie: sy kaart is weggelaat."_qs
+                       : u"Niemand is nog in items %1 geloot nie: hul kaarte is weggelaat."_qs)
+                      .arg(numbers),
+                  (one ? u"Nobody is drawn in event %1 yet: its sheet is left out."_qs
+                       : u"Nobody is drawn in events %1 yet: their sheets are left out."_qs)
+                      .arg(numbers)});
+    }
     // The document replaces the last one: once it is begun it is finished.
     progress.noLongerCancellable();
     const int shown = int(items.size());
-    PrintOfficialCards(m_preview->printControl(), items, meeting,
-                       m_cardOptions->cardOptions(m_language(), m_data.programFolder()), drawDocumentPath(),
+    PrintOfficialCards(m_preview->printControl(), items, meeting, options, drawDocumentPath(),
                        [&](int i) { progress.step(count + (count * i) / std::max(1, shown)); });
     progress.step(2 * count);
     m_preview->showPreview();
