@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,6 +434,69 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
     EXPECT_EQ(af->program().catalogue.name[16], u"Deelname ontleding"_qs);
     // Opsies keeps the launcher's language.
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd05.mdb"_qs), u"Opsies"_qs, {u"Taal"_qs}), QStringList{u"0"_qs});
+}
+
+namespace {
+
+/// What a user reads on each widget of the form, widget by widget in the order the form holds them.
+QStringList captionsOf(QWidget *form)
+{
+    QStringList out;
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    for (QWidget *w : widgets) {
+        if (w->window() != form)
+            continue;
+        QStringList texts;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            texts << box->title();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        if (auto *grid = qobject_cast<QTableWidget *>(w))
+            for (int c = 0; c < grid->columnCount(); ++c)
+                texts << grid->model()->headerData(c, Qt::Horizontal).toString();
+        texts << w->toolTip() << w->accessibleName();
+        texts.removeAll(QString());
+        if (!texts.isEmpty())
+            out << test::widgetPath(w) + u": "_qs + texts.join(u" | "_qs);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(FormTest, TheLanguageButtonShowsEveryCaptionOfEveryPageAsAFormOpenedInThatLanguage)
+{
+    const auto fresh = [this](Language l) {
+        auto form = open(l);
+        form->show();
+        return captionsOf(form.get()).join(u'\n').toStdString();
+    };
+    const std::string captions[2] = {fresh(Language::Afrikaans), fresh(Language::English)};
+    const auto press = [](ReportsForm *form) {
+        find<QPushButton>(form, u"cmdAE"_qs)->click();
+        return form->program().forms[form->language() == Language::Afrikaans ? 1 : 0].data();
+    };
+    for (Language first : {Language::Afrikaans, Language::English}) {
+        auto form = open(first);
+        form->show();
+        // The Mega page as a user leaves it: on its report frame.
+        find<QPushButton>(form.get(), u"cmdVerslag"_qs)->click();
+        ReportsForm *other = press(form.get());
+        ASSERT_TRUE(other);
+        ASSERT_NE(other->language(), first);
+        EXPECT_EQ(find<QPushButton>(other, u"cmdGroep"_qs)->text(),
+                  first == Language::Afrikaans ? u"&Groups"_qs : u"&Groepe"_qs);
+        EXPECT_EQ(captionsOf(other).join(u'\n').toStdString(), captions[first == Language::Afrikaans ? 1 : 0]);
+        ReportsForm *back = press(other);
+        ASSERT_EQ(back, form.get());
+        EXPECT_EQ(captionsOf(back).join(u'\n').toStdString(), captions[first == Language::Afrikaans ? 0 : 1]);
+    }
 }
 
 // Each option is read from the control of its own name, and no two controls share a field.
