@@ -4,6 +4,7 @@
 #include "testing/accessiblenames.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "ui/preview/previewform.h"
 #include "ui/unsavedwork.h"
@@ -587,6 +588,8 @@ TEST_F(RaceFormTest, TheHeaderIsTypedLikeAFormOfFieldsAndTabLeavesIt)
     EXPECT_EQ(cell(header, 1, 1), u"Noordpark");
     EXPECT_EQ(std::pair(header->currentRow(), header->currentColumn()), std::pair(2, 1));
     EXPECT_EQ(QApplication::focusWidget(), header);
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty())
+        QDir().mkpath(shots), form->grab().save(shots + u"/race-header-enter.png"_qs);
     // Return on the last row commits and stays there; Tab goes on to the next control.
     typeWhereTheFocusIs(u"Tuks"_qs, Qt::Key_Return);
     EXPECT_EQ(cell(header, 2, 1), u"Tuks");

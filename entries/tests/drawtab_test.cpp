@@ -410,6 +410,8 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
     press(u"cmdHuidig"_qs);
     press(u"cmdVertoon"_qs);
     EXPECT_FALSE(m_form->preview()->document()) << "the current item, the final, has no card either";
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty())
+        QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-nobody-drawn.png"_qs);
     m_form->setLanguage(Language::English);
     EXPECT_EQ(status(), u"Nobody is drawn in event 3 yet: there is no sheet to display."_qs);
     m_form->setLanguage(Language::Afrikaans);
