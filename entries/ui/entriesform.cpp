@@ -127,6 +127,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
             m_tabs->setEnabled(true);
             MainFormLoad();
             MainFormActivate();
+            ui::startOnFirstInputOnceLoaded(this);
         });
     }
 }

@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -472,6 +473,38 @@ TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthl
     ASSERT_LT(athletes + 1, order.size());
     EXPECT_NE(order[athletes + 1], u"flxInvoer"_qs);
 }
+
+// The entries, meeting and reports programs read the meeting once their window has painted, their
+// pages off until then: once read, the focus stands on the work, not on the language button that
+// was the only control on when the window showed.
+class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting {};
+
+TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        const auto onWork = [] {
+            QWidget *focus = controlOf(QApplication::focusWidget());
+            return focus && (isInput(focus) || qobject_cast<QCheckBox *>(focus));
+        };
+        QTest::qWaitFor(onWork, 5000);
+        test::settle();
+        QWidget *focus = controlOf(QApplication::focusWidget());
+        EXPECT_TRUE(onWork()) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
+                              << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, StartAfterReading,
+    ::testing::Values(
+        test::ProgramForm {"ZAV3", [](const ui::ModuleStart &s) -> QWidget * { return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
+        test::ProgramForm {"ZAV4", [](const ui::ModuleStart &s) -> QWidget * { return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
+        test::ProgramForm {"ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }}),
+    [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {
     const char *program;
