@@ -212,23 +212,15 @@ void DrawTab::ShowItemCards(bool allMarked)
         return true;
     });
     if (!nobody.isEmpty()) {
-        const QString numbers = nobody.join(u", "_qs);
-        const bool one = nobody.size() == 1;
-        if (items.empty()) {
-            tell({(one ? u"Niemand is nog in item %1 geloot nie: daar is geen kaart om te vertoon nie."_qs
-                       : u"Niemand is nog in items %1 geloot nie: daar is geen kaarte om te vertoon nie."_qs)
-                      .arg(numbers),
-                  (one ? u"Nobody is drawn in event %1 yet: there is no sheet to display."_qs
-                       : u"Nobody is drawn in events %1 yet: there are no sheets to display."_qs)
-                      .arg(numbers)});
+        const bool one = nobody.size() == 1, none = items.empty();
+        const BiText what = none ? one ? BiText{u"daar is geen kaart om te vertoon nie", u"there is no sheet to display"}
+                                       : BiText{u"daar is geen kaarte om te vertoon nie", u"there are no sheets to display"}
+                           : one ? BiText{u"sy kaart is weggelaat", u"its sheet is left out"}
+                                 : BiText{u"hul kaarte is weggelaat", u"their sheets are left out"};
+        tell({u"Niemand is nog in item%1 %2 geloot nie: %3."_qs.arg(one ? u""_qs : u"s"_qs, nobody.join(u", "_qs), what.af),
+              u"Nobody is drawn in event%1 %2 yet: %3."_qs.arg(one ? u""_qs : u"s"_qs, nobody.join(u", "_qs), what.en)});
+        if (none)
             return;
-        }
-        tell({(one ? u"Niemand is nog in item %1 geloot nie: sy kaart is weggelaat."_qs
-                       : u"Niemand is nog in items %1 geloot nie: hul kaarte is weggelaat."_qs)
-                      .arg(numbers),
-                  (one ? u"Nobody is drawn in event %1 yet: its sheet is left out."_qs
-                       : u"Nobody is drawn in events %1 yet: their sheets are left out."_qs)
-                      .arg(numbers)});
     }
     // The document replaces the last one: once it is begun it is finished.
     progress.noLongerCancellable();

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "testing/accessiblenames.h"
+#include "testing/captions.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
@@ -15,7 +16,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -439,30 +439,15 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
 namespace {
 
 /// What a user reads on each widget of the form, widget by widget in the order the form holds them.
-QStringList captionsOf(QWidget *form)
+QStringList formCaptions(QWidget *form)
 {
     QStringList out;
     QList<QWidget *> widgets = form->findChildren<QWidget *>();
     widgets.prepend(form);
     for (QWidget *w : widgets) {
-        if (w->window() != form)
-            continue;
-        QStringList texts;
-        if (auto *label = qobject_cast<QLabel *>(w))
-            texts << label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            texts << button->text();
-        if (auto *box = qobject_cast<QGroupBox *>(w))
-            texts << box->title();
-        if (auto *tabs = qobject_cast<QTabWidget *>(w))
-            for (int i = 0; i < tabs->count(); ++i)
-                texts << tabs->tabText(i) << tabs->tabToolTip(i);
-        if (auto *grid = qobject_cast<QTableWidget *>(w))
-            for (int c = 0; c < grid->columnCount(); ++c)
-                texts << grid->model()->headerData(c, Qt::Horizontal).toString();
-        texts << w->toolTip() << w->accessibleName();
+        QStringList texts = test::captionsOf(w);
         texts.removeAll(QString());
-        if (!texts.isEmpty())
+        if (w->window() == form && !texts.isEmpty())
             out << test::widgetPath(w) + u": "_qs + texts.join(u" | "_qs);
     }
     return out;
@@ -475,7 +460,7 @@ TEST_F(FormTest, TheLanguageButtonShowsEveryCaptionOfEveryPageAsAFormOpenedInTha
     const auto fresh = [this](Language l) {
         auto form = open(l);
         form->show();
-        return captionsOf(form.get()).join(u'\n').toStdString();
+        return formCaptions(form.get()).join(u'\n').toStdString();
     };
     const std::string captions[2] = {fresh(Language::Afrikaans), fresh(Language::English)};
     const auto press = [](ReportsForm *form) {
@@ -492,10 +477,10 @@ TEST_F(FormTest, TheLanguageButtonShowsEveryCaptionOfEveryPageAsAFormOpenedInTha
         ASSERT_NE(other->language(), first);
         EXPECT_EQ(find<QPushButton>(other, u"cmdGroep"_qs)->text(),
                   first == Language::Afrikaans ? u"&Groups"_qs : u"&Groepe"_qs);
-        EXPECT_EQ(captionsOf(other).join(u'\n').toStdString(), captions[first == Language::Afrikaans ? 1 : 0]);
+        EXPECT_EQ(formCaptions(other).join(u'\n').toStdString(), captions[first == Language::Afrikaans ? 1 : 0]);
         ReportsForm *back = press(other);
         ASSERT_EQ(back, form.get());
-        EXPECT_EQ(captionsOf(back).join(u'\n').toStdString(), captions[first == Language::Afrikaans ? 0 : 1]);
+        EXPECT_EQ(formCaptions(back).join(u'\n').toStdString(), captions[first == Language::Afrikaans ? 0 : 1]);
     }
 }
 

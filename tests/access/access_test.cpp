@@ -4,6 +4,7 @@
 #include "tests/access/wordlists.h"
 #include "tests/layout/programforms.h"
 
+#include "testing/captions.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/namedchild.h"
@@ -142,33 +143,6 @@ TEST_P(FormWalk, AScreenReaderNamesEveryInputAndTellsTheGridsApart)
     }
 }
 
-/// The texts a user reads on a widget; labels that show data (a name, a path) are data, not captions.
-QStringList captionsOf(QWidget *w)
-{
-    QStringList out;
-    const bool showsData = w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
-    if (auto *label = qobject_cast<QLabel *>(w); label && !showsData)
-        out << label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        out << button->text();
-    if (auto *box = qobject_cast<QGroupBox *>(w))
-        out << box->title();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        out << edit->placeholderText();
-    if (auto *tabs = qobject_cast<QTabWidget *>(w))
-        for (int i = 0; i < tabs->count(); ++i)
-            out << tabs->tabText(i) << tabs->tabToolTip(i);
-    if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model() && !qobject_cast<QHeaderView *>(w))
-        for (int c = 0; c < view->model()->columnCount(); ++c)
-            out << view->model()->headerData(c, Qt::Horizontal).toString();
-    if (!showsData)
-        out << w->toolTip();
-    out << w->accessibleName();
-    if (w->isWindow())
-        out << w->windowTitle();
-    return out;
-}
-
 TEST_P(FormWalk, EveryCaptionIsSpeltRight)
 {
     const QRegularExpression word(u"\\p{L}+"_qs);
@@ -182,7 +156,7 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
             for (QWidget *w : widgets) {
                 if (qobject_cast<QComboBox *>(w->parentWidget()) || w->windowType() == Qt::Popup)
                     continue;
-                for (QString text : captionsOf(w)) {
+                for (QString text : test::captionsOf(w)) {
                     // The temporary program folder is the run's, not a caption.
                     text.replace(markup, u" "_qs).remove(QDir::cleanPath(m_folder.path())).remove(u'&');
                     for (auto it = word.globalMatch(text); it.hasNext();) {
