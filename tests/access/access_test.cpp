@@ -11,6 +11,7 @@
 #include "testing/widgetapp.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -171,6 +173,72 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
         for (auto it = unknown.cbegin(); it != unknown.cend(); ++it)
             lines << it.key() + u"  ("_qs + it.value() + u")"_qs;
         EXPECT_TRUE(unknown.isEmpty()) << "words in no list:\n" << lines.join(u'\n').toStdString();
+    }
+}
+
+/// What a user reads on each widget of the window, by where the widget stands.
+QStringList windowCaptions(QWidget *window)
+{
+    QStringList out;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        QStringList texts = test::captionsOf(w);
+        // Numbers and times (a clock) are data, not captions.
+        texts.removeIf([](const QString &text) { return !text.contains(QRegularExpression(u"\\p{L}"_qs)); });
+        if (w->window() == window && !texts.isEmpty())
+            out << test::widgetPath(w) + u": "_qs + texts.join(u" | "_qs);
+    }
+    out.sort(); // raising a frame reorders the children, not the captions
+    return out;
+}
+
+/// The program's window shown now: the form itself, or the twin it handed over to.
+QWidget *shownWindow(QWidget *form)
+{
+    if (form->isVisible())
+        return form;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<ui::BilingualForm *>(w))
+            return w;
+    return form;
+}
+
+/// The button that switches the form shown now to `to`, or null.
+QAbstractButton *languageButton(QWidget *form, Language to)
+{
+    const QString caption = to == Language::English ? u"English"_qs : u"Afrikaans"_qs;
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (QString text = b->text().remove(u'&'); b->window() == form && (text == caption || (to == Language::English && text == u"Engels"_qs)))
+            return b;
+    return nullptr;
+}
+
+TEST_P(FormWalk, TheLanguageButtonShowsEveryCaptionAsAFormOpenedInThatLanguage)
+{
+    const auto opened = [&](Language language) {
+        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        test::settle();
+        test::eachTab(form.get(), {}, [](const QString &) {});
+        return form;
+    };
+    std::unique_ptr<QWidget> form = opened(Language::Afrikaans);
+    const QStringList captions[2] = {windowCaptions(opened(Language::Afrikaans).get()),
+                                     windowCaptions(opened(Language::English).get())};
+    QWidget *shown = form.get();
+    for (Language to : {Language::English, Language::Afrikaans}) {
+        QAbstractButton *button = languageButton(shown, to);
+        if (!button)
+            GTEST_SKIP() << "no language button";
+        button->click();
+        test::settle();
+        shown = shownWindow(form.get());
+        test::eachTab(shown, {}, [](const QString &) {});
+        EXPECT_EQ(windowCaptions(shown).join(u'\n').toStdString(), captions[int(to == Language::English)].join(u'\n').toStdString())
+            << "switched to " << (to == Language::English ? "English" : "Afrikaans");
     }
 }
 
