@@ -490,10 +490,9 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
             QWidget *focus = controlOf(QApplication::focusWidget());
             return focus && (isInput(focus) || qobject_cast<QCheckBox *>(focus));
         };
-        QTest::qWaitFor(onWork, 5000);
-        test::settle();
+        const bool reached = QTest::qWaitFor(onWork, 5000);
         QWidget *focus = controlOf(QApplication::focusWidget());
-        EXPECT_TRUE(onWork()) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
+        EXPECT_TRUE(reached) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
                               << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
     }
 }
