@@ -162,9 +162,9 @@ void EntriesForm::MainFormLoad()
     warnOfMissingOfficePrograms(this, language(), m_data.folderPaths());
 }
 
-void EntriesForm::RefreshTeamAthleteItems()
+void EntriesForm::RefreshTeamAthleteItems(int standOn)
 {
-    ShowTeamFields();
+    ShowTeamFields(standOn);
     FillTeamAthletesGrid();
     FillEntryGrid();
 }

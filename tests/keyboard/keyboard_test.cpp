@@ -423,6 +423,40 @@ TEST_P(KeyboardWalk, EveryButtonHasAMnemonicAndANameOfItsOwn)
     }
 }
 
+/// What a screen reader could not tell: a status line heard as plain text (its changes go
+/// unannounced), the text field of an editable box without a name.
+QStringList unheard(QWidget *form)
+{
+    QStringList out;
+    for (QLabel *status : form->findChildren<QLabel *>(u"lblStatus"_qs)) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(status);
+        if (!a || a->role() != QAccessible::StatusBar)
+            out << u"status line not a status bar: "_qs + status->objectName();
+    }
+    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+        if (!box->isEditable() || !box->lineEdit() || !box->isVisibleTo(form))
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box->lineEdit());
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            out << u"unnamed text field of "_qs + box->objectName();
+    }
+    return out;
+}
+
+TEST_P(KeyboardWalk, StatusLinesAreAnnouncedAndTextFieldsNamed)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        walk(form.get(), where(language), [&](const QString &at) {
+            for (const QString &p : unheard(form.get()))
+                problems << at + u": "_qs + p;
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
 /// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
 QStringList tabSequence(QWidget *start, int presses)
 {
@@ -490,10 +524,9 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
             QWidget *focus = controlOf(QApplication::focusWidget());
             return focus && (isInput(focus) || qobject_cast<QCheckBox *>(focus));
         };
-        QTest::qWaitFor(onWork, 5000);
-        test::settle();
+        const bool reached = QTest::qWaitFor(onWork, 5000);
         QWidget *focus = controlOf(QApplication::focusWidget());
-        EXPECT_TRUE(onWork()) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
+        EXPECT_TRUE(reached) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
                               << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
     }
 }
