@@ -226,13 +226,22 @@ void Grid::setCols(int cols)
     m_editable.resize(size_t(std::max(0, cols)), false);
 }
 
+QTableWidgetItem *Grid::newItem(int col, const QString &text) const
+{
+    // Made whole before it joins the table: no change notice per field.
+    auto *it = new QTableWidgetItem(text);
+    if (!isColumnEditable(col))
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    if (size_t(col) < m_alignment.size() && m_alignment[size_t(col)] != Qt::Alignment())
+        it->setTextAlignment(m_alignment[size_t(col)]);
+    return it;
+}
+
 QTableWidgetItem *Grid::itemAt(int row, int col)
 {
     QTableWidgetItem *it = item(row - 1, col);
     if (!it) {
-        it = new QTableWidgetItem;
-        if (!isColumnEditable(col))
-            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        it = newItem(col, QString());
         setItem(row - 1, col, it);
     }
     return it;
@@ -259,12 +268,16 @@ void Grid::setTextMatrix(int row, int col, const QString &text)
         h->setText(text);
         return;
     }
-    itemAt(row, col)->setText(text);
+    if (QTableWidgetItem *it = item(row - 1, col))
+        it->setText(text);
+    else
+        setItem(row - 1, col, newItem(col, text));
 }
 
 void Grid::setRowTexts(int row, const QStringList &texts)
 {
-    for (int c = 0; c < texts.size() && c < columnCount(); ++c)
+    const int cols = std::min(int(texts.size()), columnCount());
+    for (int c = 0; c < cols; ++c)
         setTextMatrix(row, c, texts[c]);
 }
 
@@ -335,6 +348,19 @@ void Grid::setCellBold(int row, int col, bool bold)
 void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
 {
     itemAt(row, col)->setTextAlignment(alignment | Qt::AlignVCenter);
+}
+
+void Grid::setColumnAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0)
+        return;
+    if (size_t(col) >= m_alignment.size())
+        m_alignment.resize(size_t(col) + 1);
+    const Qt::Alignment align = alignment | Qt::AlignVCenter;
+    m_alignment[size_t(col)] = align;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem *it = item(r, col))
+            it->setTextAlignment(align);
 }
 
 void Grid::sortRows(const std::vector<SortKey> &keys)

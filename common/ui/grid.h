@@ -84,6 +84,8 @@ public:
     QColor cellBackground(int row, int col) const;
     void setCellBold(int row, int col, bool bold);
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    /// Aligns every cell of a column, those filled later included.
+    void setColumnAlignment(int col, Qt::Alignment alignment);
 
     /// Stable sort of the data rows on several keys; row keys move with their rows.
     void sortRows(const std::vector<SortKey> &keys);
@@ -115,6 +117,7 @@ protected:
 
 private:
     QTableWidgetItem *itemAt(int row, int col);
+    QTableWidgetItem *newItem(int col, const QString &text) const;
     void endBatch();
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
@@ -122,6 +125,7 @@ private:
     template <typename F> void structural(F &&change);
 
     std::vector<bool> m_editable;
+    std::vector<Qt::Alignment> m_alignment; ///< by column; none set where empty
     RowGuard m_guard;
     int m_batch = 0;
     int m_batchStartRow = -1;

@@ -52,6 +52,8 @@ ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vec
         grid->setColWidth(c, twipsWide(widths[size_t(c)]));
         grid->setColHidden(c, !(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote));
     }
+    for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
+        grid->setColumnAlignment(c, Qt::AlignHCenter);
     return grid;
 }
 
@@ -119,8 +121,6 @@ void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, con
         grid->setRowTexts(r, rows[size_t(r - 1)]);
         if (size_t(r - 1) < keys.size())
             grid->setRowKey(r, keys[size_t(r - 1)]);
-        for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
-            grid->setCellAlignment(r, c, Qt::AlignHCenter);
     }
 }
 
