@@ -281,6 +281,27 @@ void Grid::setRowTexts(int row, const QStringList &texts)
         setTextMatrix(row, c, texts[c]);
 }
 
+void Grid::replaceRows(const std::vector<QStringList> &rows, const std::vector<qint64> &keys)
+{
+    const Batch batch(this);
+    clearRows();
+    setRows(int(rows.size()) + 1);
+    const int cols = columnCount();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QStringList &texts = rows[size_t(r)];
+        const bool keyed = size_t(r) < keys.size();
+        const int filled = std::min(int(texts.size()), cols);
+        for (int c = 0; c < filled; ++c) {
+            QTableWidgetItem *it = newItem(c, texts[c]);
+            if (c == 0 && keyed)
+                it->setData(kKeyRole, keys[size_t(r)]);
+            setItem(r, c, it);
+        }
+        if (keyed && filled == 0 && cols > 0)
+            setRowKey(r + 1, keys[size_t(r)]);
+    }
+}
+
 int Grid::addRow(const QStringList &texts, qint64 key)
 {
     const int row = rowCount() + 1;

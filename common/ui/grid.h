@@ -60,6 +60,9 @@ public:
     void setTextMatrix(int row, int col, const QString &text);
     /// Fills one data row at once; extra columns are left as they are.
     void setRowTexts(int row, const QStringList &texts);
+    /// Makes the data rows those given, in one batch: each row's texts and, where `keys` has one, its key.
+    /// The cells are made whole before they join the grid, for lists of thousands of rows.
+    void replaceRows(const std::vector<QStringList> &rows, const std::vector<qint64> &keys = {});
     /// Appends a data row and returns its number.
     int addRow(const QStringList &texts = {}, qint64 key = 0);
     void removeRowAt(int row);

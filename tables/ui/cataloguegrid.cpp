@@ -112,16 +112,4 @@ void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid)
     }
 }
 
-void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys)
-{
-    ui::Grid::Batch batch(grid);
-    grid->clearRows();
-    grid->setRows(int(rows.size()) + 1);
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        grid->setRowTexts(r, rows[size_t(r - 1)]);
-        if (size_t(r - 1) < keys.size())
-            grid->setRowKey(r, keys[size_t(r - 1)]);
-    }
-}
-
 } // namespace dovrin::tables

@@ -74,7 +74,4 @@ void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid = nullptr);
 /// The catalogue grid's headings: the columns both pages share, then `heights`, then Reg, Vol and Tipe.
 QStringList catalogueHeadings(Language language, const QStringList &heights);
 
-/// Refills the grid with freshly filled rows in one batch (keys by row, or none).
-void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys = {});
-
 } // namespace dovrin::tables

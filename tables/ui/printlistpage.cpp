@@ -86,8 +86,7 @@ void PrintListPage::retranslate()
                                           {m_markAllButton, u"&Merk/Verwyder", u"&Mark/Remove"},
                                           {m_showListButton, u"&Vertoon", u"&Display"},
                                       });
-    m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
-                          .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showLogo();
 
     // The short and full names follow the language; the marks stay.
     const PointsTable &table = m_state.data.table;
@@ -99,6 +98,22 @@ void PrintListPage::retranslate()
         m_grid->setTextMatrix(r, PcShortName, cells[PcShortName]);
         m_grid->setTextMatrix(r, PcFullName, cells[PcFullName]);
     }
+}
+
+void PrintListPage::showLogo()
+{
+    // Drawn once the page shows, not with the program's first window.
+    if (!isVisible() || m_logoLanguage == m_state.language)
+        return;
+    m_logoLanguage = m_state.language;
+    m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
+                          .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PrintListPage::showEvent(QShowEvent *event)
+{
+    showLogo();
+    QWidget::showEvent(event);
 }
 
 bool PrintListPage::itemsOrder() const { return m_orderOptions[1]->isChecked(); }
@@ -117,7 +132,7 @@ void PrintListPage::readPrintList()
         keys.push_back(qint64(i + 1));
     }
     ui::Grid::Batch batch(m_grid);
-    fillCatalogueGrid(m_grid, rows, keys);
+    m_grid->replaceRows(rows, keys);
     if (itemsOrder()) {
         m_grid->sortRows({{PcMark}, {PcGender}, {PcBesk, true}, {PcAge, true}});
         if (m_grid->rows() > 1)

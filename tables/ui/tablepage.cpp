@@ -277,7 +277,7 @@ void TablePage::fillTableGrid()
         rows.push_back(itemsGridRow(table[i]));
         keys.push_back(qint64(i + 1));
     }
-    fillCatalogueGrid(m_grid, rows, keys);
+    m_grid->replaceRows(rows, keys);
 }
 
 void TablePage::toggleFilter()
