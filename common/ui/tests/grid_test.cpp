@@ -77,6 +77,36 @@ TEST(Grid, OnlyEditableColumnsTakeEdits)
     EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
 }
 
+TEST(Grid, ReplacedRowsCarryTheirKeysAndTheirColumnsWaysAndNothingOfTheOldRows)
+{
+    app();
+    Grid g;
+    g.setCols(3);
+    g.setColumnEditable(1, true);
+    g.setColumnAlignment(2, Qt::AlignHCenter);
+    g.addRow({u"old"_qs, u"1"_qs, u"x"_qs, u"beyond"_qs}, 5);
+    g.addRow({u"old2"_qs}, 6);
+    g.setCellBackground(1, 0, Qt::red);
+
+    g.replaceRows({{u"a"_qs, u"10"_qs, u"M"_qs}, {u"b"_qs}, {}}, {71, 72, 73});
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(column(g, 0), (QStringList{u"a"_qs, u"b"_qs, QString()}));
+    EXPECT_EQ(g.textMatrix(2, 1), QString()); // a short row leaves the rest empty, not the old texts
+    EXPECT_FALSE(g.cellBackground(1, 0).isValid());
+    EXPECT_EQ(g.rowKey(2), 72);
+    EXPECT_EQ(g.findRowByKey(73), 3); // a row without texts keeps its key too
+    EXPECT_EQ(g.findRowByKey(5), -1);
+    EXPECT_FALSE(g.item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(g.item(0, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+
+    // A column aligned afterwards takes its cells along, and so do cells made later.
+    g.setColumnAlignment(0, Qt::AlignRight);
+    EXPECT_EQ(g.item(1, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    g.setTextMatrix(3, 2, u"V"_qs);
+    EXPECT_EQ(g.item(2, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+}
+
 TEST(Grid, CtrlTabSwitchesTheSurroundingTabsWhilePlainTabStaysInTheGrid)
 {
     app();
