@@ -7,32 +7,64 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 
+#include <cmath>
+
 namespace dovrin::tables {
+
+QString CellTexts::operator()(const QVariant &value)
+{
+    const int type = value.typeId();
+    if (value.isNull() || (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int))
+        return cellText(value);
+    const double number = value.toDouble();
+    if (!std::isfinite(number))
+        return cellText(value);
+    auto known = m_numbers.constFind(number);
+    if (known == m_numbers.cend())
+        known = m_numbers.insert(number, cellText(value));
+    return *known;
+}
 
 namespace {
 
-QStringList cellsOf(const PointsTableRow &row, std::initializer_list<int> columns)
+QStringList cellsOf(const PointsTableRow &row, CellTexts &texts, std::initializer_list<int> columns)
 {
-    QStringList cells{u" "_qs};
+    QStringList cells;
+    cells.reserve(qsizetype(columns.size()) + 1);
+    cells << u" "_qs;
     for (int c : columns)
-        cells << (c < 0 ? QString() : cellText(row.col[size_t(c)]));
+        cells << (c < 0 ? QString() : texts(row.col[size_t(c)]));
     return cells;
 }
 
 } // namespace
 
+QStringList itemsGridRow(const PointsTableRow &row, CellTexts &texts)
+{
+    return cellsOf(row, texts,
+                   {PtSM, PtBesk, PtOud, PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, PtH1000, PtH1000 + 1,
+                    PtH1000 + 2, PtH1000 + 3, PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7, PtH1000 + 8, PtH1000 + 9,
+                    PtH1000 + 10, PtHandReg, PtIta, PtTipe});
+}
+
 QStringList itemsGridRow(const PointsTableRow &row)
 {
-    return cellsOf(row, {PtSM, PtBesk, PtOud, PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, PtH1000,
-                         PtH1000 + 1, PtH1000 + 2, PtH1000 + 3, PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7,
-                         PtH1000 + 8, PtH1000 + 9, PtH1000 + 10, PtHandReg, PtIta, PtTipe});
+    CellTexts texts;
+    return itemsGridRow(row, texts);
+}
+
+QStringList printGridRow(const PointsTableRow &row, Language language, CellTexts &texts)
+{
+    const bool english = language == Language::English;
+    return cellsOf(row, texts,
+                   {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, -1,
+                    PtHandReg, english ? PtIte : PtIta, PtTipe});
 }
 
 QStringList printGridRow(const PointsTableRow &row, Language language)
 {
-    const bool english = language == Language::English;
-    return cellsOf(row, {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot,
-                         PtT, PtB, -1, PtHandReg, english ? PtIte : PtIta, PtTipe});
+    CellTexts texts;
+    return printGridRow(row, language, texts);
 }
 
 QStringList catalogueHeadings(Language l, const QStringList &heights)

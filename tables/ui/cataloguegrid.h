@@ -4,6 +4,7 @@
 #include "pointstable.h"
 #include "ui/formfwd.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -55,10 +56,22 @@ enum PrintColumn : int {
     kPrintColumns = 17,
 };
 
+/// Writes the texts of catalogue cells as cellText does; a number the rows repeat (heights,
+/// coefficients, ages) is written once and its text shared.
+class CellTexts {
+public:
+    QString operator()(const QVariant &value);
+
+private:
+    QHash<double, QString> m_numbers;
+};
+
 /// The cells of a freshly filled table grid row: a blank mark, then the stored row's fields.
+QStringList itemsGridRow(const PointsTableRow &row, CellTexts &texts);
 QStringList itemsGridRow(const PointsTableRow &row);
 
 /// The cells of a freshly read print-list row; the short and full names follow the language.
+QStringList printGridRow(const PointsTableRow &row, Language language, CellTexts &texts);
 QStringList printGridRow(const PointsTableRow &row, Language language);
 
 /// A grid of catalogue rows as both pages have it, on the left of its page: the mark, gender, age,

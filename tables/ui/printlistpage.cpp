@@ -90,11 +90,12 @@ void PrintListPage::retranslate()
 
     // The short and full names follow the language; the marks stay.
     const PointsTable &table = m_state.data.table;
+    CellTexts texts;
     for (int r = 1; r < m_grid->rows(); ++r) {
         const qint64 key = m_grid->rowKey(r);
         if (key < 1 || key > qint64(table.size()))
             continue;
-        const QStringList cells = printGridRow(table[size_t(key - 1)], m_state.language);
+        const QStringList cells = printGridRow(table[size_t(key - 1)], m_state.language, texts);
         m_grid->setTextMatrix(r, PcShortName, cells[PcShortName]);
         m_grid->setTextMatrix(r, PcFullName, cells[PcFullName]);
     }
@@ -125,10 +126,11 @@ void PrintListPage::readPrintList()
     const PointsTable &table = m_state.data.table;
     std::vector<QStringList> rows;
     std::vector<qint64> keys;
+    CellTexts texts;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!takenForPrintList(table[i], ages, official))
             continue;
-        rows.push_back(printGridRow(table[i], m_state.language));
+        rows.push_back(printGridRow(table[i], m_state.language, texts));
         keys.push_back(qint64(i + 1));
     }
     ui::Grid::Batch batch(m_grid);
