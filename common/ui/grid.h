@@ -96,6 +96,14 @@ public:
     /// hidden states move with their rows.
     void reorderRows(const std::vector<int> &order);
 
+    /// Makes a column (not the first) one that carries data and is never shown: it is hidden, and its
+    /// texts are held with their row, as the row's key is, instead of in cells of their own, so that a
+    /// list of thousands of rows is made without a cell for every value out of sight. The grid's own
+    /// calls (textMatrix, setTextMatrix, setRowTexts, replaceRows, sortRows) read and write it as any
+    /// column; call it before the rows are filled.
+    void setDataColumn(int col);
+    bool isDataColumn(int col) const;
+
     /// Makes a column's cells editable with a drop-down list; other columns stay read-only unless
     /// set editable.
     void setColumnCombo(int col, const QStringList &items);
@@ -129,6 +137,7 @@ private:
 
     std::vector<bool> m_editable;
     std::vector<Qt::Alignment> m_alignment; ///< by column; none set where empty
+    std::vector<bool> m_dataColumn;
     RowGuard m_guard;
     int m_batch = 0;
     int m_batchStartRow = -1;

@@ -82,7 +82,8 @@ ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vec
     grid->horizontalHeader()->setMinimumSectionSize(8);
     for (int c = 0; c < int(widths.size()); ++c) {
         grid->setColWidth(c, twipsWide(widths[size_t(c)]));
-        grid->setColHidden(c, !(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote));
+        if (!(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote))
+            grid->setDataColumn(c);
     }
     for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
         grid->setColumnAlignment(c, Qt::AlignHCenter);
