@@ -42,8 +42,12 @@ QVariant cell(const db::RowReader &row, int field)
 
 bool numbered(const db::RowReader &row)
 {
-    const QVariant n = cell(row, DfNommer);
-    return n.isValid() && n.toDouble() != 0;
+    switch (row.kind(DfNommer)) {
+    case db::RowReader::Kind::Null: return false;
+    case db::RowReader::Kind::Integer: return row.integer(DfNommer) != 0;
+    case db::RowReader::Kind::Real: return row.real(DfNommer) != 0;
+    default: return cell(row, DfNommer).toDouble() != 0;
+    }
 }
 
 /// Columns 0 to 11, shared by official and own definitions.
@@ -89,6 +93,8 @@ PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
     }
 
     PointsTable table;
+    table.reserve(size_t(events.scalar(u"SELECT COUNT(*) FROM AtlD10"_qs).toLongLong() +
+                         ownEvents.scalar(u"SELECT COUNT(*) FROM AtlD19"_qs).toLongLong()));
     for (db::RowReader defs(events, meet::officialDefinitionsInListOrder(), definitionFields(true)); defs.next();) {
         if (!numbered(defs))
             continue;
