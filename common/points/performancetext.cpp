@@ -99,8 +99,7 @@ QString plainNumberText(double value)
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
     // An odd number of 2048ths stops at its eleventh decimal, a 5: such a half rounds away from zero.
-    if (const double halves = value * 2048; halves == std::trunc(halves) && value * 1024 != std::trunc(value * 1024))
-    {
+    if (const double halves = value * 2048; halves == std::trunc(halves) && value * 1024 != std::trunc(value * 1024)) {
         const QByteArray digits = QString::number(value, 'f', 10).toLatin1();
         return trimmedDecimals(digits.constData(), digits.size());
     }

@@ -228,10 +228,10 @@ void Grid::setCols(int cols)
     m_editable.resize(size_t(std::max(0, cols)), false);
 }
 
-QTableWidgetItem *Grid::newItem(int col, const QString &text) const
+QTableWidgetItem *Grid::newItem(int col, const QString *text) const
 {
     // Made whole before it joins the table: no change notice per field.
-    auto *it = new QTableWidgetItem(text);
+    auto *it = text ? new QTableWidgetItem(*text) : new QTableWidgetItem;
     if (!isColumnEditable(col))
         it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     if (size_t(col) < m_alignment.size() && m_alignment[size_t(col)] != Qt::Alignment())
@@ -243,7 +243,7 @@ QTableWidgetItem *Grid::itemAt(int row, int col)
 {
     QTableWidgetItem *it = item(row - 1, col);
     if (!it) {
-        it = newItem(col, QString());
+        it = newItem(col);
         setItem(row - 1, col, it);
     }
     return it;
@@ -290,7 +290,7 @@ void Grid::setTextMatrix(int row, int col, const QString &text)
     if (QTableWidgetItem *it = item(row - 1, col))
         it->setText(text);
     else
-        setItem(row - 1, col, newItem(col, text));
+        setItem(row - 1, col, newItem(col, &text));
 }
 
 void Grid::setRowTexts(int row, const QStringList &texts)
@@ -336,7 +336,7 @@ void Grid::replaceRows(const std::vector<QStringList> &rows, const std::vector<q
         for (int c = 0; c < filled; ++c) {
             if (isDataColumn(c))
                 continue;
-            QTableWidgetItem *it = newItem(c, texts[c]);
+            QTableWidgetItem *it = newItem(c, &texts[c]);
             if (c == 0 && keyed)
                 it->setData(kKeyRole, keys[size_t(r)]);
             if (c == 0 && !held.isEmpty())

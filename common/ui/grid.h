@@ -128,7 +128,8 @@ protected:
 
 private:
     QTableWidgetItem *itemAt(int row, int col);
-    QTableWidgetItem *newItem(int col, const QString &text) const;
+    /// A cell of the column, with `text` where one is given (else without a text of its own).
+    QTableWidgetItem *newItem(int col, const QString *text = nullptr) const;
     void endBatch();
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
