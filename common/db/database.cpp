@@ -429,6 +429,25 @@ void Statement::bind(int index, const QVariant &value)
         m_db.fail(m_table, u"bind"_qs);
 }
 
+void Statement::bindWhole(int index, long long value)
+{
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
+        m_db.fail(m_table, u"bind"_qs);
+}
+
+void Statement::bindNumber(int index, double value)
+{
+    if (sqlite3_bind_double(m_stmt, index, value) != SQLITE_OK)
+        m_db.fail(m_table, u"bind"_qs);
+}
+
+void Statement::bindText(int index, const QString &value)
+{
+    const QByteArray t = value.toUtf8();
+    if (sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        m_db.fail(m_table, u"bind"_qs);
+}
+
 void Statement::bindAll(const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)

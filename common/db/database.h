@@ -97,6 +97,10 @@ public:
     Statement &operator=(const Statement &) = delete;
 
     void bind(int index, const QVariant &value); // 1-based
+    /// Binds a number straight, without a QVariant: a save binds thousands.
+    void bindWhole(int index, long long value);
+    void bindNumber(int index, double value);
+    void bindText(int index, const QString &value);
     void bindAll(const QVariantList &values);
     /// True while a row is ready.
     bool step();

@@ -93,6 +93,57 @@ void stableSort(std::vector<Entrant> &rows, Less less)
     rows = std::move(sorted);
 }
 
+/// A row's saved fields as a save writes them, in the order of the saved fields: the numbers as numbers
+/// and the two texts, so that comparing them with the loaded values and binding them takes no QVariant.
+struct SavedRow {
+    static constexpr size_t kMarks = 9, kBest = 11; // Rk, PB1
+    /// Nommer, Tnom, Plek, Been, Baan, Uvlak: whole numbers, bound and kept as such
+    static constexpr quint32 kWhole = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 6 | 1u << 7 | 1u << 8;
+    std::array<double, 13> numbers{};
+    QString marks, best;
+    size_t count = 13;
+
+    bool isText(size_t f) const { return f == kMarks || f == kBest; }
+    const QString &text(size_t f) const { return f == kMarks ? marks : best; }
+    QVariant value(size_t f) const
+    {
+        if (isText(f))
+            return text(f);
+        if (kWhole & (1u << f))
+            return (long long)numbers[f];
+        return numbers[f];
+    }
+    std::vector<QVariant> values() const
+    {
+        std::vector<QVariant> all;
+        all.reserve(count);
+        for (size_t f = 0; f < count; ++f)
+            all.push_back(value(f));
+        return all;
+    }
+    /// Whether field `f` holds what was loaded, as db::sameValue compares them.
+    bool same(size_t f, const QVariant &loaded) const
+    {
+        if (isText(f)) {
+            if (loaded.typeId() == QMetaType::QString)
+                return *static_cast<const QString *>(loaded.constData()) == text(f);
+            return db::sameValue(loaded, text(f));
+        }
+        if (double d = 0; storedNumber(loaded, d))
+            return d == numbers[f];
+        return db::sameValue(loaded, value(f));
+    }
+    void bind(db::Statement &st, int at, size_t f) const
+    {
+        if (isText(f))
+            st.bindText(at, text(f));
+        else if (kWhole & (1u << f))
+            st.bindWhole(at, (long long)numbers[f]);
+        else
+            st.bindNumber(at, numbers[f]);
+    }
+};
+
 } // namespace
 
 QString numberText(std::optional<double> value) { return value ? num(*value) : QString(); }
@@ -1085,12 +1136,25 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     const bool relay = isRelayItem();
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
     const QStringList &fields = savedFields(relay);
-    std::vector<std::pair<long long, std::vector<QVariant>>> written; // in order: a later row of one athlete wins
-    written.reserve(entrants.size());
+    // What is on file once the save commits, in order: a later row of one athlete wins. Rows written
+    // from the loaded values keep the fields they changed; the others every field.
+    struct Changed {
+        long long nommer;
+        quint32 fields;
+        SavedRow row;
+    };
+    std::vector<Changed> changedRows;
+    changedRows.reserve(entrants.size());
+    std::vector<std::pair<long long, std::vector<QVariant>>> written;
     WriteResult result;
     try {
         db::Transaction tx(db);
-        db::RowSaver saver(db, table, fields);
+        std::optional<db::RowSaver> rowSaver; // only for a row checked against the file
+        const auto saver = [&]() -> db::RowSaver & {
+            if (!rowSaver)
+                rowSaver.emplace(db, table, fields);
+            return *rowSaver;
+        };
         // The entries program rewrites an athlete's rows, so each row is found by its key: the first in
         // stored order, the row the load showed. Unless the file changed since the load or the last
         // save, those are the rows they found.
@@ -1125,10 +1189,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
         std::map<quint32, std::unique_ptr<db::Statement>> updates;
         std::optional<db::Statement> exists;
-        const auto writeChanged = [&](long long rowId, const QVariant *was, const std::vector<QVariant> &now) {
-            quint32 changed = 0;
-            for (size_t f = 0; f < now.size(); ++f)
-                if (!db::sameValue(was[f], now[f]))
+        const auto writeChanged = [&](long long rowId, const QVariant *was, const SavedRow &now, quint32 &changed) {
+            changed = 0;
+            for (size_t f = 0; f < now.count; ++f)
+                if (!now.same(f, was[f]))
                     changed |= 1u << f;
             if (!changed) {
                 if (!exists)
@@ -1148,10 +1212,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                     db, u"UPDATE "_qs + table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, table);
             }
             int at = 1;
-            for (size_t f = 0; f < now.size(); ++f)
+            for (size_t f = 0; f < now.count; ++f)
                 if (changed & (1u << f))
-                    update->bind(at++, now[f]);
-            update->bind(at, rowId);
+                    now.bind(*update, at++, f);
+            update->bindWhole(at, rowId);
             update->step();
             update->reset();
             return db.changes() == 1;
@@ -1163,38 +1227,41 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             const long long nommer = e.number;
             const auto whole = [](std::optional<double> v) { return std::llround(v.value_or(0)); };
             const QString pb = e.personalBest.trimmed();
-            // In the order of savedFields().
-            std::vector<QVariant> ours;
-            ours.reserve(size_t(fields.size()));
-            ours.emplace_back(nommer);
-            ours.emplace_back(tnom);
-            ours.emplace_back(e.performance);
-            ours.emplace_back(whole(e.place));
-            ours.emplace_back(e.tablePoints.value_or(0));
-            ours.emplace_back(e.placePoints.value_or(0));
-            ours.emplace_back((long long)e.heat);
-            ours.emplace_back(whole(e.lane));
-            ours.emplace_back((long long)(relay ? currentLevel : e.level));
-            ours.emplace_back(e.recordMarks.trimmed());
-            ours.emplace_back(e.curvePoints.value_or(0));
-            ours.emplace_back(pb.isEmpty() ? u"0"_qs : pb);
-            if (!relay)
-                ours.emplace_back(e.wind.value_or(0));
+            SavedRow now;
+            now.numbers = {double(nommer),
+                           double(tnom),
+                           e.performance,
+                           double(whole(e.place)),
+                           e.tablePoints.value_or(0),
+                           e.placePoints.value_or(0),
+                           double(e.heat),
+                           double(whole(e.lane)),
+                           double(relay ? currentLevel : e.level),
+                           0,
+                           e.curvePoints.value_or(0),
+                           0,
+                           e.wind.value_or(0)};
+            now.marks = e.recordMarks.trimmed();
+            now.best = pb.isEmpty() ? u"0"_qs : pb;
+            now.count = size_t(fields.size());
 
             const auto at = rowOf.constFind(nommer);
             const QVariant *loaded = m_loaded.find(nommer);
-            if (at != rowOf.cend() && loaded) {
-                if (known) {
-                    if (!writeChanged(*at, loaded, ours)) {
-                        // Kept from a write that was undone since: find the rows afresh and save this one again.
-                        rowOf = rowsByKey();
-                        known = false;
-                        --i;
-                        continue;
-                    }
-                    written.emplace_back(nommer, std::move(ours));
+            if (at != rowOf.cend() && loaded && known) {
+                quint32 changed = 0;
+                if (!writeChanged(*at, loaded, now, changed)) {
+                    // Kept from a write that was undone since: find the rows afresh and save this one again.
+                    rowOf = rowsByKey();
+                    known = false;
+                    --i;
                     continue;
                 }
+                if (changed)
+                    changedRows.push_back({nommer, changed, std::move(now)});
+                continue;
+            }
+            std::vector<QVariant> ours = now.values();
+            if (at != rowOf.cend() && loaded) {
                 std::vector<QVariant> was(loaded, loaded + ours.size());
                 // A draw run meanwhile may have put the athlete in another heat or lane: the result typed
                 // for where the load showed him must not land there unasked.
@@ -1215,13 +1282,13 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                     }
                     was[f] = onFile; // overwritten: ours goes back on file
                 }
-                const db::RowSave saved = saver.save(*at, was, ours, onConflict);
+                const db::RowSave saved = saver().save(*at, was, ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
                 if (onConflict == db::OnConflict::KeepTheirs)
                     for (const db::FieldConflict &c : saved.conflicts)
-                        if (const int f = saver.indexOf(c.field); f >= 0)
+                        if (const int f = saver().indexOf(c.field); f >= 0)
                             ours[size_t(f)] = c.onFile; // theirs stays on file
                 written.emplace_back(nommer, std::move(ours));
                 continue;
@@ -1260,6 +1327,11 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         return {WriteResult::Status::Failed, e};
     }
     // What is on file now is what the next save compares with.
+    for (const Changed &c : changedRows)
+        if (QVariant *run = m_loaded.find(c.nommer))
+            for (size_t f = 0; f < c.row.count; ++f)
+                if (c.fields & (1u << f))
+                    run[f] = c.row.value(f);
     for (auto &[nommer, values] : written)
         m_loaded.set(nommer, std::move(values));
     for (Entrant &e : entrants)
