@@ -1,4 +1,5 @@
 #include "database.h"
+#include "storedvalue.h"
 
 #include "statementcache.h"
 
@@ -495,6 +496,85 @@ QVariant Statement::value(int column) const
     default:
         return QVariant();
     }
+}
+
+StoredValue Statement::stored(int column) const
+{
+    StoredValue v;
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        v.kind = StoredValue::Kind::Integer;
+        v.integer = sqlite3_column_int64(m_stmt, column);
+        break;
+    case SQLITE_FLOAT:
+        v.kind = StoredValue::Kind::Real;
+        v.real = sqlite3_column_double(m_stmt, column);
+        break;
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        v.kind = StoredValue::Kind::Text;
+        v.text = QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+        break;
+    }
+    case SQLITE_BLOB: {
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+        v.kind = StoredValue::Kind::Blob;
+        v.text = QString::fromLatin1(blob, sqlite3_column_bytes(m_stmt, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return v;
+}
+
+QVariant StoredValue::variant() const
+{
+    switch (kind) {
+    case Kind::Integer: return QVariant(static_cast<qlonglong>(integer));
+    case Kind::Real: return QVariant(real);
+    case Kind::Text: return QVariant(text);
+    case Kind::Blob: return QVariant(text.toLatin1());
+    case Kind::Null: break;
+    }
+    return QVariant();
+}
+
+StoredValue StoredValue::of(const QVariant &v)
+{
+    StoredValue s;
+    if (!v.isValid() || v.isNull())
+        return s;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        s.kind = Kind::Integer;
+        s.integer = v.toLongLong();
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        s.kind = Kind::Real;
+        s.real = v.toDouble();
+        break;
+    case QMetaType::QByteArray:
+        s.kind = Kind::Blob;
+        s.text = QString::fromLatin1(v.toByteArray());
+        break;
+    default:
+        s.kind = Kind::Text;
+        s.text = v.toString();
+    }
+    return s;
 }
 
 // --- Transaction

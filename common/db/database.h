@@ -19,6 +19,7 @@ struct sqlite3_stmt;
 namespace dovrin::db {
 
 class Statement;
+struct StoredValue;
 
 /// How long a write waits for another program to let go of the file before it gives up.
 constexpr int kWriteWaitMs = 2000;
@@ -107,6 +108,8 @@ public:
     void reset();
     int columnCount() const;
     QVariant value(int column) const;
+    /// The column's value as stored, without a QVariant.
+    StoredValue stored(int column) const;
     long long int64(int column) const;
     QString columnName(int column) const;
 

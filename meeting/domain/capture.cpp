@@ -77,6 +77,23 @@ std::optional<double> optionalNumber(const QVariant &v)
     return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
 }
 
+/// The same of a value as the file stores it: numbers, the usual, at once.
+double numberOf(const db::StoredValue &v)
+{
+    if (v.isNumber()) {
+        const double d = v.number();
+        return std::isfinite(d) ? d : 0;
+    }
+    return v.isNull() ? 0 : numberOf(v.variant());
+}
+std::optional<double> optionalNumber(const db::StoredValue &v)
+{
+    if (v.isNumber())
+        return v.number();
+    return v.isNull() ? std::nullopt : optionalNumber(v.variant());
+}
+QString textOf(const db::StoredValue &v) { return v.kind == db::StoredValue::Kind::Text ? v.text : v.variant().toString(); }
+
 /// A stable sort of the rows that moves each row once: a row holds many fields.
 template <class Less>
 void stableSort(std::vector<Entrant> &rows, Less less)
@@ -122,16 +139,32 @@ struct SavedRow {
         return all;
     }
     /// Whether field `f` holds what was loaded, as db::sameValue compares them.
-    bool same(size_t f, const QVariant &loaded) const
+    bool same(size_t f, const db::StoredValue &loaded) const
     {
         if (isText(f)) {
-            if (loaded.typeId() == QMetaType::QString)
-                return *static_cast<const QString *>(loaded.constData()) == text(f);
-            return db::sameValue(loaded, text(f));
+            if (loaded.kind == db::StoredValue::Kind::Text)
+                return loaded.text == text(f);
+            return db::sameValue(loaded.variant(), text(f));
         }
-        if (double d = 0; storedNumber(loaded, d))
-            return d == numbers[f];
-        return db::sameValue(loaded, value(f));
+        if (loaded.isNumber())
+            return loaded.number() == numbers[f];
+        return db::sameValue(loaded.variant(), value(f));
+    }
+    /// Field `f` as the file holds it once written.
+    db::StoredValue stored(size_t f) const
+    {
+        db::StoredValue v;
+        if (isText(f)) {
+            v.kind = db::StoredValue::Kind::Text;
+            v.text = text(f);
+        } else if (kWhole & (1u << f)) {
+            v.kind = db::StoredValue::Kind::Integer;
+            v.integer = (long long)numbers[f];
+        } else {
+            v.kind = db::StoredValue::Kind::Real;
+            v.real = numbers[f];
+        }
+        return v;
     }
     void bind(db::Statement &st, int at, size_t f) const
     {
@@ -401,28 +434,38 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
 
 // ---------------------------------------------------------------- loading an item
 
-void CaptureSession::LoadedValues::reset(int fields, std::vector<QVariant> &&values)
+void CaptureSession::LoadedValues::reset(int fields, std::vector<db::StoredValue> &&values)
 {
     m_fields = size_t(fields);
     m_values = std::move(values);
     m_at.clear();
 }
 
-const QVariant *CaptureSession::LoadedValues::find(long long nommer) const
+std::vector<db::StoredValue> CaptureSession::LoadedValues::takeRoom()
+{
+    std::vector<db::StoredValue> room = std::move(m_values);
+    room.clear();
+    m_values = {};
+    m_at.clear();
+    return room;
+}
+
+const db::StoredValue *CaptureSession::LoadedValues::find(long long nommer) const
 {
     const auto it = m_at.constFind(nommer);
     return it == m_at.cend() ? nullptr : m_values.data() + *it;
 }
 
-void CaptureSession::LoadedValues::set(long long nommer, std::vector<QVariant> &&values)
+void CaptureSession::LoadedValues::set(long long nommer, const std::vector<QVariant> &values)
 {
-    QVariant *run = find(nommer);
+    db::StoredValue *run = find(nommer);
     if (!run) {
         m_at.insert(nommer, m_values.size());
         m_values.resize(m_values.size() + m_fields);
         run = m_values.data() + m_values.size() - m_fields;
     }
-    std::move(values.begin(), values.begin() + qsizetype(std::min(values.size(), m_fields)), run);
+    for (size_t f = 0; f < std::min(values.size(), m_fields); ++f)
+        run[f] = db::StoredValue::of(values[f]);
 }
 
 const QStringList &CaptureSession::savedFields(bool relay)
@@ -522,12 +565,14 @@ int storedOrder(const QVariant &a, const QVariant &b)
 class SortValue {
 public:
     SortValue() = default;
-    explicit SortValue(const QVariant &v) : m_value(&v)
+    explicit SortValue(const db::StoredValue &v) : m_value(&v)
     {
-        if (!v.isValid() || v.isNull())
+        if (v.isNull())
             m_rank = 0;
-        else if (storedNumber(v, m_number))
+        else if (v.isNumber()) {
             m_rank = 1;
+            m_number = v.number();
+        }
     }
     int compare(const SortValue &o) const
     {
@@ -535,13 +580,13 @@ public:
             return m_rank < o.m_rank ? -1 : 1;
         if (m_rank == 1)
             return m_number < o.m_number ? -1 : m_number > o.m_number;
-        return m_rank == 0 ? 0 : storedOrder(*m_value, *o.m_value);
+        return m_rank == 0 ? 0 : storedOrder(m_value->variant(), o.m_value->variant());
     }
 
 private:
     int m_rank = 2; ///< 0 Null, 1 a number, 2 anything else: text and blobs sort after numbers
     double m_number = 0;
-    const QVariant *m_value = nullptr;
+    const db::StoredValue *m_value = nullptr;
 };
 
 /// The stored row of each entrant at the round, by its number: the first in stored order, which is the
@@ -574,7 +619,7 @@ void CaptureSession::loadItemForCapture(int row)
     results.clear();
     available.clear();
     entrants.clear();
-    m_loaded.reset(0);
+    m_loaded.reset(0, m_loaded.takeRoom());
     m_rowsOnFile.valid = false;
     refreshFromItem();
     const ItemDefinition *def = currentDefinition();
@@ -639,35 +684,44 @@ void CaptureSession::loadItemForCapture(int row)
             size_t offset; ///< where its values start in `values`
         };
         std::vector<Row> rows;
-        std::vector<QVariant> values; // the rows' fields, a run of them per row
+        // The rows' fields, a run of them per row, in the room the last item's took.
+        std::vector<db::StoredValue> values = m_loaded.takeRoom();
         QHash<long long, long long> first; // the row a save writes: the first in stored order
         // The rows a save of this round finds by key; a round that is not a plain number has none.
         RowsOnFile onFile{true, db::fileStamp(db), currentEvent, currentLevel, {}};
+        bool everyLevelPlain = true; // then the rows a save finds are the first ones
         {
             db::Statement st(db, sql, u"AtlD37"_qs);
-            st.bind(1, currentEvent);
-            st.bind(2, currentLevel);
+            st.bindWhole(1, currentEvent);
+            st.bindWhole(2, currentLevel);
             while (st.step()) {
                 Row row{st.int64(0), 0, values.size()};
                 for (int f = 0; f < fields.size(); ++f)
-                    values.push_back(st.value(f + 1));
-                const QVariant *v = values.data() + row.offset;
+                    values.push_back(st.stored(f + 1));
+                const db::StoredValue *v = values.data() + row.offset;
                 row.nommer = std::llround(numberOf(v[fNommer]));
                 const auto it = first.find(row.nommer);
                 if (it == first.end())
                     first.insert(row.nommer, row.rowId);
                 else if (row.rowId < *it)
                     *it = row.rowId;
-                const QVariant &level = v[fUvlak];
-                if ((level.typeId() == QMetaType::LongLong || level.typeId() == QMetaType::Double) &&
-                    level.toDouble() == currentLevel) {
-                    const auto at = onFile.rows.find(row.nommer);
-                    if (at == onFile.rows.end())
-                        onFile.rows.insert(row.nommer, row.rowId);
-                    else if (row.rowId < *at)
-                        *at = row.rowId;
-                }
+                const db::StoredValue &level = v[fUvlak];
+                everyLevelPlain = everyLevelPlain && level.isNumber() && level.number() == currentLevel;
                 rows.push_back(std::move(row));
+            }
+        }
+        if (everyLevelPlain) {
+            onFile.rows = first;
+        } else {
+            for (const Row &row : rows) {
+                const db::StoredValue &level = values[row.offset + fUvlak];
+                if (!level.isNumber() || level.number() != currentLevel)
+                    continue;
+                const auto at = onFile.rows.find(row.nommer);
+                if (at == onFile.rows.end())
+                    onFile.rows.insert(row.nommer, row.rowId);
+                else if (row.rowId < *at)
+                    *at = row.rowId;
             }
         }
         // In order of heat, performance (the longest first in a field item), place and row, as the engine's
@@ -714,7 +768,7 @@ void CaptureSession::loadItemForCapture(int row)
         };
         for (const Row &row : rows) {
             const long long nommer = row.nommer;
-            const QVariant *v = m_loaded.run(row.offset);
+            const db::StoredValue *v = m_loaded.run(row.offset);
             if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
             const int teamNo = teamOfAthlete(nommer);
@@ -738,9 +792,9 @@ void CaptureSession::loadItemForCapture(int row)
             e.tablePoints = optionalNumber(v[fTpnt]);
             e.placePoints = optionalNumber(v[fPnt]);
             e.wind = optionalNumber(v[fWind]);
-            e.recordMarks = v[fRk].toString();
+            e.recordMarks = textOf(v[fRk]);
             e.curvePoints = optionalNumber(v[fTvw]);
-            e.personalBest = v[fPB1].toString();
+            e.personalBest = textOf(v[fPB1]);
             e.storedRow = row.rowId;
             take(std::move(e), optionalNumber(v[fPlek]));
             m_loaded.keep(nommer, row.offset);
@@ -760,7 +814,7 @@ void CaptureSession::loadItemForCapture(int row)
                 std::vector<QVariant> loaded;
                 for (const QString &f : savedFields(true))
                     loaded.push_back(rs.value(f));
-                m_loaded.set(nommer, std::move(loaded));
+                m_loaded.set(nommer, loaded);
             }
             const Team &team = teamOf(int(nommer));
             Entrant e;
@@ -1189,7 +1243,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
         std::map<quint32, std::unique_ptr<db::Statement>> updates;
         std::optional<db::Statement> exists;
-        const auto writeChanged = [&](long long rowId, const QVariant *was, const SavedRow &now, quint32 &changed) {
+        const auto writeChanged = [&](long long rowId, const db::StoredValue *was, const SavedRow &now, quint32 &changed) {
             changed = 0;
             for (size_t f = 0; f < now.count; ++f)
                 if (!now.same(f, was[f]))
@@ -1246,7 +1300,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             now.count = size_t(fields.size());
 
             const auto at = rowOf.constFind(nommer);
-            const QVariant *loaded = m_loaded.find(nommer);
+            const db::StoredValue *loaded = m_loaded.find(nommer);
             if (at != rowOf.cend() && loaded && known) {
                 quint32 changed = 0;
                 if (!writeChanged(*at, loaded, now, changed)) {
@@ -1262,7 +1316,9 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             }
             std::vector<QVariant> ours = now.values();
             if (at != rowOf.cend() && loaded) {
-                std::vector<QVariant> was(loaded, loaded + ours.size());
+                std::vector<QVariant> was;
+                for (size_t f = 0; f < ours.size(); ++f)
+                    was.push_back(loaded[f].variant());
                 // A draw run meanwhile may have put the athlete in another heat or lane: the result typed
                 // for where the load showed him must not land there unasked.
                 const auto place = placesOnFile().constFind(*at);
@@ -1328,12 +1384,12 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     }
     // What is on file now is what the next save compares with.
     for (const Changed &c : changedRows)
-        if (QVariant *run = m_loaded.find(c.nommer))
+        if (db::StoredValue *run = m_loaded.find(c.nommer))
             for (size_t f = 0; f < c.row.count; ++f)
                 if (c.fields & (1u << f))
-                    run[f] = c.row.value(f);
+                    run[f] = c.row.stored(f);
     for (auto &[nommer, values] : written)
-        m_loaded.set(nommer, std::move(values));
+        m_loaded.set(nommer, values);
     for (Entrant &e : entrants)
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_rowsOnFile.valid ? m_rowsOnFile.rows.value(e.number) : 0;
@@ -1372,13 +1428,13 @@ WriteResult CaptureSession::scratchEntrant(int index)
             break;
         }
         tx.commit();
-        if (QVariant *loaded = m_loaded.find(nommer)) {
+        if (db::StoredValue *loaded = m_loaded.find(nommer)) {
             const QStringList &fields = savedFields(relay);
             for (int f = 0; f < fields.size(); ++f)
                 if (fields[f] == u"Rk")
-                    loaded[f] = QString();
+                    loaded[f] = db::StoredValue::of(QString());
                 else if (QStringList{u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Wind"_qs}.contains(fields[f]))
-                    loaded[f] = 0;
+                    loaded[f] = db::StoredValue::of(0);
         }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
