@@ -690,6 +690,8 @@ void CaptureSession::loadItemForCapture(int row)
         // The rows a save of this round finds by key; a round that is not a plain number has none.
         RowsOnFile onFile{true, db::fileStamp(db), currentEvent, currentLevel, {}};
         bool everyLevelPlain = true; // then the rows a save finds are the first ones
+        rows.reserve(values.capacity() / size_t(fields.size()));
+        first.reserve(qsizetype(rows.capacity()));
         {
             db::Statement st(db, sql, u"AtlD37"_qs);
             st.bindWhole(1, currentEvent);
