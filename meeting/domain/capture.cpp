@@ -482,6 +482,7 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
     const long long version = db::dataVersion(db);
     if (!m_athletes.valid || version != m_athletes.version) {
         m_athletes.byTeam.clear();
+        m_athletes.byRunning.clear();
         db::Statement st(db, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, u"AtlD30"_qs);
         const auto whole = [&](int c) -> std::optional<int> {
             const QVariant v = st.value(c);
@@ -492,6 +493,14 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
         while (st.step())
             m_athletes.byTeam[whole(0).value_or(0)].push_back({whole(1), st.value(2).toString(), st.value(3).toString(),
                                                                st.value(4).toString(), st.value(5).toString(), whole(6)});
+        // Each load finds its rows' athletes here: a team's athletes are not walked for every row.
+        for (auto team = m_athletes.byTeam.cbegin(); team != m_athletes.byTeam.cend(); ++team)
+            for (const Athlete &a : *team)
+                if (a.Nommer) {
+                    const Athlete *&first = m_athletes.byRunning[AthleteCache::athleteKey(team.key(), *a.Nommer)];
+                    if (!first)
+                        first = &a;
+                }
         m_athletes.version = version;
         m_athletes.valid = true;
     }
@@ -760,13 +769,7 @@ void CaptureSession::loadItemForCapture(int row)
         available.reserve(rows.size());
         teamAthletes(0); // read again once here if another program changed the file, not per row
         const auto findAthlete = [&](int team, int running) -> const Athlete * {
-            const auto it = m_athletes.byTeam.constFind(team);
-            if (it == m_athletes.byTeam.cend())
-                return nullptr;
-            for (const Athlete &a : *it)
-                if (a.Nommer == running)
-                    return &a;
-            return nullptr;
+            return m_athletes.byRunning.value(AthleteCache::athleteKey(team, running), nullptr);
         };
         for (const Row &row : rows) {
             const long long nommer = row.nommer;

@@ -292,6 +292,9 @@ private:
         bool valid = false;
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
+        /// The first athlete of each team and running number in stored order, by athleteKey()
+        QHash<quint64, const Athlete *> byRunning;
+        static quint64 athleteKey(int team, int running) { return quint64(quint32(team)) << 32 | quint32(running); }
     } m_athletes;
     /// The fields an item's save writes, in the order of the loaded values.
     static const QStringList &savedFields(bool relay);
