@@ -249,7 +249,9 @@ sqlite3 *openBareCopy(const QString &path)
     sqlite3 *d = nullptr;
     sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(d, 2000);
-    sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr); // as the meeting program's
+    // As the meeting program's: the pages kept, and an item's undo inside a larger write kept in memory.
+    sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    sqlite3_exec(d, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     return d;
 }
 
@@ -276,12 +278,13 @@ const std::string &roundCondition()
 bool fieldItem(const ItemListRow &item) { return item.Tipe == 7 || item.Tipe == 8; }
 
 // What a short script does for one item (of that list row) on the same file: read its round's rows with
-// the fields the program loads, through the same index, place them by the typed performance, write each
-// row's result, its points and its curve points, and mark the item when it has entrants, in one transaction.
+// the fields the program loads, through the same index, place them by the typed performance read from the
+// typed texts, write each row's result, its points and its curve points, and mark the item when it has
+// entrants, in one transaction; inside a larger write, in a savepoint of its own, so that an item whose
+// save fails leaves nothing, as the program's save does.
 int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, bool ownTransaction)
 {
-    if (ownTransaction)
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, ownTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT item", nullptr, nullptr, nullptr);
     struct Row {
         long long rowId;
         double pres;
@@ -319,8 +322,7 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
         sqlite3_step(st);
         sqlite3_finalize(st);
     }
-    if (ownTransaction)
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, ownTransaction ? "COMMIT" : "RELEASE item", nullptr, nullptr, nullptr);
     return int(rows.size());
 }
 

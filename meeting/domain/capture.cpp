@@ -94,20 +94,29 @@ std::optional<double> optionalNumber(const db::StoredValue &v)
 }
 QString textOf(const db::StoredValue &v) { return v.kind == db::StoredValue::Kind::Text ? v.text : v.variant().toString(); }
 
-/// A stable sort of the rows that moves each row once: a row holds many fields.
+/// A stable sort of the rows that moves each row about once, in place: a row holds many fields, and a
+/// fresh array of them for every sort would be new memory each time.
 template <class Less>
 void stableSort(std::vector<Entrant> &rows, Less less)
 {
-    std::vector<Entrant *> order;
-    order.reserve(rows.size());
-    for (Entrant &e : rows)
-        order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(), [&](const Entrant *a, const Entrant *b) { return less(*a, *b); });
-    std::vector<Entrant> sorted;
-    sorted.reserve(rows.size());
-    for (Entrant *e : order)
-        sorted.push_back(std::move(*e));
-    rows = std::move(sorted);
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(rows[a], rows[b]); });
+    // order[i] is the row that goes to i: follow each cycle once, holding one row aside.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Entrant held = std::move(rows[start]);
+        size_t at = start;
+        while (order[at] != start) {
+            const size_t from = order[at];
+            rows[at] = std::move(rows[from]);
+            order[at] = at;
+            at = from;
+        }
+        rows[at] = std::move(held);
+        order[at] = at;
+    }
 }
 
 /// A row's saved fields as a save writes them, in the order of the saved fields: the numbers as numbers
@@ -684,8 +693,8 @@ void CaptureSession::loadItemForCapture(int row)
     if (!isRelayItem()) {
         // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
         const QStringList &fields = savedFields(false);
-        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs +
-                            QLatin1String(kEntryRound) + u" = ?"_qs;
+        static const QString sql = u"SELECT rowid, "_qs + savedFields(false).join(u", "_qs) +
+                                   u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) + u" = ?"_qs;
         enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };
         struct Row {
             long long rowId;
@@ -1614,13 +1623,14 @@ void CaptureSession::enterAllAvailable()
 {
     if (!currentItem())
         return;
-    std::vector<Entrant> left;
-    for (Entrant &a : available)
-        if (moveHeatMatches(a.heat))
-            takeIntoEntries(std::move(a), {});
-        else
-            left.push_back(std::move(a));
-    available = std::move(left);
+    // The athletes left stay in order where they were, in the list's own room.
+    size_t left = 0;
+    for (size_t i = 0; i < available.size(); ++i)
+        if (moveHeatMatches(available[i].heat))
+            takeIntoEntries(std::move(available[i]), {});
+        else if (left++ != i)
+            available[left - 1] = std::move(available[i]);
+    available.erase(available.begin() + qsizetype(left), available.end());
     if (entrants.size() < 2)
         return;
     stableSort(entrants, [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });
