@@ -4,8 +4,10 @@
 #include "unsavedwork.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QShortcut>
 
 namespace dovrin::ui {
@@ -49,9 +51,17 @@ void BilingualForm::addSaveShortcut(QWidget *form, QAbstractButton *save)
     QObject::connect(shortcut, &QShortcut::activated, save, [save] {
         if (!save->isEnabled() || !save->isVisible())
             return;
+        // The typing goes on where it was: in a grid, not in the cell editor the save closes.
+        QWidget *was = QApplication::focusWidget();
+        for (QWidget *w = was; w && !w->isWindow(); w = w->parentWidget())
+            if (auto *view = qobject_cast<QAbstractItemView *>(w))
+                was = view;
+        const QPointer<QWidget> back = was;
         // Taking the focus commits a cell being typed, so the save sees it.
         save->setFocus(Qt::ShortcutFocusReason);
         save->click();
+        if (back && back != save && back->isVisible() && back->isEnabled() && QApplication::focusWidget() == save)
+            back->setFocus(Qt::ShortcutFocusReason);
     });
 }
 

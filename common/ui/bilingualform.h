@@ -35,7 +35,8 @@ public:
     /// True when the form may be left: no unsaved edits, or the user saved or dropped them.
     bool mayLeave();
 
-    /// Ctrl+S presses `save` while it is enabled and shown; an open grid editor is committed first.
+    /// Ctrl+S presses `save` while it is enabled and shown; an open grid editor is committed first,
+    /// and the focus comes back to where it was unless the save put it elsewhere.
     static void addSaveShortcut(QWidget *form, QAbstractButton *save);
 
 signals:

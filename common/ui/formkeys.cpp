@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -100,7 +101,8 @@ QWidget *firstInput(QWidget *window)
             continue;
         if (isInput(w))
             return w;
-        if (!firstControl)
+        // The tab bar leads to the work but is none: a page of boxes starts on its first box.
+        if (!firstControl && !qobject_cast<QTabBar *>(w) && !qobject_cast<QTabWidget *>(w))
             firstControl = w;
     }
     return firstControl;
@@ -204,6 +206,15 @@ void startOnFirstInput(QWidget *window, QWidget *control)
     for (QObject *old : window->findChildren<QObject *>(kStartFocus, Qt::FindDirectChildrenOnly))
         delete old;
     new StartFocus(window, control);
+}
+
+void startOnFirstInputOnceLoaded(QWidget *window)
+{
+    QWidget *now = window->focusWidget();
+    if (now && now->isVisible() && now->isEnabled() && isInput(now))
+        return;
+    if (QWidget *first = firstInput(window))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void switchTabsByKeys(QTabWidget *tabs)

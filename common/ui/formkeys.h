@@ -31,6 +31,9 @@ void showStatus(QLabel *label, const QString &text);
 /// input (grid, text field, list, box) of its Tab order that is shown and enabled, never a language,
 /// help or exit button nor a panel. A control the form focused itself before it was shown stays.
 void startOnFirstInput(QWidget *window, QWidget *control = nullptr);
+/// For a window whose pages stay off until its meeting is read after it shows: the focus moves to
+/// the first input once they are on, unless it is on one already.
+void startOnFirstInputOnceLoaded(QWidget *window);
 
 /// Sets the Tab order of the controls inside `root` to follow its layouts: a box's items in their
 /// order (left to right, top to bottom), a grid's row by row, nested layouts, the layouts of group

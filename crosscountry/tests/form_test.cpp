@@ -4,6 +4,7 @@
 #include "testing/accessiblenames.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "ui/preview/previewform.h"
 #include "ui/unsavedwork.h"
@@ -561,6 +562,44 @@ TEST_F(RaceFormTest, CtrlSStoresWhatWasTypedOnEachTab)
     ctrlS();
     EXPECT_EQ(state->file->places().size(), 1);
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
+}
+
+TEST_F(RaceFormTest, TheHeaderIsTypedLikeAFormOfFieldsAndTabLeavesIt)
+{
+    auto form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTableWidget *header = form->headerGrid();
+    const auto typeWhereTheFocusIs = [](const QString &text, Qt::Key end) {
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), c);
+        QTest::keyClick(QApplication::focusWidget(), end);
+        QCoreApplication::processEvents(); // the cell's editor hands its text over once back in the loop
+    };
+    header->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), header);
+    EXPECT_EQ(std::pair(header->currentRow(), header->currentColumn()), std::pair(0, 1))
+        << "starts on the date, not on its caption";
+    typeWhereTheFocusIs(u"12/03/2026"_qs, Qt::Key_Return);
+    EXPECT_EQ(cell(header, 0, 1), u"12/03/2026");
+    EXPECT_EQ(std::pair(header->currentRow(), header->currentColumn()), std::pair(1, 1));
+    typeWhereTheFocusIs(u"Noordpark"_qs, Qt::Key_Enter);
+    EXPECT_EQ(cell(header, 1, 1), u"Noordpark");
+    EXPECT_EQ(std::pair(header->currentRow(), header->currentColumn()), std::pair(2, 1));
+    EXPECT_EQ(QApplication::focusWidget(), header);
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty())
+        QDir().mkpath(shots), form->grab().save(shots + u"/race-header-enter.png"_qs);
+    // Return on the last row commits and stays there; Tab goes on to the next control.
+    typeWhereTheFocusIs(u"Tuks"_qs, Qt::Key_Return);
+    EXPECT_EQ(cell(header, 2, 1), u"Tuks");
+    EXPECT_EQ(header->currentRow(), 2);
+    QTest::keyClick(header, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), header);
+    // The grid's rows up and down move along the values too.
+    header->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(header, Qt::Key_Up);
+    EXPECT_EQ(std::pair(header->currentRow(), header->currentColumn()), std::pair(1, 1));
 }
 
 TEST_F(RaceFormTest, TypedTeamAndAthleteCellsAreNotDroppedWithoutTheQuestion)

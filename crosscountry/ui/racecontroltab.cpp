@@ -53,17 +53,23 @@ QWidget *RaceForm::buildControlTab()
 {
     auto *w = new QWidget(this);
     auto *l = new QVBoxLayout(w);
-    m_byeen = makeGrid(w, {QString(), QString()});
+    // A form of three fields: the captions are read only, the values are typed down the second
+    // column, Enter going on to the next one.
+    auto *header = new ui::Grid(w);
+    m_byeen = header;
     m_texts.accessibleName(m_byeen, {u"Byeenkoms", u"Meeting"});
     m_byeen->horizontalHeader()->setVisible(false);
+    m_byeen->setColumnCount(2);
     m_byeen->setRowCount(3);
     const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
     for (int r = 0; r < 3; ++r) {
-        auto *it = new QTableWidgetItem;
-        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-        m_byeen->setItem(r, 0, it);
+        auto *caption = new QTableWidgetItem;
+        caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);
+        m_byeen->setItem(r, 0, caption);
         m_byeen->setItem(r, 1, new QTableWidgetItem);
     }
+    header->setColumnEditable(1, true);
+    m_byeen->setCurrentCell(0, 1);
     m_texts.add([this, captions](Language lang) {
         const QScopedValueRollback filling(m_filling, true);
         for (int r = 0; r < 3; ++r)

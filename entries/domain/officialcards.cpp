@@ -67,6 +67,15 @@ std::vector<CardEntrant> cardEntrants(const std::vector<DrawEntrant> &entrants, 
     return out;
 }
 
+bool isRelay(int type) { return type == 3 || type == 4; }
+bool isTrack(int type) { return !isRelay(type) && type != 7 && type != 8; }
+
+// The heats that get a card each; a blank card is a marked item's only card.
+int cardHeats(const CardItem &ci, const OfficialCardOptions &o)
+{
+    return o.blank && ci.marked ? 1 : ci.heatCount;
+}
+
 class CardPrinter {
 public:
     CardPrinter(docs::PrintControl &vsp, const CardMeeting &meeting, const OfficialCardOptions &options)
@@ -85,20 +94,16 @@ public:
         m_item = &ci.item;
         m_laneLines = ci.laneLines;
         m_positions = ci.positions;
-        m_heats = ci.heatCount;
+        m_heats = cardHeats(ci, m_o);
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        // Blank cards take the first nine rows of a copy (one card for a marked item); the list on
-        // screen stays as it is.
+        // Blank cards take the first nine rows of a copy; the list on screen stays as it is.
         const int type = ci.item.type;
-        const bool relay = type == 3 || type == 4;
-        if (m_o.blank) {
+        const bool relay = isRelay(type);
+        if (m_o.blank)
             m_entrants = cardEntrants(std::vector<DrawEntrant>(
                 ci.entrants.begin(), ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)), relay);
-            if (ci.marked)
-                m_heats = 1;
-        } else {
+        else
             m_entrants = cardEntrants(ci.entrants, relay);
-        }
         if (relay) {
             m_title = t(u"BAANLOTING", u"LANE DRAW");
             for (int h = 1; h <= m_heats; ++h)
@@ -387,6 +392,11 @@ void endCardDocument(docs::PrintControl &vsp)
 }
 
 } // namespace
+
+bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options)
+{
+    return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.type));
+}
 
 void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
                         const OfficialCardOptions &options, const QString &exportFile,

@@ -58,6 +58,10 @@ QString cardRoundText(int level, Language l);
 /// "Seuns -  14", "Mans", "Vroue -  19" ...: any gender but "S" is female.
 QString cardGenderAgeText(const QString &gender, int age, Language l);
 
+/// Whether the item gets any card: an item whose round has nobody in it gets none, unless blank
+/// cards (of a marked item) or combined heats (of a track item) ask for one.
+bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options);
+
 /// The officials' cards of the items: per heat the card of the item's kind (track, relay, vertical
 /// jump, field), with lap counter and wind gauge cards as asked, each card on its own page.
 /// Saved as `exportFile` when one is given. `progress` hears the index of each item as its cards start.

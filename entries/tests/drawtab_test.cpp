@@ -400,17 +400,36 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
     tab->itemGrid()->setCurrentDataRow(1);
     QTest::keyClick(tab->itemGrid(), Qt::Key_Space);
     ASSERT_EQ(tab->itemGrid()->textMatrix(1, 0), u"x"_qs);
-    for (const char *button : {"cmdDruk", "cmdOpsom"}) {
-        press(QString::fromLatin1(button));
-        const QString text = m_form->preview()->document()->dump();
-        EXPECT_FALSE(text.contains(u"Alfa"_qs) || text.contains(u"Beta"_qs)) << button;
-    }
+    // Nobody is in the final yet: its cards say so on the status line and make no document at all.
+    const QString drawDocument = m_folder.path() + u"/Draw.doc"_qs;
+    ASSERT_FALSE(QFile::exists(drawDocument));
+    press(u"cmdDruk"_qs);
+    EXPECT_EQ(status(), u"Niemand is nog in item 3 geloot nie: daar is geen kaart om te vertoon nie."_qs);
+    EXPECT_FALSE(m_form->preview()->document());
+    EXPECT_FALSE(QFile::exists(drawDocument));
+    press(u"cmdHuidig"_qs);
+    press(u"cmdVertoon"_qs);
+    EXPECT_FALSE(m_form->preview()->document()) << "the current item, the final, has no card either";
+    if (const QString shots = test::shotsFolder(); !shots.isEmpty())
+        QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-nobody-drawn.png"_qs);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(status(), u"Nobody is drawn in event 3 yet: there is no sheet to display."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    press(u"cmdHuidig"_qs);
+    press(u"cmdOpsom"_qs);
+    const QString summary = m_form->preview()->document()->dump();
+    EXPECT_FALSE(summary.contains(u"Alfa"_qs) || summary.contains(u"Beta"_qs));
+
+    // With the heats marked too, their cards print and the final is named.
     tab->itemGrid()->setCurrentDataRow(3);
     QTest::keyClick(tab->itemGrid(), Qt::Key_Space);
     for (const char *button : {"cmdDruk", "cmdOpsom"}) {
         press(QString::fromLatin1(button));
         EXPECT_TRUE(m_form->preview()->document()->dump().contains(u"Beta"_qs)) << button;
     }
+    press(u"cmdDruk"_qs);
+    EXPECT_EQ(status(), u"Niemand is nog in item 3 geloot nie: sy kaart is weggelaat."_qs);
+    EXPECT_EQ(m_form->preview()->document()->dump().count(u"BAANLOTING"_qs), 3) << "the heats' three cards";
 }
 
 TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)

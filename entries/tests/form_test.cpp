@@ -711,6 +711,9 @@ TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
     EXPECT_EQ(find<QLineEdit>(u"txtBestuurder"_qs)->text(), u"Mnr. Botha"_qs);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Kleure"_qs, u"Bestuurder"_qs}), before);
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Blou"_qs);
+    EXPECT_EQ(focus(), teams);
 }
 
 TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)
@@ -974,6 +977,29 @@ TEST_F(FormTest, AStraySpaceInTheRelayGridTicksVisiblyAndUnsavedRelaysAreAskedAb
     EXPECT_TRUE(dump(u"AtlD28"_qs, {u"Nommer"_qs}).isEmpty());
 }
 
+// Ctrl+S on a team that is not the first: the form stays on that team, its details and its relays,
+// and the keys go on in the relay grid.
+TEST_F(FormTest, ARelaySavedByKeysStaysOnItsTeamAndInTheRelayGrid)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs).team(3, u"Charlie"_qs, u"C"_qs).item(1, 3);
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Blou' WHERE Nommer = 2"_qs);
+    openActive(Language::Afrikaans);
+    grid(u"flxSpan1"_qs)->setFocus();
+    key(Qt::Key_Down);
+    ASSERT_EQ(m_form->currentTeam(), 2);
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    relays->setFocus();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Space);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList {u"2"_qs});
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(grid(u"flxSpan1"_qs)->currentDataRow(), 0), u"Bravo"_qs);
+    EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Blou"_qs);
+    EXPECT_EQ(relays->textMatrix(1, 16), u"x"_qs);
+    EXPECT_EQ(focus(), relays);
+}
+
 TEST_F(FormTest, ATeamWithoutAbbreviationIsRefusedWithAReasonAndTheFormStaysUsable)
 {
     test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
@@ -1144,6 +1170,8 @@ void addAsASecondProgram(FormTest &t, const QString &child)
         t.key(Qt::Key_Return);
         t.key(Qt::Key_S, Qt::ControlModifier);
     }
+    // A save stays on its team; the athletes are Alpha's, the first of the list.
+    t.key(Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(t.tabs(), Qt::Key_Tab, Qt::ControlModifier);
     for (int i = 1; i <= 3; ++i) {
         t.alt(Qt::Key_N);

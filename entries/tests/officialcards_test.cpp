@@ -254,6 +254,36 @@ TEST(OfficialCards, BlankCardsAndItemsWithoutEntrants)
     EXPECT_EQ(print({empty}, o).count(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span"_qs), 1);
 }
 
+TEST(OfficialCards, AnItemWithNobodyInItsRoundHasCardsOnlyWhenBlankOrCombinedCardsAskForThem)
+{
+    struct Case {
+        const char *what;
+        int type;
+        bool withEntrants, marked, blank, combine, cards;
+    };
+    const Case cases[] = {
+        {"track, drawn", 1, true, false, false, false, true},
+        {"track, nobody", 1, false, false, false, false, false},
+        {"track, nobody, combined", 1, false, false, false, true, true},
+        {"track, nobody, blank, current item", 1, false, false, true, false, false},
+        {"track, nobody, blank, marked", 1, false, true, true, false, true},
+        {"relay, nobody, combined", 3, false, true, false, true, false},
+        {"relay, nobody, blank, marked", 4, false, true, true, false, true},
+        {"long jump, nobody, combined", 7, false, true, false, true, false},
+        {"long jump, drawn", 7, true, true, false, false, true},
+        {"pole vault, nobody, blank, marked", 8, false, true, true, false, true},
+    };
+    for (const Case &c : cases) {
+        CardItem item = cardItem(u"Verspring"_qs, c.type, c.withEntrants ? std::vector{entrant(u"A"_qs, 1, 1)} : std::vector<DrawEntrant>{});
+        item.marked = c.marked;
+        OfficialCardOptions o;
+        o.blank = c.blank;
+        o.combine = c.combine;
+        EXPECT_EQ(hasOfficialCards(item, o), c.cards) << c.what;
+        EXPECT_EQ(!print({item}, o).isEmpty(), c.cards) << c.what << ": the cards printed";
+    }
+}
+
 TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
 {
     const auto head = [](const QString &places, bool records) {

@@ -201,11 +201,31 @@ void DrawTab::ShowItemCards(bool allMarked)
         return;
     if (!allMarked)
         items.front().marked = false; // the current item keeps its heats with blank cards
+    // An item with nobody in its round would print nothing: it is named, and an empty document is
+    // never made in place of the last one.
+    const OfficialCardOptions options = m_cardOptions->cardOptions(m_language(), m_data.programFolder());
+    QStringList nobody;
+    std::erase_if(items, [&](const CardItem &c) {
+        if (hasOfficialCards(c, options))
+            return false;
+        nobody << c.item.number;
+        return true;
+    });
+    if (!nobody.isEmpty()) {
+        const bool one = nobody.size() == 1, none = items.empty();
+        const BiText what = none ? one ? BiText{u"daar is geen kaart om te vertoon nie", u"there is no sheet to display"}
+                                       : BiText{u"daar is geen kaarte om te vertoon nie", u"there are no sheets to display"}
+                           : one ? BiText{u"sy kaart is weggelaat", u"its sheet is left out"}
+                                 : BiText{u"hul kaarte is weggelaat", u"their sheets are left out"};
+        tell({u"Niemand is nog in item%1 %2 geloot nie: %3."_qs.arg(one ? u""_qs : u"s"_qs, nobody.join(u", "_qs), what.af),
+              u"Nobody is drawn in event%1 %2 yet: %3."_qs.arg(one ? u""_qs : u"s"_qs, nobody.join(u", "_qs), what.en)});
+        if (none)
+            return;
+    }
     // The document replaces the last one: once it is begun it is finished.
     progress.noLongerCancellable();
     const int shown = int(items.size());
-    PrintOfficialCards(m_preview->printControl(), items, meeting,
-                       m_cardOptions->cardOptions(m_language(), m_data.programFolder()), drawDocumentPath(),
+    PrintOfficialCards(m_preview->printControl(), items, meeting, options, drawDocumentPath(),
                        [&](int i) { progress.step(count + (count * i) / std::max(1, shown)); });
     progress.step(2 * count);
     m_preview->showPreview();

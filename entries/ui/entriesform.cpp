@@ -127,6 +127,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
             m_tabs->setEnabled(true);
             MainFormLoad();
             MainFormActivate();
+            ui::startOnFirstInputOnceLoaded(this);
         });
     }
 }
@@ -161,9 +162,9 @@ void EntriesForm::MainFormLoad()
     warnOfMissingOfficePrograms(this, language(), m_data.folderPaths());
 }
 
-void EntriesForm::RefreshTeamAthleteItems()
+void EntriesForm::RefreshTeamAthleteItems(int standOn)
 {
-    ShowTeamFields();
+    ShowTeamFields(standOn);
     FillTeamAthletesGrid();
     FillEntryGrid();
 }

@@ -64,7 +64,8 @@ private:
     void MainFormActivate();
     void reportOpenProblems();
     /// The team lists, the first team's athletes and the entry grids, read again.
-    void RefreshTeamAthleteItems();
+    /// Reads the teams again and stands on team `standOn` where it is listed, else on the first.
+    void RefreshTeamAthleteItems(int standOn = 0);
     void buildTeamsTab(QWidget *page);
     void buildAthletesTab(QWidget *page);
     void retranslateTeamsTab();
@@ -85,7 +86,7 @@ private:
     void discardAthleteEdits();
 
     // Teams (Spanne tab)
-    void ShowTeamFields();
+    void ShowTeamFields(int standOn = 0);
     void SelectTeam(int index);
     void NewTeamRow();
     bool SaveTeam();

@@ -36,6 +36,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dovrin::entries {
 
 namespace {
@@ -380,7 +382,7 @@ void EntriesForm::discardTeamEdits()
     m_deleteTeam->show();
 }
 
-void EntriesForm::ShowTeamFields()
+void EntriesForm::ShowTeamFields(int standOn)
 {
     for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         g->clearRows();
@@ -391,19 +393,19 @@ void EntriesForm::ShowTeamFields()
         ui::fillRows(
             g, teams, [](const Team &team) -> QStringList { return {team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}; },
             [](const Team &team) { return team.rowId; });
-    if (!teams.empty())
-        showTeamBoxes(teams.front());
     if (teams.empty()) {
         m_currentTeam = 0;
         m_stickers->showTeam(0);
         return;
     }
-    // The lists stand on the first team, the team that is now current.
+    // The lists stand on the team asked for (the one just saved), else on the first.
+    const auto at = std::find_if(teams.begin(), teams.end(), [standOn](const Team &t) { return t.Nommer == standOn; });
+    const int row = standOn > 0 && at != teams.end() ? int(at - teams.begin()) + 1 : 1;
+    showTeamBoxes(teams[size_t(row - 1)]);
     const QSignalBlocker blockA(m_athleteTeams), blockB(m_teamsTeams), blockC(m_stickerTeams);
-    m_athleteTeams->setCurrentDataRow(1);
-    m_teamsTeams->setCurrentDataRow(1);
-    m_stickerTeams->setCurrentDataRow(1);
-    m_currentTeam = leadingInt(m_athleteTeams->textMatrix(1, TeamNumber));
+    for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
+        g->setCurrentDataRow(row);
+    m_currentTeam = leadingInt(m_athleteTeams->textMatrix(row, TeamNumber));
     m_stickers->showTeam(m_currentTeam);
 }
 
@@ -558,7 +560,7 @@ bool EntriesForm::SaveTeam()
         m_nextTeamNumber = std::max(m_nextTeamNumber, saved.Nommer + 1);
         return true;
     }
-    RefreshTeamAthleteItems();
+    RefreshTeamAthleteItems(saved.Nommer);
     return true;
 }
 

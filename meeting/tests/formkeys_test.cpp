@@ -2,6 +2,7 @@
 // called, and an Alt+letter or a shown shortcut for every button and page.
 #include "formfixture.h"
 
+#include "meeting/ui/controls.h"
 #include "testing/mnemonics.h"
 #include "ui/grid.h"
 #include "ui/windowfit.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -133,6 +135,37 @@ TEST_F(FormKeysTest, TheFormOpensOnTheItemListAndAClickOnANumberLoadsThatItem)
     clickNumber(find<ui::Grid>(f.get(), "flxLys2"), 2);
     EXPECT_EQ(f->session().currentItemRow, 2);
     EXPECT_EQ(items->currentDataRow(), 2);
+}
+
+// Times typed down the grid with Enter: the label above the grid names the athlete of the row the
+// keys stand on, the last row too, where Enter stays and the grid is filled again.
+TEST_F(FormKeysTest, TheAthleteLabelFollowsTheRowTheKeysStandOn)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    enter(1002, m_100m, 1, 6);
+    auto f = shown(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    click(f.get(), "cmdLeesAlmal");
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 4);
+    auto *label = find<QLabel>(f.get(), "lblHitem2");
+    entries->setFocus();
+    entries->setCurrentDataRow(1, entryColumn::Performance);
+    // Each key goes where the focus is, a cell's editor once typing has opened it.
+    for (const char *time : {"12.34", "12.01", "12.5"}) {
+        for (const char *c = time; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), u"12.34"_qs);
+    EXPECT_EQ(entries->textMatrix(2, entryColumn::Performance), u"12.01"_qs);
+    EXPECT_EQ(entries->textMatrix(3, entryColumn::Performance), u"12.50"_qs);
+    const int row = entries->currentDataRow();
+    ASSERT_EQ(row, 3) << "Enter moves down the grid and stays on its last row";
+    EXPECT_EQ(label->text(), entries->textMatrix(row, 0));
+    EXPECT_NE(label->text(), entries->textMatrix(1, 0));
 }
 
 TEST_F(FormKeysTest, TheHeatFilterSaysItFiltersTheAvailableAthletesToo)

@@ -425,7 +425,11 @@ void MeetingForm::showGrids()
     fillEntrants(m_results, m_session, m_session.results, kResultColumns);
     m_wind->setText(m_session.windBox);
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
-    m_athlete->setText(m_session.entrants.empty() ? QString() : m_session.athleteCaption(m_session.entrants.front()));
+    // The label names the athlete of the current row, which a refill keeps; else the first.
+    const int current = m_entries->currentRow();
+    const auto &shown = m_session.entrants;
+    m_athlete->setText(shown.empty() ? QString()
+                                     : m_session.athleteCaption(shown[current >= 0 && current < int(shown.size()) ? size_t(current) : 0]));
     m_filling = false;
     shareGridWidths();
     showTimingGrid();

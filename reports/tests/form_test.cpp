@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,6 +434,33 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
     EXPECT_EQ(af->program().catalogue.name[16], u"Deelname ontleding"_qs);
     // Opsies keeps the launcher's language.
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd05.mdb"_qs), u"Opsies"_qs, {u"Taal"_qs}), QStringList{u"0"_qs});
+}
+
+TEST_F(FormTest, TheLanguageButtonShowsTheMegaPagesCaptionsInTheOtherLanguage)
+{
+    const auto press = [](ReportsForm *form) {
+        find<QPushButton>(form, u"cmdAE"_qs)->click();
+        return form->program().forms[form->language() == Language::Afrikaans ? 1 : 0].data();
+    };
+    const auto mega = [](ReportsForm *form) {
+        return QStringList{find<QPushButton>(form, u"cmdGroep"_qs)->text(), find<QPushButton>(form, u"cmdVerslag"_qs)->text(),
+                           find<QGroupBox>(form, u"fraGroep"_qs)->title(), find<QGroupBox>(form, u"fraMVerslag"_qs)->title()};
+    };
+    const QStringList afrikaans{u"&Groepe"_qs, u"&Verslag"_qs, u" Groep samestelling "_qs, u" Verslag "_qs};
+    const QStringList english{u"&Groups"_qs, u"&Report"_qs, u" Groups  "_qs, u" Report "_qs};
+    for (Language first : {Language::Afrikaans, Language::English}) {
+        auto form = open(first);
+        form->show();
+        // The Mega page as a user leaves it: on its report frame.
+        find<QPushButton>(form.get(), u"cmdVerslag"_qs)->click();
+        ReportsForm *other = press(form.get());
+        ASSERT_TRUE(other);
+        ASSERT_NE(other->language(), first);
+        EXPECT_EQ(mega(other), first == Language::Afrikaans ? english : afrikaans);
+        ReportsForm *back = press(other);
+        ASSERT_EQ(back, form.get());
+        EXPECT_EQ(mega(back), first == Language::Afrikaans ? afrikaans : english);
+    }
 }
 
 // Each option is read from the control of its own name, and no two controls share a field.

@@ -475,6 +475,7 @@ void ReportsForm::showEvent(QShowEvent *event)
             m_activationPending = false;
             if (!m_activated)
                 activate();
+            ui::startOnFirstInputOnceLoaded(this);
         });
     }
 }

@@ -4,12 +4,14 @@
 #include "tests/access/wordlists.h"
 #include "tests/layout/programforms.h"
 
+#include "testing/captions.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -25,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -142,33 +145,6 @@ TEST_P(FormWalk, AScreenReaderNamesEveryInputAndTellsTheGridsApart)
     }
 }
 
-/// The texts a user reads on a widget; labels that show data (a name, a path) are data, not captions.
-QStringList captionsOf(QWidget *w)
-{
-    QStringList out;
-    const bool showsData = w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored;
-    if (auto *label = qobject_cast<QLabel *>(w); label && !showsData)
-        out << label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        out << button->text();
-    if (auto *box = qobject_cast<QGroupBox *>(w))
-        out << box->title();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        out << edit->placeholderText();
-    if (auto *tabs = qobject_cast<QTabWidget *>(w))
-        for (int i = 0; i < tabs->count(); ++i)
-            out << tabs->tabText(i) << tabs->tabToolTip(i);
-    if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model() && !qobject_cast<QHeaderView *>(w))
-        for (int c = 0; c < view->model()->columnCount(); ++c)
-            out << view->model()->headerData(c, Qt::Horizontal).toString();
-    if (!showsData)
-        out << w->toolTip();
-    out << w->accessibleName();
-    if (w->isWindow())
-        out << w->windowTitle();
-    return out;
-}
-
 TEST_P(FormWalk, EveryCaptionIsSpeltRight)
 {
     const QRegularExpression word(u"\\p{L}+"_qs);
@@ -182,7 +158,7 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
             for (QWidget *w : widgets) {
                 if (qobject_cast<QComboBox *>(w->parentWidget()) || w->windowType() == Qt::Popup)
                     continue;
-                for (QString text : captionsOf(w)) {
+                for (QString text : test::captionsOf(w)) {
                     // The temporary program folder is the run's, not a caption.
                     text.replace(markup, u" "_qs).remove(QDir::cleanPath(m_folder.path())).remove(u'&');
                     for (auto it = word.globalMatch(text); it.hasNext();) {
@@ -197,6 +173,72 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
         for (auto it = unknown.cbegin(); it != unknown.cend(); ++it)
             lines << it.key() + u"  ("_qs + it.value() + u")"_qs;
         EXPECT_TRUE(unknown.isEmpty()) << "words in no list:\n" << lines.join(u'\n').toStdString();
+    }
+}
+
+/// What a user reads on each widget of the window, by where the widget stands.
+QStringList windowCaptions(QWidget *window)
+{
+    QStringList out;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        QStringList texts = test::captionsOf(w);
+        // Numbers and times (a clock) are data, not captions.
+        texts.removeIf([](const QString &text) { return !text.contains(QRegularExpression(u"\\p{L}"_qs)); });
+        if (w->window() == window && !texts.isEmpty())
+            out << test::widgetPath(w) + u": "_qs + texts.join(u" | "_qs);
+    }
+    out.sort(); // raising a frame reorders the children, not the captions
+    return out;
+}
+
+/// The program's window shown now: the form itself, or the twin it handed over to.
+QWidget *shownWindow(QWidget *form)
+{
+    if (form->isVisible())
+        return form;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<ui::BilingualForm *>(w))
+            return w;
+    return form;
+}
+
+/// The button that switches the form shown now to `to`, or null.
+QAbstractButton *languageButton(QWidget *form, Language to)
+{
+    const QString caption = to == Language::English ? u"English"_qs : u"Afrikaans"_qs;
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (QString text = b->text().remove(u'&'); b->window() == form && (text == caption || (to == Language::English && text == u"Engels"_qs)))
+            return b;
+    return nullptr;
+}
+
+TEST_P(FormWalk, TheLanguageButtonShowsEveryCaptionAsAFormOpenedInThatLanguage)
+{
+    const auto opened = [&](Language language) {
+        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        test::settle();
+        test::eachTab(form.get(), {}, [](const QString &) {});
+        return form;
+    };
+    std::unique_ptr<QWidget> form = opened(Language::Afrikaans);
+    const QStringList captions[2] = {windowCaptions(opened(Language::Afrikaans).get()),
+                                     windowCaptions(opened(Language::English).get())};
+    QWidget *shown = form.get();
+    for (Language to : {Language::English, Language::Afrikaans}) {
+        QAbstractButton *button = languageButton(shown, to);
+        if (!button)
+            GTEST_SKIP() << "no language button";
+        button->click();
+        test::settle();
+        shown = shownWindow(form.get());
+        test::eachTab(shown, {}, [](const QString &) {});
+        EXPECT_EQ(windowCaptions(shown).join(u'\n').toStdString(), captions[int(to == Language::English)].join(u'\n').toStdString())
+            << "switched to " << (to == Language::English ? "English" : "Afrikaans");
     }
 }
 

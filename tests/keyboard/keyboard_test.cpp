@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -422,6 +423,40 @@ TEST_P(KeyboardWalk, EveryButtonHasAMnemonicAndANameOfItsOwn)
     }
 }
 
+/// What a screen reader could not tell: a status line heard as plain text (its changes go
+/// unannounced), the text field of an editable box without a name.
+QStringList unheard(QWidget *form)
+{
+    QStringList out;
+    for (QLabel *status : form->findChildren<QLabel *>(u"lblStatus"_qs)) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(status);
+        if (!a || a->role() != QAccessible::StatusBar)
+            out << u"status line not a status bar: "_qs + status->objectName();
+    }
+    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+        if (!box->isEditable() || !box->lineEdit() || !box->isVisibleTo(form))
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box->lineEdit());
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            out << u"unnamed text field of "_qs + box->objectName();
+    }
+    return out;
+}
+
+TEST_P(KeyboardWalk, StatusLinesAreAnnouncedAndTextFieldsNamed)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        walk(form.get(), where(language), [&](const QString &at) {
+            for (const QString &p : unheard(form.get()))
+                problems << at + u": "_qs + p;
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
 /// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
 QStringList tabSequence(QWidget *start, int presses)
 {
@@ -472,6 +507,37 @@ TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthl
     ASSERT_LT(athletes + 1, order.size());
     EXPECT_NE(order[athletes + 1], u"flxInvoer"_qs);
 }
+
+// The entries, meeting and reports programs read the meeting once their window has painted, their
+// pages off until then: once read, the focus stands on the work, not on the language button that
+// was the only control on when the window showed.
+class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting {};
+
+TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        const auto onWork = [] {
+            QWidget *focus = controlOf(QApplication::focusWidget());
+            return focus && (isInput(focus) || qobject_cast<QCheckBox *>(focus));
+        };
+        const bool reached = QTest::qWaitFor(onWork, 5000);
+        QWidget *focus = controlOf(QApplication::focusWidget());
+        EXPECT_TRUE(reached) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
+                              << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, StartAfterReading,
+    ::testing::Values(
+        test::ProgramForm {"ZAV3", [](const ui::ModuleStart &s) -> QWidget * { return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
+        test::ProgramForm {"ZAV4", [](const ui::ModuleStart &s) -> QWidget * { return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
+        test::ProgramForm {"ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }}),
+    [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {
     const char *program;

@@ -109,7 +109,13 @@ inline void eachTab(QWidget *window, const QString &where, const std::function<v
 inline const std::vector<ProgramForm> &programForms()
 {
     static const std::vector<ProgramForm> forms = {
-        {"ZAV", [](const ui::ModuleStart &s) -> QWidget * { return new launcher::ui::MainForm(s.programFolder, s.language, s.owner); },
+        {"ZAV",
+         [](const ui::ModuleStart &s) -> QWidget * {
+             // Activated as the splash hands it over: the program list read, the other sports' tips shown.
+             auto *form = new launcher::ui::MainForm(s.programFolder, s.language, s.owner);
+             form->activate();
+             return form;
+         },
          {{0, "cmdHelp"}, {0, "cmdKanseleer"}, {0, "cmdAktiveer"}}},
         {"ZAV_splash",
          [](const ui::ModuleStart &s) -> QWidget * { return new launcher::ui::SplashForm(s.programFolder, s.language, s.owner); }},

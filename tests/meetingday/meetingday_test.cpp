@@ -322,7 +322,8 @@ void MeetingDay::batchDrawStep(Language l)
         EXPECT_EQ(runnersOn(underItem[m_final]), 0) << underItem[m_final].toStdString();
     }
 
-    // The officials' cards of an item carry its own round's runners only: the final's card is empty.
+    // The officials' cards of an item carry its own round's runners only. The semi-final and the final
+    // have nobody yet: the status line says so, and neither a new document nor a new file is made.
     {
         SCOPED_TRACE("officials' cards");
         if (!child<QWidget>(tab, u"FraTipe1"_qs)->isVisibleTo(tab)) // the single item's frame
@@ -333,12 +334,25 @@ void MeetingDay::batchDrawStep(Language l)
             settle();
             test::MessageAnswers cards;
             QTest::mouseClick(child<QPushButton>(tab, u"cmdVertoon"_qs), Qt::LeftButton);
-            const auto document = form->preview() ? form->preview()->document() : nullptr;
-            return document ? document->dump() : QString();
+            return form->preview() ? form->preview()->document() : nullptr;
         };
-        EXPECT_EQ(runnersOn(card(m_heats)), 12);
-        EXPECT_EQ(runnersOn(card(m_semi)), 0);
-        EXPECT_EQ(runnersOn(card(m_final)), 0);
+        const auto fileText = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto heats = card(m_heats);
+        ASSERT_TRUE(heats);
+        EXPECT_EQ(runnersOn(heats->dump()), 12);
+        const QByteArray written = fileText(heats->exported.path);
+        EXPECT_FALSE(written.isEmpty()) << heats->exported.path.toStdString();
+        for (int number : {m_semi, m_final}) {
+            EXPECT_EQ(card(number).get(), heats.get()) << "item " << number << " made a new document";
+            EXPECT_TRUE(fileText(heats->exported.path) == written) << "item " << number << " wrote the card file";
+            EXPECT_EQ(child<QLabel>(form, u"lblStatus"_qs)->text(),
+                      (l == Language::English ? u"Nobody is drawn in event %1 yet: there is no sheet to display."_qs
+                                              : u"Niemand is nog in item %1 geloot nie: daar is geen kaart om te vertoon nie."_qs)
+                          .arg(number));
+        }
     }
 
     // After the batch the heats can be drawn again on their own: the new draw is stored.
