@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -512,8 +513,16 @@ StoredValue Statement::stored(int column) const
         break;
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        const int size = sqlite3_column_bytes(m_stmt, column);
         v.kind = StoredValue::Kind::Text;
-        v.text = QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+        // A text of one plain character ("0", "X") is shared, not made again for every row.
+        static const std::array<QString, 128> single = [] {
+            std::array<QString, 128> made;
+            for (size_t c = 0; c < made.size(); ++c)
+                made[c] = QString(QChar(char16_t(c)));
+            return made;
+        }();
+        v.text = size == 1 && uchar(text[0]) < single.size() ? single[uchar(text[0])] : QString::fromUtf8(text, size);
         break;
     }
     case SQLITE_BLOB: {
