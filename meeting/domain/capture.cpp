@@ -119,6 +119,17 @@ void stableSort(std::vector<Entrant> &rows, Less less)
     }
 }
 
+/// Asks memory for what `p` points at before it is needed, to be written (a count of users).
+inline void prefetchForWriting(const void *p)
+{
+#if defined(__GNUC__)
+    if (p)
+        __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
 /// A row's saved fields as a save writes them, in the order of the saved fields: the numbers as numbers
 /// and the two texts, so that comparing them with the loaded values and binding them takes no QVariant.
 struct SavedRow {
@@ -777,16 +788,25 @@ void CaptureSession::loadItemForCapture(int row)
         entrants.reserve(rows.size());
         available.reserve(rows.size());
         teamAthletes(0); // read again once here if another program changed the file, not per row
-        const auto findAthlete = [&](int team, int running) -> const Athlete * {
-            return m_athletes.byRunning.value(AthleteCache::athleteKey(team, running), nullptr);
-        };
-        for (const Row &row : rows) {
+        // The rows' athletes are found first and their names asked of memory all at once: at a large
+        // meeting they lie all over the athletes kept, and taking them one by one waits for each in turn.
+        std::vector<const Athlete *> athleteOf(rows.size(), nullptr);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (const long long nommer = rows[i].nommer; nommer > 1000)
+                athleteOf[i] = m_athletes.byRunning.value(
+                    AthleteCache::athleteKey(teamOfAthlete(nommer), runningOfAthlete(nommer)), nullptr);
+        for (const Athlete *a : athleteOf)
+            if (a)
+                for (const QString *name : {&a->Naam, &a->Van, &a->Bnom})
+                    prefetchForWriting(const_cast<QString *>(name)->data_ptr().d_ptr());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row &row = rows[i];
             const long long nommer = row.nommer;
             const db::StoredValue *v = m_loaded.run(row.offset);
             if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
             const int teamNo = teamOfAthlete(nommer);
-            const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
+            const Athlete *a = athleteOf[i];
             if (!a)
                 continue;
             Entrant e;
