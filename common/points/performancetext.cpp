@@ -1,6 +1,7 @@
 #include "performancetext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace dovrin::points {
@@ -45,6 +46,18 @@ QString statusText(double value, StatusCodes order)
     return {};
 }
 
+/// A number with ten decimals without its trailing zeros (nor its point, nor the sign of a zero).
+QString trimmedDecimals(const char *digits, qsizetype size)
+{
+    while (digits[size - 1] == '0')
+        --size;
+    if (digits[size - 1] == '.')
+        --size;
+    if (size == 2 && digits[0] == '-' && digits[1] == '0')
+        return u"0"_qs;
+    return QString::fromLatin1(digits, size);
+}
+
 } // namespace
 
 QString fixedText(double value, int decimals)
@@ -85,12 +98,16 @@ QString plainNumberText(double value)
         return {};
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
-    QString text = QString::number(value, 'f', 10);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text == u"-0" ? u"0"_qs : text;
+    // An odd number of 2048ths stops at its eleventh decimal, a 5: such a half rounds away from zero.
+    if (const double halves = value * 2048; halves == std::trunc(halves) && value * 1024 != std::trunc(value * 1024)) {
+        const QByteArray digits = QString::number(value, 'f', 10).toLatin1();
+        return trimmedDecimals(digits.constData(), digits.size());
+    }
+    // Ten decimals, rounded exactly, then the trailing zeros dropped; written in place, as a grid of
+    // thousands of numbers asks for them one by one.
+    char digits[400];
+    char *end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 10).ptr;
+    return trimmedDecimals(digits, end - digits);
 }
 
 } // namespace dovrin::points

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -52,8 +53,12 @@ public:
                 width = QFontMetrics(font.value<QFont>()).horizontalAdvance(text) + m_padding;
             } else if (qsizetype(m_fm.maxWidth()) * text.size() + m_padding > atLeast || !latin1(text)) {
                 // Laying out the text is the cost of a long list: a text too short to pass the
-                // widest so far is not laid out. Other scripts may come from a wider fallback font.
-                width = m_fm.horizontalAdvance(text) + m_padding;
+                // widest so far is not laid out, and a text the list repeats is laid out once.
+                // Other scripts may come from a wider fallback font.
+                auto known = m_advance.constFind(text);
+                if (known == m_advance.cend())
+                    known = m_advance.insert(text, m_fm.horizontalAdvance(text));
+                width = *known + m_padding;
             }
         }
         if (index.data(Qt::CheckStateRole).isValid())
@@ -70,6 +75,7 @@ private:
     QFontMetrics m_fm;
     int m_padding;
     int m_tick;
+    mutable QHash<QString, int> m_advance; ///< texts laid out in the view's font
 };
 
 int textWidth(const QTableView *view, const QModelIndex &index) { return CellMeasure(view).width(index); }

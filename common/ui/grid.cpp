@@ -17,6 +17,8 @@ namespace dovrin::ui {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
+// The texts of a row's data columns, held by its first cell.
+constexpr int kHeldTextsRole = Qt::UserRole + 2;
 
 class ColumnDelegate : public QStyledItemDelegate {
 public:
@@ -226,13 +228,22 @@ void Grid::setCols(int cols)
     m_editable.resize(size_t(std::max(0, cols)), false);
 }
 
+QTableWidgetItem *Grid::newItem(int col, const QString *text) const
+{
+    // Made whole before it joins the table: no change notice per field.
+    auto *it = text ? new QTableWidgetItem(*text) : new QTableWidgetItem;
+    if (!isColumnEditable(col))
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    if (size_t(col) < m_alignment.size() && m_alignment[size_t(col)] != Qt::Alignment())
+        it->setTextAlignment(m_alignment[size_t(col)]);
+    return it;
+}
+
 QTableWidgetItem *Grid::itemAt(int row, int col)
 {
     QTableWidgetItem *it = item(row - 1, col);
     if (!it) {
-        it = new QTableWidgetItem;
-        if (!isColumnEditable(col))
-            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        it = newItem(col);
         setItem(row - 1, col, it);
     }
     return it;
@@ -243,6 +254,10 @@ QString Grid::textMatrix(int row, int col) const
     if (row == 0) {
         const QTableWidgetItem *h = horizontalHeaderItem(col);
         return h ? h->text() : QString();
+    }
+    if (isDataColumn(col)) {
+        const QTableWidgetItem *first = item(row - 1, 0);
+        return first ? first->data(kHeldTextsRole).toStringList().value(col) : QString();
     }
     const QTableWidgetItem *it = item(row - 1, col);
     return it ? it->text() : QString();
@@ -259,13 +274,78 @@ void Grid::setTextMatrix(int row, int col, const QString &text)
         h->setText(text);
         return;
     }
-    itemAt(row, col)->setText(text);
+    if (isDataColumn(col)) {
+        if (row < 1 || row >= rows())
+            return;
+        QTableWidgetItem *first = itemAt(row, 0);
+        QStringList held = first->data(kHeldTextsRole).toStringList();
+        if (held.value(col) == text)
+            return;
+        if (held.size() <= col)
+            held.resize(col + 1);
+        held[col] = text;
+        first->setData(kHeldTextsRole, held);
+        return;
+    }
+    if (QTableWidgetItem *it = item(row - 1, col))
+        it->setText(text);
+    else
+        setItem(row - 1, col, newItem(col, &text));
 }
 
 void Grid::setRowTexts(int row, const QStringList &texts)
 {
-    for (int c = 0; c < texts.size() && c < columnCount(); ++c)
-        setTextMatrix(row, c, texts[c]);
+    const int cols = std::min(int(texts.size()), columnCount());
+    bool holds = false;
+    for (int c = 0; c < cols; ++c) {
+        if (row > 0 && isDataColumn(c))
+            holds = true;
+        else
+            setTextMatrix(row, c, texts[c]);
+    }
+    if (!holds || row >= rows())
+        return;
+    QTableWidgetItem *first = itemAt(row, 0);
+    QStringList held = first->data(kHeldTextsRole).toStringList();
+    if (held.size() < cols)
+        held.resize(cols);
+    for (int c = 0; c < cols; ++c)
+        if (isDataColumn(c))
+            held[c] = texts[c];
+    first->setData(kHeldTextsRole, held);
+}
+
+void Grid::replaceRows(const std::vector<QStringList> &rows, const std::vector<qint64> &keys)
+{
+    const Batch batch(this);
+    clearRows();
+    setRows(int(rows.size()) + 1);
+    const int cols = columnCount();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QStringList &texts = rows[size_t(r)];
+        const bool keyed = size_t(r) < keys.size();
+        const int filled = std::min(int(texts.size()), cols);
+        QStringList held;
+        for (int c = 1; c < filled; ++c) {
+            if (isDataColumn(c)) {
+                if (held.isEmpty())
+                    held.resize(filled);
+                held[c] = texts[c];
+            }
+        }
+        for (int c = 0; c < filled; ++c) {
+            if (isDataColumn(c))
+                continue;
+            QTableWidgetItem *it = newItem(c, &texts[c]);
+            if (c == 0 && keyed)
+                it->setData(kKeyRole, keys[size_t(r)]);
+            if (c == 0 && !held.isEmpty())
+                it->setData(kHeldTextsRole, held);
+            setItem(r, c, it);
+        }
+        if (keyed && filled == 0 && cols > 0)
+            setRowKey(r + 1, keys[size_t(r)]);
+    }
 }
 
 int Grid::addRow(const QStringList &texts, qint64 key)
@@ -337,12 +417,22 @@ void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
     itemAt(row, col)->setTextAlignment(alignment | Qt::AlignVCenter);
 }
 
+void Grid::setColumnAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0)
+        return;
+    if (size_t(col) >= m_alignment.size())
+        m_alignment.resize(size_t(col) + 1);
+    const Qt::Alignment align = alignment | Qt::AlignVCenter;
+    m_alignment[size_t(col)] = align;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem *it = item(r, col))
+            it->setTextAlignment(align);
+}
+
 void Grid::sortRows(const std::vector<SortKey> &keys)
 {
-    auto text = [&](int r, int col) {
-        const QTableWidgetItem *it = item(r, col);
-        return it ? it->text() : QString();
-    };
+    auto text = [&](int r, int col) { return textMatrix(r + 1, col); };
     std::vector<int> order(static_cast<size_t>(rowCount()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -400,6 +490,18 @@ void Grid::setColumnCombo(int col, const QStringList &items)
         m_editable.resize(size_t(col) + 1, false);
     m_editable[size_t(col)] = true;
 }
+
+void Grid::setDataColumn(int col)
+{
+    if (col < 1 || col >= columnCount() || isDataColumn(col))
+        return;
+    if (size_t(col) >= m_dataColumn.size())
+        m_dataColumn.resize(size_t(col) + 1, false);
+    m_dataColumn[size_t(col)] = true;
+    setColumnHidden(col, true);
+}
+
+bool Grid::isDataColumn(int col) const { return col > 0 && size_t(col) < m_dataColumn.size() && m_dataColumn[size_t(col)]; }
 
 void Grid::setColumnEditable(int col, bool editable, const QString &inputMask)
 {

@@ -60,6 +60,9 @@ public:
     void setTextMatrix(int row, int col, const QString &text);
     /// Fills one data row at once; extra columns are left as they are.
     void setRowTexts(int row, const QStringList &texts);
+    /// Makes the data rows those given, in one batch: each row's texts and, where `keys` has one, its key.
+    /// The cells are made whole before they join the grid, for lists of thousands of rows.
+    void replaceRows(const std::vector<QStringList> &rows, const std::vector<qint64> &keys = {});
     /// Appends a data row and returns its number.
     int addRow(const QStringList &texts = {}, qint64 key = 0);
     void removeRowAt(int row);
@@ -84,12 +87,22 @@ public:
     QColor cellBackground(int row, int col) const;
     void setCellBold(int row, int col, bool bold);
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    /// Aligns every cell of a column, those filled later included.
+    void setColumnAlignment(int col, Qt::Alignment alignment);
 
     /// Stable sort of the data rows on several keys; row keys move with their rows.
     void sortRows(const std::vector<SortKey> &keys);
     /// Puts the data rows in the given order (entry i: the 0-based row that becomes row i); keys and
     /// hidden states move with their rows.
     void reorderRows(const std::vector<int> &order);
+
+    /// Makes a column (not the first) one that carries data and is never shown: it is hidden, and its
+    /// texts are held with their row, as the row's key is, instead of in cells of their own, so that a
+    /// list of thousands of rows is made without a cell for every value out of sight. The grid's own
+    /// calls (textMatrix, setTextMatrix, setRowTexts, replaceRows, sortRows) read and write it as any
+    /// column; call it before the rows are filled.
+    void setDataColumn(int col);
+    bool isDataColumn(int col) const;
 
     /// Makes a column's cells editable with a drop-down list; other columns stay read-only unless
     /// set editable.
@@ -115,6 +128,8 @@ protected:
 
 private:
     QTableWidgetItem *itemAt(int row, int col);
+    /// A cell of the column, with `text` where one is given (else without a text of its own).
+    QTableWidgetItem *newItem(int col, const QString *text = nullptr) const;
     void endBatch();
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
@@ -122,6 +137,8 @@ private:
     template <typename F> void structural(F &&change);
 
     std::vector<bool> m_editable;
+    std::vector<Qt::Alignment> m_alignment; ///< by column; none set where empty
+    std::vector<bool> m_dataColumn;
     RowGuard m_guard;
     int m_batch = 0;
     int m_batchStartRow = -1;

@@ -175,6 +175,11 @@ QString summaryGenderAgeText(const QString &gender, int age, Language l)
     return meet::groupCaption(gender, age, l, u"Woman - ");
 }
 
+bool inDrawSummary(const DrawnItem &drawn)
+{
+    return std::any_of(drawn.entrants.begin(), drawn.entrants.end(), [](const DrawEntrant &e) { return e.heat > 0; });
+}
+
 void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
                       const QString &exportFile, Language l, const QDateTime &now, double cardFontSize,
                       bool ownLogo)

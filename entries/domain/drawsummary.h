@@ -20,6 +20,9 @@ struct DrawnItem {
     std::vector<DrawEntrant> entrants;
 };
 
+/// Whether the summary lists the item: someone in its round has a heat.
+bool inDrawSummary(const DrawnItem &drawn);
+
 /// "Finaal", "Uitdun", "Rondte  4" ...: the round of a heading; unknown levels are finals.
 QString summaryRoundText(int level, Language l);
 /// "Seuns -  12", "Mans", "Vroue -  30" ...: any gender but "S" is female.

@@ -212,6 +212,13 @@ TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
             count += std::holds_alternative<docs::PictureItem>(item) ? 1 : 0;
         return count;
     };
+    // The summary lists the stored draw: the current item is drawn and stored first.
+    {
+        test::MessageAnswers answers;
+        press(u"cmdLoot"_qs);
+        press(u"cmdStoor1"_qs);
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+    }
     for (const char *button : {"cmdVertoon", "cmdTyd", "cmdOpsom", "cmdWind"}) {
         tab->findChild<QCheckBox *>(u"chkLogo"_qs)->setChecked(true);
         EXPECT_EQ(pictures(button), 2) << button;
@@ -415,10 +422,11 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
     m_form->setLanguage(Language::English);
     EXPECT_EQ(status(), u"Nobody is drawn in event 3 yet: there is no sheet to display."_qs);
     m_form->setLanguage(Language::Afrikaans);
-    press(u"cmdHuidig"_qs);
+    // The summary of the final alike: nothing to list, no document.
     press(u"cmdOpsom"_qs);
-    const QString summary = m_form->preview()->document()->dump();
-    EXPECT_FALSE(summary.contains(u"Alfa"_qs) || summary.contains(u"Beta"_qs));
+    EXPECT_EQ(status(), u"Niemand is nog in item 3 geloot nie: daar is geen opsomming om te vertoon nie."_qs);
+    EXPECT_FALSE(m_form->preview()->document());
+    EXPECT_FALSE(QFile::exists(drawDocument));
 
     // With the heats marked too, their cards print and the final is named.
     tab->itemGrid()->setCurrentDataRow(3);
@@ -430,6 +438,17 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
     press(u"cmdDruk"_qs);
     EXPECT_EQ(status(), u"Niemand is nog in item 3 geloot nie: sy kaart is weggelaat."_qs);
     EXPECT_EQ(m_form->preview()->document()->dump().count(u"BAANLOTING"_qs), 3) << "the heats' three cards";
+    press(u"cmdOpsom"_qs);
+    EXPECT_EQ(status(), u"Niemand is nog in item 3 geloot nie: dit is uit die opsomming gelaat."_qs);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(status(), u"Nobody is drawn in event 3 yet: it is left out of the summary."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+
+    // With nothing marked, the summary asks for marks.
+    press(u"cmdMerk"_qs); // all
+    press(u"cmdMerk"_qs); // none
+    press(u"cmdOpsom"_qs);
+    EXPECT_TRUE(status().startsWith(u"Geen item is gemerk nie: merk eers die items vir die opsomming"_qs)) << status().toStdString();
 }
 
 TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)

@@ -17,7 +17,23 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace dovrin::entries {
+
+namespace {
+
+/// The status line's words for items with nobody drawn in their round: `none` when no item is left
+/// to print, `noneLeft` then says what is not shown; else `leftOut` says what was left out.
+BiText nobodyDrawn(const QStringList &numbers, bool none, const BiText &noneLeft, const BiText &leftOut)
+{
+    const bool one = numbers.size() == 1;
+    const BiText &what = none ? noneLeft : leftOut;
+    return {u"Niemand is nog in item%1 %2 geloot nie: %3."_qs.arg(one ? u""_qs : u"s"_qs, numbers.join(u", "_qs), what.af),
+            u"Nobody is drawn in event%1 %2 yet: %3."_qs.arg(one ? u""_qs : u"s"_qs, numbers.join(u", "_qs), what.en)};
+}
+
+} // namespace
 
 bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &)> &which, const BiText &what,
                               std::vector<DrawnItem> &out)
@@ -48,10 +64,32 @@ void DrawTab::PrintDrawSummary()
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
+    if (std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; })) {
+        tell({u"Geen item is gemerk nie: merk eers die items vir die opsomming (klik in die eerste kolom, of Merk alle items)."_qs,
+              u"No event is marked: mark the events for the summary first (click in the first column, or Mark all Events)."_qs});
+        return;
+    }
     std::vector<DrawnItem> drawn;
     if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; },
                          {u"Opsomming"_qs, u"Summary"_qs}, drawn))
         return;
+    // An item with nobody drawn in its round has no lines: it is named, and an empty summary is never
+    // made in place of the last document.
+    QStringList nobody;
+    std::erase_if(drawn, [&](const DrawnItem &d) {
+        if (inDrawSummary(d))
+            return false;
+        nobody << d.item.number;
+        return true;
+    });
+    if (!nobody.isEmpty()) {
+        const bool one = nobody.size() == 1;
+        tell(nobodyDrawn(nobody, drawn.empty(), {u"daar is geen opsomming om te vertoon nie", u"there is no summary to display"},
+                         one ? BiText{u"dit is uit die opsomming gelaat", u"it is left out of the summary"}
+                             : BiText{u"hulle is uit die opsomming gelaat", u"they are left out of the summary"}));
+        if (drawn.empty())
+            return;
+    }
     entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
                               m_language(), QDateTime::currentDateTime(), m_cardOptions->fontSize(),
                               m_cardOptions->ownLogo());
@@ -212,14 +250,13 @@ void DrawTab::ShowItemCards(bool allMarked)
         return true;
     });
     if (!nobody.isEmpty()) {
-        const bool one = nobody.size() == 1, none = items.empty();
-        const BiText what = none ? one ? BiText{u"daar is geen kaart om te vertoon nie", u"there is no sheet to display"}
-                                       : BiText{u"daar is geen kaarte om te vertoon nie", u"there are no sheets to display"}
-                           : one ? BiText{u"sy kaart is weggelaat", u"its sheet is left out"}
-                                 : BiText{u"hul kaarte is weggelaat", u"their sheets are left out"};
-        tell({u"Niemand is nog in item%1 %2 geloot nie: %3."_qs.arg(one ? u""_qs : u"s"_qs, nobody.join(u", "_qs), what.af),
-              u"Nobody is drawn in event%1 %2 yet: %3."_qs.arg(one ? u""_qs : u"s"_qs, nobody.join(u", "_qs), what.en)});
-        if (none)
+        const bool one = nobody.size() == 1;
+        tell(nobodyDrawn(nobody, items.empty(),
+                         one ? BiText{u"daar is geen kaart om te vertoon nie", u"there is no sheet to display"}
+                             : BiText{u"daar is geen kaarte om te vertoon nie", u"there are no sheets to display"},
+                         one ? BiText{u"sy kaart is weggelaat", u"its sheet is left out"}
+                             : BiText{u"hul kaarte is weggelaat", u"their sheets are left out"}));
+        if (items.empty())
             return;
     }
     // The document replaces the last one: once it is begun it is finished.

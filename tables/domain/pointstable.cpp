@@ -1,10 +1,12 @@
 #include "pointstable.h"
 
-#include "db/recordset.h"
+#include "db/rowreader.h"
 #include "meet/catalogue.h"
 #include "points/coefficient.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace dovrin::tables {
 
@@ -20,70 +22,92 @@ QStringList altitudeFieldNames()
 
 namespace {
 
-QVariant descrambled(const db::Recordset &rs, const QString &field) { return DescrambleCoefficient(rs.text(field)); }
+// The fields of a definition as read, in this order; official definitions add Reg.
+enum DefinitionField : int { DfNommer, DfTipe, DfSM, DfOud, DfBesk, DfNota, DfAmp, DfStd, DfKA, DfKB, DfKC, DfKD, DfReg };
 
-bool numbered(const db::Recordset &rs)
+QStringList definitionFields(bool official)
 {
-    const QVariant n = rs.value(u"Nommer"_qs);
-    return n.isValid() && n.toDouble() != 0;
+    QStringList fields{u"Nommer"_qs, u"Tipe"_qs, u"SM"_qs, u"Oud"_qs, u"Besk"_qs, u"Nota"_qs, u"Amp"_qs,
+                       u"Std"_qs,    u"KA"_qs,   u"KB"_qs, u"KC"_qs,  u"KD"_qs};
+    if (official)
+        fields << u"Reg"_qs;
+    return fields;
+}
+
+/// The cell as a Recordset holds it; repeated texts share one string.
+QVariant cell(const db::RowReader &row, int field)
+{
+    return row.kind(field) == db::RowReader::Kind::Text ? QVariant(row.text(field)) : row.value(field);
+}
+
+bool numbered(const db::RowReader &row)
+{
+    switch (row.kind(DfNommer)) {
+    case db::RowReader::Kind::Null: return false;
+    case db::RowReader::Kind::Integer: return row.integer(DfNommer) != 0;
+    case db::RowReader::Kind::Real: return row.real(DfNommer) != 0;
+    default: return cell(row, DfNommer).toDouble() != 0;
+    }
 }
 
 /// Columns 0 to 11, shared by official and own definitions.
-PointsTableRow definitionRow(const db::Recordset &rs)
+PointsTableRow definitionRow(const db::RowReader &row)
 {
-    PointsTableRow row;
-    row.col[PtNommer] = rs.value(u"Nommer"_qs);
-    row.col[PtTipe] = rs.value(u"Tipe"_qs);
-    row.col[PtSM] = rs.value(u"SM"_qs);
-    row.col[PtOud] = rs.value(u"Oud"_qs);
-    row.col[PtBesk] = rs.value(u"Besk"_qs);
-    row.col[PtNota] = rs.value(u"Nota"_qs);
-    row.col[PtAmp] = rs.value(u"Amp"_qs);
-    row.col[PtStd] = descrambled(rs, u"Std"_qs);
+    PointsTableRow out;
+    out.col[PtNommer] = cell(row, DfNommer);
+    out.col[PtTipe] = cell(row, DfTipe);
+    out.col[PtSM] = cell(row, DfSM);
+    out.col[PtOud] = cell(row, DfOud);
+    out.col[PtBesk] = cell(row, DfBesk);
+    out.col[PtNota] = cell(row, DfNota);
+    out.col[PtAmp] = cell(row, DfAmp);
+    out.col[PtStd] = DescrambleCoefficient(row.text(DfStd));
     // A stored shape of fewer than two characters means the definition has no points table.
-    const bool hasTable = rs.text(u"KA"_qs).size() > 1;
-    const char16_t *coefficients[] = {u"KA", u"KB", u"KC", u"KD"};
+    const bool hasTable = row.text(DfKA).size() > 1;
     for (int i = 0; i < 4; ++i)
-        row.col[size_t(PtCrv + i)] = hasTable ? descrambled(rs, QString::fromUtf16(coefficients[i])) : QVariant(0);
-    return row;
+        out.col[size_t(PtCrv + i)] = hasTable ? DescrambleCoefficient(row.text(DfKA + i)) : QVariant(0);
+    return out;
 }
+
+/// What a definition takes from its event type: Ite, Ita, Bske, Bska, Reg and the heights.
+constexpr int kTypeColumns = kPointsColumns - PtIte;
+using TypeCells = std::array<QVariant, kTypeColumns>;
 
 } // namespace
 
 PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
 {
     // The first type of each name in stored order is the one joined; names compare exactly.
-    db::Recordset types(events, db::Query(u"AtlD11"_qs));
-    QHash<QString, int> typeAt;
-    for (types.moveFirst(); !types.eof(); types.moveNext())
-        if (!types.isNull(u"Nom"_qs) && !typeAt.contains(types.text(u"Nom"_qs)))
-            typeAt.insert(types.text(u"Nom"_qs), types.absolutePosition());
-    const QStringList heights = altitudeFieldNames();
+    QStringList typeFields{u"Nom"_qs, u"Ite"_qs, u"Ita"_qs, u"Bske"_qs, u"Bska"_qs, u"Reg"_qs};
+    typeFields << altitudeFieldNames();
+    std::vector<TypeCells> types;
+    QHash<QString, size_t> typeAt;
+    for (db::RowReader type(events, db::Query(u"AtlD11"_qs), typeFields); type.next();) {
+        if (type.kind(0) == db::RowReader::Kind::Null || typeAt.contains(type.text(0)))
+            continue;
+        typeAt.insert(type.text(0), types.size());
+        TypeCells cells;
+        for (int i = 0; i < kTypeColumns; ++i)
+            cells[size_t(i)] = cell(type, i + 1);
+        types.push_back(std::move(cells));
+    }
 
     PointsTable table;
-    db::Recordset defs(events, meet::officialDefinitionsInListOrder());
-    table.reserve(size_t(defs.recordCount()));
-    for (defs.moveFirst(); !defs.eof(); defs.moveNext()) {
+    table.reserve(size_t(events.scalar(u"SELECT COUNT(*) FROM AtlD10"_qs).toLongLong() +
+                         ownEvents.scalar(u"SELECT COUNT(*) FROM AtlD19"_qs).toLongLong()));
+    for (db::RowReader defs(events, meet::officialDefinitionsInListOrder(), definitionFields(true)); defs.next();) {
         if (!numbered(defs))
             continue;
         PointsTableRow row = definitionRow(defs);
-        row.col[PtT] = defs.value(u"Reg"_qs);
-        const auto type = typeAt.constFind(defs.text(u"Besk"_qs));
-        if (!defs.isNull(u"Besk"_qs) && type != typeAt.cend()) {
-            types.setAbsolutePosition(*type);
-            row.col[PtIte] = types.value(u"Ite"_qs);
-            row.col[PtIta] = types.value(u"Ita"_qs);
-            row.col[PtBske] = types.value(u"Bske"_qs);
-            row.col[PtBska] = types.value(u"Bska"_qs);
-            row.col[PtHandReg] = types.value(u"Reg"_qs);
-            for (int i = 0; i < heights.size(); ++i)
-                row.col[size_t(PtH1000 + i)] = types.value(heights[i]);
+        row.col[PtT] = cell(defs, DfReg);
+        if (defs.kind(DfBesk) != db::RowReader::Kind::Null) {
+            if (const auto type = typeAt.constFind(defs.text(DfBesk)); type != typeAt.cend())
+                std::copy(types[*type].begin(), types[*type].end(), row.col.begin() + PtIte);
         }
         table.push_back(std::move(row));
     }
 
-    db::Recordset own(ownEvents, db::Query(u"AtlD19"_qs));
-    for (own.moveFirst(); !own.eof(); own.moveNext())
+    for (db::RowReader own(ownEvents, db::Query(u"AtlD19"_qs), definitionFields(false)); own.next();)
         if (numbered(own))
             table.push_back(definitionRow(own));
     return table;

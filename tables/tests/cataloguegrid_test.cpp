@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace dovrin;
 using namespace dovrin::tables;
 
@@ -40,4 +42,16 @@ TEST(CatalogueGrid, PrintGridNamesFollowTheLanguage)
     EXPECT_EQ(af[PcHandReg], u"0.24"_qs);
     EXPECT_EQ(af[PcKind], u"1"_qs);
     EXPECT_TRUE(af[PcHeight].isEmpty());
+}
+
+TEST(CatalogueGrid, SharedNumberTextsReadAsEachCellAlone)
+{
+    CellTexts texts;
+    const QVariantList values{0.24, 12, qlonglong(7), 12.0, -0.0, 0.0, 0.24, std::nan(""), QVariant(), u"abc"_qs,
+                              QVariant(QMetaType::fromType<double>()), 1.0 / 3};
+    const QStringList expected{u"0.24"_qs, u"12"_qs, u"7"_qs, u"12"_qs, u"0"_qs, u"0"_qs, u"0.24"_qs,
+                               QString(), QString(), u"abc"_qs, QString(), u"0.3333333333"_qs};
+    ASSERT_EQ(values.size(), expected.size());
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(texts(values[i]), expected[i]) << i;
 }

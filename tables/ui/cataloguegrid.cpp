@@ -7,32 +7,64 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 
+#include <cmath>
+
 namespace dovrin::tables {
+
+QString CellTexts::operator()(const QVariant &value)
+{
+    const int type = value.typeId();
+    if (value.isNull() || (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int))
+        return cellText(value);
+    const double number = value.toDouble();
+    if (!std::isfinite(number))
+        return cellText(value);
+    auto known = m_numbers.constFind(number);
+    if (known == m_numbers.cend())
+        known = m_numbers.insert(number, cellText(value));
+    return *known;
+}
 
 namespace {
 
-QStringList cellsOf(const PointsTableRow &row, std::initializer_list<int> columns)
+QStringList cellsOf(const PointsTableRow &row, CellTexts &texts, std::initializer_list<int> columns)
 {
-    QStringList cells{u" "_qs};
+    QStringList cells;
+    cells.reserve(qsizetype(columns.size()) + 1);
+    cells << u" "_qs;
     for (int c : columns)
-        cells << (c < 0 ? QString() : cellText(row.col[size_t(c)]));
+        cells << (c < 0 ? QString() : texts(row.col[size_t(c)]));
     return cells;
 }
 
 } // namespace
 
+QStringList itemsGridRow(const PointsTableRow &row, CellTexts &texts)
+{
+    return cellsOf(row, texts,
+                   {PtSM, PtBesk, PtOud, PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, PtH1000, PtH1000 + 1,
+                    PtH1000 + 2, PtH1000 + 3, PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7, PtH1000 + 8, PtH1000 + 9,
+                    PtH1000 + 10, PtHandReg, PtIta, PtTipe});
+}
+
 QStringList itemsGridRow(const PointsTableRow &row)
 {
-    return cellsOf(row, {PtSM, PtBesk, PtOud, PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, PtH1000,
-                         PtH1000 + 1, PtH1000 + 2, PtH1000 + 3, PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7,
-                         PtH1000 + 8, PtH1000 + 9, PtH1000 + 10, PtHandReg, PtIta, PtTipe});
+    CellTexts texts;
+    return itemsGridRow(row, texts);
+}
+
+QStringList printGridRow(const PointsTableRow &row, Language language, CellTexts &texts)
+{
+    const bool english = language == Language::English;
+    return cellsOf(row, texts,
+                   {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, -1,
+                    PtHandReg, english ? PtIte : PtIta, PtTipe});
 }
 
 QStringList printGridRow(const PointsTableRow &row, Language language)
 {
-    const bool english = language == Language::English;
-    return cellsOf(row, {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot,
-                         PtT, PtB, -1, PtHandReg, english ? PtIte : PtIta, PtTipe});
+    CellTexts texts;
+    return printGridRow(row, language, texts);
 }
 
 QStringList catalogueHeadings(Language l, const QStringList &heights)
@@ -50,8 +82,11 @@ ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vec
     grid->horizontalHeader()->setMinimumSectionSize(8);
     for (int c = 0; c < int(widths.size()); ++c) {
         grid->setColWidth(c, twipsWide(widths[size_t(c)]));
-        grid->setColHidden(c, !(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote));
+        if (!(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote))
+            grid->setDataColumn(c);
     }
+    for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
+        grid->setColumnAlignment(c, Qt::AlignHCenter);
     return grid;
 }
 
@@ -107,20 +142,6 @@ void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid)
     if (overGrid) {
         new OnGridFoot(grid, overGrid);
         overGrid->raise();
-    }
-}
-
-void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys)
-{
-    ui::Grid::Batch batch(grid);
-    grid->clearRows();
-    grid->setRows(int(rows.size()) + 1);
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        grid->setRowTexts(r, rows[size_t(r - 1)]);
-        if (size_t(r - 1) < keys.size())
-            grid->setRowKey(r, keys[size_t(r - 1)]);
-        for (int c : {IcGender, IcBesk, IcAge, IcOfficial})
-            grid->setCellAlignment(r, c, Qt::AlignHCenter);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "pointstable.h"
 #include "ui/formfwd.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -55,14 +56,27 @@ enum PrintColumn : int {
     kPrintColumns = 17,
 };
 
+/// Writes the texts of catalogue cells as cellText does; a number the rows repeat (heights,
+/// coefficients, ages) is written once and its text shared.
+class CellTexts {
+public:
+    QString operator()(const QVariant &value);
+
+private:
+    QHash<double, QString> m_numbers;
+};
+
 /// The cells of a freshly filled table grid row: a blank mark, then the stored row's fields.
+QStringList itemsGridRow(const PointsTableRow &row, CellTexts &texts);
 QStringList itemsGridRow(const PointsTableRow &row);
 
 /// The cells of a freshly read print-list row; the short and full names follow the language.
+QStringList printGridRow(const PointsTableRow &row, Language language, CellTexts &texts);
 QStringList printGridRow(const PointsTableRow &row, Language language);
 
 /// A grid of catalogue rows as both pages have it, on the left of its page: the mark, gender, age,
-/// event and note shown, the other columns hidden and carrying the table's data. Widths in twips.
+/// event and note shown, the other columns hidden and carrying the table's data; gender, event type,
+/// age and official mark centred. Widths in twips.
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths);
 
 /// Lets a page drawn at fixed places grow with its window: the grid takes the room gained, the
@@ -72,9 +86,5 @@ void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid = nullptr);
 
 /// The catalogue grid's headings: the columns both pages share, then `heights`, then Reg, Vol and Tipe.
 QStringList catalogueHeadings(Language language, const QStringList &heights);
-
-/// Refills the grid with freshly filled rows in one batch (keys by row, or none): gender, event
-/// type, age and official mark centred.
-void fillCatalogueGrid(ui::Grid *grid, const std::vector<QStringList> &rows, const std::vector<qint64> &keys = {});
 
 } // namespace dovrin::tables

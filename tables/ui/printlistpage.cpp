@@ -86,19 +86,35 @@ void PrintListPage::retranslate()
                                           {m_markAllButton, u"&Merk/Verwyder", u"&Mark/Remove"},
                                           {m_showListButton, u"&Vertoon", u"&Display"},
                                       });
-    m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
-                          .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showLogo();
 
     // The short and full names follow the language; the marks stay.
     const PointsTable &table = m_state.data.table;
+    CellTexts texts;
     for (int r = 1; r < m_grid->rows(); ++r) {
         const qint64 key = m_grid->rowKey(r);
         if (key < 1 || key > qint64(table.size()))
             continue;
-        const QStringList cells = printGridRow(table[size_t(key - 1)], m_state.language);
+        const QStringList cells = printGridRow(table[size_t(key - 1)], m_state.language, texts);
         m_grid->setTextMatrix(r, PcShortName, cells[PcShortName]);
         m_grid->setTextMatrix(r, PcFullName, cells[PcFullName]);
     }
+}
+
+void PrintListPage::showLogo()
+{
+    // Drawn once the page shows, not with the program's first window.
+    if (!isVisible() || m_logoLanguage == m_state.language)
+        return;
+    m_logoLanguage = m_state.language;
+    m_logo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_state.language))
+                          .scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PrintListPage::showEvent(QShowEvent *event)
+{
+    showLogo();
+    QWidget::showEvent(event);
 }
 
 bool PrintListPage::itemsOrder() const { return m_orderOptions[1]->isChecked(); }
@@ -110,14 +126,15 @@ void PrintListPage::readPrintList()
     const PointsTable &table = m_state.data.table;
     std::vector<QStringList> rows;
     std::vector<qint64> keys;
+    CellTexts texts;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!takenForPrintList(table[i], ages, official))
             continue;
-        rows.push_back(printGridRow(table[i], m_state.language));
+        rows.push_back(printGridRow(table[i], m_state.language, texts));
         keys.push_back(qint64(i + 1));
     }
     ui::Grid::Batch batch(m_grid);
-    fillCatalogueGrid(m_grid, rows, keys);
+    m_grid->replaceRows(rows, keys);
     if (itemsOrder()) {
         m_grid->sortRows({{PcMark}, {PcGender}, {PcBesk, true}, {PcAge, true}});
         if (m_grid->rows() > 1)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace dovrin::tables {
 
@@ -26,8 +27,12 @@ public:
     void toggleRow(int row);
     void printTableList();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     bool itemsOrder() const;
+    void showLogo();
 
     std::function<QString()> m_levelText;
 
@@ -38,6 +43,7 @@ private:
     std::array<QRadioButton *, 2> m_orderOptions{};
     QPushButton *m_readButton = nullptr, *m_markAllButton = nullptr, *m_showListButton = nullptr;
     QLabel *m_logo = nullptr;
+    std::optional<Language> m_logoLanguage; ///< the logo's drawn, none before the page first shows
 };
 
 } // namespace dovrin::tables

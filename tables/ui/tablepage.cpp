@@ -271,13 +271,16 @@ void TablePage::fillTableGrid()
     const PointsTable &table = m_state.data.table;
     std::vector<QStringList> rows;
     std::vector<qint64> keys;
+    rows.reserve(table.size());
+    keys.reserve(table.size());
+    CellTexts texts;
     for (size_t i = 0; i < table.size(); ++i) {
         if (!passesFilter(table[i], m_itemFilter, m_ageFilter, limits.ageMin, limits.ageMax))
             continue;
-        rows.push_back(itemsGridRow(table[i]));
+        rows.push_back(itemsGridRow(table[i], texts));
         keys.push_back(qint64(i + 1));
     }
-    fillCatalogueGrid(m_grid, rows, keys);
+    m_grid->replaceRows(rows, keys);
 }
 
 void TablePage::toggleFilter()

@@ -99,5 +99,11 @@ TEST(PerformanceText, FixedAndPlainNumbers)
     EXPECT_EQ(plainNumberText(0.00001), u"0.00001"_qs);
     EXPECT_EQ(plainNumberText(0.1 + 0.2), u"0.3"_qs);
     EXPECT_EQ(plainNumberText(-3.25), u"-3.25"_qs);
+    EXPECT_EQ(plainNumberText(1.23456789016), u"1.2345678902"_qs); // ten decimals at most, rounded
+    EXPECT_EQ(plainNumberText(-0.00000000001), u"0"_qs);
+    EXPECT_EQ(plainNumberText(1.0 / 2048), u"0.0004882813"_qs); // an exact half rounds away from zero
+    EXPECT_EQ(plainNumberText(-1490741404147.0 - 53.0 / 2048), u"-1490741404147.0258789063"_qs);
+    EXPECT_EQ(plainNumberText(1e20), u"100000000000000000000"_qs);
+    EXPECT_EQ(plainNumberText(-1e300).size(), 302);
     EXPECT_EQ(plainNumberText(std::numeric_limits<double>::infinity()), QString());
 }

@@ -91,7 +91,7 @@ PreviewForm::PreviewForm(PreviewProgram program, std::function<Language()> langu
     m_scroll->setWidget(m_view);
     m_scroll->viewport()->installEventFilter(this);
 
-    m_suiteLogo = logo("imgLogo1", docs::suiteLogo(m_language()), this);
+    m_suiteLogo = logo("imgLogo1", QImage(), this); // drawn when the preview shows
     const QString own = docs::ownLogoFile(programFolder());
     const QImage ownPicture = own.isEmpty() ? QImage() : QImage(own);
     m_ownLogo = logo("imgLogo2", ownPicture, this);
@@ -204,7 +204,9 @@ void PreviewForm::retranslate()
     m_pdf->setText(t(u"Stoor as &PDF...", u"&Save as PDF..."));
     m_pdf->setToolTip(t(u"Stoor die dokument as 'n PDF-lêer", u"Save the document as a PDF file"));
     m_scroll->setAccessibleName(t(u"Drukvoorskou", u"Print preview"));
-    m_suiteLogo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_language())));
+    // Drawn once the preview shows, not with the program's first window.
+    if (isVisible())
+        m_suiteLogo->setPixmap(QPixmap::fromImage(docs::suiteLogo(m_language())));
 
     const int index = std::max(0, m_zoomBox->currentIndex());
     m_zoomBox->clear();

@@ -77,6 +77,69 @@ TEST(Grid, OnlyEditableColumnsTakeEdits)
     EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
 }
 
+TEST(Grid, ReplacedRowsCarryTheirKeysAndTheirColumnsWaysAndNothingOfTheOldRows)
+{
+    app();
+    Grid g;
+    g.setCols(3);
+    g.setColumnEditable(1, true);
+    g.setColumnAlignment(2, Qt::AlignHCenter);
+    g.addRow({u"old"_qs, u"1"_qs, u"x"_qs, u"beyond"_qs}, 5);
+    g.addRow({u"old2"_qs}, 6);
+    g.setCellBackground(1, 0, Qt::red);
+
+    g.replaceRows({{u"a"_qs, u"10"_qs, u"M"_qs}, {u"b"_qs}, {}}, {71, 72, 73});
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(column(g, 0), (QStringList{u"a"_qs, u"b"_qs, QString()}));
+    EXPECT_EQ(g.textMatrix(2, 1), QString()); // a short row leaves the rest empty, not the old texts
+    EXPECT_FALSE(g.cellBackground(1, 0).isValid());
+    EXPECT_EQ(g.rowKey(2), 72);
+    EXPECT_EQ(g.findRowByKey(73), 3); // a row without texts keeps its key too
+    EXPECT_EQ(g.findRowByKey(5), -1);
+    EXPECT_FALSE(g.item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(g.item(0, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+
+    // A column aligned afterwards takes its cells along, and so do cells made later.
+    g.setColumnAlignment(0, Qt::AlignRight);
+    EXPECT_EQ(g.item(1, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    g.setTextMatrix(3, 2, u"V"_qs);
+    EXPECT_EQ(g.item(2, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+}
+
+TEST(Grid, DataColumnsReadWriteAndTravelWithTheirRows)
+{
+    app();
+    Grid g;
+    g.setCols(4);
+    g.setDataColumn(0); // the first column holds the others' texts: it stays a column of cells
+    g.setDataColumn(2);
+    g.setDataColumn(3);
+    EXPECT_FALSE(g.isDataColumn(0));
+    EXPECT_TRUE(g.isColumnHidden(2));
+    g.setHeadings({u"Naam"_qs, u"Ges"_qs, u"Std"_qs, u"Tipe"_qs});
+    EXPECT_EQ(g.textMatrix(0, 2), u"Std"_qs);
+
+    g.replaceRows({{u"Anna"_qs, u"V"_qs, u"12.5"_qs, u"1"_qs}, {u"Koos"_qs, u"M"_qs, u"9.75"_qs}, {u"Bets"_qs, u"V"_qs, u"100"_qs, u"3"_qs}},
+                  {11, 12, 13});
+    EXPECT_EQ(column(g, 2), (QStringList{u"12.5"_qs, u"9.75"_qs, u"100"_qs}));
+    EXPECT_EQ(column(g, 3), (QStringList{u"1"_qs, QString(), u"3"_qs}));
+    EXPECT_EQ(g.item(0, 2), nullptr); // no cell of its own
+
+    g.setTextMatrix(2, 3, u"7"_qs);
+    g.addRow({u"Piet"_qs, u"M"_qs, u"10"_qs, u"2"_qs}, 14);
+    g.setRowTexts(1, {u"Anna"_qs, u"F"_qs, u"12"_qs});
+    EXPECT_EQ(dovrin::test::gridRow(&g, 1), (QStringList{u"Anna"_qs, u"F"_qs, u"12"_qs, u"1"_qs})); // a short row leaves the rest
+    EXPECT_EQ(dovrin::test::gridRow(&g, 2), (QStringList{u"Koos"_qs, u"M"_qs, u"9.75"_qs, u"7"_qs}));
+
+    g.sortRows({{2, true}});
+    EXPECT_EQ(column(g, 0), (QStringList{u"Koos"_qs, u"Piet"_qs, u"Anna"_qs, u"Bets"_qs}));
+    EXPECT_EQ(column(g, 3), (QStringList{u"7"_qs, u"2"_qs, u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(g.rowKey(4), 13);
+    g.removeRowAt(1);
+    EXPECT_EQ(dovrin::test::gridRow(&g, 1), (QStringList{u"Piet"_qs, u"M"_qs, u"10"_qs, u"2"_qs}));
+}
+
 TEST(Grid, CtrlTabSwitchesTheSurroundingTabsWhilePlainTabStaysInTheGrid)
 {
     app();
