@@ -1,4 +1,5 @@
 #include "database.h"
+#include "storedvalue.h"
 
 #include "statementcache.h"
 
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -429,6 +431,25 @@ void Statement::bind(int index, const QVariant &value)
         m_db.fail(m_table, u"bind"_qs);
 }
 
+void Statement::bindWhole(int index, long long value)
+{
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
+        m_db.fail(m_table, u"bind"_qs);
+}
+
+void Statement::bindNumber(int index, double value)
+{
+    if (sqlite3_bind_double(m_stmt, index, value) != SQLITE_OK)
+        m_db.fail(m_table, u"bind"_qs);
+}
+
+void Statement::bindText(int index, const QString &value)
+{
+    const QByteArray t = value.toUtf8();
+    if (sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        m_db.fail(m_table, u"bind"_qs);
+}
+
 void Statement::bindAll(const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
@@ -476,6 +497,93 @@ QVariant Statement::value(int column) const
     default:
         return QVariant();
     }
+}
+
+StoredValue Statement::stored(int column) const
+{
+    StoredValue v;
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        v.kind = StoredValue::Kind::Integer;
+        v.integer = sqlite3_column_int64(m_stmt, column);
+        break;
+    case SQLITE_FLOAT:
+        v.kind = StoredValue::Kind::Real;
+        v.real = sqlite3_column_double(m_stmt, column);
+        break;
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        v.kind = StoredValue::Kind::Text;
+        // A text of one plain character ("0", "X") is shared, not made again for every row.
+        static const std::array<QString, 128> single = [] {
+            std::array<QString, 128> made;
+            for (size_t c = 0; c < made.size(); ++c)
+                made[c] = QString(QChar(char16_t(c)));
+            return made;
+        }();
+        v.text = size == 1 && uchar(text[0]) < single.size() ? single[uchar(text[0])] : QString::fromUtf8(text, size);
+        break;
+    }
+    case SQLITE_BLOB: {
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+        v.kind = StoredValue::Kind::Blob;
+        v.text = QString::fromLatin1(blob, sqlite3_column_bytes(m_stmt, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return v;
+}
+
+QVariant StoredValue::variant() const
+{
+    switch (kind) {
+    case Kind::Integer: return QVariant(static_cast<qlonglong>(integer));
+    case Kind::Real: return QVariant(real);
+    case Kind::Text: return QVariant(text);
+    case Kind::Blob: return QVariant(text.toLatin1());
+    case Kind::Null: break;
+    }
+    return QVariant();
+}
+
+StoredValue StoredValue::of(const QVariant &v)
+{
+    StoredValue s;
+    if (!v.isValid() || v.isNull())
+        return s;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        s.kind = Kind::Integer;
+        s.integer = v.toLongLong();
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        s.kind = Kind::Real;
+        s.real = v.toDouble();
+        break;
+    case QMetaType::QByteArray:
+        s.kind = Kind::Blob;
+        s.text = QString::fromLatin1(v.toByteArray());
+        break;
+    default:
+        s.kind = Kind::Text;
+        s.text = v.toString();
+    }
+    return s;
 }
 
 // --- Transaction

@@ -19,6 +19,7 @@ struct sqlite3_stmt;
 namespace dovrin::db {
 
 class Statement;
+struct StoredValue;
 
 /// How long a write waits for another program to let go of the file before it gives up.
 constexpr int kWriteWaitMs = 2000;
@@ -97,12 +98,18 @@ public:
     Statement &operator=(const Statement &) = delete;
 
     void bind(int index, const QVariant &value); // 1-based
+    /// Binds a number straight, without a QVariant: a save binds thousands.
+    void bindWhole(int index, long long value);
+    void bindNumber(int index, double value);
+    void bindText(int index, const QString &value);
     void bindAll(const QVariantList &values);
     /// True while a row is ready.
     bool step();
     void reset();
     int columnCount() const;
     QVariant value(int column) const;
+    /// The column's value as stored, without a QVariant.
+    StoredValue stored(int column) const;
     long long int64(int column) const;
     QString columnName(int column) const;
 

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,13 +30,29 @@ bool allDigits(QStringView part)
 
 /// Digits on both sides of a point as one number, parsed whole so that "12.05" is the same double as
 /// the literal 12.05 (adding a scaled fraction is not), and with a point whatever the system's locale.
+/// Every typed result is read here: a usual one is copied to the stack, not the heap.
 double decimal(QStringView whole, QStringView fraction)
 {
-    std::string text = whole.isEmpty() ? std::string("0") : whole.toString().toStdString();
-    if (!fraction.isEmpty())
-        text += '.' + fraction.toString().toStdString();
+    char shortText[64];
+    std::string longText;
+    const size_t length = size_t(std::max<qsizetype>(whole.size(), 1)) + (fraction.isEmpty() ? 0 : 1 + size_t(fraction.size()));
+    char *text = shortText;
+    if (length > sizeof shortText) {
+        longText.resize(length);
+        text = longText.data();
+    }
+    char *end = text;
+    if (whole.isEmpty())
+        *end++ = '0';
+    for (const QChar c : whole)
+        *end++ = char(c.unicode()); // digits only: the callers checked
+    if (!fraction.isEmpty()) {
+        *end++ = '.';
+        for (const QChar c : fraction)
+            *end++ = char(c.unicode());
+    }
     double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+    if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range)
         // Too large is infinite (and refused by the callers); too small is nothing.
         return std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; })
                    ? std::numeric_limits<double>::infinity()
@@ -128,35 +145,41 @@ TypedPerformance readPerformance(const QString &text, Measure measure)
 
 TypedPerformance readCapturedPerformance(const QString &text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
     if (t.isEmpty()) {
         TypedPerformance p;
         p.empty = true;
         return p;
     }
-    QList<QStringView> parts;
+    // The parts between separators; more than four are only counted, as the text is then refused.
+    std::array<QStringView, 4> parts;
+    int count = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (isDigit(t[i]))
             continue;
         if (!isDecimalPoint(t[i]) && !isTimeSeparator(t[i]))
             return refused(ReadError::Unreadable);
-        parts.append(QStringView(t).mid(start, i - start));
+        if (count < int(parts.size()))
+            parts[size_t(count)] = t.mid(start, i - start);
+        ++count;
         start = i + 1;
     }
-    parts.append(QStringView(t).mid(start));
+    if (count < int(parts.size()))
+        parts[size_t(count)] = t.mid(start);
+    ++count;
     if (!hasDigit(t))
         return refused(ReadError::Unreadable);
-    const int separators = int(parts.size()) - 1;
+    const int separators = count - 1;
     if (separators > 3)
         return refused(ReadError::TooManyParts);
 
     // The last two parts are whole units and fraction; the parts before them minutes and hours.
     if (separators == 0)
         return read(decimal(parts[0], {}));
-    const qsizetype n = parts.size();
+    const size_t n = size_t(count);
     double value = 0;
-    for (qsizetype i = 0; i + 2 < n; ++i)
+    for (size_t i = 0; i + 2 < n; ++i)
         value = value * 60 + decimal(parts[i], {});
     return read(value * 60 + decimal(parts[n - 2], parts[n - 1]), separators);
 }

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -158,30 +159,60 @@ void BM_ItemOpens(benchmark::State &state)
     state.counters["entrants"] = int(s.available.size()) + int(s.entrants.size());
 }
 
+// The results typed: 11.00 to 13.99 seconds, each written once with two decimals, as an official types
+// them. The text is the input, not the work timed; the program reads it as typed, the floor with a plain
+// standard parser.
+constexpr int kTypedResults = 300;
+struct TypedText {
+    QString text;
+    std::string plain;
+};
+const TypedText &typedText(int k)
+{
+    static const std::vector<TypedText> texts = [] {
+        std::vector<TypedText> made;
+        for (int i = 0; i < kTypedResults; ++i) {
+            const QString t = QString::number(11 + double(i) / 100, 'f', 2);
+            made.push_back({t, t.toStdString()});
+        }
+        return made;
+    }();
+    return texts[size_t(k)];
+}
+
 // Typing a result for every entrant of the item, as an official does, and placing them.
-void captureItem(CaptureSession &s, int row, const std::function<double(int entryRow)> &typed)
+void captureItem(CaptureSession &s, int row, const std::function<int(int entryRow)> &typed)
 {
     s.loadItemForCapture(row);
     s.enterAllAvailable();
     for (int r = 1; r <= int(s.entrants.size()); ++r) {
-        s.typePerformance(r - 1, QString::number(typed(r), 'f', 2));
+        s.typePerformance(r - 1, typedText(typed(r)).text);
     }
     s.placeEntrants();
 }
 
-// The result typed for an athlete at the item of that list row. Taken from the athlete, not from its
-// place in the grid, which follows the stored results: the floor types the same. Different for each
-// item and pass, so that the places move and every save writes, also where the generated meeting lists
-// several items of one event and round.
-double typedResult(long long athlete, int row, int pass)
+// The result typed for an athlete at the item of that list row (which of the typed texts). Taken from
+// the athlete, not from its place in the grid, which follows the stored results: the floor types the
+// same. Different for each item and pass, so that the places move and every save writes, also where the
+// generated meeting lists several items of one event and round.
+int typedResultIndex(long long athlete, int row, int pass) { return int((athlete * 37 + row * 7 + pass * 11) % kTypedResults); }
+
+// That result as a number.
+double typedResult(long long athlete, int row, int pass) { return 11 + double(typedResultIndex(athlete, row, pass)) / 100; }
+
+// The typed text of that result read by a plain standard parser, as the floor reads what was typed.
+double readTyped(long long athlete, int row, int pass)
 {
-    return 11 + double((athlete * 37 + row * 7 + pass * 11) % 300) / 100.0;
+    const std::string &t = typedText(typedResultIndex(athlete, row, pass)).plain;
+    double value = 0;
+    std::from_chars(t.data(), t.data() + t.size(), value);
+    return value;
 }
 
 // False when the save was refused.
 bool captureAndSave(CaptureSession &s, int row, int pass)
 {
-    captureItem(s, row, [&](int r) { return typedResult(s.entrants[size_t(r - 1)].number, row, pass); });
+    captureItem(s, row, [&](int r) { return typedResultIndex(s.entrants[size_t(r - 1)].number, row, pass); });
     return s.saveItemResults().ok();
 }
 
@@ -218,7 +249,9 @@ sqlite3 *openBareCopy(const QString &path)
     sqlite3 *d = nullptr;
     sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(d, 2000);
-    sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr); // as the meeting program's
+    // As the meeting program's: the pages kept, and an item's undo inside a larger write kept in memory.
+    sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    sqlite3_exec(d, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     return d;
 }
 
@@ -245,12 +278,13 @@ const std::string &roundCondition()
 bool fieldItem(const ItemListRow &item) { return item.Tipe == 7 || item.Tipe == 8; }
 
 // What a short script does for one item (of that list row) on the same file: read its round's rows with
-// the fields the program loads, through the same index, place them by the typed performance, write each
-// row's result, its points and its curve points, and mark the item when it has entrants, in one transaction.
+// the fields the program loads, through the same index, place them by the typed performance read from the
+// typed texts, write each row's result, its points and its curve points, and mark the item when it has
+// entrants, in one transaction; inside a larger write, in a savepoint of its own, so that an item whose
+// save fails leaves nothing, as the program's save does.
 int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, bool ownTransaction)
 {
-    if (ownTransaction)
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, ownTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT item", nullptr, nullptr, nullptr);
     struct Row {
         long long rowId;
         double pres;
@@ -264,7 +298,7 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
     sqlite3_bind_int(st, 2, item.UVlak);
     while (sqlite3_step(st) == SQLITE_ROW) {
         touchColumns(st);
-        rows.push_back({sqlite3_column_int64(st, 0), typedResult(sqlite3_column_int64(st, 1), row, pass)});
+        rows.push_back({sqlite3_column_int64(st, 0), readTyped(sqlite3_column_int64(st, 1), row, pass)});
     }
     sqlite3_finalize(st);
     const bool longestFirst = fieldItem(item);
@@ -288,8 +322,7 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
         sqlite3_step(st);
         sqlite3_finalize(st);
     }
-    if (ownTransaction)
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, ownTransaction ? "COMMIT" : "RELEASE item", nullptr, nullptr, nullptr);
     return int(rows.size());
 }
 

@@ -77,21 +77,125 @@ std::optional<double> optionalNumber(const QVariant &v)
     return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
 }
 
-/// A stable sort of the rows that moves each row once: a row holds many fields.
+/// The same of a value as the file stores it: numbers, the usual, at once.
+double numberOf(const db::StoredValue &v)
+{
+    if (v.isNumber()) {
+        const double d = v.number();
+        return std::isfinite(d) ? d : 0;
+    }
+    return v.isNull() ? 0 : numberOf(v.variant());
+}
+std::optional<double> optionalNumber(const db::StoredValue &v)
+{
+    if (v.isNumber())
+        return v.number();
+    return v.isNull() ? std::nullopt : optionalNumber(v.variant());
+}
+QString textOf(const db::StoredValue &v) { return v.kind == db::StoredValue::Kind::Text ? v.text : v.variant().toString(); }
+
+/// A stable sort of the rows that moves each row about once, in place: a row holds many fields, and a
+/// fresh array of them for every sort would be new memory each time.
 template <class Less>
 void stableSort(std::vector<Entrant> &rows, Less less)
 {
-    std::vector<Entrant *> order;
-    order.reserve(rows.size());
-    for (Entrant &e : rows)
-        order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(), [&](const Entrant *a, const Entrant *b) { return less(*a, *b); });
-    std::vector<Entrant> sorted;
-    sorted.reserve(rows.size());
-    for (Entrant *e : order)
-        sorted.push_back(std::move(*e));
-    rows = std::move(sorted);
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(rows[a], rows[b]); });
+    // order[i] is the row that goes to i: follow each cycle once, holding one row aside.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Entrant held = std::move(rows[start]);
+        size_t at = start;
+        while (order[at] != start) {
+            const size_t from = order[at];
+            rows[at] = std::move(rows[from]);
+            order[at] = at;
+            at = from;
+        }
+        rows[at] = std::move(held);
+        order[at] = at;
+    }
 }
+
+/// Asks memory for what `p` points at before it is needed, to be written (a count of users).
+inline void prefetchForWriting(const void *p)
+{
+#if defined(__GNUC__)
+    if (p)
+        __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
+/// A row's saved fields as a save writes them, in the order of the saved fields: the numbers as numbers
+/// and the two texts, so that comparing them with the loaded values and binding them takes no QVariant.
+struct SavedRow {
+    static constexpr size_t kMarks = 9, kBest = 11; // Rk, PB1
+    /// Nommer, Tnom, Plek, Been, Baan, Uvlak: whole numbers, bound and kept as such
+    static constexpr quint32 kWhole = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 6 | 1u << 7 | 1u << 8;
+    std::array<double, 13> numbers{};
+    QString marks, best;
+    size_t count = 13;
+
+    bool isText(size_t f) const { return f == kMarks || f == kBest; }
+    const QString &text(size_t f) const { return f == kMarks ? marks : best; }
+    QVariant value(size_t f) const
+    {
+        if (isText(f))
+            return text(f);
+        if (kWhole & (1u << f))
+            return (long long)numbers[f];
+        return numbers[f];
+    }
+    std::vector<QVariant> values() const
+    {
+        std::vector<QVariant> all;
+        all.reserve(count);
+        for (size_t f = 0; f < count; ++f)
+            all.push_back(value(f));
+        return all;
+    }
+    /// Whether field `f` holds what was loaded, as db::sameValue compares them.
+    bool same(size_t f, const db::StoredValue &loaded) const
+    {
+        if (isText(f)) {
+            if (loaded.kind == db::StoredValue::Kind::Text)
+                return loaded.text == text(f);
+            return db::sameValue(loaded.variant(), text(f));
+        }
+        if (loaded.isNumber())
+            return loaded.number() == numbers[f];
+        return db::sameValue(loaded.variant(), value(f));
+    }
+    /// Field `f` as the file holds it once written.
+    db::StoredValue stored(size_t f) const
+    {
+        db::StoredValue v;
+        if (isText(f)) {
+            v.kind = db::StoredValue::Kind::Text;
+            v.text = text(f);
+        } else if (kWhole & (1u << f)) {
+            v.kind = db::StoredValue::Kind::Integer;
+            v.integer = (long long)numbers[f];
+        } else {
+            v.kind = db::StoredValue::Kind::Real;
+            v.real = numbers[f];
+        }
+        return v;
+    }
+    void bind(db::Statement &st, int at, size_t f) const
+    {
+        if (isText(f))
+            st.bindText(at, text(f));
+        else if (kWhole & (1u << f))
+            st.bindWhole(at, (long long)numbers[f]);
+        else
+            st.bindNumber(at, numbers[f]);
+    }
+};
 
 } // namespace
 
@@ -350,28 +454,38 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
 
 // ---------------------------------------------------------------- loading an item
 
-void CaptureSession::LoadedValues::reset(int fields, std::vector<QVariant> &&values)
+void CaptureSession::LoadedValues::reset(int fields, std::vector<db::StoredValue> &&values)
 {
     m_fields = size_t(fields);
     m_values = std::move(values);
     m_at.clear();
 }
 
-const QVariant *CaptureSession::LoadedValues::find(long long nommer) const
+std::vector<db::StoredValue> CaptureSession::LoadedValues::takeRoom()
+{
+    std::vector<db::StoredValue> room = std::move(m_values);
+    room.clear();
+    m_values = {};
+    m_at.clear();
+    return room;
+}
+
+const db::StoredValue *CaptureSession::LoadedValues::find(long long nommer) const
 {
     const auto it = m_at.constFind(nommer);
     return it == m_at.cend() ? nullptr : m_values.data() + *it;
 }
 
-void CaptureSession::LoadedValues::set(long long nommer, std::vector<QVariant> &&values)
+void CaptureSession::LoadedValues::set(long long nommer, const std::vector<QVariant> &values)
 {
-    QVariant *run = find(nommer);
+    db::StoredValue *run = find(nommer);
     if (!run) {
         m_at.insert(nommer, m_values.size());
         m_values.resize(m_values.size() + m_fields);
         run = m_values.data() + m_values.size() - m_fields;
     }
-    std::move(values.begin(), values.begin() + qsizetype(std::min(values.size(), m_fields)), run);
+    for (size_t f = 0; f < std::min(values.size(), m_fields); ++f)
+        run[f] = db::StoredValue::of(values[f]);
 }
 
 const QStringList &CaptureSession::savedFields(bool relay)
@@ -388,6 +502,7 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
     const long long version = db::dataVersion(db);
     if (!m_athletes.valid || version != m_athletes.version) {
         m_athletes.byTeam.clear();
+        m_athletes.byRunning.clear();
         db::Statement st(db, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, u"AtlD30"_qs);
         const auto whole = [&](int c) -> std::optional<int> {
             const QVariant v = st.value(c);
@@ -398,6 +513,14 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
         while (st.step())
             m_athletes.byTeam[whole(0).value_or(0)].push_back({whole(1), st.value(2).toString(), st.value(3).toString(),
                                                                st.value(4).toString(), st.value(5).toString(), whole(6)});
+        // Each load finds its rows' athletes here: a team's athletes are not walked for every row.
+        for (auto team = m_athletes.byTeam.cbegin(); team != m_athletes.byTeam.cend(); ++team)
+            for (const Athlete &a : *team)
+                if (a.Nommer) {
+                    const Athlete *&first = m_athletes.byRunning[AthleteCache::athleteKey(team.key(), *a.Nommer)];
+                    if (!first)
+                        first = &a;
+                }
         m_athletes.version = version;
         m_athletes.valid = true;
     }
@@ -471,12 +594,14 @@ int storedOrder(const QVariant &a, const QVariant &b)
 class SortValue {
 public:
     SortValue() = default;
-    explicit SortValue(const QVariant &v) : m_value(&v)
+    explicit SortValue(const db::StoredValue &v) : m_value(&v)
     {
-        if (!v.isValid() || v.isNull())
+        if (v.isNull())
             m_rank = 0;
-        else if (storedNumber(v, m_number))
+        else if (v.isNumber()) {
             m_rank = 1;
+            m_number = v.number();
+        }
     }
     int compare(const SortValue &o) const
     {
@@ -484,13 +609,13 @@ public:
             return m_rank < o.m_rank ? -1 : 1;
         if (m_rank == 1)
             return m_number < o.m_number ? -1 : m_number > o.m_number;
-        return m_rank == 0 ? 0 : storedOrder(*m_value, *o.m_value);
+        return m_rank == 0 ? 0 : storedOrder(m_value->variant(), o.m_value->variant());
     }
 
 private:
     int m_rank = 2; ///< 0 Null, 1 a number, 2 anything else: text and blobs sort after numbers
     double m_number = 0;
-    const QVariant *m_value = nullptr;
+    const db::StoredValue *m_value = nullptr;
 };
 
 /// The stored row of each entrant at the round, by its number: the first in stored order, which is the
@@ -523,7 +648,7 @@ void CaptureSession::loadItemForCapture(int row)
     results.clear();
     available.clear();
     entrants.clear();
-    m_loaded.reset(0);
+    m_loaded.reset(0, m_loaded.takeRoom());
     m_rowsOnFile.valid = false;
     refreshFromItem();
     const ItemDefinition *def = currentDefinition();
@@ -579,8 +704,8 @@ void CaptureSession::loadItemForCapture(int row)
     if (!isRelayItem()) {
         // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
         const QStringList &fields = savedFields(false);
-        const QString sql = u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs +
-                            QLatin1String(kEntryRound) + u" = ?"_qs;
+        static const QString sql = u"SELECT rowid, "_qs + savedFields(false).join(u", "_qs) +
+                                   u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) + u" = ?"_qs;
         enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };
         struct Row {
             long long rowId;
@@ -588,35 +713,46 @@ void CaptureSession::loadItemForCapture(int row)
             size_t offset; ///< where its values start in `values`
         };
         std::vector<Row> rows;
-        std::vector<QVariant> values; // the rows' fields, a run of them per row
+        // The rows' fields, a run of them per row, in the room the last item's took.
+        std::vector<db::StoredValue> values = m_loaded.takeRoom();
         QHash<long long, long long> first; // the row a save writes: the first in stored order
         // The rows a save of this round finds by key; a round that is not a plain number has none.
         RowsOnFile onFile{true, db::fileStamp(db), currentEvent, currentLevel, {}};
+        bool everyLevelPlain = true; // then the rows a save finds are the first ones
+        rows.reserve(values.capacity() / size_t(fields.size()));
+        first.reserve(qsizetype(rows.capacity()));
         {
             db::Statement st(db, sql, u"AtlD37"_qs);
-            st.bind(1, currentEvent);
-            st.bind(2, currentLevel);
+            st.bindWhole(1, currentEvent);
+            st.bindWhole(2, currentLevel);
             while (st.step()) {
                 Row row{st.int64(0), 0, values.size()};
                 for (int f = 0; f < fields.size(); ++f)
-                    values.push_back(st.value(f + 1));
-                const QVariant *v = values.data() + row.offset;
+                    values.push_back(st.stored(f + 1));
+                const db::StoredValue *v = values.data() + row.offset;
                 row.nommer = std::llround(numberOf(v[fNommer]));
                 const auto it = first.find(row.nommer);
                 if (it == first.end())
                     first.insert(row.nommer, row.rowId);
                 else if (row.rowId < *it)
                     *it = row.rowId;
-                const QVariant &level = v[fUvlak];
-                if ((level.typeId() == QMetaType::LongLong || level.typeId() == QMetaType::Double) &&
-                    level.toDouble() == currentLevel) {
-                    const auto at = onFile.rows.find(row.nommer);
-                    if (at == onFile.rows.end())
-                        onFile.rows.insert(row.nommer, row.rowId);
-                    else if (row.rowId < *at)
-                        *at = row.rowId;
-                }
+                const db::StoredValue &level = v[fUvlak];
+                everyLevelPlain = everyLevelPlain && level.isNumber() && level.number() == currentLevel;
                 rows.push_back(std::move(row));
+            }
+        }
+        if (everyLevelPlain) {
+            onFile.rows = first;
+        } else {
+            for (const Row &row : rows) {
+                const db::StoredValue &level = values[row.offset + fUvlak];
+                if (!level.isNumber() || level.number() != currentLevel)
+                    continue;
+                const auto at = onFile.rows.find(row.nommer);
+                if (at == onFile.rows.end())
+                    onFile.rows.insert(row.nommer, row.rowId);
+                else if (row.rowId < *at)
+                    *at = row.rowId;
             }
         }
         // In order of heat, performance (the longest first in a field item), place and row, as the engine's
@@ -652,22 +788,25 @@ void CaptureSession::loadItemForCapture(int row)
         entrants.reserve(rows.size());
         available.reserve(rows.size());
         teamAthletes(0); // read again once here if another program changed the file, not per row
-        const auto findAthlete = [&](int team, int running) -> const Athlete * {
-            const auto it = m_athletes.byTeam.constFind(team);
-            if (it == m_athletes.byTeam.cend())
-                return nullptr;
-            for (const Athlete &a : *it)
-                if (a.Nommer == running)
-                    return &a;
-            return nullptr;
-        };
-        for (const Row &row : rows) {
+        // The rows' athletes are found first and their names asked of memory all at once: at a large
+        // meeting they lie all over the athletes kept, and taking them one by one waits for each in turn.
+        std::vector<const Athlete *> athleteOf(rows.size(), nullptr);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (const long long nommer = rows[i].nommer; nommer > 1000)
+                athleteOf[i] = m_athletes.byRunning.value(
+                    AthleteCache::athleteKey(teamOfAthlete(nommer), runningOfAthlete(nommer)), nullptr);
+        for (const Athlete *a : athleteOf)
+            if (a)
+                for (const QString *name : {&a->Naam, &a->Van, &a->Bnom})
+                    prefetchForWriting(const_cast<QString *>(name)->data_ptr().d_ptr());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row &row = rows[i];
             const long long nommer = row.nommer;
-            const QVariant *v = m_loaded.run(row.offset);
+            const db::StoredValue *v = m_loaded.run(row.offset);
             if (nommer <= 1000 || first.value(nommer) != row.rowId)
                 continue;
             const int teamNo = teamOfAthlete(nommer);
-            const Athlete *a = findAthlete(teamNo, runningOfAthlete(nommer));
+            const Athlete *a = athleteOf[i];
             if (!a)
                 continue;
             Entrant e;
@@ -687,9 +826,9 @@ void CaptureSession::loadItemForCapture(int row)
             e.tablePoints = optionalNumber(v[fTpnt]);
             e.placePoints = optionalNumber(v[fPnt]);
             e.wind = optionalNumber(v[fWind]);
-            e.recordMarks = v[fRk].toString();
+            e.recordMarks = textOf(v[fRk]);
             e.curvePoints = optionalNumber(v[fTvw]);
-            e.personalBest = v[fPB1].toString();
+            e.personalBest = textOf(v[fPB1]);
             e.storedRow = row.rowId;
             take(std::move(e), optionalNumber(v[fPlek]));
             m_loaded.keep(nommer, row.offset);
@@ -709,7 +848,7 @@ void CaptureSession::loadItemForCapture(int row)
                 std::vector<QVariant> loaded;
                 for (const QString &f : savedFields(true))
                     loaded.push_back(rs.value(f));
-                m_loaded.set(nommer, std::move(loaded));
+                m_loaded.set(nommer, loaded);
             }
             const Team &team = teamOf(int(nommer));
             Entrant e;
@@ -1085,12 +1224,25 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     const bool relay = isRelayItem();
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
     const QStringList &fields = savedFields(relay);
-    std::vector<std::pair<long long, std::vector<QVariant>>> written; // in order: a later row of one athlete wins
-    written.reserve(entrants.size());
+    // What is on file once the save commits, in order: a later row of one athlete wins. Rows written
+    // from the loaded values keep the fields they changed; the others every field.
+    struct Changed {
+        long long nommer;
+        quint32 fields;
+        SavedRow row;
+    };
+    std::vector<Changed> changedRows;
+    changedRows.reserve(entrants.size());
+    std::vector<std::pair<long long, std::vector<QVariant>>> written;
     WriteResult result;
     try {
         db::Transaction tx(db);
-        db::RowSaver saver(db, table, fields);
+        std::optional<db::RowSaver> rowSaver; // only for a row checked against the file
+        const auto saver = [&]() -> db::RowSaver & {
+            if (!rowSaver)
+                rowSaver.emplace(db, table, fields);
+            return *rowSaver;
+        };
         // The entries program rewrites an athlete's rows, so each row is found by its key: the first in
         // stored order, the row the load showed. Unless the file changed since the load or the last
         // save, those are the rows they found.
@@ -1125,10 +1277,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
         std::map<quint32, std::unique_ptr<db::Statement>> updates;
         std::optional<db::Statement> exists;
-        const auto writeChanged = [&](long long rowId, const QVariant *was, const std::vector<QVariant> &now) {
-            quint32 changed = 0;
-            for (size_t f = 0; f < now.size(); ++f)
-                if (!db::sameValue(was[f], now[f]))
+        const auto writeChanged = [&](long long rowId, const db::StoredValue *was, const SavedRow &now, quint32 &changed) {
+            changed = 0;
+            for (size_t f = 0; f < now.count; ++f)
+                if (!now.same(f, was[f]))
                     changed |= 1u << f;
             if (!changed) {
                 if (!exists)
@@ -1148,10 +1300,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                     db, u"UPDATE "_qs + table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, table);
             }
             int at = 1;
-            for (size_t f = 0; f < now.size(); ++f)
+            for (size_t f = 0; f < now.count; ++f)
                 if (changed & (1u << f))
-                    update->bind(at++, now[f]);
-            update->bind(at, rowId);
+                    now.bind(*update, at++, f);
+            update->bindWhole(at, rowId);
             update->step();
             update->reset();
             return db.changes() == 1;
@@ -1163,39 +1315,44 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             const long long nommer = e.number;
             const auto whole = [](std::optional<double> v) { return std::llround(v.value_or(0)); };
             const QString pb = e.personalBest.trimmed();
-            // In the order of savedFields().
-            std::vector<QVariant> ours;
-            ours.reserve(size_t(fields.size()));
-            ours.emplace_back(nommer);
-            ours.emplace_back(tnom);
-            ours.emplace_back(e.performance);
-            ours.emplace_back(whole(e.place));
-            ours.emplace_back(e.tablePoints.value_or(0));
-            ours.emplace_back(e.placePoints.value_or(0));
-            ours.emplace_back((long long)e.heat);
-            ours.emplace_back(whole(e.lane));
-            ours.emplace_back((long long)(relay ? currentLevel : e.level));
-            ours.emplace_back(e.recordMarks.trimmed());
-            ours.emplace_back(e.curvePoints.value_or(0));
-            ours.emplace_back(pb.isEmpty() ? u"0"_qs : pb);
-            if (!relay)
-                ours.emplace_back(e.wind.value_or(0));
+            SavedRow now;
+            now.numbers = {double(nommer),
+                           double(tnom),
+                           e.performance,
+                           double(whole(e.place)),
+                           e.tablePoints.value_or(0),
+                           e.placePoints.value_or(0),
+                           double(e.heat),
+                           double(whole(e.lane)),
+                           double(relay ? currentLevel : e.level),
+                           0,
+                           e.curvePoints.value_or(0),
+                           0,
+                           e.wind.value_or(0)};
+            now.marks = e.recordMarks.trimmed();
+            now.best = pb.isEmpty() ? u"0"_qs : pb;
+            now.count = size_t(fields.size());
 
             const auto at = rowOf.constFind(nommer);
-            const QVariant *loaded = m_loaded.find(nommer);
-            if (at != rowOf.cend() && loaded) {
-                if (known) {
-                    if (!writeChanged(*at, loaded, ours)) {
-                        // Kept from a write that was undone since: find the rows afresh and save this one again.
-                        rowOf = rowsByKey();
-                        known = false;
-                        --i;
-                        continue;
-                    }
-                    written.emplace_back(nommer, std::move(ours));
+            const db::StoredValue *loaded = m_loaded.find(nommer);
+            if (at != rowOf.cend() && loaded && known) {
+                quint32 changed = 0;
+                if (!writeChanged(*at, loaded, now, changed)) {
+                    // Kept from a write that was undone since: find the rows afresh and save this one again.
+                    rowOf = rowsByKey();
+                    known = false;
+                    --i;
                     continue;
                 }
-                std::vector<QVariant> was(loaded, loaded + ours.size());
+                if (changed)
+                    changedRows.push_back({nommer, changed, std::move(now)});
+                continue;
+            }
+            std::vector<QVariant> ours = now.values();
+            if (at != rowOf.cend() && loaded) {
+                std::vector<QVariant> was;
+                for (size_t f = 0; f < ours.size(); ++f)
+                    was.push_back(loaded[f].variant());
                 // A draw run meanwhile may have put the athlete in another heat or lane: the result typed
                 // for where the load showed him must not land there unasked.
                 const auto place = placesOnFile().constFind(*at);
@@ -1215,13 +1372,13 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                     }
                     was[f] = onFile; // overwritten: ours goes back on file
                 }
-                const db::RowSave saved = saver.save(*at, was, ours, onConflict);
+                const db::RowSave saved = saver().save(*at, was, ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
                         result.conflicts.push_back({nommer, c});
                 if (onConflict == db::OnConflict::KeepTheirs)
                     for (const db::FieldConflict &c : saved.conflicts)
-                        if (const int f = saver.indexOf(c.field); f >= 0)
+                        if (const int f = saver().indexOf(c.field); f >= 0)
                             ours[size_t(f)] = c.onFile; // theirs stays on file
                 written.emplace_back(nommer, std::move(ours));
                 continue;
@@ -1260,8 +1417,13 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         return {WriteResult::Status::Failed, e};
     }
     // What is on file now is what the next save compares with.
+    for (const Changed &c : changedRows)
+        if (db::StoredValue *run = m_loaded.find(c.nommer))
+            for (size_t f = 0; f < c.row.count; ++f)
+                if (c.fields & (1u << f))
+                    run[f] = c.row.stored(f);
     for (auto &[nommer, values] : written)
-        m_loaded.set(nommer, std::move(values));
+        m_loaded.set(nommer, values);
     for (Entrant &e : entrants)
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_rowsOnFile.valid ? m_rowsOnFile.rows.value(e.number) : 0;
@@ -1300,13 +1462,13 @@ WriteResult CaptureSession::scratchEntrant(int index)
             break;
         }
         tx.commit();
-        if (QVariant *loaded = m_loaded.find(nommer)) {
+        if (db::StoredValue *loaded = m_loaded.find(nommer)) {
             const QStringList &fields = savedFields(relay);
             for (int f = 0; f < fields.size(); ++f)
                 if (fields[f] == u"Rk")
-                    loaded[f] = QString();
+                    loaded[f] = db::StoredValue::of(QString());
                 else if (QStringList{u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Wind"_qs}.contains(fields[f]))
-                    loaded[f] = 0;
+                    loaded[f] = db::StoredValue::of(0);
         }
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
@@ -1481,13 +1643,14 @@ void CaptureSession::enterAllAvailable()
 {
     if (!currentItem())
         return;
-    std::vector<Entrant> left;
-    for (Entrant &a : available)
-        if (moveHeatMatches(a.heat))
-            takeIntoEntries(std::move(a), {});
-        else
-            left.push_back(std::move(a));
-    available = std::move(left);
+    // The athletes left stay in order where they were, in the list's own room.
+    size_t left = 0;
+    for (size_t i = 0; i < available.size(); ++i)
+        if (moveHeatMatches(available[i].heat))
+            takeIntoEntries(std::move(available[i]), {});
+        else if (left++ != i)
+            available[left - 1] = std::move(available[i]);
+    available.erase(available.begin() + qsizetype(left), available.end());
     if (entrants.size() < 2)
         return;
     stableSort(entrants, [](const Entrant &a, const Entrant &b) { return a.lane.value_or(0) < b.lane.value_or(0); });

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "db/dataversion.h"
 #include "db/error.h"
+#include "db/storedvalue.h"
 #include "db/writes.h"
 #include "meetdata.h"
 #include "timingfile.h"
@@ -291,6 +292,9 @@ private:
         bool valid = false;
         long long version = 0;
         QHash<int, std::vector<Athlete>> byTeam;
+        /// The first athlete of each team and running number in stored order, by athleteKey()
+        QHash<quint64, const Athlete *> byRunning;
+        static quint64 athleteKey(int team, int running) { return quint64(quint32(team)) << 32 | quint32(running); }
     } m_athletes;
     /// The fields an item's save writes, in the order of the loaded values.
     static const QStringList &savedFields(bool relay);
@@ -299,20 +303,22 @@ private:
     class LoadedValues {
     public:
         /// Takes the runs of `values` (whose fields come `fields` to a row) of no athlete yet.
-        void reset(int fields, std::vector<QVariant> &&values = {});
+        void reset(int fields, std::vector<db::StoredValue> &&values = {});
+        /// The values given to the last reset, emptied, to be filled for the next: their room is kept.
+        std::vector<db::StoredValue> takeRoom();
         /// The run at `offset` of the values given to reset.
-        const QVariant *run(size_t offset) const { return m_values.data() + offset; }
+        const db::StoredValue *run(size_t offset) const { return m_values.data() + offset; }
         /// Makes the run at `offset` that of the athlete.
         void keep(long long nommer, size_t offset) { m_at.insert(nommer, offset); }
         /// The athlete's run of values; null for none.
-        const QVariant *find(long long nommer) const;
-        QVariant *find(long long nommer) { return const_cast<QVariant *>(std::as_const(*this).find(nommer)); }
+        const db::StoredValue *find(long long nommer) const;
+        db::StoredValue *find(long long nommer) { return const_cast<db::StoredValue *>(std::as_const(*this).find(nommer)); }
         /// Sets the athlete's run, adding it when there is none.
-        void set(long long nommer, std::vector<QVariant> &&values);
+        void set(long long nommer, const std::vector<QVariant> &values);
 
     private:
         size_t m_fields = 0;
-        std::vector<QVariant> m_values;
+        std::vector<db::StoredValue> m_values;
         QHash<long long, size_t> m_at;
     } m_loaded;
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number

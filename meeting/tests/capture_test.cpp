@@ -394,6 +394,35 @@ TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
     EXPECT_EQ(entryText(s, 1, EntrantText::Performance), u"DQ");
 }
 
+TEST_F(CaptureTest, ASaveWritesOnlyTheFieldsThatDifferFromWhatIsStoredWhateverItsKind)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    // An older writer left a performance as text, Nulls and a result stored as numbers.
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = '11,90', Wind = NULL, Rk = NULL WHERE Nommer = 1001"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.5, Plek = 2, Wind = NULL, Rk = NULL WHERE Nommer = 1002"_qs);
+    m_meeting->exec(u"CREATE TABLE Written (Nommer, Field)"_qs);
+    for (const char *field : {"Pres", "Plek", "Baan", "Wind", "Rk"})
+        m_meeting->exec(u"CREATE TRIGGER Written%1 AFTER UPDATE OF %1 ON AtlD37 BEGIN "
+                        "INSERT INTO Written VALUES (new.Nommer, '%1'); END"_qs.arg(QLatin1String(field)));
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    for (int i = 0; i < 2; ++i)
+        s.typePerformance(i, s.entrants[size_t(i)].number == 1001 ? u"11.9"_qs : u"12.5"_qs);
+    s.placeEntrants();
+    ASSERT_TRUE(s.saveItemResults().ok());
+    // 1002 keeps its performance, its place and its lane; a Null is not the 0 or the empty text typed.
+    EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Nommer, Field FROM Written ORDER BY Nommer, Field"_qs),
+              (QStringList{u"1001|Plek"_qs, u"1001|Pres"_qs, u"1001|Rk"_qs, u"1001|Wind"_qs, u"1002|Rk"_qs, u"1002|Wind"_qs}));
+    EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                              u"SELECT Nommer, typeof(Pres), Pres, Plek, Wind, Rk FROM AtlD37 ORDER BY Nommer"_qs),
+              (QStringList{u"1001|real|11.9|1|0.0|"_qs, u"1002|real|12.5|2|0.0|"_qs}));
+    // Saved again unchanged: nothing more is written.
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"Written"_qs, {u"Nommer"_qs}).size(), 6);
+}
+
 TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
 {
     enter(1001, m_100m, 1, 3);

@@ -104,6 +104,8 @@ TEST(PerformanceReader, CaptureSeparatorsAreEqualAndCounted)
                     {u"12.345", 12.345},
                     {u"1.2.3.4.5", 0, ReadError::TooManyParts},
                     {u"1.2.3.4.5.6.7.8", 0, ReadError::TooManyParts},
+                    {u"1.2.3.4.5.6x", 0, ReadError::Unreadable},
+                    {u" 1:02.5 ", 62.5},
                     {u"dnf", 0, ReadError::Unreadable},
                     {u"12.5m", 0, ReadError::Unreadable},
                     {u"...", 0, ReadError::Unreadable}},
