@@ -419,8 +419,14 @@ TEST_F(FormTest, EachLanguageKeepsItsOwnOptions)
     af->show();
     box(af.get(), u"chkBest"_qs)->setChecked(true);
     find<QRadioButton>(af.get(), u"optOntSM(1)"_qs)->setChecked(true);
+    // The other language opens where this one stands, on its page.
+    const QRect place(60, 40, 1100, 690);
+    af->setGeometry(place);
+    find<QTabWidget>(af.get(), u"tabVerslag"_qs)->setCurrentIndex(3);
     ReportsForm *en = af->switchLanguage();
     ASSERT_NE(en, af.get());
+    EXPECT_EQ(en->geometry(), place);
+    EXPECT_EQ(find<QTabWidget>(en, u"tabVerslag"_qs)->currentIndex(), 3);
     EXPECT_EQ(af->program().ModuleLanguage, Language::English);
     EXPECT_EQ(en->objectName(), u"frmEng5"_qs);
     EXPECT_EQ(en->program().catalogue.name[16], u"Participation analysis"_qs);

@@ -490,10 +490,14 @@ ReportsForm *ReportsForm::switchLanguage()
         twin->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     m_program->ModuleLanguage = other;
+    // The other language takes this window's place, size and page.
+    twin->setGeometry(geometry());
+    twin->setWindowState(windowState());
     hide();
     twin->m_activated = true;
     twin->show();
     twin->activate();
+    twin->m_tabs->setCurrentIndex(m_tabs->currentIndex());
     return twin;
 }
 
