@@ -1,5 +1,7 @@
 #include "firstpaint.h"
 
+#include "formkeys.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -124,6 +126,9 @@ public:
                 for (const auto &then : work)
                     if (window)
                         then();
+                // Pages kept off until this work was done were not there for the start focus.
+                if (window)
+                    startOnFirstInputOnceLoaded(window);
                 if (window)
                     if (auto *report = helperOf<PaintReport>(window))
                         report->workDone();

@@ -12,7 +12,8 @@ enum class Opening { AtOnce, AfterFirstPaint };
 
 /// Runs `then` once, right after `window` (or a widget inside it) first paints and the paint is on
 /// screen: loading a form's first sight does not need waits for it, so the window shows at once.
-/// Nothing runs if the window goes before it paints.
+/// Nothing runs if the window goes before it paints. Then the focus goes to the window's first input
+/// unless it is on one (pages kept off until the work is done had none to offer when it showed).
 void afterFirstPaint(QWidget *window, std::function<void()> then);
 
 /// With DOVRIN_REPORT_FIRST_PAINT set, prints two lines on standard output for the start-up benchmark:

@@ -32,7 +32,8 @@ void showStatus(QLabel *label, const QString &text);
 /// help or exit button nor a panel. A control the form focused itself before it was shown stays.
 void startOnFirstInput(QWidget *window, QWidget *control = nullptr);
 /// For a window whose pages stay off until its meeting is read after it shows: the focus moves to
-/// the first input once they are on, unless it is on one already.
+/// the first input once they are on, unless it is on one already. `afterFirstPaint` calls it once
+/// the window's work is done.
 void startOnFirstInputOnceLoaded(QWidget *window);
 
 /// Sets the Tab order of the controls inside `root` to follow its layouts: a box's items in their

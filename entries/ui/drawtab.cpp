@@ -192,6 +192,11 @@ void DrawTab::showEvent(QShowEvent *event)
     refreshProgramme();
 }
 
+bool DrawTab::noItemMarked() const
+{
+    return std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; });
+}
+
 void DrawTab::tell(const BiText &done)
 {
     if (m_showStatus)
@@ -702,7 +707,7 @@ void DrawTab::DrawAndStoreMarkedItems()
 {
     if (m_items.empty() || !m_data.hasMeeting())
         return;
-    if (std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; })) {
+    if (noItemMarked()) {
         tell({u"Geen item is gemerk nie: merk eers die items om te loot (klik in die eerste kolom, of Merk alle items)."_qs,
               u"No event is marked: mark the events to draw first (click in the first column, or Mark all Events)."_qs});
         return;

@@ -71,6 +71,7 @@ protected:
 
 private:
     void tell(const BiText &done);
+    bool noItemMarked() const;
     /// The status of a finished batch: what it drew and stored, what it passed over and why.
     QString batchText(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
                       Language l) const;

@@ -64,7 +64,7 @@ void DrawTab::PrintDrawSummary()
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
-    if (std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; })) {
+    if (noItemMarked()) {
         tell({u"Geen item is gemerk nie: merk eers die items vir die opsomming (klik in die eerste kolom, of Merk alle items)."_qs,
               u"No event is marked: mark the events for the summary first (click in the first column, or Mark all Events)."_qs});
         return;
@@ -220,7 +220,7 @@ void DrawTab::ShowItemCards(bool allMarked)
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
         return;
-    if (allMarked && std::none_of(m_items.begin(), m_items.end(), [](const DrawProgrammeItem &i) { return i.marked; })) {
+    if (allMarked && noItemMarked()) {
         tell({u"Geen item is gemerk nie: merk eers die items wie se kaarte u wil sien (klik in die eerste kolom, of "
               u"Merk alle items), of gebruik Vertoon by Alle/Enkel vir die huidige item."_qs,
               u"No event is marked: mark the events whose sheets you want first (click in the first column, or Mark "

@@ -127,7 +127,6 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
             m_tabs->setEnabled(true);
             MainFormLoad();
             MainFormActivate();
-            ui::startOnFirstInputOnceLoaded(this);
         });
     }
 }

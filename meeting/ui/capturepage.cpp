@@ -283,10 +283,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
         showGrids();
     });
     connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (m_filling || row < 0)
-            return;
-        if (row < int(m_session.entrants.size()))
-            m_athlete->setText(m_session.athleteCaption(m_session.entrants[size_t(row)]));
+        if (!m_filling)
+            showAthleteOfRow(row);
     });
     // While the attempts are shown they follow the entry grid's current row.
     connect(m_entries, &QTableWidget::currentCellChanged, this, [this](int row, int col, int previous, int) {
@@ -417,6 +415,12 @@ void MeetingForm::shareGridWidths()
     m_captureGrid->setColumnStretch(2, need(m_entries));
 }
 
+void MeetingForm::showAthleteOfRow(int row)
+{
+    if (row >= 0 && row < int(m_session.entrants.size()))
+        m_athlete->setText(m_session.athleteCaption(m_session.entrants[size_t(row)]));
+}
+
 void MeetingForm::showGrids()
 {
     m_filling = true;
@@ -427,9 +431,8 @@ void MeetingForm::showGrids()
     m_recordUpdate->setEnabled(m_session.recordUpdateAvailable);
     // The label names the athlete of the current row, which a refill keeps; else the first.
     const int current = m_entries->currentRow();
-    const auto &shown = m_session.entrants;
-    m_athlete->setText(shown.empty() ? QString()
-                                     : m_session.athleteCaption(shown[current >= 0 && current < int(shown.size()) ? size_t(current) : 0]));
+    m_athlete->clear();
+    showAthleteOfRow(current >= 0 && current < int(m_session.entrants.size()) ? current : 0);
     m_filling = false;
     shareGridWidths();
     showTimingGrid();

@@ -71,6 +71,8 @@ private:
     void showItemList();
     void showItem();
     void showGrids();
+    /// Names the athlete of entry-grid row `row` (from 0) above the grids; nothing for no such row.
+    void showAthleteOfRow(int row);
     void showTimingGrid();
     void showAddPanel();
     void showNavigation();

@@ -475,7 +475,6 @@ void ReportsForm::showEvent(QShowEvent *event)
             m_activationPending = false;
             if (!m_activated)
                 activate();
-            ui::startOnFirstInputOnceLoaded(this);
         });
     }
 }
