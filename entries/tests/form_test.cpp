@@ -274,6 +274,51 @@ TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
 }
 
+TEST_F(FormTest, AnAgeNoAgeGroupHoldsIsRefusedNamingTheAthleteAndNothingIsStored)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.settings(u"MinGrens"_qs, 12).settings(u"MaxGrens"_qs, 13).team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    // The stored athlete typed over, and a new one; the ages at both ends of the codes are taken.
+    const struct {
+        const char16_t *typed;
+        int stored; ///< 0: refused, Oud stays as it was
+    } cases[] = {{u"-5", 0}, {u"999999999999", 0}, {u"4", 0}, {u"95", 0}, {u"12a", 0}, {u"", 0}, {u"5", 5}, {u"94", 94}, {u" 13 ", 13}};
+    int stored = 12;
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        typeInto(athletes, 1, 3, typed);
+        test::MessageAnswers answers;
+        click(u"cmdStoor0"_qs);
+        if (c.stored == 0) {
+            ASSERT_EQ(answers.texts.size(), 1) << typed.toStdString();
+            EXPECT_EQ(answers.texts[0], u"Jan Smit is nie gestoor nie: die ouderdom \"%1\" is nie 'n heel getal van 5 tot 94 nie."_qs
+                                            .arg(typed.trimmed()));
+        } else {
+            EXPECT_TRUE(answers.texts.isEmpty()) << typed.toStdString() << ": " << answers.texts.join(u" / "_qs).toStdString();
+            stored = c.stored;
+        }
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}), QStringList{u"Jan|%1"_qs.arg(stored)}) << typed.toStdString();
+    }
+
+    click(u"cmdNAtleet"_qs);
+    typeInto(athletes, 2, 0, u"Piet"_qs);
+    typeInto(athletes, 2, 3, u"-5"_qs);
+    click(u"cmdAE"_qs); // the English screen says it in English
+    {
+        test::MessageAnswers answers;
+        click(u"cmdStoor0"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0], u"Piet was not saved: the age \"-5\" is not a whole number from 5 to 94."_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+}
+
 TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
 {
     {

@@ -137,6 +137,7 @@ private:
     void EnterCombinedEvent();
     /// The team has its 999 athletes: no further one can be added.
     void tellTeamFull();
+    void tellAgeRefused(const AthleteRow &row);
     AthleteRow athleteRow(int row) const;
     void setAthleteRow(int row, const QStringList &cells);
     int athleteRowOfNumber(long long number) const;
