@@ -174,6 +174,7 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
     EXPECT_EQ(label(u"lblOwner"_qs), u"Grey College"_qs);
     EXPECT_EQ(label(u"lblMeet"_qs), u"Interhoër, Kimberley - 02/04/2024"_qs);
     EXPECT_FALSE(find<QPushButton>(u"cmdHelp0"_qs)->isVisible()); // help on the Afrikaans screen only
+    EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Teams and Athletes"_qs);
 
     click(u"cmdAE"_qs);
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
