@@ -167,8 +167,12 @@ void Grid::keyPress(QKeyEvent *event)
     const QModelIndex cur = currentIndex();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (cur.isValid() && state() != EditingState && plain) {
-        if (event->key() == Qt::Key_Space && m_spaceTicks) {
-            emit tickRequested(cur.row() + 1, cur.column());
+        if (event->key() == Qt::Key_Space) {
+            // Space never types over a cell: it ticks, or opens the editor on the text as it stands.
+            if (m_spaceTicks)
+                emit tickRequested(cur.row() + 1, cur.column());
+            else if ((model()->flags(cur) & Qt::ItemIsEditable) && editTriggers() != NoEditTriggers)
+                editKeepingText(cur);
             event->accept();
             return;
         }
@@ -180,6 +184,16 @@ void Grid::keyPress(QKeyEvent *event)
         }
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void Grid::editKeepingText(const QModelIndex &index)
+{
+    if (!edit(index, QAbstractItemView::EditKeyPressed, nullptr))
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(indexWidget(index))) {
+        line->deselect();
+        line->end(false);
+    }
 }
 
 void Grid::mousePressEvent(QMouseEvent *event)
