@@ -1103,6 +1103,19 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
     }
 }
 
+TEST_F(FormTest, TheRelaysAreOneKeyFromTheTeams)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    for (const auto &[l, letter] : {std::pair{Language::Afrikaans, Qt::Key_W}, std::pair{Language::English, Qt::Key_B}}) {
+        openActive(l);
+        grid(u"flxSpan1"_qs)->setFocus();
+        key(letter, Qt::AltModifier);
+        EXPECT_EQ(focus(), find<EntryGrid>(u"flxItems1"_qs)) << int(l);
+        EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l);
+        m_form.reset();
+    }
+}
+
 TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
 {
     test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);

@@ -208,6 +208,7 @@ private:
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
     EntryGrid *m_relays = nullptr;    // flxItems(1)
+    QLabel *m_relaysCaption = nullptr;
     struct Box {
         QLabel *label;
         QLineEdit *edit;
