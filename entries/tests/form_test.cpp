@@ -1116,6 +1116,35 @@ TEST_F(FormTest, TheRelaysAreOneKeyFromTheTeams)
     }
 }
 
+TEST_F(FormTest, ANewTeamRowIsCurrentAndTypedInItsOwnGridTabGoingOnToItsAbbreviation)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    openActive(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    // From a team box, by mouse and by key: the new row is the teams grid's current row, its name open.
+    for (const bool byKey : {false, true}) {
+        find<QLineEdit>(u"txtKleure"_qs)->setFocus();
+        if (byKey)
+            alt(Qt::Key_N);
+        else
+            click(u"cmdNSpan"_qs);
+        const int row = teams->rows() - 1;
+        EXPECT_EQ(teams->currentDataRow(), row) << byKey;
+        EXPECT_EQ(teams->currentColumn(), 0) << byKey;
+        ASSERT_EQ(focus()->parentWidget(), teams->viewport()) << byKey;
+        type(byKey ? u"Delta"_qs : u"Charlie"_qs);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focus()->parentWidget(), teams->viewport()) << byKey;
+        type(byKey ? u"D"_qs : u"C"_qs);
+        key(Qt::Key_Return);
+        test::MessageAnswers none;
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs, u"Afkort"_qs}),
+              (QStringList{u"Alpha|A"_qs, u"Bravo|B"_qs, u"Charlie|C"_qs, u"Delta|D"_qs}));
+}
+
 TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)
 {
     test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
