@@ -282,7 +282,9 @@ void EntriesForm::tellTeamFull()
 
 void EntriesForm::tellAgeRefused(const AthleteRow &row)
 {
-    const QString name = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
+    QString name = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
+    if (name.isEmpty())
+        name = t(u"Die atleet sonder naam", u"The athlete without a name");
     ui::warn(this, language(),
              t(u"%1 is nie gestoor nie: die ouderdom \"%2\" is nie 'n heel getal van %3 tot %4 nie.",
                u"%1 was not saved: the age \"%2\" is not a whole number from %3 to %4.")

@@ -247,7 +247,7 @@ void EntriesForm::retranslateTeamsTab()
                      {m_teamList, u"Spanl&ys", u"Team &list",
                       u"Vertoon die spanlys vir alle gemerkte spanne", u"Display team lists for all marked teams"},
                      {m_email, u"E-&Pos", u"E-Ma&il", u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"},
-                     {m_relaysCaption, u"Aflosinskry&wings:", u"&Booked relays:"},
+                     {m_relaysCaption, u"Aflos-inskry&wings:", u"Relays entered &by the team:"},
                      {m_progRelays, u"Prog &Aflosse", u"Pr&og Events",
                       u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"},
                      {m_allRelays, u"A&lle Aflosse", u"All E&vents",
