@@ -167,12 +167,16 @@ void Grid::keyPress(QKeyEvent *event)
     const QModelIndex cur = currentIndex();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (cur.isValid() && state() != EditingState && plain) {
-        if (event->key() == Qt::Key_Space) {
-            // Space never types over a cell: it ticks, or opens the editor on the text as it stands.
-            if (m_spaceTicks)
-                emit tickRequested(cur.row() + 1, cur.column());
-            else if ((model()->flags(cur) & Qt::ItemIsEditable) && editTriggers() != NoEditTriggers)
-                editKeepingText(cur);
+        // Space never types over a cell: it ticks, or opens the editor on the text as it stands; on a
+        // read-only cell it stays part of a name typed to find a row.
+        if (event->key() == Qt::Key_Space && m_spaceTicks) {
+            emit tickRequested(cur.row() + 1, cur.column());
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Space && (model()->flags(cur) & Qt::ItemIsEditable) &&
+            editTriggers() != NoEditTriggers) {
+            editKeepingText(cur);
             event->accept();
             return;
         }

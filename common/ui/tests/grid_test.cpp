@@ -214,6 +214,14 @@ TEST(Grid, SpaceNeverTypesOverACell)
     k.key(Qt::Key_Return);
     EXPECT_EQ(k.grid->textMatrix(2, 0), u"Koostjie"_qs);
 
+    // On a read-only column Space stays part of a name typed to find its row.
+    KeyedGrid names;
+    names.grid->setTextMatrix(1, 3, u"Du Toit"_qs);
+    names.grid->setTextMatrix(2, 3, u"Du Plessis"_qs);
+    names.grid->setCurrentCell(0, 3);
+    QTest::keyClicks(names.grid, u"du p"_qs);
+    EXPECT_EQ(names.grid->currentDataRow(), 2);
+
     // Where Space ticks, it ticks and opens nothing.
     KeyedGrid ticks;
     int ticked = 0;
