@@ -8,8 +8,8 @@ constexpr int kLowestAgeCode = 5;
 constexpr int kOpenAgeCode = 25;
 constexpr int kHighestAgeCode = 38;
 
-inline int ageForCode(int code) { return code > kOpenAgeCode ? kOpenAgeCode + 5 * (code - kOpenAgeCode) : code; }
+constexpr int ageForCode(int code) { return code > kOpenAgeCode ? kOpenAgeCode + 5 * (code - kOpenAgeCode) : code; }
 /// The code of an age in years; a masters age maps to its five-year class code.
-inline int codeForAge(int age) { return age > kOpenAgeCode ? kOpenAgeCode + (age - kOpenAgeCode) / 5 : age; }
+constexpr int codeForAge(int age) { return age > kOpenAgeCode ? kOpenAgeCode + (age - kOpenAgeCode) / 5 : age; }
 
 } // namespace dovrin

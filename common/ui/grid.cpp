@@ -167,8 +167,16 @@ void Grid::keyPress(QKeyEvent *event)
     const QModelIndex cur = currentIndex();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (cur.isValid() && state() != EditingState && plain) {
+        // Space never types over a cell: it ticks, or opens the editor on the text as it stands; on a
+        // read-only cell it stays part of a name typed to find a row.
         if (event->key() == Qt::Key_Space && m_spaceTicks) {
             emit tickRequested(cur.row() + 1, cur.column());
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Space && (model()->flags(cur) & Qt::ItemIsEditable) &&
+            editTriggers() != NoEditTriggers) {
+            editKeepingText(cur);
             event->accept();
             return;
         }
@@ -180,6 +188,16 @@ void Grid::keyPress(QKeyEvent *event)
         }
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void Grid::editKeepingText(const QModelIndex &index)
+{
+    if (!edit(index, QAbstractItemView::EditKeyPressed, nullptr))
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(indexWidget(index))) {
+        line->deselect();
+        line->end(false);
+    }
 }
 
 void Grid::mousePressEvent(QMouseEvent *event)

@@ -46,6 +46,7 @@ public:
     };
 
     /// Space on a row emits `tickRequested` and never opens an editor: tick cells are toggled, not typed.
+    /// Without it Space in an editable cell opens the editor on the cell's text, never typing over it.
     void setSpaceTicks(bool on) { m_spaceTicks = on; }
     bool spaceTicks() const { return m_spaceTicks; }
 
@@ -133,6 +134,8 @@ private:
     void endBatch();
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
+    /// Opens the cell's editor on its text, the cursor at its end and nothing selected.
+    void editKeepingText(const QModelIndex &index);
     /// Runs a change of the row count with the model's signals on, as the view must know of it.
     template <typename F> void structural(F &&change);
 

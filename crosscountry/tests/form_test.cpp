@@ -729,3 +729,25 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
     EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
     form->preview()->close();
 }
+
+TEST_F(RaceFormTest, SpaceOnTheRaceDateOpensItWithoutBlankingIt)
+{
+    auto form = open();
+    QTableWidget *header = form->headerGrid();
+    header->item(0, 1)->setText(u"12/03/2024"_qs);
+    form->saveSetup();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    header->setFocus();
+    header->setCurrentCell(0, 1);
+    const auto key = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_Space);
+    key(Qt::Key_Return); // what Space opened is stored as it stands
+    EXPECT_EQ(cell(header, 0, 1), u"12/03/2024"_qs);
+    form->saveSetup();
+    EXPECT_EQ(state->file->header().datum, u"12/03/2024"_qs);
+}

@@ -148,12 +148,25 @@ struct AthleteField {
     QVariant value;
 };
 
+} // namespace
+
+std::optional<int> typedAge(const QString &text)
+{
+    bool ok = false;
+    const int age = text.trimmed().toInt(&ok);
+    if (!ok || age < kLowestAthleteAge || age > kHighestAthleteAge)
+        return std::nullopt;
+    return age;
+}
+
+namespace {
+
 std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &genderCode)
 {
     return {
         {u"Bnom", ColVest, row.cell(ColVest)},      {u"Naam", ColName, row.cell(ColName)},
         {u"Van", ColSurname, row.surname()},        {u"ID", ColId, row.cell(ColId)},
-        {u"Oud", ColAge, wholeNumber(row.cell(ColAge))}, {u"SM", ColGender, genderCode},
+        {u"Oud", ColAge, typedAge(row.cell(ColAge)).value_or(0)}, {u"SM", ColGender, genderCode},
     };
 }
 
@@ -163,6 +176,10 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
                          const std::vector<long long> &dropRows, const Athlete *loaded, db::OnConflict onConflict)
 {
     SavedAthlete saved;
+    if (!typedAge(row.cell(ColAge))) {
+        saved.status = SavedAthlete::Status::AgeRefused;
+        return saved;
+    }
     saved.genderCode = genderCodeOfLetter(row.cell(ColGender), l);
     saved.running = row.running();
     const std::vector<AthleteField> fields = athleteFields(row, saved.genderCode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ages.h"
 #include "core/language.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -61,6 +62,13 @@ enum AthleteColumn {
     AthleteColumns = 9,
 };
 
+/// The ages an athlete can be given: those the age codes hold, from the youngest group to the oldest
+/// masters class (90 to 94).
+constexpr int kLowestAthleteAge = kLowestAgeCode;
+constexpr int kHighestAthleteAge = ageForCode(kHighestAgeCode) + 4;
+/// The age typed into the athletes grid when it is a whole number within those; none otherwise.
+std::optional<int> typedAge(const QString &text);
+
 /// The nine cells of an athlete's grid row.
 QStringList athleteCells(const Athlete &a, Language l);
 
@@ -100,6 +108,7 @@ struct SavedAthlete {
         Conflicts, ///< another program changed a field the user changed too; nothing was written
         Gone,      ///< the record is no longer there; nothing was written
         TeamFull,  ///< a new athlete would need a running number above 999; nothing was written
+        AgeRefused, ///< the age cell holds no age an athlete can have (typedAge); nothing was written
     };
     Status status = Status::Saved;
     long long rowId = 0;

@@ -174,6 +174,7 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
     EXPECT_EQ(label(u"lblOwner"_qs), u"Grey College"_qs);
     EXPECT_EQ(label(u"lblMeet"_qs), u"Interhoër, Kimberley - 02/04/2024"_qs);
     EXPECT_FALSE(find<QPushButton>(u"cmdHelp0"_qs)->isVisible()); // help on the Afrikaans screen only
+    EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Teams and Athletes"_qs);
 
     click(u"cmdAE"_qs);
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
@@ -272,6 +273,51 @@ TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
     click(u"cmdStoor0"_qs);
     click(u"cmdStoor0"_qs); // saved twice: still one record
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+}
+
+TEST_F(FormTest, AnAgeNoAgeGroupHoldsIsRefusedNamingTheAthleteAndNothingIsStored)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.settings(u"MinGrens"_qs, 12).settings(u"MaxGrens"_qs, 13).team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    // The stored athlete typed over, and a new one; the ages at both ends of the codes are taken.
+    const struct {
+        const char16_t *typed;
+        int stored; ///< 0: refused, Oud stays as it was
+    } cases[] = {{u"-5", 0}, {u"999999999999", 0}, {u"4", 0}, {u"95", 0}, {u"12a", 0}, {u"", 0}, {u"5", 5}, {u"94", 94}, {u" 13 ", 13}};
+    int stored = 12;
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        typeInto(athletes, 1, 3, typed);
+        test::MessageAnswers answers;
+        click(u"cmdStoor0"_qs);
+        if (c.stored == 0) {
+            ASSERT_EQ(answers.texts.size(), 1) << typed.toStdString();
+            EXPECT_EQ(answers.texts[0], u"Jan Smit is nie gestoor nie: die ouderdom \"%1\" is nie 'n heel getal van 5 tot 94 nie."_qs
+                                            .arg(typed.trimmed()));
+        } else {
+            EXPECT_TRUE(answers.texts.isEmpty()) << typed.toStdString() << ": " << answers.texts.join(u" / "_qs).toStdString();
+            stored = c.stored;
+        }
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}), QStringList{u"Jan|%1"_qs.arg(stored)}) << typed.toStdString();
+    }
+
+    click(u"cmdNAtleet"_qs);
+    typeInto(athletes, 2, 0, u"Piet"_qs);
+    typeInto(athletes, 2, 3, u"-5"_qs);
+    click(u"cmdAE"_qs); // the English screen says it in English
+    {
+        test::MessageAnswers answers;
+        click(u"cmdStoor0"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0], u"Piet was not saved: the age \"-5\" is not a whole number from 5 to 94."_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
 }
 
 TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
@@ -1055,6 +1101,48 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
         }
         m_form.reset();
     }
+}
+
+TEST_F(FormTest, TheRelaysAreOneKeyFromTheTeams)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    for (const auto &[l, letter] : {std::pair{Language::Afrikaans, Qt::Key_W}, std::pair{Language::English, Qt::Key_B}}) {
+        openActive(l);
+        grid(u"flxSpan1"_qs)->setFocus();
+        key(letter, Qt::AltModifier);
+        EXPECT_EQ(focus(), find<EntryGrid>(u"flxItems1"_qs)) << int(l);
+        EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l);
+        m_form.reset();
+    }
+}
+
+TEST_F(FormTest, ANewTeamRowIsCurrentAndTypedInItsOwnGridTabGoingOnToItsAbbreviation)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    openActive(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    // From a team box, by mouse and by key: the new row is the teams grid's current row, its name open.
+    for (const bool byKey : {false, true}) {
+        find<QLineEdit>(u"txtKleure"_qs)->setFocus();
+        if (byKey)
+            alt(Qt::Key_N);
+        else
+            click(u"cmdNSpan"_qs);
+        const int row = teams->rows() - 1;
+        EXPECT_EQ(teams->currentDataRow(), row) << byKey;
+        EXPECT_EQ(teams->currentColumn(), 0) << byKey;
+        ASSERT_EQ(focus()->parentWidget(), teams->viewport()) << byKey;
+        type(byKey ? u"Delta"_qs : u"Charlie"_qs);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focus()->parentWidget(), teams->viewport()) << byKey;
+        type(byKey ? u"D"_qs : u"C"_qs);
+        key(Qt::Key_Return);
+        test::MessageAnswers none;
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs, u"Afkort"_qs}),
+              (QStringList{u"Alpha|A"_qs, u"Bravo|B"_qs, u"Charlie|C"_qs, u"Delta|D"_qs}));
 }
 
 TEST_F(FormTest, TabsAndTeamBoxesWithoutALetterAnswerTheShortcutInTheirTooltip)

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -172,6 +173,24 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     mark({});
     find<QPushButton>(u"cmdSoek"_qs)->click();
     EXPECT_EQ(to->toPlainText(), QString());
+
+    // Marked with the keyboard: Space on a team's row, whatever its cell.
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    ui::Grid *teams = find<ui::Grid>(u"flxSpan1"_qs);
+    teams->setFocus();
+    teams->setCurrentDataRow(1, 0);
+    const auto key = [](QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(w, k, m);
+        QCoreApplication::processEvents();
+    };
+    key(teams, Qt::Key_Space); // Alpha, on its name
+    key(teams, Qt::Key_Down);
+    key(teams, Qt::Key_Right);
+    key(teams, Qt::Key_Space); // Beta, on its abbreviation
+    EXPECT_EQ(teams->textMatrix(3, 2), QString());
+    QTest::mouseClick(find<QPushButton>(u"cmdSoek"_qs), Qt::LeftButton);
+    EXPECT_EQ(to->toPlainText(), u"alpha@skool.za;beta@skool.za"_qs);
 
     to->setPlainText(u" a@x.za , manager ;; b@y.za\nc@z.za;"_qs);
     {

@@ -280,6 +280,19 @@ void EntriesForm::tellTeamFull()
                u"The team already has 999 athletes. No further athlete can be added."));
 }
 
+void EntriesForm::tellAgeRefused(const AthleteRow &row)
+{
+    QString name = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
+    if (name.isEmpty())
+        name = t(u"Die atleet sonder naam", u"The athlete without a name");
+    ui::warn(this, language(),
+             t(u"%1 is nie gestoor nie: die ouderdom \"%2\" is nie 'n heel getal van %3 tot %4 nie.",
+               u"%1 was not saved: the age \"%2\" is not a whole number from %3 to %4.")
+                 .arg(name, row.cell(ColAge).trimmed())
+                 .arg(kLowestAthleteAge)
+                 .arg(kHighestAthleteAge));
+}
+
 AthleteRow EntriesForm::athleteRow(int row) const
 {
     AthleteRow a;
@@ -480,6 +493,10 @@ bool EntriesForm::SaveAthlete()
     if (r < 1)
         return false;
     AthleteRow row = athleteRow(r);
+    if (!typedAge(row.cell(ColAge))) {
+        tellAgeRefused(row);
+        return false;
+    }
     const auto loadedAt = m_loadedAthletes.constFind(row.rowId());
     const Athlete *loaded = loadedAt != m_loadedAthletes.constEnd() ? &*loadedAt : nullptr;
     if (!confirmVestNumber(row, loaded))
@@ -499,6 +516,10 @@ bool EntriesForm::SaveAthlete()
     }
     if (saved.status == SavedAthlete::Status::TeamFull) {
         tellTeamFull();
+        return false;
+    }
+    if (saved.status == SavedAthlete::Status::AgeRefused) {
+        tellAgeRefused(row);
         return false;
     }
     if (saved.status == SavedAthlete::Status::Gone) {

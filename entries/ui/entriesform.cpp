@@ -203,7 +203,7 @@ void EntriesForm::changeEvent(QEvent *event)
 void EntriesForm::retranslate()
 {
     const Language from = m_shownLanguage, to = language();
-    setWindowTitle(to == Language::Afrikaans ? u"Dovrin Sport - Spanne en Atlete"_qs : QString());
+    setWindowTitle(t(u"Dovrin Sport - Spanne en Atlete", u"Dovrin Sport - Teams and Athletes"));
     m_tabs->setTabText(0, t(u"Spanne", u"Teams"));
     m_tabs->setTabText(1, t(u"Atlete", u"Athletes"));
 

@@ -137,6 +137,7 @@ private:
     void EnterCombinedEvent();
     /// The team has its 999 athletes: no further one can be added.
     void tellTeamFull();
+    void tellAgeRefused(const AthleteRow &row);
     AthleteRow athleteRow(int row) const;
     void setAthleteRow(int row, const QStringList &cells);
     int athleteRowOfNumber(long long number) const;
@@ -207,6 +208,7 @@ private:
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
     EntryGrid *m_relays = nullptr;    // flxItems(1)
+    QLabel *m_relaysCaption = nullptr;
     struct Box {
         QLabel *label;
         QLineEdit *edit;

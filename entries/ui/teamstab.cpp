@@ -78,8 +78,8 @@ std::vector<int> EntriesForm::markedTeams() const
 
 void EntriesForm::connectTeamGrid(ui::Grid *grid, int index)
 {
-    // Whatever moves the current team (mouse, arrows, a screen reader) picks it; only the mark
-    // column, by click or Space, marks it.
+    // Whatever moves the current team (mouse, arrows, a screen reader) picks it; a click in the mark
+    // column or Space anywhere on the row marks it.
     grid->setTabKeyNavigation(false);
     grid->setSpaceTicks(true);
     connect(grid, &ui::Grid::currentRowChanged, this, [this, index](int row, int) {
@@ -90,10 +90,7 @@ void EntriesForm::connectTeamGrid(ui::Grid *grid, int index)
         if (col == TeamMark)
             toggleTeamMark(grid, row + 1);
     });
-    connect(grid, &ui::Grid::tickRequested, this, [this, grid](int row, int col) {
-        if (col == TeamMark)
-            toggleTeamMark(grid, row);
-    });
+    connect(grid, &ui::Grid::tickRequested, this, [this, grid](int row, int) { toggleTeamMark(grid, row); });
 }
 
 void EntriesForm::buildTeamsTab(QWidget *page)
@@ -105,6 +102,9 @@ void EntriesForm::buildTeamsTab(QWidget *page)
 
     m_relays = new EntryGrid(EntryGridKind::Relay, page);
     m_relays->setObjectName(u"flxItems1"_qs);
+    // The relays stand after every team box and button: their caption's letter reaches them at once.
+    m_relaysCaption = ui::named<QLabel>(u"lblAflosse"_qs, page);
+    m_relaysCaption->setBuddy(m_relays);
 
     auto box = [page](const QString &editName) {
         Box b{new QLabel(page), new QLineEdit(page), nullptr};
@@ -197,6 +197,7 @@ void EntriesForm::buildTeamsTab(QWidget *page)
 
     // The team's relays
     auto *right = new QVBoxLayout;
+    right->addWidget(m_relaysCaption);
     right->addWidget(m_relays, 1);
     auto *views = new QHBoxLayout;
     views->addWidget(m_progRelays);
@@ -246,6 +247,7 @@ void EntriesForm::retranslateTeamsTab()
                      {m_teamList, u"Spanl&ys", u"Team &list",
                       u"Vertoon die spanlys vir alle gemerkte spanne", u"Display team lists for all marked teams"},
                      {m_email, u"E-&Pos", u"E-Ma&il", u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"},
+                     {m_relaysCaption, u"Aflos-inskry&wings:", u"Relays entered &by the team:"},
                      {m_progRelays, u"Prog &Aflosse", u"Pr&og Events",
                       u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"},
                      {m_allRelays, u"A&lle Aflosse", u"All E&vents",

@@ -707,6 +707,53 @@ TEST_F(FormTest, HeatsWithoutALaterRoundOnTheProgrammeAreNotDrawn)
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxLIn")->rows(), 1);
 }
 
+TEST_F(FormTest, AthletesOfTheFinalAreEnteredForTheBCompetitionFromTheirTeamsList)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 5); // the B competition beside the final, item 1
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.1, Plek = 1 WHERE Nommer = 1001"_qs);
+    enter(1002, m_100m, 1, 5);
+    auto f = form(Language::Afrikaans);
+    f->show();
+    ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    auto *available = find<ui::Grid>(f.get(), "flxBesk");
+    ASSERT_EQ(available->rows(), 1); // nobody is entered for it yet
+    find<QPushButton>(f.get(), "cmdAdA")->click();
+    const auto clickRow = [](ui::Grid *g, int row) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row - 1, 0)).center());
+    };
+    clickRow(find<ui::Grid>(f.get(), "flxNSpan"), 1); // Alpha
+    auto *list = find<ui::Grid>(f.get(), "flxNAtleet");
+    ASSERT_EQ(list->rows(), 3);
+    auto *add = find<QPushButton>(f.get(), "cmdAddS2");
+    test::MessageAnswers answers;
+    for (int row : {2, 1}) { // Ben, then Anna, who won the final
+        clickRow(list, row);
+        add->click();
+    }
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    EXPECT_EQ(f->statusText(), u"1 atleet by item 5 ingeskryf: Anna Smit");
+    // Their final rows stay as they were, the result included.
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|%1|0|1|4|12.1"_qs.arg(m_100m), u"1002|%1|0|1|5|0.0"_qs.arg(m_100m),
+                           u"1002|%1|5|1|0|0.0"_qs.arg(m_100m), u"1001|%1|5|1|0|0.0"_qs.arg(m_100m)}));
+    QStringList shown;
+    for (int r = 1; r < available->rows(); ++r)
+        shown << available->textMatrix(r, 0);
+    EXPECT_EQ(shown, (QStringList{u"Ben, Botha"_qs, u"Anna, Smit"_qs}));
+
+    // Entered once: a second "Voeg by" says so and adds no row.
+    add->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0], u"Die atleet is reeds vir hierdie item ingeskryf.");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}).size(), 4);
+}
+
 TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
 {
     auto f = form(Language::Afrikaans);

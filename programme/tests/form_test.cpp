@@ -267,6 +267,32 @@ TEST_F(FormTest, TheKeyboardMovesRowsAsThePairOfClicksDoes)
     EXPECT_EQ(numbers(), u"1,2,3,4"_qs);
 }
 
+TEST_F(FormTest, SpaceOnAnItemNumberOpensItWithoutBlankingIt)
+{
+    test::MeetingBuilder(meeting()).item(7, 1).item(8, 2).commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid->setFocus();
+    grid->setCurrentDataRow(1, ColNo);
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_Space);
+    key(Qt::Key_Return); // what Space opened is taken as it stands, and Enter goes on down the column
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(1, ColNo), u"7"_qs);
+    EXPECT_EQ(grid->textMatrix(2, ColNo), u"8"_qs);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}), (QStringList{u"7"_qs, u"8"_qs}));
+}
+
 TEST_F(FormTest, NewEventsAfterAHeatsItemStartAsAFinal)
 {
     test::MeetingBuilder(meeting()).item(1, 1).item(2, 4, 4, u"09:00"_qs).commit();

@@ -162,4 +162,85 @@ TEST_F(MeetingDayDraws, CompetitionsOfTheirOwnKeepTheirEntrantsAndARelayThatFits
     }
 }
 
+/// The same meeting before anybody is entered for the B competition.
+class MeetingDayBCompetition : public MeetingDayDraws {
+protected:
+    void SetUp() override
+    {
+        MeetingDayDraws::SetUp();
+        home.open(u"Kvd00.mdb"_qs)->exec(u"DELETE FROM AtlD37 WHERE Uvlak = 5"_qs);
+    }
+};
+
+TEST_F(MeetingDayBCompetition, AthletesOfTheFinalAreEnteredForItInTheMeetingProgramAndDrawnByTheEntriesProgram)
+{
+    openLauncher(Language::Afrikaans);
+    const QStringList final100 = athletesAt(m_100m, 0);
+    {
+        SCOPED_TRACE("entered in the meeting program");
+        auto *form = start<meeting::MeetingForm>(4);
+        ASSERT_TRUE(form);
+        auto *items = child<ui::Grid>(form, u"flxILys"_qs);
+        const int row = rowWith(items, 1, u"2"_qs);
+        ASSERT_GT(row, 0);
+        auto *tabs = child<QTabWidget>(form, u"TabHoof"_qs);
+        tabs->setCurrentIndex(0);
+        items->setFocus();
+        items->setCurrentDataRow(row, 1);
+        settle();
+        tabs->setCurrentIndex(1);
+        settle();
+        const auto clickRow = [](ui::Grid *g, int r) {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r - 1, 0)).center());
+            settle();
+        };
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(form, u"cmdAdA"_qs), Qt::LeftButton);
+        auto *teams = child<ui::Grid>(form, u"flxNSpan"_qs);
+        auto *athletes = child<ui::Grid>(form, u"flxNAtleet"_qs);
+        // Two of team 1's three finalists, and team 4's first, who runs no final.
+        for (const auto &[team, athlete] : {std::pair{u"Span 1"_qs, u"Atleet11"_qs}, std::pair{u"Span 1"_qs, u"Atleet12"_qs},
+                                            std::pair{u"Span 4"_qs, u"Atleet41"_qs}}) {
+            clickRow(teams, rowWith(teams, 0, team));
+            const int at = rowWith(athletes, 0, athlete);
+            ASSERT_GT(at, 0) << athlete.toStdString();
+            clickRow(athletes, at);
+            QTest::mouseClick(child<QPushButton>(form, u"cmdAddS2"_qs), Qt::LeftButton);
+            settle();
+        }
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+        EXPECT_EQ(athletesAt(m_100m, 5), (QStringList{u"1001"_qs, u"1002"_qs, u"4001"_qs}));
+        EXPECT_EQ(athletesAt(m_100m, 0), final100);
+        endModule();
+    }
+    {
+        SCOPED_TRACE("batch draw");
+        auto *form = start<entries::EntriesForm>(3);
+        ASSERT_TRUE(form);
+        child<QTabWidget>(form, u"tabVoor"_qs)->setCurrentWidget(form->drawTab());
+        settle();
+        entries::DrawTab *tab = form->drawTab();
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(tab, u"cmdMerk"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(tab, u"cmdAloot"_qs), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+        using Levels = std::map<int, QString>;
+        EXPECT_EQ(levels(u"AtlD37"_qs, m_100m), (Levels{{0, u"8|1|8|0"_qs}, {5, u"3|1|3|0"_qs}}));
+        EXPECT_EQ(athletesAt(m_100m, 5), (QStringList{u"1001"_qs, u"1002"_qs, u"4001"_qs}));
+        EXPECT_EQ(athletesAt(m_100m, 0), final100);
+        endModule();
+    }
+    {
+        SCOPED_TRACE("capture");
+        auto *form = start<meeting::MeetingForm>(4);
+        ASSERT_TRUE(form);
+        capture(form, 2);
+        EXPECT_EQ(rows(u"SELECT Uvlak || '|' || COUNT(*) || '|' || SUM(Pres > 0) FROM AtlD37 WHERE Tnom = %1 GROUP BY Uvlak "
+                       u"ORDER BY Uvlak"_qs.arg(m_100m)),
+                  (QStringList{u"0|8|0"_qs, u"5|3|3"_qs}));
+        endModule();
+    }
+}
+
 } // namespace

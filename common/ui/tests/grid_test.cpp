@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTabWidget>
 #include <QTest>
 
@@ -156,6 +158,106 @@ TEST(Grid, CtrlTabSwitchesTheSurroundingTabsWhilePlainTabStaysInTheGrid)
     EXPECT_EQ(g->currentColumn(), 1);
     QTest::keyClick(g, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs.currentIndex(), 1);
+}
+
+namespace {
+
+/// A grid of a typed name, a masked time, a picked letter and a read-only number, with a box after it.
+struct KeyedGrid {
+    QWidget window;
+    Grid *grid = new Grid(&window);
+    QLineEdit *after = new QLineEdit(&window);
+    KeyedGrid()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->setCols(4);
+        grid->setColumnEditable(0, true);
+        grid->setColumnEditable(1, true, u"99:99"_qs);
+        grid->setColumnCombo(2, {u"S"_qs, u"M"_qs});
+        grid->addRow({u"Anna"_qs, u"10:30"_qs, u"M"_qs, u"7"_qs});
+        grid->addRow({u"Koos"_qs, u"11:45"_qs, u"S"_qs, u"8"_qs});
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+    }
+    QWidget *focus() const { return QApplication::focusWidget(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), k, m);
+        QCoreApplication::processEvents();
+    }
+    bool editing() const { return focus() && focus()->parentWidget() == grid->viewport(); }
+};
+
+} // namespace
+
+TEST(Grid, SpaceNeverTypesOverACell)
+{
+    app();
+    for (int col = 0; col < 4; ++col) {
+        KeyedGrid k;
+        const QString before = k.grid->textMatrix(1, col);
+        k.grid->setCurrentCell(0, col);
+        k.key(Qt::Key_Space);
+        EXPECT_EQ(k.editing(), col < 3) << col; // an editable cell opens, a read-only one does nothing
+        k.key(Qt::Key_Return);
+        EXPECT_EQ(k.grid->textMatrix(1, col), before) << col;
+    }
+    // The editor opens on the text, the cursor after it: what is typed next is added.
+    KeyedGrid k;
+    k.grid->setCurrentCell(1, 0);
+    k.key(Qt::Key_Space);
+    QTest::keyClicks(k.focus(), u"tjie"_qs);
+    k.key(Qt::Key_Return);
+    EXPECT_EQ(k.grid->textMatrix(2, 0), u"Koostjie"_qs);
+
+    // On a read-only column Space stays part of a name typed to find its row.
+    KeyedGrid names;
+    names.grid->setTextMatrix(1, 3, u"Du Toit"_qs);
+    names.grid->setTextMatrix(2, 3, u"Du Plessis"_qs);
+    names.grid->setCurrentCell(0, 3);
+    QTest::keyClicks(names.grid, u"du p"_qs);
+    EXPECT_EQ(names.grid->currentDataRow(), 2);
+
+    // Where Space ticks, it ticks and opens nothing.
+    KeyedGrid ticks;
+    int ticked = 0;
+    tickOnClick(ticks.grid, [&](int row, int) { ticked = row; });
+    ticks.grid->setCurrentCell(1, 0);
+    ticks.key(Qt::Key_Space);
+    EXPECT_EQ(ticked, 2);
+    EXPECT_FALSE(ticks.editing());
+    EXPECT_EQ(ticks.grid->textMatrix(2, 0), u"Koos"_qs);
+}
+
+TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
+{
+    app();
+    KeyedGrid k;
+    k.grid->setCurrentCell(1, 0);
+    for (QChar c : u"Piet"_qs) // the first key opens the cell, the rest go to its editor
+        QTest::keyClick(k.focus(), c.toLatin1());
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Tab);
+    EXPECT_EQ(k.grid->textMatrix(2, 0), u"Piet"_qs); // committed
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 1);
+    k.key(Qt::Key_Tab);
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 2);
+    k.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 1);
+    EXPECT_EQ(k.grid->currentRow(), 1);
+    k.key(Qt::Key_Return);
+    ASSERT_FALSE(k.editing());
+    // Not typing: Tab goes on to the next control.
+    k.grid->setFocus();
+    k.key(Qt::Key_Tab);
+    EXPECT_EQ(k.focus(), k.after);
 }
 
 TEST(BilingualForm, SwitchesTextsInPlaceKeepingEdits)
