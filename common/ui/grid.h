@@ -133,6 +133,8 @@ private:
     void endBatch();
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
+    /// The first row below `row` (0-based) that is not hidden; -1 when there is none.
+    int nextShownRow(int row) const;
     /// Runs a change of the row count with the model's signals on, as the view must know of it.
     template <typename F> void structural(F &&change);
 
