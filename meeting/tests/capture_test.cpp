@@ -238,6 +238,53 @@ TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
     EXPECT_EQ(entryText(s, 0, EntrantText::Wind), u"1.8");
 }
 
+TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShareThem)
+{
+    // Place points 5, 3, 1. Placed: 1001 first, 1002 second, 2001 third, 2002 fourth (no points).
+    for (long long a : {1001, 1002, 2001, 2002})
+        enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+    const QHash<long long, QString> times{{1001, u"11.80"_qs}, {1002, u"12.00"_qs}, {2001, u"12.00"_qs}, {2002, u"12.40"_qs}};
+    const struct {
+        const char *what;
+        std::vector<std::pair<long long, const char16_t *>> places, points; // typed in this order: places, then points
+        QStringList expected;                                               // Nommer|Plek|Pnt by Nommer
+    } cases[] = {
+        {"the tie turned round", {{2001, u"2"}, {1002, u"3"}}, {}, {u"1001|1|5"_qs, u"1002|3|1"_qs, u"2001|2|3"_qs, u"2002|4|0"_qs}},
+        {"the tie shared", {{2001, u"2"}}, {}, {u"1001|1|5"_qs, u"1002|2|2"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
+        {"a place left empty", {{2002, u""}}, {}, {u"1001|1|5"_qs, u"1002|2|3"_qs, u"2001|3|1"_qs, u"2002||"_qs}},
+        {"points typed first stay", {}, {{1002, u"2.5"}}, {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptureSession s;
+        ASSERT_TRUE(s.open(m_folder.path()));
+        s.enterAllAvailable();
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            ASSERT_TRUE(s.typePerformance(i, times.value(s.entrants[size_t(i)].number)));
+        s.placeEntrants();
+        const auto indexOf = [&s](long long nommer) {
+            for (int i = 0; i < int(s.entrants.size()); ++i)
+                if (s.entrants[size_t(i)].number == nommer)
+                    return i;
+            return -1;
+        };
+        // Placing gives the tie in entry order: 1002 second, 2001 third.
+        ASSERT_EQ(entryText(s, indexOf(1002), EntrantText::Place), u"2");
+        for (const auto &[nommer, points] : c.points)
+            ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::PlacePoints, QString::fromUtf16(points)));
+        for (const auto &[nommer, place] : c.places)
+            ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::Place, QString::fromUtf16(place)));
+        if (c.points.size() == 1) { // then the tie shared by a place typed after the points
+            ASSERT_TRUE(s.editEntrant(indexOf(2001), CaptureSession::TypedField::Place, u"2"_qs));
+        }
+        QStringList shown;
+        for (long long a : {1001, 1002, 2001, 2002})
+            shown << u"%1|%2|%3"_qs.arg(a)
+                         .arg(entryText(s, indexOf(a), EntrantText::Place), entryText(s, indexOf(a), EntrantText::PlacePoints));
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
 TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
 {
     const struct {
