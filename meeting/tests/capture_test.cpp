@@ -28,6 +28,20 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_FALSE(s.findItemByNumber(u"9"_qs));
 }
 
+TEST_F(CaptureTest, AHeatItemIsNamedUitdunInItsHeadingAndResultSheet)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 4);
+        b.commit();
+    }
+    CaptureSession &s = open();
+    s.loadItemForCapture(5);
+    EXPECT_EQ(levelCaption(s.currentItem()->UVlak, Language::Afrikaans), u"Uitdun");
+    EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"5-S14-100m-Uitdun");
+    EXPECT_EQ(s.itemDocumentName(Language::English), u"5-B14-100m-Heat");
+}
+
 TEST_F(CaptureTest, AMissingMeetingFileIsReportedAndNothingElseOpens)
 {
     auto progs = m_folder.open(u"Kvd03.mdb"_qs);
