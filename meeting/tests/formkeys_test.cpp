@@ -208,6 +208,7 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
         alt(Qt::Key_0 + heat);
         alt(Qt::Key_M);
         ASSERT_EQ(QApplication::focusWidget(), entries);
+        EXPECT_EQ(entries->currentDataRow(), shownRowNear(entries, 1)) << "the times start on the heat's first row";
         // The rows of heat 1 stand between heat 2's (the grid is ordered by lane): every key that moves
         // stays on the heat shown.
         for (const auto &[k, m] : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
