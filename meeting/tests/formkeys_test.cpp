@@ -239,6 +239,31 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
     EXPECT_EQ(f->statusText(), u"");
 }
 
+// Enter in the available athletes moves the current one into the entries and goes on to the next of
+// the heat shown, never to one of another heat hidden between them.
+TEST_F(FormKeysTest, EnterInTheAvailableAthletesTakesOnlyTheHeatShown)
+{
+    // In name order Anna (heat 1), Ben (heat 2), Carl (heat 1), Dirk (heat 2).
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 2, 1);
+    enter(2001, m_100m, 1, 2);
+    enter(2002, m_100m, 2, 2);
+    auto f = shown(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    auto *available = find<ui::Grid>(f.get(), "flxBesk");
+    available->setFocus();
+    available->setCurrentDataRow(shownRowNear(available, 1), 0);
+    for (int n = 0; n < 3; ++n) {
+        QTest::keyClick(available, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    std::vector<long long> entered;
+    for (const Entrant &e : f->session().entrants)
+        entered.push_back(e.number);
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<long long>{1001, 2001}));
+}
+
 TEST_F(FormKeysTest, TheHeatFilterSaysItFiltersTheAvailableAthletesToo)
 {
     enter(1001, m_100m, 1, 4);
