@@ -25,6 +25,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -166,6 +169,99 @@ TEST_F(FormKeysTest, TheAthleteLabelFollowsTheRowTheKeysStandOn)
     ASSERT_EQ(row, 3) << "Enter moves down the grid and stays on its last row";
     EXPECT_EQ(label->text(), entries->textMatrix(row, 0));
     EXPECT_NE(label->text(), entries->textMatrix(1, 0));
+}
+
+// Two heats typed one after the other from the keyboard: the rows of the other heat, hidden between
+// this heat's, are never where a key lands, and each save stores the heat shown.
+TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
+{
+    const std::map<long long, const char *> times{{1001, "12.1"}, {1002, "12.2"}, {2001, "12.3"}, {2002, "12.4"}};
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 1, 2);
+    enter(2001, m_100m, 2, 1);
+    enter(2002, m_100m, 2, 2);
+    auto f = shown(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+        QApplication::processEvents();
+    };
+    // Alt+letter: the button of that mnemonic clicks once its press has been shown.
+    const auto alt = [&](int k) {
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->shortcut() == QKeySequence(Qt::ALT | Qt::Key(k)))
+                pressed = b;
+        ASSERT_NE(pressed, nullptr) << "no button on Alt+" << QKeySequence(k).toString().toStdString();
+        key(k, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([pressed] { return !pressed->isDown(); }));
+        QApplication::processEvents();
+    };
+    const auto currentShown = [&] {
+        const int row = entries->currentDataRow();
+        return row >= 1 && !entries->isRowHiddenAt(row);
+    };
+    for (int heat = 1; heat <= 2; ++heat) {
+        SCOPED_TRACE(heat);
+        alt(Qt::Key_0 + heat);
+        alt(Qt::Key_M);
+        ASSERT_EQ(QApplication::focusWidget(), entries);
+        EXPECT_EQ(entries->currentDataRow(), shownRowNear(entries, 1)) << "the times start on the heat's first row";
+        // The rows of heat 1 stand between heat 2's (the grid is ordered by lane): every key that moves
+        // stays on the heat shown.
+        for (const auto &[k, m] : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+                 {Qt::Key_Down, {}}, {Qt::Key_Up, {}}, {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier},
+                 {Qt::Key_Home, {}}, {Qt::Key_PageUp, {}}}) {
+            key(k, m);
+            EXPECT_TRUE(currentShown()) << "key " << k << " landed on row " << entries->currentDataRow();
+        }
+        entries->setCurrentDataRow(shownRowNear(entries, 1), entryColumn::Performance);
+        ASSERT_TRUE(currentShown()) << "the first row of the heat";
+        for (int typed = 0; typed < 2; ++typed) {
+            const int row = entries->currentDataRow();
+            ASSERT_TRUE(currentShown()) << "time " << typed << " would go to row " << row;
+            for (const char *c = times.at(entries->textMatrix(row, entryColumn::Number).toLongLong()); *c; ++c)
+                key(*c);
+            key(Qt::Key_Return);
+        }
+        alt(Qt::Key_P);
+        alt(Qt::Key_S);
+        EXPECT_EQ(f->statusText(), u"2 uitslae van item 1 gestoor");
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|12.1"_qs, u"1002|1|12.2"_qs, u"2001|2|12.3"_qs, u"2002|2|12.4"_qs}));
+
+    // Another item loaded: the line names no save of item 1.
+    find<QPushButton>(f.get(), "cmdVolgende")->click();
+    EXPECT_EQ(f->session().currentItemRow, 2);
+    EXPECT_EQ(f->statusText(), u"");
+}
+
+// Enter in the available athletes moves the current one into the entries and goes on to the next of
+// the heat shown, never to one of another heat hidden between them.
+TEST_F(FormKeysTest, EnterInTheAvailableAthletesTakesOnlyTheHeatShown)
+{
+    // In name order Anna (heat 1), Ben (heat 2), Carl (heat 1), Dirk (heat 2).
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 2, 1);
+    enter(2001, m_100m, 1, 2);
+    enter(2002, m_100m, 2, 2);
+    auto f = shown(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    auto *available = find<ui::Grid>(f.get(), "flxBesk");
+    available->setFocus();
+    available->setCurrentDataRow(shownRowNear(available, 1), 0);
+    for (int n = 0; n < 3; ++n) {
+        QTest::keyClick(available, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    std::vector<long long> entered;
+    for (const Entrant &e : f->session().entrants)
+        entered.push_back(e.number);
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<long long>{1001, 2001}));
 }
 
 TEST_F(FormKeysTest, TheHeatFilterSaysItFiltersTheAvailableAthletesToo)

@@ -128,6 +128,7 @@ void MeetingForm::followItemRow(ui::Grid *list)
         if (m_filling || row < 1 || row == m_session.currentItemRow)
             return;
         m_session.loadItemForCapture(row);
+        showStatus({}); // what was stored of another item
         showItem();
     });
 }
@@ -172,6 +173,7 @@ bool MeetingForm::goToItem(int row)
     if (!settleUnsaved())
         return false;
     m_session.loadItemForCapture(row);
+    showStatus({});
     showItem();
     return true;
 }
