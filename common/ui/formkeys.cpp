@@ -22,6 +22,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace dovrin::ui {
 
@@ -259,15 +260,33 @@ void makeStatusLine(QLabel *label)
     label->setProperty(kStatusLine, true);
 }
 
+namespace {
+
+StatusListener statusListener = nullptr;
+
+void announce(QAccessibleEvent &event)
+{
+    if (statusListener)
+        statusListener(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+StatusListener listenToStatusLines(StatusListener listener)
+{
+    return std::exchange(statusListener, listener);
+}
+
 void showStatus(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
     label->setText(text);
     QAccessibleEvent named(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    announce(named);
     QAccessibleValueChangeEvent value(label, text);
-    QAccessible::updateAccessibility(&value);
+    announce(value);
 }
 
 } // namespace dovrin::ui

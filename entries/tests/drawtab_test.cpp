@@ -514,13 +514,15 @@ TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndThe
     EXPECT_EQ(status(), u"4 atlete in 1 uitdunne van 1 items geloot en gestoor; item 12 bly leeg: sy 4 atlete pas in een "
                         u"uitdun en is reguit in die eindronde, item 11, geloot."_qs);
     const auto readWhole = [this](Language l) {
-        QTest::qWait(20);
         auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
         auto *language = m_form->findChild<QPushButton *>(u"cmdAE"_qs);
-        const int room = label->contentsRect().width();
-        const bool whole = label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
-                                             : label->fontMetrics().horizontalAdvance(label->text()) <= room;
-        EXPECT_TRUE(whole) << "the status line is cut, " << int(l);
+        const auto whole = [label] {
+            return label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
+                                     : label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+        };
+        // The layout takes the new text on its next pass: wait for it, not for a fixed time.
+        (void)QTest::qWaitFor([&] { return whole() && label->geometry().right() <= language->geometry().left(); }, 2000);
+        EXPECT_TRUE(whole()) << "the status line is cut, " << int(l);
         if (const QString shots = test::shotsFolder(); !shots.isEmpty())
             QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-status-%1.png"_qs.arg(int(l)));
         EXPECT_LE(label->geometry().right(), language->geometry().left()) << "the status line runs under the button";

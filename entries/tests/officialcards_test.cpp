@@ -166,16 +166,23 @@ TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
         e.team = e.name.left(1), e.vest = u" "_qs, e.teamNumber = number++;
     OfficialCardOptions o;
     o.certify = false;
-    const QStringList lines = print({cardItem(u"4x100m"_qs, 3, teams, 8)}, o, u"relaycard"_qs);
-    const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
-    const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
-                               u"1|||||||"_qs, u"2|11|||||Noord|N"_qs, u"3|12|||||Suid|S"_qs, u"4|||||||"_qs,
-                               u"5|13|||||Oos|O"_qs, u"6|14|||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
-    EXPECT_EQ(lanes, expected);
-    const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
-    ASSERT_EQ(area.size(), 11);
-    EXPECT_EQ(area[2], u"|||||1||"_qs);
-    EXPECT_EQ(area[10], u"|||||9||"_qs);
+    // Relays timed in seconds (kind 3) and in minutes and seconds (kind 4) get the same lane-draw card.
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        const QStringList lines =
+            print({cardItem(kind == 3 ? u"4x100m"_qs : u"4x400m"_qs, kind, teams, 8)}, o, u"relaycard"_qs);
+        const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
+        const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
+                                   u"1|||||||"_qs, u"2|11|||||Noord|N"_qs, u"3|12|||||Suid|S"_qs, u"4|||||||"_qs,
+                                   u"5|13|||||Oos|O"_qs, u"6|14|||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
+        EXPECT_EQ(lanes, expected);
+        const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
+        ASSERT_EQ(area.size(), 11);
+        EXPECT_EQ(area[2], u"|||||1||"_qs);
+        EXPECT_EQ(area[10], u"|||||9||"_qs);
+        EXPECT_FALSE(lines.filter(u"BAANLOTING"_qs).isEmpty());
+        EXPECT_TRUE(lines.filter(u"DEELNAME"_qs).isEmpty());
+    }
 }
 
 TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)

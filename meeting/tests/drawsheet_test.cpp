@@ -141,7 +141,6 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
 
 TEST_F(DrawSheetTest, RelayLanesAndPlaces)
 {
-    m_next.cardItemType = 3;
     m_next.nextHeatCount = 1;
     draw(u"Noord"_qs, 1, 3, u"N"_qs);
     draw(u"Suid"_qs, 1, 0, u"S"_qs);
@@ -149,16 +148,23 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
     DrawSheetOptions o = bare();
     o.resultArea = true;
     o.language = Language::English;
-    const QStringList lines = print(o);
-    const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
-                               u"1|||||||"_qs, u"2|||||||"_qs, u"3|9|||||Noord|N"_qs, u"4|9|||||Suid|S"_qs,
-                               u"5|||||||"_qs, u"6|9|||||Oos|O"_qs, u"7|||||||"_qs, u"8|||||||"_qs, u"Results"_qs};
-    const qsizetype at = lines.indexOf(expected.front());
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(lines.mid(at, expected.size()), expected);
-    EXPECT_TRUE(lines.contains(u"|||||1||"_qs));
-    EXPECT_TRUE(lines.contains(u"|||||9||"_qs)) << "places 1 to 9, never a place 0";
-    EXPECT_FALSE(lines.contains(u"|||||0||"_qs));
+    // Relays timed in seconds (kind 3) and in minutes and seconds (kind 4) get the same lane-draw card.
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        m_next.cardItemType = kind;
+        const QStringList lines = print(o);
+        const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
+                                   u"1|||||||"_qs, u"2|||||||"_qs, u"3|9|||||Noord|N"_qs, u"4|9|||||Suid|S"_qs,
+                                   u"5|||||||"_qs, u"6|9|||||Oos|O"_qs, u"7|||||||"_qs, u"8|||||||"_qs, u"Results"_qs};
+        const qsizetype at = lines.indexOf(expected.front());
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(lines.mid(at, expected.size()), expected);
+        EXPECT_TRUE(lines.contains(u"|||||1||"_qs));
+        EXPECT_TRUE(lines.contains(u"|||||9||"_qs)) << "places 1 to 9, never a place 0";
+        EXPECT_FALSE(lines.contains(u"|||||0||"_qs));
+        EXPECT_FALSE(lines.filter(u"LANE DRAW"_qs).isEmpty());
+        EXPECT_TRUE(lines.filter(u"PARTICIPATION"_qs).isEmpty());
+    }
 }
 
 TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)

@@ -315,8 +315,12 @@ protected:
             auto *opener = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
             if (opener)
                 test::showPagesOf(opener);
-            if (!opener || !opener->isVisibleTo(form) || !opener->isEnabled())
+            // A renamed or unreachable button would drop its panel's checks unseen.
+            if (!opener || !opener->isVisibleTo(form) || !opener->isEnabled()) {
+                ADD_FAILURE() << name.toStdString() << ": the panel button " << button
+                              << (!opener ? " is missing" : !opener->isEnabled() ? " is disabled" : " is hidden");
                 continue;
+            }
             opener->click();
             test::settle();
             check(QStringLiteral("%1 after %2").arg(name, QString::fromLatin1(button)));

@@ -159,6 +159,23 @@ TEST(Files, AFileLackingFieldsIsRefusedNamingThem)
     EXPECT_EQ(e.table(), u"AtlD20"_qs);
 }
 
+TEST(Files, FieldNamesWrittenInAnotherCaseAreTheSameFields)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd00.mdb"_qs);
+    {
+        auto meeting = Database::open(path);
+        meeting->exec(u"ALTER TABLE AtlD30 RENAME COLUMN Nommer TO NOMMER"_qs);
+        meeting->exec(u"ALTER TABLE AtlD37 RENAME COLUMN Tnom TO tnom"_qs);
+        meeting->exec(u"INSERT INTO AtlD30 (NOMMER, SpanNo, Naam) VALUES (7, 3, 'Anna')"_qs);
+    }
+    std::unique_ptr<Database> meeting;
+    ASSERT_NO_THROW(meeting = openChecked(path, schema::meetingFile()));
+    Recordset rs(*meeting, "AtlD30");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.integer(u"Nommer"_qs), 7);
+}
+
 // The system cuts a write short for want of room with an I/O error, not SQLITE_FULL: a full disk all the same.
 TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
 {
