@@ -1,5 +1,6 @@
 #include "drawsheet.h"
 
+#include "core/dates.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -161,7 +162,7 @@ private:
         h.title = title;
         h.meeting = settings.Opm;
         if (later)
-            h.date = later->Draws == 2 ? settings.Datum2 : later->Draws == 3 ? settings.Datum3 : settings.Datum;
+            h.date = itemDayDate(settings.Dae, later->Draws, settings.Datum, settings.Datum2, settings.Datum3);
         h.venue = settings.Plek;
         h.itemNumber = round.number;
         h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);
