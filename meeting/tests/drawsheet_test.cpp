@@ -245,6 +245,14 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
 }
 
+TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)
+{
+    EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"21 S-14 1500m Finaal"_qs);
+    EXPECT_EQ(drawSheetCaption(m_session, Language::English), u"21 B-14 1500m Final"_qs);
+    m_session.items.pop_back(); // no later round on the programme: the item loaded
+    EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"7 S-14 1500m S-Fin"_qs);
+}
+
 TEST(DrawSheetPath, SafeNameInTheDataFolder)
 {
     meet::FolderPaths paths;
