@@ -145,8 +145,8 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     int at = 0;
     for (QWidget *w : {m_markField, m_markTrack, m_markAll, m_drawAll, m_showCards, m_summary, m_excelCards, m_wind, m_edit})
         all->addWidget(w, at / 2, at % 2), ++at;
+    all->addWidget(m_detailsButton, at / 2, at % 2); // beside the last, in the place it leaves
     all->addWidget(m_blankCards, (at + 1) / 2, 0, 1, 2);
-    all->addWidget(m_detailsButton, (at + 1) / 2, 1);
     all->addWidget(m_progress, (at + 3) / 2, 0, 1, 2);
 
     m_switchFrame = named<QPushButton>(u"cmdHuidig"_qs, this);
