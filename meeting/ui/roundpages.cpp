@@ -525,7 +525,7 @@ void DrawPage::printDrawSheet()
     o.wind = m_windCard->isChecked();
     // The preview reports a document that could not be saved, and still shows it.
     meeting::printDrawSheet(preview->printControl(), m_session, m_next, o,
-                            drawSheetPath(m_session.data.FolderPaths, m_heading->text(), m_language));
+                            drawSheetPath(m_session.data.FolderPaths, drawSheetCaption(m_session, m_language), m_language));
     preview->showPreview();
 }
 
