@@ -125,10 +125,21 @@ private:
         if (giveBack())
             return;
         // What should take it may be shown only once the panel's close has run to its end.
-        QPointer<QWidget> landed = QApplication::focusWidget();
+        giveBackLater(QApplication::focusWidget());
+    }
+
+    void giveBackLater(QPointer<QWidget> landed)
+    {
         QTimer::singleShot(0, this, [this, landed] {
-            if (m_open || QApplication::focusWidget() != landed)
-                return; // opened again, or the form put the focus somewhere itself
+            if (m_open)
+                return; // opened again
+            // A question the close asks: the focus comes back to where Qt put it once it is answered.
+            if (QApplication::activeModalWidget()) {
+                giveBackLater(landed);
+                return;
+            }
+            if (QApplication::focusWidget() != landed)
+                return; // the form put the focus somewhere itself
             if (!giveBack())
                 if (QWidget *first = firstControlOf(m_panel->window()))
                     focusOn(first);

@@ -1,6 +1,7 @@
 #include "backupframe.h"
 
 #include "core/paths.h"
+#include "ui/panelkeys.h"
 #include "ui/workbooklists.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
         hide();
         emit cancelled();
     });
+    ui::holdKeys(this, {.cancel = cancel, .first = m_files});
     // The lists start at the program folder and keep the last choice for the run.
     showFolder(m_programFolder);
     hide();
