@@ -17,6 +17,7 @@ namespace dovrin::crosscountry {
 BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidget *parent)
     : QGroupBox(parent), m_lang(language), m_texts(language), m_programFolder(programFolder)
 {
+    setObjectName(u"fraRug"_qs);
     auto *l = new QGridLayout(this);
     m_caption = new QLabel(this);
     m_drives = new QComboBox(this);
