@@ -186,7 +186,7 @@ void CompileTab::retranslateFrames()
             {m_newBeginLabel, u"Nuwe begin as", u"New start as"},
             {m_keepSubs, u"Behou Sub nommers", u"Keep sub numbers"},
             {m_renumGo, u"&Gaan voort", u"&Continue"},
-            {m_renumExit, u"&Einde", u"&Exit"},
+            {m_renumExit, u"Ein&de", u"&Exit"},
             {m_display, u"Vertoon orde", u" Display Order "},
             {m_orders[0], u"Nommer", u"Number", kOrderTips[0]},
             {m_orders[1], u"Items", u"Event", kOrderTips[1]},
@@ -195,7 +195,7 @@ void CompileTab::retranslateFrames()
             {m_closeDisplay, u"Maak &toe", u"Clos&e"},
         });
     // The window's Einde/Exit ends the program: a screen reader tells the two apart.
-    m_renumExit->setAccessibleName(t(u"Einde van hernommering", u"Exit renumbering"));
+    m_renumExit->setAccessibleName(t(u"Einde van hernommer", u"Exit renumber"));
 }
 
 void CompileTab::newEvent()
