@@ -40,7 +40,7 @@ void stepTab(QTabWidget *tabs, int step)
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
             tabs->setCurrentIndex(i);
-            enterPage(tabs->currentWidget());
+            enterPage(tabs);
             return;
         }
     }

@@ -12,10 +12,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -166,15 +170,15 @@ private:
 };
 
 
-/// The first control inside `root` in Tab order, the first input of them where `input` says so.
-QWidget *firstIn(QWidget *root, bool input)
+/// The first control inside `root` in Tab order that `wanted` takes.
+QWidget *firstIn(QWidget *root, const std::function<bool(const QWidget *)> &wanted)
 {
     QWidget *window = root->window();
     for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
         if (!inside(w, root) || w->window() != window)
             continue;
         if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !partOfAnother(w, root) &&
-            (!input || isInput(w)))
+            wanted(w))
             return w;
     }
     return nullptr;
@@ -182,19 +186,25 @@ QWidget *firstIn(QWidget *root, bool input)
 
 } // namespace
 
-QWidget *firstControlOf(QWidget *panel) { return firstIn(panel, false); }
-
-void enterPage(QWidget *page)
+QWidget *firstControlOf(QWidget *panel)
 {
+    return firstIn(panel, [](const QWidget *) { return true; });
+}
+
+void enterPage(QTabWidget *tabs)
+{
+    QWidget *page = tabs->currentWidget();
     QWidget *now = QApplication::focusWidget();
-    // What Qt found next when the old page left may be a button of this one (a help "?").
+    // What Qt found next when the old page left may be a button of this one (a help "?"), where one
+    // Space acts, or a control of the hidden page.
     if (!page || !page->isVisible() || (inside(now, page) && isInput(now)))
         return;
-    QWidget *first = firstIn(page, true);
+    QWidget *first = firstIn(page, isInput);
+    if (!first) // a page of boxes starts on its first box; a page of buttons on its tab
+        first = firstIn(page, [](const QWidget *w) { return !qobject_cast<const QPushButton *>(w); });
     if (!first)
-        first = firstIn(page, false);
-    if (first)
-        first->setFocus(Qt::TabFocusReason);
+        first = tabs->tabBar();
+    first->setFocus(Qt::TabFocusReason);
 }
 
 void holdKeys(QWidget *panel, PanelKeys keys)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QTabWidget;
 class QWidget;
 
 namespace dovrin::ui {
@@ -30,8 +31,9 @@ void holdKeys(QWidget *panel, PanelKeys keys);
 /// The control inside `panel` that Tab reaches first, shown and enabled; null without one.
 QWidget *firstControlOf(QWidget *panel);
 
-/// Puts the focus on the first input (grid, box, list) of `page`, else on its first control, unless
-/// an input of the page has it already: a tab reached by its key starts on its work, not on a button.
-void enterPage(QWidget *page);
+/// Puts the focus on the first input (grid, box, list) of the current page of `tabs`, else on its
+/// first control, else on the tab bar, unless an input of the page has it already: a tab reached by
+/// its key starts on its work, not on a button, and never leaves the keys with a hidden page.
+void enterPage(QTabWidget *tabs);
 
 } // namespace dovrin::ui

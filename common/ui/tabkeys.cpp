@@ -98,7 +98,7 @@ void reachTabsByNumber(QTabWidget *tabs, Qt::KeyboardModifiers modifier)
         QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, i] {
             if (tabs->isEnabled() && tabs->isTabEnabled(i)) {
                 tabs->setCurrentIndex(i);
-                enterPage(tabs->currentWidget());
+                enterPage(tabs);
             }
         });
     }
