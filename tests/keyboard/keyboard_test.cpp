@@ -274,6 +274,15 @@ protected:
     {
         auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+        // A field item after the generated ones, so that the attempts panel has athletes to open for.
+        const int shot = m_folder.open(u"Kvd11.mdb"_qs)
+                             ->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = '46' AND SM = 'S' AND Oud = 14"_qs)
+                             .toInt();
+        test::MeetingBuilder b(*meeting);
+        b.item(13, shot);
+        for (long long athlete : {1001, 2001, 3001})
+            b.entry(athlete, shot, 0);
+        b.commit();
         test::addMeetingResults(*meeting);
     }
 
@@ -620,12 +629,30 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
     }
 }
 
+/// Loads the first field item with entrants on the capture page, its first entry row current, and
+/// shows its attempts button (Detail).
+void onAFieldItem(QWidget *form)
+{
+    auto *meeting = dynamic_cast<meeting::MeetingForm *>(form);
+    ASSERT_NE(meeting, nullptr);
+    bool found = false;
+    for (int row = 1; row <= int(meeting->session().items.size()) && !found; ++row)
+        found = meeting->goToItem(row) && (meeting->session().itemType == 7 || meeting->session().itemType == 8);
+    ASSERT_TRUE(found) << "the meeting has no field item";
+    test::settle();
+    test::child<QAbstractButton>(form, u"cmdLeesAlmal"_qs)->click();
+    test::child<QCheckBox>(form, u"chkDet"_qs)->setChecked(true);
+    auto *entries = test::child<QAbstractItemView>(form, u"flxInvoer"_qs);
+    ASSERT_GT(entries->model()->rowCount(), 0) << "the field item has no entrants";
+    entries->setCurrentIndex(entries->model()->index(0, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Panels, PanelFocus,
     ::testing::Values(Panel {"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel {"ZAV3", 0, "cmdEpos", "fraEposA"},
                       Panel {"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel {"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
                       Panel {"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel {"ZAV4", 1, "cmdETyd", "fraETyd"},
-                      Panel {"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"},
+                      Panel {"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel {"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
                       Panel {"ZAV6", 0, "cmdWys", "fraWys",
                              [](QWidget *form) {
                                  test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
