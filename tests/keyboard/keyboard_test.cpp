@@ -649,7 +649,8 @@ void onAFieldItem(QWidget *form)
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, PanelFocus,
-    ::testing::Values(Panel {"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel {"ZAV3", 0, "cmdEpos", "fraEposA"},
+    ::testing::Values(Panel {"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel {"ZAV", 0, "cmdHelp", "fraEie"},
+                      Panel {"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel {"ZAV3", 0, "cmdEpos", "fraEposA"},
                       Panel {"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel {"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
                       Panel {"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel {"ZAV4", 1, "cmdETyd", "fraETyd"},
                       Panel {"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel {"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
