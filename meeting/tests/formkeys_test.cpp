@@ -3,6 +3,7 @@
 #include "formfixture.h"
 
 #include "meeting/ui/controls.h"
+#include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "ui/grid.h"
 #include "ui/windowfit.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -408,6 +410,21 @@ TEST_F(FormKeysTest, AfterEveryActionAndPanelTheFocusIsBackOnTheRowOfTheEntryGri
     onRow2("the attempts saved");
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs}).size(), 6);
 
+    // An item chosen by its number and Enter (Detail off, which shows the box again): its athletes
+    // are worked on next.
+    pressKey(Qt::Key_D, Qt::ControlModifier);
+    auto *jumpBox = find<QLineEdit>(f.get(), "txtAan");
+    ASSERT_TRUE(jumpBox->isVisible());
+    jumpBox->setFocus();
+    jumpBox->setText(f->session().items.at(1).number);
+    {
+        test::MessageAnswers answers({QMessageBox::Discard}); // the results typed above stay unsaved
+        pressKey(Qt::Key_Return);
+    }
+    QApplication::setActiveWindow(f.get()); // as the desktop does once the question is answered
+    EXPECT_EQ(f->session().currentItemRow, 2);
+    EXPECT_EQ(QApplication::focusWidget(), entries) << "after a jump: " << focusName().toStdString();
+
     // Another page by its number: the keys go to a control shown on it (its tab bar where the page
     // has none for this item), never to a button, a bare frame or the capture page left behind.
     for (const char *from : {"flxILys", "cmdHelp0", "flxInvoer", "cmdBereken", "cmdHelp1"}) {
@@ -444,6 +461,7 @@ TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
     athletes->setTextMatrix(row, 1, u"Els"_qs);
     click(f.get(), "cmdAddS1"); // Stoor
     EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Eva, Els"_qs) << "not " << first.toStdString();
+    EXPECT_EQ(athletes->currentDataRow(), row) << "the row named stays the current one";
     const QString status = find<QLabel>(f.get(), "lblStatus")->text();
     EXPECT_TRUE(status.contains(u"1 atleet in "_qs) && status.contains(u"(AtlD30) gestoor: Eva Els"_qs)) << status.toStdString();
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Naam = 'Eva' AND Van = 'Els' AND SpanNo = 1"_qs).toInt(), 1);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace dovrin::meeting {
@@ -57,6 +58,7 @@ void MeetingForm::keepFocusInWork()
     // The page's actions that open nothing: the focus comes back to the row it was on.
     for (QPushButton *b : {m_calculate, m_place, m_save, m_scratch, m_rebuild, m_order, m_sameHeat, m_prev, m_next, m_jump})
         connect(b, &QPushButton::clicked, this, &MeetingForm::backToWork);
+    connect(m_jumpBox, &QLineEdit::returnPressed, this, &MeetingForm::backToWork);
 }
 
 } // namespace dovrin::meeting
