@@ -169,7 +169,6 @@ private:
     std::vector<QPointer<QWidget>> m_off;
 };
 
-
 /// The first control inside `root` in Tab order that `wanted` takes.
 QWidget *firstIn(QWidget *root, const std::function<bool(const QWidget *)> &wanted)
 {

@@ -11,9 +11,9 @@
 #include "look.h"
 #include "pictures.h"
 #include "ui/captions.h"
-#include "ui/panelkeys.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
+#include "ui/panelkeys.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "pictures.h"
 #include "ui/bilingualform.h"
 #include "ui/captions.h"
-#include "ui/panelkeys.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
+#include "ui/panelkeys.h"
 
 #include <QLabel>
 #include <QLineEdit>

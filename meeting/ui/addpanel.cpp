@@ -136,19 +136,21 @@ void MeetingForm::storeNewAthletes()
         return m_session.storeAthletes();
     }();
     showAddPanel();
-    QStringList stored;
+    QStringList storedAf, storedEn;
     for (int r : toStore)
         if (std::none_of(notStored.begin(), notStored.end(), [r](const auto &n) { return n.first == r; })) {
             const TeamAthleteRow &a = m_session.teamAthleteRows[size_t(r)];
-            stored << (a.firstName + u' ' + a.surname).trimmed();
+            const QString name = (a.firstName + u' ' + a.surname).trimmed();
+            storedAf << (name.isEmpty() ? u"(geen naam)"_qs : name);
+            storedEn << (name.isEmpty() ? u"(no name)"_qs : name);
         }
-    if (!stored.isEmpty()) {
+    if (!storedAf.isEmpty()) {
         const QString file = QDir::toNativeSeparators(m_session.data.ActiveDataPath());
-        const QString names = stored.join(u", "_qs);
-        showStatus({stored.size() == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, names)
-                                       : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(stored.size()).arg(file, names),
-                    stored.size() == 1 ? u"1 athlete stored in %1 (AtlD30): %2"_qs.arg(file, names)
-                                       : u"%1 athletes stored in %2 (AtlD30): %3"_qs.arg(stored.size()).arg(file, names)});
+        const auto count = storedAf.size();
+        showStatus({count == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
+                               : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
+                    count == 1 ? u"1 athlete stored in %1 (AtlD30): %2"_qs.arg(file, storedEn.join(u", "_qs))
+                               : u"%1 athletes stored in %2 (AtlD30): %3"_qs.arg(count).arg(file, storedEn.join(u", "_qs))});
     }
     if (!notStored.empty()) {
         QStringList lines, details;
