@@ -395,6 +395,21 @@ TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
         EXPECT_NE(test::mnemonicOf(find<QPushButton>(*form, "cmdHerEinde")->text()),
                   test::mnemonicOf(find<QPushButton>(*form, "cmdEinde")->text()));
         QApplication::setActiveWindow(form.get()); // as the desktop does once the message is closed
+        {
+            // The window's Exit with the panel open asks first: the renumbering is unsaved.
+            MessageAnswers cancel({QMessageBox::Cancel});
+            QTest::keyClick(at, l == Language::Afrikaans ? Qt::Key_I : Qt::Key_X, Qt::AltModifier); // E&inde, E&xit
+            QTest::qWait(200);
+            EXPECT_EQ(cancel.texts.size(), 1);
+        }
+        EXPECT_TRUE(form->isVisible());
+        QApplication::setActiveWindow(form.get());
+        // Its letters stay its own with the display order shown beside it.
+        find<QPushButton>(*form, "cmdHerEinde")->click();
+        click(*form, "cmdVolg");
+        click(*form, "cmdRenum");
+        EXPECT_EQ(test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString(), "");
+        at = QApplication::focusWidget();
         QTest::keyClick(at, Qt::Key_Escape);
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(form->focusWidget(), find<QPushButton>(*form, "cmdRenum")) << "the focus is back on the button that opened it";

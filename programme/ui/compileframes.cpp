@@ -186,7 +186,7 @@ void CompileTab::retranslateFrames()
             {m_newBeginLabel, u"Nuwe begin as", u"New start as"},
             {m_keepSubs, u"Behou Sub nommers", u"Keep sub numbers"},
             {m_renumGo, u"&Gaan voort", u"&Continue"},
-            {m_renumExit, u"Ein&de", u"&Exit"},
+            {m_renumExit, u"Ein&de", u"Ex&it"},
             {m_display, u"Vertoon orde", u" Display Order "},
             {m_orders[0], u"Nommer", u"Number", kOrderTips[0]},
             {m_orders[1], u"Items", u"Event", kOrderTips[1]},
