@@ -52,8 +52,8 @@ void MeetingForm::keepFocusInWork()
                                    .first = m_attemptsPanel->grid(),
                                    .back = work});
     ui::holdKeys(m_timingPanel, {.cancel = m_closeTiming, .back = work});
-    // Its Kanselleer answers Escape already.
-    ui::holdKeys(m_excelPanel, {.back = work});
+    // Its Kanselleer answers Escape already; a card is picked from its list of files.
+    ui::holdKeys(m_excelPanel, {.first = m_excelPanel->findChild<QWidget *>(u"filExcel"_qs), .back = work});
     ui::holdKeys(m_recordHolder, {.cancel = m_recordHolder->findChild<QPushButton *>(u"cmdREnd"_qs), .back = work});
     // The page's actions that open nothing: the focus comes back to the row it was on.
     for (QPushButton *b : {m_calculate, m_place, m_save, m_scratch, m_rebuild, m_order, m_sameHeat, m_prev, m_next, m_jump})
