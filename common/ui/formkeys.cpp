@@ -1,5 +1,6 @@
 #include "formkeys.h"
 
+#include "panelkeys.h"
 #include "tabkeys.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,7 @@ void stepTab(QTabWidget *tabs, int step)
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
             tabs->setCurrentIndex(i);
+            enterPage(tabs);
             return;
         }
     }

@@ -31,17 +31,19 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
     auto *column = new QVBoxLayout(m_frame2);
     const struct {
         Maintenance what;
+        int number; ///< of the button's object name
         const char16_t *af, *en;
     } buttons[] = {
-        {Maintenance::Results, u"Verwyder &uitslae", u"Remove &results"},
-        {Maintenance::Athletes, u"Verwyder at&lete", u"Remove Athlet&es"},
-        {Maintenance::Teams, u"Verwyder spa&nne", u"Remove tea&ms"},
-        {Maintenance::Duplicates, u"Skraap &duplikate", u"Delete dupl&icates"},
-        {Maintenance::Backup, u"Maak 'n &rugsteun", u"Make &backup"},
-        {Maintenance::Restore, u"&Terugplaas", u"Restore &data"},
+        {Maintenance::Results, 1, u"Verwyder &uitslae", u"Remove &results"},
+        {Maintenance::Athletes, 2, u"Verwyder at&lete", u"Remove Athlet&es"},
+        {Maintenance::Teams, 3, u"Verwyder spa&nne", u"Remove tea&ms"},
+        {Maintenance::Duplicates, 8, u"Skraap &duplikate", u"Delete dupl&icates"},
+        {Maintenance::Backup, 0, u"Maak 'n &rugsteun", u"Make &backup"},
+        {Maintenance::Restore, 4, u"&Terugplaas", u"Restore &data"},
     };
     for (const auto &b : buttons) {
         auto *button = this->button(m_frame2, b.af, b.en);
+        button->setObjectName(u"cmdDataOpsie%1"_qs.arg(b.number));
         button->setMinimumSize(133, 33);
         const Maintenance what = b.what;
         connect(button, &QPushButton::clicked, this, [this, what] { clearRaceData(what); });
@@ -60,9 +62,10 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
 void RaceForm::clearRaceData(Maintenance what)
 {
     if (what == Maintenance::Backup || what == Maintenance::Restore) {
-        m_frame2->hide();
+        // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
         m_fraRug->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
                           suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
+        m_frame2->hide();
         return;
     }
     // What each clearing asks first (the duplicates go without a question) and what it writes.

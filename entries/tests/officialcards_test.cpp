@@ -291,6 +291,51 @@ TEST(OfficialCards, AnItemWithNobodyInItsRoundHasCardsOnlyWhenBlankOrCombinedCar
     }
 }
 
+// On a meeting of more days every card of an item, lap counter and wind gauge cards too, carries
+// the date of the item's own day.
+TEST(OfficialCards, EveryCardCarriesTheDateOfItsItemsDay)
+{
+    CardMeeting m = meeting();
+    m.settings.Dae = 2;
+    m.settings.Datum = QDate(2027, 3, 13);
+    m.settings.Datum2 = u"14/03/2027"_qs;
+    m.settings.Datum3 = u"15/03/2027"_qs;
+    const std::vector<DrawEntrant> two{entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 1, 2)};
+    const std::vector<CardItem> kinds{cardItem(u"1500m"_qs, 2, two), cardItem(u"4x100m"_qs, 3, two),
+                                      cardItem(u"Hoogspring"_qs, 7, two), cardItem(u"Verspring"_qs, 7, two),
+                                      cardItem(u"100m"_qs, 1, two)};
+    const auto dates = [&](const std::vector<CardItem> &items, const EntrySettings &settings) {
+        docs::PrintControl vsp;
+        CardMeeting cm = m;
+        cm.settings = settings;
+        PrintOfficialCards(vsp, items, cm, {}, {});
+        QStringList out;
+        for (const QString &line : flowLines(*vsp.document()))
+            if (line.startsWith(u"DATUM:"_qs))
+                out << line.section(u'|', 1, 1).trimmed();
+        return out;
+    };
+    for (const CardItem &kind : kinds) {
+        SCOPED_TRACE(kind.item.text.toStdString());
+        std::vector<CardItem> days{kind, kind, kind};
+        days[0].item.day = 1;
+        days[1].item.day = 2;
+        days[2].item.day = 1;
+        const QStringList got = dates(days, m.settings);
+        // Lap counter (1500m) and wind gauge (long jump) cards follow their item's card.
+        const int perItem = kind.item.text == u"1500m"_qs || kind.item.text == u"Verspring"_qs ? 2 : 1;
+        ASSERT_EQ(got.size(), 3 * perItem) << got.join(u", "_qs).toStdString();
+        for (int i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], i / perItem == 1 ? u"14/03/2027"_qs : u"13/03/2027"_qs) << i;
+    }
+    // A one-day meeting prints its one date whatever day an item names.
+    EntrySettings one = m.settings;
+    one.Dae = 1;
+    std::vector<CardItem> day2{kinds.back()};
+    day2[0].item.day = 2;
+    EXPECT_EQ(dates(day2, one), QStringList{u"13/03/2027"_qs});
+}
+
 TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
 {
     const auto head = [](const QString &places, bool records) {

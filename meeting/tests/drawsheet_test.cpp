@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <QRegularExpression>
+
 #include "docs/printcontrol.h"
 #include "meeting/domain/drawsheet.h"
 #include "testing/doclines.h"
@@ -32,6 +34,7 @@ protected:
         m_session.data.settings.Plek = u"Tuks"_qs;
         m_session.data.settings.Datum = u"15/03/2024"_qs;
         m_session.data.settings.Datum2 = u"16/03/2024"_qs;
+        m_session.data.settings.Dae = 2;
         RecordSetRow set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
         m_session.itemType = 2;
@@ -95,6 +98,35 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
     EXPECT_TRUE(lines.contains(u"Baanbeoordelaar||Tydhouer|"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "heat 2 on a page of its own";
     EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
+}
+
+// Every card of the next round, lap counter and wind gauge cards too, carries the date of the day
+// of the round it is drawn for.
+TEST_F(DrawSheetTest, EveryKindOfCardCarriesTheDateOfTheDrawnRoundsDay)
+{
+    draw(u"A"_qs, 1, 1);
+    draw(u"B"_qs, 1, 2);
+    m_next.nextHeatCount = 1;
+    const struct {
+        const char16_t *name;
+        int type;
+        int cards; ///< with the lap counter or the wind gauge card
+    } kinds[] = {{u"1500m", 2, 2}, {u"4x100m", 3, 1}, {u"Hoogspring", 7, 1}, {u"Verspring", 7, 2}};
+    DrawSheetOptions o = bare();
+    o.lapCounter = o.wind = true;
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(QString::fromUtf16(k.name).toStdString());
+        m_session.itemDefinitions[0].Afr = m_session.itemDefinitions[0].Eng = QString::fromUtf16(k.name);
+        m_session.itemDefinitions[0].Tipe = k.type;
+        m_session.itemType = m_next.cardItemType = k.type;
+        for (int day : {1, 2}) {
+            m_session.items.back().Draws = day;
+            QStringList dates;
+            for (const QString &line : print(o).filter(QRegularExpression(u"^DATUM:"_qs)))
+                dates << line.section(u'|', 1, 1);
+            EXPECT_EQ(dates, QStringList(k.cards, day == 2 ? u"16/03/2024"_qs : u"15/03/2024"_qs)) << day;
+        }
+    }
 }
 
 TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
@@ -217,6 +249,14 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.contains(u"1|1|Ben (4)||||k"_qs));
     EXPECT_TRUE(lines.contains(u"1|1|Carl (5)|||| "_qs));
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
+}
+
+TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)
+{
+    EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"21 S-14 1500m Finaal"_qs);
+    EXPECT_EQ(drawSheetCaption(m_session, Language::English), u"21 B-14 1500m Final"_qs);
+    m_session.items.pop_back(); // no later round on the programme: the item loaded
+    EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"7 S-14 1500m S-Fin"_qs);
 }
 
 TEST(DrawSheetPath, SafeNameInTheDataFolder)

@@ -209,6 +209,36 @@ TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
         EXPECT_EQ(errorKindOf(c.code, c.systemErrno), c.kind) << c.code << " " << c.systemErrno;
 }
 
+// The journal fills inside a savepoint: the engine undoes the whole write at once, and the commit
+// that follows names the full disk, not the transaction it no longer finds.
+TEST(Files, ACommitAfterTheEngineUndidTheWriteNamesWhatUndidIt)
+{
+    test::TempProgramFolder folder;
+    auto meeting = Database::open(folder.file(u"Kvd00.mdb"_qs));
+    for (int n = 1; n <= 60; ++n)
+        meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam) VALUES (?, ?)"_qs, {n, QString(2000, u'x')});
+    const Error e = failureOf([&] {
+        Transaction tx(*meeting);
+        try {
+            const test::FileSizeLimit full(rlim_t(8 * 1024));
+            Transaction item(*meeting);
+            meeting->exec(u"UPDATE AtlD20 SET Naam = 'y' || Naam"_qs);
+            item.commit();
+        } catch (const Error &) {
+        }
+        tx.commit();
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::DiskFull) << e.detail().toStdString();
+    EXPECT_TRUE(e.nothingSaved());
+    EXPECT_FALSE(meeting->inWrite());
+    EXPECT_EQ(meeting->scalar(u"SELECT COUNT(*) FROM AtlD20 WHERE Naam LIKE 'y%'"_qs).toInt(), 0);
+    // The next write starts afresh.
+    Transaction again(*meeting);
+    meeting->exec(u"UPDATE AtlD20 SET Naam = 'z' WHERE Nommer = 1"_qs);
+    again.commit();
+    EXPECT_EQ(meeting->scalar(u"SELECT Naam FROM AtlD20 WHERE Nommer = 1"_qs).toString(), u"z"_qs);
+}
+
 TEST(MeetingFilePointer, ResolvesThePointerRow)
 {
     test::TempProgramFolder folder;
