@@ -62,8 +62,8 @@ enum class TextReading {
     /// part, a number below 0 and a fourth part are refused.
     StrictColons,
     /// ".", ":", "," and ";" are equal separators. The digits after the last one are its decimal
-    /// fraction ("1:05" is 1.05, "1:05.23" is 65.23); the parts before it are the leading numbers of
-    /// seconds, minutes and hours, as many as there are; a fourth separator and what follows it are
+    /// fraction ("1:05" is 1.05, "1:05.23" is 65.23); the parts before it are, from the right, the
+    /// leading numbers of seconds, minutes and hours; a fourth separator and what follows it are
     /// passed over.
     SeparatorsFraction,
 };
