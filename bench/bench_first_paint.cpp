@@ -4,6 +4,7 @@
 // once their window has painted). Reports the medians and the program's times over the empty window's
 // (goal: within 0.2 s), and the same for the processor time, which a busy machine disturbs less. A start
 // counts only when its window painted, showed its data and had the size the empty window was given.
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "ui/firstpaint.h"
@@ -162,8 +163,5 @@ int main(int argc, char **argv)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return test::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // in one cell; many long inline strings. Goal: each refused within a second, the reader's peak memory
 // under 64 MB more than at rest (the sheet is read as a stream and stopped at the limits, never held
 // whole). The floor inflates the same sheet part with libzip and parses nothing.
+#include "testing/benchmain.h"
 #include "sheets/reader.h"
 #include "sheets/writer.h"
 #include "testing/floorratio.h"
@@ -171,4 +172,4 @@ void BM_RefuseRunawayWorkbook(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RefuseRunawayWorkbook)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

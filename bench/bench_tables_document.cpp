@@ -1,5 +1,6 @@
 // "Vertoon" with every shipped points table marked: building the document and writing Tabel.doc.
 // The size of the file is reported as the counter doc_MB (goal: under 20 MB).
+#include "testing/benchmain.h"
 #include "db/initialiser.h"
 #include "pointstable.h"
 #include "tabledocuments.h"
@@ -59,4 +60,4 @@ void BM_EveryTableDocument(benchmark::State &state)
 
 BENCHMARK(BM_EveryTableDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 // The race program's main form opening on a generated large race: 20 groups, 100 teams,
 // 5,000 athletes and 3,000 captured places (goal under 0.3 s).
+#include "testing/benchmain.h"
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "ui/grid.h"
@@ -87,4 +88,4 @@ BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

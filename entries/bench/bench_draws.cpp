@@ -2,6 +2,7 @@
 // storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
 // storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each checked against what it was given.
+#include "testing/benchmain.h"
 #include "benchdata.h"
 #include "docs/printcontrol.h"
 #include "entries/domain/draw.h"
@@ -147,7 +148,7 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
                               const std::vector<BatchItemOutcome> &outcomes, const meet::LaneCounts &laneCounts)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
@@ -196,7 +197,7 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     QFile::remove(copy);
     QFile::copy(m.folder + u"Kvd00.mdb"_qs, copy);
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::mt19937 random(1);
     int written = 0, floorWritten = 0;
     {
@@ -328,4 +329,4 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
 BENCHMARK(BM_DrawAndStoreEveryItem)->ArgsProduct({{0, 1, 2}, {1, 4}})->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // What the entries program does at a click, on a generated meeting of 60 teams, 5,000 athletes
 // and 20,000 entry rows with the shipped event catalogue: listing a team, filling the entry grids,
 // saving an athlete, the handicap pass over every entry row, and the whole form opening and choosing a team.
+#include "testing/benchmain.h"
 #include "benchdata.h"
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
@@ -106,4 +107,4 @@ BENCHMARK(BM_SaveAthlete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetHandicapByTeamSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormChoosesATeam)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -13,6 +13,7 @@
 #include "meeting/domain/meetdata.h"
 #include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
@@ -133,7 +134,7 @@ int itemRow(int number)
 sqlite3 *openBare(const test::TempProgramFolder &f)
 {
     sqlite3 *d = nullptr;
-    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     return d;
 }
 
@@ -247,7 +248,7 @@ sqlite3 *openBareCopy(const QString &path)
     QFile::remove(path + u".bare"_qs);
     QFile::copy(path, path + u".bare"_qs);
     sqlite3 *d = nullptr;
-    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(d, 2000);
     // As the meeting program's: the pages kept, and an item's undo inside a larger write kept in memory.
     sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
@@ -443,7 +444,7 @@ struct ScaledMeeting {
                 test::addMeetingResults(*db);
         }
         session.open(folder.path());
-        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         // The page cache the meeting program keeps, so that the floor's reads at 4x are not the disk's.
         sqlite3_exec(file, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
         bare = openBareCopy(session.data.meeting().path());
@@ -797,8 +798,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *app = new QApplication(argc, argv); // lives until the process ends
     (void)app;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return test::runBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // What the programme program does on the generated large meeting (20,000 entry rows, 400
 // programme items), each beside the bare SQLite read of the same rows: the main form opening, the
 // generator reading the entries and building its item list and schedule, and saving the programme.
+#include "testing/benchmain.h"
 #include "programme/domain/analysis.h"
 #include "programme/domain/exchange.h"
 #include "programme/domain/gateprogramme.h"
@@ -118,7 +119,7 @@ void BM_SaveProgramme(benchmark::State &state)
     QFile::remove(copy);
     QFile::copy(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs), copy);
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ProgrammeSaveCheck check;
@@ -319,4 +320,4 @@ BENCHMARK(BM_SaveProgramme)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgrammeAndRecordsIntoTheGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

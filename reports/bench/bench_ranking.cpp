@@ -1,6 +1,7 @@
 // The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
 // entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
 // Goal: each report under 300 ms.
+#include "testing/benchmain.h"
 #include "testing/bareread.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
@@ -129,4 +130,4 @@ BENCHMARK(BM_BareSqliteEntriesAthletesTeams)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

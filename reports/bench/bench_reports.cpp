@@ -2,6 +2,7 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
+#include "testing/benchmain.h"
 #include "testing/bareread.h"
 #include "db/fields.h"
 #include "docs/logo.h"
@@ -138,7 +139,7 @@ QString resultsFolder()
         for (const QString &name : from.entryList(QDir::Files))
             QFile::copy(from.filePath(name), to + name);
         sqlite3 *db = nullptr;
-        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(db,
                      "UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, Tpnt = 800 - rowid % 300, "
                      "Been = 1 + rowid % 3, Rk = CASE WHEN rowid % 97 = 0 THEN 'R' ELSE '' END;"
@@ -221,4 +222,4 @@ BENCHMARK(BM_TeamsPerEvent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

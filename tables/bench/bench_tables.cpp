@@ -1,6 +1,7 @@
 // The points-table form with a screen reader's accessibility layer on: opening on the shipped
 // catalogue, "Merk Groep" over every row, and refilling the grid. Goals: opening under 0.3 s,
 // marking and refilling under 0.5 s each.
+#include "testing/benchmain.h"
 #include "mainform.h"
 #include "tablepage.h"
 #include "testing/fixtures.h"
@@ -105,4 +106,4 @@ void BM_RefillTheGrid(benchmark::State &state)
 BENCHMARK(BM_FormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkGroupOverTheWholeCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefillTheGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
+#include "testing/benchmain.h"
 #include "testing/bareread.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
@@ -62,7 +63,7 @@ public:
     explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().ActiveDataPath(), tables) {}
     BareRead(const QString &file, std::initializer_list<const char *> tables) : m_tables(tables)
     {
-        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     }
     ~BareRead() { sqlite3_close(m_db); }
     BareRead(const BareRead &) = delete;
@@ -100,7 +101,7 @@ std::map<int, int> countedWithSql(const QString &file)
     };
     std::map<int, int> out;
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     for (const auto &[check, sql] : kCounts) {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -383,4 +384,4 @@ BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_CombineIntoACopyOfItself)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SplitByTeams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()
