@@ -38,7 +38,7 @@ private:
     std::vector<std::string> m_failed;
 };
 
-/// The reporter of --benchmark_format (console, json or csv).
+/// The reporter of --benchmark_format (console or json).
 inline std::unique_ptr<benchmark::BenchmarkReporter> reporterAskedFor(int argc, char **argv)
 {
     std::string format = "console";
@@ -47,8 +47,6 @@ inline std::unique_ptr<benchmark::BenchmarkReporter> reporterAskedFor(int argc, 
             format = argv[i] + 19;
     if (format == "json")
         return std::make_unique<benchmark::JSONReporter>();
-    if (format == "csv")
-        return std::make_unique<benchmark::CSVReporter>();
     return std::make_unique<benchmark::ConsoleReporter>(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                                               : benchmark::ConsoleReporter::OO_Tabular);
 }
@@ -64,10 +62,11 @@ inline int runBenchmarks(int argc, char **argv)
         args.insert(args.begin() + 1, oneTurn);
     int count = int(args.size());
     args.push_back(nullptr);
+    // Read before the library takes its flags out of the arguments.
+    CheckedReporter reporter(reporterAskedFor(count, args.data()));
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    CheckedReporter reporter(reporterAskedFor(count, args.data()));
     const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const std::string &f : reporter.failed())

@@ -94,9 +94,10 @@ namespace {
 void generate(db::Database &db, const LargeMeeting &asked, int events)
 {
     LargeMeeting size = asked;
+    // Every team stays: fixtures name athletes by team.
     if (smokeRun())
-        for (int *n : {&size.teams, &size.athletes, &size.entries, &size.items, &size.records})
-            *n = std::max(1, *n / 10);
+        for (int *n : {&size.athletes, &size.entries, &size.items, &size.records})
+            *n = std::max(size.teams, *n / 10);
     static const QStringList names = {u"Piet"_qs, u"Anna"_qs, u"Sipho"_qs, u"Thandi"_qs, u"Johan"_qs, u"Lerato"_qs,
                                       u"Koos"_qs, u"Marie"_qs, u"Themba"_qs, u"Elsa"_qs};
     static const QStringList surnames = {u"van der Merwe"_qs, u"Botha"_qs, u"Nkosi"_qs, u"Pretorius"_qs,
