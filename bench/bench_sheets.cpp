@@ -171,5 +171,5 @@ void BM_RefuseRunawayWorkbook(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_RefuseRunawayWorkbook)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_RefuseRunawayWorkbook)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(dovrin::test::turns(3));
 DOVRIN_BENCHMARK_MAIN()

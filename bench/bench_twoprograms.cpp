@@ -26,7 +26,7 @@ using namespace dovrin;
 namespace {
 
 // Below a team's highest running number (999) for both programs together.
-constexpr int kPerProgram = 450;
+const int kPerProgram = test::smokeRun() ? 20 : 450;
 constexpr int kTeam = 7;
 
 // The program's save of a new athlete; false when it was refused or failed.
@@ -168,6 +168,6 @@ void BM_TwoProgramsSavingAthletes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_TwoProgramsSavingAthletes)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_TwoProgramsSavingAthletes)->Iterations(dovrin::test::turns(3))->Unit(benchmark::kMillisecond)->UseManualTime();
 
 DOVRIN_BENCHMARK_MAIN()

@@ -886,9 +886,9 @@ BENCHMARK(BM_Item40LoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryItemPlacedAndStored)->Args({0, 1})->Args({1, 1})->Args({1, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EveryItemPlacedAndStored)->Args({0, 1})->Args({1, 1})->Args({1, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(5));
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);

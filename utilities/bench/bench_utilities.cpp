@@ -497,12 +497,12 @@ void BM_SplitByTeams(benchmark::State &state)
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecksAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestAllChecksAtEachSize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_TestAllChecksAtEachSize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(9));
 BENCHMARK(BM_SelectTeam)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 
-BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CombineIntoACopyOfItself)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SplitByTeams)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_CombineIntoACopyOfItself)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_SplitByTeams)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 
 DOVRIN_BENCHMARK_MAIN()
