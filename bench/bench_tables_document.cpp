@@ -1,10 +1,10 @@
 // "Vertoon" with every shipped points table marked: building the document and writing Tabel.doc.
 // The size of the file is reported as the counter doc_MB (goal: under 20 MB).
-#include "testing/benchmain.h"
 #include "db/initialiser.h"
 #include "pointstable.h"
 #include "tabledocuments.h"
 #include "tablerows.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 
 #include "core/paths.h"

@@ -3,8 +3,8 @@
 // takes the team's next running number from the file and commits), while a third keeps the file open and
 // reads it; beside two bare-SQLite threads doing the same saves on a file of their own, with the same
 // reader. Reports saves per second and checks that every athlete is on file with a number of its own.
-#include "testing/benchmain.h"
 #include "entries/domain/athletes.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 

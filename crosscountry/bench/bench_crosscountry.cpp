@@ -1,8 +1,8 @@
 // The race program's main form opening on a generated large race: 20 groups, 100 teams,
 // 5,000 athletes and 3,000 captured places (goal under 0.3 s).
-#include "testing/benchmain.h"
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
+#include "testing/benchmain.h"
 #include "ui/grid.h"
 #include "testing/fixtures.h"
 #include "testing/widgetapp.h"

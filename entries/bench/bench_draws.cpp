@@ -2,12 +2,12 @@
 // storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
 // storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each checked against what it was given.
-#include "testing/benchmain.h"
 #include "benchdata.h"
 #include "docs/printcontrol.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"

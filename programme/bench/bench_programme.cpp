@@ -1,7 +1,6 @@
 // What the programme program does on the generated large meeting (20,000 entry rows, 400
 // programme items), each beside the bare SQLite read of the same rows: the main form opening, the
 // generator reading the entries and building its item list and schedule, and saving the programme.
-#include "testing/benchmain.h"
 #include "programme/domain/analysis.h"
 #include "programme/domain/exchange.h"
 #include "programme/domain/gateprogramme.h"
@@ -14,6 +13,7 @@
 #include "db/meetingfile.h"
 #include "docs/printcontrol.h"
 #include "testing/bareread.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"

@@ -1,7 +1,6 @@
 // The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
 // entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
 // Goal: each report under 300 ms.
-#include "testing/benchmain.h"
 #include "testing/bareread.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
@@ -13,6 +12,7 @@
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
 #include "db/meetingfile.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 

@@ -2,7 +2,6 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
-#include "testing/benchmain.h"
 #include "testing/bareread.h"
 #include "db/fields.h"
 #include "docs/logo.h"
@@ -15,6 +14,7 @@
 #include "reports/domain/reprints.h"
 #include "reports/domain/catalogue.h"
 #include "reports/ui/reportsform.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/widgetapp.h"

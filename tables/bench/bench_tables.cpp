@@ -1,9 +1,9 @@
 // The points-table form with a screen reader's accessibility layer on: opening on the shipped
 // catalogue, "Merk Groep" over every row, and refilling the grid. Goals: opening under 0.3 s,
 // marking and refilling under 0.5 s each.
-#include "testing/benchmain.h"
 #include "mainform.h"
 #include "tablepage.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
