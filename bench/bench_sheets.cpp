@@ -68,7 +68,8 @@ const Runaway Runaways[] = {
     {"one_cell_of_250MB",
      [](QByteArray &xml) {
          xml += "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>";
-         xml += QByteArray(250'000'000, 'A');
+         // A smoke run's cell is still far over every limit.
+         xml += QByteArray(test::smokeRun() ? 16'000'000 : 250'000'000, 'A');
          xml += "</t></is></c></row>";
      }},
     {"two_million_nested",

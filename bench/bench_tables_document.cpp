@@ -28,8 +28,11 @@ std::vector<tables::TableRowValues> everyShippedTable()
     auto events = folder.open(u"Kvd11.mdb"_qs);
     auto own = folder.open(u"Kvd06.mdb"_qs);
     std::vector<tables::TableRowValues> rows;
+    int n = 0;
+    // A smoke run writes every tenth.
     for (const tables::PointsTableRow &row : tables::loadTableRows(*events, *own))
-        rows.push_back(tables::tableRowValues(row, Language::Afrikaans));
+        if (!test::smokeRun() || n++ % 10 == 0)
+            rows.push_back(tables::tableRowValues(row, Language::Afrikaans));
     return rows;
 }
 
