@@ -24,9 +24,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.error_occurred) {
+            if (run.error_occurred)
                 m_failed.push_back(run.benchmark_name() + ": " + run.error_message);
-            }
         m_shown->ReportRuns(runs);
     }
     void Finalize() override { m_shown->Finalize(); }

@@ -1,6 +1,7 @@
 // The utilities program on a generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows
 // with the shipped catalogue: the main form's activation (goal under 0.3 s), the test of all
-// fifteen checks beside a bare read of the tables they walk in the same iterations (goal within 3x), and the age
+// fifteen checks beside a floor that reads the fields they read and counts what they count, in the same
+// iterations (goal within 3x, and growing no faster than the floor from 1x to 4x), and the age
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
