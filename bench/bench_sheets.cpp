@@ -60,8 +60,10 @@ struct Runaway {
 const Runaway Runaways[] = {
     {"million_rows",
      [](QByteArray &xml) {
+         // A smoke run's rows are still over the sheet's limit of text.
+         const int rows = test::smokeRun() ? 750'000 : 1'000'000;
          xml.reserve(90'000'000);
-         for (int r = 1; r <= 1'000'000; ++r)
+         for (int r = 1; r <= rows; ++r)
              xml += "<row r=\"" + QByteArray::number(r) + "\"><c><v>" + QByteArray::number(r)
                     + "</v></c><c t=\"inlineStr\"><is><t>Atleet</t></is></c><c><v>0.0007</v></c></row>";
      }},
