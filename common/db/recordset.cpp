@@ -114,7 +114,7 @@ void Recordset::load()
     st.bindAll(values);
     const int n = int(m_fields.size());
     detail::TextPool texts;
-    // Each cell is made in place in one array: no row of its own to allocate, no value to move.
+    // Each cell is made in place in the rows' blocks: no row of its own to allocate, no value to move.
     while (st.step()) {
         m_rowIds.push_back(sqlite3_column_int64(raw, 0));
         m_rowCells.push_back(newRow());
