@@ -331,9 +331,7 @@ public:
         const auto curve = m_curves.find(event);
         if (curve == m_curves.end())
             return 0;
-        points::TvwCalc c = curve->second;
-        c.performance = performance;
-        return int(std::clamp(points::PointsForPerformance(c), 0.0, double(kMostTablePoints)));
+        return int(std::clamp(points::PointsForPerformance(curve->second, performance), 0.0, double(kMostTablePoints)));
     }
 
     double placePoints(long long place) const
