@@ -97,8 +97,8 @@ void LinkTab::setLanguage(Language language)
     // The stored rows are compared with the grid at Save: they show their letters as the grid does.
     for (LinkAthleteRow &a : m_stored)
         a.ges = reshownGender(a.ges, language);
-    for (int i = 0; i < m_groups.size() && i < m_cmbFilter->count(); ++i)
-        m_cmbFilter->setItemText(i, groupLabel(m_groups[i], language));
+    for (int i = 0; i < m_groups.size() && i < m_filterBox->count(); ++i)
+        m_filterBox->setItemText(i, groupLabel(m_groups[i], language));
 }
 
 void LinkTab::build()
@@ -144,24 +144,24 @@ void LinkTab::build()
     m_texts.add([this](Language) { m_kop[Filter]->setText(filterCaption()); });
     ui::BilingualForm::addSaveShortcut(this, m_kop[Save]);
 
-    m_fraFilter = new QGroupBox(u" Filter "_qs, this);
-    m_cmbFilter = new QComboBox(m_fraFilter);
-    auto *groupLabel = m_texts.text(new QLabel(m_fraFilter), {u"G&roep", u"&Group"});
-    groupLabel->setBuddy(m_cmbFilter);
-    auto *fl = new QHBoxLayout(m_fraFilter);
+    m_filterFrame = new QGroupBox(u" Filter "_qs, this);
+    m_filterBox = new QComboBox(m_filterFrame);
+    auto *groupLabel = m_texts.text(new QLabel(m_filterFrame), {u"G&roep", u"&Group"});
+    groupLabel->setBuddy(m_filterBox);
+    auto *fl = new QHBoxLayout(m_filterFrame);
     fl->addWidget(groupLabel);
-    fl->addWidget(m_cmbFilter, 1);
-    m_fraFilter->hide();
+    fl->addWidget(m_filterBox, 1);
+    m_filterFrame->hide();
 
-    m_cmbKSpan = new QComboBox(this);
-    m_cmbKSpan->setMinimumContentsLength(24);
+    m_teamBox = new QComboBox(this);
+    m_teamBox->setMinimumContentsLength(24);
     auto *teamLabel = m_texts.text(new QLabel(this), {u"Sp&an", u"&Team"});
-    teamLabel->setBuddy(m_cmbKSpan);
+    teamLabel->setBuddy(m_teamBox);
     // The numbers belong to the names item by item; the user picks by name only.
-    m_cmbKNom = new QComboBox(this);
-    m_cmbKNom->hide();
-    m_cmbFilter->installEventFilter(this);
-    m_cmbKSpan->installEventFilter(this);
+    m_teamNumbersBox = new QComboBox(this);
+    m_teamNumbersBox->hide();
+    m_filterBox->installEventFilter(this);
+    m_teamBox->installEventFilter(this);
 
     auto *places = new QVBoxLayout;
     places->addWidget(m_tye2, 1);
@@ -176,7 +176,7 @@ void LinkTab::build()
     middle->addStretch();
 
     auto *athletes = new QVBoxLayout;
-    athletes->addWidget(m_fraFilter);
+    athletes->addWidget(m_filterFrame);
     athletes->addWidget(m_atl2);
     auto *athleteButtons = new QHBoxLayout;
     for (Button b : {New, Save, Reread, Sort, Filter})
@@ -184,8 +184,8 @@ void LinkTab::build()
     athletes->addLayout(athleteButtons);
     auto *team = new QHBoxLayout;
     team->addWidget(teamLabel);
-    team->addWidget(m_cmbKSpan, 1);
-    team->addWidget(m_cmbKNom);
+    team->addWidget(m_teamBox, 1);
+    team->addWidget(m_teamNumbersBox);
     athletes->addLayout(team);
     athletes->addStretch();
 
@@ -222,14 +222,14 @@ void LinkTab::load(const QVector<AgeGroup> &groups)
 {
     m_filterOn = false;
     m_kop[Filter]->setText(filterCaption());
-    m_fraFilter->hide();
+    m_filterFrame->hide();
     m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
     m_markedPlace = m_markedAthlete = 0;
-    m_cmbFilter->clear();
+    m_filterBox->clear();
     m_groups = groups;
     for (const AgeGroup &g : groups)
-        m_cmbFilter->addItem(groupLabel(g, m_lang));
-    m_cmbFilter->setCurrentIndex(groups.isEmpty() ? -1 : 0);
+        m_filterBox->addItem(groupLabel(g, m_lang));
+    m_filterBox->setCurrentIndex(groups.isEmpty() ? -1 : 0);
     RaceFile &f = *m_state->file;
     fillPlaces(linkPlaceRows(f.places()));
     fillAthletes(linkAthleteRows(f.athletes(), m_lang));
@@ -454,14 +454,14 @@ void LinkTab::switchFilter()
 {
     m_filterOn = !m_filterOn;
     m_kop[Filter]->setText(filterCaption());
-    m_fraFilter->setVisible(m_filterOn);
+    m_filterFrame->setVisible(m_filterOn);
     m_atl2->setFixedHeight((m_filterOn ? kAthletesFilteredHeight : kAthletesHeight) / kTwipsPerPixel);
     applyGroupFilter();
 }
 
 void LinkTab::applyGroupFilter()
 {
-    const int g = m_cmbFilter->currentIndex() + 1;
+    const int g = m_filterBox->currentIndex() + 1;
     ui::Grid::Batch batch(m_atl2);
     for (int r = 1; r < m_atl2->rows(); ++r)
         m_atl2->setRowHiddenAt(r, m_filterOn && leadingNumber(m_atl2->textMatrix(r, AGroep)) != g);
@@ -470,12 +470,12 @@ void LinkTab::applyGroupFilter()
 void LinkTab::fillTeamNumbers()
 {
     const int a = m_atl2->currentDataRow();
-    const int k = m_cmbKSpan->currentIndex();
+    const int k = m_teamBox->currentIndex();
     // Without a chosen team the cell keeps what it holds.
-    if (a < 1 || k < 0 || k >= m_cmbKNom->count())
+    if (a < 1 || k < 0 || k >= m_teamNumbersBox->count())
         return;
-    m_cmbKNom->setCurrentIndex(k);
-    const QString number = QString::number(leadingNumber(m_cmbKNom->currentText()), 'g', 15);
+    m_teamNumbersBox->setCurrentIndex(k);
+    const QString number = QString::number(leadingNumber(m_teamNumbersBox->currentText()), 'g', 15);
     if (m_atl2->textMatrix(a, ASpan) != number)
         m_atl2->setTextMatrix(a, ASpan, number); // a change by the user: counts as unsaved work
 }
@@ -511,14 +511,14 @@ void LinkTab::reread()
 {
     if (!m_state->file || !resolveUnsavedWork())
         return;
-    m_cmbKSpan->clear();
-    m_cmbKNom->clear();
+    m_teamBox->clear();
+    m_teamNumbersBox->clear();
     for (const Team &team : m_state->file->teams()) {
         const QString number = QString::number(team.nommer);
-        m_cmbKSpan->addItem(number + u", "_qs + team.afkort + u" - "_qs + team.naam);
-        m_cmbKNom->addItem(number);
+        m_teamBox->addItem(number + u", "_qs + team.afkort + u" - "_qs + team.naam);
+        m_teamNumbersBox->addItem(number);
     }
-    m_cmbKSpan->setCurrentIndex(-1);
+    m_teamBox->setCurrentIndex(-1);
     fillPlaces(linkPlaceRows(m_state->file->places()));
     fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
     m_work->clear();
@@ -550,9 +550,9 @@ void LinkTab::sort()
 bool LinkTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_cmbKSpan)
+        if (watched == m_teamBox)
             fillTeamNumbers();
-        else if (watched == m_cmbFilter)
+        else if (watched == m_filterBox)
             applyGroupFilter();
     }
     return QWidget::eventFilter(watched, event);

@@ -126,11 +126,11 @@ QWidget *RaceForm::buildAthletesTab()
     side->addWidget(m_atl, 1);
     side->addLayout(athleteButtons);
     l->addWidget(m_athleteSide, 2);
-    m_fraInvoer = new TeamImportPanel(m_state, language(), w);
-    l->addWidget(m_fraInvoer, 2);
-    connect(m_fraInvoer, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
+    m_importPanel = new TeamImportPanel(m_state, language(), w);
+    l->addWidget(m_importPanel, 2);
+    connect(m_importPanel, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
     // The athlete grid lists the team just imported.
-    connect(m_fraInvoer, &TeamImportPanel::imported, this, [this](int team) {
+    connect(m_importPanel, &TeamImportPanel::imported, this, [this](int team) {
         listTeams();
         m_link->relistAthletes();
         for (int r = 0; r < m_span->rowCount(); ++r)
@@ -381,7 +381,7 @@ void RaceForm::showTeamImport()
     if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
         return;
     m_athleteSide->hide();
-    m_fraInvoer->open();
+    m_importPanel->open();
 }
 
 } // namespace dovrin::crosscountry

@@ -117,11 +117,11 @@ void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
     m_groups = groups;
     m_grp->setRowCount(0);
     m_loop->setRowCount(0);
-    m_cmbGroep->clear();
+    m_groupBox->clear();
     for (const AgeGroup &g : groups) {
         appendRow(m_grp, {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
         const QString label = groupLabel(g, language());
-        m_cmbGroep->addItem(label);
+        m_groupBox->addItem(label);
         appendRow(m_loop, {label, {}, {}, {}, {}, QString::number(g.nom)});
     }
 }
@@ -131,8 +131,8 @@ void RaceForm::relabelGroups()
     // The labels name the groups as stored; the clocks' rows and the chosen group stay.
     for (int i = 0; i < m_groups.size(); ++i) {
         const QString label = groupLabel(m_groups[i], language());
-        if (i < m_cmbGroep->count())
-            m_cmbGroep->setItemText(i, label);
+        if (i < m_groupBox->count())
+            m_groupBox->setItemText(i, label);
         if (i < m_loop->rowCount())
             setCell(m_loop, i, 0, label);
     }

@@ -148,8 +148,8 @@ void RaceForm::retranslate()
     m_link->setLanguage(l);
     m_reports->setLanguage(l);
     m_stickers->setLanguage(l);
-    m_fraInvoer->setLanguage(l);
-    m_fraRug->setLanguage(l);
+    m_importPanel->setLanguage(l);
+    m_backupFrame->setLanguage(l);
 }
 
 void RaceForm::load()

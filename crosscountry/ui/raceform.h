@@ -120,7 +120,7 @@ public:
     ui::UnsavedWork *setupWork() const { return m_setupWork; }
     QTableWidget *teamGrid() const { return m_span; }
     QTableWidget *athleteGrid() const { return m_atl; }
-    QComboBox *groupChoice() const { return m_cmbGroep; }
+    QComboBox *groupChoice() const { return m_groupBox; }
     QLineEdit *masterClock() const { return m_masterClockBox; }
     QLineEdit *groupInCount() const { return m_groupInCountBox; }
     QLineEdit *remarkText() const { return m_remarkBox; }
@@ -130,14 +130,14 @@ public:
     QLineEdit *printFrom() const { return m_printFromBox; }
     QLineEdit *printTo() const { return m_printToBox; }
     QWidget *maintenanceFrame() const { return m_frame2; }
-    BackupFrame *backupFrame() const { return m_fraRug; }
+    BackupFrame *backupFrame() const { return m_backupFrame; }
     /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
     void showStickers();
     StickerPanel *stickerPanel() const { return m_stickers; }
     LinkTab *linkTab() const { return m_link; }
     /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
     void showTeamImport();
-    TeamImportPanel *importPanel() const { return m_fraInvoer; }
+    TeamImportPanel *importPanel() const { return m_importPanel; }
 
 protected:
     void retranslate() override;
@@ -184,7 +184,7 @@ private:
     QTableWidget *m_byeen = nullptr, *m_grp = nullptr, *m_loop = nullptr, *m_tye = nullptr, *m_span = nullptr, *m_atl = nullptr;
     QLineEdit *m_groupCountBox = nullptr, *m_masterClockBox = nullptr, *m_stepBox = nullptr, *m_groupInCountBox = nullptr, *m_remarkBox = nullptr;
     QLineEdit *m_printFromBox = nullptr, *m_printToBox = nullptr;
-    QComboBox *m_cmbGroep = nullptr;
+    QComboBox *m_groupBox = nullptr;
     QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr;
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
@@ -193,9 +193,9 @@ private:
     int m_placesChangedFrom = kNoChange;
     QString m_word;
     QWidget *m_frame2 = nullptr;
-    BackupFrame *m_fraRug = nullptr;
+    BackupFrame *m_backupFrame = nullptr;
     QWidget *m_athleteSide = nullptr;
-    TeamImportPanel *m_fraInvoer = nullptr;
+    TeamImportPanel *m_importPanel = nullptr;
     ui::PreviewForm *m_pp = nullptr;
     QStackedWidget *m_athletesPages = nullptr;
     StickerPanel *m_stickers = nullptr;

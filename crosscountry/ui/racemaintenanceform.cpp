@@ -50,12 +50,12 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
         column->addWidget(button);
     }
     column->addStretch();
-    m_fraRug = new BackupFrame(language(), m_state->programFolder, holder);
-    m_fraRug->setMaximumWidth(420); // the group table keeps most of the tab
-    connect(m_fraRug, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
-    connect(m_fraRug, &BackupFrame::cancelled, m_frame2, &QWidget::show);
+    m_backupFrame = new BackupFrame(language(), m_state->programFolder, holder);
+    m_backupFrame->setMaximumWidth(420); // the group table keeps most of the tab
+    connect(m_backupFrame, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
+    connect(m_backupFrame, &BackupFrame::cancelled, m_frame2, &QWidget::show);
     stack->addWidget(m_frame2);
-    stack->addWidget(m_fraRug);
+    stack->addWidget(m_backupFrame);
     return holder;
 }
 
@@ -63,7 +63,7 @@ void RaceForm::clearRaceData(Maintenance what)
 {
     if (what == Maintenance::Backup || what == Maintenance::Restore) {
         // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
-        m_fraRug->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
+        m_backupFrame->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
                           suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
         m_frame2->hide();
         return;
@@ -132,12 +132,12 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
 
 void RaceForm::backupRaceDatabase()
 {
-    const QString name = m_fraRug->nameBox()->text().trimmed();
-    const QString folder = m_fraRug->folder();
+    const QString name = m_backupFrame->nameBox()->text().trimmed();
+    const QString folder = m_backupFrame->folder();
     const QString live = m_state->file->database().path();
     const auto done = qScopeGuard([this] { m_frame2->show(); });
 
-    if (m_fraRug->mode() == BackupFrame::Restore) {
+    if (m_backupFrame->mode() == BackupFrame::Restore) {
         if (!isSafeFileName(name)) {
             ui::warn(this, language(), t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
             return;

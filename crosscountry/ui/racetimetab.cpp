@@ -73,8 +73,8 @@ QWidget *RaceForm::buildTimeTab()
     connect(plus, &QPushButton::clicked, this, [this] { adjustClock(1); });
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
-    m_cmbGroep = new QComboBox(w);
-    m_texts.accessibleName(m_cmbGroep, {u"Groep", u"Group"});
+    m_groupBox = new QComboBox(w);
+    m_texts.accessibleName(m_groupBox, {u"Groep", u"Group"});
     auto *startGroup = button(w, u"&Begin Groep", u"Start &Group", &RaceForm::startGroup);
     auto *startAll = button(w, u"Begin Al&mal", u"Start &All", &RaceForm::startAll);
     startGroup->setObjectName(u"cmdBegin(0)"_qs);
@@ -124,7 +124,7 @@ QWidget *RaceForm::buildTimeTab()
     l->addWidget(m_stepBox, 0, 2);
     l->addWidget(plus, 0, 3);
     l->addWidget(minus, 0, 4);
-    l->addWidget(m_cmbGroep, 1, 0);
+    l->addWidget(m_groupBox, 1, 0);
     l->addWidget(startGroup, 1, 1);
     l->addWidget(startAll, 1, 2);
     l->addWidget(set, 1, 3, 1, 2);
@@ -231,7 +231,7 @@ void RaceForm::startGroup()
 {
     const QString stamp = m_timeLabel->text().left(8);
     const double now = clockTextSeconds(stamp);
-    const int g = m_cmbGroep->currentIndex() + 1;
+    const int g = m_groupBox->currentIndex() + 1;
     if (g <= 0)
         return;
     RaceClocks &c = m_state->clocks;

@@ -23,7 +23,7 @@ namespace dovrin::crosscountry {
 
 struct RaceState;
 
-/// The sticker panel of the Athletes tab (fraPlak): the teams, their athletes marked for
+/// The sticker panel of the Athletes tab: the teams, their athletes marked for
 /// stickers, the sheet layout of Measure with its sketch, the sheet "Plak.doc" and a test page.
 class StickerPanel : public QWidget {
     Q_OBJECT
@@ -68,7 +68,7 @@ private:
     std::optional<Team> m_filledTeam; ///< the team the athlete grid was filled for
     bool m_marking = false;
 
-    ui::Grid *m_teams;    // flxSpan(1)
+    ui::Grid *m_teams;    // object name "flxSpan"
     ui::Grid *m_athletes;
     ui::StickerLayoutPanel *m_layout;
     QPushButton *m_mark, *m_print, *m_edit, *m_exit, *m_save, *m_test;

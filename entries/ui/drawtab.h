@@ -40,7 +40,7 @@ public:
     const BiText &batchDetails() const { return m_batchDetails; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
-    /// The item list `flxILys` as loaded; the analysis tab walks it too.
+    /// The item list as loaded; the analysis tab walks it too.
     const std::vector<DrawProgrammeItem> &items() const { return m_items; }
     ui::Grid *drawGrid() const { return m_drawGrid; }
     const std::vector<DrawEntrant> &entrants() const { return m_entrants; }
@@ -125,8 +125,8 @@ private:
     std::function<void(const BiText &)> m_showStatus;
     BiText m_batchCounts, m_batchDetails;
 
-    ui::Grid *m_itemGrid = nullptr; // flxILys
-    ui::Grid *m_drawGrid = nullptr; // flxAtlete
+    ui::Grid *m_itemGrid = nullptr; // object name "flxILys"
+    ui::Grid *m_drawGrid = nullptr;
     QCheckBox *m_allLevels = nullptr, *m_forceLanes = nullptr;
     QLineEdit *m_lanes = nullptr;
     QLabel *m_lanesLabel = nullptr, *m_countLabel = nullptr, *m_count = nullptr;

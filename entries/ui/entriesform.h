@@ -26,7 +26,7 @@ class GeneralMailFrame;
 class StickersTab;
 class TeamListFrame;
 
-/// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
+/// The main form of the entries program: the teams with their relays and
 /// handicap factors, and the athletes with their entries. Both languages' texts live here; the
 /// language button re-applies them without reloading data.
 class EntriesForm : public ui::BilingualForm {
@@ -192,7 +192,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
-    QLabel *m_status = nullptr; // lblStatus
+    QLabel *m_status = nullptr; // object name "lblStatus"
     BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
@@ -201,13 +201,13 @@ private:
     DrawTab *m_drawTab = nullptr; // Loting tab
     ImportTab *m_importTab = nullptr; // Invoer tab
     StickersTab *m_stickers = nullptr; // Plakkers tab
-    ui::Grid *m_stickerTeams = nullptr; // flxSpan(2)
-    TeamListFrame *m_teamListFrame = nullptr; // fraSLys
-    GeneralMailFrame *m_mailFrame = nullptr;  // fraEposA
+    ui::Grid *m_stickerTeams = nullptr; // object name "flxSpan"
+    TeamListFrame *m_teamListFrame = nullptr; // object name "fraSLys"
+    GeneralMailFrame *m_mailFrame = nullptr;  // object name "fraEposA"
 
     // Spanne tab
-    ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
-    EntryGrid *m_relays = nullptr;    // flxItems(1)
+    ui::Grid *m_teamsTeams = nullptr; // object name "flxSpan"
+    EntryGrid *m_relays = nullptr;    // object name "flxItems"
     QLabel *m_relaysCaption = nullptr;
     struct Box {
         QLabel *label;
@@ -225,11 +225,11 @@ private:
     QLabel *m_helpText0 = nullptr;
 
     // Atlete tab
-    ui::Grid *m_athleteTeams = nullptr; // flxSpan(0)
-    ui::Grid *m_athletes = nullptr;     // flxAtleet
-    EntryGrid *m_items = nullptr;       // flxItems(0)
-    QLabel *m_name = nullptr;           // lblNaam
-    QLabel *m_counter = nullptr;        // lblItm
+    ui::Grid *m_athleteTeams = nullptr; // object name "flxSpan"
+    ui::Grid *m_athletes = nullptr;     // object name "flxAtleet"
+    EntryGrid *m_items = nullptr;       // object name "flxItems"
+    QLabel *m_name = nullptr;           // object name "lblNaam"
+    QLabel *m_counter = nullptr;        // object name "lblItm"
     QPushButton *m_newAthlete = nullptr, *m_saveAthlete = nullptr, *m_deleteAthlete = nullptr, *m_sort = nullptr,
                 *m_teamMove = nullptr, *m_combine = nullptr, *m_unlink = nullptr, *m_multiEvent = nullptr,
                 *m_progItems = nullptr, *m_allItems = nullptr, *m_help1 = nullptr, *m_combineDone = nullptr,

@@ -8,7 +8,7 @@
 
 namespace dovrin::entries {
 
-/// An entry grid (flxItems): one line per event the athlete or team may enter. A click ticks or
+/// An entry grid: one line per event the athlete or team may enter. A click ticks or
 /// unticks a line; a best performance is typed into column 0. The lines are the grid's working
 /// copy until a save writes them.
 class EntryGrid : public ui::Grid {

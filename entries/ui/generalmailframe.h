@@ -5,7 +5,7 @@
 
 namespace dovrin::entries {
 
-/// The general e-mail (fraEposA): one message to every address of a list, typed or built from the
+/// The general e-mail: one message to every address of a list, typed or built from the
 /// marked teams. Hiding it keeps its texts.
 class GeneralMailFrame : public TeamsDialog {
     Q_OBJECT

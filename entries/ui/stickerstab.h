@@ -25,7 +25,7 @@ public:
     StickersTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
 
     void setPreview(ui::PreviewForm *preview) { m_preview = preview; }
-    /// The team grid flxSpan(2), made and kept in step by the form.
+    /// The team grid, made and kept in step by the form.
     void setTeamGrid(ui::Grid *grid);
     void retranslate();
     /// Fills the layout grid from the Measure record and draws the schematic.
@@ -60,7 +60,7 @@ private:
     bool m_marking = false;                 ///< "Merk Atlete" has marked them all
 
     QWidget *m_teamPlace;
-    ui::Grid *m_teams = nullptr; // flxSpan(2)
+    ui::Grid *m_teams = nullptr; // object name "flxSpan"
     ui::Grid *m_athletes;
     ui::StickerLayoutPanel *m_layout;
     QCheckBox *m_withId, *m_withTimes;

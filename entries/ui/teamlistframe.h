@@ -8,7 +8,7 @@
 
 namespace dovrin::entries {
 
-/// The team list options (fraSLys): order, genders, what is listed, the document and the e-mail
+/// The team list options: order, genders, what is listed, the document and the e-mail
 /// of one team's list. It stays open after a run, so the user can change options and run again.
 class TeamListFrame : public TeamsDialog {
     Q_OBJECT

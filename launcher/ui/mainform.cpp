@@ -64,13 +64,13 @@ const QRect kBody(9, 44, 1040, 540);
 struct Caption {
     const char16_t *af, *en;
 };
-// cmdTaal(0..7)
+// The module buttons, in order.
 const Caption kModuleCaptions[] = {
     {u"&Ander Sport", u"&Other Sport"}, {u"&Instel", u"&Settings"}, {u"&Program", u"&Program"},
     {u"&Spanne", u"&Teams"},           {u"&Byeenkoms", u"&Meeting"}, {u"&Verslae", u"&Reports"},
     {u"&Nuts", u"&Utilities"},          {u"&Tabel", u"Ta&ble"},
 };
-// cmdASport(0..11) as the form gives them; Prog rows replace them.
+// The other-sport buttons as the form gives them; Prog rows replace them.
 const Caption kSportCaptions[] = {
     {u"Padwedlope", u"Road Racing"}, {u"Swem", u"Swimming"}, {u"Krieket", u"Cricket"},   {u"Rugby", u"Rugby"},
     {u"Toekoms ", u"Soccer"},        {u"Toekoms ", u"Tennis"}, {u"Toekoms ", u"Hockey"}, {u"Toekoms ", u"Netball"},

@@ -19,7 +19,7 @@ class DataSetFrame;
 class HelpWindow;
 class OwnDataFrame;
 
-/// The launcher's main form (frmAfr0 / frmEng0): the module buttons, the other-sport buttons, the
+/// The launcher's main form: the module buttons, the other-sport buttons, the
 /// owner's name and logo, the summary of the active meeting data, and the own-data and data-set frames.
 class MainForm : public dovrin::ui::BilingualForm {
     Q_OBJECT
@@ -34,13 +34,13 @@ public:
     /// language switch and on the return from the help window.
     void activate();
 
-    void startModule(int index);     ///< cmdTaal(index), 0..7
-    void startOtherSport(int index); ///< cmdASport(index), 0..11
-    void openOwnData();              ///< cmdHelp
+    void startModule(int index);     ///< object name "cmdTaal"
+    void startOtherSport(int index); ///< object name "cmdASport"
+    void openOwnData();              ///< object name "cmdHelp"
     void openDataSetFrame();
-    void hideMainPanelUnder(QWidget *frame);         ///< cmdAktiveer
-    void switchLanguageAndActivate(); ///< cmdAE
-    void showHelp();                 ///< cmdHlp
+    void hideMainPanelUnder(QWidget *frame);         ///< object name "cmdAktiveer"
+    void switchLanguageAndActivate(); ///< object name "cmdAE"
+    void showHelp();                 ///< object name "cmdHlp"
     void showLogoMessage();          ///< click on imgOwn
 
     const QString &ownerName() const { return m_ownerName; }
@@ -64,7 +64,7 @@ private:
     std::optional<int> m_programsFault; ///< db::ErrorKind of a Kvd03.mdb that could not be read
     int m_staleRemoved = 0;             ///< temporary backup files removed at start
     WorkArea m_area = WorkArea::Base;
-    QString m_temporaryShown; ///< lblInfo(4)
+    QString m_temporaryShown; ///< object name "lblInfo"
     bool m_temporaryWritten = false;
     bool m_returnFromHelp = false;
 

@@ -17,7 +17,7 @@ namespace dovrin::launcher::ui {
 
 namespace {
 
-// Box index (txtEie), its label index (lblEie, -1 for the address lines under "Adres") and width in twips.
+// Box index, its label index (-1 for the address lines under "Adres") and width in twips.
 struct BoxPlace {
     int box;
     int label;

@@ -22,9 +22,9 @@ public:
     ~SplashForm() override;
 
     Language launcherLanguage() const { return m_language; }
-    void toggleStartLanguage(); ///< cmdAE
-    void continueToMainForm();  ///< cmdStart
-    void cancelStart();         ///< cmdEinde
+    void toggleStartLanguage(); ///< object name "cmdAE"
+    void continueToMainForm();  ///< object name "cmdStart"
+    void cancelStart();         ///< object name "cmdEinde"
 
     /// The main form, once "Gaan Voort" made it.
     MainForm *mainForm() const { return m_main.get(); }

@@ -91,7 +91,7 @@ public:
     void compute();
     void print();
     ui::Grid *grid() { return m_grid; }
-    /// The folder the backup goes to (dirRug).
+    /// The folder the backup goes to.
     void setBackupFolder(const QString &folder);
     void backup();
 

@@ -80,7 +80,7 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { moveClick(row + 1); });
     connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { moveClick(row); });
 
-    // Editor fraData
+    // Editor
     m_editor = named<QGroupBox>("fraData");
     m_number = lineEdit("txtNumber");
     m_sub = lineEdit("txtSub");

@@ -41,32 +41,32 @@ private:
     RecordsTab &m_records;
     AnalysisTab &m_analysis;
 
-    std::vector<QRadioButton *> m_documents; // optDPR
-    QWidget *m_recordFields = nullptr;       // fraRAction
+    std::vector<QRadioButton *> m_documents; // object name "optDPR"
+    QWidget *m_recordFields = nullptr;       // object name "fraRAction"
     QLabel *m_recordFieldsNote = nullptr;
-    std::vector<QCheckBox *> m_fieldBoxes;   // Check1
-    QLabel *m_analysisSteps = nullptr;       // fraAnal
-    QGroupBox *m_programmeOptions = nullptr; // fraPAction
-    std::vector<QRadioButton *> m_printKinds;   // optPrt
-    QGroupBox *m_gate = nullptr;                // fraGate
-    QCheckBox *m_alternativeLanguage = nullptr; // chkTaal
-    std::vector<QCheckBox *> m_nameBoxes;       // chkPopt
-    QGroupBox *m_nameForm = nullptr;            // fraVoor
-    std::vector<QRadioButton *> m_nameForms;    // optVol
+    std::vector<QCheckBox *> m_fieldBoxes;   // object name "Check1"
+    QLabel *m_analysisSteps = nullptr;       // object name "fraAnal"
+    QGroupBox *m_programmeOptions = nullptr; // object name "fraPAction"
+    std::vector<QRadioButton *> m_printKinds;   // object name "optPrt"
+    QGroupBox *m_gate = nullptr;                // object name "fraGate"
+    QCheckBox *m_alternativeLanguage = nullptr;
+    std::vector<QCheckBox *> m_nameBoxes;       // object name "chkPopt"
+    QGroupBox *m_nameForm = nullptr;            // object name "fraVoor"
+    std::vector<QRadioButton *> m_nameForms;    // object name "optVol"
     QLabel *m_placesLabel = nullptr;
-    std::vector<QRadioButton *> m_places;       // optPlace
+    std::vector<QRadioButton *> m_places;
     QLabel *m_recordsLabel = nullptr;
-    std::vector<QRadioButton *> m_recordOptions; // optRec
-    QGroupBox *m_recordDateFrame = nullptr;      // fraRDat
-    std::vector<QRadioButton *> m_recordDates;   // optRDat
-    QGroupBox *m_days = nullptr;                 // fraDae
-    QCheckBox *m_allDays = nullptr;              // chkDDae
-    QComboBox *m_dayChoice = nullptr;            // cmbDDae
-    QLabel *m_dayChoiceLabel = nullptr;          // lblDDag
-    QGroupBox *m_printOrder = nullptr;           // Frame2
-    std::vector<QRadioButton *> m_printOrders;   // optDisp1
+    std::vector<QRadioButton *> m_recordOptions; // object name "optRec"
+    QGroupBox *m_recordDateFrame = nullptr;      // object name "fraRDat"
+    std::vector<QRadioButton *> m_recordDates;   // object name "optRDat"
+    QGroupBox *m_days = nullptr;                 // object name "fraDae"
+    QCheckBox *m_allDays = nullptr;              // object name "chkDDae"
+    QComboBox *m_dayChoice = nullptr;            // object name "cmbDDae"
+    QLabel *m_dayChoiceLabel = nullptr;          // object name "lblDDag"
+    QGroupBox *m_printOrder = nullptr;
+    std::vector<QRadioButton *> m_printOrders;   // object name "optDisp1"
     QLabel *m_fontLabel = nullptr;
-    QComboBox *m_font = nullptr; // cmbFont
+    QComboBox *m_font = nullptr;
     QPushButton *m_view = nullptr, *m_edit = nullptr;
     QProgressBar *m_printBar = nullptr; // proBar
 };

@@ -39,8 +39,8 @@ struct ReportContext {
     RunState &state;
     docs::PrintControl &vsp;
     Language language = Language::Afrikaans;
-    QImage builtInLogo; ///< `imgLogo1`, the suite's logo
-    std::function<void(int value, int maximum)> progress; ///< `pbNou`; may be empty
+    QImage builtInLogo; ///< the suite's logo
+    std::function<void(int value, int maximum)> progress; ///< the current report's progress; may be empty
 
     void setProgress(int value, int maximum) const
     {

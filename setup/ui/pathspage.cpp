@@ -259,12 +259,12 @@ QGroupBox *PathsPage::buildBrowser()
 {
     m_frame3 = named(new QGroupBox(this), u"Frame3"_qs);
     auto *layout = new QVBoxLayout(m_frame3);
-    m_drvGids = named(new QComboBox(m_frame3), u"drvGids"_qs);
-    m_drvGids->addItems(driveRoots());
+    m_driveBox = named(new QComboBox(m_frame3), u"drvGids"_qs);
+    m_driveBox->addItems(driveRoots());
     m_driveLabel = new QLabel(m_frame3);
-    m_driveLabel->setBuddy(m_drvGids);
+    m_driveLabel->setBuddy(m_driveBox);
     layout->addWidget(m_driveLabel);
-    layout->addWidget(m_drvGids);
+    layout->addWidget(m_driveBox);
 
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -273,17 +273,17 @@ QGroupBox *PathsPage::buildBrowser()
 #else
     m_folders->setRootPath(QDir::rootPath());
 #endif
-    m_dirGids = named(new QTreeView(m_frame3), u"dirGids"_qs);
-    m_dirGids->setModel(m_folders);
+    m_folderTree = named(new QTreeView(m_frame3), u"dirGids"_qs);
+    m_folderTree->setModel(m_folders);
     for (int c = 1; c < m_folders->columnCount(); ++c)
-        m_dirGids->hideColumn(c);
-    m_dirGids->setHeaderHidden(true);
-    layout->addWidget(m_dirGids, 3);
-    m_filGids = named(new QListWidget(m_frame3), u"filGids"_qs);
-    layout->addWidget(m_filGids, 2);
-    connect(m_dirGids->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
-    connect(m_filGids, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
-    connect(m_drvGids, &QComboBox::activated, this, &PathsPage::driveChanged);
+        m_folderTree->hideColumn(c);
+    m_folderTree->setHeaderHidden(true);
+    layout->addWidget(m_folderTree, 3);
+    m_fileList = named(new QListWidget(m_frame3), u"filGids"_qs);
+    layout->addWidget(m_fileList, 2);
+    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
+    connect(m_fileList, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
+    connect(m_driveBox, &QComboBox::activated, this, &PathsPage::driveChanged);
     return m_frame3;
 }
 
@@ -350,8 +350,8 @@ void PathsPage::retranslate(Language l)
     for (int i = 0; i < 3; ++i)
         m_levelBoxes[i]->setAccessibleName(t(u"Vlak", u"Level") + u' ' + QString::number(i + 1));
     m_driveLabel->setText(t(u"Skyf:", u"Drive:"));
-    m_dirGids->setAccessibleName(t(u"Gidse", u"Folders"));
-    m_filGids->setAccessibleName(t(u"Programlêers", u"Program files"));
+    m_folderTree->setAccessibleName(t(u"Gidse", u"Folders"));
+    m_fileList->setAccessibleName(t(u"Programlêers", u"Program files"));
 
     for (int i = 0; i < 8; ++i) {
         m_reportNameLabels[i]->setText(t(kNames[i].af, kNames[i].en));
@@ -435,7 +435,7 @@ void PathsPage::showLevels()
     m_lines[1]->setVisible(m_levels.three);
 }
 
-QString PathsPage::driveRoot() const { return m_drvGids->currentText(); }
+QString PathsPage::driveRoot() const { return m_driveBox->currentText(); }
 
 bool PathsPage::searchOfficeProgram()
 {
@@ -609,21 +609,21 @@ void PathsPage::moveFolderList(const QString &folder)
     if (!index.isValid())
         return;
     m_movingList = true;
-    m_dirGids->setCurrentIndex(index);
-    m_dirGids->scrollTo(index);
+    m_folderTree->setCurrentIndex(index);
+    m_folderTree->scrollTo(index);
     m_movingList = false;
 }
 
 void PathsPage::folderListChanged()
 {
-    const QString folder = m_folders->filePath(m_dirGids->currentIndex());
-    m_filGids->clear();
+    const QString folder = m_folders->filePath(m_folderTree->currentIndex());
+    m_fileList->clear();
 #ifdef Q_OS_WIN
     const QStringList files = QDir(folder).entryList({u"*.exe"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 #else
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
 #endif
-    m_filGids->addItems(files);
+    m_fileList->addItems(files);
     if (m_option >= 3 && m_option <= 5) {
         m_folderBox->setText(QDir::toNativeSeparators(folder));
         if (!m_movingList)
@@ -636,7 +636,7 @@ void PathsPage::fileClicked(QListWidgetItem *item)
     if (!item)
         return;
     m_programBox->setText(item->text());
-    m_folderBox->setText(QDir::toNativeSeparators(m_folders->filePath(m_dirGids->currentIndex())));
+    m_folderBox->setText(QDir::toNativeSeparators(m_folders->filePath(m_folderTree->currentIndex())));
     m_boxesEdited = true;
 }
 

@@ -105,10 +105,10 @@ private:
     QPushButton *m_createButton = nullptr;
     std::array<QWidget *, 2> m_lines{};
 
-    QComboBox *m_drvGids = nullptr;
-    QTreeView *m_dirGids = nullptr;
+    QComboBox *m_driveBox = nullptr;
+    QTreeView *m_folderTree = nullptr;
     QFileSystemModel *m_folders = nullptr;
-    QListWidget *m_filGids = nullptr;
+    QListWidget *m_fileList = nullptr;
     QLabel *m_driveLabel = nullptr;
 
     std::array<QLabel *, 8> m_reportNameLabels{}, m_extensionLabels{};

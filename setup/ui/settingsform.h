@@ -70,7 +70,7 @@ private:
     QString m_lastPathsError;
     QString m_lastMeetingError;
 
-    QTabWidget *m_tabInstel = nullptr;
+    QTabWidget *m_tabs = nullptr;
     PathsPage *m_pathsPage = nullptr;
     ControlPage *m_control = nullptr;
     HelpForm *m_help = nullptr;

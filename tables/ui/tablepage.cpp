@@ -81,8 +81,8 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     m_genderOptions[0]->setChecked(true);
     m_timingOptions[0]->setChecked(true);
     retranslate();
-    m_cmbItems->setCurrentIndex(0);
-    m_cmbLevel->setCurrentIndex(m_state.data.limits.altitude);
+    m_itemsBox->setCurrentIndex(0);
+    m_levelBox->setCurrentIndex(m_state.data.limits.altitude);
     m_state.altitudeLevel = m_state.data.limits.altitude;
     showPerformanceForm(PerformanceForm::Single);
     fillTableGrid();
@@ -124,23 +124,23 @@ void TablePage::buildGroupFrame()
     };
     m_ageFromBox = box(m_groupFrame, "txtVan", QRect(42, 20, 34, 22));
     m_ageToBox = box(m_groupFrame, "txtTot", QRect(112, 20, 34, 22));
-    m_cmbItems = new QComboBox(m_groupFrame);
-    m_cmbItems->setObjectName(u"cmbItems"_qs);
-    m_cmbItems->setEditable(true);
-    m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbItems->setGeometry(186, 20, 148, 22);
+    m_itemsBox = new QComboBox(m_groupFrame);
+    m_itemsBox->setObjectName(u"cmbItems"_qs);
+    m_itemsBox->setEditable(true);
+    m_itemsBox->setInsertPolicy(QComboBox::NoInsert);
+    m_itemsBox->setGeometry(186, 20, 148, 22);
     m_ageFromLabel = label("Label8", QRect(8, 22, 32, 18), m_ageFromBox);
     m_ageToLabel = label("Label9", QRect(82, 22, 28, 18), m_ageToBox);
-    m_eventLabel = label("Label10", QRect(152, 22, 32, 18), m_cmbItems);
+    m_eventLabel = label("Label10", QRect(152, 22, 32, 18), m_itemsBox);
     for (int i = 0; i < 3; ++i)
         m_genderOptions[size_t(i)] = option(m_groupFrame, arrayName("optGes", i), QRect(8 + 100 * i, 46, 96, 20));
     const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
     m_ageFromBox->setToolTip(lowest);
     m_ageToBox->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
-    m_cmbItems->setToolTip(u"Kies die item wat benodig word"_qs);
+    m_itemsBox->setToolTip(u"Kies die item wat benodig word"_qs);
     for (const EventTypeRow &type : m_state.data.eventTypes)
-        m_cmbItems->addItem(cellText(type.ita));
-    m_cmbItems->insertItem(0, QString());
+        m_itemsBox->addItem(cellText(type.ita));
+    m_itemsBox->insertItem(0, QString());
 }
 
 void TablePage::buildCalculator()
@@ -182,18 +182,18 @@ void TablePage::buildCalculator()
     connect(m_pointsButton, &QPushButton::clicked, this, &TablePage::computeTablePoints);
     connect(m_performanceButton, &QPushButton::clicked, this, &TablePage::computePerformance);
 
-    m_cmbLevel = new QComboBox(this);
-    m_cmbLevel->setObjectName(u"cmbLevel"_qs);
-    m_cmbLevel->setEditable(true);
-    m_cmbLevel->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbLevel->setGeometry(onPage(6600, 3060, 1500, 330));
-    m_cmbLevel->setToolTip(u"Kies die hoogte bo seevlak"_qs);
-    m_cmbLevel->addItem(QString());
+    m_levelBox = new QComboBox(this);
+    m_levelBox->setObjectName(u"cmbLevel"_qs);
+    m_levelBox->setEditable(true);
+    m_levelBox->setInsertPolicy(QComboBox::NoInsert);
+    m_levelBox->setGeometry(onPage(6600, 3060, 1500, 330));
+    m_levelBox->setToolTip(u"Kies die hoogte bo seevlak"_qs);
+    m_levelBox->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
-        m_cmbLevel->addItem(QString::number(h) + u'm');
+        m_levelBox->addItem(QString::number(h) + u'm');
     m_altitudeLabel = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
-    m_altitudeLabel->setBuddy(m_cmbLevel);
-    connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
+    m_altitudeLabel->setBuddy(m_levelBox);
+    connect(m_levelBox, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
 void TablePage::retranslate()
@@ -250,7 +250,7 @@ void TablePage::retranslate()
         if (chosen)
             combo->setEditText(now);
     };
-    renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
+    renameFirst(m_itemsBox, u"Alle items"_qs, u"All events"_qs, allItemsText());
 
     m_performanceBox->setAccessibleName(t(u"Prestasie", u"Performance"));
     m_hoursBox->setAccessibleName(t(u"Ure", u"Hours"));
@@ -258,9 +258,9 @@ void TablePage::retranslate()
         e->setAccessibleName(t(u"Minute", u"Minutes"));
     for (QLineEdit *e : {m_secondsBox, m_longSecondsBox})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
-    renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
-    ui::nameTextField(m_cmbItems, t(u"Items", u"Events"));
-    ui::nameTextField(m_cmbLevel, t(u"Hoogte bo seevlak", u"Height above sea level"));
+    renameFirst(m_levelBox, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
+    ui::nameTextField(m_itemsBox, t(u"Items", u"Events"));
+    ui::nameTextField(m_levelBox, t(u"Hoogte bo seevlak", u"Height above sea level"));
 }
 
 void TablePage::fillTableGrid()
@@ -312,7 +312,7 @@ void TablePage::markGroup()
     const double from = leadingNumber(m_ageFromBox->text());
     const double to = leadingNumber(m_ageToBox->text());
     const int gender = m_genderOptions[0]->isChecked() ? 0 : m_genderOptions[1]->isChecked() ? 1 : 2;
-    const QString item = m_cmbItems->currentText();
+    const QString item = m_itemsBox->currentText();
     const QString all = allItemsText();
     ui::setMarks(m_grid, IcMark, [&](int r) {
         return groupMatches(rowValues(r), gender, from, to, item, all);
@@ -354,9 +354,9 @@ std::array<QLineEdit *, 3> TablePage::performanceBoxes() const
     return {m_performanceBox, nullptr, nullptr};
 }
 
-QString TablePage::levelText() const { return m_cmbLevel->currentText(); }
+QString TablePage::levelText() const { return m_levelBox->currentText(); }
 
-void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_cmbLevel->findText(m_cmbLevel->currentText(), Qt::MatchExactly); }
+void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_levelBox->findText(m_levelBox->currentText(), Qt::MatchExactly); }
 
 TableRowValues TablePage::rowValues(int row) const
 {

@@ -52,7 +52,7 @@ public:
     MeetingChooser *mainChooser() const { return m_main; }
     MeetingChooser *secondChooser() const { return m_second; }
     ui::Grid *mapping() const { return m_mapGrid; }
-    QGroupBox *mappingFrame() const { return m_fraKombi; }
+    QGroupBox *mappingFrame() const { return m_combineFrame; }
 
 signals:
     /// The main file was written (the active meeting may have changed under the other pages).
@@ -89,19 +89,19 @@ private:
     QRadioButton *m_keep = nullptr;
     QPushButton *m_kombineer = nullptr;
 
-    QGroupBox *m_fraOpsies = nullptr;
+    QGroupBox *m_optionsFrame = nullptr;
     QRadioButton *m_allData = nullptr;
     QRadioButton *m_byTable = nullptr;
     QCheckBox *m_items = nullptr;
     QCheckBox *m_removeResults = nullptr;
     QCheckBox *m_dropAthletes = nullptr;
     QCheckBox *m_keepPB = nullptr;
-    QGroupBox *m_fraItems = nullptr;
+    QGroupBox *m_itemsFrame = nullptr;
     QLabel *m_countHeading = nullptr;
     std::array<QLabel *, 6> m_countLabels{};
     std::array<QLineEdit *, 6> m_counts{};
 
-    QGroupBox *m_fraKombi = nullptr;
+    QGroupBox *m_combineFrame = nullptr;
     ui::Grid *m_mapGrid = nullptr;
     QProgressBar *m_bar = nullptr;
     QLabel *m_teamLabel = nullptr;

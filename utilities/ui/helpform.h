@@ -18,14 +18,14 @@ public:
     void End();
 
     int HelpTopic() const { return m_topic; }
-    QGroupBox *page() const { return m_fra5; }
+    QGroupBox *page() const { return m_teamsFrame; }
 
 protected:
     bool event(QEvent *e) override;
 
 private:
     int m_topic = 0;
-    QGroupBox *m_fra5 = nullptr;
+    QGroupBox *m_teamsFrame = nullptr;
     QPushButton *m_end = nullptr;
 };
 

@@ -84,7 +84,7 @@ public:
     const HistoryReport &report() const { return m_report; }
 
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
-    /// The reference whose results flxItems shows.
+    /// The reference whose results the items grid shows.
     std::optional<long long> shownAthlete() const { return m_shown; }
 
 private:

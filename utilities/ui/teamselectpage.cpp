@@ -106,24 +106,24 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_criteria = ui::named<QGroupBox>(u"Frame15"_qs, page);
     auto *crit = new QGridLayout(m_criteria);
     for (int i = 0; i < 10; ++i)
-        m_chk[size_t(i)] = ui::named<QCheckBox>(u"chkSel"_qs + QString::number(i), m_criteria);
-    m_chk[3]->setChecked(true);
-    m_chk[6]->setChecked(true);
-    m_chk[7]->setChecked(true);
-    m_chk[8]->setVisible(false);
-    m_chk[9]->setVisible(false);
+        m_criteriaBoxes[size_t(i)] = ui::named<QCheckBox>(u"chkSel"_qs + QString::number(i), m_criteria);
+    m_criteriaBoxes[3]->setChecked(true);
+    m_criteriaBoxes[6]->setChecked(true);
+    m_criteriaBoxes[7]->setChecked(true);
+    m_criteriaBoxes[8]->setVisible(false);
+    m_criteriaBoxes[9]->setVisible(false);
     int row = 0;
     for (int i : {0, 1}) {
-        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+        crit->addWidget(m_criteriaBoxes[size_t(i)], row++, 0, 1, 3);
     }
     m_recSetLabel = new QLabel(m_criteria);
     m_recSet = ui::named<QComboBox>(u"cmbRecSet"_qs, m_criteria);
     m_recSetLabel->setBuddy(m_recSet);
     crit->addWidget(m_recSetLabel, row, 0);
     crit->addWidget(m_recSet, row++, 1, 1, 2);
-    crit->addWidget(m_chk[9], row++, 0, 1, 3);
+    crit->addWidget(m_criteriaBoxes[9], row++, 0, 1, 3);
     for (int i : {2, 3}) {
-        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+        crit->addWidget(m_criteriaBoxes[size_t(i)], row++, 0, 1, 3);
     }
     m_table = labelledEdit(crit, row++, m_tableLabel, u"0"_qs, u"txtTable"_qs);
     m_perEvent = grid(m_criteria, u"flxAtl", 2);
@@ -135,7 +135,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_perEvent->setMaximumHeight(150);
     crit->addWidget(m_perEvent, row++, 0, 1, 3);
     for (int i : {8, 4, 5, 6, 7})
-        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+        crit->addWidget(m_criteriaBoxes[size_t(i)], row++, 0, 1, 3);
     m_maxI = labelledEdit(crit, row++, m_maxILabel, u"3"_qs, u"txtMaxI"_qs);
     m_table->setVisible(false);
     m_tableLabel->setVisible(false);
@@ -211,7 +211,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     grid_->setColumnStretch(2, 1);
 
     for (int i = 0; i < 10; ++i)
-        connect(m_chk[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { ToggleCriteriaFrames(i, on); });
+        connect(m_criteriaBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { ToggleCriteriaFrames(i, on); });
     connect(m_select, &QPushButton::clicked, this, [this] { SelectNewTeam(); });
 }
 
@@ -219,15 +219,15 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
     auto *stack = new QHBoxLayout;
-    m_fgTeam = grid(page, u"fgTeam", 15);
-    m_fgNames = grid(page, u"fgNames", 15);
+    m_teamsGrid = grid(page, u"fgTeam", 15);
+    m_namesGrid = grid(page, u"fgNames", 15);
     for (int c : kTeamHidden)
-        m_fgTeam->setColHidden(c, true);
+        m_teamsGrid->setColHidden(c, true);
     for (int c : kNamesHidden)
-        m_fgNames->setColHidden(c, true);
-    m_fgNames->setVisible(false);
-    stack->addWidget(m_fgTeam);
-    stack->addWidget(m_fgNames);
+        m_namesGrid->setColHidden(c, true);
+    m_namesGrid->setVisible(false);
+    stack->addWidget(m_teamsGrid);
+    stack->addWidget(m_namesGrid);
     layout->addLayout(stack, 1);
     m_byEvent = ui::named<QPushButton>(u"Command1"_qs, page);
     m_byName = ui::named<QPushButton>(u"Command2"_qs, page);
@@ -291,22 +291,22 @@ void TeamSelectPage::retranslate()
     m_tabs->setTabText(2, t(u"Wysig Data", u"Modify Data"));
     m_criteria->setTitle(u" Kriteria "_qs);
     // The tips exist in Afrikaans only.
-    ui::setCaptions(lang(), {{m_chk[0], u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team.",
+    ui::setCaptions(lang(), {{m_criteriaBoxes[0], u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team.",
                               u"Kombineer ouderdomme in die nuwe span"},
-                             {m_chk[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
+                             {m_criteriaBoxes[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
                               u"Use a record set to apply minimum requirements."},
-                             {m_chk[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
+                             {m_criteriaBoxes[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
                               u"Use performance (table scores) as criteria."},
-                             {m_chk[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
+                             {m_criteriaBoxes[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
                               u"Use a number of athletes per event as criteria."},
-                             {m_chk[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
+                             {m_criteriaBoxes[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
                               u"Number of athletes in the team as criteria"},
-                             {m_chk[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
-                             {m_chk[6], u"Manlik", u"Male"},
-                             {m_chk[7], u"Vroulik", u"Female"},
-                             {m_chk[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
+                             {m_criteriaBoxes[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
+                             {m_criteriaBoxes[6], u"Manlik", u"Male"},
+                             {m_criteriaBoxes[7], u"Vroulik", u"Female"},
+                             {m_criteriaBoxes[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
                               u"Sal 1 ekstra atleet per item kies en merk as reserwe"},
-                             {m_chk[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
+                             {m_criteriaBoxes[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
                               u"Indien geen atleet kwalifiseer nie, kies net 1"}});
     m_recSet->setToolTip(u"Kies die rekordstel (indien nodig) wat gebruik moet word"_qs);
     m_recSetLabel->setText(t(u"Stel se naam", u"Set name"));
@@ -377,10 +377,10 @@ void TeamSelectPage::retranslate()
     m_helpButton->setText(u"&Help"_qs);
     m_helpButton->setVisible(!en);
 
-    m_fgTeam->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
+    m_teamsGrid->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
                            t(u"Prestasie", u"Performance"), u"Tipe"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                            u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(), t(u"Span", u"Team"), u"ID"_qs});
-    m_fgNames->setHeadings({t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Van", u"Surname"), t(u"Naam", u"Name"),
+    m_namesGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Van", u"Surname"), t(u"Naam", u"Name"),
                             t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), t(u"Plek", u"Place"),
                             t(u"Tipe", u"Type"), u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(),
                             t(u"Span", u"Team"), u"ID"_qs});
@@ -398,8 +398,8 @@ void TeamSelectPage::retranslate()
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
     m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));
     m_availableFrame->setTitle(t(u" Beskikbare Atlete ", u" Available athletes "));
-    m_fgTeam->setAccessibleName(t(u"Span in item orde", u"Team in event order"));
-    m_fgNames->setAccessibleName(t(u"Span in naam orde", u"Team in name order"));
+    m_teamsGrid->setAccessibleName(t(u"Span in item orde", u"Team in event order"));
+    m_namesGrid->setAccessibleName(t(u"Span in naam orde", u"Team in name order"));
     m_items->setAccessibleName(t(u"Items", u"Events"));
     m_chosen->setAccessibleName(t(u"Atlete gekies", u"Athletes selected"));
     m_available->setAccessibleName(t(u"Beskikbare atlete", u"Available athletes"));
@@ -440,24 +440,24 @@ void TeamSelectPage::ToggleCriteriaFrames(int index, bool on)
     case 1:
         m_recSet->setVisible(on);
         m_recSetLabel->setVisible(on);
-        m_chk[9]->setVisible(on);
-        m_chk[9]->setChecked(on);
+        m_criteriaBoxes[9]->setVisible(on);
+        m_criteriaBoxes[9]->setChecked(on);
         break;
     case 2:
         m_table->setVisible(on);
         m_tableLabel->setVisible(on);
-        m_chk[3]->setChecked(!on);
+        m_criteriaBoxes[3]->setChecked(!on);
         m_perEvent->setVisible(!on);
-        m_chk[8]->setVisible(!on);
+        m_criteriaBoxes[8]->setVisible(!on);
         break;
     case 3:
         m_perEvent->setVisible(on);
         m_table->setVisible(!on);
         m_tableLabel->setVisible(!on);
-        m_chk[2]->setChecked(!on);
-        m_chk[8]->setVisible(on);
+        m_criteriaBoxes[2]->setChecked(!on);
+        m_criteriaBoxes[8]->setVisible(on);
         if (!on)
-            m_chk[8]->setChecked(false);
+            m_criteriaBoxes[8]->setChecked(false);
         break;
     case 4: m_size->setVisible(on); break;
     default: break;
@@ -503,7 +503,7 @@ SelectionCriteria TeamSelectPage::criteria() const
     bool *flags[] = {&c.combineAges, &c.recordSet, &c.byPoints, &c.byPlace, &c.teamSize,
                      &c.relays,      &c.male,      &c.female,   &c.reserve, &c.winnerPasses};
     for (int i = 0; i < 10; ++i)
-        *flags[i] = m_chk[size_t(i)]->isChecked();
+        *flags[i] = m_criteriaBoxes[size_t(i)]->isChecked();
     const int set = m_recSet->currentIndex();
     if (m_data && set >= 0 && set < int(m_data->recordSets().size()))
         c.recordSymbol = m_data->recordSets()[size_t(set)].Simb;
@@ -569,18 +569,18 @@ void TeamSelectPage::showTeam()
         if (!rows.empty())
             g->setCurrentDataRow(1);
     };
-    fill(m_fgTeam, m_team.team, &TeamRow::teamCells);
-    fill(m_fgNames, m_team.names, &TeamRow::nameCells);
-    m_fgTeam->resizeColumnsToContents();
-    m_fgNames->resizeColumnsToContents();
+    fill(m_teamsGrid, m_team.team, &TeamRow::teamCells);
+    fill(m_namesGrid, m_team.names, &TeamRow::nameCells);
+    m_teamsGrid->resizeColumnsToContents();
+    m_namesGrid->resizeColumnsToContents();
 }
 
 void TeamSelectPage::setTeamGridOrder(int order)
 {
     m_order = order;
-    m_fgTeam->setVisible(order == 1);
-    m_fgNames->setVisible(order == 2);
-    (order == 1 ? m_fgTeam : m_fgNames)->setFocus();
+    m_teamsGrid->setVisible(order == 1);
+    m_namesGrid->setVisible(order == 2);
+    (order == 1 ? m_teamsGrid : m_namesGrid)->setFocus();
 }
 
 void TeamSelectPage::ShowEventChoice()

@@ -87,7 +87,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QGroupBox *m_criteria = nullptr;
-    std::array<QCheckBox *, 10> m_chk{};
+    std::array<QCheckBox *, 10> m_criteriaBoxes{};
     QComboBox *m_recSet = nullptr;
     QLabel *m_recSetLabel = nullptr;
     QLineEdit *m_table = nullptr;
@@ -115,8 +115,8 @@ private:
     HelpForm *m_help = nullptr;
     QProgressBar *m_bar = nullptr;
 
-    ui::Grid *m_fgTeam = nullptr;
-    ui::Grid *m_fgNames = nullptr;
+    ui::Grid *m_teamsGrid = nullptr;
+    ui::Grid *m_namesGrid = nullptr;
     QPushButton *m_byEvent = nullptr;
     QPushButton *m_byName = nullptr;
     QPushButton *m_print = nullptr;

@@ -85,7 +85,7 @@ private:
 
     QLabel *m_owner = nullptr;
     QLabel *m_meet = nullptr;
-    QLabel *m_status = nullptr; // lblStatus
+    QLabel *m_status = nullptr; // object name "lblStatus"
     BiText m_statusText;
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;
