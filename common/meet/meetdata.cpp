@@ -25,7 +25,7 @@ QString EntrySettings::dayDate(int day) const
     return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : stored;
 }
 
-void MeetData::OpenMeetData(const QString &programFolder)
+void MeetData::openMeetData(const QString &programFolder)
 {
     m_problems.clear();
     m_meeting.reset();
@@ -52,10 +52,10 @@ void MeetData::OpenMeetData(const QString &programFolder)
     openReference(m_catalogue, "Kvd11.mdb", DataFile::Catalogue);
     openReference(m_ownCatalogue, "Kvd06.mdb", DataFile::OwnCatalogue);
     openReference(m_stickerLayout, "Kvd10.mdb", DataFile::StickerLayout);
-    LoadFolderPaths();
+    loadFolderPaths();
 }
 
-void MeetData::LoadFolderPaths()
+void MeetData::loadFolderPaths()
 {
     try {
         m_paths = meet::readFolderPaths(m_programFolder, meet::PathDefaults::Modules);
@@ -65,7 +65,7 @@ void MeetData::LoadFolderPaths()
     }
 }
 
-void MeetData::LoadMeetSettings(const QDate &today)
+void MeetData::loadMeetSettings(const QDate &today)
 {
     EntrySettings s;
     s.Datum = today;
@@ -108,7 +108,7 @@ void MeetData::readRows(db::Database *file, db::Query query, DataFile which,
     }
 }
 
-void MeetData::LoadEventDefinitions()
+void MeetData::loadEventDefinitions()
 {
     m_definitions.clear();
     const auto definition = [this](const db::Recordset &rs) { m_definitions.push_back(meet::readEventDefinition(rs)); };
@@ -116,7 +116,7 @@ void MeetData::LoadEventDefinitions()
     readRows(m_ownCatalogue.get(), db::Query(u"AtlD19"_qs), DataFile::OwnCatalogue, definition);
 }
 
-void MeetData::LoadEventTypes()
+void MeetData::loadEventTypes()
 {
     m_types.clear();
     m_typeIndex.clear();
@@ -136,7 +136,7 @@ const EventType *MeetData::typeOf(const EventDefinition &def) const
     return it == m_typeIndex.constEnd() ? nullptr : &m_types[size_t(*it)];
 }
 
-ProgrammeRow MeetData::ReadProgrammeItem(const db::Recordset &rs)
+ProgrammeRow MeetData::readProgrammeItem(const db::Recordset &rs)
 {
     ProgrammeRow row;
     row.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
@@ -150,7 +150,7 @@ ProgrammeRow MeetData::ReadProgrammeItem(const db::Recordset &rs)
     return row;
 }
 
-void MeetData::LoadProgrammeItems()
+void MeetData::loadProgrammeItems()
 {
     m_programme.clear();
     m_hasCombinedEvents = false;
@@ -162,7 +162,7 @@ void MeetData::LoadProgrammeItems()
     try {
         db::Recordset rs(*m_meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const ProgrammeRow row = ReadProgrammeItem(rs);
+            const ProgrammeRow row = readProgrammeItem(rs);
             m_programme.push_back({row.Tabverw, row.UFvlak});
             const auto it = firstDefinition.constFind(row.Tabverw);
             if (it != firstDefinition.constEnd())
@@ -175,7 +175,7 @@ void MeetData::LoadProgrammeItems()
     }
 }
 
-void MeetData::LoadActiveRecordSets()
+void MeetData::loadActiveRecordSets()
 {
     m_activeRecordSets.clear();
     if (!m_meeting)
@@ -191,7 +191,7 @@ void MeetData::LoadActiveRecordSets()
     }
 }
 
-std::optional<int> MeetData::LookupEventType(int definitionNumber) const
+std::optional<int> MeetData::lookupEventType(int definitionNumber) const
 {
     for (const EventDefinition &d : m_definitions)
         if (d.Nommer == definitionNumber)

@@ -50,7 +50,7 @@ int altitudeBand(double stored)
     return int(roundHalfEven(stored));
 }
 
-LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
+LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
 {
     LoadedSettings out;
     MeetSettings &s = out.settings;
@@ -181,10 +181,10 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
     return out;
 }
 
-LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
+LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
-    return LoadMeetSettings(rs, today, defaults);
+    return loadMeetSettings(rs, today, defaults);
 }
 
 QVariantHash meetSettingsFields(const MeetSettings &s)
@@ -211,9 +211,9 @@ void writeFields(db::Recordset &rs, const QVariantHash &fields)
 
 } // namespace
 
-void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(rs, meetSettingsFields(s)); }
+void writeMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(rs, meetSettingsFields(s)); }
 
-LaneCounts LoadLaneCounts(const db::Recordset &rs)
+LaneCounts loadLaneCounts(const db::Recordset &rs)
 {
     LaneCounts l;
     l.B100 = rs.value(u"B100"_qs);
@@ -235,6 +235,6 @@ QVariantHash laneCountsFields(const LaneCounts &l)
             {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300}, {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
 }
 
-void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
+void writeLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
 
 } // namespace dovrin::meet

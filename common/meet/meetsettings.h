@@ -67,15 +67,15 @@ struct LoadedSettings {
 
 /// Reads the record the recordset stands on, applying the defaults and clamps; a field that is
 /// missing or cannot be read resets it and every later field. `today` fixes the date defaults.
-LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today = QDate::currentDate(),
+LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today = QDate::currentDate(),
                                 const MeetSettingsDefaults &defaults = {});
 /// Reads the first AtlD00 record of a meeting file.
-LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today = QDate::currentDate(),
+LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today = QDate::currentDate(),
                                 const MeetSettingsDefaults &defaults = {});
 
 /// Writes every stored member into the record the recordset stands on, unchanged.
-void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s);
-/// The stored members by field name, as WriteMeetSettings writes them.
+void writeMeetSettings(db::Recordset &rs, const MeetSettings &s);
+/// The stored members by field name, as writeMeetSettings writes them.
 QVariantHash meetSettingsFields(const MeetSettings &s);
 
 /// The lane counts record (AtlD95).
@@ -84,9 +84,9 @@ struct LaneCounts {
     double Bmid = 0;
     double Veld = 0;
 };
-LaneCounts LoadLaneCounts(const db::Recordset &rs);
-void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l);
-/// The lane counts by field name, as WriteLaneCounts writes them.
+LaneCounts loadLaneCounts(const db::Recordset &rs);
+void writeLaneCounts(db::Recordset &rs, const LaneCounts &l);
+/// The lane counts by field name, as writeLaneCounts writes them.
 QVariantHash laneCountsFields(const LaneCounts &l);
 
 } // namespace dovrin::meet

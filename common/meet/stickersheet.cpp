@@ -110,7 +110,7 @@ void startStickerDocument(docs::PrintControl &vsp, const LabelLayout &layout, co
 
 } // namespace
 
-void PrintStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stickers, const LabelLayout &layout,
+void printStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stickers, const LabelLayout &layout,
                    const QString &exportFile)
 {
     startStickerDocument(vsp, layout, exportFile);
@@ -126,7 +126,7 @@ void PrintStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stic
     vsp.setExportFile({});
 }
 
-void PrintStickerTestPage(docs::PrintControl &vsp, const LabelLayout &layout, const StickerPage &rows)
+void printStickerTestPage(docs::PrintControl &vsp, const LabelLayout &layout, const StickerPage &rows)
 {
     // The test page is held against the label sheet, so it lies where the sheet would.
     startStickerDocument(vsp, layout, {});

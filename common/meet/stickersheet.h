@@ -42,10 +42,10 @@ struct PreviewBox {
 std::array<PreviewBox, 6> stickerPreviewBoxes(const LabelLayout &layout);
 
 /// Builds the sticker sheet on `vsp` with the (corrected) layout and saves it as `exportFile`.
-void PrintStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stickers, const LabelLayout &layout,
+void printStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stickers, const LabelLayout &layout,
                    const QString &exportFile);
 
 /// A test page of the caller's sample rows on the sheet's margins, columns and font; no file is written.
-void PrintStickerTestPage(docs::PrintControl &vsp, const LabelLayout &layout, const StickerPage &rows);
+void printStickerTestPage(docs::PrintControl &vsp, const LabelLayout &layout, const StickerPage &rows);
 
 } // namespace dovrin::meet

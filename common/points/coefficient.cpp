@@ -2,6 +2,6 @@
 
 namespace dovrin::points {
 
-QString DescrambleCoefficient(const QString &stored) { return stored; }
+QString descrambleCoefficient(const QString &stored) { return stored; }
 
 } // namespace dovrin::points

@@ -148,7 +148,7 @@ QWidget *RaceForm::buildAthletesTab()
     m_athletesPages->addWidget(m_stickers);
     m_layoutWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutPanel()->dirty(); });
-    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setSave([this] { return m_stickers->saveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
     m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
     connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
@@ -157,7 +157,7 @@ QWidget *RaceForm::buildAthletesTab()
 
 void RaceForm::showStickers()
 {
-    if (!m_stickers->ShowStickerTeams())
+    if (!m_stickers->showStickerTeams())
         return;
     m_athletesPages->setCurrentWidget(m_stickers);
     m_stickers->teamGrid()->setFocus();

@@ -196,7 +196,7 @@ void RaceForm::load()
     m_link->load(f.groups());
     tickClocks();
     m_timer->start();
-    m_stickers->LoadStickerLayout();
+    m_stickers->loadStickerLayout();
 }
 
 GroupStarts RaceForm::groupStarts() const

@@ -35,17 +35,17 @@ public:
     StickerPanel(std::shared_ptr<RaceState> state, Language language, Hooks hooks, QWidget *parent = nullptr);
 
     /// The end of the form's load: the layout from Measure, corrected and sketched.
-    void LoadStickerLayout();
+    void loadStickerLayout();
     /// Lists the teams and the first team's athletes; false (panel not to be shown) without teams.
-    bool ShowStickerTeams();
-    void SelectStickerTeam(int row);
-    void FillStickerAthletes();
-    void ToggleStickerMark(int row);
-    void MarkAllStickerAthletes();
-    bool SaveStickerLayout();
-    void PrintStickerTest();
-    void PrintStickers();
-    void EditStickerDocument();
+    bool showStickerTeams();
+    void selectStickerTeam(int row);
+    void fillStickerAthletes();
+    void toggleStickerMark(int row);
+    void markAllStickerAthletes();
+    bool saveStickerLayout();
+    void printStickerTest();
+    void printStickers();
+    void editStickerDocument();
     /// Texts in `language`; the lists, marks and the typed layout stay.
     void setLanguage(Language language);
 

@@ -28,7 +28,7 @@ void BM_CountEntriesPerItem(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(data().meeting()), {}));
+        benchmark::DoNotOptimize(countEntriesPerItem(items, readAnalysisData(data().meeting()), {}));
     }
 }
 
@@ -36,14 +36,14 @@ void BM_FindShortRestPeriods(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(data().meeting()), 30));
+        benchmark::DoNotOptimize(findShortRestPeriods(items, readAnalysisData(data().meeting()), 30));
     }
 }
 
 void BM_FindEntryCountErrors(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindEntryCountErrors(ReadAnalysisData(data().meeting()),
+        benchmark::DoNotOptimize(findEntryCountErrors(readAnalysisData(data().meeting()),
                                                       data().definitions(), data().types(), 2,
                                                       Language::Afrikaans));
 }
@@ -52,7 +52,7 @@ void BM_FindUnavailableEntries(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(data().meeting()),
+        benchmark::DoNotOptimize(findUnavailableEntries(items, readAnalysisData(data().meeting()),
                                                         data().definitions(), data().types(),
                                                         Language::Afrikaans));
     }

@@ -59,11 +59,11 @@ DrawMeeting &meetingAt(int factor)
     test::generateScaledMeeting(*folders.back()->open(u"Kvd00.mdb"_qs), factor);
     datas.push_back(std::make_unique<MeetData>());
     MeetData &d = *datas.back();
-    d.OpenMeetData(folders.back()->path());
-    d.LoadEventDefinitions();
-    d.LoadEventTypes();
-    d.LoadProgrammeItems();
-    d.LoadMeetSettings();
+    d.openMeetData(folders.back()->path());
+    d.loadEventDefinitions();
+    d.loadEventTypes();
+    d.loadProgrammeItems();
+    d.loadMeetSettings();
     m = {folders.back()->path(), &d};
     return m;
 }
@@ -367,7 +367,7 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
     double wall = 0;
     for (auto _ : state) {
         wall += test::FloorRatio::seconds(
-            [&] { PrintDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
+            [&] { printDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
         if (vsp.pageCount() < fewest || vsp.pageCount() > most) {
             state.SkipWithError(("the summary has " + std::to_string(vsp.pageCount()) + " pages, not " +
                                  std::to_string(fewest) + " to " + std::to_string(most)).c_str());
@@ -409,7 +409,7 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
     int pages = 0;
     double wall = 0;
     for (auto _ : state) {
-        wall += test::FloorRatio::seconds([&] { PrintOfficialCards(vsp, items, meeting, options, {}); });
+        wall += test::FloorRatio::seconds([&] { printOfficialCards(vsp, items, meeting, options, {}); });
         if (vsp.pageCount() != heats) {
             state.SkipWithError(("the cards take " + std::to_string(vsp.pageCount()) + " pages for " +
                                  std::to_string(heats) + " heats").c_str());

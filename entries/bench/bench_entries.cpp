@@ -62,7 +62,7 @@ void BM_SaveAthlete(benchmark::State &state)
 void BM_SetHandicapByTeamSize(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SetHandicapByTeamSize(data().meeting()));
+        benchmark::DoNotOptimize(setHandicapByTeamSize(data().meeting()));
 }
 
 void ensureApplication()

@@ -58,7 +58,7 @@ void BM_TeamListDocumentAllTeams(benchmark::State &state)
     docs::PrintControl vsp;
     for (auto _ : state) {
         const TeamListData d = readTeamListData(data());
-        PrintTeamList(vsp, d, {}, o, u" "_qs, data().programFolder(), {}, Language::Afrikaans);
+        printTeamList(vsp, d, {}, o, u" "_qs, data().programFolder(), {}, Language::Afrikaans);
         if (vsp.pageCount() == 0)
             state.SkipWithError("no page written");
     }

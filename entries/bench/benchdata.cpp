@@ -7,11 +7,11 @@ dovrin::entries::MeetData &data()
 {
     static dovrin::entries::MeetData *d = [] {
         auto *m = new dovrin::entries::MeetData;
-        m->OpenMeetData(dovrin::test::largeMeetingFolder().path());
-        m->LoadEventDefinitions();
-        m->LoadEventTypes();
-        m->LoadProgrammeItems();
-        m->LoadMeetSettings();
+        m->openMeetData(dovrin::test::largeMeetingFolder().path());
+        m->loadEventDefinitions();
+        m->loadEventTypes();
+        m->loadProgrammeItems();
+        m->loadMeetSettings();
         return m;
     }();
     return *d;

@@ -50,14 +50,14 @@ std::vector<AnalysisData::Entry> readEntries(db::Database &meeting, const QStrin
 
 } // namespace
 
-AnalysisData ReadAnalysisData(db::Database &meeting)
+AnalysisData readAnalysisData(db::Database &meeting)
 {
     AnalysisData d;
-    ReadAnalysisData(meeting, d, {});
+    readAnalysisData(meeting, d, {});
     return d;
 }
 
-bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::function<bool(int)> &tableRead)
+bool readAnalysisData(db::Database &meeting, AnalysisData &d, const std::function<bool(int)> &tableRead)
 {
     d = {};
     const auto goOn = [&](int tables) { return !tableRead || tableRead(tables); };
@@ -91,7 +91,7 @@ bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::functio
     return goOn(kAnalysisTables);
 }
 
-std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<ItemCount> countEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                            const meet::LaneCounts &lanes)
 {
     struct Tally {
@@ -122,7 +122,7 @@ std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> 
     return out;
 }
 
-void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
+void markThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
 {
     for (size_t i = 0; i < marks.size() && i < counts.size(); ++i) {
         const bool thin = counts[i] < minimum;
@@ -138,11 +138,11 @@ void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, 
     }
 }
 
-void RemarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
+void remarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
 {
     for (size_t i = 0; i < marks.size() && i < counts.size(); ++i)
         marks[i].filled = counts[i] < minimum;
-    MarkThinItems(marks, counts, minimum, onlyMarked);
+    markThinItems(marks, counts, minimum, onlyMarked);
 }
 
 int minutesOfTime(const QString &time)
@@ -164,7 +164,7 @@ int compareText(const QString &a, const QString &b)
 
 } // namespace
 
-std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit)
+std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit)
 {
     QHash<int, int> firstItem; // Tabverw -> first item-list row
     for (int i = 0; i < int(items.size()); ++i)
@@ -232,7 +232,7 @@ const meet::EventType *typeOf(const std::vector<meet::EventType> &types, int nom
 
 } // namespace
 
-std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
+std::vector<EntryCountRow> findEntryCountErrors(const AnalysisData &data,
                                                 const std::vector<meet::EventDefinition> &definitions,
                                                 const std::vector<meet::EventType> &types, int expected,
                                                 Language language)
@@ -270,7 +270,7 @@ std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
     return rows;
 }
 
-std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language)
 {
@@ -298,7 +298,7 @@ std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgr
     return rows;
 }
 
-int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids)
+int deleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids)
 {
     if (rowids.empty())
         return 0;
@@ -412,7 +412,7 @@ void printList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &la
 
 } // namespace
 
-void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+void printEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p)
 {
     const Language l = p.language;
@@ -433,7 +433,7 @@ void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount
     });
 }
 
-void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
+void printUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
 {
     const Language l = p.language;
     const ListLayout layout{
@@ -446,7 +446,7 @@ void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<Unavaila
               [](const UnavailableEntry &r) { return QStringList{r.item, r.genderAge, r.athlete, r.team}; });
 }
 
-void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
+void printShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
 {
     const Language l = p.language;
     const ListLayout layout{

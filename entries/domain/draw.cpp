@@ -33,7 +33,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         firstDefinition.insert(defs[i].Nommer, i);
     db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
+        const ProgrammeRow row = MeetData::readProgrammeItem(rs);
         DrawProgrammeItem item;
         item.number = QString::number(row.Nommer) + row.Sub.trimmed();
         item.time = row.Tyd.left(5);
@@ -134,7 +134,7 @@ meet::LaneCounts readLaneCounts(db::Database &meeting)
     db::Recordset rs(meeting, db::Query(u"AtlD95"_qs));
     if (rs.eof())
         return {};
-    return meet::LoadLaneCounts(rs);
+    return meet::loadLaneCounts(rs);
 }
 
 std::vector<int> loadTeamOrder(db::Database &meeting)

@@ -180,7 +180,7 @@ bool inDrawSummary(const DrawnItem &drawn)
     return std::any_of(drawn.entrants.begin(), drawn.entrants.end(), [](const DrawEntrant &e) { return e.heat > 0; });
 }
 
-void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
+void printDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
                       const QString &exportFile, Language l, const QDateTime &now, double cardFontSize,
                       bool ownLogo)
 {
@@ -199,7 +199,7 @@ void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &ite
 
 bool onWindGaugeSheet(const DrawProgrammeItem &item) { return item.type == 1 && leadingNumber(item.text) <= 200; }
 
-void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
+void printWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
                          double cardFontSize, bool ownLogo)
 {

@@ -40,7 +40,7 @@ std::vector<EntryRow> entryRowsOf(db::Database &meeting, EntryTable table, long 
     return rows;
 }
 
-BestPerformance ParseBestPerformance(const QString &text, const QString &noneText, points::TextReading reading)
+BestPerformance parseBestPerformance(const QString &text, const QString &noneText, points::TextReading reading)
 {
     if (text.size() <= 2)
         return {noneText, 0};

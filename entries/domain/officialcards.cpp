@@ -398,7 +398,7 @@ bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options)
     return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.type));
 }
 
-void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
+void printOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
                         const OfficialCardOptions &options, const QString &exportFile,
                         const std::function<void(int)> &progress)
 {
@@ -448,7 +448,7 @@ void timekeeperLogos(docs::PrintControl &vsp, const TimekeeperOptions &o, const 
 
 } // namespace
 
-void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
+void printTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
                           const TimekeeperOptions &o, const QString &exportFile, const QDateTime &now)
 {
     if (items.empty())

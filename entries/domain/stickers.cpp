@@ -89,9 +89,9 @@ QString stickerDocumentPath(const meet::FolderPaths &paths)
     return paths.documentPath(paths.Stick.trimmed().isEmpty() ? u"Stick"_qs : paths.Stick.trimmed());
 }
 
-void PrintStickerTestPage(docs::PrintControl &vsp, const meet::LabelLayout &layout, Language l)
+void printStickerTestPage(docs::PrintControl &vsp, const meet::LabelLayout &layout, Language l)
 {
-    meet::PrintStickerTestPage(vsp, layout, stickerTestRows(layout, l));
+    meet::printStickerTestPage(vsp, layout, stickerTestRows(layout, l));
 }
 
 } // namespace dovrin::entries

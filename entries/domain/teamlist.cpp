@@ -7,7 +7,7 @@ namespace dovrin::entries {
 
 QString teamAbbreviationsFileName(Language l) { return tr(l, u"Afkortings.doc", u"Participants.doc"); }
 
-void PrintTeamAbbreviations(docs::PrintControl &vsp, const std::vector<Team> &teams, const QString &programFolder,
+void printTeamAbbreviations(docs::PrintControl &vsp, const std::vector<Team> &teams, const QString &programFolder,
                             const QString &exportFile, Language l, const QDateTime &now,
                             const std::function<void(int)> &progress)
 {

@@ -382,7 +382,7 @@ void writeTable(docs::PrintControl &vsp, const QString &format, const QStringLis
 
 } // namespace
 
-bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool printTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone)
 {
@@ -480,7 +480,7 @@ TeamListMail prepareTeamListMail(const Team &team, bool sendTicked, bool allTeam
     return m;
 }
 
-QString BuildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked)
+QString buildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked)
 {
     QStringList list;
     for (int number : marked)

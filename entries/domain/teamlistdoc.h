@@ -119,7 +119,7 @@ QString teamListDocumentPath(const meet::FolderPaths &paths, Language l);
 /// Builds the team list document of all reported teams on `vsp` and saves it as `exportFile`.
 /// False (and nothing built) when the meeting holds no team, athlete or entry row, or no team is reported.
 /// `teamDone` hears each team as it is written, for the e-mail preparation and progress.
-bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool printTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone = {});
 
@@ -139,6 +139,6 @@ TeamListMail prepareTeamListMail(const Team &team, bool sendTicked, bool allTeam
 
 /// The addresses of the marked teams (by number, in grid order), trimmed and joined by ";";
 /// teams without an address are skipped.
-QString BuildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked);
+QString buildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked);
 
 } // namespace dovrin::entries

@@ -107,7 +107,7 @@ struct EntryTestRow {
     int events = 0;
 };
 /// The boys then the girls, most events first; equal counts keep the sheet order.
-std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language language);
+std::vector<EntryTestRow> testWorkbookEntries(const TeamWorkbook &book, Language language);
 
 using meet::workbookAgeBand;
 

@@ -50,7 +50,7 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
         a.Van = rs.text(u"Van"_qs);
         a.ID = rs.text(u"ID"_qs);
         const bool boy = rs.text(u"SM"_qs) == u"S"_qs;
-        const meet::SheetEvents &table = boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls();
+        const meet::SheetEvents &table = boy ? meet::sheetEventsBoys() : meet::sheetEventsGirls();
         // The row the import reads the athlete's cells by, so that masters keep their entries too.
         const int row = table.rowForAge(int(workbookAgeBand(a.Oud)));
         for (const int tnom : eventsOf.value(1000LL * team + rs.integer(u"Nommer"_qs))) {

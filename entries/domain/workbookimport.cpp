@@ -76,7 +76,7 @@ std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
 
 } // namespace
 
-ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
+ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
                                 ImportMethod method, const ImportProgress &progress)
 {
     // A stop asked for leaves through the transaction, which rolls back what was written.

@@ -48,12 +48,12 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
         meeting->exec(u"UPDATE AtlD20 SET Naam = ? WHERE rowid = 1"_qs, {QString(3000, u'm')});
     }
     MeetData data;
-    data.OpenMeetData(folder.path());
-    data.LoadMeetSettings(QDate(2026, 3, 14));
-    data.LoadEventDefinitions();
-    data.LoadEventTypes();
-    data.LoadProgrammeItems();
-    data.LoadActiveRecordSets();
+    data.openMeetData(folder.path());
+    data.loadMeetSettings(QDate(2026, 3, 14));
+    data.loadEventDefinitions();
+    data.loadEventTypes();
+    data.loadProgrammeItems();
+    data.loadActiveRecordSets();
     const Language l = Language::Afrikaans;
     const EntrantNames names = loadEntrantNames(data.meeting());
     CardMeeting meeting {data.settings(), data.activeRecordSets(), loadRecordTable(data.meeting())};
@@ -66,7 +66,7 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
 
     TimekeeperOptions timekeeper;
     timekeeper.language = l;
-    PrintTimekeeperSheet(vsp, items, meeting, timekeeper, {}, now);
+    printTimekeeperSheet(vsp, items, meeting, timekeeper, {}, now);
     expectFits(vsp, "timekeeper");
 
     // Cards of the first items of every kind, in both layouts, every card option on.
@@ -79,12 +79,12 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
         OfficialCardOptions o;
         o.language = l;
         o.namesFirst = alternative;
-        PrintOfficialCards(vsp, sample, meeting, o, {});
+        printOfficialCards(vsp, sample, meeting, o, {});
         expectFits(vsp, alternative ? "cards-alternative" : "cards");
     }
-    PrintDrawSummary(vsp, drawn, folder.path(), {}, l, now);
+    printDrawSummary(vsp, drawn, folder.path(), {}, l, now);
     expectFits(vsp, "drawsummary");
-    PrintWindGaugeSheet(vsp, drawn, meeting.settings, folder.path(), {}, l, now);
+    printWindGaugeSheet(vsp, drawn, meeting.settings, folder.path(), {}, l, now);
     expectFits(vsp, "windgauge");
 }
 

@@ -1029,7 +1029,7 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
         {empty, {entrant(u"Z"_qs, 0, 0)}},
     };
     docs::PrintControl vsp;
-    PrintDrawSummary(vsp, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    printDrawSummary(vsp, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
     const QStringList lines = flowLines(*vsp.document());
     const QStringList expected{
         u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs,
@@ -1081,7 +1081,7 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
     docs::PrintControl vsp;
     EntrySettings meeting;
     meeting.Opm = u"Interhoër"_qs, meeting.Plek = u"Stadion"_qs, meeting.Datum = QDate(2024, 3, 15);
-    PrintWindGaugeSheet(vsp, items, meeting, u"/nonexistent"_qs, {}, Language::English,
+    printWindGaugeSheet(vsp, items, meeting, u"/nonexistent"_qs, {}, Language::English,
                         QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
     const QStringList lines = flowLines(*vsp.document());
     const QStringList expected{

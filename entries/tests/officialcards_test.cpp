@@ -50,7 +50,7 @@ CardMeeting meeting()
 QStringList print(const std::vector<CardItem> &items, OfficialCardOptions o = {}, const QString &shot = {})
 {
     docs::PrintControl vsp;
-    PrintOfficialCards(vsp, items, meeting(), o, {});
+    printOfficialCards(vsp, items, meeting(), o, {});
     // DOVRIN_SHOTS=folder keeps the cards as PDF to look at.
     if (const QString path = test::shotPath(shot + u".pdf"_qs); !path.isEmpty() && !shot.isEmpty())
         docs::writePdf(*vsp.document(), path);
@@ -308,7 +308,7 @@ TEST(OfficialCards, EveryCardCarriesTheDateOfItsItemsDay)
         docs::PrintControl vsp;
         CardMeeting cm = m;
         cm.settings = settings;
-        PrintOfficialCards(vsp, items, cm, {}, {});
+        printOfficialCards(vsp, items, cm, {}, {});
         QStringList out;
         for (const QString &line : flowLines(*vsp.document()))
             if (line.startsWith(u"DATUM:"_qs))
@@ -345,7 +345,7 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
         TimekeeperOptions o;
         o.places = places;
         docs::PrintControl vsp;
-        PrintTimekeeperSheet(vsp, {cardItem(u"100m"_qs, 1, {})}, m, o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+        printTimekeeperSheet(vsp, {cardItem(u"100m"_qs, 1, {})}, m, o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
         for (const QString &l : flowLines(*vsp.document()))
             if (l.startsWith(u"Nom|"_qs))
                 return l;
@@ -366,7 +366,7 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
     TimekeeperOptions o;
     o.lines = u"4"_qs;
     docs::PrintControl vsp;
-    PrintTimekeeperSheet(vsp, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+    printTimekeeperSheet(vsp, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
     const QStringList lines = flowLines(*vsp.document());
     const QStringList rows = slice(lines, u"12|"_qs, u"<page>"_qs);
     EXPECT_EQ(rows, (QStringList{u"12|09:30|S-14|100m|221.50|1||||||||||"_qs, u"|||||2||||||||||"_qs,

@@ -22,7 +22,7 @@ TEST_F(TeamList, ListsEveryTeamInNameOrderAndSavesItsOwnFile)
     const QString file = joinPath(m_folder.path(), teamAbbreviationsFileName(Language::English));
     docs::PrintControl vsp;
     int progress = 0;
-    PrintTeamAbbreviations(vsp, loadTeams(meeting()), m_folder.path(), file, Language::English,
+    printTeamAbbreviations(vsp, loadTeams(meeting()), m_folder.path(), file, Language::English,
                            QDateTime(QDate(2024, 3, 15), QTime(9, 5)), [&](int done) { progress = done; });
     const QString page = vsp.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"RA Varodudir                  Date: 15/03/2024   09:05"_qs)) << page.toStdString();

@@ -279,7 +279,7 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
     // heading, a header-only table and the medal line.
     TeamListOptions o{.allTeams = true, .allPlaces = false, .placeLimit = u"3"_qs, .includeHeats = true,
                       .unplaced = false, .tableScores = true};
-    ASSERT_TRUE(PrintTeamList(vsp, data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
+    ASSERT_TRUE(printTeamList(vsp, data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
                               [&](const Team &t) { heard.push_back(t.Naam); }));
     EXPECT_EQ(heard, (std::vector<QString>{u"Alpha"_qs, u"Beta"_qs}));
     EXPECT_TRUE(QFile::exists(file));
@@ -303,7 +303,7 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
 
     // 33 rows: 30 on the first page, 3 after the continuation heading; eight columns without table points.
     o = {.includeHeats = true};
-    ASSERT_TRUE(PrintTeamList(vsp, data, {1}, o, u" "_qs, m_folder.path(), {}, Language::English));
+    ASSERT_TRUE(printTeamList(vsp, data, {1}, o, u" "_qs, m_folder.path(), {}, Language::English));
     ASSERT_EQ(vsp.pageCount(), 2) << vsp.document()->dump().toStdString();
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Medals"_qs));
     EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Beta"_qs));
@@ -320,11 +320,11 @@ TEST_F(TeamListDoc, NothingHappensWithoutEntriesAndAMissingLogoIsLeftOut)
     TeamListData empty = data;
     empty.anyEntry = false;
     docs::PrintControl vsp;
-    EXPECT_FALSE(PrintTeamList(vsp, empty, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
+    EXPECT_FALSE(printTeamList(vsp, empty, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
     EXPECT_EQ(vsp.pageCount(), 0);
     // No team marked: nothing is built, and no document of logos alone replaces the last list.
     const QString file = m_folder.path() + u"Spanlys.doc"_qs;
-    EXPECT_FALSE(PrintTeamList(vsp, data, {}, {}, u" "_qs, m_folder.path(), file, Language::Afrikaans));
+    EXPECT_FALSE(printTeamList(vsp, data, {}, {}, u" "_qs, m_folder.path(), file, Language::Afrikaans));
     EXPECT_EQ(vsp.pageCount(), 0);
     EXPECT_FALSE(QFile::exists(file));
 }
@@ -370,8 +370,8 @@ TEST(TeamListMail, BuildEmailListJoinsTheMarkedTeamsAddresses)
         teams[size_t(i)].Nommer = i + 1;
         teams[size_t(i)].Epos = QString::fromUtf16(addresses[i]);
     }
-    EXPECT_EQ(BuildEmailList(teams, {1, 2, 3}), u"a@x.za;c@z.za"_qs);
-    EXPECT_EQ(BuildEmailList(teams, {3, 1}), u"c@z.za;a@x.za"_qs);
-    EXPECT_EQ(BuildEmailList(teams, {}), QString());
-    EXPECT_EQ(BuildEmailList(teams, {2, 9}), QString());
+    EXPECT_EQ(buildEmailList(teams, {1, 2, 3}), u"a@x.za;c@z.za"_qs);
+    EXPECT_EQ(buildEmailList(teams, {3, 1}), u"c@z.za;a@x.za"_qs);
+    EXPECT_EQ(buildEmailList(teams, {}), QString());
+    EXPECT_EQ(buildEmailList(teams, {2, 9}), QString());
 }

@@ -199,7 +199,7 @@ TEST_F(WorkbookRoundTrip, ExportThenImportIntoAnEmptyMeetingGivesTheSameAthletes
     const auto book = readTeamWorkbook(*cells);
     ASSERT_TRUE(book);
     const ImportResult result =
-        ImportTeamWorkbook(meeting(), WorkbookEvents(data.definitions(), data.programme()), *book, ImportMethod::Replace);
+        importTeamWorkbook(meeting(), WorkbookEvents(data.definitions(), data.programme()), *book, ImportMethod::Replace);
     EXPECT_EQ(result.team, 1);
     EXPECT_EQ(athletes(1), before);
 }

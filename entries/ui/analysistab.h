@@ -24,17 +24,17 @@ public:
     void retranslate();
 
     // Also driven by tests.
-    void CountEntriesPerItem();
-    void MarkThinItems();
-    void PrintEntryDistribution();
-    void FindShortRestPeriods();
-    void RemoveRestRow();
-    void PrintShortRestList();
-    void FindUnavailableEntries();
-    void PrintUnavailableEntries();
-    void DeleteUnavailableEntry();
-    void FindEntryCountErrors();
-    void RemoveErrorRow();
+    void countEntriesPerItem();
+    void markThinItems();
+    void printEntryDistribution();
+    void findShortRestPeriods();
+    void removeRestRow();
+    void printShortRestList();
+    void findUnavailableEntries();
+    void printUnavailableEntries();
+    void deleteUnavailableEntry();
+    void findEntryCountErrors();
+    void removeErrorRow();
 
 private:
     ListPrint listPrint() const;

@@ -46,25 +46,25 @@ public:
     const std::vector<DrawEntrant> &entrants() const { return m_entrants; }
     int currentItem() const { return m_currentItem; }
 
-    void SelectDrawItem(int row);
-    void DrawItem();
-    void StoreItemDraw();
-    void SortDrawOrder();
-    void RemoveDrawEntrant();
-    void MarkAllItems();
-    void MarkTrackItems();
-    void MarkFieldItems();
-    void DrawAndStoreMarkedItems();
-    void PrintDrawSummary();
-    void WriteExcelDrawCards();
-    void PrintWindGaugeSheet();
+    void selectDrawItem(int row);
+    void onDrawItem();
+    void storeItemDraw();
+    void onSortDrawOrder();
+    void removeDrawEntrant();
+    void onMarkAllItems();
+    void onMarkTrackItems();
+    void onMarkFieldItems();
+    void onDrawAndStoreMarkedItems();
+    void printDrawSummary();
+    void writeExcelDrawCards();
+    void printWindGaugeSheet();
     /// The officials' cards: of the current item as the draw list shows it (`allMarked` false), or
     /// of every marked item as stored, the current one as shown.
-    void ShowItemCards(bool allMarked);
+    void showItemCards(bool allMarked);
     /// The hand timekeepers' sheet of every item that is not a field item.
-    void PrintTimekeeperSheet();
+    void printTimekeeperSheet();
     /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
-    void EditDrawDocument();
+    void editDrawDocument();
     /// Shows the buttons of the marked items (0) or of the current item (1).
     void showItemFrame(int index);
     int itemFrame() const { return m_itemFrame; }
@@ -86,8 +86,8 @@ private:
     void showBatchDetails();
     /// The numbers of the items at `rows`, joined by commas.
     QString itemNumbers(const std::vector<int> &rows) const;
-    void LaneCountForItem();
-    void LoadItemEntrants();
+    void updateItemLaneCount();
+    void showItemEntrants();
     void fillItemGrid();
     void showMarks();
     void highlight(int row, bool on);

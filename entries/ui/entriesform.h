@@ -60,12 +60,12 @@ protected:
 
 private:
     // Start and activation
-    void MainFormLoad();
-    void MainFormActivate();
+    void mainFormLoad();
+    void mainFormActivate();
     void reportOpenProblems();
     /// The team lists, the first team's athletes and the entry grids, read again.
     /// Reads the teams again and stands on team `standOn` where it is listed, else on the first.
-    void RefreshTeamAthleteItems(int standOn = 0);
+    void refreshTeamAthleteItems(int standOn = 0);
     void buildTeamsTab(QWidget *page);
     void buildAthletesTab(QWidget *page);
     void retranslateTeamsTab();
@@ -86,12 +86,12 @@ private:
     void discardAthleteEdits();
 
     // Teams (Spanne tab)
-    void ShowTeamFields(int standOn = 0);
-    void SelectTeam(int index);
-    void NewTeamRow();
-    bool SaveTeam();
-    void DeleteTeam();
-    void MarkAllTeams();
+    void showTeamFields(int standOn = 0);
+    void selectTeam(int index);
+    void newTeamRow();
+    bool onSaveTeam();
+    void onDeleteTeam();
+    void markAllTeams();
     QString markTeamsCaption() const;
     /// Only the mark column and "Merk" mark a team; picking it does not.
     void toggleTeamMark(ui::Grid *grid, int row);
@@ -99,25 +99,25 @@ private:
     void clearTeamBoxes();
     /// The team grid row whose details the boxes show, or -1.
     int shownTeamRow() const;
-    void RegisterAllRelays();
-    void SaveAllTeamRelays();
-    void ShowProgrammeItems();
-    void ShowAllItems();
-    void ResetHandicapFactors();
-    void SetHandicapByTeamSize();
+    void registerAllRelays();
+    void saveAllTeamRelays();
+    void showProgrammeItems();
+    void showAllItems();
+    void resetHandicapFactors();
+    void setHandicapByTeamSize();
     void refreshHandicapBox();
-    void PrintTeamAbbreviations();
-    void ShowTeamListOptions();
-    void ShowGeneralMail();
+    void printTeamAbbreviations();
+    void showTeamListOptions();
+    void showGeneralMail();
     ui::Grid *teamGrid(int index) const;
     void connectTeamGrid(ui::Grid *grid, int index);
 
     // Athletes (Atlete tab)
-    void FillTeamAthletesGrid();
-    void SelectAthleteRow(bool clicked);
-    void NewAthleteRow();
-    void SortAthletes();
-    bool SaveAthlete();
+    void fillTeamAthletesGrid();
+    void selectAthleteRow(bool clicked);
+    void newAthleteRow();
+    void sortAthletes();
+    bool onSaveAthlete();
     void afterAthleteSaved(int row, const AthleteRow &saved, const SavedAthlete &result);
     /// The row whose entries the entry grid shows (the row a save writes), or the current row.
     int shownAthleteRow() const;
@@ -128,13 +128,13 @@ private:
     bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
     /// A vest number that another athlete of the team wears: asks whether to save it all the same.
     bool confirmVestNumber(const AthleteRow &row, const Athlete *loaded);
-    void DeleteAthlete();
-    void MoveAthleteToOtherTeam();
+    void onDeleteAthlete();
+    void moveAthleteToOtherTeam();
     QString teamMoveCaption() const;
-    void StartAthleteCombine();
-    void CombineAthletes();
-    void UnlinkAthletes();
-    void EnterCombinedEvent();
+    void startAthleteCombine();
+    void onCombineAthletes();
+    void unlinkAthletes();
+    void enterCombinedEvent();
     /// The team has its 999 athletes: no further one can be added.
     void tellTeamFull();
     void tellAgeRefused(const AthleteRow &row);
@@ -143,14 +143,14 @@ private:
     int athleteRowOfNumber(long long number) const;
 
     // Entry grids
-    void FillEntryGrid();
+    void fillEntryGrid();
     void fillAthleteEntries();
     void fillRelayEntries(int team);
     /// The athlete and group the athlete grid is filled for.
     QString entriesKey() const;
     void updateCounter();
 
-    void ToggleHelp(int index);
+    void toggleHelp(int index);
     /// Says in the status line what a save stored; kept in both languages for a switch.
     void showStatus(const BiText &done);
 

@@ -16,9 +16,9 @@ public:
     void retranslate();
 
     /// "Bou lys": the addresses of the marked teams.
-    void BuildEmailList();
+    void buildEmailList();
     /// "Stuur": one message to each address of the list, each outcome told.
-    void SendGeneralEmail();
+    void sendGeneralEmail();
 
 private:
     QLabel *m_toLabel;

@@ -44,12 +44,12 @@ public:
     QString folder() const { return m_folder; }
 
     // Handlers, also driven by tests.
-    void PreviewTeamWorkbook();
-    void ImportTeamWorkbook();
-    void TestWorkbookEntries();
-    void CloseEntryTest();
-    void OpenWorkbookInExcel();
-    void ExportTeamWorkbook();
+    void previewTeamWorkbook();
+    void importTeamWorkbook();
+    void testWorkbookEntries();
+    void closeEntryTest();
+    void openWorkbookInExcel();
+    void exportTeamWorkbook();
 
 private:
     QString chosenPath() const;

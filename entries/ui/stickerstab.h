@@ -39,18 +39,18 @@ public:
     meet::LayoutTexts layoutTexts() const;
 
     /// Corrects the layout grid's values and redraws the schematic.
-    void DrawStickerPreview();
+    void drawStickerPreview();
     /// Writes the corrected layout to Measure; a missing record is added. False when nothing was saved.
-    bool SaveStickerLayout();
+    bool saveStickerLayout();
     /// The layout grid holds values other than the stored ones (a missing record counts as changed).
     bool layoutDirty() const;
     /// Puts the stored layout back into the grid.
     void discardLayoutEdits();
-    void MarkAllStickerAthletes();
-    void ToggleStickerMark(int row);
-    void PrintStickers();
-    void OpenStickerDocument();
-    void PrintStickerTestPage();
+    void markAllStickerAthletes();
+    void toggleStickerMark(int row);
+    void printStickers();
+    void openStickerDocument();
+    void printStickerTestPage();
 
 private:
 

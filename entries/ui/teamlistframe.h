@@ -23,11 +23,11 @@ public:
     const QString &genderFilter() const { return m_genderFilter; }
 
     /// "Vertoon": the list of the chosen teams, previewed and saved.
-    void PrintTeamList();
+    void onPrintTeamList();
     /// "Redigeer": the saved list in the word processor.
-    void OpenTeamListDocument();
+    void openTeamListDocument();
     /// "Stuur": the saved list to the one reported team's address.
-    void EmailTeamList();
+    void emailTeamList();
 
 private:
     ui::PreviewForm *m_preview = nullptr;

@@ -30,7 +30,7 @@ public:
     /// Replaces the process start (for tests).
     void setProcessStarter(ProcessStarter starter) { m_starter = std::move(starter); }
 
-    /// MainFormActivate: re-reads everything the form shows. Runs at the first showing, after a
+    /// mainFormActivate: re-reads everything the form shows. Runs at the first showing, after a
     /// language switch and on the return from the help window.
     void activate();
 

@@ -299,7 +299,7 @@ public:
         sqlite3_finalize(st);
         sqlite3_prepare_v2(catalogue, "SELECT Nommer, Tipe, Besk, Std, KA, KB, KC, KD, Reg FROM AtlD10 ORDER BY rowid", -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto coefficient = [&](int c) { return leadingNumber(points::DescrambleCoefficient(QString::fromStdString(text(st, c)))); };
+            const auto coefficient = [&](int c) { return leadingNumber(points::descrambleCoefficient(QString::fromStdString(text(st, c)))); };
             points::TvwCalc c;
             c.kind = sqlite3_column_int(st, 1);
             const auto type = handAdjustment.find(text(st, 2));
@@ -331,7 +331,7 @@ public:
         const auto curve = m_curves.find(event);
         if (curve == m_curves.end())
             return 0;
-        return int(std::clamp(points::PointsForPerformance(curve->second, performance), 0.0, double(kMostTablePoints)));
+        return int(std::clamp(points::pointsForPerformance(curve->second, performance), 0.0, double(kMostTablePoints)));
     }
 
     double placePoints(long long place) const
@@ -499,7 +499,7 @@ void BM_ResultSheetWithDetail(benchmark::State &state)
     o.printed = QDateTime::currentDateTime();
     docs::PrintControl vsp;
     for (auto _ : state)
-        if (PrintItemResult(vsp, s, attempts, o))
+        if (printItemResult(vsp, s, attempts, o))
             state.SkipWithError("attempts not read");
     state.counters["athletes"] = int(s.entrants.size());
     state.counters["pages"] = vsp.pageCount();
@@ -841,7 +841,7 @@ void BM_TeamStandings(benchmark::State &state)
         StandingsOptions o;
         o.topOnly = true;
         o.topCount = u"10"_qs;
-        teams = ComputeTeamStandings(meeting, o).size();
+        teams = computeTeamStandings(meeting, o).size();
     }
     state.counters["teams"] = double(teams);
 }
@@ -862,7 +862,7 @@ void BM_ImprovedRecordsListing(benchmark::State &state)
     CaptureSession &s = resultsSession();
     size_t listed = 0;
     for (auto _ : state)
-        listed = ListImprovedRecords(s, 1).size();
+        listed = listImprovedRecords(s, 1).size();
     state.counters["items"] = double(s.items.size());
     state.counters["listed"] = double(listed);
 }

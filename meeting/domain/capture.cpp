@@ -249,7 +249,7 @@ QString itemName(const ItemDefinition &d, Language l)
 
 bool CaptureSession::open(const QString &programFolder)
 {
-    data.OpenMeetData(programFolder);
+    data.openMeetData(programFolder);
     if (!data.hasMeeting())
         return false;
     buildItemList();
@@ -902,7 +902,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
     points::TvwCalc c = d->curve;
     c.kind = d->Tipe;
     c.handTimed = handTimed;
-    const double p = points::PointsForPerformance(c, performance);
+    const double p = points::pointsForPerformance(c, performance);
     return int(std::clamp(p, 0.0, double(kMostTablePoints)));
 }
 

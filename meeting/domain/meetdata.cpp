@@ -34,7 +34,7 @@ QStringList requiredMeetingTables()
             u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs, u"AtlD95"_qs};
 }
 
-QString MeetData::OpenMeetData(const QString &programFolder)
+QString MeetData::openMeetData(const QString &programFolder)
 {
     m_programFolder = programFolder;
     m_problems.clear();
@@ -157,7 +157,7 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
             if (official) {
                 // The official catalogue keeps its curve scrambled; an older file has no curve fields.
                 const bool curve = d.hasField(u"KA"_qs);
-                const auto coef = [&](const QString &text) { return leadingNumber(points::DescrambleCoefficient(text)); };
+                const auto coef = [&](const QString &text) { return leadingNumber(points::descrambleCoefficient(text)); };
                 const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
                 r.curve.standard = coef(standard);
                 r.curve.crv = curveField(u"KA"_qs);

@@ -84,11 +84,11 @@ public:
     /// Opens the meeting file named by the pointer (no other file stands in for it), the
     /// catalogues and Paths, reads the settings and place points. Problems are listed; capture
     /// is possible only when hasMeeting().
-    QString OpenMeetData(const QString &programFolder);
+    QString openMeetData(const QString &programFolder);
 
     bool hasMeeting() const { return m_meeting != nullptr; }
     db::Database &meeting() const { return *m_meeting; }
-    const QString &ActiveDataPath() const { return m_activeDataPath; }
+    const QString &activeDataPath() const { return m_activeDataPath; }
     const QString &programFolder() const { return m_programFolder; }
     const std::vector<OpenProblem> &problems() const { return m_problems; }
 

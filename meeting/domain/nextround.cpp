@@ -204,7 +204,7 @@ void NextRound::chooseCardType()
     db::Recordset rs(m_session.data.meeting(), "AtlD95");
     if (rs.eof())
         return;
-    const QVariant v = meet::laneCountsFields(meet::LoadLaneCounts(rs)).value(field);
+    const QVariant v = meet::laneCountsFields(meet::loadLaneCounts(rs)).value(field);
     laneCount = int(std::lround(v.toDouble()));
 }
 

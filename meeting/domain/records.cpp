@@ -104,7 +104,7 @@ QStringList ImprovedRecord::cells() const
             QString::number(Tnom), QString::number(Verw), Datum, Span, Plek, Jaar};
 }
 
-std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, int setVerw)
+std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, int setVerw)
 {
     db::Database &meeting = session.data.meeting();
     QHash<int, double> records;
@@ -185,7 +185,7 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
     return rows;
 }
 
-int WriteMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows)
+int writeMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows)
 {
     db::Transaction tx(meeting);
     int written = 0;
@@ -244,7 +244,7 @@ QString recordDisplayText(double value, int tipe, Language l)
     return twoDecimals(value);
 }
 
-std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typed)
+std::vector<int> editItemRecords(CaptureSession &session, const QStringList &typed)
 {
     std::vector<int> refused;
     const ItemDefinition *def = session.currentDefinition();
@@ -283,7 +283,7 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
     return refused;
 }
 
-std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
+std::optional<RecordHolderPanel> storeNewRecords(const CaptureSession &session)
 {
     const ItemDefinition *def = session.currentDefinition();
     if (!def || session.entrants.empty())
@@ -321,7 +321,7 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
     return panel;
 }
 
-int SaveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel)
+int saveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel)
 {
     db::Transaction tx(meeting);
     int written = 0;

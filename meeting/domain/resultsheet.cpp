@@ -230,7 +230,7 @@ std::vector<QStringList> resultFormRows(const CaptureSession &session)
     return rows;
 }
 
-std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession &session, const FieldAttempts &attempts,
+std::optional<db::Error> printItemResult(docs::PrintControl &vsp, CaptureSession &session, const FieldAttempts &attempts,
                                          const ResultPrintOptions &o)
 {
     const ItemListRow *item = session.currentItem();
@@ -292,7 +292,7 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     return failure;
 }
 
-void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const ResultPrintOptions &o)
+void printResultForm(docs::PrintControl &vsp, CaptureSession &session, const ResultPrintOptions &o)
 {
     const ItemListRow *item = session.currentItem();
     const ItemDefinition *def = session.currentDefinition();

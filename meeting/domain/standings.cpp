@@ -42,7 +42,7 @@ QStringList StandingsRow::cells() const
             QString::number(bronze)};
 }
 
-std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsOptions &o)
+std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsOptions &o)
 {
     if (!o.placePoints)
         o.handicap = false;
@@ -130,7 +130,7 @@ QString standingsMoment(const QDateTime &at, Language l)
     return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs) + at.toString(u"dd/MM/yyyy"_qs);
 }
 
-void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+void printStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
                     const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l)
 {
     QString format = u"^1.0cm|<5.5cm"_qs;

@@ -149,7 +149,7 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     a.attempts[0].mark = u"typed"_qs;
 
     docs::PrintControl vsp;
-    ASSERT_FALSE(PrintItemResult(vsp, s, a, options(Language::Afrikaans)));
+    ASSERT_FALSE(printItemResult(vsp, s, a, options(Language::Afrikaans)));
     const QString text = vsp.document()->dump();
     EXPECT_TRUE(test::holdsAll(text, {u"Skole      Noord      05/03/2024", u"Item: 2    (Seuns - 14)   ", u"Lopie 1 van  2",
                                       u"Wind: -1.5", u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek",
@@ -187,7 +187,7 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
     docs::PrintControl vsp;
     ResultPrintOptions o = options(Language::English);
     o.itemCaption.clear();
-    ASSERT_FALSE(PrintItemResult(vsp, s, a, o));
+    ASSERT_FALSE(printItemResult(vsp, s, a, o));
     const QString text = vsp.document()->dump();
     EXPECT_TRUE(test::holdsAll(text, {u"Event: 1    (Boys - 14)   ", u"Current record(s): Meet (M) - ", u"  ;  Province (P) - "}));
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
@@ -218,12 +218,12 @@ TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
         s.chooseHeat(0);
         FieldAttempts a(s);
         docs::PrintControl sheet;
-        ASSERT_FALSE(PrintItemResult(sheet, s, a, options(c.l)));
+        ASSERT_FALSE(printItemResult(sheet, s, a, options(c.l)));
         const QString text = sheet.document()->dump();
         EXPECT_TRUE(text.contains(QString::fromUtf16(c.line))) << c.item << text.toStdString();
 
         docs::PrintControl form;
-        PrintResultForm(form, s, options(c.l));
+        printResultForm(form, s, options(c.l));
         QStringList written;
         for (const auto &item : form.document()->pages[0].items)
             if (const auto *ti = std::get_if<docs::TextItem>(&item); ti && ti->cell < 0 && ti->origin.x() == 9500)
@@ -287,7 +287,7 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
         }
 
     docs::PrintControl vsp;
-    PrintResultForm(vsp, s, options(Language::Afrikaans));
+    printResultForm(vsp, s, options(Language::Afrikaans));
     const auto doc = vsp.document();
     ASSERT_EQ(doc->pageCount(), 1);
     const auto textAt = [&](const QString &t) -> QPointF {
@@ -311,7 +311,7 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
 
     // The English form's title is English throughout.
-    PrintResultForm(vsp, s, options(Language::English));
+    printResultForm(vsp, s, options(Language::English));
     const QString english = vsp.document()->dump();
     EXPECT_TRUE(english.contains(u"RESULT FORM"_qs)) << english.toStdString();
     EXPECT_FALSE(english.contains(u"VORM"_qs));

@@ -31,7 +31,7 @@ protected:
         result(2001, 1, 1, 20, 500, 500);
         result(2000, 0, 2, 3, 100, 100); // team 2, not team 1
     }
-    std::vector<StandingsRow> compute() { return ComputeTeamStandings(*m_meeting, m_options); }
+    std::vector<StandingsRow> compute() { return computeTeamStandings(*m_meeting, m_options); }
     StandingsOptions m_options;
 };
 
@@ -139,7 +139,7 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
     m_options.medals = true;
     m_options.iaaf = true;
     docs::PrintControl vsp;
-    PrintStandings(vsp, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
+    printStandings(vsp, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
                    m_folder.path(), Language::English);
     const QString page = vsp.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"
@@ -154,7 +154,7 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
 
     m_options = {};
     m_options.tablePoints = false;
-    PrintStandings(vsp, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
+    printStandings(vsp, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
                    m_folder.path(), Language::Afrikaans);
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"KV Vizedevu\n"_qs));
     EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Pos | Span | Punte | Atlete | Items | Voltooi"_qs));

@@ -67,7 +67,7 @@ private:
     void markCurrentItem();
     /// The item list and its copy load the item of their current row, after asking about unsaved results.
     void followItemRow(ui::Grid *list);
-    /// `ToggleHelp`: a help button closes the help when it is open, else opens it at its page.
+    /// A help button closes the help when it is open, else opens it at its page.
     void toggleHelp(int topic);
 
     void showItemList();

@@ -698,7 +698,7 @@ void StandingsPage::backup()
         return;
     const QString folder = QDir::fromNativeSeparators(m_folder->text());
     const db::BackupTarget target = db::checkBackupTarget(m_session.data.programFolder(), folder, m_name->text(),
-                                                          m_session.data.ActiveDataPath());
+                                                          m_session.data.activeDataPath());
     if (ui::refuseBackupTarget(this, m_language, target, folder,
                                BiText(u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
                                       u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n")))
@@ -737,7 +737,7 @@ void StandingsPage::print()
                 cells << m_grid->textMatrix(r, c);
         rows.push_back(cells);
     }
-    PrintStandings(preview->printControl(), ticks, rows, m_asAt->text() + u' ' + m_moment->text(),
+    printStandings(preview->printControl(), ticks, rows, m_asAt->text() + u' ' + m_moment->text(),
                    m_session.data.FolderPaths.dataFolder(), m_session.data.programFolder(), m_language);
     preview->showPreview();
 }
@@ -766,7 +766,7 @@ void StandingsPage::compute()
     StandingsOptions o = options();
     std::vector<StandingsRow> rows;
     try {
-        rows = ComputeTeamStandings(m_session.data.meeting(), o);
+        rows = computeTeamStandings(m_session.data.meeting(), o);
     } catch (const db::Error &e) {
         ui::showError(this, m_language, e);
         return;

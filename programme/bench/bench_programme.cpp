@@ -35,8 +35,8 @@ ProgrammeData &data()
 {
     static ProgrammeData *d = [] {
         auto *p = new ProgrammeData;
-        p->OpenMeetData(test::largeMeetingFolder().path());
-        p->LoadMeetSettings();
+        p->openMeetData(test::largeMeetingFolder().path());
+        p->loadMeetSettings();
         return p;
     }();
     return *d;

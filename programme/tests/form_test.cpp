@@ -83,7 +83,7 @@ TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
 
     grid->item(0, ColTime)->setText(u"07:45"_qs); // typing marks the grid changed
     EXPECT_TRUE(form->programmeChanged());
-    form->MainFormActivate();
+    form->mainFormActivate();
     EXPECT_EQ(grid->textMatrix(1, ColTime), u"07:45"_qs);
     find<QPushButton>(*form, "cmdAE")->click();
     EXPECT_EQ(form->language(), Language::English);
@@ -385,7 +385,7 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     // Remove the first set and save: its records go with it.
     sets->setCurrentDataRow(1);
     click(*form, "cmdSSkraap");
-    form->MainFormActivate(); // an activation keeps the removal
+    form->mainFormActivate(); // an activation keeps the removal
     EXPECT_EQ(sets->rows(), 2);
     click(*form, "cmdRSave");
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
@@ -607,7 +607,7 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
 
     // Every activation begins again at the programme, all days ticked.
     choose("optDPR1");
-    form->MainFormActivate();
+    form->mainFormActivate();
     EXPECT_TRUE(find<QRadioButton>(*form, "optDPR0")->isChecked());
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
 }

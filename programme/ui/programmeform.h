@@ -35,7 +35,7 @@ public:
     // Commands, as the buttons run them (public for the form tests).
     bool saveProgramme();
     void reloadProgramme();
-    void MainFormActivate();
+    void mainFormActivate();
     /// The question before unsaved edits are left; true when the program may end.
     bool mayEnd();
     void displaySelectedDocument();

@@ -170,7 +170,7 @@ void ReportData::loadMeetSettings(const QDate &today)
     defaults.empty.MinGrens = 6;
     defaults.reset.MinGrens = 6;
     defaults.clampRanges = false;
-    const meet::MeetSettings s = meet::LoadMeetSettings(*m_rsMeetSettings, today, defaults).settings;
+    const meet::MeetSettings s = meet::loadMeetSettings(*m_rsMeetSettings, today, defaults).settings;
     ReportSettings r;
     r.Plek = s.Plek;
     r.Opm = s.Opm;

@@ -231,9 +231,9 @@ StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values,
         return outcome; // the transaction undoes what had no conflict
     }
     if (values.groups != loaded.groups)
-        meet::WriteReportGroups(meeting, values.groups);
+        meet::writeReportGroups(meeting, values.groups);
     if (values.points != loaded.points)
-        meet::WritePlacePoints(meeting, values.points);
+        meet::writePlacePoints(meeting, values.points);
     tx.commit();
     return outcome;
 }

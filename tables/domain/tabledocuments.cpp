@@ -69,7 +69,7 @@ TableLists computeTableLists(const TableRowValues &row, int topPoints)
     const int kind = kindOf(row);
     const double offset = handTimeOffset(row.shortName);
     for (int n = 0; n < kTableEntries; ++n) {
-        const double e = points::PerformanceForPoints(calc, topPoints - 5 * n);
+        const double e = points::performanceForPoints(calc, topPoints - 5 * n);
         lists.performances[size_t(n)] = e;
         lists.handTimes[size_t(n)] = hasHandColumn(kind) ? handTime(e, offset) : e;
     }
@@ -264,7 +264,7 @@ void compareTables(docs::PrintControl &vsp, const QString &file, Language l, con
         const bool plain = kind == 3 || isFieldKind(kind);
         QStringList cells{comparisonItemText(row, l)};
         for (int k = 0; k < 8; ++k) {
-            const double p = points::PerformanceForPoints(calc, 300 + 100 * k);
+            const double p = points::performanceForPoints(calc, 300 + 100 * k);
             // A level the curve does not reach stays blank.
             cells << (p > 0 ? formatPerformance(p, plain ? plainFormat() : PerformanceFormat{}) + u' ' : QString());
         }

@@ -105,7 +105,7 @@ TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
     EXPECT_EQ(find<QLabel>(u"lblOwner"_qs)->text(), u"Hoërskool Toets"_qs);
     EXPECT_EQ(form->tabs()->currentIndex(), 0);
     // Every official and own definition, the official ones first (own rows have no short name).
-    EXPECT_EQ(size_t(grid->rows() - 1), OpenMeetData(folder.path()).table.size());
+    EXPECT_EQ(size_t(grid->rows() - 1), openMeetData(folder.path()).table.size());
     EXPECT_EQ(grid->textMatrix(1, IcAge), u"6"_qs);
     EXPECT_EQ(grid->textMatrix(1, IcMark), u" "_qs);
     EXPECT_EQ(grid->textMatrix(grid->rows() - 1, IcOfficial), u"N"_qs);
@@ -294,7 +294,7 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     auto *points = find<QLineEdit>(u"txtTab"_qs);
     const auto expectPoints = [&](int row, double performance) {
         const points::TvwCalc c = tvwFromRow(page->rowValues(row), false);
-        EXPECT_EQ(points->text(), points::plainNumberText(points::PointsForPerformance(c, performance)));
+        EXPECT_EQ(points->text(), points::plainNumberText(points::pointsForPerformance(c, performance)));
     };
     int field = -1;
     for (int r = 1; r < grid->rows() && field < 0; ++r)

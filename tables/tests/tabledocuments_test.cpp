@@ -137,7 +137,7 @@ TEST(PointsTableDocument, RepeatedValuesStandOnceAndHandTimesTakeTheirTenths)
     const points::TvwCalc calc = tvwFromRow(sprint, false);
     std::array<double, kTableEntries> raw{}, hand{};
     for (int n = 0; n < kTableEntries; ++n) {
-        raw[size_t(n)] = points::PerformanceForPoints(calc, 1000 - 5 * n);
+        raw[size_t(n)] = points::performanceForPoints(calc, 1000 - 5 * n);
         hand[size_t(n)] = handTime(raw[size_t(n)], 0.24);
     }
     int blanksE = 0, blanksH = 0;

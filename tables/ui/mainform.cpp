@@ -20,7 +20,7 @@ namespace dovrin::tables {
 TablesForm *TablesForm::create(const ui::ModuleStart &start)
 {
     try {
-        return new TablesForm(start, OpenMeetData(start.programFolder));
+        return new TablesForm(start, openMeetData(start.programFolder));
     } catch (const db::Error &e) {
         ui::showError(nullptr, start.language, e);
         return nullptr;

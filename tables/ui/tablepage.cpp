@@ -386,7 +386,7 @@ void TablePage::computeTablePoints()
         box->selectAll();
         return;
     }
-    m_pointsBox->setText(points::plainNumberText(points::PointsForPerformance(calc, read.reading.value)));
+    m_pointsBox->setText(points::plainNumberText(points::pointsForPerformance(calc, read.reading.value)));
 }
 
 void TablePage::computePerformance()
@@ -399,7 +399,7 @@ void TablePage::computePerformance()
     const QString bounded = boundedPointsText(m_pointsBox->text());
     if (bounded != m_pointsBox->text())
         m_pointsBox->setText(bounded);
-    const double performance = points::PerformanceForPoints(calc, leadingNumber(m_pointsBox->text()));
+    const double performance = points::performanceForPoints(calc, leadingNumber(m_pointsBox->text()));
     const std::array<QString, 3> shown = tables::performanceBoxes(m_form, performance);
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)

@@ -92,12 +92,12 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
             {
                 docs::PrintControl vsp;
                 meeting::FieldAttempts attempts(s);
-                EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
+                EXPECT_FALSE(meeting::printItemResult(vsp, s, attempts, o));
                 paper("the result sheet", vsp);
             }
             {
                 docs::PrintControl vsp;
-                meeting::PrintResultForm(vsp, s, o);
+                meeting::printResultForm(vsp, s, o);
                 paper("the result form", vsp);
             }
         }

@@ -185,12 +185,12 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
 TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
 {
     entries::MeetData data;
-    data.OpenMeetData(m_folder.path());
-    data.LoadMeetSettings(kPrinted.date());
-    data.LoadEventDefinitions();
-    data.LoadEventTypes();
-    data.LoadProgrammeItems();
-    data.LoadActiveRecordSets();
+    data.openMeetData(m_folder.path());
+    data.loadMeetSettings(kPrinted.date());
+    data.loadEventDefinitions();
+    data.loadEventTypes();
+    data.loadProgrammeItems();
+    data.loadActiveRecordSets();
     const entries::EntrantNames names = entries::loadEntrantNames(data.meeting());
     const entries::CardMeeting meeting{data.settings(), data.activeRecordSets(), entries::loadRecordTable(data.meeting())};
     const entries::StickerData stickerData = entries::readStickerData(data.meeting());
@@ -200,51 +200,51 @@ TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
         const std::vector<entries::DrawProgrammeItem> programme = entries::loadDrawItems(data, l);
         ASSERT_FALSE(items.empty());
         docs::PrintControl vsp;
-        entries::PrintDrawSummary(vsp, drawn, m_folder.path(), {}, l, kPrinted);
+        entries::printDrawSummary(vsp, drawn, m_folder.path(), {}, l, kPrinted);
         check("the draw summary", l, vsp);
-        entries::PrintWindGaugeSheet(vsp, drawn, meeting.settings, m_folder.path(), {}, l, kPrinted);
+        entries::printWindGaugeSheet(vsp, drawn, meeting.settings, m_folder.path(), {}, l, kPrinted);
         check("the wind gauge sheet", l, vsp);
         for (bool alternative : {false, true}) {
             entries::OfficialCardOptions o;
             o.language = l;
             o.namesFirst = alternative;
             o.lapCounter = o.wind = true;
-            entries::PrintOfficialCards(vsp, items, meeting, o, {});
+            entries::printOfficialCards(vsp, items, meeting, o, {});
             check("the officials' cards", l, vsp);
         }
         entries::TimekeeperOptions timekeeper;
         timekeeper.language = l;
-        entries::PrintTimekeeperSheet(vsp, items, meeting, timekeeper, {}, kPrinted);
+        entries::printTimekeeperSheet(vsp, items, meeting, timekeeper, {}, kPrinted);
         check("the timekeeper sheet", l, vsp);
 
-        entries::PrintTeamAbbreviations(vsp, entries::loadTeams(data.meeting()), m_folder.path(), {}, l, kPrinted);
+        entries::printTeamAbbreviations(vsp, entries::loadTeams(data.meeting()), m_folder.path(), {}, l, kPrinted);
         check("the participating teams", l, vsp);
         const entries::TeamListData teamList = entries::readTeamListData(data);
         entries::TeamListOptions listOptions;
         listOptions.allTeams = true;
         listOptions.tableScores = listOptions.drawInfo = listOptions.includeHeats = true;
-        ASSERT_TRUE(entries::PrintTeamList(vsp, teamList, {}, listOptions, u" "_qs, m_folder.path(), {}, l));
+        ASSERT_TRUE(entries::printTeamList(vsp, teamList, {}, listOptions, u" "_qs, m_folder.path(), {}, l));
         check("the team list", l, vsp);
 
-        const entries::AnalysisData analysis = entries::ReadAnalysisData(data.meeting());
+        const entries::AnalysisData analysis = entries::readAnalysisData(data.meeting());
         const entries::ListPrint list{m_folder.path(), l, kPrinted};
-        entries::PrintEntryDistribution(vsp, entries::CountEntriesPerItem(programme, analysis, {}), 3, u"3"_qs, false, list);
+        entries::printEntryDistribution(vsp, entries::countEntriesPerItem(programme, analysis, {}), 3, u"3"_qs, false, list);
         check("the entry distribution", l, vsp);
-        entries::PrintEntryDistribution(vsp, entries::CountEntriesPerItem(programme, analysis, {}), 30, u"30"_qs, true, list);
+        entries::printEntryDistribution(vsp, entries::countEntriesPerItem(programme, analysis, {}), 30, u"30"_qs, true, list);
         check("the thin items", l, vsp);
-        entries::PrintShortRestList(vsp, entries::FindShortRestPeriods(programme, analysis, 600), list);
+        entries::printShortRestList(vsp, entries::findShortRestPeriods(programme, analysis, 600), list);
         check("the short rest list", l, vsp);
         const QString athlete = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Naam || ' ' || Van FROM AtlD30 LIMIT 1"_qs).value(0);
-        entries::PrintUnavailableEntries(vsp, {{programme.front().text, u"S -  13"_qs, athlete, u"S1"_qs, 1001, 7, 1}}, list);
+        entries::printUnavailableEntries(vsp, {{programme.front().text, u"S -  13"_qs, athlete, u"S1"_qs, 1001, 7, 1}}, list);
         check("the unavailable entries", l, vsp);
 
         std::vector<QStringList> stickers;
         for (const entries::Athlete &a : entries::readStickerAthletes(data.meeting(), 1))
             stickers.push_back(entries::stickerLines(a, team, stickerData, data, true, true, l));
         ASSERT_FALSE(stickers.empty());
-        meet::PrintStickers(vsp, stickers, test::stickerLayout(3, 8, 1, 6), {});
+        meet::printStickers(vsp, stickers, test::stickerLayout(3, 8, 1, 6), {});
         check("the stickers", l, vsp);
-        entries::PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), l);
+        entries::printStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), l);
         check("the sticker test page", l, vsp);
     }
 }
@@ -270,9 +270,9 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
             o.printed = kPrinted;
             docs::PrintControl vsp;
             meeting::FieldAttempts attempts(s);
-            EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
+            EXPECT_FALSE(meeting::printItemResult(vsp, s, attempts, o));
             check("the result sheet", l, vsp);
-            meeting::PrintResultForm(vsp, s, o);
+            meeting::printResultForm(vsp, s, o);
             check("the result form", l, vsp);
             meeting::printFullFieldResult(vsp, {}, o.itemCaption, m_folder.path(), l);
             check("the full field result", l, vsp);
@@ -292,17 +292,17 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
         meeting::StandingsOptions o;
         o.medals = o.handicap = true;
         std::vector<QStringList> shown;
-        for (const meeting::StandingsRow &r : meeting::ComputeTeamStandings(*db, o))
+        for (const meeting::StandingsRow &r : meeting::computeTeamStandings(*db, o))
             shown.push_back(r.cells());
         docs::PrintControl vsp;
-        meeting::PrintStandings(vsp, o, shown, meeting::standingsMoment(kPrinted, l), dataFolder(), m_folder.path(), l);
+        meeting::printStandings(vsp, o, shown, meeting::standingsMoment(kPrinted, l), dataFolder(), m_folder.path(), l);
         check("the standings", l, vsp);
     }
 }
 
 TEST_F(PaperSpelling, TablesDocuments)
 {
-    const tables::TablesData data = tables::OpenMeetData(m_folder.path());
+    const tables::TablesData data = tables::openMeetData(m_folder.path());
     for (Language l : kBoth) {
         // One table of each kind, as the print list reads them.
         std::vector<tables::TableRowValues> marked;
@@ -329,8 +329,8 @@ TEST_F(PaperSpelling, TablesDocuments)
 TEST_F(PaperSpelling, ProgrammeDocuments)
 {
     programme::ProgrammeData data;
-    data.OpenMeetData(m_folder.path());
-    data.LoadMeetSettings(kPrinted.date());
+    data.openMeetData(m_folder.path());
+    data.loadMeetSettings(kPrinted.date());
     auto catalogue = m_folder.open(u"Kvd11.mdb"_qs);
     programme::ProgrammeRecords records;
     programme::loadRecordSetSymbols(data.meeting(), records.sets);
@@ -478,9 +478,9 @@ TEST_F(PaperSpelling, CrossCountryPapers)
         std::vector<QStringList> stickers;
         for (const crosscountry::Athlete &a : athletes)
             stickers.push_back(crosscountry::raceStickerLines(a, race));
-        meet::PrintStickers(vsp, stickers, test::stickerLayout(3, 5, 1, 6), {});
+        meet::printStickers(vsp, stickers, test::stickerLayout(3, 5, 1, 6), {});
         check("the race stickers", l, vsp);
-        meet::PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
+        meet::printStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
         check("the race sticker test page", Language::Afrikaans, vsp);
     }
 }

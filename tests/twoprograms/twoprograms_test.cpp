@@ -69,11 +69,11 @@ struct DrawRun {
 DrawRun drawEveryItem(const QString &folder, const QStringList &skip = {})
 {
     entries::MeetData data;
-    data.OpenMeetData(folder);
-    data.LoadEventDefinitions();
-    data.LoadEventTypes();
-    data.LoadProgrammeItems();
-    data.LoadMeetSettings(QDate(2025, 3, 14));
+    data.openMeetData(folder);
+    data.loadEventDefinitions();
+    data.loadEventTypes();
+    data.loadProgrammeItems();
+    data.loadMeetSettings(QDate(2025, 3, 14));
     auto items = entries::loadDrawItems(data, Af);
     entries::markAllItems(items, true);
     for (auto &item : items)

@@ -236,10 +236,10 @@ protected:
                 }
             return 0;
         };
-        const int boys100 = column(meet::SheetEventsBoys(), 14, 3, false);
-        const int girls100 = column(meet::SheetEventsGirls(), 16, 3, false);
-        const int longJump = column(meet::SheetEventsBoys(), 14, 42, false);
-        const int relay = column(meet::SheetEventsBoys(), 14, 20, true);
+        const int boys100 = column(meet::sheetEventsBoys(), 14, 3, false);
+        const int girls100 = column(meet::sheetEventsGirls(), 16, 3, false);
+        const int longJump = column(meet::sheetEventsBoys(), 14, 42, false);
+        const int relay = column(meet::sheetEventsBoys(), 14, 20, true);
         ASSERT_GT(boys100 * girls100 * longJump * relay, 0);
 
         entries::MemoryWorkbook w;
@@ -271,7 +271,7 @@ protected:
         const auto book = entries::readTeamWorkbook(w);
         ASSERT_TRUE(book);
         const entries::WorkbookEvents events(data.definitions(), data.programme());
-        const entries::ImportResult r = entries::ImportTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
+        const entries::ImportResult r = entries::importTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
         ASSERT_EQ(r.status, entries::ImportResult::Status::Done);
         EXPECT_TRUE(r.teamAdded);
         EXPECT_EQ(r.athletes, 6);
@@ -286,8 +286,8 @@ protected:
     void programme()
     {
         programme::ProgrammeData pd;
-        pd.OpenMeetData(m_folder.path());
-        pd.LoadMeetSettings(QDate(2025, 3, 14));
+        pd.openMeetData(m_folder.path());
+        pd.loadMeetSettings(QDate(2025, 3, 14));
         programme::ItemList list = programme::readEntryItems(programme::readEntryEvents(pd.meeting()), pd.catalogue());
         ASSERT_EQ(list.items.size(), 3u) << "the relay is not in the generator's list";
         programme::scheduleItems(list, u"09:00"_qs);
@@ -390,11 +390,11 @@ protected:
 
     void load(entries::MeetData &data) const
     {
-        data.OpenMeetData(m_folder.path());
-        data.LoadEventDefinitions();
-        data.LoadEventTypes();
-        data.LoadProgrammeItems();
-        data.LoadMeetSettings(QDate(2025, 3, 14));
+        data.openMeetData(m_folder.path());
+        data.loadEventDefinitions();
+        data.loadEventTypes();
+        data.loadProgrammeItems();
+        data.loadMeetSettings(QDate(2025, 3, 14));
         ASSERT_TRUE(data.problems().empty());
     }
 
@@ -514,7 +514,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         o.ownLogo = false;
         o.itemCaption = s.itemDocumentName(Af);
         o.programFolder = m_folder.path();
-        EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
+        EXPECT_FALSE(meeting::printItemResult(vsp, s, attempts, o));
         const QString sheet = test::flowLines(*vsp.document()).join(u'\n');
         EXPECT_TRUE(sheet.contains(u"11.60"_qs)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(u"Skool"_qs)) << sheet.toStdString();
@@ -614,7 +614,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         auto db = meeting();
         meeting::StandingsOptions o;
         o.tablePoints = false;
-        const auto standings = meeting::ComputeTeamStandings(*db, o);
+        const auto standings = meeting::computeTeamStandings(*db, o);
         rankBy(&TeamTotal::points);
         QStringList expected, got, expectedPaper;
         std::vector<QStringList> shown;
@@ -643,7 +643,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         }
         EXPECT_EQ(got, expected);
         docs::PrintControl vsp;
-        meeting::PrintStandings(vsp, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
+        meeting::printStandings(vsp, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
         const QStringList paper = test::flowLines(*vsp.document());
         EXPECT_EQ(paper.filter(QRegularExpression(u"^\\d+\\|"_qs)), expectedPaper) << paper.join(u'\n').toStdString();
     }
@@ -652,10 +652,10 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
     {
         meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
         for (int verw : m_sets) {
-            auto improved = meeting::ListImprovedRecords(s, verw);
+            auto improved = meeting::listImprovedRecords(s, verw);
             for (meeting::ImprovedRecord &r : improved)
                 r.marked = r.Tnom == m_boys100;
-            EXPECT_GT(meeting::WriteMarkedRecords(s.data.meeting(), improved), 0);
+            EXPECT_GT(meeting::writeMarkedRecords(s.data.meeting(), improved), 0);
         }
         QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs}).filter(u"|%1|"_qs.arg(m_boys100));
         EXPECT_EQ(records, (QStringList{u"%1|%2|11.6"_qs.arg(m_sets[0]).arg(m_boys100), u"%1|%2|11.6"_qs.arg(m_sets[1]).arg(m_boys100)}));

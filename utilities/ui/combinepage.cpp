@@ -178,8 +178,8 @@ void CombinePage::build()
         m_mainPath = valid ? path : QString();
     });
     connect(m_byTable, &QRadioButton::toggled, this, [this] { showItemsFrame(); });
-    connect(m_kombineer, &QPushButton::clicked, this, &CombinePage::StartCombine);
-    connect(m_go, &QPushButton::clicked, this, &CombinePage::CombineDataSets);
+    connect(m_kombineer, &QPushButton::clicked, this, &CombinePage::startCombine);
+    connect(m_go, &QPushButton::clicked, this, &CombinePage::combineDataSets);
     connect(m_cancel, &QPushButton::clicked, this, &CombinePage::cancelMapping);
 }
 
@@ -216,8 +216,8 @@ void CombinePage::retranslate()
 
 void CombinePage::activate()
 {
-    m_currentPath->setText(native(m_data.ActiveDataPath()));
-    setMainDataSet(m_data.ActiveDataPath());
+    m_currentPath->setText(native(m_data.activeDataPath()));
+    setMainDataSet(m_data.activeDataPath());
 }
 
 bool CombinePage::setMainDataSet(const QString &path)
@@ -242,7 +242,7 @@ void CombinePage::sourceChosen(bool current)
     // "Huidige data" means the active meeting file: the combination must not write a file the
     // user has stopped looking at.
     if (current && m_data.isOpen())
-        setMainDataSet(m_data.ActiveDataPath());
+        setMainDataSet(m_data.activeDataPath());
 }
 
 void CombinePage::showItemsFrame()
@@ -263,7 +263,7 @@ CombineOptions CombinePage::options() const
     return o;
 }
 
-void CombinePage::StartCombine()
+void CombinePage::startCombine()
 {
     const QString second = m_second->chosenPath();
     if (m_mainPath.isEmpty() || second.isEmpty())
@@ -296,7 +296,7 @@ void CombinePage::StartCombine()
     m_go->setFocus();
 }
 
-void CombinePage::CombineDataSets()
+void CombinePage::combineDataSets()
 {
     if (!m_mainDb || !m_secondDb)
         return;

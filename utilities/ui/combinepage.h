@@ -42,9 +42,9 @@ public:
     const QString &mainDataSet() const { return m_mainPath; }
 
     /// "Kombineer": checks the two choices, opens both files and shows the team mapping.
-    void StartCombine();
+    void startCombine();
     /// "Gaan Voort": asks, then combines along the mapping and reports the outcome.
-    void CombineDataSets();
+    void combineDataSets();
     /// "Kanselleer": leaves the mapping without combining.
     void cancelMapping();
 

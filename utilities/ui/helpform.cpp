@@ -50,7 +50,7 @@ HelpForm::HelpForm(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(520, 360);
 }
 
-void HelpForm::ToggleHelp(int topic)
+void HelpForm::toggleHelp(int topic)
 {
     show();
     raise();

@@ -14,10 +14,10 @@ public:
     explicit HelpForm(QWidget *parent = nullptr);
 
     /// Shows the window, then asks for `topic` at its next activation.
-    void ToggleHelp(int topic);
+    void toggleHelp(int topic);
     void End();
 
-    int HelpTopic() const { return m_topic; }
+    int helpTopic() const { return m_topic; }
     QGroupBox *page() const { return m_teamsFrame; }
 
 protected:

@@ -88,7 +88,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     m_unsaved->guard(m_athletes);
     connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (!m_filling)
-            ShowHistoryResults(row);
+            showHistoryResults(row);
     });
     ui::tickOnClick(m_athletes, [this](int row, int) { ui::toggleMark(m_athletes, row, kAthleteMark); }, kAthleteMark);
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
@@ -115,11 +115,11 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     });
     connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
-            FillHistoryEventList();
+            fillHistoryEventList();
     });
     connect(m_age, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
-            FillHistoryEventList();
+            fillHistoryEventList();
     });
     // A choice by the user (mouse or keys) writes the event; refilling the list does not.
     connect(m_item, &QComboBox::activated, this, [this](int index) { chooseEvent(index); });
@@ -188,7 +188,7 @@ void HistoryPage::showAthleteCaption(int row)
                        (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, 2)) + u")"_qs);
 }
 
-void HistoryPage::ShowHistoryResults(int row)
+void HistoryPage::showHistoryResults(int row)
 {
     if (row < 1 || row >= m_athletes->rows())
         return;
@@ -221,7 +221,7 @@ void HistoryPage::ShowHistoryResults(int row)
     m_unsaved->clear();
 }
 
-void HistoryPage::FillHistoryEventList()
+void HistoryPage::fillHistoryEventList()
 {
     const QString sm = m_gender->currentIndex() <= 0 ? u"S"_qs : u"M"_qs;
     const int age = std::max(0, m_age->currentIndex()) + 6;
@@ -304,7 +304,7 @@ void HistoryPage::joinHistoryNames()
     --m_filling;
     // The duplicate's results now belong to the keeper: show them there.
     if (m_shown == duplicate || m_shown == keeper)
-        ShowHistoryResults(m_athletes->findRowByKey(keeper));
+        showHistoryResults(m_athletes->findRowByKey(keeper));
 }
 
 void HistoryPage::markAll()
@@ -348,7 +348,7 @@ void HistoryPage::addResult()
     }
     --m_filling;
     m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
-    FillHistoryEventList();
+    fillHistoryEventList();
     ++m_filling;
     m_items->setCurrentDataRow(row, 1);
     --m_filling;

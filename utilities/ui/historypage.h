@@ -42,8 +42,8 @@ public:
     void retranslate();
 
     // The athletes page.
-    void ShowHistoryResults(int row);
-    void FillHistoryEventList();
+    void showHistoryResults(int row);
+    void fillHistoryEventList();
     void newAthlete();
     void deleteAthlete();
     void joinHistoryNames();
@@ -61,11 +61,11 @@ signals:
 public:
 
     // The import page.
-    void ShowTeamAthletesForHistory(int row);
-    void ShowMeetingAthleteResults(int row);
-    void FindHistoryName();
-    void LinkToHistoryAthlete();
-    void RegisterHistoryAthletes();
+    void showTeamAthletesForHistory(int row);
+    void showMeetingAthleteResults(int row);
+    void findHistoryName();
+    void linkToHistoryAthlete();
+    void registerHistoryAthletes();
     void markImportable();
     void clearImportMarks();
 

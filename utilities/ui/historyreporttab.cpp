@@ -179,7 +179,7 @@ void HistoryPage::buildHistoryReport()
     for (int r = 1; r < m_athletes->rows(); ++r) {
         if (m_athletes->textMatrix(r, kAthleteMark) != kX)
             continue;
-        ShowHistoryResults(r);
+        showHistoryResults(r);
         ReportAthlete a{m_athletes->textMatrix(r, 0), m_athletes->textMatrix(r, 1), m_athletes->textMatrix(r, 2), {}};
         // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.
         for (int i = 1; i < m_items->rows(); ++i) {

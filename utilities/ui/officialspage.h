@@ -32,8 +32,8 @@ public:
     void retranslate();
 
     void printOfficials();
-    void LoadOfficialsTemplate();
-    void ReloadOfficials();
+    void loadOfficialsTemplate();
+    void reloadOfficials();
     void newRow();
     void deleteRow();
     /// Stores the four grids; false (after saying so) when the write failed.

@@ -124,7 +124,7 @@ void SplitPage::build()
     MeetingChooser::Options every;
     m_chooser = new MeetingChooser(m_language, m_programFolder, every, m_fileFrame);
     m_chooser->nameControls(u"drvV"_qs, u"dirV"_qs, u"filV"_qs, u"flxV"_qs);
-    connect(m_chooser, &MeetingChooser::chosen, this, &SplitPage::ChooseSplitDataSet);
+    connect(m_chooser, &MeetingChooser::chosen, this, &SplitPage::chooseSplitDataSet);
     fileLayout->addWidget(m_chooser, 1);
     columns->addWidget(m_fileFrame, 3);
 
@@ -173,7 +173,7 @@ void SplitPage::build()
     opts->addStretch();
     m_split = ui::named<QPushButton>(u"cmdDeel"_qs, m_options);
     m_split->setEnabled(false);
-    connect(m_split, &QPushButton::clicked, this, &SplitPage::SplitDataSet);
+    connect(m_split, &QPushButton::clicked, this, &SplitPage::splitDataSet);
     opts->addWidget(m_split);
     m_bar = ui::named<QProgressBar>(u"pbarDeel"_qs, m_options);
     m_bar->setVisible(false);
@@ -246,7 +246,7 @@ SplitMethod SplitPage::method() const
     return SplitMethod::FullCopy;
 }
 
-void SplitPage::ChooseSplitDataSet(const QString &path, bool valid)
+void SplitPage::chooseSplitDataSet(const QString &path, bool valid)
 {
     m_source.clear();
     m_split->setEnabled(false);
@@ -303,7 +303,7 @@ void SplitPage::clearChoice()
     showTeamList(false);
 }
 
-void SplitPage::SplitDataSet()
+void SplitPage::splitDataSet()
 {
     if (m_source.isEmpty())
         return;
@@ -311,7 +311,7 @@ void SplitPage::SplitDataSet()
     const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
     const QString name = m_saveAs->text();
     QString target;
-    const SplitNameProblem problem = splitTargetPath(m_source, name, m_data.isOpen() ? m_data.ActiveDataPath() : QString(),
+    const SplitNameProblem problem = splitTargetPath(m_source, name, m_data.isOpen() ? m_data.activeDataPath() : QString(),
                                                      m_programFolder, target);
     if (problem != SplitNameProblem::None) {
         ui::warn(this, l, refusal(l, problem, name.trimmed(), target));

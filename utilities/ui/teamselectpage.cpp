@@ -90,7 +90,7 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
         return m_choice && std::any_of(m_choice->rows().begin(), m_choice->rows().end(), [](const ChoiceRow &r) { return r.mark != 0; });
     });
     m_unsaved->setSave([this] {
-        SaveEventChoice();
+        saveEventChoice();
         return true;
     });
     m_unsaved->setSubject([this] {
@@ -146,7 +146,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     auto *middle = new QVBoxLayout;
     m_ages = grid(page, u"flxOud", 2);
     m_ages->setMaximumWidth(140);
-    ui::tickOnClick(m_ages, [this](int r, int) { ToggleAgeInclusion(r); });
+    ui::tickOnClick(m_ages, [this](int r, int) { toggleAgeInclusion(r); });
     middle->addWidget(m_ages, 1);
     grid_->addLayout(middle, 0, 1, 3, 1);
 
@@ -159,7 +159,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
         m_combineButtons[size_t(i)] = new QPushButton(m_combine);
         m_combineButtons[size_t(i)]->setObjectName(u"cmbKombi"_qs + QString::number(i));
         combButtons->addWidget(m_combineButtons[size_t(i)]);
-        connect(m_combineButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { EditAgeCombination(i); });
+        connect(m_combineButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { editAgeCombination(i); });
     }
     comb->addLayout(combButtons);
     m_combine->setVisible(false);
@@ -205,14 +205,14 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_helpButton = ui::named<QPushButton>(u"cmdHelp5"_qs, page);
     m_helpButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     bottom->addWidget(m_helpButton);
-    connect(m_helpButton, &QPushButton::clicked, this, [this] { ToggleHelp(); });
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { toggleHelp(); });
     m_criteriaButtons = bottom;
     grid_->setColumnStretch(0, 2);
     grid_->setColumnStretch(2, 1);
 
     for (int i = 0; i < 10; ++i)
-        connect(m_criteriaBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { ToggleCriteriaFrames(i, on); });
-    connect(m_select, &QPushButton::clicked, this, [this] { SelectNewTeam(); });
+        connect(m_criteriaBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { toggleCriteriaFrames(i, on); });
+    connect(m_select, &QPushButton::clicked, this, [this] { onSelectNewTeam(); });
 }
 
 void TeamSelectPage::buildNewTeam(QWidget *page)
@@ -238,14 +238,14 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     m_emailTeams = ui::named<QPushButton>(u"cmdEMteams"_qs, page);
     layout->addLayout(
         ui::lineUp(new QHBoxLayout, {m_byEvent, m_byName, ui::kStretch, m_print, m_notify, m_usePB, m_export, m_emailTeams}));
-    connect(m_export, &QPushButton::clicked, this, [this] { ExportTeamSheet(); });
-    connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
-    connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportTeamSheet(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { onPrintTeamList(); });
+    connect(m_notify, &QPushButton::clicked, this, [this] { onPrintTeamNotices(); });
     m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
     layout->addWidget(m_mail, 1);
     connect(m_emailTeams, &QPushButton::clicked, this, [this] {
         if (m_data)
-            m_mail->ShowEmailTeams(*m_data);
+            m_mail->showEmailTeams(*m_data);
     });
     connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
     connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
@@ -275,12 +275,12 @@ void TeamSelectPage::buildModify(QWidget *page)
     m_save = ui::named<QPushButton>(u"cmdSStoor"_qs, page);
     right->addLayout(ui::lineUp(new QHBoxLayout, {m_remove, m_add, ui::kStretch, m_save}));
     layout->addLayout(right, 1);
-    connect(m_items, &ui::Grid::currentRowChanged, this, [this] { ShowEventChoice(); });
-    connect(m_add, &QPushButton::clicked, this, [this] { AddAthlete(); });
-    connect(m_remove, &QPushButton::clicked, this, [this] { RemoveAthlete(); });
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveEventChoice(); });
+    connect(m_items, &ui::Grid::currentRowChanged, this, [this] { showEventChoice(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { addAthlete(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removeAthlete(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { saveEventChoice(); });
     auto *ctrlS = new QShortcut(QKeySequence::Save, page);
-    connect(ctrlS, &QShortcut::activated, this, [this] { SaveEventChoice(); });
+    connect(ctrlS, &QShortcut::activated, this, [this] { saveEventChoice(); });
 }
 
 void TeamSelectPage::retranslate()
@@ -433,7 +433,7 @@ void TeamSelectPage::activate(const UtilityData &data)
     m_recSet->setCurrentIndex(-1);
 }
 
-void TeamSelectPage::ToggleCriteriaFrames(int index, bool on)
+void TeamSelectPage::toggleCriteriaFrames(int index, bool on)
 {
     switch (index) {
     case 0: m_combine->setVisible(on); break;
@@ -464,7 +464,7 @@ void TeamSelectPage::ToggleCriteriaFrames(int index, bool on)
     }
 }
 
-void TeamSelectPage::EditAgeCombination(int button)
+void TeamSelectPage::editAgeCombination(int button)
 {
     ui::Grid *g = m_combinations;
     if (button == 0) {
@@ -491,7 +491,7 @@ void TeamSelectPage::EditAgeCombination(int button)
     }
 }
 
-void TeamSelectPage::ToggleAgeInclusion(int row)
+void TeamSelectPage::toggleAgeInclusion(int row)
 {
     ui::toggleMark(m_ages, row, 1, u" "_qs);
 }
@@ -531,7 +531,7 @@ SelectionCriteria TeamSelectPage::criteria() const
     return c;
 }
 
-void TeamSelectPage::SelectNewTeam()
+void TeamSelectPage::onSelectNewTeam()
 {
     if (!m_data || !m_data->isOpen() || !m_unsaved->resolve())
         return;
@@ -583,7 +583,7 @@ void TeamSelectPage::setTeamGridOrder(int order)
     (order == 1 ? m_teamsGrid : m_namesGrid)->setFocus();
 }
 
-void TeamSelectPage::ShowEventChoice()
+void TeamSelectPage::showEventChoice()
 {
     if (!m_choice)
         return;
@@ -618,9 +618,9 @@ void TeamSelectPage::showChoice()
     }
 }
 
-void TeamSelectPage::AddAthlete() { moveChoice(m_available, m_chosen, &EventChoice::add); }
+void TeamSelectPage::addAthlete() { moveChoice(m_available, m_chosen, &EventChoice::add); }
 
-void TeamSelectPage::RemoveAthlete() { moveChoice(m_chosen, m_available, &EventChoice::remove); }
+void TeamSelectPage::removeAthlete() { moveChoice(m_chosen, m_available, &EventChoice::remove); }
 
 void TeamSelectPage::moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice::*change)(int))
 {
@@ -635,7 +635,7 @@ void TeamSelectPage::moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice:
     to->setCurrentDataRow(r);
 }
 
-void TeamSelectPage::SaveEventChoice()
+void TeamSelectPage::saveEventChoice()
 {
     if (!m_choice || !m_choice->event())
         return;
@@ -671,26 +671,26 @@ ui::PreviewForm &TeamSelectPage::previewForm()
     return *m_preview;
 }
 
-void TeamSelectPage::PrintTeamList()
+void TeamSelectPage::onPrintTeamList()
 {
     printTeamList(previewForm().printControl(), docContext(), m_team, m_order);
     m_preview->showPreview();
 }
 
-void TeamSelectPage::PrintTeamNotices()
+void TeamSelectPage::onPrintTeamNotices()
 {
     printTeamNotices(previewForm().printControl(), docContext(), m_team, m_rows);
     m_preview->showPreview();
 }
 
-void TeamSelectPage::ToggleHelp()
+void TeamSelectPage::toggleHelp()
 {
     if (!m_help)
         m_help = new HelpForm(window());
-    m_help->ToggleHelp(5);
+    m_help->toggleHelp(5);
 }
 
-void TeamSelectPage::ExportTeamSheet()
+void TeamSelectPage::exportTeamSheet()
 {
     // Without open data the import folder is not known.
     if (!m_data || !m_data->isOpen() || m_data->importFolder().isEmpty())

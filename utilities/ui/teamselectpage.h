@@ -40,25 +40,25 @@ public:
     void activate(const UtilityData &data);
     void retranslate();
 
-    void SelectNewTeam();
-    void EditAgeCombination(int button);
-    void ToggleAgeInclusion(int row);
-    void ShowEventChoice();
-    void AddAthlete();
-    void RemoveAthlete();
-    void SaveEventChoice();
+    void onSelectNewTeam();
+    void editAgeCombination(int button);
+    void toggleAgeInclusion(int row);
+    void showEventChoice();
+    void addAthlete();
+    void removeAthlete();
+    void saveEventChoice();
     void setTeamGridOrder(int order);
-    void PrintTeamList();
-    void PrintTeamNotices();
+    void onPrintTeamList();
+    void onPrintTeamNotices();
     /// The help button of the criteria (Afrikaans form only): the help window on its one page.
-    void ToggleHelp();
+    void toggleHelp();
     HelpForm *help() const { return m_help; }
     /// Writes the new team as a team workbook into the import folder and says where, or why not.
-    void ExportTeamSheet();
+    void exportTeamSheet();
     ui::PreviewForm *preview() const { return m_preview; }
     TeamMailPanel *mailPanel() const { return m_mail; }
 
-    int TeamGridOrder() const { return m_order; }
+    int teamGridOrder() const { return m_order; }
     const TeamSelection &team() const { return m_team; }
     SelectionCriteria criteria() const;
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
@@ -67,7 +67,7 @@ private:
     void buildCriteria(QWidget *page);
     void buildNewTeam(QWidget *page);
     void buildModify(QWidget *page);
-    void ToggleCriteriaFrames(int index, bool ticked);
+    void toggleCriteriaFrames(int index, bool ticked);
     void showTeam();
     void showChoice();
     /// Moves the current entrant of one choice grid to the other, as the choice allows.

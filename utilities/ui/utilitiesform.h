@@ -35,13 +35,13 @@ public:
     const UtilityData &data() const { return m_data; }
     TeamSelectPage *teamSelectPage() const { return m_teamSelect; }
 
-    void RunDataTests();
-    void ShowTestErrors();
-    void RepairMarkedErrors();
-    void RemoveAllResults();
-    void ShowAgeAdjustment();
+    void runDataTests();
+    void showTestErrors();
+    void repairMarkedErrors();
+    void onRemoveAllResults();
+    void showAgeAdjustment();
     void applyAgeAdjustment();
-    void PrintDetails();
+    void printDetails();
 
     OfficialsPage *officialsPage() const { return m_officials; }
     HistoryPage *historyPage() const { return m_history; }
