@@ -43,19 +43,19 @@ void BM_EveryTableDocument(benchmark::State &state)
     const auto withTable = std::count_if(rows.begin(), rows.end(), [](const tables::TableRowValues &r) { return r.crv != 0; });
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Tabel.doc"_qs);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         QFile::remove(file);
-        tables::printMarkedTables(vsp, file, Language::Afrikaans, rows, u"1400m"_qs);
+        tables::printMarkedTables(printer, file, Language::Afrikaans, rows, u"1400m"_qs);
     }
     const qint64 bytes = QFileInfo(file).size();
     state.counters["tables"] = double(withTable);
-    state.counters["pages"] = double(vsp.pageCount());
+    state.counters["pages"] = double(printer.pageCount());
     state.counters["doc_MB"] = double(bytes) / (1024.0 * 1024.0);
-    if (withTable == 0 || vsp.pageCount() != withTable)
+    if (withTable == 0 || printer.pageCount() != withTable)
         state.SkipWithError("the document does not hold one page for each marked table");
     // A table's page takes some 8 kB of the file: much less means the file was cut short.
-    else if (!vsp.document()->exported.ok() || bytes < withTable * 4000)
+    else if (!printer.document()->exported.ok() || bytes < withTable * 4000)
         state.SkipWithError("Tabel.doc was not written whole");
 }
 

@@ -94,9 +94,9 @@ void BM_GroupReportWithPointSystem(benchmark::State &state)
     c.today = QDate(2026, 5, 4);
     FinisherData d = readFinishers(benchAthletes(), groups, benchStarts(), 32400, Language::Afrikaans);
     rankFinishers(d, Ranking::Group, groups);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state)
-        benchmark::DoNotOptimize(printRaceReport(vsp, d, Ranking::Group, true, c));
+        benchmark::DoNotOptimize(printRaceReport(printer, d, Ranking::Group, true, c));
 }
 BENCHMARK(BM_GroupReportWithPointSystem)->Unit(benchmark::kMillisecond);
 

@@ -362,18 +362,18 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
         drawn.push_back({item, loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true,
                                                 Language::Afrikaans)});
     const int fewest = lines / (32 + mostLanes), most = lines / 31 + 1;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     int pages = 0;
     double wall = 0;
     for (auto _ : state) {
         wall += test::FloorRatio::seconds(
-            [&] { printDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
-        if (vsp.pageCount() < fewest || vsp.pageCount() > most) {
-            state.SkipWithError(("the summary has " + std::to_string(vsp.pageCount()) + " pages, not " +
+            [&] { printDrawSummary(printer, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
+        if (printer.pageCount() < fewest || printer.pageCount() > most) {
+            state.SkipWithError(("the summary has " + std::to_string(printer.pageCount()) + " pages, not " +
                                  std::to_string(fewest) + " to " + std::to_string(most)).c_str());
             break;
         }
-        pages += vsp.pageCount();
+        pages += printer.pageCount();
     }
     pageCounters(state, pages, wall);
 }
@@ -405,17 +405,17 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
     OfficialCardOptions options;
     options.lapCounter = false;
     options.wind = false;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     int pages = 0;
     double wall = 0;
     for (auto _ : state) {
-        wall += test::FloorRatio::seconds([&] { printOfficialCards(vsp, items, meeting, options, {}); });
-        if (vsp.pageCount() != heats) {
-            state.SkipWithError(("the cards take " + std::to_string(vsp.pageCount()) + " pages for " +
+        wall += test::FloorRatio::seconds([&] { printOfficialCards(printer, items, meeting, options, {}); });
+        if (printer.pageCount() != heats) {
+            state.SkipWithError(("the cards take " + std::to_string(printer.pageCount()) + " pages for " +
                                  std::to_string(heats) + " heats").c_str());
             break;
         }
-        pages += vsp.pageCount();
+        pages += printer.pageCount();
     }
     pageCounters(state, pages, wall);
 }

@@ -55,11 +55,11 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
 void BM_TeamListDocumentAllTeams(benchmark::State &state)
 {
     const TeamListOptions o{.allTeams = true, .includeHeats = true, .tableScores = true};
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         const TeamListData d = readTeamListData(data());
-        printTeamList(vsp, d, {}, o, u" "_qs, data().programFolder(), {}, Language::Afrikaans);
-        if (vsp.pageCount() == 0)
+        printTeamList(printer, d, {}, o, u" "_qs, data().programFolder(), {}, Language::Afrikaans);
+        if (printer.pageCount() == 0)
             state.SkipWithError("no page written");
     }
 }

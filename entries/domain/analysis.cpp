@@ -332,8 +332,8 @@ struct ListLayout {
 /// at `perPage` rows, and the table of the last page is printed even when it has no rows.
 class PagedList {
 public:
-    PagedList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &layout)
-        : m_vsp(vsp), m_p(p), m_layout(layout),
+    PagedList(docs::PrintControl &printer, const ListPrint &p, const ListLayout &layout)
+        : m_printer(printer), m_p(p), m_layout(layout),
           m_continuedTitle(layout.title + tr(p.language, u" (Vervolg)", u" (Continued)"))
     {
     }
@@ -341,19 +341,19 @@ public:
     void head(const QString &title, const QString &extraLine = {})
     {
         const Language l = m_p.language;
-        m_vsp.drawPicture(docs::ownLogoFile(m_p.programFolder),
+        m_printer.drawPicture(docs::ownLogoFile(m_p.programFolder),
                           QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        m_vsp.drawPicture(docs::suiteLogo(l),
+        m_printer.drawPicture(docs::suiteLogo(l),
                           QRectF(docs::cm(m_layout.rightLogoCm()), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        m_vsp.text(u"\n"_qs);
-        m_vsp.text(u"\n"_qs);
-        m_vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+        m_printer.text(u"\n"_qs);
+        m_printer.text(u"\n"_qs);
+        m_printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
                    m_p.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
-        m_vsp.text(u"\n"_qs);
-        m_vsp.text(title + u'\n');
+        m_printer.text(u"\n"_qs);
+        m_printer.text(title + u'\n');
         if (!extraLine.isEmpty())
-            m_vsp.text(extraLine + u'\n');
-        m_vsp.text(u"\n"_qs);
+            m_printer.text(extraLine + u'\n');
+        m_printer.text(u"\n"_qs);
     }
 
     void add(const QStringList &row) { m_rows.push_back(row); }
@@ -363,7 +363,7 @@ public:
         if (int(m_rows.size()) < m_layout.perPage())
             return;
         flush();
-        m_vsp.newPage();
+        m_printer.newPage();
         head(m_continuedTitle);
     }
     void flush()
@@ -376,12 +376,12 @@ public:
         for (const QStringList &r : m_rows)
             table.addRow(r);
         table.setBold({0, 0, 0, int(header.size()) - 1}, true);
-        m_vsp.addTable(table);
+        m_printer.addTable(table);
         m_rows.clear();
     }
 
 private:
-    docs::PrintControl &m_vsp;
+    docs::PrintControl &m_printer;
     ListPrint m_p;
     const ListLayout &m_layout;
     QString m_continuedTitle;
@@ -391,15 +391,15 @@ private:
 /// The whole list, to the preview only; none when there are no rows. `cells` gives a row's cells, or
 /// none to leave the row out.
 template<class Row, class Cells>
-void printList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &layout, const std::vector<Row> &rows,
+void printList(docs::PrintControl &printer, const ListPrint &p, const ListLayout &layout, const std::vector<Row> &rows,
                Cells cells)
 {
     if (rows.empty())
         return;
-    vsp.setExportFile({});
-    vsp.setOrientation(layout.orientation);
-    vsp.startDocument();
-    PagedList list(vsp, p, layout);
+    printer.setExportFile({});
+    printer.setOrientation(layout.orientation);
+    printer.startDocument();
+    PagedList list(printer, p, layout);
     list.head(layout.title, layout.extraLine);
     for (const Row &r : rows) {
         if (const QStringList c = cells(r); !c.isEmpty())
@@ -407,12 +407,12 @@ void printList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &la
         list.checkPage();
     }
     list.flush();
-    vsp.endDocument();
+    printer.endDocument();
 }
 
 } // namespace
 
-void printEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+void printEntryDistribution(docs::PrintControl &printer, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p)
 {
     const Language l = p.language;
@@ -425,7 +425,7 @@ void printEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount
                                     tr(l, u" atlete.", u" athletes.")
                               : QString(),
     };
-    printList(vsp, p, layout, rows, [&](const ItemCount &r) {
+    printList(printer, p, layout, rows, [&](const ItemCount &r) {
         if (onlyThin && r.Atlete >= minimum)
             return QStringList();
         return QStringList{r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
@@ -433,7 +433,7 @@ void printEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount
     });
 }
 
-void printUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
+void printUnavailableEntries(docs::PrintControl &printer, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
 {
     const Language l = p.language;
     const ListLayout layout{
@@ -442,11 +442,11 @@ void printUnavailableEntries(docs::PrintControl &vsp, const std::vector<Unavaila
         .header = tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'),
         .title = tr(l, u"Items wat kort ontleding.", u"Unavailable events."),
     };
-    printList(vsp, p, layout, rows,
+    printList(printer, p, layout, rows,
               [](const UnavailableEntry &r) { return QStringList{r.item, r.genderAge, r.athlete, r.team}; });
 }
 
-void printShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
+void printShortRestList(docs::PrintControl &printer, const std::vector<RestRow> &rows, const ListPrint &p)
 {
     const Language l = p.language;
     const ListLayout layout{
@@ -457,7 +457,7 @@ void printShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &row
                       .split(u'|'),
         .title = tr(l, u"Atlete met min rus tussen items.", u"Athletes with short rest periods."),
     };
-    printList(vsp, p, layout, rows, [](const RestRow &r) {
+    printList(printer, p, layout, rows, [](const RestRow &r) {
         return QStringList{r.athlete, r.genderAge, r.team, r.item1, r.time1, r.item2, r.time2, QString::number(r.rest)};
     });
 }

@@ -124,11 +124,11 @@ struct ListPrint {
 
 /// The entrants-per-item list, to the preview only: every row, or with `onlyThin` the rows below the
 /// minimum, `minimumText` named as typed; 36 rows a page.
-void printEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+void printEntryDistribution(docs::PrintControl &printer, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p);
 /// The unavailable entries, 36 a page, to the preview only.
-void printUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
+void printUnavailableEntries(docs::PrintControl &printer, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
 /// The rest-period list in landscape, 26 rows a page, to the preview only.
-void printShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p);
+void printShortRestList(docs::PrintControl &printer, const std::vector<RestRow> &rows, const ListPrint &p);
 
 } // namespace dovrin::entries

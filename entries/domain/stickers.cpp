@@ -89,9 +89,9 @@ QString stickerDocumentPath(const meet::FolderPaths &paths)
     return paths.documentPath(paths.Stick.trimmed().isEmpty() ? u"Stick"_qs : paths.Stick.trimmed());
 }
 
-void printStickerTestPage(docs::PrintControl &vsp, const meet::LabelLayout &layout, Language l)
+void printStickerTestPage(docs::PrintControl &printer, const meet::LabelLayout &layout, Language l)
 {
-    meet::printStickerTestPage(vsp, layout, stickerTestRows(layout, l));
+    meet::printStickerTestPage(printer, layout, stickerTestRows(layout, l));
 }
 
 } // namespace dovrin::entries

@@ -48,6 +48,6 @@ meet::StickerPage stickerTestRows(const meet::LabelLayout &layout, Language l);
 QString stickerDocumentPath(const meet::FolderPaths &paths);
 
 /// The test page: three rows of dummy stickers with the layout; no file is written.
-void printStickerTestPage(docs::PrintControl &vsp, const meet::LabelLayout &layout, Language l);
+void printStickerTestPage(docs::PrintControl &printer, const meet::LabelLayout &layout, Language l);
 
 } // namespace dovrin::entries

@@ -116,10 +116,10 @@ std::vector<Team> reportedTeams(const TeamListData &data, bool allTeams, const s
 /// The team list's saved document: the data folder and "Spanlys.doc" ("Teamlist.doc").
 QString teamListDocumentPath(const meet::FolderPaths &paths, Language l);
 
-/// Builds the team list document of all reported teams on `vsp` and saves it as `exportFile`.
+/// Builds the team list document of all reported teams on `printer` and saves it as `exportFile`.
 /// False (and nothing built) when the meeting holds no team, athlete or entry row, or no team is reported.
 /// `teamDone` hears each team as it is written, for the e-mail preparation and progress.
-bool printTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone = {});
 

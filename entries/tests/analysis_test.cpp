@@ -235,38 +235,38 @@ TEST_F(Analysis, ListsPageWithContinuationTitles)
     std::vector<ItemCount> counts;
     for (int i = 0; i < 37; ++i)
         counts.push_back({u"S-12 100m"_qs, u"08:00"_qs, u"Fin"_qs, i % 4, 8, 0, QString::number(i + 1)});
-    docs::PrintControl vsp;
-    printEntryDistribution(vsp, counts, 3, u"3"_qs, false, p);
-    ASSERT_EQ(vsp.pageCount(), 2);
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
-    const QString first = vsp.document()->pageText(0);
+    docs::PrintControl printer;
+    printEntryDistribution(printer, counts, 3, u"3"_qs, false, p);
+    ASSERT_EQ(printer.pageCount(), 2);
+    EXPECT_TRUE(printer.exportFile().isEmpty());
+    const QString first = printer.document()->pageText(0);
     EXPECT_TRUE(first.contains(u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs)) << first.toStdString();
     EXPECT_TRUE(first.contains(u"Inskrywings ontleding.\n"_qs));
     EXPECT_FALSE(first.contains(u"Slegs items"_qs));
     EXPECT_TRUE(first.contains(u"36 | S-12 100m"_qs));
-    const QString second = vsp.document()->pageText(1);
+    const QString second = printer.document()->pageText(1);
     EXPECT_TRUE(second.contains(u"Inskrywings ontleding. (Vervolg)"_qs));
     EXPECT_TRUE(second.contains(u"37 | S-12 100m"_qs)) << second.toStdString();
 
     // Only the thin items, with the minimum as typed; 28 of 37 are below 3.
-    printEntryDistribution(vsp, counts, 3, u"3 "_qs, true, {m_folder.path(), Language::English, p.now});
-    ASSERT_EQ(vsp.pageCount(), 1);
-    const QString thin = vsp.document()->pageText(0);
+    printEntryDistribution(printer, counts, 3, u"3 "_qs, true, {m_folder.path(), Language::English, p.now});
+    ASSERT_EQ(printer.pageCount(), 1);
+    const QString thin = printer.document()->pageText(0);
     EXPECT_TRUE(thin.contains(u"Events with less than 3  athletes."_qs)) << thin.toStdString();
     EXPECT_FALSE(thin.contains(u"| 3 | 8 |"_qs));
     EXPECT_TRUE(thin.contains(u"| 2 | 8 |"_qs));
 
     // 26 rest rows fill the first page; the second keeps its empty continuation table.
     std::vector<RestRow> rest(26, RestRow{5, u"Ann Smit"_qs, u"A"_qs, u"100m"_qs, u"08:00"_qs, u"Ver"_qs, u"08:05"_qs, u"M-12"_qs});
-    printShortRestList(vsp, rest, p);
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Landscape);
-    ASSERT_EQ(vsp.pageCount(), 2);
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Atlete met min rus tussen items. (Vervolg)"_qs));
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Atleet | G - O | Span"_qs));
+    printShortRestList(printer, rest, p);
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Landscape);
+    ASSERT_EQ(printer.pageCount(), 2);
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"Atlete met min rus tussen items. (Vervolg)"_qs));
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"Atleet | G - O | Span"_qs));
 
-    printUnavailableEntries(vsp, {}, p); // nothing to list: nothing printed
-    EXPECT_EQ(vsp.pageCount(), 2);
-    printUnavailableEntries(vsp, {{u"100m "_qs, u"S -  13"_qs, u"Ann Smit"_qs, u"A"_qs, 1001, 7, 1}}, p);
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs)) << vsp.document()->pageText(0).toStdString();
+    printUnavailableEntries(printer, {}, p); // nothing to list: nothing printed
+    EXPECT_EQ(printer.pageCount(), 2);
+    printUnavailableEntries(printer, {{u"100m "_qs, u"S -  13"_qs, u"Ann Smit"_qs, u"A"_qs, 1001, 7, 1}}, p);
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Portrait);
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs)) << printer.document()->pageText(0).toStdString();
 }

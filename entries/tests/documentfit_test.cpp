@@ -22,9 +22,9 @@ using namespace dovrin::entries;
 
 namespace {
 
-void expectFits(const docs::PrintControl &vsp, const char *paper)
+void expectFits(const docs::PrintControl &printer, const char *paper)
 {
-    const auto doc = vsp.document();
+    const auto doc = printer.document();
     ASSERT_TRUE(doc) << paper;
     const QStringList problems = docs::tableFitProblems(*doc);
     EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size() << " faults, the first: " << problems.value(0).toStdString();
@@ -62,12 +62,12 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
     auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);
     ASSERT_GT(items.size(), 100u);
     const QDateTime now(QDate(2026, 3, 14), QTime(8, 0));
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
 
     TimekeeperOptions timekeeper;
     timekeeper.language = l;
-    printTimekeeperSheet(vsp, items, meeting, timekeeper, {}, now);
-    expectFits(vsp, "timekeeper");
+    printTimekeeperSheet(printer, items, meeting, timekeeper, {}, now);
+    expectFits(printer, "timekeeper");
 
     // Cards of the first items of every kind, in both layouts, every card option on.
     std::vector<CardItem> sample;
@@ -79,13 +79,13 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
         OfficialCardOptions o;
         o.language = l;
         o.namesFirst = alternative;
-        printOfficialCards(vsp, sample, meeting, o, {});
-        expectFits(vsp, alternative ? "cards-alternative" : "cards");
+        printOfficialCards(printer, sample, meeting, o, {});
+        expectFits(printer, alternative ? "cards-alternative" : "cards");
     }
-    printDrawSummary(vsp, drawn, folder.path(), {}, l, now);
-    expectFits(vsp, "drawsummary");
-    printWindGaugeSheet(vsp, drawn, meeting.settings, folder.path(), {}, l, now);
-    expectFits(vsp, "windgauge");
+    printDrawSummary(printer, drawn, folder.path(), {}, l, now);
+    expectFits(printer, "drawsummary");
+    printWindGaugeSheet(printer, drawn, meeting.settings, folder.path(), {}, l, now);
+    expectFits(printer, "windgauge");
 }
 
 } // namespace

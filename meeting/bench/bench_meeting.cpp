@@ -497,12 +497,12 @@ void BM_ResultSheetWithDetail(benchmark::State &state)
     o.dataFolder = out.path();
     o.programFolder = folder().path();
     o.printed = QDateTime::currentDateTime();
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state)
-        if (printItemResult(vsp, s, attempts, o))
+        if (printItemResult(printer, s, attempts, o))
             state.SkipWithError("attempts not read");
     state.counters["athletes"] = int(s.entrants.size());
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_ResultSheetAttemptsBareRead(benchmark::State &state)

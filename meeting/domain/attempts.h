@@ -84,7 +84,7 @@ private:
 docs::Table attemptsTable(const QString &format, const QString &headings, const std::vector<QStringList> &rows);
 
 /// The full field result in the print control (landscape, not saved as a file).
-void printFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+void printFullFieldResult(docs::PrintControl &printer, const std::vector<QStringList> &rows, const QString &itemHeading,
                           const QString &programFolder, Language l);
 
 } // namespace dovrin::meeting

@@ -130,7 +130,7 @@ QString standingsMoment(const QDateTime &at, Language l)
     return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs) + at.toString(u"dd/MM/yyyy"_qs);
 }
 
-void printStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
                     const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l)
 {
     QString format = u"^1.0cm|<5.5cm"_qs;
@@ -150,18 +150,18 @@ void printStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, cons
     if (ticks.medals)
         add(u"|>2.0cm|>2.0cm|>2.0cm"_qs, {tr(l, u"Goud", u"Gold"), tr(l, u"Silwer", u"Silver"), tr(l, u"Brons", u"Bronze")});
 
-    vsp.setExportFile(joinPath(dataFolder, tr(l, u"Punte.doc", u"Points.doc")));
-    vsp.setOrientation(ticks.medals ? docs::Orientation::Landscape : docs::Orientation::Portrait);
-    vsp.startDocument();
-    vsp.setLeftMargin(500);
-    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"KV Vizedevu\n", u"ZAV Athletics\n"));
-    vsp.text(asAt + u"\n"_qs);
-    vsp.text(relaysLeftOutNote(l) + u"\n"_qs);
-    vsp.text(u"\n"_qs);
+    printer.setExportFile(joinPath(dataFolder, tr(l, u"Punte.doc", u"Points.doc")));
+    printer.setOrientation(ticks.medals ? docs::Orientation::Landscape : docs::Orientation::Portrait);
+    printer.startDocument();
+    printer.setLeftMargin(500);
+    printer.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"KV Vizedevu\n", u"ZAV Athletics\n"));
+    printer.text(asAt + u"\n"_qs);
+    printer.text(relaysLeftOutNote(l) + u"\n"_qs);
+    printer.text(u"\n"_qs);
     // Cell by cell: the heading and the shown cells may have a different number of columns when a
     // tick changed after the computation; team names print as typed.
     docs::Table table(docs::Table::parseFormat(format));
@@ -169,9 +169,9 @@ void printStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, cons
     table.setHeaderRows(1);
     for (size_t i = 0; i < shownRows.size(); ++i)
         table.addRow(QStringList{QString::number(i + 1)} + shownRows[i]);
-    vsp.addTable(table);
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.addTable(table);
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace dovrin::meeting

@@ -55,7 +55,7 @@ QString standingsMoment(const QDateTime &at, Language l);
 /// "Vertoon huidige stand": the standings as the grid shows them (`shownRows`: the cells of the
 /// columns not hidden), headed after the ticks in `ticks` at print time; written to Punte.doc
 /// (Points.doc) in the data folder.
-void printStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
                     const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l);
 
 } // namespace dovrin::meeting

@@ -53,9 +53,9 @@ protected:
     }
     QStringList print(const DrawSheetOptions &o = {})
     {
-        docs::PrintControl vsp;
-        printDrawSheet(vsp, m_session, m_next, o, {});
-        return flowLines(*vsp.document());
+        docs::PrintControl printer;
+        printDrawSheet(printer, m_session, m_next, o, {});
+        return flowLines(*printer.document());
     }
     static DrawSheetOptions bare()
     {

@@ -49,20 +49,20 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), int fil
 {
     ReportOptions options = startOptions(Language::Afrikaans);
     applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().programmeCount());
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         RunState s;
         s.FilterBase = filterBase;
-        vsp.startDocument();
-        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        printer.startDocument();
+        ReportContext ctx{data(), options, s, printer, Language::Afrikaans, QImage(), {}};
         ctx.applyFilter(filterBase);
         report(ctx);
-        vsp.endDocument();
-        benchmark::DoNotOptimize(vsp.document());
-        if (vsp.pageCount() == 0)
+        printer.endDocument();
+        benchmark::DoNotOptimize(printer.document());
+        if (printer.pageCount() == 0)
             state.SkipWithError("the report wrote nothing");
     }
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_VictorAllAges(benchmark::State &state)
@@ -100,16 +100,16 @@ void BM_MegaGenerationAndFullReport(benchmark::State &state)
     };
     std::vector<MegaScoreRow> rows;
     const ReportOptions options = startOptions(Language::Afrikaans);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         loadMegaPage(page, data(), teams); // every team marked again
         setGroups();
         generateMegaScores(page, data(), Language::Afrikaans, rows);
         RunState s;
         s.MegaReportMode = 2;
-        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        ReportContext ctx{data(), options, s, printer, Language::Afrikaans, QImage(), {}};
         printMegaResults(ctx, {&page, &rows}, true);
-        benchmark::DoNotOptimize(vsp.document());
+        benchmark::DoNotOptimize(printer.document());
         if (rows.empty())
             state.SkipWithError("no Mega score");
     }

@@ -164,15 +164,15 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
     applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
     options.reprints.rounds = 2;
     options.statistics.ages[0] = true;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         RunState run;
         run.Slot = slot;
-        vsp.startDocument();
-        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, QImage(), {}};
+        printer.startDocument();
+        ReportContext ctx{data, options, run, printer, Language::Afrikaans, QImage(), {}};
         generator(ctx);
-        vsp.endDocument();
-        state.counters["pages"] = vsp.pageCount();
+        printer.endDocument();
+        state.counters["pages"] = printer.pageCount();
     }
 }
 
@@ -242,11 +242,11 @@ void BM_WholeReportRun(benchmark::State &state)
     for (int slot = 1; slot <= 85; ++slot)
         catalogue.mark(slot);
     const GeneratorTable generators = GeneratorTable::builtIn();
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     RunResult result;
     for (auto _ : state) {
         RunState run;
-        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
+        ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         result = runSelectedReports(ctx, catalogue, generators);
         if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
@@ -259,9 +259,9 @@ void BM_WholeReportRun(benchmark::State &state)
     const QString text = QString::fromLatin1(rtf);
     const auto unnamed = std::find_if(shown.teams.begin(), shown.teams.end(), [&](const QString &t) { return !text.contains(t); });
     if (shown.resultRows == 0 || performances < shown.resultRows || rows < shown.resultRows ||
-        vsp.pageCount() < shown.resultRows / kMostRowsAPage)
+        printer.pageCount() < shown.resultRows / kMostRowsAPage)
         state.SkipWithError(("the document shows " + std::to_string(performances) + " performances in " + std::to_string(rows) +
-                             " table rows on " + std::to_string(vsp.pageCount()) + " pages for " +
+                             " table rows on " + std::to_string(printer.pageCount()) + " pages for " +
                              std::to_string(shown.resultRows) + " results").c_str());
     else if (unnamed != shown.teams.end())
         state.SkipWithError(("the document does not name the team " + unnamed->toStdString()).c_str());
@@ -269,7 +269,7 @@ void BM_WholeReportRun(benchmark::State &state)
     state.counters["performances"] = performances;
     state.counters["results"] = shown.resultRows;
     state.counters["slots"] = double(result.ran.size());
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
     state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
     // The run's folder goes when the bench ends; DOVRIN_KEEP_REPORT_DOC names where to keep the
     // document, for bench/report_doc_floor.py.

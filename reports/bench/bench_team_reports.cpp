@@ -48,13 +48,13 @@ struct Run {
     }
     int print(void (*generator)(ReportContext &))
     {
-        docs::PrintControl vsp;
-        vsp.startDocument();
+        docs::PrintControl printer;
+        printer.startDocument();
         state.DocumentStarted = 0;
-        ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+        ReportContext ctx{data, options, state, printer, Language::Afrikaans, QImage(), {}};
         generator(ctx);
-        vsp.endDocument();
-        return vsp.pageCount();
+        printer.endDocument();
+        return printer.pageCount();
     }
 };
 

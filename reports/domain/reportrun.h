@@ -37,7 +37,7 @@ struct ReportContext {
     ReportData &data;
     const ReportOptions &options;
     RunState &state;
-    docs::PrintControl &vsp;
+    docs::PrintControl &printer;
     Language language = Language::Afrikaans;
     QImage builtInLogo; ///< the suite's logo
     std::function<void(int value, int maximum)> progress; ///< the current report's progress; may be empty
@@ -58,7 +58,7 @@ void drawDocumentHeader(ReportContext &ctx, int emptyLines = 2);
 /// first; then `DocumentStarted` = 1.
 void startReportSection(ReportContext &ctx);
 
-/// A report generator: writes its report into ctx.vsp, reads ctx.options and ctx.state. It does
+/// A report generator: writes its report into ctx.printer, reads ctx.options and ctx.state. It does
 /// not start or end the document nor touch the export file. It may throw db::Error: the run
 /// names the slot and goes on with the next.
 using GeneratorFn = std::function<void(ReportContext &)>;

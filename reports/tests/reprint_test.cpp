@@ -203,17 +203,17 @@ protected:
         RunState state;
         state.Slot = slot;
         state.DocumentStarted = 1;
-        m_vsp.startDocument();
-        ReportContext ctx{m_data, m_options, state, m_vsp, l, QImage(), {}};
+        m_printer.startDocument();
+        ReportContext ctx{m_data, m_options, state, m_printer, l, QImage(), {}};
         generator(ctx);
-        m_vsp.endDocument();
-        return written(*m_vsp.document());
+        m_printer.endDocument();
+        return written(*m_printer.document());
     }
 
     long long m_a = 0, m_b = 0, m_c = 0;
     ReportData m_data;
     ReportOptions m_options;
-    docs::PrintControl m_vsp;
+    docs::PrintControl m_printer;
 };
 
 TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)

@@ -453,11 +453,11 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         next.qualifyAndDraw();
         ASSERT_TRUE(next.saveNextRound().ok());
 
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         meeting::DrawSheetOptions o;
         o.results = o.resultArea = o.certify = false;
-        meeting::printDrawSheet(vsp, s, next, o, {});
-        const QStringList sheet = test::flowLines(*vsp.document());
+        meeting::printDrawSheet(printer, s, next, o, {});
+        const QStringList sheet = test::flowLines(*printer.document());
         EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
         EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
         EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6) << sheet.join(u"\n").toStdString();
@@ -508,14 +508,14 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(finalTimes)));
         EXPECT_EQ(s.entrants.at(0).recordMarks, u"SP");
 
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         meeting::FieldAttempts attempts(s);
         meeting::ResultPrintOptions o;
         o.ownLogo = false;
         o.itemCaption = s.itemDocumentName(Af);
         o.programFolder = m_folder.path();
-        EXPECT_FALSE(meeting::printItemResult(vsp, s, attempts, o));
-        const QString sheet = test::flowLines(*vsp.document()).join(u'\n');
+        EXPECT_FALSE(meeting::printItemResult(printer, s, attempts, o));
+        const QString sheet = test::flowLines(*printer.document()).join(u'\n');
         EXPECT_TRUE(sheet.contains(u"11.60"_qs)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(u"Skool"_qs)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(u"Provinsie"_qs)) << sheet.toStdString();
@@ -642,9 +642,9 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
             shown.push_back({cells[0], cells[1], cells[3], cells[4], cells[5]}); // table points hidden
         }
         EXPECT_EQ(got, expected);
-        docs::PrintControl vsp;
-        meeting::printStandings(vsp, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
-        const QStringList paper = test::flowLines(*vsp.document());
+        docs::PrintControl printer;
+        meeting::printStandings(printer, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
+        const QStringList paper = test::flowLines(*printer.document());
         EXPECT_EQ(paper.filter(QRegularExpression(u"^\\d+\\|"_qs)), expectedPaper) << paper.join(u'\n').toStdString();
     }
 
@@ -674,12 +674,12 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         options.scores.sortKey = 1;
         options.scores.bases[0] = false;
         reports::RunState state;
-        docs::PrintControl vsp;
-        reports::ReportContext ctx{data, options, state, vsp, Af, QImage(), {}};
+        docs::PrintControl printer;
+        reports::ReportContext ctx{data, options, state, printer, Af, QImage(), {}};
         const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         EXPECT_EQ(run.ran, std::vector<int>{4});
-        const QStringList report = test::flowLines(*vsp.document());
+        const QStringList report = test::flowLines(*printer.document());
         rankBy(&TeamTotal::boysPoints);
         QStringList expected;
         int place = 0;

@@ -184,14 +184,14 @@ TEST_F(MailPanel, Screenshots)
         find<QPushButton>(form.get(), "cmdEMteams")->click();
         form->grab().save(folder + u"/mail-frame-"_qs + tag + u".png"_qs);
         auto *page = form->teamSelectPage();
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         TeamDocContext c;
         c.language = l;
         c.newName = u"Distrik"_qs;
         c.newAbbreviation = u"DIST"_qs;
         c.now = QDateTime::currentDateTime();
-        printTeamMailList(vsp, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
-        docs::writePdf(*vsp.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
+        printTeamMailList(printer, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
+        docs::writePdf(*printer.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
         page->mailPanel()->setListFolder(folder + u"/lists-"_qs + tag);
         page->mailPanel()->setMailHandOff(office::MailHandOff([](const QString &, const QStringList &) { return true; }));
         test::MessageAnswers answers;
