@@ -245,7 +245,10 @@ TEST_F(StaggeredStartTest, EveryReportTakesEachGroupsOwnStartAsTheLinkTabDoes)
             EXPECT_EQ(linked->textMatrix(row, 7), want[row - 1]);
             EXPECT_EQ(linked->textMatrix(row, 9), begins[row - 1]);
         }
-        link.linkPlaceToAthlete(LinkTab::Save);
+        {
+            test::MessageAnswers saved;
+            link.linkPlaceToAthlete(LinkTab::Save);
+        }
 
         ReportsTab *tab = form->reportsTab();
         tab->readFinishers();
