@@ -148,3 +148,28 @@ TEST_F(ProgrammeKeysTest, AfterTheSaveMessageTheFocusIsWhereTheOfficialWasTyping
     backFromBox(form.get());
     EXPECT_EQ(focus(), grid);
 }
+
+TEST_F(ProgrammeKeysTest, TheExchangeAndRecordsCaptionsSpeakTheFormsLanguage)
+{
+    meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1)"_qs);
+    auto form = shown();
+    const struct { const char *button; const char16_t *af, *en; } captions[] = {
+        {"cmdEdit", u"Re&digeer", u"E&dit"},
+        {"cmdProgLees", u"Lees van &Program", u"Read &from Program"},
+        {"cmdInvoer", u"Skr&yf na Program", u"&Write to Program"},
+        {"cmdRekLees", u"Lees &Rekords", u"Read &Records"},
+        {"cmdRekIn", u"Skryf Rek&ords", u"Write Rec&ords"},
+        {"cmdUitvoer", u"&Uitvoer", u"Ex&port"},
+    };
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1, 0);
+    find<QPushButton>(*form, "cmdSLys")->click();
+    auto *items = find<QPushButton>(*form, "cmdRItems");
+    items->click(); // only the programme's events: the caption offers all of them again
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        const bool af = l == Language::Afrikaans;
+        for (const auto &c : captions)
+            EXPECT_EQ(find<QPushButton>(*form, c.button)->text(), QString::fromUtf16(af ? c.af : c.en)) << c.button;
+        EXPECT_EQ(items->text(), af ? u"A&lle Items"_qs : u"A&ll Events"_qs);
+        form->switchLanguage();
+    }
+}

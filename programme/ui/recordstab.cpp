@@ -132,7 +132,7 @@ void RecordsTab::showNoSet()
 
 void RecordsTab::showItemsCaption()
 {
-    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
+    m_recordItems->setText(m_programmeEventsOnly ? t(u"A&lle Items", u"A&ll Events") : t(u"&Program Items", u"&Program Events"));
 }
 
 void RecordsTab::fillRecordSetList()
