@@ -151,6 +151,8 @@ void LinkTab::build()
     m_cmbFilter = new QComboBox(m_fraFilter);
     auto *groupLabel = m_texts.text(new QLabel(m_fraFilter), {u"G&roep", u"&Group"});
     groupLabel->setBuddy(m_cmbFilter);
+    // A screen reader names a list by its own name, not by the label beside it.
+    m_texts.accessibleName(m_cmbFilter, {u"Groep", u"Group"});
     auto *fl = new QHBoxLayout(m_fraFilter);
     fl->addWidget(groupLabel);
     fl->addWidget(m_cmbFilter, 1);
@@ -160,6 +162,7 @@ void LinkTab::build()
     m_cmbKSpan->setMinimumContentsLength(24);
     auto *teamLabel = m_texts.text(new QLabel(this), {u"Sp&an", u"&Team"});
     teamLabel->setBuddy(m_cmbKSpan);
+    m_texts.accessibleName(m_cmbKSpan, {u"Span", u"Team"});
     // The numbers belong to the names item by item; the user picks by name only.
     m_cmbKNom = new QComboBox(this);
     m_cmbKNom->hide();
