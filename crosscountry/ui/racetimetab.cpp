@@ -18,6 +18,7 @@
 #include "docs/logo.h"
 #include "ui/messages.h"
 #include "ui/savefocus.h"
+#include "ui/numberbox.h"
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
@@ -120,6 +121,11 @@ QWidget *RaceForm::buildTimeTab()
     m_printToBox = new QLineEdit(u"0"_qs, w);
     connect(m_printToBox, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
     auto *print = button(w, u"&Druk", u"&Print", &RaceForm::printTimesList);
+    // Counts and seconds: whole numbers, never signed (the sign buttons say which way the clock goes).
+    ui::acceptNumbers(m_stepBox, 0, 3600);
+    ui::acceptNumbers(m_groupInCountBox, 0, 999);
+    for (QLineEdit *box : {m_printFromBox, m_printToBox})
+        ui::acceptNumbers(box, 0, 99999);
 
     l->addWidget(m_timeLabel, 0, 0);
     l->addWidget(m_masterClockBox, 0, 1);

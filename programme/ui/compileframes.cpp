@@ -11,6 +11,7 @@
 #include "ui/grid.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
+#include "ui/numberbox.h"
 #include "ui/savefocus.h"
 
 #include <QCheckBox>
@@ -93,6 +94,8 @@ void CompileTab::buildButtonFrames()
     m_begin = lineEdit("txtBegin");
     m_end = lineEdit("txtEind");
     m_newBegin = lineEdit("txtNBegin");
+    for (QLineEdit *box : {m_begin, m_end, m_newBegin})
+        ui::acceptNumbers(box, 0, kMostItemNumber);
     m_begin->setText(u"1"_qs);
     m_newBegin->setText(u"1"_qs);
     m_beginLabel = buddyLabel(m_begin);

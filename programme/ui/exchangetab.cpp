@@ -183,7 +183,7 @@ void ExchangeTab::retranslate()
                     });
     m_exportName->setToolTip(u"Name of the spreadsheet to be used for the output."_qs);
     m_folders->setAccessibleName(t(u"Gids", u"Folder"));
-    m_files->setAccessibleName(t(u"Werkboeke", u"Workbooks"));
+    m_files->setAccessibleName(t(u"Sigblaaie", u"Workbooks"));
     // Gender and level cells follow the form's language, as the programme grid's do.
     const Language to = language();
     for (ExchangeRow &row : m_rows) {

@@ -127,8 +127,8 @@ SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Befo
     }
     bool isNumber = false;
     const double atItems = page.atItems.trimmed().toDouble(&isNumber);
-    // A count of events: no sign, no fraction and no more than an athlete can enter.
-    if (!isNumber || !std::isfinite(atItems) || atItems < 0 || atItems > kMostEventsPerAthlete || atItems != std::floor(atItems)) {
+    // A count of events: no sign and no more than an athlete can enter.
+    if (!isNumber || !std::isfinite(atItems) || atItems < 0 || atItems > kMostEventsPerAthlete) {
         check.refusal = SaveRefusal::AtItemsNotNumber;
         return check;
     }

@@ -88,7 +88,7 @@ inline constexpr int kMostEventsPerAthlete = 99;
 enum class SaveRefusal {
     None,
     InvalidDate,     ///< a shown date row names a day its month does not have
-    AtItemsNotNumber ///< the events-per-athlete box holds no whole number from 0 to kMostEventsPerAthlete
+    AtItemsNotNumber ///< the events-per-athlete box holds no number from 0 to kMostEventsPerAthlete
 };
 
 struct SaveCheck {

@@ -631,7 +631,7 @@ TEST_F(SettingsFormTest, NumberBoxesTakeOnlyWhatTheirFieldsHold)
     auto form = makeForm();
     QWidget *f = form.get();
     const struct { const char16_t *box, *typed, *shown; } cases[] = {
-        {u"txtAtItems", u"-5", u"5"},        {u"txtAtItems", u"99999999999", u"99"}, {u"txtAtItems", u"1,5a", u"15"},
+        {u"txtAtItems", u"-5", u"5"},        {u"txtAtItems", u"99999999999", u"99"}, {u"txtAtItems", u"1,5a", u"1,5"},
         {u"txtB100", u"-8", u"8"},           {u"txtB100", u"123", u"12"},            {u"txtGrpMin(0)", u"7.5", u"75"},
         {u"txtPunt(0)", u"2,5", u"2,5"},     {u"txtPunt(0)", u"1.234", u"1.23"},     {u"txtPunt(0)", u"-1", u"1"},
         {u"txtPunt(0)", u"123456", u"1234"},
@@ -649,7 +649,7 @@ TEST_F(SettingsFormTest, NumberBoxesTakeOnlyWhatTheirFieldsHold)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD15", {u"Punt"_qs}).value(0), u"7.5"_qs);
 
     // What the box could not have taken is refused at Save too.
-    for (const char16_t *held : {u"-5", u"100", u"2.5"}) {
+    for (const char16_t *held : {u"-5", u"100", u"1e2"}) {
         find<QLineEdit>(f, u"txtAtItems"_qs)->setText(QString::fromUtf16(held));
         const qsizetype before = messages.texts.size();
         EXPECT_FALSE(form->saveSettings());

@@ -213,7 +213,7 @@ QWidget *ControlPage::buildDatePage()
     list(m_athleteNumbersLabel, m_cmbNommers, u"Nommers"_qs);
     list(m_bestPerformanceLabel, m_cmbBP, u"BP"_qs);
     m_eventsPerAthleteBox = numberBox(m_fraControl, u"txtAtItems"_qs);
-    ui::acceptNumbers(m_eventsPerAthleteBox, 0, kMostEventsPerAthlete);
+    ui::acceptNumbers(m_eventsPerAthleteBox, 0, kMostEventsPerAthlete, 2); // AtlD00.AtItems holds a fraction too
     m_eventsPerAthleteLabel = captionFor(m_fraControl, m_eventsPerAthleteBox, u"lblAtItems"_qs);
     m_eventsPerAthleteNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
     control->addWidget(m_eventsPerAthleteLabel, r, 0);

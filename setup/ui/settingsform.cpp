@@ -208,8 +208,8 @@ bool SettingsForm::saveSettings()
         return false;
     case SaveRefusal::AtItemsNotNumber:
         ui::warn(this, l,
-                 pick(l, u"Tik 'n heelgetal van 0 tot %1 by \"Maksimum items per atleet\". Niks is gestoor nie.",
-                      u"Type a whole number from 0 to %1 at \"Maximum events per athlete\". Nothing was saved.")
+                 pick(l, u"Tik 'n getal van 0 tot %1 by \"Maksimum items per atleet\". Niks is gestoor nie.",
+                      u"Type a number from 0 to %1 at \"Maximum events per athlete\". Nothing was saved.")
                      .arg(kMostEventsPerAthlete));
         return false;
     case SaveRefusal::None:
