@@ -5,7 +5,9 @@
 #include "testing/messageanswers.h"
 #include "testing/widgetapp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -170,4 +172,18 @@ TEST_F(RaceKeysTest, TeamAndAthleteTypedInTheirOwnGrids)
     EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs}), QStringList{u"Grey Kollege"_qs});
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Naam"_qs, u"Van"_qs, u"Oud"_qs, u"Span"_qs}), QStringList{u"Jan|Smit|12|1"_qs});
     EXPECT_EQ(focus(), athletes);
+}
+
+TEST_F(RaceKeysTest, AltSIsNoSortOnTheAthletesTab)
+{
+    // Alt+S saves on the Control tab: on the Athletes tab it must not sort the grid instead.
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = shown(l);
+        form->tabs()->setCurrentIndex(1);
+        for (QAbstractButton *b : form->tabs()->currentWidget()->findChildren<QAbstractButton *>()) {
+            if (b->isVisible()) {
+                EXPECT_NE(QKeySequence::mnemonic(b->text()), QKeySequence(Qt::ALT | Qt::Key_S)) << b->text().toStdString();
+            }
+        }
+    }
 }
