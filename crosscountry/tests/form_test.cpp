@@ -168,10 +168,12 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
     EXPECT_EQ(cell(form->placeGrid(), 0, 3), u"721");
     EXPECT_EQ(form->inLabel()->text(), u"3");
     EXPECT_EQ(form->printTo()->text(), u"3");
+    EXPECT_EQ(form->placeGrid()->currentRow(), 2); // the place just taken is the current row
 
     form->groupInCount()->setText(u"10"_qs);
     form->groupIn();
     EXPECT_EQ(form->placeGrid()->rowCount(), 13);
+    EXPECT_EQ(form->placeGrid()->currentRow(), 12);
     EXPECT_EQ(cell(form->placeGrid(), 12, 0), u"13");
     EXPECT_EQ(form->printTo()->text(), u"13");
 

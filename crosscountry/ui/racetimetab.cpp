@@ -310,6 +310,7 @@ void RaceForm::takePlace(const QString &time)
 void RaceForm::registerPlace()
 {
     takePlace(m_masterClockBox->text());
+    m_tye->setCurrentCell(m_tye->rowCount() - 1, 0); // the place just taken is the row a screen reader reads
     m_tye->scrollToBottom();
     m_printTo += 1;
     m_printToBox->setText(num(m_printTo));
@@ -324,6 +325,8 @@ void RaceForm::groupIn()
     for (int j = 1; j <= k && j <= 10000; ++j)
         takePlace(time);
     m_tye->setUpdatesEnabled(true);
+    if (m_tye->rowCount() > 0)
+        m_tye->setCurrentCell(m_tye->rowCount() - 1, 0);
     m_tye->scrollToBottom();
     m_printTo += k;
     m_printToBox->setText(num(m_printTo));
