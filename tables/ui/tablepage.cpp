@@ -389,6 +389,15 @@ void TablePage::computeTablePoints()
     calc.performance = read.reading.value;
     points::PointsForPerformance(calc);
     m_pointsBox->setText(points::plainNumberText(calc.points));
+    showResult(m_pointsBox);
+}
+
+void TablePage::showResult(QLineEdit *box)
+{
+    // The answer stands in a field: the focus goes there, so a screen reader reads it out and the
+    // next figure can be typed over it.
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void TablePage::computePerformance()
@@ -408,6 +417,7 @@ void TablePage::computePerformance()
     for (size_t i = 0; i < 3; ++i)
         if (boxes[i])
             boxes[i]->setText(shown[i]);
+    showResult(boxes[0]);
 }
 
 std::vector<TableRowValues> TablePage::markedRows() const
