@@ -294,6 +294,9 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     auto form = open(Language::English);
     const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
     form->RunDataTests();
+    // The test's findings stand in the grid: the status line says it is done and their total.
+    EXPECT_TRUE(form->statusText().startsWith(u"Test of %1 finished: "_qs.arg(file))) << form->statusText().toStdString();
+    EXPECT_TRUE(form->statusText().endsWith(u" errors in all."_qs)) << form->statusText().toStdString();
     EXPECT_EQ(grid(form.get(), "flxFout")->textMatrix(12, 4), QString()) << "adding items is never preset";
     emit grid(form.get(), "flxFout")->cellClicked(11, 4);
     form->RepairMarkedErrors(); // the team without athletes goes; the heats get their final

@@ -487,6 +487,10 @@ void UtilitiesForm::RunDataTests()
     endPass();
     m_show->setEnabled(*m_total > 0);
     m_repair->setEnabled(*m_total > 0);
+    // The results stand in the grid only: the status line says the test is done and what it found.
+    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    showStatus({u"Toets van %1 voltooi: %2 foute altesaam."_qs.arg(file).arg(*m_total),
+                u"Test of %1 finished: %2 errors in all."_qs.arg(file).arg(*m_total)});
 }
 
 void UtilitiesForm::ShowTestErrors()
