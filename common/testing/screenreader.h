@@ -1,6 +1,8 @@
 #pragma once
 // Makes Qt behave as with a screen reader running, on a platform that has none.
 
+#include "widgetapp.h"
+
 #include <QAbstractItemModel>
 #include <QAccessible>
 
@@ -15,6 +17,7 @@ namespace dovrin::test {
 /// bridge, so its own (Qt's internal) switch is reached by name.
 inline void startScreenReader()
 {
+    app(); // the platform is the application's
     using Platform = void *(*)(const void *);
     using Switch = void (*)(void *, bool);
     static const auto platform = reinterpret_cast<Platform>(dlsym(RTLD_DEFAULT, "_ZNK20QPlatformIntegration13accessibilityEv"));
