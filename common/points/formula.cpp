@@ -31,7 +31,7 @@ double PointsForPerformance(TvwCalc &calc)
     const double p = calc.performance;
     if (p == 0)
         return 0;
-    const bool field = calc.kind == 7 || calc.kind == 8;
+    const bool field = scoresAsField(calc.kind);
     const double q = calc.handTimed == 1 ? p + calc.handAdjustment : p;
     const double std = calc.standard;
     if (!(q > 0 && std > 0))
@@ -71,7 +71,7 @@ double PerformanceForPoints(TvwCalc &calc)
 {
     calc.performance = 0;
     const double n = calc.points;
-    const bool field = calc.kind == 7 || calc.kind == 8;
+    const bool field = scoresAsField(calc.kind);
     const Pair pair = n < 900 ? Pair{calc.bot, calc.b} : Pair{calc.top, calc.t};
     const double std = calc.standard;
     const auto k = curveFactor(calc.crv);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/eventkinds.h"
+
 namespace dovrin::points {
 
 /// The argument record of the points formula. The members stand in the order of the record's
@@ -7,7 +9,7 @@ namespace dovrin::points {
 struct TvwCalc {
     double handAdjustment = 0; ///< 0: seconds added to a hand-timed performance (event type's Reg)
     double age = 0;            ///< 1: age group, carried for the documents
-    double kind = 0;           ///< 2: Tipe; 7 and 8 are field events, all others timed
+    double kind = 0;           ///< 2: Tipe, the event kind (scoresAsField)
     double performance = 0;    ///< 3: seconds or metres
     double handTimed = 0;      ///< 4: 1 hand-timed, 0 electronic
     double crv = 0;            ///< 5: KA, the shape of the curve
@@ -20,7 +22,12 @@ struct TvwCalc {
     double t = 0;              ///< 12: the definition's Reg, divisor at or better than the reference
 };
 
-inline bool isFieldKind(int kind) { return kind == 7 || kind == 8; }
+/// Whether the formula's kind slot holds a field kind (a kind that is no whole number is timed).
+inline bool scoresAsField(double kind)
+{
+    return kind == storedKind(EventKind::Jumps) || kind == storedKind(EventKind::VaultAndThrows);
+}
+
 
 /// Table points of `calc.performance`: written to `calc.points` and returned. A performance of 0
 /// gives 0; so do inputs outside the curve's domain (no table, a shape of 1, a reference or

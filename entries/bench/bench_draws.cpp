@@ -96,7 +96,7 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
     sqlite3_prepare_v2(db, "SELECT rowid, Uvlak, Been, Baan FROM AtlD37 WHERE Tnom = ?", -1, &again, nullptr);
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
-        const int lanes = std::max(1, laneCountForItem(item.type, item.text, laneCounts));
+        const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind(), item.text));
         sqlite3_exec(db, "SAVEPOINT item", nullptr, nullptr, nullptr);
         struct Row {
             long long rowId;
@@ -158,7 +158,7 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
         const DrawProgrammeItem &item = items[size_t(o.itemRow)];
         if (o.result != DrawResult::Drawn)
             continue;
-        const int lanes = laneCountForItem(item.type, item.text, laneCounts);
+        const int lanes = meet::laneCount(laneCounts, item.kind(), item.text);
         sqlite3_bind_int(st, 1, item.event);
         sqlite3_bind_int(st, 2, item.level);
         sqlite3_step(st);
@@ -294,7 +294,7 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
         c.item = item;
         c.entrants = loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, false,
                                       Language::Afrikaans);
-        c.laneLines = c.positions = laneCountForItem(item.type, item.text, lanes);
+        c.laneLines = c.positions = meet::laneCount(lanes, item.kind(), item.text);
         c.heatCount = heatCount(int(c.entrants.size()), c.laneLines);
         for (const DrawEntrant &e : c.entrants)
             c.heatCount = std::max(c.heatCount, e.heat);

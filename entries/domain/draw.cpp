@@ -1,5 +1,6 @@
 #include "draw.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "db/rowreader.h"
@@ -93,40 +94,6 @@ QString itemListRoundCode(int level, Language l)
     if (l == Language::English && (level == 5 || level == 7 || level == 8 || level == 10))
         return QString::number(level) + u'M';
     return drawRoundCode(level, l);
-}
-
-namespace {
-
-int number(const QVariant &v) { return v.isValid() && !v.isNull() ? int(std::lround(v.toDouble())) : 0; }
-
-int byDistance(double d, const QVariant &to100, const QVariant &to200, const QVariant &to300, const QVariant &above)
-{
-    if (d <= 100)
-        return number(to100);
-    if (d <= 200)
-        return number(to200);
-    if (d <= 300)
-        return number(to300);
-    return number(above);
-}
-
-} // namespace
-
-int laneCountForItem(int type, const QString &itemText, const meet::LaneCounts &lanes)
-{
-    const double d = leadingNumber(itemText);
-    switch (type) {
-    case 1: return byDistance(d, lanes.B100, lanes.B200, lanes.B300, lanes.B400);
-    case 2:
-    case 6:
-    case 9: return int(std::lround(lanes.Bmid));
-    case 3:
-    case 4: return number(lanes.B400);
-    case 5: return byDistance(d, lanes.H110, lanes.H200, lanes.H300, lanes.H400);
-    case 7:
-    case 8: return int(std::lround(lanes.Veld));
-    default: return 100;
-    }
 }
 
 meet::LaneCounts readLaneCounts(db::Database &meeting)
@@ -255,6 +222,16 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     return entrants;
 }
 
+namespace {
+
+/// Sprints and relays in seconds start a short heat in the middle lanes; other kinds start in lane 1.
+bool centresInLanes(int type)
+{
+    return eventKind(type) == EventKind::Sprint || eventKind(type) == EventKind::RelaySeconds;
+}
+
+} // namespace
+
 DrawPlan drawNumbers(int entrants, int lanes, int type)
 {
     DrawPlan plan;
@@ -267,7 +244,7 @@ DrawPlan drawNumbers(int entrants, int lanes, int type)
     n.Q = double(n.N) / n.H;
     n.P = int(std::ceil(n.Q - 1e-9));
     n.S = 1;
-    if (type == 1 || type == 3)
+    if (centresInLanes(type))
         n.S = std::max(1, 1 + int(std::floor((n.L - n.Q) / 2)));
     plan.ok = true;
     return plan;
@@ -420,7 +397,7 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
 void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
                          const KeptSlots &kept, const RandomSource &random)
 {
-    const bool higherIsBetter = r.type == 7 || r.type == 8;
+    const bool higherIsBetter = isFieldKind(eventKind(r.type));
     auto hasBest = [](const DrawEntrant &e) { return leadingNumber(e.pb1) > 0; };
     std::stable_sort(entrants.begin(), entrants.end(), [&](const DrawEntrant &a, const DrawEntrant &b) {
         if (hasBest(a) != hasBest(b))
@@ -571,7 +548,8 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     const DrawNumbers &n = plan.numbers;
     switch (request.method) {
     case DrawMethod::Random: {
-        Placer placer(n, !(request.type == 1 || request.type == 3), kept);
+        Placer placer(n, !centresInLanes(request.type), kept);
+
         placeRestAtRandom(pool, placer, random);
         break;
     }
@@ -838,7 +816,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
-        options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item->type, item->text, lanes);
+        options.forcedLanes > 0 ? options.forcedLanes : meet::laneCount(lanes, item->kind(), item->text);
     std::vector<DrawEntrant> entrants =
         loadItemEntrants(meeting, names, item->event, item->type, item->level, true, options.language);
     BatchItemOutcome outcome;

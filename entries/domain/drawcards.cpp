@@ -1,5 +1,6 @@
 #include "drawcards.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "db/recordset.h"
@@ -45,7 +46,8 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
 
 QString cardRecordValue(double value, int tipe)
 {
-    const bool timed = tipe == 2 || tipe == 4 || tipe == 6 || tipe == 9 || tipe == 10;
+    const bool timed = isTimedInMinutes(eventKind(tipe));
+
     if (timed && value > 60) {
         const long long hundredths = std::llround(value * 100);
         const long long minutes = hundredths / 6000;

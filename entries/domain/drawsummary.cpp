@@ -45,7 +45,7 @@ public:
             if (drawn.item.isField())
                 fieldLines(rows);
             else
-                laneLines(rows, drawn.item.type == 3 || drawn.item.type == 4);
+                laneLines(rows, isRelayKind(drawn.item.kind()));
         }
     }
 
@@ -197,7 +197,11 @@ void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &ite
     vsp.setExportFile({});
 }
 
-bool onWindGaugeSheet(const DrawProgrammeItem &item) { return item.type == 1 && leadingNumber(item.text) <= 200; }
+bool onWindGaugeSheet(const DrawProgrammeItem &item)
+{
+    return item.kind() == EventKind::Sprint && leadingNumber(item.text) <= 200;
+}
+
 
 void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,

@@ -117,7 +117,8 @@ TeamListData readTeamListData(const MeetData &meet)
             continue;
         const EventType *type = meet.typeOf(def);
         d.events.insert(def.Nommer, {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud,
-                                     def.Tipe == 7 || def.Tipe == 8});
+                                     isFieldKind(def.kind())});
+
     }
     d.teams = loadTeams(meeting);
     {

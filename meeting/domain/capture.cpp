@@ -237,7 +237,7 @@ QString shownRecord(const RecordSetRow &set, int itemType, Language l)
         return tr(l, u"Geen", u"None");
     if (std::fabs(*set.record - 0.01) < 1e-9)
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = itemType == 1 || itemType == 3 || itemType == 5 || itemType == 7 || itemType == 8;
+    const bool plain = hasHandTimeColumn(eventKind(itemType)) || isFieldKind(eventKind(itemType));
     return storedPerformanceText(*set.record, plain);
 }
 
@@ -654,7 +654,8 @@ void CaptureSession::loadItemForCapture(int row)
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown = itemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    windColumnShown = mayHaveWind(eventKind(itemType)) &&
+                      (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
@@ -879,7 +880,7 @@ void CaptureSession::loadItemForCapture(int row)
     if (withoutResult)
         resultsFirst();
 
-    timingFrameShown = itemType == 1 || itemType == 3 || itemType == 5;
+    timingFrameShown = hasHandTimeColumn(eventKind(itemType));
     windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
     windBox = u"0"_qs;
 
@@ -921,7 +922,7 @@ bool CaptureSession::evaluatePerformance(int index)
         return true;
     }
     itemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
+    const auto typed = readTypedPerformance(text, points::measureOfKind(eventKind(itemType)));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -936,7 +937,7 @@ bool CaptureSession::evaluatePerformance(int index)
     }
     double number = typed->value;
     int separators = typed->separators;
-    if (timing != Timing::Electronic && itemType == 1) {
+    if (timing != Timing::Electronic && eventKind(itemType) == EventKind::Sprint) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
         separators = 0; // a hand time shows as seconds with two decimals
@@ -1010,7 +1011,9 @@ int CaptureSession::pointsOf(double number) const
 {
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
-    const double scored = hand && itemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+    const double scored =
+        hand && eventKind(itemType) == EventKind::Sprint && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+
     return curvePointsOf(scored, hand);
 }
 

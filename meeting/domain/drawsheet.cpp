@@ -1,5 +1,6 @@
 #include "drawsheet.h"
 
+#include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -70,15 +71,13 @@ public:
         if (!item)
             return;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        const int type = m_next.cardItemType;
+        const EventKind kind = eventKind(m_next.cardItemType);
         const QString name = itemText(*item);
         enum { Track, Relay, Vertical, Field } card = Track;
-        if (type == 3 || type == 4)
+        if (isRelayKind(kind))
             card = Relay;
-        else if (type == 7)
-            card = name.left(4) == t(u"Hoog", u"High") ? Vertical : Field;
-        else if (type == 8)
-            card = name.left(4) == t(u"Paal", u"Pole") ? Vertical : Field;
+        else if (isFieldKind(kind))
+            card = isVerticalJumpCard(kind, name, m_o.language) ? Vertical : Field;
         if (card == Track || card == Relay)
             m_title = t(u"BAANLOTING", u"LANE DRAW");
         for (int heat = 1; heat <= m_next.nextHeatCount; ++heat) {
@@ -217,8 +216,7 @@ private:
         }
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
-        const int type = m_next.cardItemType;
-        if (!relay && m_o.lapCounter && (type == 2 || type == 6 || type == 9))
+        if (!relay && m_o.lapCounter && isDistanceRace(eventKind(m_next.cardItemType)))
             lapCounter(heat);
     }
 
@@ -293,7 +291,8 @@ private:
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
-        if (m_o.wind && m_next.cardItemType == 7) {
+        if (m_o.wind && mayHaveWind(eventKind(m_next.cardItemType))) {
+
             m_vsp.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
             const auto wind = cards::orderColumns(

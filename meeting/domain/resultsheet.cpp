@@ -1,5 +1,6 @@
 #include "resultsheet.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "docs/logo.h"
@@ -102,9 +103,9 @@ const FormColumn FormColumns[kFormColumns] = {
 
 ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const MeetSettings &s, Language l)
 {
-    const bool relay = itemType == 3 || itemType == 4;
+    const bool relay = isRelayKind(eventKind(itemType));
     const bool numbers = s.Nommers.trimmed() != u"N";
-    const bool wind = !relay && itemType == 7 &&
+    const bool wind = !relay && mayHaveWind(eventKind(itemType)) &&
                       shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
     const bool points = s.TabPnt.trimmed() == u"P";
     const int tabel = s.Tabel >= 0 && s.Tabel <= 3 ? s.Tabel : 0;
@@ -253,7 +254,8 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     // Read before the document starts, so that a failure leaves no half-written file.
     std::vector<QStringList> detail;
     std::optional<db::Error> failure;
-    const bool withDetail = o.detail && (session.itemType == 7 || session.itemType == 8);
+    const bool withDetail = o.detail && isFieldKind(eventKind(session.itemType));
+
     if (withDetail)
         failure = attempts.detailRows(detail);
 

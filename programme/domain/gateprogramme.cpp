@@ -1,6 +1,7 @@
 #include "gateprogramme.h"
 
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "docs/printcontrol.h"
@@ -177,7 +178,7 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
                     formatEventRecords(records.records, records.sets, tnom, tipe,
                                        o.records == RecordsOption::AllData, o.recordDate, l);
         const int level = levelOfCell(row.value(ColLevel), l);
-        const bool relayEvent = isRelayType(tipe);
+        const bool relayEvent = isRelayKind(eventKind(tipe));
         static const std::vector<Entrant> none;
         const std::vector<Entrant> &entrants = level < 0 ? none : data.entrants(relayEvent, tnom, level);
 
@@ -195,7 +196,7 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
         std::stable_sort(drawn.begin(), drawn.end(), [](const Entrant &a, const Entrant &b) {
             return 100LL * a.Been + a.Baan < 100LL * b.Been + b.Baan;
         });
-        const bool field = isFieldType(tipe);
+        const bool field = isFieldKind(eventKind(tipe));
         const QString label = heatLabel(last, l);
         const auto heading = [&](int heat) { return CRLF + label + u" "_qs + QString::number(heat) + CRLF; };
         if (!drawn.empty() && drawn.back().Been > 1 && !field)

@@ -30,14 +30,14 @@ QString genderAgeText(const QString &sm, int oud, Language l)
 QString recordGridText(double value, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = !meet::isTimedRecordType(tipe);
+    f.plain = !isTimedInMinutes(eventKind(tipe));
     f.blankBeforeTime = true;
     return points::formatPerformance(value, f);
 }
 
 QString recordBoxText(double value, int tipe)
 {
-    if (meet::isTimedRecordType(tipe) && value >= 60) {
+    if (isTimedInMinutes(eventKind(tipe)) && value >= 60) {
         const double minutes = std::floor(value / 60);
         return points::plainNumberText(minutes) + u":"_qs + points::plainNumberText(value - 60 * minutes);
     }

@@ -1,5 +1,6 @@
 #include "eventstatistics.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/printcontrol.h"
@@ -112,7 +113,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         const double age = db::numberOr(d.Oud, 0);
         if (age < scope.ageFrom || age > scope.ageTo)
             continue;
-        const bool relay = (d.Tipe == 3 || d.Tipe == 4) && haveRelays;
+        const bool relay = isRelayKind(eventKind(d.Tipe)) && haveRelays;
         const auto &table = relay ? relays : individual;
         const auto rows = table.find(d.Nommer);
         if (rows == table.end())
@@ -140,7 +141,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         }
         line.average = truncatedAverage(line.points, line.counted);
         line.averageText = points::fixedText(line.average, 2);
-        if (statistic == Statistic::TeamsPerEvent && !(d.Tipe == 3 || d.Tipe == 4)) {
+        if (statistic == Statistic::TeamsPerEvent && !isRelayKind(eventKind(d.Tipe))) {
             line.entries = int(entered.size());
             line.chosen = int(chosenEntered.size());
             line.placed = int(chosenPlaced.size());

@@ -1,5 +1,7 @@
 #include "megascores.h"
 
+#include "core/eventkinds.h"
+
 #include "db/fields.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
@@ -35,7 +37,8 @@ struct RelayRow {
 QString megaResultText(double performance, int kind)
 {
     points::PerformanceFormat f;
-    f.plain = kind == 1 || kind == 5 || kind == 7 || kind == 8;
+    const EventKind k = eventKind(kind);
+    f.plain = k == EventKind::Sprint || k == EventKind::Hurdles || isFieldKind(k);
     f.blankBeforeTime = true;
     f.timeAboveLimits = true;
     return points::formatPerformance(performance, f);

@@ -1,5 +1,7 @@
 #include "multievent.h"
 
+#include "core/eventkinds.h"
+
 #include "docs/table.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
@@ -16,7 +18,7 @@ namespace dovrin::reports {
 QString multiEventResultText(double performance, const EventDefRow &definition)
 {
     points::PerformanceFormat f;
-    f.plain = definition.present && (definition.Tipe == 7 || definition.Tipe == 8);
+    f.plain = definition.present && isFieldKind(eventKind(definition.Tipe));
     f.blankBeforeTime = true;
     f.statusCodes = points::StatusCodes::DnsDnrDnf;
     return points::formatPerformance(performance, f);

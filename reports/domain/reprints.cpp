@@ -1,5 +1,6 @@
 #include "reprints.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -28,8 +29,6 @@ std::optional<double> numberOf(const QVariant &v)
         return std::nullopt;
     return d;
 }
-
-bool isRelay(int eventType) { return eventType == 3 || eventType == 4; }
 
 const Language Af = Language::Afrikaans;
 
@@ -88,7 +87,7 @@ std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int event
 std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int eventType) const
 {
     std::vector<ResultRow> out;
-    const bool relay = isRelay(eventType);
+    const bool relay = isRelayKind(eventKind(eventType));
     const auto &table = relay ? m_relays : m_entries;
     const auto found = table.find({tabverw, level});
     if (found == table.end())
@@ -141,8 +140,8 @@ QString resultPerformanceText(double value, int eventType)
     points::PerformanceFormat f;
     // Result capture stores 0.2 for DNR and 0.3 for DNF.
     f.statusCodes = points::StatusCodes::DnsDnrDnf;
-    f.plain = (eventType == 7 || eventType == 8) && value < 3600;
-    f.blankBeforeTime = !isRelay(eventType) || value >= 3600;
+    f.plain = isFieldKind(eventKind(eventType)) && value < 3600;
+    f.blankBeforeTime = !isRelayKind(eventKind(eventType)) || value >= 3600;
     return points::formatPerformance(value, f);
 }
 
@@ -332,7 +331,7 @@ QString recordText(const QVariant &record, int eventType)
     if (!v)
         return {};
     points::PerformanceFormat f;
-    f.plain = eventType == 7 || eventType == 8;
+    f.plain = isFieldKind(eventKind(eventType));
     f.blankBeforeTime = true;
     return points::formatPerformance(*v, f);
 }
@@ -494,8 +493,8 @@ struct Reprint {
         vsp.setBold(false);
 
         const ReportSettings &s = ctx.data.settings();
-        TableChoice choice{isRelay(CurEventType), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
-                           o().reprints.iaafPoints, CurEventType == 7, HeatCount >= 2};
+        TableChoice choice{isRelayKind(eventKind(CurEventType)), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
+                           o().reprints.iaafPoints, mayHaveWind(eventKind(CurEventType)), HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
             vsp.addTable(table(layout.format, layout.header, layout.columns, body(0)));
@@ -530,7 +529,7 @@ struct Reprint {
         vsp.addTable(records);
         vsp.paragraph(u"\n"_qs);
 
-        const bool relay = isRelay(CurEventType);
+        const bool relay = isRelayKind(eventKind(CurEventType));
         const QString format = u">1cm|>2.2cm|1cm|^1.5cm|^1cm|<3.5cm|<3.5cm|<2cm|>1.5cm"_qs;
         const QStringList header = (relay ? tr(l, u"No|Uitslag|Rek|Wind|Pos|Span||Afk|Tabel", u"No|Result|Rec|Wind|Pos|Team||Abr|Table")
                                           : tr(l, u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel",
@@ -559,7 +558,7 @@ struct Reprint {
     {
         const auto &c = r.cells;
         QStringList parts{c[1], c[10], c[7]};
-        if (!isRelay(CurEventType))
+        if (!isRelayKind(eventKind(CurEventType)))
             parts << c[8];
         parts << c[9] << c[2];
         if (o().reprints.asaPoints)

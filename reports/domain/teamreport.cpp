@@ -1,5 +1,6 @@
 #include "teamreport.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -196,7 +197,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             line[5] = numberCell(d.Oud);
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
-            if (!resultCells(f, entry, d.Tipe == 7 || d.Tipe == 8, line))
+            if (!resultCells(f, entry, isFieldKind(eventKind(d.Tipe)), line))
                 continue;
             out.lines.push_back(std::move(line));
         }

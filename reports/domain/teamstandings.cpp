@@ -1,5 +1,6 @@
 #include "teamstandings.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -325,7 +326,7 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
         const EventDefRow &d = ctx.data.definition(r.Tnom);
         const EventTypeRow &type = ctx.data.eventType(d.Besk);
         points::PerformanceFormat f;
-        f.plain = d.Tipe == 1 || d.Tipe == 3 || d.Tipe == 7 || d.Tipe == 8;
+        f.plain = d.kind() == EventKind::Sprint || d.kind() == EventKind::RelaySeconds || isFieldKind(d.kind());
         f.blankBeforeTime = true;
         f.timeAboveLimits = true;
         QStringList cells{r.athlete / 1000 > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),

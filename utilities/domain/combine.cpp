@@ -1,5 +1,6 @@
 #include "combine.h"
 
+#include "core/eventkinds.h"
 #include "db/recordset.h"
 #include "meet/entryrow.h"
 
@@ -47,14 +48,14 @@ void copyFields(const db::Recordset &from, db::Recordset &to, const QStringList 
 /// The row of the six kinds of the selection table an event type falls into, or -1.
 int selectionKind(int tipe)
 {
-    switch (tipe) {
-    case 1: return 0;
-    case 2: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 7:
-    case 8: return 4;
-    case 9: return 5;
+    switch (eventKind(tipe)) {
+    case EventKind::Sprint: return 0;
+    case EventKind::Distance: return 1;
+    case EventKind::Hurdles: return 2;
+    case EventKind::Steeplechase: return 3;
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows: return 4;
+    case EventKind::Walk: return 5;
     default: return -1;
     }
 }
@@ -153,7 +154,8 @@ std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second)
 
 QString pbText(double p, int kind)
 {
-    if ((kind == 2 || kind == 6 || kind == 9) && p >= 60) {
+    if (isDistanceRace(eventKind(kind)) && p >= 60) {
+
         const double rounded = std::round(p * 100) / 100;
         const long long minutes = (long long)std::floor(rounded / 60);
         const double seconds = rounded - 60.0 * double(minutes);

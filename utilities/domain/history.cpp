@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "points/performancetext.h"
 
@@ -36,7 +37,8 @@ std::optional<QString> historyEventName(const EventTables &events, long long nom
 QString formatPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = tipe == 1 || tipe == 7 || tipe == 8;
+    f.plain = eventKind(tipe) == EventKind::Sprint || isFieldKind(eventKind(tipe));
+
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }

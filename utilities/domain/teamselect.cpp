@@ -1,5 +1,6 @@
 #include "teamselect.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "core/textorder.h"
 #include "points/performancetext.h"
@@ -57,8 +58,8 @@ bool carries(const AgeCombination &c, int kind)
 {
     switch (kindGroup(kind)) {
     case KindGroup::Sprint: return c.carry[0];
-    case KindGroup::Middle: return kind == 2 && c.carry[1];
-    case KindGroup::Hurdles: return kind == 5 && c.carry[2];
+    case KindGroup::Middle: return eventKind(kind) == EventKind::Distance && c.carry[1];
+    case KindGroup::Hurdles: return eventKind(kind) == EventKind::Hurdles && c.carry[2];
     case KindGroup::Field: return c.carry[3];
     case KindGroup::Walk: return c.carry[4];
     case KindGroup::None: return false;
@@ -167,14 +168,14 @@ MeetRows readMeetRows(db::Database &meeting)
 
 KindGroup kindGroup(int tipe)
 {
-    switch (tipe) {
-    case 1: return KindGroup::Sprint;
-    case 2: return KindGroup::Middle;
-    case 5:
-    case 6: return KindGroup::Hurdles;
-    case 7:
-    case 8: return KindGroup::Field;
-    case 9: return KindGroup::Walk;
+    switch (eventKind(tipe)) {
+    case EventKind::Sprint: return KindGroup::Sprint;
+    case EventKind::Distance: return KindGroup::Middle;
+    case EventKind::Hurdles:
+    case EventKind::Steeplechase: return KindGroup::Hurdles;
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows: return KindGroup::Field;
+    case EventKind::Walk: return KindGroup::Walk;
     default: return KindGroup::None;
     }
 }
@@ -182,7 +183,7 @@ KindGroup kindGroup(int tipe)
 QString selectionPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = tipe == 7 || tipe == 8;
+    f.plain = isFieldKind(eventKind(tipe));
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }
@@ -275,7 +276,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
 
     // Re-ranking after a combination: new places down each event, points held from rising.
     if (carried) {
-        auto value = [](const Candidate &c) { return (c.kind == 7 || c.kind == 8) ? 200 - c.pres : c.pres; };
+        auto value = [](const Candidate &c) { return isFieldKind(eventKind(c.kind)) ? 200 - c.pres : c.pres; };
         std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate &a, const Candidate &b) {
             if (a.event != b.event)
                 return a.event < b.event;
@@ -342,13 +343,15 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             return a.place < b.place;
         });
         auto quota = [&](const Candidate &c) {
-            if (crit.relays && c.kind == 1 && leadingNumber(c.caption) <= 100)
+            if (crit.relays && eventKind(c.kind) == EventKind::Sprint && leadingNumber(c.caption) <= 100)
                 return 4 + reserve;
             switch (kindGroup(c.kind)) {
             case KindGroup::Sprint: return reserve + crit.perEvent[0];
             case KindGroup::Middle: return reserve + crit.perEvent[1];
             case KindGroup::Hurdles: return reserve + crit.perEvent[2];
-            default: return reserve + (c.kind > 8 ? crit.perEvent[1] : crit.perEvent[3]);
+            // The walks (and any number past the kinds) take the middle distances' quota.
+            default: return reserve + (c.kind > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1] : crit.perEvent[3]);
+
             }
         };
         choose(candidates, chosen, 0, [&](const Candidate &c) { return c.place <= quota(c); });

@@ -1,6 +1,7 @@
 #include "core/ages.h"
 #include "core/athlete.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "core/language.h"
 #include "core/levels.h"
 
@@ -45,4 +46,33 @@ TEST(Core, StoredDates)
     EXPECT_EQ(parseStoredDate(u" 3/15/2020"_qs), QDate(2020, 3, 15)); // old English form
     EXPECT_FALSE(parseStoredDate(u"31/02/2020"_qs).isValid());
     EXPECT_FALSE(parseStoredDate(u"gister"_qs).isValid());
+}
+
+// The kinds as the catalogue's kinds table lists them: each predicate against every kind and two
+// numbers outside the list.
+TEST(Core, EventKindPredicates)
+{
+    const struct {
+        int tipe;
+        bool field, relay, minutes, hand, lanes;
+    } cases[] = {
+        {1, false, false, false, true, true},  {2, false, false, true, false, true},  {3, false, true, false, true, true},
+        {4, false, true, true, false, true},   {5, false, false, false, true, true},  {6, false, false, true, false, true},
+        {7, true, false, false, false, true},  {8, true, false, false, false, true},  {9, false, false, true, false, true},
+        {10, false, false, true, false, false}, {0, false, false, false, false, false}, {11, false, false, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const EventKind k = eventKind(c.tipe);
+        EXPECT_EQ(isFieldKind(k), c.field) << c.tipe;
+        EXPECT_EQ(isTimedKind(k), !c.field) << c.tipe;
+        EXPECT_EQ(isRelayKind(k), c.relay) << c.tipe;
+        EXPECT_EQ(isTimedInMinutes(k), c.minutes) << c.tipe;
+        EXPECT_EQ(hasHandTimeColumn(k), c.hand) << c.tipe;
+        EXPECT_EQ(hasLaneBand(k), c.lanes) << c.tipe;
+    }
+    EXPECT_TRUE(isVerticalJumpCard(EventKind::Jumps, u"Hoogspring"_qs, Language::Afrikaans));
+    EXPECT_FALSE(isVerticalJumpCard(EventKind::Jumps, u"Hoogspring"_qs, Language::English));
+    EXPECT_TRUE(isVerticalJumpCard(EventKind::VaultAndThrows, u"Pole Vault"_qs, Language::English));
+    EXPECT_FALSE(isVerticalJumpCard(EventKind::VaultAndThrows, u"Hoogspring"_qs, Language::Afrikaans));
+    EXPECT_FALSE(isVerticalJumpCard(EventKind::Sprint, u"Hoog"_qs, Language::Afrikaans));
 }
