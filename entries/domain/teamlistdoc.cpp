@@ -1,5 +1,6 @@
 #include "teamlistdoc.h"
 
+#include "core/athlete.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
@@ -236,7 +237,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 continue;
             const QString code = genderAgeCode(a.SM, a.Oud, l);
             const QString number = QString::number(a.Nommer);
-            const auto entries = data.entries.constFind(team.Nommer * 1000LL + a.Nommer);
+            const auto entries = data.entries.constFind(athleteNumber(team.Nommer, a.Nommer));
             if (entries == data.entries.cend())
                 continue;
             for (const TeamListData::Entry &e : *entries) {

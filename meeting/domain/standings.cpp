@@ -1,5 +1,6 @@
 #include "standings.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -63,8 +64,8 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
             if (nommer < 0)
                 continue;
             // Empty point fields count as 0.
-            entries[nommer / 1000].push_back({int(st.int64(1)), int(st.int64(2)), st.value(3).toDouble(),
-                                              st.value(4).toDouble(), st.value(5).toDouble()});
+            entries[teamOfAthlete(nommer)].push_back({int(st.int64(1)), int(st.int64(2)), st.value(3).toDouble(),
+                                                      st.value(4).toDouble(), st.value(5).toDouble()});
         }
     }
 

@@ -1,5 +1,6 @@
 #include "bestperformances.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 #include "docs/table.h"
 #include "numbertext.h"
@@ -52,7 +53,7 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
         if (!o.allTeams) {
             if (r.Nommer <= 999)
                 continue;
-            const auto name = teamName.constFind(int(std::floor(r.Nommer / 1000)));
+            const auto name = teamName.constFind(int(teamOfAthlete(r.Nommer)));
             if (name == teamName.constEnd() || !selectedNames.contains(*name))
                 continue;
         }
@@ -139,7 +140,7 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         if (i > 0 && pointsText != previous)
             place = int(i) + 1;
         previous = pointsText;
-        const int team = int(std::floor(r.Nommer / 1000));
+        const int team = int(teamOfAthlete(r.Nommer));
         const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
         const EventDefRow &def = catalogue.definition(r.Tnom);
         const EventTypeRow &type = catalogue.eventType(def.Besk);

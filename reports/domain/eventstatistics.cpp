@@ -1,5 +1,6 @@
 #include "eventstatistics.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
@@ -58,7 +59,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
         if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= 2)
             continue;
         const double nommer = db::numberOr(rs->value(u"Nommer"_qs), 0);
-        out[db::numberOr(tnom, 0)].push_back({relay ? nommer : std::floor(nommer / 1000),
+        out[db::numberOr(tnom, 0)].push_back({relay ? nommer : teamOfAthlete(nommer),
                                               db::numberOr(rs->value(u"Plek"_qs), 0),
                                               db::numberOr(rs->value(u"tPnt"_qs), 0)});
     }

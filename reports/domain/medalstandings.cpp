@@ -1,5 +1,6 @@
 #include "medalstandings.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
@@ -148,7 +149,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
         const std::vector<long long> running = runningByTeam.value(team);
         t.athletes = int(running.size());
         for (long long r : running)
-            for (const auto &[tnom, k] : finals.value(1000LL * team + r))
+            for (const auto &[tnom, k] : finals.value(athleteNumber(team, r)))
                 if (choice.passes(tnom, false))
                     ++t.individual[size_t(k - 1)];
         if (anyRelay) {

@@ -1,5 +1,6 @@
 #include "megascores.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 
 #include "db/fields.h"
@@ -96,7 +97,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
     // A. Finals with table points, individual then relay.
     for (const EntryRow &r : entries)
         if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < 2)
-            add(int(std::floor(r.Nommer / 1000)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
+            add(int(teamOfAthlete(r.Nommer)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
     if (db::Recordset *rs = data.rsRelayEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             const QVariant tpnt = rs->value(u"Tpnt"_qs), level = rs->value(u"Uvlak"_qs), nommer = rs->value(u"Nommer"_qs);

@@ -1,5 +1,6 @@
 #include "participation.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -122,10 +123,10 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
             if (db::isBlank(nommer))
                 continue;
             const double number = db::numberOr(nommer, 0);
-            const int team = int(std::floor(number / 1000));
+            const int team = int(teamOfAthlete(number));
             if (team <= 0)
                 continue;
-            const auto found = byNumber.constFind({team, int(number - 1000.0 * team)});
+            const auto found = byNumber.constFind({team, int(runningOfAthlete(number))});
             if (found == byNumber.constEnd() || !inRange(found->age))
                 continue;
             const QVariant place = rs->value(u"Plek"_qs), level = rs->value(u"Uvlak"_qs);

@@ -1,5 +1,6 @@
 #include "reprints.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
@@ -101,7 +102,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
         const auto pres = numberOf(value(u"Pres"));
         if (!number || !pres || *pres <= 0)
             continue;
-        const double teamNumber = relay ? *number : std::floor(*number / 1000);
+        const double teamNumber = relay ? *number : teamOfAthlete(*number);
         const auto team = m_teams.find(teamNumber);
         if (team == m_teams.end())
             continue;
@@ -119,7 +120,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
             c[5] = c[8] = c[10] = u" "_qs;
             c[7] = team->second.Naam;
         } else {
-            const auto athlete = m_athletes.find({teamNumber, *number - 1000 * teamNumber});
+            const auto athlete = m_athletes.find({teamNumber, runningOfAthlete(*number)});
             if (athlete == m_athletes.end())
                 continue;
             c[5] = cellText(value(u"Wind"));

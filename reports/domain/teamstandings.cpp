@@ -1,5 +1,6 @@
 #include "teamstandings.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
@@ -29,7 +30,7 @@ EntryRow readEntry(const db::Recordset &rs, bool relay)
 {
     EntryRow e;
     const double nommer = db::numberOr(rs.value(u"Nommer"_qs), 0);
-    e.team = relay ? int(nommer) : int(std::floor(nommer / 1000));
+    e.team = relay ? int(nommer) : int(teamOfAthlete(nommer));
     e.row.Tvw = db::numberOr(rs.value(u"Tvw"_qs), 0);
     e.row.Tpnt = db::numberOr(rs.value(u"Tpnt"_qs), 0);
     e.row.Pnt = db::numberOr(rs.value(u"Pnt"_qs), 0);
@@ -293,12 +294,12 @@ void boldHeading(docs::Table &t, int lastCol)
 QString athleteName(const ReportData &data, int athlete)
 {
     db::Recordset *rs = data.rsAthletes();
-    const int team = athlete / 1000;
+    const int team = teamOfAthlete(athlete);
     if (!rs)
         return {};
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
         if (int(db::numberOr(rs->value(u"SpanNo"_qs), -1)) == team &&
-            int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == athlete - 1000 * team)
+            int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == runningOfAthlete(athlete))
             return rs->text(u"Van"_qs) + u", "_qs + rs->text(u"Naam"_qs);
     return {};
 }
@@ -329,7 +330,7 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
         f.plain = d.kind() == EventKind::Sprint || d.kind() == EventKind::RelaySeconds || isFieldKind(d.kind());
         f.blankBeforeTime = true;
         f.timeAboveLimits = true;
-        QStringList cells{r.athlete / 1000 > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
+        QStringList cells{teamOfAthlete(r.athlete) > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
                           (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs +
                               analysisAgeLabel(d, l) + u')',
                           points::formatPerformance(r.Pres, f)};

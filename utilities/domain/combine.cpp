@@ -1,5 +1,6 @@
 #include "combine.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "db/recordset.h"
 #include "meet/entryrow.h"
@@ -222,7 +223,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             const auto team = whole(to.value(u"Spanno"_qs)), running = whole(to.value(u"Nommer"_qs));
             if (!team || !running)
                 continue;
-            rowOf.insert(*team * 1000 + *running, to.rowId());
+            rowOf.insert(athleteNumber(*team, *running), to.rowId());
             highest[*team] = std::max(highest.value(*team), *running);
         }
         const int total = from.recordCount();
@@ -238,7 +239,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 const TeamMapRow *r = rowFor.value(*team);
                 shown(r->secondName, r->secondAbbreviation, from.text(u"Naam"_qs), from.text(u"Van"_qs));
             }
-            long long number = mapped * 1000 + *running;
+            long long number = athleteNumber(mapped, *running);
             const auto found = rowOf.constFind(number);
             if (found != rowOf.cend() && to.seekRowId(*found) && namesAgree(to, from)) {
                 to.edit();
@@ -247,14 +248,14 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 long long free = *running;
                 if (found != rowOf.cend()) {
                     free = highest.value(mapped) + 1;
-                    for (long long n = 1; free >= 1000 && n < 1000; ++n)
-                        if (!rowOf.contains(mapped * 1000 + n))
+                    for (long long n = 1; free >= kAthletesPerTeam && n < kAthletesPerTeam; ++n)
+                        if (!rowOf.contains(athleteNumber(mapped, n)))
                             free = n;
-                    if (free >= 1000)
+                    if (free >= kAthletesPerTeam)
                         throw db::Error(db::ErrorKind::Failed, main.path(), u"AtlD30"_qs,
                                         u"No free running number in team %1"_qs.arg(mapped));
                 }
-                number = mapped * 1000 + free;
+                number = athleteNumber(mapped, free);
                 to.addNew();
                 to.setValue(u"Nommer"_qs, free);
                 to.setValue(u"Spanno"_qs, mapped);
@@ -264,9 +265,9 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             to.update();
             if (!rowOf.contains(number)) {
                 rowOf.insert(number, main.lastInsertRowId());
-                highest[mapped] = std::max(highest.value(mapped), number % 1000);
+                highest[mapped] = std::max(highest.value(mapped), number % kAthletesPerTeam); // toward zero: negative for a negative number
             }
-            athleteFor.insert(*team * 1000 + *running, number);
+            athleteFor.insert(athleteNumber(*team, *running), number);
             const QString link = from.text(u"Span"_qs).trimmed();
             if (!link.isEmpty())
                 partnerLinks.push_back({rowOf.value(number), link});
@@ -418,7 +419,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
                 const auto team = whole(athletes.value(u"Spanno"_qs)), running = whole(athletes.value(u"Nommer"_qs));
-                if (!team || !running || !entered.contains(*team * 1000 + *running))
+                if (!team || !running || !entered.contains(athleteNumber(*team, *running)))
                     gone.push_back(athletes.rowId());
             }
             removeRows(u"AtlD30"_qs, gone);

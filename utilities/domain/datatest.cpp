@@ -1,5 +1,6 @@
 #include "datatest.h"
 
+#include "core/athlete.h"
 #include "db/recordset.h"
 #include "db/rowreader.h"
 #include "meet/athleteorder.h"
@@ -94,7 +95,7 @@ struct Athlete {
     {
         if (!Spanno || !Nommer)
             return std::nullopt;
-        return (long long)(*Spanno) * 1000 + (long long)(*Nommer);
+        return athleteNumber((long long)(*Spanno), (long long)(*Nommer));
     }
     QStringList cells() const { return {Naam, Van, SM.value_or(QString()), OudText}; }
 };
@@ -1043,7 +1044,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
         }
         numbers.insert(next);
         const long long team = (long long)*a.Spanno;
-        moves.push_back({a.rowid, next, team * 1000 + (long long)*a.Nommer, team * 1000 + next, &a});
+        moves.push_back({a.rowid, next, athleteNumber(team, (long long)*a.Nommer), athleteNumber(team, next), &a});
     }
     if (moves.empty())
         return report;

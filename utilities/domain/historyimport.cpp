@@ -1,5 +1,7 @@
 #include "historyimport.h"
 
+#include "core/athlete.h"
+
 namespace dovrin::utilities {
 
 bool isHistoryResult(const MeetingResult &r)
@@ -38,7 +40,7 @@ std::vector<MeetingResult> MeetingHistorySource::results(long long team, long lo
     std::vector<MeetingResult> out;
     db::Statement st(m_db, u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
                      u"AtlD37"_qs);
-    st.bind(1, team * 1000 + runningNumber);
+    st.bind(1, athleteNumber(team, runningNumber));
     while (st.step())
         out.push_back({st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(), st.value(3).toLongLong(), st.value(4).toDouble()});
     return out;

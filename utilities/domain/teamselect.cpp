@@ -1,5 +1,6 @@
 #include "teamselect.h"
 
+#include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "core/textorder.h"
@@ -393,7 +394,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
         entryNumbers.insert(e.Nommer);
     for (const auto &c : chosen) {
         TeamRow r = c; // the row without the selection's weights
-        const long long n = c.team * 1000 + c.running;
+        const long long n = athleteNumber(c.team, c.running);
         r.athlete = entryNumbers.contains(n) ? n : 0;
         nameRow(r, rows, c.team, c.running);
         out.team.push_back(r);

@@ -16,7 +16,14 @@ TEST(Core, AthleteNumbers)
     EXPECT_EQ(runningOfAthlete(12007), 7);
     EXPECT_EQ(teamOfAthlete(999), 0);
     EXPECT_EQ(teamOfAthlete(-5), -1);
+    EXPECT_EQ(runningOfAthlete(-5), 995);
+    // A number stored with a fraction keeps it in the running part; the team rounds the same way.
+    EXPECT_EQ(teamOfAthlete(12007.5), 12.0);
+    EXPECT_EQ(runningOfAthlete(12007.5), 7.5);
+    EXPECT_EQ(teamOfAthlete(-1000.5), -2.0);
+    EXPECT_EQ(runningOfAthlete(-5.0), 995.0);
 }
+
 
 TEST(Core, AgeCodes)
 {
