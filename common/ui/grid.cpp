@@ -181,8 +181,8 @@ void Grid::keyPress(QKeyEvent *event)
             return;
         }
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isColumnEditable(cur.column())) {
-            if (cur.row() + 1 < rowCount())
-                setCurrentIndex(model()->index(cur.row() + 1, cur.column()));
+            if (const int next = nextShownRow(cur.row()); next >= 0)
+                setCurrentIndex(model()->index(next, cur.column()));
             event->accept();
             return;
         }
@@ -230,9 +230,18 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     }
     QTableWidget::closeEditor(editor, hint);
     // Enter in a typed cell goes on to the same column of the next row, as a list is typed.
-    if (hint == QAbstractItemDelegate::SubmitModelCache && cur.isValid() && isColumnEditable(cur.column()) &&
-        cur.row() + 1 < rowCount())
-        setCurrentIndex(model()->index(cur.row() + 1, cur.column()));
+    if (hint == QAbstractItemDelegate::SubmitModelCache && cur.isValid() && isColumnEditable(cur.column()))
+        if (const int next = nextShownRow(cur.row()); next >= 0)
+            setCurrentIndex(model()->index(next, cur.column()));
+}
+
+int Grid::nextShownRow(int row) const
+{
+    // Hidden rows are out of the user's sight: Enter passes over them as the arrows do.
+    for (int r = row + 1; r < rowCount(); ++r)
+        if (!isRowHidden(r))
+            return r;
+    return -1;
 }
 
 void Grid::setRows(int rows)

@@ -136,6 +136,8 @@ private:
     void keepCurrentSelected();
     /// Opens the cell's editor on its text, the cursor at its end and nothing selected.
     void editKeepingText(const QModelIndex &index);
+    /// The first row below `row` (0-based) that is not hidden; -1 when there is none.
+    int nextShownRow(int row) const;
     /// Runs a change of the row count with the model's signals on, as the view must know of it.
     template <typename F> void structural(F &&change);
 

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 namespace dovrin::meeting {
 
@@ -221,7 +222,7 @@ QString genderLetter(const QString &sm, int oud, Language l)
 
 QString levelCaption(int level, Language l)
 {
-    static const QStringList af = {u"Finaal"_qs, u"TydP"_qs, u"S-Fin"_qs, u"K-Fin"_qs, u"Utdun"_qs, u"B-kom"_qs,
+    static const QStringList af = {u"Finaal"_qs, u"TydP"_qs, u"S-Fin"_qs, u"K-Fin"_qs, u"Uitdun"_qs, u"B-kom"_qs,
                                    u"C-kom"_qs, u"5 K"_qs, u"7 K"_qs, u"8 K"_qs, u"10 K"_qs};
     static const QStringList en = {u"Final"_qs, u"TimeP"_qs, u"S-Fin"_qs, u"Q-Fin"_qs, u"Heat"_qs, u"B-com"_qs,
                                    u"C-com"_qs, u"Penta"_qs, u"Hepta"_qs, u"Octa"_qs, u"Deca"_qs};
@@ -984,7 +985,20 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
         }
         if (!ok)
             return false;
-        (field == TypedField::Place ? e.place : e.placePoints) = t.isEmpty() ? std::nullopt : std::optional<double>(value);
+        const std::optional<double> given = t.isEmpty() ? std::nullopt : std::optional<double>(value);
+        if (field == TypedField::PlacePoints) {
+            e.placePoints = given;
+            e.placePointsTyped = given.has_value();
+            break;
+        }
+        const std::optional<double> left = std::exchange(e.place, given);
+        if (left == given)
+            break;
+        if (!given && !e.placePointsTyped)
+            e.placePoints.reset();
+        for (const std::optional<double> &p : {left, given})
+            if (p)
+                scorePlace(*p);
         break;
     }
     case TypedField::Wind:
@@ -1151,6 +1165,7 @@ void CaptureSession::scoreShownRows(bool placesGiven)
         if (e.hidden)
             continue;
         const int given = place;
+        e.placePointsTyped = false;
         if (isValidPerformance(e.performance)) {
             if (!placesGiven)
                 e.place = place;
@@ -1163,6 +1178,25 @@ void CaptureSession::scoreShownRows(bool placesGiven)
         }
         checkRecords(i, given, e.performance);
     }
+}
+
+void CaptureSession::scorePlace(double place)
+{
+    // Rows placed alike hold the places from theirs on together, as equal marks do, and share their points.
+    const int scoring = data.settings.Aantplk;
+    const auto pointsOf = [&](int p) { return p >= 1 && p <= scoring && p <= 20 ? data.PlacePoints[p] : 0.0; };
+    int holders = 0;
+    for (const Entrant &e : entrants)
+        holders += !e.hidden && e.place == place;
+    if (holders == 0)
+        return;
+    double shared = 0;
+    for (int p = int(place); p < int(place) + holders; ++p)
+        shared += pointsOf(p);
+    shared /= holders;
+    for (Entrant &e : entrants)
+        if (!e.hidden && e.place == place && !e.placePointsTyped)
+            e.placePoints = shared;
 }
 
 std::vector<int> CaptureSession::rowsBeyondTable() const
@@ -1258,18 +1292,29 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
         // The heat and lane on file of the round's rows, read only when the file changed since the load.
         const int beenField = int(fields.indexOf(u"Been"_qs)), baanField = int(fields.indexOf(u"Baan"_qs));
-        std::optional<QHash<long long, std::pair<QVariant, QVariant>>> places;
-        const auto placesOnFile = [&]() -> const QHash<long long, std::pair<QVariant, QVariant>> & {
+        struct Place {
+            QVariant heat, lane;
+            long long nommer = 0;
+        };
+        std::optional<QHash<long long, Place>> places;
+        const auto placesOnFile = [&]() -> const QHash<long long, Place> & {
             if (!places) {
                 places.emplace();
-                db::Statement st(db, u"SELECT rowid, Been, Baan FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs, table);
+                db::Statement st(db, u"SELECT rowid, Been, Baan, Nommer FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs,
+                                 table);
                 st.bind(1, tnom);
                 st.bind(2, currentLevel);
                 while (st.step())
-                    places->insert(st.int64(0), {st.value(1), st.value(2)});
+                    places->insert(st.int64(0), {st.value(1), st.value(2), std::llround(st.value(3).toDouble())});
             }
             return *places;
         };
+        // Read before this save writes a row: where the other program left every row of the round.
+        if (!known)
+            placesOnFile();
+        // Overwrite: the rows of ours another program moved go back where the load showed them, by rowid.
+        QHash<long long, std::pair<QVariant, QVariant>> goesBack;
+        QSet<long long> ourRows;
         std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
         const auto recordset = [&]() -> db::Recordset & {
             if (!rows)
@@ -1359,22 +1404,27 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                 // A draw run meanwhile may have put the athlete in another heat or lane: the result typed
                 // for where the load showed him must not land there unasked.
                 const auto place = placesOnFile().constFind(*at);
+                bool moved = false;
                 for (int k = 0; k < 2 && place != placesOnFile().cend(); ++k) {
                     const size_t f = size_t(k == 0 ? beenField : baanField);
-                    const QVariant &onFile = k == 0 ? place->first : place->second;
-                    if (db::sameValue(was[f], onFile) || !db::sameValue(was[f], ours[f]))
-                        continue; // unmoved, or changed here too: the saver checks it
+                    const QVariant &onFile = k == 0 ? place->heat : place->lane;
+                    if (db::sameValue(was[f], onFile))
+                        continue;
+                    moved = true;
+                    if (!db::sameValue(was[f], ours[f]))
+                        continue; // changed here too: the saver checks it
                     if (onConflict == db::OnConflict::Report)
                         result.conflicts.push_back({nommer, {fields[int(f)], was[f], onFile, ours[f]}});
-                    if (onConflict == db::OnConflict::KeepTheirs) {
-                        ours[f] = onFile; // the row stays where the draw put it, and so does the entrant
-                        if (k == 0)
-                            e.heat = int(onFile.toLongLong());
-                        else
-                            e.lane = onFile.isNull() ? std::nullopt : std::optional<double>(onFile.toDouble());
-                    }
                     was[f] = onFile; // overwritten: ours goes back on file
                 }
+                if (moved && onConflict == db::OnConflict::KeepTheirs) {
+                    // Where the draw put him another heat's result is still to come: nothing typed here is his.
+                    result.unsaved.push_back(nommer);
+                    continue;
+                }
+                ourRows.insert(*at);
+                if (moved && onConflict == db::OnConflict::Overwrite)
+                    goesBack.insert(*at, {ours[size_t(beenField)], ours[size_t(baanField)]});
                 const db::RowSave saved = saver().save(*at, was, ours, onConflict);
                 if (saved.status == db::RowSave::Status::Conflicts)
                     for (const db::FieldConflict &c : saved.conflicts)
@@ -1408,6 +1458,50 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             result.status = WriteResult::Status::Conflicts;
             return result; // the transaction rolls back: nothing of this save is on file
         }
+        if (!goesBack.empty()) {
+            // Our rows go back where the load showed them; an athlete the other program moved into one of
+            // those places goes back to where the load showed him, and so on, so no place is held twice.
+            QHash<long long, std::pair<QVariant, QVariant>> at;
+            for (auto p = places->cbegin(); p != places->cend(); ++p)
+                at.insert(p.key(), {p->heat, p->lane});
+            for (auto p = goesBack.cbegin(); p != goesBack.cend(); ++p)
+                at[p.key()] = *p;
+            const auto placeKey = [](const std::pair<QVariant, QVariant> &p) {
+                return p.second.isNull() || p.second.toDouble() <= 0
+                           ? QString()
+                           : QString::number(p.first.toDouble()) + u'|' + QString::number(p.second.toDouble());
+            };
+            QSet<long long> settled = ourRows;
+            std::vector<long long> sentBack;
+            for (bool again = true; again;) {
+                again = false;
+                QHash<QString, std::vector<long long>> holders;
+                for (auto p = at.cbegin(); p != at.cend(); ++p)
+                    if (const QString key = placeKey(*p); !key.isEmpty())
+                        holders[key].push_back(p.key());
+                for (const std::vector<long long> &held : std::as_const(holders)) {
+                    if (held.size() < 2 ||
+                        std::none_of(held.begin(), held.end(), [&](long long r) { return settled.contains(r); }))
+                        continue;
+                    for (long long r : held) {
+                        if (settled.contains(r))
+                            continue;
+                        const db::StoredValue *was = m_loaded.find(places->value(r).nommer);
+                        if (!was)
+                            continue; // on file since the load: it has no place of ours to go back to
+                        const std::pair<QVariant, QVariant> back{was[beenField].variant(), was[baanField].variant()};
+                        settled.insert(r);
+                        if (db::sameValue(back.first, at[r].first) && db::sameValue(back.second, at[r].second))
+                            continue;
+                        at[r] = back;
+                        sentBack.push_back(r);
+                        again = true;
+                    }
+                }
+            }
+            for (long long r : sentBack)
+                db.exec(u"UPDATE "_qs + table + u" SET Been = ?, Baan = ? WHERE rowid = ?"_qs, {at[r].first, at[r].second, r});
+        }
         if (mark) {
             db.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ? AND TabVerw = ?"_qs, {item->rowId, item->Verw});
             if (db.changes() != 1)
@@ -1434,8 +1528,11 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         items[currentItemRow - 1].Invoer = u"X"_qs;
     m_dirty = false;
     WriteResult done;
-    done.stored = int(std::count_if(entrants.begin(), entrants.end(),
-                                    [](const Entrant &e) { return !e.hidden && e.performance > 0; }));
+    done.unsaved = std::move(result.unsaved);
+    done.stored = int(std::count_if(entrants.begin(), entrants.end(), [&done](const Entrant &e) {
+        return !e.hidden && e.performance > 0 &&
+               std::find(done.unsaved.begin(), done.unsaved.end(), e.number) == done.unsaved.end();
+    }));
     return done;
 }
 

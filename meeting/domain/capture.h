@@ -35,6 +35,7 @@ struct Entrant {
     std::optional<double> place;       ///< Plek
     std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
     std::optional<double> placePoints; ///< Pnt
+    bool placePointsTyped = false;     ///< typed by hand: a place typed after them leaves them
     std::optional<double> wind;
     QString recordMarks;               ///< Rk: the symbols of the record sets equalled or bettered
     std::optional<double> curvePoints; ///< Tvw: the points on the item's curve when it was evaluated
@@ -86,7 +87,7 @@ struct ItemListRow {
 
 /// The gender letter of the item list: S/M/V/D in Afrikaans, B/M/W/G in English.
 QString genderLetter(const QString &sm, int oud, Language l);
-/// The short level caption of the item list ("Finaal", "Utdun", "5 K" ...).
+/// The short level caption of the item list ("Finaal", "Uitdun", "5 K" ...).
 QString levelCaption(int level, Language l);
 /// The item name of the item list: the event's name in the language, a blank and the note.
 QString itemName(const ItemDefinition &d, Language l);
@@ -114,6 +115,9 @@ struct WriteResult {
     /// lane (Been, Baan), by athlete number; nothing was written.
     std::vector<std::pair<long long, db::FieldConflict>> conflicts;
     int stored = 0; ///< a save: the rows written that hold a result (a performance or a special result)
+    /// A save that kept their values: the shown rows, by athlete number, another program moved to another
+    /// heat or lane; none of them was written.
+    std::vector<long long> unsaved;
     bool ok() const { return status == Status::Done; }
 };
 
@@ -206,7 +210,9 @@ public:
     /// What the official typed into a field of an entrant. A performance is evaluated (false when it
     /// cannot be read, as evaluatePerformance); a place must be a whole number and place points a
     /// number, neither below 0 (empty clears them): anything else is refused (false) and the row
-    /// keeps what it held. Wind and heat take the number the text starts with.
+    /// keeps what it held. A place typed gives the shown rows of that place, and of the place the row
+    /// left, the points of their places (rows of one place share them), but not points typed by hand.
+    /// Wind and heat take the number the text starts with.
     bool editEntrant(int index, TypedField field, const QString &typed);
     /// Bereken: every visible row; returns the rows whose text could not be read.
     std::vector<int> calculate();
@@ -233,7 +239,9 @@ public:
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
     /// rows are written field by field where they changed, after checking that no other program
     /// changed those fields since the load, nor the row's heat or lane; with Report such conflicts write
-    /// nothing, with Overwrite the heat and lane go back to what the load showed.
+    /// nothing; with Overwrite the heat goes back to what the load showed, athletes moved into it since
+    /// back to where the load showed them; with KeepTheirs a row moved to another heat or lane is not
+    /// written at all (WriteResult::unsaved names it).
     /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
     /// user said yes to marking an item without results).
     WriteResult saveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
@@ -344,6 +352,9 @@ private:
     bool plainMarks() const { return hasHandTimeColumn(eventKind(itemType)) || isFieldItem(); }
 
     bool moveHeatMatches(int heatOfRow) const;
+    /// The place points of the shown rows placed at `place`, each a share of the points of the places they
+    /// hold together; points typed by hand stay.
+    void scorePlace(double place);
     /// An available athlete (taken out of the list) into the entry grid, its performance read at once.
     void takeIntoEntries(Entrant &&e, const QString &performance);
     /// Within each heat, the rows with a result before those with a special result or none.

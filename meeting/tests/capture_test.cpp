@@ -28,6 +28,20 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_FALSE(s.findItemByNumber(u"9"_qs));
 }
 
+TEST_F(CaptureTest, AHeatItemIsNamedUitdunInItsHeadingAndResultSheet)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 4);
+        b.commit();
+    }
+    CaptureSession &s = open();
+    s.loadItemForCapture(5);
+    EXPECT_EQ(levelCaption(s.currentItem()->UVlak, Language::Afrikaans), u"Uitdun");
+    EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"5-S14-100m-Uitdun");
+    EXPECT_EQ(s.itemDocumentName(Language::English), u"5-B14-100m-Heat");
+}
+
 TEST_F(CaptureTest, AMissingMeetingFileIsReportedAndNothingElseOpens)
 {
     auto progs = m_folder.open(u"Kvd03.mdb"_qs);
@@ -236,6 +250,53 @@ TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
     EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u""_qs}));
     EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"0"_qs, u""_qs}));
     EXPECT_EQ(entryText(s, 0, EntrantText::Wind), u"1.8");
+}
+
+TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShareThem)
+{
+    // Place points 5, 3, 1. Placed: 1001 first, 1002 second, 2001 third, 2002 fourth (no points).
+    for (long long a : {1001, 1002, 2001, 2002})
+        enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+    const QHash<long long, QString> times{{1001, u"11.80"_qs}, {1002, u"12.00"_qs}, {2001, u"12.00"_qs}, {2002, u"12.40"_qs}};
+    const struct {
+        const char *what;
+        std::vector<std::pair<long long, const char16_t *>> places, points; // typed in this order: places, then points
+        QStringList expected;                                               // Nommer|Plek|Pnt by Nommer
+    } cases[] = {
+        {"the tie turned round", {{2001, u"2"}, {1002, u"3"}}, {}, {u"1001|1|5"_qs, u"1002|3|1"_qs, u"2001|2|3"_qs, u"2002|4|0"_qs}},
+        {"the tie shared", {{2001, u"2"}}, {}, {u"1001|1|5"_qs, u"1002|2|2"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
+        {"a place left empty", {{2002, u""}}, {}, {u"1001|1|5"_qs, u"1002|2|3"_qs, u"2001|3|1"_qs, u"2002||"_qs}},
+        {"points typed first stay", {}, {{1002, u"2.5"}}, {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptureSession s;
+        ASSERT_TRUE(s.open(m_folder.path()));
+        s.enterAllAvailable();
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            ASSERT_TRUE(s.typePerformance(i, times.value(s.entrants[size_t(i)].number)));
+        s.placeEntrants();
+        const auto indexOf = [&s](long long nommer) {
+            for (int i = 0; i < int(s.entrants.size()); ++i)
+                if (s.entrants[size_t(i)].number == nommer)
+                    return i;
+            return -1;
+        };
+        // Placing gives the tie in entry order: 1002 second, 2001 third.
+        ASSERT_EQ(entryText(s, indexOf(1002), EntrantText::Place), u"2");
+        for (const auto &[nommer, points] : c.points)
+            ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::PlacePoints, QString::fromUtf16(points)));
+        for (const auto &[nommer, place] : c.places)
+            ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::Place, QString::fromUtf16(place)));
+        if (c.points.size() == 1) { // then the tie shared by a place typed after the points
+            ASSERT_TRUE(s.editEntrant(indexOf(2001), CaptureSession::TypedField::Place, u"2"_qs));
+        }
+        QStringList shown;
+        for (long long a : {1001, 1002, 2001, 2002})
+            shown << u"%1|%2|%3"_qs.arg(a)
+                         .arg(entryText(s, indexOf(a), EntrantText::Place), entryText(s, indexOf(a), EntrantText::PlacePoints));
+        EXPECT_EQ(shown, c.expected);
+    }
 }
 
 TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
@@ -452,51 +513,88 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
 }
 
-TEST_F(CaptureTest, ASaveAsksBeforeWritingResultsOnAthletesAnotherProgramMovedToAnotherHeatOrLane)
+TEST_F(CaptureTest, EveryAnswerToARedrawBetweenLoadAndSaveLeavesEveryLaneWithOneAthlete)
 {
-    // Heat 1 of two, loaded; three times typed; meanwhile the entries program draws the item again.
-    for (long long a : {1001, 1002, 2001})
-        enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+    // Heat 1 of two, loaded; three times typed; meanwhile another program swaps 1002 (heat 1, lane 4) with
+    // 2002 (heat 2, lane 1) and moves 2001 from lane 5 to lane 8 of heat 1.
+    const QStringList fields{u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs};
+    const QStringList redrawn{u"1001|1|3|0.0"_qs, u"1002|2|1|0.0"_qs, u"2001|1|8|0.0"_qs, u"2002|1|4|0.0"_qs};
+    const struct {
+        db::OnConflict answer;
+        QStringList onFile;
+        std::vector<long long> unsaved;
+    } answers[] = {
+        // Nothing written; the save names every athlete moved.
+        {db::OnConflict::Report, redrawn, {}},
+        // Only the row left where it was is stored; the moved ones are named, nothing typed lands on them.
+        {db::OnConflict::KeepTheirs, {u"1001|1|3|12.1"_qs, u"1002|2|1|0.0"_qs, u"2001|1|8|0.0"_qs, u"2002|1|4|0.0"_qs}, {1002, 2001}},
+        // The heat as loaded, whole: 2002 goes back to heat 2, lane 1.
+        {db::OnConflict::Overwrite, {u"1001|1|3|12.1"_qs, u"1002|1|4|12.4"_qs, u"2001|1|5|12.2"_qs, u"2002|2|1|0.0"_qs}, {}},
+    };
+    for (const auto &c : answers) {
+        SCOPED_TRACE(int(c.answer));
+        m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+        m_meeting->exec(u"UPDATE AtlD40 SET Invoer = ''"_qs);
+        for (long long a : {1001, 1002, 2001})
+            enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
+        enter(2002, m_100m, 2, 1);
+        CaptureSession s;
+        ASSERT_TRUE(s.open(m_folder.path()));
+        s.enterAllAvailable();
+        ASSERT_EQ(shownRows(s.entrants), 3);
+        const QHash<long long, const char16_t *> times{{1001, u"12.1"}, {1002, u"12.4"}, {2001, u"12.2"}};
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            if (!s.entrants[size_t(i)].hidden) {
+                ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(times.value(s.entrants[size_t(i)].number))));
+            }
+        s.placeEntrants();
+        m_meeting->exec(u"UPDATE AtlD37 SET Been = 2, Baan = 1 WHERE Nommer = 1002"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Been = 1, Baan = 4 WHERE Nommer = 2002"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 8 WHERE Nommer = 2001"_qs);
+        ASSERT_EQ(dump(u"AtlD37"_qs, fields), redrawn);
+
+        const WriteResult asked = s.saveItemResults();
+        ASSERT_EQ(asked.status, Status::Conflicts);
+        QStringList moved;
+        for (const auto &[nommer, conflict] : asked.conflicts)
+            moved << u"%1 %2 %3>%4"_qs.arg(nommer).arg(conflict.field).arg(conflict.loaded.toInt()).arg(conflict.onFile.toInt());
+        moved.sort();
+        EXPECT_EQ(moved, (QStringList{u"1002 Baan 4>1"_qs, u"1002 Been 1>2"_qs, u"2001 Baan 5>8"_qs}));
+        if (c.answer != db::OnConflict::Report) {
+            const WriteResult r = s.saveItemResults(c.answer);
+            ASSERT_TRUE(r.ok());
+            std::vector<long long> unsaved = r.unsaved;
+            std::sort(unsaved.begin(), unsaved.end());
+            EXPECT_EQ(unsaved, c.unsaved);
+            EXPECT_EQ(r.stored, 3 - int(c.unsaved.size()));
+        }
+        EXPECT_EQ(dump(u"AtlD37"_qs, fields), c.onFile);
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), c.answer == db::OnConflict::Report ? u"" : u"X");
+    }
+}
+
+TEST_F(CaptureTest, AnOverwriteSendsEveryAthleteMovedIntoTheHeatBackWhereTheLoadShowedHim)
+{
+    // A round of three moves: 1001 from heat 1 to 2002's place in heat 2, 2002 on to 2001's place in heat 3,
+    // and 2001 into 1001's lane of heat 1. Only heat 1 is typed; the overwrite puts all three back.
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 1, 2);
     enter(2002, m_100m, 2, 1);
+    enter(2001, m_100m, 3, 1);
     CaptureSession &s = open();
     s.enterAllAvailable();
-    ASSERT_EQ(shownRows(s.entrants), 3);
-    const QHash<long long, const char16_t *> times{{1001, u"12.1"}, {1002, u"12.4"}, {2001, u"12.2"}};
-    for (int i = 0; i < int(s.entrants.size()); ++i) {
+    ASSERT_EQ(shownRows(s.entrants), 2);
+    for (int i = 0; i < int(s.entrants.size()); ++i)
         if (!s.entrants[size_t(i)].hidden) {
-            ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(times.value(s.entrants[size_t(i)].number))));
+            ASSERT_TRUE(s.typePerformance(i, s.entrants[size_t(i)].number == 1001 ? u"12.1"_qs : u"12.5"_qs));
         }
-    }
-    s.placeEntrants();
-    m_meeting->exec(u"UPDATE AtlD37 SET Been = 3 WHERE Nommer = 1002"_qs);
-    m_meeting->exec(u"UPDATE AtlD37 SET Baan = 8 WHERE Nommer = 2001"_qs);
-    const QStringList fields{u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs};
-    const QStringList drawn{u"1001|1|3|0.0"_qs, u"1002|3|4|0.0"_qs, u"2001|1|8|0.0"_qs, u"2002|2|1|0.0"_qs};
-
-    const WriteResult asked = s.saveItemResults();
-    ASSERT_EQ(asked.status, Status::Conflicts);
-    QStringList moved;
-    for (const auto &[nommer, c] : asked.conflicts)
-        moved << u"%1 %2 %3>%4"_qs.arg(nommer).arg(c.field).arg(c.loaded.toInt()).arg(c.onFile.toInt());
-    moved.sort();
-    EXPECT_EQ(moved, (QStringList{u"1002 Been 1>3"_qs, u"2001 Baan 5>8"_qs}));
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields), drawn);
-    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"");
-
-    // Kept: the results go onto the rows as the draw left them.
-    ASSERT_TRUE(s.saveItemResults(db::OnConflict::KeepTheirs).ok());
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
-              (QStringList{u"1001|1|3|12.1"_qs, u"1002|3|4|12.4"_qs, u"2001|1|8|12.2"_qs, u"2002|2|1|0.0"_qs}));
-
-    // Overwritten: the heat the result was run in goes back on file; what was kept is no question again.
     m_meeting->exec(u"UPDATE AtlD37 SET Been = 2 WHERE Nommer = 1001"_qs);
-    const WriteResult again = s.saveItemResults();
-    ASSERT_EQ(again.status, Status::Conflicts);
-    ASSERT_EQ(again.conflicts.size(), 1u);
-    EXPECT_EQ(again.conflicts[0].first, 1001);
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 3 WHERE Nommer = 2002"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 1 WHERE Nommer = 2001"_qs);
+    ASSERT_EQ(s.saveItemResults().status, Status::Conflicts);
     ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
-              (QStringList{u"1001|1|3|12.1"_qs, u"1002|3|4|12.4"_qs, u"2001|1|8|12.2"_qs, u"2002|2|1|0.0"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|1|12.1"_qs, u"1002|1|2|12.5"_qs, u"2002|2|1|0.0"_qs, u"2001|3|1|0.0"_qs}));
 }
 
 TEST_F(CaptureTest, ASaveCountsTheResultsItStored)
@@ -584,14 +682,48 @@ TEST_F(FieldTieTest, EqualBestJumpsAreDecidedByTheNextBestAttempts)
     EXPECT_TRUE(ties().isEmpty());
 }
 
+TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
+{
+    // 1002's first jump beats 1001's, but 1001's second-best mark is the longer.
+    for (long long a : {1001, 1002})
+        enter(a, m_longJump, 1, int(a % 10));
+    attempts(m_longJump, 1001, {"5.00", "5.90", "5.80"});
+    attempts(m_longJump, 1002, {"5.70", "5.90", "5.10"});
+    EXPECT_EQ(placed(2, {u"5.90", u"5.90"}), (QStringList{u"1001/1"_qs, u"1002/2"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
+TEST_F(FieldTieTest, RowsWithoutAValidMarkAreNoTie)
+{
+    const struct {
+        const char *what;
+        const char16_t *code; // none: left without a mark
+    } cases[] = {{"no mark", nullptr}, {"did not start", u"DNS"}, {"no result", u"NR"}};
+    for (const auto &c : cases) {
+        for (long long a : {1001, 1002, 2001})
+            enter(a, m_longJump, 1, int(a % 10 + a / 1000));
+        placed(2, {u"5.50", u"", u""});
+        if (c.code) {
+            m_session.setSpecialResult(1, QString::fromUtf16(c.code));
+            m_session.setSpecialResult(2, QString::fromUtf16(c.code));
+            m_session.placeEntrants();
+        }
+        EXPECT_TRUE(ties().isEmpty()) << c.what << ": " << ties().join(u' ').toStdString();
+        m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+    }
+}
+
 TEST_F(FieldTieTest, TiesNothingOnFileDecidesAreLeftToTheOfficial)
 {
+    const int poleVault = definition("45");
+    test::MeetingBuilder(*m_meeting).item(6, poleVault).commit();
     const struct {
         const char *what;
         int item, event;
         bool attemptsStored;
     } cases[] = {{"long jump without attempts", 2, m_longJump, false},
-                 {"high jump with attempts", 5, m_highJump, true}};
+                 {"high jump with attempts", 5, m_highJump, true},
+                 {"pole vault with attempts", 6, poleVault, true}};
     for (const auto &c : cases) {
         for (long long a : {1001, 1002, 2001})
             enter(a, c.event, 1, int(a % 10 + a / 1000));
@@ -661,8 +793,10 @@ TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
     ASSERT_EQ(moved.status, Status::Conflicts); // the final's row is in lane 6, not lane 3 as loaded
     ASSERT_EQ(moved.conflicts.size(), 1u);
     EXPECT_EQ(moved.conflicts[0].second.field, u"Baan");
-    ASSERT_TRUE(s.saveItemResults(db::OnConflict::KeepTheirs).ok());
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.1"_qs}));
+    const WriteResult kept = s.saveItemResults(db::OnConflict::KeepTheirs);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.unsaved, std::vector<long long>{1001}); // found, and left: it stands in another lane
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|0.0"_qs}));
 
     // This program's own write, open while the item loaded, is undone: the row it added is gone and
     // the save adds it again.

@@ -276,7 +276,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
         const int row = m_available->currentDataRow();
         m_session.enterAvailable(row - 1);
         showGrids();
-        m_available->setCurrentDataRow(std::min(row, m_available->rows() - 1), 0);
+        if (const int next = shownRowNear(m_available, row); next > 0) // the next athlete of the heat shown
+            m_available->setCurrentDataRow(next, 0);
     });
     connect(m_available, &QTableWidget::cellClicked, this, [this](int row, int) {
         m_session.enterAvailable(row);
@@ -328,7 +329,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_readAll, &QPushButton::clicked, this, [this] {
         m_session.enterAllAvailable();
         showGrids();
-        m_entries->setCurrentDataRow(1, entryColumn::Performance);
+        toFirstShownRow(m_entries, entryColumn::Performance);
         m_entries->setFocus(); // the times are typed next
     });
     connect(m_sameHeat, &QPushButton::clicked, this, [this] {
@@ -589,9 +590,13 @@ void MeetingForm::save()
         };
         const QString intro =
             moved ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
-                      u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete:",
+                      u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete. \"Oorskryf\" sit die "
+                      u"lopie terug soos gelaai: elke atleet wat intussen hierheen geskuif is, gaan terug na sy lopie en baan "
+                      u"soos gelaai. \"Behou hulle s'n\" stoor net die rye wat nie geskuif is nie:",
                       u"Another program has meanwhile moved these athletes to another heat or lane, or changed fields you "
-                      u"changed too. The results you typed may belong to other athletes:")
+                      u"changed too. The results you typed may belong to other athletes. \"Overwrite\" puts the heat back as "
+                      u"loaded: every athlete moved into it meanwhile goes back to his heat and lane as loaded. \"Keep "
+                      u"theirs\" stores only the rows that were not moved:")
                   : QString();
         const ui::ConflictAnswer answer =
             ui::askConflicts(this, language(), m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
@@ -601,9 +606,22 @@ void MeetingForm::save()
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
         r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (keep && r.ok()) {
+            QStringList unsaved;
+            for (long long nommer : r.unsaved)
+                for (const Entrant &e : m_session.entrants)
+                    if (e.number == nommer)
+                        unsaved << QString::number(nommer) + u' ' + m_session.athleteCaption(e).trimmed();
             // Show what is on file now, their values included.
             m_session.loadItemForCapture(m_session.currentItemRow);
             showItem();
+            if (!unsaved.isEmpty())
+                ui::inform(this, language(),
+                           t(u"'n Ander program het hierdie atlete na 'n ander lopie of baan geskuif; wat vir hulle getik is, "
+                             u"is nie in %1 (tabel %2) gestoor nie:\n\n%3",
+                             u"Another program moved these athletes to another heat or lane; what was typed for them was not "
+                             u"stored in %1 (table %2):\n\n%3")
+                               .arg(m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+                                    unsaved.join(u'\n')));
         }
     }
     if (r.status == WriteResult::Status::UnreadablePerformance) {
@@ -640,7 +658,7 @@ void MeetingForm::place()
     }
     m_session.placeEntrants();
     showGrids();
-    m_entries->setCurrentDataRow(1, entryColumn::Place);
+    toFirstShownRow(m_entries, entryColumn::Place);
     if (m_session.undecidedTies.empty())
         return;
     QStringList ties;
@@ -783,6 +801,8 @@ void MeetingForm::retranslateCapturePage()
     giveKey(m_timing[1], Qt::Key_F8, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_timing[2], Qt::Key_F9, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_heats[0], Qt::Key_F10, t(u"Alle lopies", u"All heats"));
+    giveKey(m_detail, QKeySequence(Qt::CTRL | Qt::Key_D),
+            t(u"Vertoon opsioneel volle data van alle pogings vir veld items", u"Display optional full results for field events"));
     m_attemptsPanel->retranslate(language());
     m_excelPanel->retranslate(language());
 }

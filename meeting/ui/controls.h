@@ -16,6 +16,7 @@
 #include <QTableWidgetItem>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -55,8 +56,28 @@ inline ui::Grid *rowGrid(QWidget *parent, const QString &name, int cols)
     return g;
 }
 
+/// The shown data row at `row` or after it, else the last shown before it; 0 when every row is hidden.
+inline int shownRowNear(const ui::Grid *g, int row)
+{
+    for (int r = std::max(row, 1); r < g->rows(); ++r)
+        if (!g->isRowHiddenAt(r))
+            return r;
+    for (int r = std::min(row, g->rows()) - 1; r >= 1; --r)
+        if (!g->isRowHiddenAt(r))
+            return r;
+    return 0;
+}
+
+/// Makes the cell in `col` of the first shown row current: rows of other heats are never typed into.
+inline void toFirstShownRow(ui::Grid *g, int col)
+{
+    if (const int row = shownRowNear(g, 1); row > 0)
+        g->setCurrentDataRow(row, col);
+}
+
 /// Shows entrants in a grid, a column for each text of `columns`, hidden rows too, without the
-/// grid's signals; the columns then fitted to what they show.
+/// grid's signals; the columns then fitted to what they show. A current cell on a row now hidden moves
+/// to the nearest shown row, or goes when none is shown, so no key types into a row out of sight.
 inline void fillEntrants(ui::Grid *g, const CaptureSession &session, const std::vector<Entrant> &rows,
                          std::span<const EntrantText> columns)
 {
@@ -71,6 +92,12 @@ inline void fillEntrants(ui::Grid *g, const CaptureSession &session, const std::
     });
     for (size_t r = 0; r < rows.size(); ++r)
         g->setRowHiddenAt(int(r) + 1, rows[r].hidden);
+    if (const QModelIndex current = g->currentIndex(); current.isValid() && g->isRowHidden(current.row())) {
+        if (const int row = shownRowNear(g, current.row() + 1); row > 0)
+            g->setCurrentDataRow(row, current.column());
+        else
+            g->setCurrentIndex(QModelIndex());
+    }
     g->resizeColumnsToContents();
 }
 

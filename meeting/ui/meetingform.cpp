@@ -65,6 +65,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
     ui::orderTabsByLayout(capturePage);
+    keepFocusInWork();
     buildHelp();
     m_het[0]->setChecked(true);
 
@@ -128,6 +129,7 @@ void MeetingForm::followItemRow(ui::Grid *list)
         if (m_filling || row < 1 || row == m_session.currentItemRow)
             return;
         m_session.loadItemForCapture(row);
+        showStatus({}); // what was stored of another item
         showItem();
     });
 }
@@ -172,6 +174,7 @@ bool MeetingForm::goToItem(int row)
     if (!settleUnsaved())
         return false;
     m_session.loadItemForCapture(row);
+    showStatus({});
     showItem();
     return true;
 }

@@ -67,7 +67,7 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     connect(m_readPlace, &QPushButton::clicked, this, [this] {
         m_session.placeTimingTimes();
         showGrids();
-        m_entries->setCurrentDataRow(1, entryColumn::Place);
+        toFirstShownRow(m_entries, entryColumn::Place);
     });
     connect(m_shrink, &QPushButton::clicked, this, [this] {
         const bool narrow = m_timingGrid->isVisible();
