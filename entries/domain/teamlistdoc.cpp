@@ -208,7 +208,7 @@ TeamListData readTeamListData(const MeetData &meet)
                 names = loadEntrantNames(meeting);
             const DrawProgrammeItem &first = drawItems[size_t(target)];
             target = drawTargetItem(meeting, *names, drawItems, target,
-                                    laneCountForItem(first.type, first.text, lanes), Language::Afrikaans);
+                                    meet::laneCount(lanes, first.kind(), first.text), Language::Afrikaans);
         }
         const QString number = drawItems[size_t(target)].number;
         const auto at = std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
