@@ -64,16 +64,18 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
 QString drawRoundCode(int level, Language l)
 {
     const bool af = l == Language::Afrikaans;
+    // The draw's codes read as the officials' cards do: the quarter-final "Udn", the heat "R4", and the
+    // multi-events by their event count (5, 7, 8, 10), not as the level list numbers them.
     switch (level) {
-    case 0: return u"Fin"_qs;
-    case 1: return u"TP"_qs;
-    case 2: return u"SF"_qs;
-    case 3: return af ? u"Udn"_qs : u"Ht"_qs;
-    case 4: return u"R4"_qs;
-    case 5: return af ? u"5K"_qs : u"Pen"_qs;
-    case 7: return af ? u"7K"_qs : u"Hep"_qs;
-    case 8: return af ? u"8K"_qs : u"Oct"_qs;
-    case 10: return af ? u"10K"_qs : u"Dec"_qs;
+    case LevelFinal: return u"Fin"_qs;
+    case LevelFinalOnTime: return u"TP"_qs;
+    case LevelSemiFinal: return u"SF"_qs;
+    case LevelQuarterFinal: return af ? u"Udn"_qs : u"Ht"_qs;
+    case LevelHeat: return u"R4"_qs;
+    case LevelB: return af ? u"5K"_qs : u"Pen"_qs;
+    case LevelPentathlon: return af ? u"7K"_qs : u"Hep"_qs;
+    case LevelHeptathlon: return af ? u"8K"_qs : u"Oct"_qs;
+    case LevelDecathlon: return af ? u"10K"_qs : u"Dec"_qs;
     default: return {};
     }
 }
@@ -90,8 +92,9 @@ QString itemListGenderAge(const QString &gender, int age, Language l)
 
 QString itemListRoundCode(int level, Language l)
 {
-    // The English item list names the multi-event levels by their event count.
-    if (l == Language::English && (level == 5 || level == 7 || level == 8 || level == 10))
+    // The English item list names the levels the draw reads as multi-events by their number.
+    if (l == Language::English &&
+        (level == LevelB || level == LevelPentathlon || level == LevelHeptathlon || level == LevelDecathlon))
         return QString::number(level) + u'M';
     return drawRoundCode(level, l);
 }

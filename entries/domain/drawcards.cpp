@@ -1,6 +1,7 @@
 #include "drawcards.h"
 
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "db/recordset.h"
@@ -12,8 +13,9 @@ namespace dovrin::entries {
 
 QString cardRoundCode(int level)
 {
-    static const char16_t *codes[] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B", u"C", u"5K", u"7K", u"8K", u"10K"};
-    return level >= 0 && level <= 10 ? QString::fromUtf16(codes[level]) : QString();
+    // In level order.
+    static const char16_t *codes[kLevelCount] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B", u"C", u"5K", u"7K", u"8K", u"10K"};
+    return level >= 0 && level < kLevelCount ? QString::fromUtf16(codes[level]) : QString();
 }
 
 QString drawCardFileName(const QString &itemNumber, const QString &shortName, const QString &sm, const QString &age,
@@ -34,7 +36,7 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
 {
     const DrawProgrammeItem &item = items[size_t(row)];
     QString text = item.number.trimmed();
-    if (item.level > 1) {
+    if (item.level > LevelFinalOnTime) {
         QStringList later;
         for (size_t i = size_t(row) + 1; i < items.size(); ++i)
             if (items[i].event == item.event)

@@ -3,6 +3,7 @@
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "docs/units.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "meet/groupcaption.h"
 #include "officialcards.h"
@@ -163,9 +164,9 @@ void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Lang
 QString summaryRoundText(int level, Language l)
 {
     // The summary has always spelt these two in English its own way; the rest read as on the cards.
-    if (l == Language::English && level == 1)
+    if (l == Language::English && level == LevelFinalOnTime)
         return u"Final, Time placing"_qs;
-    if (l == Language::English && level == 5)
+    if (l == Language::English && level == LevelB) // the cards' "5 Kamp"
         return u"Pentahlon"_qs;
     return cardRoundText(level, l);
 }

@@ -1,6 +1,7 @@
 #include "officialcards.h"
 
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "docs/logo.h"
@@ -31,15 +32,17 @@ RecordTable loadRecordTable(db::Database &meeting)
 
 QString cardRoundText(int level, Language l)
 {
+    // The officials' cards number the levels their own way: the quarter-final reads "Uitdun", the heat
+    // "Rondte 4", and the multi-events go by their event count (the B competition's 5 reads "5 Kamp").
     switch (level) {
-    case 1: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time Placing");
-    case 2: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3: return tr(l, u"Uitdun", u"Heat");
-    case 4: return tr(l, u"Rondte ", u"Round ") + signedNumber(level);
-    case 5: return tr(l, u"5 Kamp", u"Pentathlon");
-    case 7: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 8: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    case LevelFinalOnTime: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time Placing");
+    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelQuarterFinal: return tr(l, u"Uitdun", u"Heat");
+    case LevelHeat: return tr(l, u"Rondte ", u"Round ") + signedNumber(level);
+    case LevelB: return tr(l, u"5 Kamp", u"Pentathlon");
+    case LevelPentathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case LevelHeptathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }

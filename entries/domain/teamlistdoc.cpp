@@ -264,7 +264,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             for (const TeamListData::Entry &e : *entries) {
                 const double plek = e.Plek.value_or(0);
                 // Medals count before any filter leaves the row out.
-                if (e.Uvlak < 2) {
+                if (e.Uvlak < LevelSemiFinal) {
                     if (plek == 1)
                         ++out.medals.gold;
                     else if (plek == 2)

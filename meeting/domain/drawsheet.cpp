@@ -20,14 +20,16 @@ using cards::signedNumber;
 
 QString nextRoundText(int level, Language l)
 {
+    // The round after the loaded level, in this sheet's own words: a heat's still reads "Uitdun".
+
     switch (level) {
-    case 3: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 4: return tr(l, u"Uitdun", u"Heat");
-    case 5: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
-    case 7: return tr(l, u"5 Kamp", u"Pentathlon");
-    case 8: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 9: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    case LevelQuarterFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
+    case LevelB: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
+    case LevelPentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
+    case LevelHeptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case LevelOctathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "docs/logo.h"
@@ -169,19 +170,21 @@ QString resultItemDate(const MeetSettings &s, int day)
 
 QString resultFormRoundCaption(int level, Language l)
 {
+    // This form's own words: a quarter-final reads "Uitdun" as a heat does, and only the pentathlon
+    // reads "Veelkamp"; the other multi-events read as a final.
     switch (level) {
-    case 1:
+    case LevelFinalOnTime:
         return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case 2:
+    case LevelSemiFinal:
         return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3:
-    case 4:
+    case LevelQuarterFinal:
+    case LevelHeat:
         return tr(l, u"Uitdun", u"Heat");
-    case 5:
+    case LevelB:
         return tr(l, u"B Kompetisie", u"B Competition");
-    case 6:
+    case LevelC:
         return tr(l, u"C Kompetisie", u"C Competition");
-    case 7:
+    case LevelPentathlon:
         return tr(l, u"Veelkamp", u"Multi Event");
     default:
         return u"Final"_qs;

@@ -1,6 +1,7 @@
 #include "standings.h"
 
 #include "core/athlete.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -85,7 +86,7 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
         double place = 0, all = 0, best = 0;
         int counted = 0;
         for (const EntryPoints &e : list) {
-            if (e.level >= 2 || e.place <= 0)
+            if (e.level >= LevelSemiFinal || e.place <= 0)
                 continue;
             const double t = o.iaaf ? e.tvw : e.tpnt;
             place += e.pnt;

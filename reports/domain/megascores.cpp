@@ -2,6 +2,7 @@
 
 #include "core/athlete.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 
 #include "db/fields.h"
 #include "numbertext.h"
@@ -96,7 +97,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
 
     // A. Finals with table points, individual then relay.
     for (const EntryRow &r : entries)
-        if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < 2)
+        if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < double(LevelSemiFinal))
             add(int(teamOfAthlete(r.Nommer)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
     if (db::Recordset *rs = data.rsRelayEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {

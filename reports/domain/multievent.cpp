@@ -1,6 +1,7 @@
 #include "multievent.h"
 
 #include "core/eventkinds.h"
+#include "core/levels.h"
 
 #include "docs/table.h"
 #include "numbertext.h"
@@ -39,7 +40,7 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
 
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
-        if (r.Uvlak <= 6 || r.presBlank || r.Nommer != std::floor(r.Nommer))
+        if (r.Uvlak <= double(LevelC) || r.presBlank || r.Nommer != std::floor(r.Nommer))
             continue;
         const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
         if (!a)

@@ -1,6 +1,7 @@
 #include "participation.h"
 
 #include "core/athlete.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -34,7 +35,7 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
     if (db::isBlank(level))
         return; // a place without a round counts nowhere
     const double round = db::numberOr(level, 0);
-    if (round < 2) {
+    if (round < double(LevelSemiFinal)) {
         ++c[Final];
         if (plek < 7)
             ++c[FirstSix];
@@ -44,9 +45,9 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
             ++c[Silver];
         if (plek == 1)
             ++c[Gold];
-    } else if (round == 2) {
+    } else if (round == double(LevelSemiFinal)) {
         ++c[SemiFinal];
-    } else if (round == 3 || round == 4) {
+    } else if (round == double(LevelQuarterFinal) || round == double(LevelHeat)) { // quarter-finals count as heats
         ++c[Heat];
     }
 }

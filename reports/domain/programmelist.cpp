@@ -1,5 +1,7 @@
 #include "programmelist.h"
 
+#include "core/levels.h"
+
 #include "db/fields.h"
 #include "db/recordrows.h"
 #include "numbertext.h"
@@ -27,16 +29,16 @@ QString levelSuffix(int level, Language l)
 {
     const bool af = l == Language::Afrikaans;
     switch (level) {
-    case 1: return u" TP"_qs;
-    case 2: return u" SF"_qs;
-    case 3: return af ? u" KF"_qs : u" QF"_qs;
-    case 4: return u" R1"_qs;
-    case 5: return af ? u" BK"_qs : u" BC"_qs;
-    case 6: return af ? u" CK"_qs : u" CC"_qs;
-    case 7: return af ? u" 5K"_qs : u" 5M"_qs;
-    case 8: return af ? u" 7K"_qs : u" 7M"_qs;
-    case 9: return af ? u" 8K"_qs : u" 8M"_qs;
-    case 10: return af ? u" 10K"_qs : u" 10M"_qs;
+    case LevelFinalOnTime: return u" TP"_qs;
+    case LevelSemiFinal: return u" SF"_qs;
+    case LevelQuarterFinal: return af ? u" KF"_qs : u" QF"_qs;
+    case LevelHeat: return u" R1"_qs;
+    case LevelB: return af ? u" BK"_qs : u" BC"_qs;
+    case LevelC: return af ? u" CK"_qs : u" CC"_qs;
+    case LevelPentathlon: return af ? u" 5K"_qs : u" 5M"_qs;
+    case LevelHeptathlon: return af ? u" 7K"_qs : u" 7M"_qs;
+    case LevelOctathlon: return af ? u" 8K"_qs : u" 8M"_qs;
+    case LevelDecathlon: return af ? u" 10K"_qs : u" 10M"_qs;
     default: return u" Fin"_qs;
     }
 }

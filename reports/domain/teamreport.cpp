@@ -1,6 +1,7 @@
 #include "teamreport.h"
 
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -180,14 +181,14 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         for (const TeamEntryRow &entry : rows.entries(team * 1000.0 + db::numberOr(athlete.Nommer, 0))) {
             const double uvlak = db::numberOr(entry.Uvlak, 0);
             const double plek = db::numberOr(entry.Plek, 0);
-            if (uvlak < 2) {
+            if (uvlak < double(LevelSemiFinal)) {
                 out.gold += plek == 1;
                 out.silver += plek == 2;
                 out.bronze += plek == 3;
             }
             if (f.limitPlaces && plek > f.placeLimit)
                 continue;
-            const bool heat = uvlak > 1;
+            const bool heat = uvlak > double(LevelFinalOnTime);
             if (heat && !f.heats)
                 continue;
             const int tnom = int(db::numberOr(entry.Tnom, 0));
@@ -211,7 +212,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         const double uvlak = db::numberOr(relay.Uvlak, 0);
         if (f.limitPlaces && db::numberOr(relay.Plek, 0) > f.placeLimit)
             continue;
-        const bool heat = uvlak > 1;
+        const bool heat = uvlak > double(LevelFinalOnTime);
         if (heat && !f.heats)
             continue;
         TeamReportLine line;

@@ -2,6 +2,7 @@
 
 #include "core/athlete.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -61,13 +62,13 @@ bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
     const double level = db::numberOr(uvlak, -1);
     switch (rounds) {
     case SeriesRounds::WithoutB:
-        return level < 2;
+        return level < double(LevelSemiFinal);
     case SeriesRounds::OnlyB:
-        return level == 5;
+        return level == double(LevelB);
     case SeriesRounds::Together:
         break;
     }
-    return level < 2 || (withB && level == 5);
+    return level < double(LevelSemiFinal) || (withB && level == double(LevelB));
 }
 
 /// The B rows of the second series stay apart even where a relay counts in any round.

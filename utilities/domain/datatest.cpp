@@ -1,6 +1,7 @@
 #include "datatest.h"
 
 #include "core/athlete.h"
+#include "core/levels.h"
 #include "db/recordset.h"
 #include "db/rowreader.h"
 #include "meet/athleteorder.h"
@@ -483,8 +484,8 @@ std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nu
 
 bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
 /// Semi-finals, quarter-finals and heats: each leads to a final of its event.
-bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > 1 && *i.UFvlak <= 4; }
-bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == 0 || *i.UFvlak == 1); }
+bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > double(LevelFinalOnTime) && *i.UFvlak <= double(LevelHeat); }
+bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == double(LevelFinal) || *i.UFvlak == double(LevelFinalOnTime)); }
 
 /// The events with a final anywhere on the programme: rounds are added after their final, with
 /// higher item numbers, so the final may stand before or after them.

@@ -1,6 +1,7 @@
 #include "historyimport.h"
 
 #include "core/athlete.h"
+#include "core/levels.h"
 
 namespace dovrin::utilities {
 
@@ -9,7 +10,7 @@ bool isHistoryResult(const MeetingResult &r)
     if (!r.UVlak.isValid() || r.UVlak.isNull() || r.Pres <= 0.5)
         return false;
     const long long level = r.UVlak.toLongLong();
-    return level < 2 || level > 4;
+    return level < LevelSemiFinal || level > LevelHeat;
 }
 
 std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const
@@ -85,7 +86,7 @@ QString importedBirthDate(const QDate &meetingDate, int age)
 QString meetingResultText(const MeetingResult &r, int tipe)
 {
     const long long level = r.UVlak.toLongLong();
-    const QString round = level < 2 ? u" (F"_qs : level > 4 ? u" (V"_qs : u" (U"_qs;
+    const QString round = level < LevelSemiFinal ? u" (F"_qs : level > LevelHeat ? u" (V"_qs : u" (U"_qs;
     return formatPerformanceText(r.Pres, tipe) + round + QString::number(r.Plek) + u')';
 }
 
