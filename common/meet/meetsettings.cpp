@@ -1,5 +1,6 @@
 #include "meetsettings.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "db/fields.h"
@@ -94,13 +95,13 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
         {[&] { text("Nommers", s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
         {[&] {
              whole("MinGrens", s.MinGrens, e.MinGrens);
-             if (defaults.clampRanges && (s.MinGrens < 5 || s.MinGrens > 38))
+             if (defaults.clampRanges && (s.MinGrens < kLowestAgeCode || s.MinGrens > kHighestAgeCode))
                  s.MinGrens = 5;
          },
          [&] { s.MinGrens = r.MinGrens; }},
         {[&] {
              whole("MaxGrens", s.MaxGrens, e.MaxGrens);
-             if (defaults.clampRanges && (s.MaxGrens < 5 || s.MaxGrens > 38))
+             if (defaults.clampRanges && (s.MaxGrens < kLowestAgeCode || s.MaxGrens > kHighestAgeCode))
                  s.MaxGrens = 25;
              if (defaults.clampRanges && s.MinGrens > s.MaxGrens)
                  s.MinGrens = s.MaxGrens;

@@ -2,6 +2,7 @@
 
 #include "writer.h"
 
+#include "core/ages.h"
 #include "core/eventkinds.h"
 
 namespace dovrin::sheets {
@@ -23,8 +24,8 @@ QString cardGenderCaption(const QString &gender, int age)
 {
     const bool male = gender == u"S"_qs || gender == u"B"_qs;
     if (male)
-        return age < 19 ? u"Seuns / Boys"_qs : u"Mans / Men"_qs;
-    return age < 19 ? u"Dogters / Girls"_qs : u"Vroue / Women"_qs;
+        return age < kSeniorAge ? u"Seuns / Boys"_qs : u"Mans / Men"_qs;
+    return age < kSeniorAge ? u"Dogters / Girls"_qs : u"Vroue / Women"_qs;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "draw.h"
 
+#include "core/ages.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
@@ -83,9 +84,9 @@ QString drawRoundCode(int level, Language l)
 QString itemListGenderAge(const QString &gender, int age, Language l)
 {
     const bool male = gender == u"S"_qs;
-    if (age == 25)
+    if (age == kOpenAgeCode)
         return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    const QString code = age < 19 ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
+    const QString code = age < kSeniorAge ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
                                   : (male ? u"M-"_qs : tr(l, u"V-", u"W-"));
     return code + u' ' + QString::number(age);
 }

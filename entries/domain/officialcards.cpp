@@ -1,5 +1,6 @@
 #include "officialcards.h"
 
+#include "core/ages.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
@@ -52,11 +53,11 @@ QString cardGenderAgeText(const QString &gender, int age, Language l)
     if (gender == u"S"_qs) {
         if (age < 21)
             return tr(l, u"Seuns - ", u"Boys - ") + signedNumber(age);
-        return age == 25 ? tr(l, u"Mans", u"Men") : tr(l, u"Mans - ", u"Men - ") + signedNumber(age);
+        return age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans - ", u"Men - ") + signedNumber(age);
     }
-    if (age < 19)
+    if (age < kSeniorAge)
         return tr(l, u"Dogters - ", u"Girls - ") + signedNumber(age);
-    return age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue - ", u"Women - ") + signedNumber(age);
+    return age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue - ", u"Women - ") + signedNumber(age);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "teamlistdoc.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/levels.h"
 #include "core/numbers.h"
@@ -29,7 +30,7 @@ QString teamListGenderFilter(const TeamListOptions &o, const QString &previous)
 
 QString genderAgeCode(const QString &sm, int oud, Language l)
 {
-    const bool male = sm == u"S"_qs, senior = oud > 18;
+    const bool male = sm == u"S"_qs, senior = oud >= kSeniorAge;
     if (male)
         return senior ? u"M"_qs : tr(l, u"S", u"B");
     return senior ? tr(l, u"V", u"W") : tr(l, u"D", u"G");

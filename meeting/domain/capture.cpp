@@ -1,5 +1,6 @@
 #include "capture.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
@@ -211,11 +212,11 @@ QString genderLetter(const QString &sm, int oud, Language l)
 {
     const bool af = l == Language::Afrikaans;
     QString letter = af ? u"S"_qs : u"B"_qs;
-    if (sm == u"S" && oud > 18)
+    if (sm == u"S" && oud >= kSeniorAge)
         letter = u"M"_qs;
-    if (sm == u"M" && oud > 18)
+    if (sm == u"M" && oud >= kSeniorAge)
         letter = af ? u"V"_qs : u"W"_qs;
-    if (sm == u"M" && oud < 19)
+    if (sm == u"M" && oud < kSeniorAge)
         letter = af ? u"D"_qs : u"G"_qs;
     return letter;
 }
@@ -1923,7 +1924,7 @@ void CaptureSession::listTeamAthletes()
         if (!a.Oud || a.SM.isEmpty())
             continue;
         const int oud = *a.Oud;
-        const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
+        const int ageClass = ageBand(oud);
         if (ageClass == item->Oud && a.SM == currentGender)
             teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, currentGender, false});
     }

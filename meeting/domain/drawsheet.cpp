@@ -1,5 +1,6 @@
 #include "drawsheet.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
@@ -122,7 +123,7 @@ public:
             const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];
             itemText = u"    "_qs + d.Eng + d.Nota;
             const bool female = d.Ges == u"M"_qs;
-            if (d.Oud == 25)
+            if (d.Oud == kOpenAgeCode)
                 group = female ? t(u"Senior Vroue", u"Senior Women") : t(u"Senior Mans", u"Senior Men");
             else if (d.Oud < 21)
                 group = (female ? t(u"Dogters -", u"Girls -") : t(u"Seuns -", u"Boys -")) + signedNumber(d.Oud);

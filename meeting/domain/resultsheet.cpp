@@ -1,5 +1,6 @@
 #include "resultsheet.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
@@ -155,9 +156,9 @@ ResultTableLayout resultTableLayout(int itemType, const QString &shortName, cons
 QString resultGroupCaption(const QString &gender, int age, Language l, GroupCaptionStyle style)
 {
     const bool female = gender.trimmed() == u"M";
-    if (age == 25)
+    if (age == kOpenAgeCode)
         return female ? tr(l, u"Senior Vroue", u"Senior Women") : tr(l, u"Senior Mans", u"Senior Men");
-    const bool young = style == GroupCaptionStyle::Sheet && l != Language::English ? age <= 19 : age < 19;
+    const bool young = style == GroupCaptionStyle::Sheet && l != Language::English ? age <= kSeniorAge : age < kSeniorAge;
     const QString words = female ? (young ? tr(l, u"Dogters -", u"Girls -") : tr(l, u"Vroue -", u"Women -"))
                                  : (young ? tr(l, u"Seuns -", u"Boys -") : tr(l, u"Mans -", u"Men -"));
     return words + signedNumber(age);

@@ -1,5 +1,6 @@
 #include "gateprogramme.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
@@ -21,7 +22,7 @@ QString blanks(int n) { return QString(std::max(0, n), u' '); }
 
 QString genderAgeTitle(bool male, const QString &age, double years, bool alternative, Language l)
 {
-    const bool open = years == 25, young = years < 19;
+    const bool open = years == kOpenAgeCode, young = years < kSeniorAge;
     if (alternative) {
         if (male)
             return open ? u"Mans       "_qs : (young ? u"Seuns - "_qs : u"Mans - "_qs) + age + blanks(5);

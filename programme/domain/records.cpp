@@ -19,10 +19,10 @@ namespace dovrin::programme {
 QString genderAgeText(const QString &sm, int oud, Language l)
 {
     const bool male = sm == u"S";
-    if (oud == 25)
+    if (oud == kOpenAgeCode)
         return male ? tr(l, u"Manlik", u"Men") : tr(l, u"Vroulik", u"Women");
     const QString age = QString::number(oud);
-    if (oud >= 19)
+    if (oud >= kSeniorAge)
         return (male ? u"M - "_qs : tr(l, u"V - ", u"W - ")) + age;
     return (male ? tr(l, u"S - ", u"B - ") : tr(l, u"D - ", u"G - ")) + age;
 }

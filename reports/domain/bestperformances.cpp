@@ -1,5 +1,6 @@
 #include "bestperformances.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "docs/table.h"
@@ -105,13 +106,13 @@ QString ageLabel(const EventDefRow &def, Language l)
     const double oud = def.Oud.toDouble();
     QString prefix;
     if (def.SM == u"S"_qs) {
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return tr(l, u"Mans", u"Men");
-        prefix = oud < 19 ? tr(l, u"S-", u"B-") : u"M-"_qs;
+        prefix = oud < kSeniorAge ? tr(l, u"S-", u"B-") : u"M-"_qs;
     } else {
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return tr(l, u"Vroue", u"Women");
-        prefix = oud < 19 ? tr(l, u"D-", u"G-") : tr(l, u"V-", u"W-");
+        prefix = oud < kSeniorAge ? tr(l, u"D-", u"G-") : tr(l, u"V-", u"W-");
     }
     return prefix + signedText(oud);
 }

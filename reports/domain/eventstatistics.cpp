@@ -1,5 +1,6 @@
 #include "eventstatistics.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
@@ -68,7 +69,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
 
 QString sexAgeLetter(const EventDefRow &d, Language l)
 {
-    const bool older = db::numberOr(d.Oud, 0) > 18;
+    const bool older = db::numberOr(d.Oud, 0) > kSeniorAge - 1;
     if (d.SM == u"S"_qs)
         return older ? u"M"_qs : tr(l, u"S", u"B");
     return older ? tr(l, u"V", u"W") : tr(l, u"D", u"G");

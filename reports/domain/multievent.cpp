@@ -1,5 +1,6 @@
 #include "multievent.h"
 
+#include "core/ages.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
 
@@ -79,7 +80,7 @@ std::vector<QStringList> multiEventBody(const ReportData &data, const std::vecto
             open = true;
             openNumber = r.athleteNumber;
             total = 0;
-            const bool adult = r.age > 18;
+            const bool adult = r.age > kSeniorAge - 1;
             const QString prefix = r.SM == u"M"_qs ? (adult ? tr(l, u"V - ", u"W - ") : tr(l, u"D - ", u"G - "))
                                                    : (adult ? u"M - "_qs : tr(l, u"S - ", u"B - "));
             line << prefix + plainText(r.age) << r.Naam << r.Van << r.team;

@@ -1,5 +1,6 @@
 #include "programmelist.h"
 
+#include "core/ages.h"
 #include "core/levels.h"
 
 #include "db/fields.h"
@@ -15,10 +16,10 @@ QString sexAgeWord(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const bool male = d.SM == u"S"_qs;
     const bool af = l == Language::Afrikaans;
-    if (age == 25)
+    if (age == kOpenAgeCode)
         return male ? (af ? u"Mans"_qs : u"Men"_qs) : (af ? u"Vroue"_qs : u"Women"_qs);
     QString letter;
-    if (age > 18)
+    if (age > kSeniorAge - 1)
         letter = male ? u"M-"_qs : (af ? u"V-"_qs : u"W-"_qs);
     else
         letter = male ? (af ? u"S-"_qs : u"B-"_qs) : (af ? u"D-"_qs : u"G-"_qs);

@@ -1,5 +1,6 @@
 #include "reprints.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
@@ -171,9 +172,9 @@ QString sexCaption(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const QString years = signedText(age) + tr(l, u"Jaar", u"Years");
     if (d.SM == u"S"_qs)
-        return age < 19 ? tr(l, u"Seuns ", u"Boys ") + years : age == 25 ? tr(l, u"Mans", u"Men") : tr(l, u"Mans ", u"Men ") + years;
-    return age < 19 ? tr(l, u"Dogters ", u"Girls ") + years
-                    : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
+        return age < kSeniorAge ? tr(l, u"Seuns ", u"Boys ") + years : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans ", u"Men ") + years;
+    return age < kSeniorAge ? tr(l, u"Dogters ", u"Girls ") + years
+                    : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
 }
 
 QString eventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,

@@ -1,5 +1,6 @@
 #include "teamreport.h"
 
+#include "core/ages.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
@@ -34,8 +35,8 @@ int statusCode(double pres)
 QString genderAge(const QString &sm, double age, Language l)
 {
     if (sm == u"S"_qs)
-        return age > 18 ? u"M"_qs : tr(l, u"S", u"B");
-    return age > 18 ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
+        return age > kSeniorAge - 1 ? u"M"_qs : tr(l, u"S", u"B");
+    return age > kSeniorAge - 1 ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
 }
 
 /// Columns 6 to 11 from one entry row; false when the row is left out.

@@ -1,5 +1,6 @@
 #include "teamstandings.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/eventkinds.h"
 #include "core/levels.h"
@@ -252,8 +253,8 @@ QString analysisAgeLabel(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const QString digits = plainText(age);
     if (d.SM == u"M"_qs)
-        return age < 20 ? tr(l, u"D-", u"G-") + digits : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"V-", u"W-") + digits;
-    return age < 20 ? tr(l, u"S-", u"B-") + digits : age == 25 ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
+        return age < 20 ? tr(l, u"D-", u"G-") + digits : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"V-", u"W-") + digits;
+    return age < 20 ? tr(l, u"S-", u"B-") + digits : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
 }
 
 namespace {

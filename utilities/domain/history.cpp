@@ -1,5 +1,6 @@
 #include "history.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/eventkinds.h"
 #include "core/numbers.h"
@@ -14,13 +15,13 @@ QString historyEventSuffix(const QString &sm, int oud, Language l)
     if (sm == u"S"_qs) {
         if (oud < 20)
             return (en ? u" (B-"_qs : u" (S-"_qs) + age + u')';
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return en ? u" (Men)"_qs : u" (Mans)"_qs;
         return u" (M-"_qs + age + u')';
     }
     if (oud < 20)
         return (en ? u" (G-"_qs : u" (D-"_qs) + age + u')';
-    if (oud == 25)
+    if (oud == kOpenAgeCode)
         return en ? u" (Fmale)"_qs : u" (Vrlk)"_qs;
     return (en ? u" (F-"_qs : u" (V-"_qs) + age + u')';
 }

@@ -33,6 +33,11 @@ TEST(Core, AgeCodes)
     EXPECT_EQ(ageForCode(38), 90);
     EXPECT_EQ(codeForAge(50), 30);
     EXPECT_EQ(codeForAge(12), 12);
+    EXPECT_EQ(ageBand(25), 25);
+    EXPECT_EQ(ageBand(26), 25);
+    EXPECT_EQ(ageBand(43), 40);
+    EXPECT_EQ(ageBand(12), 12);
+
 }
 
 TEST(Core, LanguagesAndLevels)
