@@ -246,7 +246,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
-                       nameOf(def) + (data.listedLevel(e) > 1 ? u"*"_qs : QString());
+                       nameOf(def) + (data.listedLevel(e) > LevelFinalOnTime ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -275,7 +275,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                if (data.listedLevel(e) > 1 && !o.includeHeats)
+                if (data.listedLevel(e) > LevelFinalOnTime && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
                 const EventText &et = eventText(e, def);
@@ -306,7 +306,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
             QString name = nameOf(def);
-            if (data.listedLevel(e) > 1) {
+            if (data.listedLevel(e) > LevelFinalOnTime) {
                 if (!o.includeHeats)
                     continue;
                 name += u'*';

@@ -3,6 +3,7 @@
 #include "core/ages.h"
 #include "core/athlete.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/printcontrol.h"
@@ -57,7 +58,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
         return out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QVariant tnom = rs->value(u"Tnom"_qs), level = rs->value(u"Uvlak"_qs);
-        if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= 2)
+        if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal))
             continue;
         const double nommer = db::numberOr(rs->value(u"Nommer"_qs), 0);
         out[db::numberOr(tnom, 0)].push_back({relay ? nommer : teamOfAthlete(nommer),
@@ -105,7 +106,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
             (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
             continue;
         const QVariant level = programme->value(u"UFvlak"_qs), tabverw = programme->value(u"Tabverw"_qs);
-        if (db::isBlank(level) || db::numberOr(level, 0) >= 2 || db::isBlank(tabverw))
+        if (db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal) || db::isBlank(tabverw))
             continue;
         const EventDefRow &d = data.definition(int(db::numberOr(tabverw, 0)));
         if (!d.present)

@@ -2,6 +2,7 @@
 
 #include "core/athlete.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -116,7 +117,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     QHash<long long, std::vector<std::pair<int, int>>> finals;
     if (db::Recordset *rs = data.rsEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (db::isBlank(rs->value(u"Uvlak"_qs)) || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= 2)
+            if (db::isBlank(rs->value(u"Uvlak"_qs)) || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                 continue;
             const int k = placeIndex(db::numberOr(rs->value(u"Plek"_qs), 0));
             if (k > 0)
@@ -157,7 +158,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
             for (relays->moveFirst(); !relays->eof(); relays->moveNext()) {
                 if (db::numberOr(relays->value(u"Nommer"_qs), 0) != team ||
                     relays->text(u"Plek"_qs).trimmed().isEmpty() || db::isBlank(relays->value(u"Uvlak"_qs)) ||
-                    db::numberOr(relays->value(u"Uvlak"_qs), 0) >= 2)
+                    db::numberOr(relays->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                     continue;
                 const int k = placeIndex(leadingNumber(relays->text(u"Plek"_qs)));
                 if (k > 0 && choice.passes(int(db::numberOr(relays->value(u"Tnom"_qs), 0)), true))

@@ -105,7 +105,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
             if (db::isBlank(tpnt) || db::isBlank(level) || db::isBlank(nommer))
                 continue;
             const double points = db::numberOr(tpnt, 0);
-            if (points > 0 && db::numberOr(level, 0) < 2)
+            if (points > 0 && db::numberOr(level, 0) < double(LevelSemiFinal))
                 add(int(db::numberOr(nommer, 0)), int(db::numberOr(rs->value(u"Tnom"_qs), 0)), points,
                     db::numberOr(rs->value(u"Pres"_qs), 0), rs->rowId(), true);
         }

@@ -2,6 +2,7 @@
 
 #include "core/athlete.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "db/recordset.h"
 #include "meet/entryrow.h"
 
@@ -385,7 +386,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 const bool kind = selectionKind(tipeOf(events, rows.value(u"Tnom"_qs))) >= 0;
-                const bool notFinal = whole(rows.value(u"UVlak"_qs)).value_or(0) > 1;
+                const bool notFinal = whole(rows.value(u"UVlak"_qs)).value_or(0) > LevelFinalOnTime;
                 if ((kind && notFinal) || numberOf(rows.value(u"Plek"_qs)) == 0)
                     gone.push_back(rows.rowId());
             }
