@@ -28,21 +28,15 @@ QString sexAgeWord(const EventDefRow &d, Language l)
 
 QString levelSuffix(int level, Language l)
 {
-    const bool af = l == Language::Afrikaans;
-    switch (level) {
-    case LevelFinalOnTime: return u" TP"_qs;
-    case LevelSemiFinal: return u" SF"_qs;
-    case LevelQuarterFinal: return af ? u" KF"_qs : u" QF"_qs;
-    case LevelHeat: return u" R1"_qs;
-    case LevelB: return af ? u" BK"_qs : u" BC"_qs;
-    case LevelC: return af ? u" CK"_qs : u" CC"_qs;
-    case LevelPentathlon: return af ? u" 5K"_qs : u" 5M"_qs;
-    case LevelHeptathlon: return af ? u" 7K"_qs : u" 7M"_qs;
-    case LevelOctathlon: return af ? u" 8K"_qs : u" 8M"_qs;
-    case LevelDecathlon: return af ? u" 10K"_qs : u" 10M"_qs;
-    default: return u" Fin"_qs;
-    }
+    // In level order; a level outside the list reads as a final.
+    static const char16_t *const suffixes[kLevelCount][2] = {
+        {u" Fin", u" Fin"}, {u" TP", u" TP"}, {u" SF", u" SF"}, {u" KF", u" QF"},  {u" R1", u" R1"},   {u" BK", u" BC"},
+        {u" CK", u" CC"},   {u" 5K", u" 5M"}, {u" 7K", u" 7M"}, {u" 8K", u" 8M"}, {u" 10K", u" 10M"},
+    };
+    const int row = level >= 0 && level < kLevelCount ? level : LevelFinal;
+    return QString::fromUtf16(suffixes[row][l == Language::Afrikaans ? 0 : 1]);
 }
+
 
 QString programmeEntryText(const ReportData &data, int row, Language l)
 {
