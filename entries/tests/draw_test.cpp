@@ -77,6 +77,10 @@ TEST(DrawLanes, ItemListRoundCodesAndAgeTextsByLanguage)
         EXPECT_EQ(itemListRoundCode(c.level, c.language), QString::fromUtf16(c.code)) << c.level;
     // The draw's own round code keeps the event names.
     EXPECT_EQ(drawRoundCode(5, Language::English), u"Pen"_qs);
+    const char16_t *const afrikaans[] = {u"Fin", u"TP", u"SF", u"Udn", u"R4", u"5K", u"", u"7K", u"8K", u"", u"10K", u""};
+    for (int level = 0; level <= 11; ++level)
+        EXPECT_EQ(drawRoundCode(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
+
 
     const struct {
         const char16_t *gender;
