@@ -3,6 +3,7 @@
 #include "core/ages.h"
 #include "core/athlete.h"
 #include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -150,17 +151,18 @@ QString resultPerformanceText(double value, int eventType)
 QString roundCaption(const QVariant &level, Language l)
 {
     const auto v = numberOf(level);
-    switch (v ? int(*v) == *v ? int(*v) : -1 : 0) {
-    case 1: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case 2: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3: return tr(l, u"Uitdun", u"Heat");
-    case 4: return tr(l, u"Rondte 1", u"Round 1");
-    case 5: return tr(l, u"B Kompetisie", u"B Competition");
-    case 6: return tr(l, u"C Kompetisie", u"C Competition");
-    case 7: return tr(l, u"5 Kamp", u"Pentathlon");
-    case 8: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 9: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    // The reprints' own words: the quarter-final reads "Uitdun" and the heat "Rondte 1".
+    switch (v ? int(*v) == *v ? int(*v) : -1 : LevelFinal) {
+    case LevelFinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelQuarterFinal: return tr(l, u"Uitdun", u"Heat");
+    case LevelHeat: return tr(l, u"Rondte 1", u"Round 1");
+    case LevelB: return tr(l, u"B Kompetisie", u"B Competition");
+    case LevelC: return tr(l, u"C Kompetisie", u"C Competition");
+    case LevelPentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
+    case LevelHeptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case LevelOctathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
