@@ -197,7 +197,7 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
         const auto rows = rowsOfEvent.find(item.event);
         if (rows == rowsOfEvent.end() || rows->second == 0)
             continue;
-        const int lanes = std::max(1, laneCountForItem(item.type, item.text, laneCounts));
+        const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind(), item.text));
         const int n = rows->second, heats = (n + lanes - 1) / lanes;
         sqlite3_bind_int(st, 1, item.event);
         sqlite3_bind_int(st, 2, item.level);
@@ -348,7 +348,7 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
     const std::vector<int> entrants = entrantsOfItems(items);
     int lines = 0, mostLanes = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        const int lanes = std::max(1, laneCountForItem(items[i].type, items[i].text, laneCounts));
+        const int lanes = std::max(1, meet::laneCount(laneCounts, items[i].kind(), items[i].text));
         lines += entrants[i] + 2 * ((entrants[i] + lanes - 1) / lanes);
         mostLanes = std::max(mostLanes, entrants[i] > 0 ? lanes : 0);
     }
