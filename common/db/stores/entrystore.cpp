@@ -30,6 +30,66 @@ QHash<int, int> countByEvent(Database &meeting, EntryTable t)
     return counts;
 }
 
+std::vector<HeatRow> heatRows(Database &meeting, EntryTable t)
+{
+    const QString table = tableName(t);
+    const QString order = t == EntryTable::Athletes ? u"Nommer, Tnom, Uvlak, rowid"_qs : u"rowid"_qs;
+    std::vector<HeatRow> rows;
+    Statement st(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table);
+    while (st.step())
+        rows.push_back({st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()});
+    return rows;
+}
+
+int removeEntry(Database &meeting, long long rowId)
+{
+    meeting.exec(u"DELETE FROM AtlD37 WHERE rowid = ?"_qs, {rowId});
+    return meeting.changes();
+}
+
+bool readTeamListRows(Database &meeting, EntryTable t, const std::function<void(const TeamListRow &)> &take)
+{
+    const QString table = tableName(t);
+    const QString order = t == EntryTable::Athletes ? u"rowid"_qs : u"Nommer, Tnom, rowid"_qs;
+    Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
+                 table);
+    bool any = false;
+    while (st.step()) {
+        any = true;
+        take({st.int64(0), st.int64(1), st.int64(2), st.value(3), st.value(4), st.value(5), st.value(6), st.value(7)});
+    }
+    return any;
+}
+
+void readPointsRows(Database &meeting, const std::function<void(const PointsRow &)> &take)
+{
+    Statement st(meeting, u"SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37"_qs, u"AtlD37"_qs);
+    while (st.step())
+        take({st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.value(4).toDouble(), st.value(5).toDouble()});
+}
+
+std::vector<SelectionRow> selectionRows(Database &meeting)
+{
+    std::vector<SelectionRow> rows;
+    Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
+                 u"AtlD37"_qs);
+    while (st.step())
+        rows.push_back({st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.int64(4), st.value(5).toDouble(),
+                        st.value(6).toString()});
+    return rows;
+}
+
+std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer)
+{
+    std::vector<AthleteResult> out;
+    Statement st(meeting, u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
+                 u"AtlD37"_qs);
+    st.bind(1, nommer);
+    while (st.step())
+        out.push_back({st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(), st.value(3).toLongLong(), st.value(4).toDouble()});
+    return out;
+}
+
 std::vector<Winner> readWinners(Database &meeting)
 {
     std::vector<Winner> out;

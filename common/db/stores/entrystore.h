@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <vector>
 
 namespace dovrin::db::entries {
@@ -20,6 +21,58 @@ QString tableName(EntryTable t);
 /// The rows of each event (Tnom read as its leading number), none when the table is missing or cannot
 /// be read.
 QHash<int, int> countByEvent(Database &meeting, EntryTable t);
+
+/// Where a row is drawn.
+struct HeatRow {
+    long long rowid = 0;
+    long long Nommer = 0;
+    int Tnom = 0;
+    int Been = 0;
+};
+/// The athletes' entries by Nommer, Tnom and Uvlak, or the relay entries in stored order.
+std::vector<HeatRow> heatRows(Database &meeting, EntryTable t);
+
+/// Deletes an athlete's entry (AtlD37) by rowid, as a step of the caller's write; the rows deleted.
+int removeEntry(Database &meeting, long long rowId);
+
+/// What a team list prints of a row; the number fields as stored.
+struct TeamListRow {
+    long long Nommer = 0, Tnom = 0, Uvlak = 0;
+    QVariant Been, Baan, Pres, Plek, Tpnt;
+};
+/// Hands every row to `take`: the athletes' entries in stored order, the relay entries by Nommer and
+/// Tnom. False when the table holds none.
+bool readTeamListRows(Database &meeting, EntryTable t, const std::function<void(const TeamListRow &)> &take);
+
+/// What the team standings count of an athlete's entry.
+struct PointsRow {
+    long long Nommer = 0, Uvlak = 0, Plek = 0;
+    double Pnt = 0, Tpnt = 0, Tvw = 0;
+};
+/// Hands every athlete's entry to `take` in stored order.
+void readPointsRows(Database &meeting, const std::function<void(const PointsRow &)> &take);
+
+/// What the team selection weighs of an athlete's entry.
+struct SelectionRow {
+    long long Nommer = 0, Tnom = 0, Uvlak = 0;
+    double Pres = 0;
+    long long Plek = 0;
+    double Tpnt = 0;
+    QString Rk;
+};
+/// The athletes' entries by Nommer, Tnom and Uvlak.
+std::vector<SelectionRow> selectionRows(Database &meeting);
+
+/// One result of an athlete, for the history.
+struct AthleteResult {
+    long long Tnom = 0;
+    QVariant UVlak; ///< as stored
+    double Pres = 0;
+    long long Plek = 0;
+    double Tpnt = 0;
+};
+/// The athlete's entries with a performance (Pres above 0.5), by Tnom and UVlak.
+std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer);
 
 /// A winner: a row placed first in any round.
 struct Winner {

@@ -1,0 +1,21 @@
+#include "programmestore.h"
+
+namespace dovrin::db::programme {
+
+std::vector<int> itemEvents(Database &meeting)
+{
+    std::vector<int> out;
+    Statement st(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+    while (st.step())
+        out.push_back(st.value(0).toInt());
+    return out;
+}
+
+void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)
+{
+    Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+    while (st.step())
+        take({st.int64(0), st.int64(1), st.value(2).toString(), st.int64(3), st.value(4).toString()});
+}
+
+} // namespace dovrin::db::programme
