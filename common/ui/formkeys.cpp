@@ -1,5 +1,6 @@
 #include "formkeys.h"
 
+#include "panelkeys.h"
 #include "tabkeys.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,7 @@ void stepTab(QTabWidget *tabs, int step)
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
             tabs->setCurrentIndex(i);
+            enterPage(tabs);
             return;
         }
     }
@@ -278,9 +280,9 @@ StatusListener listenToStatusLines(StatusListener listener)
     return std::exchange(statusListener, listener);
 }
 
-void showStatus(QLabel *label, const QString &text)
+void showStatus(QLabel *label, const QString &text, Announce when)
 {
-    if (label->text() == text)
+    if (label->text() == text && when == Announce::OnChange)
         return;
     label->setText(text);
     QAccessibleEvent named(label, QAccessible::NameChanged);

@@ -13,6 +13,7 @@
 #include "ui/captions.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
+#include "ui/panelkeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,6 +133,7 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     connect(m_activate, &QPushButton::clicked, this, &DataSetFrame::activateDataSet);
     connect(m_base, &QPushButton::clicked, this, &DataSetFrame::returnToBaseData);
     connect(m_cancel, &QPushButton::clicked, this, &DataSetFrame::cancel);
+    dovrin::ui::holdKeys(this, {.cancel = m_cancel});
 
     setTabOrder(m_drive, m_folders);
     setTabOrder(m_folders, m_files);

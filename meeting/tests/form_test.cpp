@@ -951,7 +951,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     {
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdARug")->click();
-        EXPECT_EQ(answers.texts, QStringList{u"Backup completed."_qs});
+        // The file written, named as the official's system writes paths.
+        EXPECT_EQ(answers.texts, QStringList{u"Backup completed: "_qs + QDir::toNativeSeparators(backups + u"/Kopie"_qs)});
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Kopie"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
     EXPECT_EQ(find<QListWidget>(f.get(), "filRug")->count(), 0); // no extension, not listed

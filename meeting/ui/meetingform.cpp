@@ -65,6 +65,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
     ui::orderTabsByLayout(capturePage);
+    keepFocusInWork();
     buildHelp();
     m_het[0]->setChecked(true);
 
@@ -116,7 +117,7 @@ void MeetingForm::openMeeting()
 void MeetingForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    m_status->setText(done.in(language()));
+    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
 }
 
 QString MeetingForm::statusText() const { return m_status->text(); }
@@ -213,7 +214,7 @@ void MeetingForm::retranslate()
     retranslateCapturePage();
     retranslateTimingPanel();
     retranslateAddPanel();
-    m_status->setText(m_statusText.in(language()));
+    ui::showStatus(m_status, m_statusText.in(language()));
     fitSideColumn();
     if (m_open) {
         showItemList();

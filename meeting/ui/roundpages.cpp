@@ -719,7 +719,8 @@ void StandingsPage::backup()
         return;
     }
     listFiles();
-    ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Completed"));
+    const QString file = QDir::toNativeSeparators(target.path);
+    ui::inform(this, m_language, t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(file), t(u"Suksesvol", u"Completed"));
 }
 
 void StandingsPage::print()
