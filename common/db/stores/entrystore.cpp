@@ -90,6 +90,49 @@ std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer)
     return out;
 }
 
+namespace {
+
+QString roundRowsSql(const QStringList &fields)
+{
+    return u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) +
+           u" = ?"_qs;
+}
+
+} // namespace
+
+RoundRows::RoundRows(Database &meeting, const QStringList &fields, long long event, long long round)
+    : m_st(meeting, roundRowsSql(fields), u"AtlD37"_qs)
+{
+    m_st.bindWhole(1, event);
+    m_st.bindWhole(2, round);
+}
+
+void readRoundPlaces(Database &meeting, const QString &table, long long tnom, long long uvlak,
+                     const std::function<void(const RoundPlace &)> &take)
+{
+    Statement st(meeting, u"SELECT rowid, Been, Baan, Nommer FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs, table);
+    st.bind(1, tnom);
+    st.bind(2, uvlak);
+    while (st.step())
+        take({st.int64(0), st.value(1), st.value(2), st.value(3)});
+}
+
+void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, const QVariant &been, const QVariant &baan)
+{
+    meeting.exec(u"UPDATE "_qs + table + u" SET Been = ?, Baan = ? WHERE rowid = ?"_qs, {been, baan, rowId});
+}
+
+std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long tnom, long long vlak)
+{
+    std::vector<std::pair<long long, QString>> out;
+    Statement st(meeting, u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs);
+    st.bind(1, tnom);
+    st.bind(2, vlak);
+    while (st.step())
+        out.emplace_back(st.int64(0), st.value(1).toString());
+    return out;
+}
+
 std::vector<Winner> readWinners(Database &meeting)
 {
     std::vector<Winner> out;

@@ -4,6 +4,7 @@
 // event), Uvlak (the level) and Nommer (the athlete, team * 1000 + running number, or the team).
 
 #include "db/database.h"
+#include "db/storedvalue.h"
 
 #include <QHash>
 
@@ -73,6 +74,37 @@ struct AthleteResult {
 };
 /// The athlete's entries with a performance (Pres above 0.5), by Tnom and UVlak.
 std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer);
+
+/// An entry row's round as an item's load matches it (a round left empty counts as 0). The meeting's
+/// file gets an index on the event and this, which the load's condition must spell the same way.
+inline constexpr char kEntryRound[] = "ROUND(IFNULL(Uvlak, 0))";
+
+/// The rows of one round of an event in AtlD37: the rowid, then `fields` (stored names known to the
+/// code), each cell as stored. The statement is kept on the connection for the next load.
+class RoundRows {
+public:
+    RoundRows(Database &meeting, const QStringList &fields, long long event, long long round);
+    bool next() { return m_st.step(); }
+    long long rowId() const { return m_st.int64(0); }
+    /// The field at `field` in `fields`.
+    StoredValue stored(int field) const { return m_st.stored(field + 1); }
+
+private:
+    Statement m_st;
+};
+
+/// Where a row of a round (by Tnom and Uvlak) of `table` (AtlD37 or AtlD28) is drawn, as stored.
+struct RoundPlace {
+    long long rowId = 0;
+    QVariant Been, Baan, Nommer;
+};
+void readRoundPlaces(Database &meeting, const QString &table, long long tnom, long long uvlak,
+                     const std::function<void(const RoundPlace &)> &take);
+/// Writes a row's heat and lane, as a step of the caller's write.
+void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, const QVariant &been, const QVariant &baan);
+
+/// Every field attempt (AtlD31) of one round of an event: Nommer and Pres as stored text.
+std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long tnom, long long vlak);
 
 /// A winner: a row placed first in any round.
 struct Winner {

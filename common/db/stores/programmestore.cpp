@@ -11,6 +11,12 @@ std::vector<int> itemEvents(Database &meeting)
     return out;
 }
 
+bool markCaptured(Database &meeting, long long rowId, long long tabVerw)
+{
+    meeting.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ? AND TabVerw = ?"_qs, {rowId, tabVerw});
+    return meeting.changes() == 1;
+}
+
 void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)
 {
     Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);

@@ -12,6 +12,10 @@ namespace dovrin::db::programme {
 /// The event (TabVerw) of every item in programme order.
 std::vector<int> itemEvents(Database &meeting);
 
+/// Marks the item (by rowid, still of event `tabVerw`) as captured, as a step of the caller's write;
+/// false when the row is no longer that item's.
+bool markCaptured(Database &meeting, long long rowId, long long tabVerw);
+
 /// An item as the team lists name it.
 struct ListedItem {
     long long TabVerw = 0, Nommer = 0;

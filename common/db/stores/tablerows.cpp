@@ -47,6 +47,37 @@ void RowInserter::insert()
     m_insert.reset();
 }
 
+ChangedFieldUpdates::ChangedFieldUpdates(Database &db, QString table, QStringList fields)
+    : m_db(db), m_table(std::move(table)), m_fields(std::move(fields))
+{
+}
+
+ChangedFieldUpdates::~ChangedFieldUpdates() = default;
+
+bool ChangedFieldUpdates::exists(long long rowId)
+{
+    if (!m_exists)
+        m_exists.emplace(m_db, u"SELECT 1 FROM "_qs + m_table + u" WHERE rowid = ?"_qs, m_table);
+    m_exists->bind(1, rowId);
+    const bool found = m_exists->step();
+    m_exists->reset();
+    return found;
+}
+
+Statement &ChangedFieldUpdates::update(quint32 changed)
+{
+    std::unique_ptr<Statement> &update = m_updates[changed];
+    if (!update) {
+        QStringList sets;
+        for (int f = 0; f < m_fields.size(); ++f)
+            if (changed & (1u << f))
+                sets << m_fields[f] + u" = ?"_qs;
+        update = std::make_unique<Statement>(m_db, u"UPDATE "_qs + m_table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs,
+                                             m_table);
+    }
+    return *update;
+}
+
 void keepPagesInMemory(Database &db, int cacheKiB)
 {
     db.exec(u"PRAGMA temp_store = MEMORY"_qs);

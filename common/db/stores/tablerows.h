@@ -7,6 +7,8 @@
 #include <QVariant>
 
 #include <optional>
+#include <map>
+#include <memory>
 
 namespace dovrin::db {
 
@@ -30,6 +32,27 @@ public:
 
 private:
     Statement m_insert;
+};
+
+/// The statements of a save that writes each row's changed fields of `table` by rowid: an UPDATE
+/// prepared once for each set of changed fields, and a check that an unchanged row is still there.
+/// `table` and `fields` (at most 32) are stored names known to the code.
+class ChangedFieldUpdates {
+public:
+    ChangedFieldUpdates(Database &db, QString table, QStringList fields);
+    ~ChangedFieldUpdates();
+    /// True when the row is on file.
+    bool exists(long long rowId);
+    /// Sets the fields whose bits are on in `changed` (bit n for fields[n]) of one row: bind their
+    /// values in field order from 1, then the rowid; step and reset it.
+    Statement &update(quint32 changed);
+
+private:
+    Database &m_db;
+    QString m_table;
+    QStringList m_fields;
+    std::map<quint32, std::unique_ptr<Statement>> m_updates;
+    std::optional<Statement> m_exists;
 };
 
 /// Lets the connection keep what a large write changes, and up to `cacheKiB` of the file's pages, in

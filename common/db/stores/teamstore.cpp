@@ -103,6 +103,14 @@ QString teamAbbreviation(Database &meeting, long long team)
     return meeting.scalar(u"SELECT Afkort FROM AtlD20 WHERE Nommer = ? ORDER BY Naam COLLATE NOCASE, rowid LIMIT 1"_qs, {team}).toString();
 }
 
+void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take)
+{
+    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, u"AtlD30"_qs);
+    while (st.step())
+        take({st.value(0), st.value(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
+              st.value(5).toString(), st.value(6)});
+}
+
 AthleteNames::AthleteNames(Database &meeting)
     : m_find(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, u"AtlD30"_qs)
 {
