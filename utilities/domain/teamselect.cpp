@@ -129,28 +129,10 @@ const SelectionTeam *MeetRows::team(long long number) const
 MeetRows readMeetRows(db::Database &meeting)
 {
     MeetRows rows;
-    for (const db::entries::SelectionRow &r : db::entries::selectionRows(meeting)) {
-        SelectionEntry e;
-        e.Nommer = r.Nommer;
-        e.Tnom = int(r.Tnom);
-        e.UVlak = int(r.Uvlak);
-        e.Pres = r.Pres;
-        e.Plek = int(r.Plek);
-        e.Tpnt = r.Tpnt;
-        e.RK = r.Rk;
-        e.position = int(rows.entries.size());
-        rows.entries.push_back(e);
-    }
-    for (const db::teams::SelectionAthlete &s : db::teams::selectionAthletes(meeting)) {
-        SelectionAthlete a;
-        a.Spanno = s.Spanno;
-        a.Nommer = s.Nommer;
-        a.Naam = s.Naam;
-        a.Van = s.Van;
-        a.ID = s.ID;
-        a.position = int(rows.athletes.size());
-        rows.athletes.push_back(a);
-    }
+    for (const db::entries::SelectionRow &r : db::entries::selectionRows(meeting))
+        rows.entries.push_back({r.Nommer, int(r.Tnom), int(r.Uvlak), r.Pres, int(r.Plek), r.Tpnt, r.Rk, int(rows.entries.size())});
+    for (const db::teams::SelectionAthlete &a : db::teams::selectionAthletes(meeting))
+        rows.athletes.push_back({a.Spanno, a.Nommer, a.Naam, a.Van, a.ID, int(rows.athletes.size())});
     for (const db::teams::SelectionTeam &t : db::teams::selectionTeams(meeting))
         rows.teams.push_back({t.Nommer, t.Afkort, t.Naam});
     return rows;

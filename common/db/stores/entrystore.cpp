@@ -1,5 +1,7 @@
 #include "entrystore.h"
 
+#include "storerows.h"
+
 #include "core/numbers.h"
 
 #include <sqlite3.h>
@@ -34,11 +36,10 @@ std::vector<HeatRow> heatRows(Database &meeting, EntryTable t)
 {
     const QString table = tableName(t);
     const QString order = t == EntryTable::Athletes ? u"Nommer, Tnom, Uvlak, rowid"_qs : u"rowid"_qs;
-    std::vector<HeatRow> rows;
-    Statement st(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table);
-    while (st.step())
-        rows.push_back({st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()});
-    return rows;
+    return detail::rowsOf<HeatRow>(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table, {},
+                                   [](const Statement &st) {
+                                       return HeatRow{st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()};
+                                   });
 }
 
 int removeEntry(Database &meeting, long long rowId)
@@ -70,24 +71,22 @@ void readPointsRows(Database &meeting, const std::function<void(const PointsRow 
 
 std::vector<SelectionRow> selectionRows(Database &meeting)
 {
-    std::vector<SelectionRow> rows;
-    Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
-                 u"AtlD37"_qs);
-    while (st.step())
-        rows.push_back({st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.int64(4), st.value(5).toDouble(),
-                        st.value(6).toString()});
-    return rows;
+    return detail::rowsOf<SelectionRow>(
+        meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs, u"AtlD37"_qs, {},
+        [](const Statement &st) {
+            return SelectionRow{st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.int64(4), st.value(5).toDouble(),
+                                st.value(6).toString()};
+        });
 }
 
 std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer)
 {
-    std::vector<AthleteResult> out;
-    Statement st(meeting, u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
-                 u"AtlD37"_qs);
-    st.bind(1, nommer);
-    while (st.step())
-        out.push_back({st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(), st.value(3).toLongLong(), st.value(4).toDouble()});
-    return out;
+    return detail::rowsOf<AthleteResult>(
+        meeting, u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
+        u"AtlD37"_qs, {nommer}, [](const Statement &st) {
+            return AthleteResult{st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(), st.value(3).toLongLong(),
+                                 st.value(4).toDouble()};
+        });
 }
 
 namespace {
@@ -124,22 +123,15 @@ void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, 
 
 std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long tnom, long long vlak)
 {
-    std::vector<std::pair<long long, QString>> out;
-    Statement st(meeting, u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs);
-    st.bind(1, tnom);
-    st.bind(2, vlak);
-    while (st.step())
-        out.emplace_back(st.int64(0), st.value(1).toString());
-    return out;
+    return detail::rowsOf<std::pair<long long, QString>>(
+        meeting, u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs, {tnom, vlak},
+        [](const Statement &st) { return std::pair{st.int64(0), st.value(1).toString()}; });
 }
 
 std::vector<Winner> readWinners(Database &meeting)
 {
-    std::vector<Winner> out;
-    Statement st(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs, u"AtlD37"_qs);
-    while (st.step())
-        out.push_back({st.int64(0), st.int64(1), st.value(2).toDouble()});
-    return out;
+    return detail::rowsOf<Winner>(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs, u"AtlD37"_qs,
+                                  {}, [](const Statement &st) { return Winner{st.int64(0), st.int64(1), st.value(2).toDouble()}; });
 }
 
 } // namespace dovrin::db::entries

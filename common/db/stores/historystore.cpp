@@ -1,27 +1,26 @@
 #include "historystore.h"
 
+#include "storerows.h"
+
 namespace dovrin::db::history {
 
 std::vector<AthleteRow> readAthletes(Database &file)
 {
-    std::vector<AthleteRow> out;
-    Statement st(file, u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs,
-                 u"AtlD65"_qs);
-    while (st.step())
-        out.push_back({st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString(), st.value(3)});
-    return out;
+    return detail::rowsOf<AthleteRow>(
+        file, u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs, u"AtlD65"_qs,
+        {}, [](const Statement &st) {
+            return AthleteRow{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString(), st.value(3)};
+        });
 }
 
 std::vector<ResultRow> readResults(Database &file, long long verw)
 {
-    std::vector<ResultRow> out;
-    Statement st(file, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs,
-                 u"AtlD66"_qs);
-    st.bind(1, verw);
-    while (st.step())
-        out.push_back({st.value(0).toLongLong(), st.value(1), st.value(2).toLongLong(), st.value(3).toDouble(),
-                       st.value(4).toString(), st.value(5).toString(), st.value(6).toDouble()});
-    return out;
+    return detail::rowsOf<ResultRow>(
+        file, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs, u"AtlD66"_qs,
+        {verw}, [](const Statement &st) {
+            return ResultRow{st.value(0).toLongLong(), st.value(1),           st.value(2).toLongLong(), st.value(3).toDouble(),
+                             st.value(4).toString(),   st.value(5).toString(), st.value(6).toDouble()};
+        });
 }
 
 long long largestReference(Database &file) { return file.scalar(u"SELECT MAX(Verw) FROM AtlD65"_qs).toLongLong(); }

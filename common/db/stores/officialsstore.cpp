@@ -1,14 +1,15 @@
 #include "officialsstore.h"
 
+#include "storerows.h"
+
 namespace dovrin::db::officials {
 
 std::vector<OfficialRow> readRows(Database &file, const QString &table)
 {
-    std::vector<OfficialRow> out;
-    Statement st(file, u"SELECT Pos, Posisie, Naam, TB FROM "_qs + quoteName(table) + u" ORDER BY rowid"_qs, table);
-    while (st.step())
-        out.push_back({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toLongLong()});
-    return out;
+    return detail::rowsOf<OfficialRow>(
+        file, u"SELECT Pos, Posisie, Naam, TB FROM "_qs + quoteName(table) + u" ORDER BY rowid"_qs, table, {}, [](const Statement &st) {
+            return OfficialRow{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toLongLong()};
+        });
 }
 
 void writeOfficials(Database &file, const std::vector<OfficialRow> &rows)

@@ -1,14 +1,13 @@
 #include "programmestore.h"
 
+#include "storerows.h"
+
 namespace dovrin::db::programme {
 
 std::vector<int> itemEvents(Database &meeting)
 {
-    std::vector<int> out;
-    Statement st(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
-    while (st.step())
-        out.push_back(st.value(0).toInt());
-    return out;
+    return detail::rowsOf<int>(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs, {},
+                               [](const Statement &st) { return st.value(0).toInt(); });
 }
 
 bool markCaptured(Database &meeting, long long rowId, long long tabVerw)

@@ -1,34 +1,37 @@
 #include "recordstore.h"
 
+#include "storerows.h"
+
 namespace dovrin::db::records {
+
+namespace {
+
+/// The records of one set or one event: the other key and the value.
+template <class Row>
+std::vector<Row> keyedRecords(Database &meeting, const QString &sql, long long key)
+{
+    return detail::rowsOf<Row>(meeting, sql, u"AtlD60"_qs, {key},
+                               [](const Statement &st) { return Row{st.int64(0), st.value(1).toDouble()}; });
+}
+
+} // namespace
 
 std::vector<SetRow> readSets(Database &meeting)
 {
-    std::vector<SetRow> sets;
-    Statement st(meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs);
-    while (st.step())
-        sets.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString(), st.int64(3)});
-    return sets;
+    return detail::rowsOf<SetRow>(meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs, {},
+                                  [](const Statement &st) {
+                                      return SetRow{st.int64(0), st.value(1).toString(), st.value(2).toString(), st.int64(3)};
+                                  });
 }
 
 std::vector<EventRecord> recordsOfSet(Database &meeting, long long verw)
 {
-    std::vector<EventRecord> out;
-    Statement st(meeting, u"SELECT Tnom, Rek FROM AtlD60 WHERE Verw = ? ORDER BY rowid"_qs, u"AtlD60"_qs);
-    st.bind(1, verw);
-    while (st.step())
-        out.push_back({st.int64(0), st.value(1).toDouble()});
-    return out;
+    return keyedRecords<EventRecord>(meeting, u"SELECT Tnom, Rek FROM AtlD60 WHERE Verw = ? ORDER BY rowid"_qs, verw);
 }
 
 std::vector<SetRecord> recordsOfEvent(Database &meeting, long long tnom)
 {
-    std::vector<SetRecord> out;
-    Statement st(meeting, u"SELECT Verw, Rek FROM AtlD60 WHERE Tnom = ? ORDER BY rowid"_qs, u"AtlD60"_qs);
-    st.bind(1, tnom);
-    while (st.step())
-        out.push_back({st.int64(0), st.value(1).toDouble()});
-    return out;
+    return keyedRecords<SetRecord>(meeting, u"SELECT Verw, Rek FROM AtlD60 WHERE Tnom = ? ORDER BY rowid"_qs, tnom);
 }
 
 std::optional<long long> recordRow(Database &meeting, long long tnom, long long verw)

@@ -1,24 +1,25 @@
 #include "teamstore.h"
 
+#include "storerows.h"
+
 namespace dovrin::db::teams {
 
 std::vector<ListedAthlete> listedAthletes(Database &meeting)
 {
-    std::vector<ListedAthlete> out;
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs, u"AtlD30"_qs);
-    while (st.step())
-        out.push_back({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()});
-    return out;
+    return detail::rowsOf<ListedAthlete>(
+        meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs, u"AtlD30"_qs, {},
+        [](const Statement &st) {
+            return ListedAthlete{st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()};
+        });
 }
 
 std::vector<SelectionAthlete> selectionAthletes(Database &meeting)
 {
-    std::vector<SelectionAthlete> out;
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-                 u"AtlD30"_qs);
-    while (st.step())
-        out.push_back({st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString()});
-    return out;
+    return detail::rowsOf<SelectionAthlete>(
+        meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs, u"AtlD30"_qs, {},
+        [](const Statement &st) {
+            return SelectionAthlete{st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString()};
+        });
 }
 
 bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take)
@@ -35,25 +36,20 @@ bool readTeamListAthletes(Database &meeting, const std::function<void(const Team
 
 std::vector<long long> athleteTeams(Database &meeting)
 {
-    std::vector<long long> out;
-    Statement st(meeting, u"SELECT Spanno FROM AtlD30"_qs, u"AtlD30"_qs);
-    while (st.step())
-        out.push_back(st.int64(0));
-    return out;
+    return detail::rowsOf<long long>(meeting, u"SELECT Spanno FROM AtlD30"_qs, u"AtlD30"_qs, {},
+                                     [](const Statement &st) { return st.int64(0); });
 }
 
 std::vector<HistoryAthlete> athletesOfTeam(Database &meeting, long long team)
 {
-    std::vector<HistoryAthlete> out;
-    Statement st(meeting,
-                 u"SELECT Van, Naam, SM, Oud, Nommer FROM AtlD30 WHERE Spanno = ? "
-                 "ORDER BY SM COLLATE NOCASE, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud, rowid"_qs,
-                 u"AtlD30"_qs);
-    st.bind(1, team);
-    while (st.step())
-        out.push_back({st.value(0).toString(), st.value(1).toString(), st.value(2).toString(), st.value(3).toInt(),
-                       st.value(4).toLongLong()});
-    return out;
+    return detail::rowsOf<HistoryAthlete>(meeting,
+                                          u"SELECT Van, Naam, SM, Oud, Nommer FROM AtlD30 WHERE Spanno = ? "
+                                          "ORDER BY SM COLLATE NOCASE, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud, rowid"_qs,
+                                          u"AtlD30"_qs, {team}, [](const Statement &st) {
+                                              return HistoryAthlete{st.value(0).toString(), st.value(1).toString(),
+                                                                    st.value(2).toString(), st.value(3).toInt(),
+                                                                    st.value(4).toLongLong()};
+                                          });
 }
 
 std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van, const QString &naam)
@@ -73,29 +69,23 @@ std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meetin
 
 std::vector<TeamName> teamNames(Database &meeting)
 {
-    std::vector<TeamName> out;
-    Statement st(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
-    while (st.step())
-        out.push_back({st.value(0).toInt(), st.value(1).toString()});
-    return out;
+    return detail::rowsOf<TeamName>(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs, {},
+                                    [](const Statement &st) { return TeamName{st.value(0).toInt(), st.value(1).toString()}; });
 }
 
 std::vector<SelectionTeam> selectionTeams(Database &meeting)
 {
-    std::vector<SelectionTeam> out;
-    Statement st(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
-    while (st.step())
-        out.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString()});
-    return out;
+    return detail::rowsOf<SelectionTeam>(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs,
+                                         {}, [](const Statement &st) {
+                                             return SelectionTeam{st.int64(0), st.value(1).toString(), st.value(2).toString()};
+                                         });
 }
 
 std::vector<std::pair<QString, long long>> teamsByName(Database &meeting)
 {
-    std::vector<std::pair<QString, long long>> out;
-    Statement st(meeting, u"SELECT Naam, Nommer FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid"_qs, u"AtlD20"_qs);
-    while (st.step())
-        out.emplace_back(st.value(0).toString(), st.value(1).toLongLong());
-    return out;
+    return detail::rowsOf<std::pair<QString, long long>>(
+        meeting, u"SELECT Naam, Nommer FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid"_qs, u"AtlD20"_qs, {},
+        [](const Statement &st) { return std::pair{st.value(0).toString(), st.value(1).toLongLong()}; });
 }
 
 QString teamAbbreviation(Database &meeting, long long team)
