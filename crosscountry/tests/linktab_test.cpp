@@ -364,14 +364,14 @@ TEST_F(LinkTabTest, MaintenanceEmptiesTheLinkGrids)
     {
         test::MessageAnswers save({QMessageBox::Yes});
         tab.linkPlaceToAthlete(LinkTab::Save);
-        form->clearRaceData(1);
+        form->clearRaceData(RaceForm::Maintenance::Results);
     }
     EXPECT_EQ(p->rows(), 1);
     EXPECT_EQ(a->rows(), 5);
     EXPECT_EQ(a->textMatrix(1, 6), u""); // stored back as removed
     {
         test::MessageAnswers yes({QMessageBox::Yes});
-        form->clearRaceData(2);
+        form->clearRaceData(RaceForm::Maintenance::Athletes);
     }
     EXPECT_EQ(a->rows(), 1);
 }

@@ -100,8 +100,11 @@ public:
     ReportsTab *reportsTab() const { return m_reports; }
     /// Orders the athlete rows by the current column; nothing is written.
     void sortAthletes();
-    /// The maintenance buttons: 1 results, 2 athletes, 3 teams, 8 duplicates; 0 and 4 open the backup frame.
-    void clearRaceData(int index);
+    /// What a maintenance button clears, or the backup frame it opens.
+    enum class Maintenance { Results, Athletes, Teams, Duplicates, Backup, Restore };
+    /// Clears what `what` names after asking (the duplicates go without a question), or opens the
+    /// backup frame for a backup or a restore.
+    void clearRaceData(Maintenance what);
     /// Continue in the backup frame: the backup or the restore it was opened for.
     void backupRaceDatabase();
 
@@ -145,7 +148,7 @@ private:
     QWidget *buildAthletesTab();
     QWidget *buildTimeTab();
     QWidget *buildMaintenance(QWidget *parent);
-    void emptyClearedGrids(int index);
+    void emptyClearedGrids(Maintenance cleared);
     void relistStoredPlaces();
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
