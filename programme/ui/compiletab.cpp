@@ -10,6 +10,7 @@
 #include "db/schema/schema.h"
 #include "meet/meetdata.h"
 #include "programme/domain/programmesave.h"
+#include "ui/numberbox.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/lineup.h"
@@ -86,6 +87,7 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     m_sub = lineEdit("txtSub");
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
+    ui::acceptNumbers(m_number, 0, kMostItemNumber);
     m_sub->setMaxLength(storedSize(u"Sub"_qs));
     m_point->setMaxLength(storedSize(u"Punt"_qs));
     m_day = named<QComboBox>("cmbDagn");
@@ -176,7 +178,7 @@ void CompileTab::retranslate()
                                     {m_subLabel, u"Sub"},
                                     {m_timeLabel, u"Tyd", u"Time"},
                                     {m_dayLabel, u"Dag", u"Day"},
-                                    {m_genderLabel, u"Gelag", u"Gender"},
+                                    {m_genderLabel, u"Geslag", u"Gender"},
                                     {m_genderMale, u"Manlik", u"Male"},
                                     {m_genderFemale, u"Vroulik", u"Female"},
                                     {m_ageLabel, u"Ouderdom", u"Age"},
