@@ -147,13 +147,13 @@ void LinkTab::build()
     ui::BilingualForm::addSaveShortcut(this, m_kop[Save]);
     ui::returnFocusAfter(m_kop[Save]);
 
-    m_fraFilter = new QGroupBox(u" Filter "_qs, this);
-    m_cmbFilter = new QComboBox(m_fraFilter);
-    auto *groupLabel = m_texts.text(new QLabel(m_fraFilter), {u"G&roep", u"&Group"});
-    groupLabel->setBuddy(m_cmbFilter);
+    m_filterFrame = new QGroupBox(u" Filter "_qs, this);
+    m_filterBox = new QComboBox(m_filterFrame);
+    auto *groupLabel = m_texts.text(new QLabel(m_filterFrame), {u"G&roep", u"&Group"});
+    groupLabel->setBuddy(m_filterBox);
     // A screen reader names a list by its own name, not by the label beside it.
-    m_texts.accessibleName(m_cmbFilter, {u"Groep", u"Group"});
-    auto *fl = new QHBoxLayout(m_fraFilter);
+    m_texts.accessibleName(m_filterBox, {u"Groep", u"Group"});
+    auto *fl = new QHBoxLayout(m_filterFrame);
     fl->addWidget(groupLabel);
     fl->addWidget(m_filterBox, 1);
     m_filterFrame->hide();
@@ -161,8 +161,8 @@ void LinkTab::build()
     m_teamBox = new QComboBox(this);
     m_teamBox->setMinimumContentsLength(24);
     auto *teamLabel = m_texts.text(new QLabel(this), {u"Sp&an", u"&Team"});
-    teamLabel->setBuddy(m_cmbKSpan);
-    m_texts.accessibleName(m_cmbKSpan, {u"Span", u"Team"});
+    teamLabel->setBuddy(m_teamBox);
+    m_texts.accessibleName(m_teamBox, {u"Span", u"Team"});
     // The numbers belong to the names item by item; the user picks by name only.
     m_teamNumbersBox = new QComboBox(this);
     m_teamNumbersBox->hide();

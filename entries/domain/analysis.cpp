@@ -41,7 +41,7 @@ void AnalysisData::index()
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 }
 
-AnalysisData ReadAnalysisData(db::Database &meeting)
+AnalysisData readAnalysisData(db::Database &meeting)
 {
     AnalysisData d;
     readAnalysisData(meeting, d, {});

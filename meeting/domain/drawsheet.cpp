@@ -233,7 +233,7 @@ private:
             table(cards::laneResultArea(layout, relay ? 9 : 8));
         }
         if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+            cards::printCertification(m_printer, m_card);
         if (!relay && m_o.lapCounter && isDistanceRace(eventKind(m_next.cardItemType)))
             lapCounter(heat);
     }
@@ -308,10 +308,10 @@ private:
         if (m_o.resultArea)
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+            cards::printCertification(m_printer, m_card);
         if (m_o.wind && mayHaveWind(eventKind(m_next.cardItemType))) {
 
-            m_vsp.newPage();
+            m_printer.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
             const auto wind = cards::orderColumns(
                 {400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600, 1500, 1600, 800},

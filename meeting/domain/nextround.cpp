@@ -189,7 +189,7 @@ void NextRound::chooseCardType()
     db::Recordset rs(m_session.data.meeting(), "AtlD95");
     if (rs.eof())
         return;
-    laneCount = meet::laneCount(meet::LoadLaneCounts(rs), kind, def ? itemName(*def, Language::Afrikaans) : QString());
+    laneCount = meet::laneCount(meet::loadLaneCounts(rs), kind, def ? itemName(*def, Language::Afrikaans) : QString());
 }
 
 void NextRound::countsChanged()

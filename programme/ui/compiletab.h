@@ -20,7 +20,7 @@ class RecordBox;
 /// The highest item number AtlD40.Nommer takes.
 inline constexpr int kMostItemNumber = 32767;
 
-/// The "Saamstel" / "Compile" tab: the programme grid flxProg with its event editor fraData, the
+/// The "Saamstel" / "Compile" tab: the programme grid with its event editor, the
 /// record box, the button frames (new events, modify, move, renumber) and the display order. The grid
 /// is a working copy that reaches AtlD40 only through "Stoor".
 class CompileTab : public ProgrammePage {

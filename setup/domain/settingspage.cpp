@@ -234,10 +234,10 @@ StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values,
     }
     outcome.groupsWritten = values.groups != loaded.groups;
     if (outcome.groupsWritten)
-        meet::WriteReportGroups(meeting, values.groups);
+        meet::writeReportGroups(meeting, values.groups);
     outcome.pointsWritten = values.points != loaded.points;
     if (outcome.pointsWritten)
-        meet::WritePlacePoints(meeting, values.points);
+        meet::writePlacePoints(meeting, values.points);
     tx.commit();
     return outcome;
 }

@@ -205,17 +205,17 @@ QWidget *ControlPage::buildDatePage()
         combo = named(new QComboBox(m_controlFrame), u"cmb"_qs + field);
         addRow(label, combo, u"lbl"_qs + field);
     };
-    list(m_minAgeLabel, m_cmbMinGrens, u"MinGrens"_qs);
-    list(m_maxAgeLabel, m_cmbMaxGrens, u"MaxGrens"_qs);
-    list(m_placementLabel, m_cmbPlaas, u"Plaas"_qs);
-    list(m_altitudeLabel, m_cmbHoogte, u"Hoogte"_qs);
-    list(m_scoringLabel, m_cmbTabPnt, u"TabPnt"_qs);
-    list(m_athleteNumbersLabel, m_cmbNommers, u"Nommers"_qs);
-    list(m_bestPerformanceLabel, m_cmbBP, u"BP"_qs);
-    m_eventsPerAthleteBox = numberBox(m_fraControl, u"txtAtItems"_qs);
+    list(m_minAgeLabel, m_minAgeBox, u"MinGrens"_qs);
+    list(m_maxAgeLabel, m_maxAgeBox, u"MaxGrens"_qs);
+    list(m_placementLabel, m_placementBox, u"Plaas"_qs);
+    list(m_altitudeLabel, m_altitudeBox, u"Hoogte"_qs);
+    list(m_scoringLabel, m_scoringBox, u"TabPnt"_qs);
+    list(m_athleteNumbersLabel, m_athleteNumbersBox, u"Nommers"_qs);
+    list(m_bestPerformanceLabel, m_bestPerformanceBox, u"BP"_qs);
+    m_eventsPerAthleteBox = numberBox(m_controlFrame, u"txtAtItems"_qs);
     ui::acceptNumbers(m_eventsPerAthleteBox, 0, kMostEventsPerAthlete, 2); // AtlD00.AtItems holds a fraction too
-    m_eventsPerAthleteLabel = captionFor(m_fraControl, m_eventsPerAthleteBox, u"lblAtItems"_qs);
-    m_eventsPerAthleteNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
+    m_eventsPerAthleteLabel = captionFor(m_controlFrame, m_eventsPerAthleteBox, u"lblAtItems"_qs);
+    m_eventsPerAthleteNote = named(new QLabel(m_controlFrame), u"lblAtNote"_qs);
     control->addWidget(m_eventsPerAthleteLabel, r, 0);
     control->addWidget(m_eventsPerAthleteBox, r, 1);
     control->addWidget(m_eventsPerAthleteNote, r, 2);
@@ -250,10 +250,10 @@ QWidget *ControlPage::buildMeetingPage()
     points->addWidget(m_pointValuesLabel2, 0, 6);
     m_places = new QButtonGroup(this);
     for (int k = 0; k < kPointRows; ++k) {
-        m_placeCountOptions[k] = named(new QRadioButton(m_fraPoints), u"optPlek"_qs, k);
-        m_placePointBoxes[k] = numberBox(m_fraPoints, u"txtPunt"_qs, k);
+        m_placeCountOptions[k] = named(new QRadioButton(m_pointsFrame), u"optPlek"_qs, k);
+        m_placePointBoxes[k] = numberBox(m_pointsFrame, u"txtPunt"_qs, k);
         ui::acceptNumbers(m_placePointBoxes[k], 0, 9999, 2); // AtlD15.Punt: points, halves and the like
-        m_placeLabels[k] = captionFor(m_fraPoints, m_placePointBoxes[k], u"lblScrPos(%1)"_qs.arg(k));
+        m_placeLabels[k] = captionFor(m_pointsFrame, m_placePointBoxes[k], u"lblScrPos(%1)"_qs.arg(k));
         m_placeLabels[k]->setText(QString::number(k + 1));
         m_places->addButton(m_placeCountOptions[k], k);
         const int column = k < 8 ? 0 : 4, row = 1 + k % 8;
@@ -279,9 +279,9 @@ QWidget *ControlPage::buildMeetingPage()
     lanes->addWidget(m_trackEventsLabel, 0, 0, 1, 2);
     lanes->addWidget(m_hurdlesLabel, 0, 2, 1, 2);
     for (int i = 0; i < kLaneBoxes; ++i) {
-        m_laneBoxes[i] = numberBox(m_fraLanes, u"txt"_qs + QLatin1String(kLaneFields[i]));
+        m_laneBoxes[i] = numberBox(m_lanesFrame, u"txt"_qs + QLatin1String(kLaneFields[i]));
         ui::acceptNumbers(m_laneBoxes[i], 0, 99); // AtlD95: athletes per heat, a whole number
-        m_laneLabels[i] = captionFor(m_fraLanes, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
+        m_laneLabels[i] = captionFor(m_lanesFrame, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
         if (i < 8) {
             const int column = i < 4 ? 0 : 2;
             lanes->addWidget(m_laneLabels[i], 1 + i % 4, column);
@@ -309,9 +309,9 @@ QWidget *ControlPage::buildMeetingPage()
     groups->addWidget(m_groupMaxLabel, 0, 2);
     m_groups = new QButtonGroup(this);
     for (int k = 0; k < kGroupRows; ++k) {
-        m_groupCountOptions[k] = named(new QRadioButton(QString::number(k + 1), m_fraGroups), u"optGroep"_qs, k);
-        m_groupMinBoxes[k] = numberBox(m_fraGroups, u"txtGrpMin"_qs, k);
-        m_groupMaxBoxes[k] = numberBox(m_fraGroups, u"txtGrpMax"_qs, k);
+        m_groupCountOptions[k] = named(new QRadioButton(QString::number(k + 1), m_groupsFrame), u"optGroep"_qs, k);
+        m_groupMinBoxes[k] = numberBox(m_groupsFrame, u"txtGrpMin"_qs, k);
+        m_groupMaxBoxes[k] = numberBox(m_groupsFrame, u"txtGrpMax"_qs, k);
         for (QLineEdit *box : {m_groupMinBoxes[k], m_groupMaxBoxes[k]})
             ui::acceptNumbers(box, 0, 99); // AtlD14: ages in years
         m_groups->addButton(m_groupCountOptions[k], k);
@@ -514,13 +514,13 @@ SettingsPageValues ControlPage::values() const
     for (int k = 0; k < kDateRows; ++k)
         v.dates[k] = {m_dayBoxes[k]->currentIndex() + 1, m_monthBoxes[k]->currentIndex() + 1, m_yearBoxes[k]->currentText().toInt()};
     v.asaFormat = m_resultFormatOptions[0]->isChecked();
-    v.minEntry = m_cmbMinGrens->currentIndex();
-    v.maxEntry = m_cmbMaxGrens->currentIndex();
-    v.plaasEntry = m_cmbPlaas->currentIndex();
-    v.hoogteEntry = m_cmbHoogte->currentIndex();
-    v.tabPntEntry = m_cmbTabPnt->currentIndex();
-    v.nommersEntry = m_cmbNommers->currentIndex();
-    v.bpEntry = m_cmbBP->currentIndex();
+    v.minEntry = m_minAgeBox->currentIndex();
+    v.maxEntry = m_maxAgeBox->currentIndex();
+    v.plaasEntry = m_placementBox->currentIndex();
+    v.hoogteEntry = m_altitudeBox->currentIndex();
+    v.tabPntEntry = m_scoringBox->currentIndex();
+    v.nommersEntry = m_athleteNumbersBox->currentIndex();
+    v.bpEntry = m_bestPerformanceBox->currentIndex();
     v.atItems = number(m_eventsPerAthleteBox);
     v.handTiming = m_timingOptions[1]->isChecked();
     v.recordsUpdate = m_updateRecordsBox->isChecked();

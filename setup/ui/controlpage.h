@@ -39,7 +39,7 @@ public:
 
     /// Without a readable meeting file nothing can be saved.
     void setSavable(bool savable);
-    QTabWidget *innerTabs() const { return m_tabIns; }
+    QTabWidget *innerTabs() const { return m_innerTabs; }
     QPushButton *saveButton() const { return m_save; }
 
 signals:

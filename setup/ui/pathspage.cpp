@@ -287,13 +287,13 @@ QGroupBox *PathsPage::buildBrowser()
     // The folder tree is made when the page is first shown (buildFolderTree): a file-system model
     // watches and reads the disk from the moment it has a root, which costs a start of the program
     // whose official never opens this page.
-    m_dirGids = named(new QTreeView(m_frame3), u"dirGids"_qs);
-    m_dirGids->setHeaderHidden(true);
-    layout->addWidget(m_dirGids, 3);
-    m_filGids = named(new QListWidget(m_frame3), u"filGids"_qs);
-    layout->addWidget(m_filGids, 2);
-    connect(m_filGids, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
-    connect(m_drvGids, &QComboBox::activated, this, &PathsPage::driveChanged);
+    m_folderTree = named(new QTreeView(m_frame3), u"dirGids"_qs);
+    m_folderTree->setHeaderHidden(true);
+    layout->addWidget(m_folderTree, 3);
+    m_fileList = named(new QListWidget(m_frame3), u"filGids"_qs);
+    layout->addWidget(m_fileList, 2);
+    connect(m_fileList, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
+    connect(m_driveBox, &QComboBox::activated, this, &PathsPage::driveChanged);
     return m_frame3;
 }
 
@@ -634,10 +634,10 @@ void PathsPage::buildFolderTree()
 #else
     m_folders->setRootPath(QDir::rootPath());
 #endif
-    m_dirGids->setModel(m_folders);
+    m_folderTree->setModel(m_folders);
     for (int c = 1; c < m_folders->columnCount(); ++c)
-        m_dirGids->hideColumn(c);
-    connect(m_dirGids->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
+        m_folderTree->hideColumn(c);
+    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
     if (!m_folderToShow.isEmpty())
         moveFolderList(std::exchange(m_folderToShow, QString()));
 }
@@ -664,8 +664,8 @@ void PathsPage::folderListChanged()
 {
     if (!m_folders)
         return;
-    const QString folder = m_folders->filePath(m_dirGids->currentIndex());
-    m_filGids->clear();
+    const QString folder = m_folders->filePath(m_folderTree->currentIndex());
+    m_fileList->clear();
 #ifdef Q_OS_WIN
     const QStringList files = QDir(folder).entryList({u"*.exe"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 #else

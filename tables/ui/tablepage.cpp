@@ -386,7 +386,7 @@ void TablePage::computeTablePoints()
         box->selectAll();
         return;
     }
-    m_pointsBox->setText(points::plainNumberText(points::PointsForPerformance(calc, read.reading.value)));
+    m_pointsBox->setText(points::plainNumberText(points::pointsForPerformance(calc, read.reading.value)));
     showResult(m_pointsBox);
 }
 

@@ -334,7 +334,7 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     build().item(3, event(13, false), 0, u"09:00"_qs).item(7, event(14, false), 4, u"10:00"_qs);
     auto form = open(Language::English);
     const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
-    form->RunDataTests();
+    form->runDataTests();
     // The test's findings stand in the grid: the status line says it is done and their total.
     EXPECT_TRUE(form->statusText().startsWith(u"Test of %1 finished: "_qs.arg(file))) << form->statusText().toStdString();
     EXPECT_TRUE(form->statusText().endsWith(u" errors in all."_qs)) << form->statusText().toStdString();
@@ -372,13 +372,13 @@ TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
     build().entry(1001, e, 0, 12.4, 1).entry(1001, e, 4, 12.6, 0);
     exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (99001, %1, NULL, 0, 0), (99001, %1, NULL, 0, 0)"_qs.arg(e));
     auto form = open();
-    form->RunDataTests();
+    form->runDataTests();
     ui::Grid *checks = grid(form.get(), "flxFout");
     for (int check : {1, 2, 8})
         EXPECT_EQ(checks->textMatrix(check, 1), u"1"_qs) << check;
     emit checks->cellClicked(2, 4); // the duplicates marked too, which find none: rows with an empty level never repeat
     EXPECT_EQ(checks->textMatrix(3, 4), u"x"_qs);
-    form->RepairMarkedErrors();
+    form->repairMarkedErrors();
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
     // The final without a place before it goes; both rows of the empty level stay.

@@ -279,7 +279,7 @@ void UtilitiesForm::retranslate()
     m_split->retranslate();
     m_transfer->retranslate();
     if (m_data.isOpen())
-        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
+        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.activeDataPath());
     ui::showStatus(m_status, m_statusText.in(l));
 
     m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
@@ -490,7 +490,7 @@ void UtilitiesForm::runDataTests()
     m_show->setEnabled(*m_total > 0);
     m_repair->setEnabled(*m_total > 0);
     // The results stand in the grid only: the status line says the test is done and what it found.
-    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
     showStatus({u"Toets van %1 voltooi: %2 foute altesaam."_qs.arg(file).arg(*m_total),
                 u"Test of %1 finished: %2 errors in all."_qs.arg(file).arg(*m_total)});
 }
@@ -576,7 +576,7 @@ void UtilitiesForm::repairMarkedErrors()
     if (!failed.isEmpty())
         ui::warnAbout(this, language(),
                       t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (", u"These repairs failed and nothing of them was stored (") +
-                          m_data.ActiveDataPath() + u"):"_qs,
+                          m_data.activeDataPath() + u"):"_qs,
                       failed);
 }
 

@@ -75,8 +75,8 @@ TEST_F(ShippedCatalogue, EveryDefinitionScoresNineHundredAtItsReferenceAndRisesW
 
         const TvwCalc c = calcOf(rs);
         const bool field = isFieldKind(eventKind(c.kind));
-        EXPECT_EQ(PointsForPerformance(c, c.standard), 900);
-        EXPECT_DOUBLE_EQ(PerformanceForPoints(c, 900), c.standard);
+        EXPECT_EQ(pointsForPerformance(c, c.standard), 900);
+        EXPECT_DOUBLE_EQ(performanceForPoints(c, 900), c.standard);
 
         // From 0 to 1200 points the performances exist and get better; scoring them back gives
         // points that never fall as the performance improves.
