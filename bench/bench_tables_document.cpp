@@ -1,14 +1,14 @@
 // "Vertoon" with every shipped points table marked: building the document and writing Tabel.doc.
 // The size of the file is reported as the counter doc_MB (goal: under 20 MB).
-#include "db/initialiser.h"
-#include "pointstable.h"
-#include "tabledocuments.h"
-#include "tablerows.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
+#include "common/db/initialiser.h"
+#include "tables/domain/pointstable.h"
+#include "tables/domain/tabledocuments.h"
+#include "tables/domain/tablerows.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
 
-#include "core/paths.h"
-#include "docs/printcontrol.h"
+#include "common/core/paths.h"
+#include "common/docs/printcontrol.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
-#include "cardlayout.h"
+#include "common/cards/cardlayout.h"
 
-#include "core/numbers.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/core/numbers.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 #include <cmath>

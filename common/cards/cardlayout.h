@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/table.h"
+#include "common/core/language.h"
+#include "common/docs/table.h"
 
 #include <QString>
 #include <QStringList>

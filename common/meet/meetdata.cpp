@@ -1,16 +1,16 @@
-#include "meetdata.h"
+#include "common/meet/meetdata.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/fields.h"
-#include "db/recordset.h"
-#include "db/schema/schema.h"
-#include "meet/catalogue.h"
-#include "meet/events.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/fields.h"
+#include "common/db/recordset.h"
+#include "common/db/schema/schema.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/events.h"
 
 namespace dovrin::meet {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/error.h"
-#include "meet/events.h"
-#include "meet/folderpaths.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/error.h"
+#include "common/meet/events.h"
+#include "common/meet/folderpaths.h"
 
 #include <QDate>
 #include <QHash>

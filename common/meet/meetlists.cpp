@@ -1,7 +1,7 @@
-#include "meetlists.h"
+#include "common/meet/meetlists.h"
 
-#include "db/recordset.h"
-#include "db/tablerewrite.h"
+#include "common/db/recordset.h"
+#include "common/db/tablerewrite.h"
 
 namespace dovrin::meet {
 

@@ -1,9 +1,9 @@
-#include "meetsettings.h"
+#include "common/meet/meetsettings.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "db/fields.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "sheetevents.h"
+#include "common/meet/sheetevents.h"
 
-#include "core/ages.h"
+#include "common/core/ages.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "stickersheet.h"
+#include "common/meet/stickersheet.h"
 
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meet/stickerlayout.h"
-#include "docs/table.h"
+#include "common/meet/stickerlayout.h"
+#include "common/docs/table.h"
 
 #include <QRect>
 #include <QString>

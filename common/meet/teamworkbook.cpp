@@ -1,7 +1,7 @@
-#include "teamworkbook.h"
+#include "common/meet/teamworkbook.h"
 
-#include "sheetevents.h"
-#include "sheets/writer.h"
+#include "common/meet/sheetevents.h"
+#include "common/sheets/writer.h"
 
 #include <QFile>
 #include <QFileInfo>

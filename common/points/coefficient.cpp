@@ -1,4 +1,4 @@
-#include "coefficient.h"
+#include "common/points/coefficient.h"
 
 namespace dovrin::points {
 

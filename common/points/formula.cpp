@@ -1,4 +1,4 @@
-#include "tvwcalc.h"
+#include "common/points/tvwcalc.h"
 
 #include <cmath>
 #include <optional>

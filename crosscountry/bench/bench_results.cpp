@@ -4,9 +4,9 @@
 #include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racereport.h"
 #include "crosscountry/domain/results.h"
-#include "db/schema/schema.h"
-#include "testing/bareread.h"
-#include "testing/fixtures.h"
+#include "common/db/schema/schema.h"
+#include "common/testing/bareread.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 

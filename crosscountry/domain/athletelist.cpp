@@ -1,7 +1,7 @@
-#include "athletelist.h"
+#include "crosscountry/domain/athletelist.h"
 
 #include "crosscountry/domain/timeslist.h"
-#include "docs/table.h"
+#include "common/docs/table.h"
 
 #include <QDir>
 

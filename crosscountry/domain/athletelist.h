@@ -1,6 +1,6 @@
 #pragma once
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QString>

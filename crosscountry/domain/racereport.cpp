@@ -1,7 +1,7 @@
-#include "racereport.h"
+#include "crosscountry/domain/racereport.h"
 
-#include "core/numbers.h"
-#include "docs/table.h"
+#include "common/core/numbers.h"
+#include "common/docs/table.h"
 
 #include <QDir>
 

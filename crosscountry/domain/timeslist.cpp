@@ -1,6 +1,6 @@
-#include "timeslist.h"
+#include "crosscountry/domain/timeslist.h"
 
-#include "docs/table.h"
+#include "common/docs/table.h"
 
 #include <QDir>
 

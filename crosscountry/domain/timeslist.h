@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/linkdata.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "crosscountry/domain/athletelist.h"
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 

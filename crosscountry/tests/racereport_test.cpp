@@ -1,5 +1,5 @@
 #include "crosscountry/domain/racereport.h"
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "crosscountry/domain/timeslist.h"
-#include "testing/doclines.h"
-#include "testing/fixtures.h"
+#include "common/testing/doclines.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 

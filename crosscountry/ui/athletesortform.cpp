@@ -1,4 +1,4 @@
-#include "raceform.h"
+#include "crosscountry/ui/raceform.h"
 
 #include "crosscountry/domain/athletesort.h"
 

@@ -1,16 +1,16 @@
-#include "linktab.h"
+#include "crosscountry/ui/linktab.h"
 
-#include "genderlist.h"
-#include "raceform.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/raceform.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "ui/bilingualform.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/savefocus.h"
-#include "ui/unsavedwork.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/raceclocks.h"
 #include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racefile.h"
-#include "ui/bilingualform.h"
-#include "ui/formtexts.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/formtexts.h"
 
 #include <QPushButton>
 #include <QTime>

@@ -1,15 +1,15 @@
 // The maintenance column and the backup frame of the race form's control tab.
-#include "backupframe.h"
-#include "raceform.h"
-#include "linktab.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/linktab.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 #include "crosscountry/domain/racemaintenance.h"
-#include "db/backuptarget.h"
-#include "db/error.h"
-#include "ui/backuprefusal.h"
-#include "ui/messages.h"
-#include "ui/unsavedwork.h"
+#include "common/db/backuptarget.h"
+#include "common/db/error.h"
+#include "common/ui/backuprefusal.h"
+#include "common/ui/messages.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QLineEdit>
 #include <QLabel>

@@ -1,16 +1,16 @@
-#include "reportstab.h"
-#include "racecells.h"
+#include "crosscountry/ui/reportstab.h"
+#include "crosscountry/ui/racecells.h"
 
-#include "genderlist.h"
-#include "racedocument.h"
-#include "raceform.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/racedocument.h"
+#include "crosscountry/ui/raceform.h"
 
 #include "crosscountry/domain/racereport.h"
-#include "docs/logo.h"
-#include "core/numbers.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
+#include "common/docs/logo.h"
+#include "common/core/numbers.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,20 +1,20 @@
-#include "stickerpanel.h"
+#include "crosscountry/ui/stickerpanel.h"
 
-#include "racedocument.h"
-#include "raceform.h"
+#include "crosscountry/ui/racedocument.h"
+#include "crosscountry/ui/raceform.h"
 
 #include "crosscountry/domain/stickers.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "docs/printcontrol.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/stickerlayoutpanel.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/docs/printcontrol.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/stickerlayoutpanel.h"
 
 #include <QHBoxLayout>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/racefile.h"
-#include "ui/formtexts.h"
+#include "common/ui/formtexts.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // The analysis pages on the generated meeting: each count beside the bare read of the tables it uses.
 // Goal: each under 0.5 s.
-#include "benchdata.h"
-#include "db/database.h"
+#include "entries/bench/benchdata.h"
+#include "common/db/database.h"
 #include "entries/domain/analysis.h"
 #include "entries/domain/meetdata.h"
 

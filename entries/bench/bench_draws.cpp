@@ -2,16 +2,16 @@
 // storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
 // storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each checked against what it was given.
-#include "benchdata.h"
-#include "docs/printcontrol.h"
+#include "entries/bench/benchdata.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/scaledmeeting.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/scaledmeeting.h"
 
 #include <QFile>
 

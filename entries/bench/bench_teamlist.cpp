@@ -1,12 +1,12 @@
 // The team list of every team of the generated meeting, beside the bare SQLite read of the rows it uses.
 // Goals: gathering within 3x of the bare read; the whole document under 5 s.
-#include "benchdata.h"
-#include "db/database.h"
-#include "docs/printcontrol.h"
+#include "entries/bench/benchdata.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teamlistdoc.h"
-#include "testing/bareread.h"
-#include "testing/floorratio.h"
+#include "common/testing/bareread.h"
+#include "common/testing/floorratio.h"
 
 #include <QFile>
 

@@ -5,8 +5,8 @@
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/domain/workbookimport.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
 

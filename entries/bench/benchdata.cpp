@@ -1,7 +1,7 @@
-#include "benchdata.h"
+#include "entries/bench/benchdata.h"
 
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 dovrin::entries::MeetData &data()
 {

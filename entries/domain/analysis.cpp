@@ -1,15 +1,15 @@
-#include "analysis.h"
+#include "entries/domain/analysis.h"
 
-#include "eventtext.h"
-#include "meetdata.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/meetdata.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/programmestore.h"
-#include "db/stores/teamstore.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/programmestore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
 
 #include <QSet>
 

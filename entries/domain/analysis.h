@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/language.h"
-#include "draw.h"
-#include "db/database.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/teamstore.h"
-#include "meet/events.h"
-#include "meet/meetsettings.h"
+#include "common/core/language.h"
+#include "entries/domain/draw.h"
+#include "common/db/database.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/meet/events.h"
+#include "common/meet/meetsettings.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "athletes.h"
-#include "meetdata.h"
+#include "entries/domain/athletes.h"
+#include "entries/domain/meetdata.h"
 
 namespace dovrin::entries {
 

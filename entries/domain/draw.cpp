@@ -1,19 +1,19 @@
-#include "draw.h"
+#include "entries/domain/draw.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "db/rowreader.h"
-#include "db/writes.h"
-#include "entryrows.h"
-#include "eventtext.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/db/rowreader.h"
+#include "common/db/writes.h"
+#include "entries/domain/entryrows.h"
+#include "entries/domain/eventtext.h"
 
 #include <QHash>
 #include <QSet>
 
-#include "core/athlete.h"
-#include "core/levels.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
 
 #include <algorithm>
 #include <cmath>

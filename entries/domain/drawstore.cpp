@@ -1,7 +1,7 @@
-#include "drawstore.h"
+#include "entries/domain/drawstore.h"
 
-#include "core/eventkinds.h"
-#include "db/recordset.h"
+#include "common/core/eventkinds.h"
+#include "common/db/recordset.h"
 
 #include <cmath>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "entryrows.h"
+#include "common/db/database.h"
+#include "entries/domain/entryrows.h"
 
 #include <QSet>
 

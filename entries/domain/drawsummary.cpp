@@ -1,12 +1,12 @@
-#include "drawsummary.h"
+#include "entries/domain/drawsummary.h"
 
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "meet/groupcaption.h"
-#include "officialcards.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/meet/groupcaption.h"
+#include "entries/domain/officialcards.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "draw.h"
+#include "common/core/language.h"
+#include "entries/domain/draw.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
-#include "entryrows.h"
+#include "entries/domain/entryrows.h"
 
-#include "meet/entryrow.h"
+#include "common/meet/entryrow.h"
 
 namespace dovrin::entries {
 

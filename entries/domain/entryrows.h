@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/recordset.h"
-#include "points/performancereader.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/points/performancereader.h"
 
 #include <QString>
 #include <QVariant>

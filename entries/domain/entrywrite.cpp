@@ -1,6 +1,6 @@
-#include "entrywrite.h"
+#include "entries/domain/entrywrite.h"
 
-#include "db/recordset.h"
+#include "common/db/recordset.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "handicap.h"
+#include "entries/domain/handicap.h"
 
-#include "core/athlete.h"
-#include "db/recordset.h"
+#include "common/core/athlete.h"
+#include "common/db/recordset.h"
 
 #include <QHash>
 

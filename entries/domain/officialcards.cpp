@@ -1,13 +1,13 @@
-#include "officialcards.h"
+#include "entries/domain/officialcards.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/cardlayout.h"
-#include "core/language.h"
-#include "draw.h"
-#include "meetdata.h"
+#include "common/cards/cardlayout.h"
+#include "common/core/language.h"
+#include "entries/domain/draw.h"
+#include "entries/domain/meetdata.h"
 
 #include <QDateTime>
 #include <QHash>

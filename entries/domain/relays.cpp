@@ -1,7 +1,7 @@
-#include "relays.h"
+#include "entries/domain/relays.h"
 
-#include "db/recordset.h"
-#include "entrywrite.h"
+#include "common/db/recordset.h"
+#include "entries/domain/entrywrite.h"
 
 #include <QSet>
 

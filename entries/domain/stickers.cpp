@@ -1,8 +1,8 @@
-#include "stickers.h"
+#include "entries/domain/stickers.h"
 
-#include "db/recordset.h"
-#include "meet/athleteorder.h"
-#include "teamlistdoc.h"
+#include "common/db/recordset.h"
+#include "common/meet/athleteorder.h"
+#include "entries/domain/teamlistdoc.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "athletes.h"
-#include "core/language.h"
-#include "meet/stickersheet.h"
-#include "meetdata.h"
+#include "entries/domain/athletes.h"
+#include "common/core/language.h"
+#include "common/meet/stickersheet.h"
+#include "entries/domain/meetdata.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "teamlist.h"
+#include "entries/domain/teamlist.h"
 
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
 
 namespace dovrin::entries {
 

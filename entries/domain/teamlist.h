@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "teams.h"
+#include "common/core/language.h"
+#include "entries/domain/teams.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "meetdata.h"
-#include "teams.h"
+#include "common/core/language.h"
+#include "entries/domain/meetdata.h"
+#include "entries/domain/teams.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "workbook.h"
+#include "entries/domain/workbook.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "meet/sheetevents.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/meet/sheetevents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "meet/sheetevents.h"
-#include "meet/teamworkbook.h"
+#include "common/meet/sheetevents.h"
+#include "common/meet/teamworkbook.h"
 
-#include "core/language.h"
-#include "entryrows.h"
-#include "meetdata.h"
+#include "common/core/language.h"
+#include "entries/domain/entryrows.h"
+#include "entries/domain/meetdata.h"
 
 #include <QHash>
 #include <QString>

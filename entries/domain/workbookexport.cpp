@@ -1,10 +1,10 @@
-#include "workbookexport.h"
+#include "entries/domain/workbookexport.h"
 
-#include "core/athlete.h"
+#include "common/core/athlete.h"
 
-#include "db/recordset.h"
-#include "meet/sheetevents.h"
-#include "workbook.h"
+#include "common/db/recordset.h"
+#include "common/meet/sheetevents.h"
+#include "entries/domain/workbook.h"
 
 #include <QHash>
 

@@ -1,13 +1,13 @@
-#include "workbookimport.h"
+#include "entries/domain/workbookimport.h"
 
-#include "db/recordset.h"
-#include "db/writes.h"
-#include "meet/sheetevents.h"
-#include "athletes.h"
-#include "teams.h"
+#include "common/db/recordset.h"
+#include "common/db/writes.h"
+#include "common/meet/sheetevents.h"
+#include "entries/domain/athletes.h"
+#include "entries/domain/teams.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "workbook.h"
+#include "common/db/database.h"
+#include "entries/domain/workbook.h"
 
 #include <functional>
 

@@ -1,16 +1,16 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/ui/analysistab.h"
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,15 +1,15 @@
 // The papers of the draw tab with every option ticked, on the large generated meeting: no table is
 // wider than its page and no number or time is wrapped.
-#include "docs/printcontrol.h"
-#include "docs/render.h"
-#include "docs/rtf.h"
-#include "docs/tablefit.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/render.h"
+#include "common/docs/rtf.h"
+#include "common/docs/tablefit.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
 #include "entries/tests/everyitemdrawn.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/shots.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/shots.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/draw.h"
 
@@ -964,9 +964,9 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
 } // namespace
 } // namespace dovrin::entries::testing
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/drawsummary.h"
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 
 namespace dovrin::entries::testing {
 namespace {
@@ -1081,7 +1081,7 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
 } // namespace
 } // namespace dovrin::entries::testing
 
-#include "testing/filesizelimit.h"
+#include "common/testing/filesizelimit.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/drawcards.h"
-#include "testing/xlsxreadback.h"
+#include "common/testing/xlsxreadback.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/relays.h"
-#include "core/athlete.h"
+#include "common/core/athlete.h"
 #include "entries/domain/teams.h"
 
 #include <QRegularExpression>

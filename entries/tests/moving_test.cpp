@@ -1,5 +1,5 @@
-#include "fixture.h"
-#include "testing/fixtures.h"
+#include "entries/tests/fixture.h"
+#include "common/testing/fixtures.h"
 
 #include "entries/domain/athletes.h"
 #include "entries/domain/combinedevent.h"

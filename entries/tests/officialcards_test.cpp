@@ -1,11 +1,11 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "docs/printcontrol.h"
-#include "docs/render.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/render.h"
 #include "entries/domain/officialcards.h"
-#include "testing/doclines.h"
-#include "testing/holdsall.h"
-#include "testing/shots.h"
+#include "common/testing/doclines.h"
+#include "common/testing/holdsall.h"
+#include "common/testing/shots.h"
 
 #include <QRegularExpression>
 

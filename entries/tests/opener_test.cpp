@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "db/meetingfile.h"
-#include "db/recordset.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/stickers.h"
-#include "testing/stickerpages.h"
+#include "common/testing/stickerpages.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/drawstore.h"
 #include "entries/domain/handicap.h"
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 
 using namespace dovrin;
 using namespace dovrin::entries;

@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "core/paths.h"
-#include "docs/printcontrol.h"
+#include "common/core/paths.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/teamlistdoc.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 #include "entries/domain/workbook.h"
 
 using namespace dovrin;

@@ -1,14 +1,14 @@
-#include "analysistab.h"
+#include "entries/ui/analysistab.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 #include "entries/domain/meetdata.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "workprogress.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "entries/ui/workprogress.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,14 +1,14 @@
 // The Atlete (Athletes) tab's moves: an athlete to another team, two records of one person made
 // one, linked and unlinked, entered in a combined event.
-#include "entriesform.h"
+#include "entries/ui/entriesform.h"
 
 #include "entries/domain/combinedevent.h"
 #include "entries/domain/combining.h"
 #include "entries/domain/eventtext.h"
-#include "core/levels.h"
+#include "common/core/levels.h"
 #include "entries/domain/moving.h"
-#include "ui/grid.h"
-#include "ui/messages.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
 
 #include <QLabel>
 #include <QPushButton>

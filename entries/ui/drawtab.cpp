@@ -1,17 +1,17 @@
-#include "drawtab.h"
+#include "entries/ui/drawtab.h"
 
-#include "core/numbers.h"
-#include "drawcardoptions.h"
+#include "common/core/numbers.h"
+#include "entries/ui/drawcardoptions.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/meetdata.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messagebox.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
-#include "formcontext.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

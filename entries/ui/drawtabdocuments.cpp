@@ -1,16 +1,16 @@
 // The draw tab's documents: the draw summary, the officials' cards, the wind gauge and timekeeper
 // sheets, the Excel draw cards, and opening the last of them in the word processor.
-#include "drawtab.h"
+#include "entries/ui/drawtab.h"
 
-#include "drawcardoptions.h"
-#include "workprogress.h"
-#include "core/numbers.h"
+#include "entries/ui/drawcardoptions.h"
+#include "entries/ui/workprogress.h"
+#include "common/core/numbers.h"
 #include "entries/domain/drawcards.h"
 #include "entries/domain/meetdata.h"
-#include "ui/busycursor.h"
-#include "ui/documentopener.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "entries/domain/athletes.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
-#include "ui/bilingualform.h"
-#include "ui/firstpaint.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 #include <QHash>
 #include <QStringList>

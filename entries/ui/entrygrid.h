@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/entrylines.h"
-#include "ui/grid.h"
+#include "common/ui/grid.h"
 
 #include <vector>
 

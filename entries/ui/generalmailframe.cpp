@@ -1,12 +1,12 @@
-#include "generalmailframe.h"
+#include "entries/ui/generalmailframe.h"
 
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teamlistdoc.h"
-#include "ui/captions.h"
-#include "ui/mailoutcome.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/panelkeys.h"
+#include "common/ui/captions.h"
+#include "common/ui/mailoutcome.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "teamsdialog.h"
-#include "ui/formfwd.h"
+#include "entries/ui/teamsdialog.h"
+#include "common/ui/formfwd.h"
 
 namespace dovrin::entries {
 

@@ -1,16 +1,16 @@
-#include "importtab.h"
+#include "entries/ui/importtab.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookimport.h"
-#include "ui/captions.h"
-#include "ui/documentopener.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/workbooklists.h"
+#include "common/ui/captions.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/workbooklists.h"
 
 #include <QAbstractButton>
 #include <QApplication>

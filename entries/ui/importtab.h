@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sheets/reader.h"
-#include "core/language.h"
+#include "common/sheets/reader.h"
+#include "common/core/language.h"
 #include "entries/domain/workbook.h"
-#include "formcontext.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

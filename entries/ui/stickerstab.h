@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/stickers.h"
-#include "formcontext.h"
-#include "meet/stickerlayout.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/meet/stickerlayout.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

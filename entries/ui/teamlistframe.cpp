@@ -1,13 +1,13 @@
-#include "teamlistframe.h"
+#include "entries/ui/teamlistframe.h"
 
 #include "entries/domain/meetdata.h"
-#include "documentedit.h"
-#include "ui/captions.h"
-#include "ui/mailoutcome.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/panelkeys.h"
-#include "ui/preview/previewform.h"
+#include "entries/ui/documentedit.h"
+#include "common/ui/captions.h"
+#include "common/ui/mailoutcome.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "entries/domain/teamlistdoc.h"
-#include "teamsdialog.h"
-#include "ui/formfwd.h"
+#include "entries/ui/teamsdialog.h"
+#include "common/ui/formfwd.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meet/meetingsummary.h"
+#include "common/meet/meetingsummary.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "domain/activedata.h"
+#include "common/core/language.h"
+#include "launcher/domain/activedata.h"
 
 #include <QFrame>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "domain/activedata.h"
-#include "domain/modulestart.h"
-#include "domain/programlist.h"
-#include "ui/bilingualform.h"
+#include "launcher/domain/activedata.h"
+#include "launcher/domain/modulestart.h"
+#include "launcher/domain/programlist.h"
+#include "common/ui/bilingualform.h"
 
 #include <array>
 #include <optional>

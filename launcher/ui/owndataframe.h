@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "domain/owner.h"
+#include "common/core/language.h"
+#include "launcher/domain/owner.h"
 
 #include <QGroupBox>
 

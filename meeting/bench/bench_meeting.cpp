@@ -6,21 +6,21 @@
 // results: the team standings and the records improved at the meeting, each beside the bare read of its
 // rows; the Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six
 // stored attempts for every entry row of the meeting.
-#include "core/athlete.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
 #include "meeting/domain/records.h"
 #include "meeting/domain/standings.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/meetdata.h"
 #include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
-#include "points/coefficient.h"
-#include "points/tvwcalc.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/scaledmeeting.h"
+#include "common/points/coefficient.h"
+#include "common/points/tvwcalc.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/scaledmeeting.h"
 
 #include <QApplication>
 #include <QFile>

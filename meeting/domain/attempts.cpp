@@ -1,10 +1,10 @@
-#include "attempts.h"
+#include "meeting/domain/attempts.h"
 
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 namespace dovrin::meeting {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture.h"
+#include "meeting/domain/capture.h"
 
-#include "docs/table.h"
+#include "common/docs/table.h"
 
 #include <array>
 #include <optional>

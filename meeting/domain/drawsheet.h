@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/cardlayout.h"
-#include "nextround.h"
+#include "common/cards/cardlayout.h"
+#include "meeting/domain/nextround.h"
 
 namespace dovrin::docs {
 class PrintControl;

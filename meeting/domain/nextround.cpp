@@ -1,9 +1,9 @@
-#include "nextround.h"
+#include "meeting/domain/nextround.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "meet/meetsettings.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/meet/meetsettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "records.h"
+#include "meeting/domain/records.h"
 
-#include "capture.h"
-#include "core/dates.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/recordstore.h"
-#include "db/stores/teamstore.h"
-#include "performance.h"
-#include "points/performancetext.h"
+#include "meeting/domain/capture.h"
+#include "common/core/dates.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/recordstore.h"
+#include "common/db/stores/teamstore.h"
+#include "meeting/domain/performance.h"
+#include "common/points/performancetext.h"
 
 #include <QHash>
 

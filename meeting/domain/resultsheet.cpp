@@ -1,15 +1,15 @@
-#include "resultsheet.h"
+#include "meeting/domain/resultsheet.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 namespace dovrin::meeting {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attempts.h"
-#include "capture.h"
+#include "meeting/domain/attempts.h"
+#include "meeting/domain/capture.h"
 
 #include <QDateTime>
 

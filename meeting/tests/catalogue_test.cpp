@@ -1,5 +1,5 @@
 #include "meeting/domain/meetdata.h"
-#include "testing/meetingfolder.h"
+#include "common/testing/meetingfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include <QRegularExpression>
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/drawsheet.h"
-#include "testing/doclines.h"
-#include "testing/holdsall.h"
+#include "common/testing/doclines.h"
+#include "common/testing/holdsall.h"
 
 namespace dovrin::meeting::testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/resultsheet.h"
-#include "testing/holdsall.h"
+#include "common/testing/holdsall.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
-#include "core/levels.h"
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/core/levels.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/standings.h"
 
 #include <QFileInfo>

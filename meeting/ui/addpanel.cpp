@@ -1,15 +1,15 @@
 // The panel of the capture page that adds new athletes of a team and enters them for the item.
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "controls.h"
-#include "roundpages.h"
+#include "meeting/ui/controls.h"
+#include "meeting/ui/roundpages.h"
 
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
-#include "ui/bilingualform.h"
-#include "ui/firstpaint.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 #include <QPointer>
 

@@ -1,14 +1,14 @@
-#include "recordspage.h"
+#include "meeting/ui/recordspage.h"
 
-#include "controls.h"
+#include "meeting/ui/controls.h"
 
 #include "meeting/domain/capture.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

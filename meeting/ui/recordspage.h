@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "meeting/domain/records.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QGroupBox>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "meeting/domain/nextround.h"
 #include "meeting/domain/standings.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

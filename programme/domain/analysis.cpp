@@ -1,14 +1,14 @@
-#include "analysis.h"
+#include "programme/domain/analysis.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/database.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/tablerows.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/database.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/tablerows.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "programmegrid.h"
-#include "records.h"
+#include "common/core/language.h"
+#include "programme/domain/programmegrid.h"
+#include "programme/domain/records.h"
 
 #include <QHash>
 #include <QString>

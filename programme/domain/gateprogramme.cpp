@@ -1,13 +1,13 @@
-#include "gateprogramme.h"
+#include "programme/domain/gateprogramme.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "meet/recordtext.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/meet/recordtext.h"
 
 #include <algorithm>
 

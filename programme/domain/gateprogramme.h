@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "documentdata.h"
-#include "programmegrid.h"
-#include "standardprogramme.h"
+#include "common/core/language.h"
+#include "programme/domain/documentdata.h"
+#include "programme/domain/programmegrid.h"
+#include "programme/domain/standardprogramme.h"
 
 namespace dovrin::docs {
 class PrintControl;

@@ -1,6 +1,6 @@
-#include "programmedata.h"
+#include "programme/domain/programmedata.h"
 
-#include "db/error.h"
+#include "common/db/error.h"
 
 namespace dovrin::programme {
 

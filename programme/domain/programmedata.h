@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue.h"
-#include "meet/meetdata.h"
-#include "meet/meetsettings.h"
+#include "programme/domain/catalogue.h"
+#include "common/meet/meetdata.h"
+#include "common/meet/meetsettings.h"
 
 #include <QDate>
 

@@ -1,14 +1,14 @@
-#include "standardprogramme.h"
+#include "programme/domain/standardprogramme.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
-#include "meet/meetsettings.h"
-#include "recordcells.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
+#include "common/meet/meetsettings.h"
+#include "programme/domain/recordcells.h"
 
 namespace dovrin::programme {
 

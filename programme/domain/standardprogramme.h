@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "documentdata.h"
-#include "programmegrid.h"
+#include "common/core/language.h"
+#include "programme/domain/documentdata.h"
+#include "programme/domain/programmegrid.h"
 
 #include <functional>
 #include <optional>

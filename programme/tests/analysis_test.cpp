@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 #include "programme/domain/analysis.h"
 
 #include <QFile>

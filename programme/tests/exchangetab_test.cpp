@@ -1,17 +1,17 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "core/levels.h"
+#include "common/core/levels.h"
 #include "programme/ui/exchangetab.h"
 #include "programme/ui/programmeform.h"
-#include "sheets/reader.h"
-#include "sheets/writer.h"
-#include "testing/gridtexts.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "common/sheets/reader.h"
+#include "common/sheets/writer.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QApplication>
 #include <QComboBox>

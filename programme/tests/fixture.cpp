@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 namespace dovrin::programme::testing {
 

@@ -1,18 +1,18 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 #include "programme/ui/analysistab.h"
 #include "programme/ui/pageparts.h"
 #include "programme/ui/programmeform.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
-#include "docs/document.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
+#include "common/docs/document.h"
 
-#include "testing/accessiblenames.h"
-#include "testing/gridkeys.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
+#include "common/testing/accessiblenames.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The programme documents with records and the gate programmes.
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
-#include "meet/meetsettings.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
+#include "common/meet/meetsettings.h"
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/recordcells.h"
 #include "programme/domain/standardprogramme.h"

@@ -1,10 +1,10 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
-#include "meet/meetsettings.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
+#include "common/meet/meetsettings.h"
 #include "programme/domain/standardprogramme.h"
-#include "testing/holdsall.h"
+#include "common/testing/holdsall.h"
 
 #include <QFile>
 

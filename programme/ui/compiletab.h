@@ -3,7 +3,7 @@
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
 #include "programme/domain/programmegrid.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "programme/domain/exchange.h"
 #include "programme/domain/programmedata.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

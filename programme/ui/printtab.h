@@ -2,7 +2,7 @@
 
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <vector>

@@ -4,9 +4,9 @@
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmegrid.h"
-#include "ui/bilingualform.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 namespace dovrin::programme {
 

@@ -3,7 +3,7 @@
 #include "programme/domain/programmedata.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QGroupBox>
 

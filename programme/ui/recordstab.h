@@ -4,7 +4,7 @@
 #include "programme/ui/pageparts.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 // The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
 // entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
 // Goal: each report under 300 ms.
-#include "testing/bareread.h"
+#include "common/testing/bareread.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/megaeditor.h"
@@ -11,10 +11,10 @@
 #include "reports/domain/programmelist.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
-#include "db/meetingfile.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/db/meetingfile.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 
 #include <benchmark/benchmark.h>

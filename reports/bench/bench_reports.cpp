@@ -2,9 +2,9 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
-#include "testing/bareread.h"
-#include "db/fields.h"
-#include "docs/logo.h"
+#include "common/testing/bareread.h"
+#include "common/db/fields.h"
+#include "common/docs/logo.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/participation.h"
@@ -14,10 +14,10 @@
 #include "reports/domain/reprints.h"
 #include "reports/domain/catalogue.h"
 #include "reports/ui/reportsform.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/widgetapp.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/widgetapp.h"
 
 #include <QDir>
 #include <QFile>

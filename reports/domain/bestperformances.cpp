@@ -1,12 +1,12 @@
-#include "bestperformances.h"
+#include "reports/domain/bestperformances.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 #include <QSet>

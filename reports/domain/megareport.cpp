@@ -1,9 +1,9 @@
-#include "megareport.h"
+#include "reports/domain/megareport.h"
 
-#include "docs/table.h"
-#include "numbertext.h"
-#include "ranking.h"
-#include "reportrun.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/ranking.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 

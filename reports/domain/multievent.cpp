@@ -1,14 +1,14 @@
-#include "multievent.h"
+#include "reports/domain/multievent.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
 
-#include "docs/table.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 

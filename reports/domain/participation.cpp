@@ -1,13 +1,13 @@
-#include "participation.h"
+#include "reports/domain/participation.h"
 
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 

@@ -1,16 +1,16 @@
-#include "reportrun.h"
+#include "reports/domain/reportrun.h"
 
-#include "docs/logo.h"
-#include "docs/units.h"
-#include "bestperformances.h"
-#include "eventstatistics.h"
-#include "medalstandings.h"
-#include "multievent.h"
-#include "participation.h"
-#include "reprints.h"
-#include "teamreport.h"
-#include "teamstandings.h"
-#include "victor.h"
+#include "common/docs/logo.h"
+#include "common/docs/units.h"
+#include "reports/domain/bestperformances.h"
+#include "reports/domain/eventstatistics.h"
+#include "reports/domain/medalstandings.h"
+#include "reports/domain/multievent.h"
+#include "reports/domain/participation.h"
+#include "reports/domain/reprints.h"
+#include "reports/domain/teamreport.h"
+#include "reports/domain/teamstandings.h"
+#include "reports/domain/victor.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue.h"
-#include "docs/document.h"
-#include "docs/printcontrol.h"
-#include "eventgroups.h"
-#include "pageoptions.h"
-#include "reportdata.h"
+#include "reports/domain/catalogue.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
+#include "reports/domain/eventgroups.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/reportdata.h"
 
 #include <QImage>
 

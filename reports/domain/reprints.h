@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "pageoptions.h"
-#include "points/valuetext.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/pageoptions.h"
+#include "common/points/valuetext.h"
+#include "reports/domain/reportdata.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,16 @@
-#include "teamreport.h"
+#include "reports/domain/teamreport.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "db/recordrows.h"
-#include "docs/table.h"
-#include "meet/teamlineorder.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/db/recordrows.h"
+#include "common/docs/table.h"
+#include "common/meet/teamlineorder.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/reportrun.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "victor.h"
+#include "reports/domain/victor.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
 // Every report with every option of its page ticked, on the large generated meeting: no table is
 // wider than its page and no number or time is wrapped.
-#include "docs/render.h"
-#include "docs/tablefit.h"
+#include "common/docs/render.h"
+#include "common/docs/tablefit.h"
 #include "reports/domain/reportrun.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/shots.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/shots.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 // The Mega score generation step by step: what enters, group maxima, minima with empty places and
 // protection, the results that count per team, totals, team order and the mark toggle.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
 #include "reports/domain/megaeditor.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/megareport.h"
 #include "reports/domain/megascores.h"
 #include "reports/domain/reportrun.h"

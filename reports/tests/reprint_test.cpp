@@ -1,11 +1,11 @@
 // The result reprints: texts, item choice, collection and order, the result table's layouts, both
 // result sheets, the group order and the improved records.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/reprints.h"
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 // The report run: list order against run order, the state each slot sets, the document's first
 // page, failures that name their slot, and the exported document.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "db/error.h"
+#include "common/db/error.h"
 #include "reports/domain/reportrun.h"
 
 #include <QFile>

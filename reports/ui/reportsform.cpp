@@ -1,17 +1,17 @@
-#include "reportsform.h"
-#include "optionfields.h"
+#include "reports/ui/reportsform.h"
+#include "reports/ui/optionfields.h"
 
-#include "docs/logo.h"
+#include "common/docs/logo.h"
 #include "reports/domain/programmelist.h"
 #include "reports/domain/repairs.h"
 #include "reports/domain/slotrules.h"
-#include "ui/documentopener.h"
-#include "ui/formkeys.h"
-#include "ui/firstpaint.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/tabkeys.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/tabkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>

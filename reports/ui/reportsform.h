@@ -6,8 +6,8 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
-#include "ui/bilingualform.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/moduleapp.h"
 
 #include <QHash>
 #include <QPointer>

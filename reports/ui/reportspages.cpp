@@ -1,12 +1,12 @@
 // The eleven pages of the main report form and their controls, each named as the reports and
 // tests find it ("chkGes(0)", "lstTeams(2)", "fraOSpan").
-#include "reportsform.h"
-#include "pagepart.h"
+#include "reports/ui/reportsform.h"
+#include "reports/ui/pagepart.h"
 
 #include "reports/domain/eventgroups.h"
-#include "megagrids.h"
-#include "ui/grid.h"
-#include "ui/namedwidgets.h"
+#include "reports/ui/megagrids.h"
+#include "common/ui/grid.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "meetingdata.h"
+#include "setup/domain/meetingdata.h"
 
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "db/writes.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/db/writes.h"
 
 namespace dovrin::setup {
 

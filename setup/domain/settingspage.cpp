@@ -1,10 +1,10 @@
-#include "settingspage.h"
+#include "setup/domain/settingspage.h"
 
-#include "db/fields.h"
+#include "common/db/fields.h"
 
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
 
 #include <algorithm>
 #include <cmath>

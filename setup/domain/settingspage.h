@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/writes.h"
-#include "meetingdata.h"
+#include "common/db/writes.h"
+#include "setup/domain/meetingdata.h"
 
 #include <QDate>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "controlpage.h"
+#include "setup/ui/controlpage.h"
 
-#include "widgets.h"
+#include "setup/ui/widgets.h"
 
-#include "db/schema/schema.h"
-#include "ui/bilingualform.h"
-#include "ui/boldtext.h"
-#include "ui/numberbox.h"
-#include "ui/tabkeys.h"
+#include "common/db/schema/schema.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,14 +1,14 @@
-#include "pathspage.h"
+#include "setup/ui/pathspage.h"
 
 #include "setup/domain/officesearch.h"
-#include "ui/savefocus.h"
-#include "ui/captions.h"
-#include "ui/conflictquestion.h"
-#include "ui/messages.h"
-#include "widgets.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/captions.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/messages.h"
+#include "setup/ui/widgets.h"
 
-#include "core/paths.h"
-#include "db/error.h"
+#include "common/core/paths.h"
+#include "common/db/error.h"
 
 #include <QAbstractButton>
 #include <QApplication>

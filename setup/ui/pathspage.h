@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/folderpaths.h"
+#include "common/core/language.h"
+#include "common/meet/folderpaths.h"
 #include "setup/domain/pathoptions.h"
 
 #include <QWidget>

@@ -1,15 +1,15 @@
-#include "meetdata.h"
+#include "tables/domain/meetdata.h"
 
-#include "core/ages.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/fields.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "meet/folderpaths.h"
-#include "meet/meetsettings.h"
+#include "common/core/ages.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/fields.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetsettings.h"
 
 #include <algorithm>
 

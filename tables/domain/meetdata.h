@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meet/folderpaths.h"
-#include "pointstable.h"
+#include "common/meet/folderpaths.h"
+#include "tables/domain/pointstable.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,9 @@
-#include "pointstable.h"
+#include "tables/domain/pointstable.h"
 
-#include "db/rowreader.h"
-#include "db/stores/tablerows.h"
-#include "meet/catalogue.h"
-#include "points/coefficient.h"
+#include "common/db/rowreader.h"
+#include "common/db/stores/tablerows.h"
+#include "common/meet/catalogue.h"
+#include "common/points/coefficient.h"
 
 #include <QHash>
 

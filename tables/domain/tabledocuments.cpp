@@ -1,12 +1,12 @@
-#include "tabledocuments.h"
+#include "tables/domain/tabledocuments.h"
 
-#include "calculator.h"
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "docs/fonts.h"
-#include "docs/logo.h"
-#include "points/performancetext.h"
+#include "tables/domain/calculator.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/docs/fonts.h"
+#include "common/docs/logo.h"
+#include "common/points/performancetext.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
-#include "meetdata.h"
-#include "tablerows.h"
+#include "common/core/language.h"
+#include "tables/domain/meetdata.h"
+#include "tables/domain/tablerows.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <array>
 #include <vector>

@@ -1,5 +1,5 @@
 // The calculator's entry forms, its reading of the boxes and the boxes it shows.
-#include "calculator.h"
+#include "tables/domain/calculator.h"
 
 #include <gtest/gtest.h>
 

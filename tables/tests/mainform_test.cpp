@@ -1,24 +1,24 @@
 // The main form driven as a user drives it, on the shipped catalogue of a fresh program folder.
-#include "cataloguegrid.h"
-#include "mainform.h"
-#include "printlistpage.h"
-#include "tablepage.h"
+#include "tables/ui/cataloguegrid.h"
+#include "tables/ui/mainform.h"
+#include "tables/ui/printlistpage.h"
+#include "tables/ui/tablepage.h"
 
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "testing/fixtures.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "common/testing/fixtures.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
 
 #include <gtest/gtest.h>
 
-#include "testing/accessiblenames.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/screenreader.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/accessiblenames.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/screenreader.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAccessible>
 #include <QApplication>

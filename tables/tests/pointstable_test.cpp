@@ -1,9 +1,9 @@
 // Loading the catalogue into the points table, and the start-up data.
-#include "meetdata.h"
-#include "pointstable.h"
+#include "tables/domain/meetdata.h"
+#include "tables/domain/pointstable.h"
 
-#include "db/recordset.h"
-#include "testing/fixtures.h"
+#include "common/db/recordset.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The documents of the tables program, read back from the document model.
-#include "tabledocuments.h"
+#include "tables/domain/tabledocuments.h"
 
-#include "calculator.h"
-#include "docs/printcontrol.h"
-#include "testing/doclines.h"
+#include "tables/domain/calculator.h"
+#include "common/docs/printcontrol.h"
+#include "common/testing/doclines.h"
 
 #include <gtest/gtest.h>
 

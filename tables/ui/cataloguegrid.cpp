@@ -1,7 +1,7 @@
-#include "cataloguegrid.h"
+#include "tables/ui/cataloguegrid.h"
 
-#include "twips.h"
-#include "ui/grid.h"
+#include "tables/ui/twips.h"
+#include "common/ui/grid.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

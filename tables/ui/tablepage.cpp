@@ -1,17 +1,17 @@
-#include "tablepage.h"
+#include "tables/ui/tablepage.h"
 
-#include "cataloguegrid.h"
+#include "tables/ui/cataloguegrid.h"
 
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "tabledocuments.h"
-#include "twips.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "tables/domain/tabledocuments.h"
+#include "tables/ui/twips.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QComboBox>
 #include <QFrame>

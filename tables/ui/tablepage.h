@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculator.h"
-#include "pagecontext.h"
-#include "ui/formfwd.h"
+#include "tables/domain/calculator.h"
+#include "tables/ui/pagecontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

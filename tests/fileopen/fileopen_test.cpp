@@ -2,14 +2,14 @@
 // before it writes anything in it.
 
 #include "crosscountry/domain/racefile.h"
-#include "db/error.h"
+#include "common/db/error.h"
 #include "entries/domain/meetdata.h"
 #include "meeting/domain/meetdata.h"
 #include "programme/domain/programmedata.h"
 #include "reports/domain/reportdata.h"
 #include "setup/domain/meetingdata.h"
 #include "tables/domain/meetdata.h"
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QCryptographicHash>

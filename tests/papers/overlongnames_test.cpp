@@ -1,15 +1,15 @@
 // The meeting program's papers with an athlete whose surname and team are typed 3,000 letters long:
 // every table still fits its page, every number stands whole in its column, and the word-processor
 // file places no column outside the margins.
-#include "db/database.h"
-#include "docs/printcontrol.h"
-#include "docs/rtf.h"
-#include "docs/tablefit.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/rtf.h"
+#include "common/docs/tablefit.h"
 #include "meeting/domain/attempts.h"
 #include "meeting/domain/capture.h"
 #include "meeting/domain/resultsheet.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 #include <QFile>
 #include <QRegularExpression>

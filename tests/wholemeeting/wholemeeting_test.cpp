@@ -1,10 +1,10 @@
 // One small meeting run through the programs' domain layers in the order of a meeting day. Every
 // step opens the meeting file afresh and reads only what the steps before it wrote there, so a value
 // one program writes in a form another does not expect shows here.
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "db/database.h"
-#include "docs/printcontrol.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/athletes.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/entrylines.h"
@@ -13,7 +13,7 @@
 #include "entries/domain/teams.h"
 #include "entries/domain/workbook.h"
 #include "entries/domain/workbookimport.h"
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 #include "meeting/domain/attempts.h"
 #include "meeting/domain/capture.h"
 #include "meeting/domain/drawsheet.h"
@@ -31,10 +31,10 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
-#include "testing/doclines.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/printto.h"
+#include "common/testing/doclines.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/printto.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
 

@@ -5,13 +5,13 @@
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
-#include "testing/bareread.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/scaledmeeting.h"
-#include "testing/widgetapp.h"
+#include "common/testing/bareread.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/scaledmeeting.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/combine.h"
 #include "utilities/domain/split.h"

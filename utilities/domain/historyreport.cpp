@@ -1,10 +1,10 @@
-#include "historyreport.h"
+#include "utilities/domain/historyreport.h"
 
-#include "core/textorder.h"
-#include "docs/logo.h"
-#include "docs/table.h"
-#include "docs/units.h"
-#include "points/performancetext.h"
+#include "common/core/textorder.h"
+#include "common/docs/logo.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
+#include "common/points/performancetext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "listingdoc.h"
+#include "utilities/domain/listingdoc.h"
 
-#include "docs/printcontrol.h"
-#include "docs/table.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
 
 namespace dovrin::utilities {
 

@@ -1,10 +1,10 @@
-#include "officials.h"
+#include "utilities/domain/officials.h"
 
-#include "core/paths.h"
-#include "db/stores/officialsstore.h"
-#include "docs/logo.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/paths.h"
+#include "common/db/stores/officialsstore.h"
+#include "common/docs/logo.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 namespace dovrin::utilities {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
 
 #include <QString>
 

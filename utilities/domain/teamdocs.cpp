@@ -1,9 +1,9 @@
-#include "teamdocs.h"
+#include "utilities/domain/teamdocs.h"
 
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 #include "utilities/domain/teamworkbook.h"
 
 namespace dovrin::utilities {

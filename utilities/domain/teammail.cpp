@@ -1,7 +1,7 @@
-#include "teammail.h"
+#include "utilities/domain/teammail.h"
 
-#include "core/paths.h"
-#include "db/recordset.h"
+#include "common/core/paths.h"
+#include "common/db/recordset.h"
 
 #include <QDir>
 

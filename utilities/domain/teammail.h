@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/writes.h"
-#include "meet/teamrow.h"
-#include "office/mail.h"
+#include "common/db/writes.h"
+#include "common/meet/teamrow.h"
+#include "common/office/mail.h"
 #include "utilities/domain/teamdocs.h"
 
 #include <QVariantHash>

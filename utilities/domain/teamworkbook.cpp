@@ -1,7 +1,7 @@
-#include "teamworkbook.h"
+#include "utilities/domain/teamworkbook.h"
 
-#include "meet/sheetevents.h"
-#include "teamdocs.h"
+#include "common/meet/sheetevents.h"
+#include "utilities/domain/teamdocs.h"
 
 #include <map>
 

@@ -1,14 +1,14 @@
-#include "utilitydata.h"
+#include "utilities/domain/utilitydata.h"
 
-#include "core/dates.h"
-#include "core/paths.h"
-#include "db/fields.h"
-#include "db/requiredtables.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "meet/catalogue.h"
-#include "meet/folderpaths.h"
-#include "meet/meetsettings.h"
+#include "common/core/dates.h"
+#include "common/core/paths.h"
+#include "common/db/fields.h"
+#include "common/db/requiredtables.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetsettings.h"
 
 namespace dovrin::utilities {
 

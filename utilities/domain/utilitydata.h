@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/error.h"
-#include "meet/events.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/meet/events.h"
 
 #include <QDate>
 #include <QHash>

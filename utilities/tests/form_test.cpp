@@ -1,9 +1,9 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/widgetapp.h"
-#include "ui/preview/previewform.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "docs/document.h"
-#include "points/performancereader.h"
+#include "common/docs/document.h"
+#include "common/points/performancereader.h"
 #include "utilities/domain/history.h"
 #include "utilities/domain/historyimport.h"
 #include "utilities/domain/officials.h"

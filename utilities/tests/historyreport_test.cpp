@@ -1,4 +1,4 @@
-#include "docs/document.h"
+#include "common/docs/document.h"
 #include "utilities/domain/historyreport.h"
 
 #include <gtest/gtest.h>

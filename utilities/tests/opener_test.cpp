@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "db/meetingfile.h"
+#include "common/db/meetingfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "fixture.h"
-#include "teamfixture.h"
+#include "utilities/tests/fixture.h"
+#include "utilities/tests/teamfixture.h"
 
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 #include "utilities/domain/teamdocs.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "fixture.h"
-#include "teamfixture.h"
+#include "utilities/tests/fixture.h"
+#include "utilities/tests/teamfixture.h"
 
-#include "testing/doclines.h"
-#include "testing/filesizelimit.h"
+#include "common/testing/doclines.h"
+#include "common/testing/filesizelimit.h"
 #include "utilities/domain/teammail.h"
 
 #include <QDir>

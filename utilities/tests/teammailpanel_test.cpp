@@ -1,13 +1,13 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "testing/gridkeys.h"
-#include "testing/gridtexts.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "docs/render.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/docs/render.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QLineEdit>

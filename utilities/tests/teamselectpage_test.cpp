@@ -1,17 +1,17 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/ui/helpform.h"
 #include "utilities/ui/utilitiesform.h"
 
-#include "docs/render.h"
-#include "sheets/reader.h"
-#include "testing/messageanswers.h"
-#include "testing/gridtexts.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "ui/preview/previewform.h"
+#include "common/docs/render.h"
+#include "common/sheets/reader.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QDir>

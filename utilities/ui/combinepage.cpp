@@ -1,10 +1,10 @@
-#include "combinepage.h"
+#include "utilities/ui/combinepage.h"
 
-#include "ui/busycursor.h"
-#include "ui/gridrows.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>

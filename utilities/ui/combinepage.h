@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "ui/grid.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/ui/grid.h"
 #include "utilities/domain/combine.h"
 #include "utilities/ui/meetingchooser.h"
 

@@ -1,4 +1,4 @@
-#include "helpform.h"
+#include "utilities/ui/helpform.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,19 +1,19 @@
 // The Atlete (Athletes) tab of the history page: the register's athletes, their results, and
 // adding, joining and storing them.
-#include "historypage.h"
-#include "historycells.h"
+#include "utilities/ui/historypage.h"
+#include "utilities/ui/historycells.h"
 
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "points/performancereader.h"
-#include "points/performancetext.h"
-#include "ui/boldtext.h"
-#include "ui/captions.h"
-#include "ui/gridmarks.h"
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/windowfit.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/points/performancereader.h"
+#include "common/points/performancetext.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/captions.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>

@@ -1,18 +1,18 @@
 // The Invoer van Data (Import Data) tab of the history page: the meeting's teams, athletes and
 // results, linked to or registered in the register.
-#include "historypage.h"
-#include "historycells.h"
+#include "utilities/ui/historypage.h"
+#include "utilities/ui/historycells.h"
 
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "ui/captions.h"
-#include "ui/gridmarks.h"
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/windowfit.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "common/ui/captions.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "historypage.h"
+#include "utilities/ui/historypage.h"
 
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QVBoxLayout>

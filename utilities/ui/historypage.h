@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/grid.h"
-#include "ui/unsavedwork.h"
+#include "common/core/language.h"
+#include "common/ui/grid.h"
+#include "common/ui/unsavedwork.h"
 #include "utilities/domain/history.h"
 #include "utilities/domain/historyimport.h"
 #include "utilities/domain/historyreport.h"

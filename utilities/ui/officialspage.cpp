@@ -1,9 +1,9 @@
-#include "officialspage.h"
+#include "utilities/ui/officialspage.h"
 
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QHBoxLayout>

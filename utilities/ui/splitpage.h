@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/grid.h"
+#include "common/core/language.h"
+#include "common/ui/grid.h"
 #include "utilities/domain/split.h"
 
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "teammailpanel.h"
+#include "utilities/ui/teammailpanel.h"
 
-#include "db/error.h"
-#include "ui/bilingualform.h"
-#include "ui/busycursor.h"
-#include "ui/conflictquestion.h"
-#include "ui/gridmarks.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/db/error.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>

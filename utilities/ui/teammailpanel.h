@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "office/mail.h"
-#include "ui/grid.h"
-#include "ui/unsavedwork.h"
+#include "common/core/language.h"
+#include "common/office/mail.h"
+#include "common/ui/grid.h"
+#include "common/ui/unsavedwork.h"
 #include "utilities/domain/teammail.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "transferpage.h"
+#include "utilities/ui/transferpage.h"
 
 #include "utilities/ui/combinepage.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/bilingualform.h"
-#include "ui/grid.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/grid.h"
+#include "common/ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
 #include "utilities/ui/combinepage.h"

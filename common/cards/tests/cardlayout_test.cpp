@@ -1,6 +1,6 @@
-#include "cards/cardlayout.h"
-#include "docs/printcontrol.h"
-#include "testing/holdsall.h"
+#include "common/cards/cardlayout.h"
+#include "common/docs/printcontrol.h"
+#include "common/testing/holdsall.h"
 
 #include <gtest/gtest.h>
 

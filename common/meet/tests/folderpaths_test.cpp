@@ -1,7 +1,7 @@
-#include "db/recordset.h"
-#include "meet/folderpaths.h"
-#include "meet/meetlists.h"
-#include "testing/fixtures.h"
+#include "common/db/recordset.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetlists.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 

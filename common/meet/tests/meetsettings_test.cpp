@@ -1,8 +1,8 @@
-#include "core/dates.h"
-#include "db/recordset.h"
-#include "meet/folderpaths.h"
-#include "meet/meetsettings.h"
-#include "testing/fixtures.h"
+#include "common/core/dates.h"
+#include "common/db/recordset.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetsettings.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The shipped catalogue: every definition's curve, and the type numbers other programs rely on.
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "points/coefficient.h"
-#include "points/tvwcalc.h"
-#include "testing/fixtures.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/points/coefficient.h"
+#include "common/points/tvwcalc.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "points/tvwcalc.h"
+#include "common/points/tvwcalc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 
 #include <QWidget>
 

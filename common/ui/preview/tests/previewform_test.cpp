@@ -1,10 +1,10 @@
-#include "ui/preview/previewform.h"
+#include "common/ui/preview/previewform.h"
 
-#include "testing/filesizelimit.h"
-#include "testing/mnemonics.h"
-#include "testing/printto.h"
-#include "testing/waits.h"
-#include "testing/widgetapp.h"
+#include "common/testing/filesizelimit.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/printto.h"
+#include "common/testing/waits.h"
+#include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QComboBox>
