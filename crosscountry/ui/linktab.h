@@ -59,9 +59,9 @@ public:
     /// Asks Save / Don't Save / Cancel when there is unsaved link work; false on Cancel.
     bool resolveUnsavedWork();
 
-    ui::Grid *placeGrid() const { return m_tye2; }
-    ui::Grid *athleteGrid() const { return m_atl2; }
-    QPushButton *button(Button b) const { return m_kop[size_t(b)]; }
+    ui::Grid *placeGrid() const { return m_placeGrid; }
+    ui::Grid *athleteGrid() const { return m_athleteGrid; }
+    QPushButton *button(Button b) const { return m_buttons[size_t(b)]; }
     QComboBox *filterChoice() const { return m_filterBox; }
     QGroupBox *filterFrame() const { return m_filterFrame; }
     QComboBox *teamChoice() const { return m_teamBox; }
@@ -105,8 +105,8 @@ private:
     ui::FormTexts m_texts;
     QVector<AgeGroup> m_groups;
     std::function<GroupStarts()> m_starts;
-    ui::Grid *m_tye2 = nullptr, *m_atl2 = nullptr;
-    std::array<QPushButton *, 8> m_kop{};
+    ui::Grid *m_placeGrid = nullptr, *m_athleteGrid = nullptr;
+    std::array<QPushButton *, 8> m_buttons{};
     QGroupBox *m_filterFrame = nullptr;
     QComboBox *m_filterBox = nullptr, *m_teamBox = nullptr, *m_teamNumbersBox = nullptr;
     ui::UnsavedWork *m_work = nullptr;

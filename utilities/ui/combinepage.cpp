@@ -57,33 +57,33 @@ void CombinePage::build()
     auto *choose = new QGridLayout(m_choose);
     choose->setContentsMargins(0, 0, 0, 0);
 
-    m_frame1 = ui::named<QGroupBox>(u"Frame1"_qs, m_choose);
-    auto *f1 = new QVBoxLayout(m_frame1);
-    m_current = ui::named<QRadioButton>(u"optSoek_0"_qs, m_frame1);
-    m_onDisk = ui::named<QRadioButton>(u"optSoek_1"_qs, m_frame1);
+    m_mainDataFrame = ui::named<QGroupBox>(u"Frame1"_qs, m_choose);
+    auto *f1 = new QVBoxLayout(m_mainDataFrame);
+    m_current = ui::named<QRadioButton>(u"optSoek_0"_qs, m_mainDataFrame);
+    m_onDisk = ui::named<QRadioButton>(u"optSoek_1"_qs, m_mainDataFrame);
     f1->addLayout(ui::lineUp(new QHBoxLayout, {m_current, m_onDisk, ui::kStretch}));
-    m_currentPanel = ui::named<QWidget>(u"fraSoek_1"_qs, m_frame1);
+    m_currentPanel = ui::named<QWidget>(u"fraSoek_1"_qs, m_mainDataFrame);
     m_currentLabel = ui::named<QLabel>(u"Label18"_qs, m_currentPanel);
     m_currentPath = ui::named<QLabel>(u"lblCurrentPath"_qs, m_currentPanel);
     m_currentPath->setWordWrap(true);
     m_currentPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ui::lineUp(new QVBoxLayout(m_currentPanel), {m_currentLabel, m_currentPath, ui::kStretch});
     f1->addWidget(m_currentPanel, 1);
-    m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame1);
+    m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_mainDataFrame);
     m_main->setObjectName(u"fraSoek_0"_qs);
     m_main->info()->setObjectName(u"flxP"_qs);
     m_main->setSpokenTitle({u"Hoofbyeenkoms", u"Main meeting"});
     f1->addWidget(m_main, 1);
     m_main->lists()->setVisible(false);
-    choose->addWidget(m_frame1, 0, 0);
+    choose->addWidget(m_mainDataFrame, 0, 0);
 
-    m_frame5 = ui::named<QGroupBox>(u"Frame5"_qs, m_choose);
-    auto *f5 = new QVBoxLayout(m_frame5);
-    m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame5);
+    m_secondDataFrame = ui::named<QGroupBox>(u"Frame5"_qs, m_choose);
+    auto *f5 = new QVBoxLayout(m_secondDataFrame);
+    m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_secondDataFrame);
     m_second->info()->setObjectName(u"flxS"_qs);
     m_second->setSpokenTitle({u"Tweede byeenkoms", u"Second meeting"});
     f5->addWidget(m_second);
-    choose->addWidget(m_frame5, 0, 1);
+    choose->addWidget(m_secondDataFrame, 0, 1);
     choose->setColumnStretch(0, 1);
     choose->setColumnStretch(1, 1);
 
@@ -188,11 +188,11 @@ void CombinePage::retranslate()
 {
     m_heading->setText(t(u"Hierdie opsie word gebruik om die uitslae/data van twee byeenkomste te kombineer.",
                          u"This option is used to combine the results/data of two meetings as a new single meeting"));
-    m_frame1->setTitle(t(u" Hoof datastel ", u" Main Data set "));
+    m_mainDataFrame->setTitle(t(u" Hoof datastel ", u" Main Data set "));
     m_current->setText(t(u"&Huidige data", u"&Current data"));
     m_currentLabel->setText(t(u"Huidige data:", u"Current Data:"));
     m_onDisk->setText(t(u"Data in &stoor", u"Data on &disk"));
-    m_frame5->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
+    m_secondDataFrame->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
     m_existsLabel->setText(t(u"Indien data reeds bestaan:", u"If the data exists in both, use:"));
     m_replace->setText(t(u"&Oorskryf dit met die tweede stel data", u"Replace by &second set"));
     m_keep->setText(t(u"&Behou die data in die oorspronklike stel", u"&Keep the main data"));

@@ -75,14 +75,14 @@ private:
 
     QLabel *m_heading = nullptr;
     QWidget *m_choose = nullptr; ///< what the mapping frame covers
-    QGroupBox *m_frame1 = nullptr;
+    QGroupBox *m_mainDataFrame = nullptr;
     QRadioButton *m_current = nullptr;
     QRadioButton *m_onDisk = nullptr;
     QWidget *m_currentPanel = nullptr;
     QLabel *m_currentLabel = nullptr;
     QLabel *m_currentPath = nullptr; ///< the active meeting file, which "Huidige data" writes
     MeetingChooser *m_main = nullptr;
-    QGroupBox *m_frame5 = nullptr;
+    QGroupBox *m_secondDataFrame = nullptr;
     MeetingChooser *m_second = nullptr;
     QLabel *m_existsLabel = nullptr;
     QRadioButton *m_replace = nullptr;
