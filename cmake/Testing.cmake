@@ -16,11 +16,10 @@ function(add_gtest_suite name)
         target_link_libraries(${name} PRIVATE ${DOVRIN_TEST_QT})
     endif()
     # Test code itself is compiled without optimisation (the code under test keeps it), and a
-    # suite's files are compiled a few at a time in one unit: most of a test file's time is the
-    # optimiser and the test framework's templates, which a unit shares.
+    # suite's files are compiled a few at a time in one unit (cmake/Units.cmake): most of a test
+    # file's time is the optimiser and the test framework's templates, which a unit shares.
     target_compile_options(${name} PRIVATE ${DOVRIN_TEST_OPT})
     set_target_properties(${name} PROPERTIES DOVRIN_TEST_SUITE ON)
-    dovrin_unity(${name} 6)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # A suite's "Screenshots" tests only leave pictures for a person to look at: they are a tool, run
