@@ -71,6 +71,7 @@ dovrin_units(dovrin_ui
         columnfit.cpp firstpaint.cpp
     UNIT windowfit.cpp namedwidgets.cpp commands.cpp guardedwrite.cpp backuprefusal.cpp gridmarks.cpp
         tabkeys.cpp formkeys.cpp
+    UNIT savefocus.cpp numberbox.cpp
 )
 # common/ui/preview/
 dovrin_units(dovrin_preview
@@ -95,8 +96,8 @@ dovrin_units(crosscountry_domain_tests
 )
 # crosscountry/tests/
 dovrin_units(crosscountry_ui_tests
-    UNIT form_test.cpp maintenanceform_test.cpp stickerpanel_test.cpp linktab_test.cpp reportstab_test.cpp
-        importpanel_test.cpp
+    UNIT form_test.cpp formkeys_test.cpp maintenanceform_test.cpp stickerpanel_test.cpp linktab_test.cpp
+        reportstab_test.cpp
 )
 # crosscountry/ui/
 dovrin_units(crosscountry_ui
@@ -185,7 +186,7 @@ dovrin_units(programme_domain_tests
 )
 # programme/tests/
 dovrin_units(programme_ui_tests
-    UNIT fixture.cpp form_test.cpp exchangetab_test.cpp
+    UNIT fixture.cpp form_test.cpp formkeys_test.cpp exchangetab_test.cpp
 )
 # programme/ui/
 dovrin_units(programme_ui
@@ -267,4 +268,15 @@ dovrin_units(utilities_ui
     UNIT utilitiesform.cpp officialspage.cpp historypage.cpp historyathletestab.cpp historyimporttab.cpp
         historyreporttab.cpp teamselectpage.cpp helpform.cpp
     UNIT teammailpanel.cpp meetingchooser.cpp combinepage.cpp transferpage.cpp
+)
+# crosscountry/bench/
+dovrin_units(bench_crosscountry
+    UNIT bench_crosscountry.cpp bench_results.cpp
+)
+# entries/bench/
+dovrin_units(bench_draws
+    UNIT benchdata.cpp bench_draws.cpp
+)
+dovrin_units(bench_entries
+    UNIT benchdata.cpp bench_entries.cpp bench_analysis.cpp bench_workbook.cpp bench_teamlist.cpp
 )

@@ -4,6 +4,7 @@
 #include "historycells.h"
 
 #include "core/numbers.h"
+#include "points/performancereader.h"
 #include "points/performancetext.h"
 #include "ui/boldtext.h"
 #include "ui/captions.h"
@@ -394,7 +395,7 @@ bool HistoryPage::saveHistoryAthlete()
     std::vector<HistoryResult> results;
     for (int r = 1; r < m_items->rows(); ++r)
         results.push_back({(long long)leadingNumber(m_items->textMatrix(r, 5)), readGridDate(m_items->textMatrix(r, 3)),
-                           (long long)leadingNumber(m_items->textMatrix(r, 2)), performanceFromText(m_items->textMatrix(r, 1)),
+                           (long long)leadingNumber(m_items->textMatrix(r, 2)), points::readPerformance(m_items->textMatrix(r, 1), points::TextReading::SeparatorsFraction).value,
                            m_items->textMatrix(r, 4), m_items->textMatrix(r, 8), leadingNumber(m_items->textMatrix(r, 7))});
     if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).saveHistoryAthlete(a, results); }))
         return false;
