@@ -3,6 +3,7 @@
 #include "eventtext.h"
 #include "meetdata.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
@@ -30,8 +31,8 @@ void AnalysisData::index()
     m_athleteIndex.clear();
     m_teamIndex.clear();
     for (int i = 0; i < int(athletes.size()); ++i)
-        if (!m_athleteIndex.contains(athletes[size_t(i)].SpanNo * 1000LL + athletes[size_t(i)].Nommer))
-            m_athleteIndex.insert(athletes[size_t(i)].SpanNo * 1000LL + athletes[size_t(i)].Nommer, i);
+        if (!m_athleteIndex.contains(athleteNumber(athletes[size_t(i)].SpanNo, athletes[size_t(i)].Nommer)))
+            m_athleteIndex.insert(athleteNumber(athletes[size_t(i)].SpanNo, athletes[size_t(i)].Nommer), i);
     for (int i = 0; i < int(teams.size()); ++i)
         if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
@@ -114,10 +115,10 @@ std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> 
     std::vector<ItemCount> out;
     out.reserve(items.size());
     for (const DrawProgrammeItem &it : items) {
-        const bool relay = it.type == 3 || it.type == 4;
+        const bool relay = isRelayKind(it.kind());
         const Tally t = (relay ? relays : single).value(it.event);
         out.push_back({it.genderAge + u' ' + it.text, it.time, it.roundCode, t.count,
-                       laneCountForItem(it.type, it.text, lanes), t.heat, it.number});
+                       meet::laneCount(lanes, it.kind(), it.text), t.heat, it.number});
     }
     return out;
 }
@@ -184,7 +185,7 @@ std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &
 
     std::vector<RestRow> rows;
     for (const auto &a : data.athletes) {
-        const auto entries = byAthlete.constFind(a.SpanNo * 1000LL + a.Nommer);
+        const auto entries = byAthlete.constFind(athleteNumber(a.SpanNo, a.Nommer));
         if (entries == byAthlete.cend() || entries->size() < 2)
             continue;
         std::vector<const DrawProgrammeItem *> matched;

@@ -1,5 +1,7 @@
 #include "teamlistdoc.h"
 
+#include "core/ages.h"
+#include "core/athlete.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
@@ -28,7 +30,7 @@ QString teamListGenderFilter(const TeamListOptions &o, const QString &previous)
 
 QString genderAgeCode(const QString &sm, int oud, Language l)
 {
-    const bool male = sm == u"S"_qs, senior = oud > 18;
+    const bool male = sm == u"S"_qs, senior = oud >= kSeniorAge;
     if (male)
         return senior ? u"M"_qs : tr(l, u"S", u"B");
     return senior ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
@@ -127,7 +129,8 @@ TeamListData readTeamListData(const MeetData &meet)
             continue;
         const EventType *type = meet.typeOf(def);
         d.events.insert(def.Nommer, {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud,
-                                     def.Tipe == 7 || def.Tipe == 8});
+                                     isFieldKind(def.kind())});
+
     }
     d.teams = loadTeams(meeting);
     {
@@ -206,7 +209,7 @@ TeamListData readTeamListData(const MeetData &meet)
                 names = loadEntrantNames(meeting);
             const DrawProgrammeItem &first = drawItems[size_t(target)];
             target = drawTargetItem(meeting, *names, drawItems, target,
-                                    laneCountForItem(first.type, first.text, lanes), Language::Afrikaans);
+                                    meet::laneCount(lanes, first.kind(), first.text), Language::Afrikaans);
         }
         const QString number = drawItems[size_t(target)].number;
         const auto at = std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
@@ -243,7 +246,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
-                       nameOf(def) + (data.listedLevel(e) > 1 ? u"*"_qs : QString());
+                       nameOf(def) + (data.listedLevel(e) > LevelFinalOnTime ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -256,13 +259,13 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 continue;
             const QString code = genderAgeCode(a.SM, a.Oud, l);
             const QString number = QString::number(a.Nommer);
-            const auto entries = data.entries.constFind(team.Nommer * 1000LL + a.Nommer);
+            const auto entries = data.entries.constFind(athleteNumber(team.Nommer, a.Nommer));
             if (entries == data.entries.cend())
                 continue;
             for (const TeamListData::Entry &e : *entries) {
                 const double plek = e.Plek.value_or(0);
                 // Medals count before any filter leaves the row out.
-                if (e.Uvlak < 2) {
+                if (e.Uvlak < LevelSemiFinal) {
                     if (plek == 1)
                         ++out.medals.gold;
                     else if (plek == 2)
@@ -272,7 +275,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                if (data.listedLevel(e) > 1 && !o.includeHeats)
+                if (data.listedLevel(e) > LevelFinalOnTime && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
                 const EventText &et = eventText(e, def);
@@ -303,7 +306,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
             QString name = nameOf(def);
-            if (data.listedLevel(e) > 1) {
+            if (data.listedLevel(e) > LevelFinalOnTime) {
                 if (!o.includeHeats)
                     continue;
                 name += u'*';

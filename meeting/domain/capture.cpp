@@ -1,5 +1,6 @@
 #include "capture.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
@@ -211,11 +212,11 @@ QString genderLetter(const QString &sm, int oud, Language l)
 {
     const bool af = l == Language::Afrikaans;
     QString letter = af ? u"S"_qs : u"B"_qs;
-    if (sm == u"S" && oud > 18)
+    if (sm == u"S" && oud >= kSeniorAge)
         letter = u"M"_qs;
-    if (sm == u"M" && oud > 18)
+    if (sm == u"M" && oud >= kSeniorAge)
         letter = af ? u"V"_qs : u"W"_qs;
-    if (sm == u"M" && oud < 19)
+    if (sm == u"M" && oud < kSeniorAge)
         letter = af ? u"D"_qs : u"G"_qs;
     return letter;
 }
@@ -238,7 +239,7 @@ QString shownRecord(const RecordSetRow &set, int itemType, Language l)
         return tr(l, u"Geen", u"None");
     if (std::fabs(*set.record - 0.01) < 1e-9)
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = itemType == 1 || itemType == 3 || itemType == 5 || itemType == 7 || itemType == 8;
+    const bool plain = hasHandTimeColumn(eventKind(itemType)) || isFieldKind(eventKind(itemType));
     return storedPerformanceText(*set.record, plain);
 }
 
@@ -655,7 +656,8 @@ void CaptureSession::loadItemForCapture(int row)
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown = itemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    windColumnShown = mayHaveWind(eventKind(itemType)) &&
+                      (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
@@ -880,7 +882,7 @@ void CaptureSession::loadItemForCapture(int row)
     if (withoutResult)
         resultsFirst();
 
-    timingFrameShown = itemType == 1 || itemType == 3 || itemType == 5;
+    timingFrameShown = hasHandTimeColumn(eventKind(itemType));
     windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
     windBox = u"0"_qs;
 
@@ -921,7 +923,7 @@ bool CaptureSession::evaluatePerformance(int index)
         return true;
     }
     itemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
+    const auto typed = readTypedPerformance(text, points::measureOfKind(eventKind(itemType)));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -936,7 +938,7 @@ bool CaptureSession::evaluatePerformance(int index)
     }
     double number = typed->value;
     int separators = typed->separators;
-    if (timing != Timing::Electronic && itemType == 1) {
+    if (timing != Timing::Electronic && eventKind(itemType) == EventKind::Sprint) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
         separators = 0; // a hand time shows as seconds with two decimals
@@ -1023,7 +1025,9 @@ int CaptureSession::pointsOf(double number) const
 {
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
-    const double scored = hand && itemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+    const double scored =
+        hand && eventKind(itemType) == EventKind::Sprint && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+
     return curvePointsOf(scored, hand);
 }
 
@@ -1919,7 +1923,7 @@ void CaptureSession::listTeamAthletes()
         if (!a.Oud || a.SM.isEmpty())
             continue;
         const int oud = *a.Oud;
-        const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
+        const int ageClass = ageBand(oud);
         if (ageClass == item->Oud && a.SM == currentGender)
             teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, currentGender, false});
     }

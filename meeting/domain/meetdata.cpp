@@ -1,5 +1,6 @@
 #include "meetdata.h"
 
+#include "core/ages.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "db/initialiser.h"
@@ -18,14 +19,14 @@ std::optional<int> mapLowerAgeLimit(std::optional<int> stored)
     if (!stored)
         return stored;
     int v = *stored > 5 ? *stored - 1 : *stored;
-    return v > 25 ? 25 + 5 * (v - 25) : v;
+    return ageForCode(v);
 }
 
 std::optional<int> mapUpperAgeLimit(std::optional<int> stored)
 {
     if (!stored)
         return stored;
-    return *stored > 25 ? 25 + 5 * (*stored - 25) : *stored;
+    return ageForCode(*stored);
 }
 
 QStringList requiredMeetingTables()

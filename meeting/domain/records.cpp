@@ -16,7 +16,7 @@ namespace dovrin::meeting {
 
 namespace {
 
-bool higherIsBetter(int tipe) { return tipe == 7 || tipe == 8; }
+bool higherIsBetter(int tipe) { return isFieldKind(eventKind(tipe)); }
 
 double hundredths(double v) { return double(std::llround(v * 100)) / 100; }
 
@@ -238,7 +238,8 @@ QString recordDisplayText(double value, int tipe, Language l)
         return tr(l, u"Geen", u"None");
     if (isRecordNotSet(value))
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = tipe == 1 || tipe == 3 || tipe == 5 || tipe == 7 || tipe == 8;
+    const bool plain = hasHandTimeColumn(eventKind(tipe)) || isFieldKind(eventKind(tipe));
+
     if (!plain && value > 60)
         return u" "_qs + storedPerformanceText(value, false);
     return twoDecimals(value);

@@ -1,5 +1,7 @@
 #include "standings.h"
 
+#include "core/athlete.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -63,8 +65,8 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
             if (nommer < 0)
                 continue;
             // Empty point fields count as 0.
-            entries[nommer / 1000].push_back({int(st.int64(1)), int(st.int64(2)), st.value(3).toDouble(),
-                                              st.value(4).toDouble(), st.value(5).toDouble()});
+            entries[teamOfAthlete(nommer)].push_back({int(st.int64(1)), int(st.int64(2)), st.value(3).toDouble(),
+                                                      st.value(4).toDouble(), st.value(5).toDouble()});
         }
     }
 
@@ -84,7 +86,7 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
         double place = 0, all = 0, best = 0;
         int counted = 0;
         for (const EntryPoints &e : list) {
-            if (e.level >= 2 || e.place <= 0)
+            if (e.level >= LevelSemiFinal || e.place <= 0)
                 continue;
             const double t = o.iaaf ? e.tvw : e.tpnt;
             place += e.pnt;

@@ -1,6 +1,8 @@
 #include "history.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "points/performancetext.h"
 
 namespace dovrin::utilities {
@@ -12,13 +14,13 @@ QString historyEventSuffix(const QString &sm, int oud, Language l)
     if (sm == u"S"_qs) {
         if (oud < 20)
             return (en ? u" (B-"_qs : u" (S-"_qs) + age + u')';
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return en ? u" (Men)"_qs : u" (Mans)"_qs;
         return u" (M-"_qs + age + u')';
     }
     if (oud < 20)
         return (en ? u" (G-"_qs : u" (D-"_qs) + age + u')';
-    if (oud == 25)
+    if (oud == kOpenAgeCode)
         return en ? u" (Fmale)"_qs : u" (Vrlk)"_qs;
     return (en ? u" (F-"_qs : u" (V-"_qs) + age + u')';
 }
@@ -35,7 +37,8 @@ std::optional<QString> historyEventName(const EventTables &events, long long nom
 QString formatPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = tipe == 1 || tipe == 7 || tipe == 8;
+    f.plain = eventKind(tipe) == EventKind::Sprint || isFieldKind(eventKind(tipe));
+
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }

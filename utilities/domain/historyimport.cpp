@@ -1,5 +1,8 @@
 #include "historyimport.h"
 
+#include "core/athlete.h"
+#include "core/levels.h"
+
 namespace dovrin::utilities {
 
 bool isHistoryResult(const MeetingResult &r)
@@ -7,7 +10,7 @@ bool isHistoryResult(const MeetingResult &r)
     if (!r.UVlak.isValid() || r.UVlak.isNull() || r.Pres <= 0.5)
         return false;
     const long long level = r.UVlak.toLongLong();
-    return level < 2 || level > 4;
+    return level < LevelSemiFinal || level > LevelHeat;
 }
 
 std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const
@@ -38,7 +41,7 @@ std::vector<MeetingResult> MeetingHistorySource::results(long long team, long lo
     std::vector<MeetingResult> out;
     db::Statement st(m_db, u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
                      u"AtlD37"_qs);
-    st.bind(1, team * 1000 + runningNumber);
+    st.bind(1, athleteNumber(team, runningNumber));
     while (st.step())
         out.push_back({st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(), st.value(3).toLongLong(), st.value(4).toDouble()});
     return out;
@@ -83,7 +86,7 @@ QString importedBirthDate(const QDate &meetingDate, int age)
 QString meetingResultText(const MeetingResult &r, int tipe)
 {
     const long long level = r.UVlak.toLongLong();
-    const QString round = level < 2 ? u" (F"_qs : level > 4 ? u" (V"_qs : u" (U"_qs;
+    const QString round = level < LevelSemiFinal ? u" (F"_qs : level > LevelHeat ? u" (V"_qs : u" (U"_qs;
     return formatPerformanceText(r.Pres, tipe) + round + QString::number(r.Plek) + u')';
 }
 

@@ -1,5 +1,6 @@
 #include "split.h"
 
+#include "core/athlete.h"
 #include "combine.h"
 #include "db/backuptarget.h"
 #include "db/filecopy.h"
@@ -37,7 +38,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
         if (!team || !listed.contains((long long)*team))
             continue;
         const long long t = (long long)*team;
-        const long long number = running ? t * 1000 + (long long)*running : -1;
+        const long long number = running ? athleteNumber(t, (long long)*running) : -1;
         switch (r.method) {
         case SplitMethod::Teams:
             // The chosen file keeps the unmarked teams, the copy the marked ones.

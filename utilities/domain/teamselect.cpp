@@ -1,5 +1,8 @@
 #include "teamselect.h"
 
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/textorder.h"
 #include "points/performancetext.h"
@@ -57,8 +60,8 @@ bool carries(const AgeCombination &c, int kind)
 {
     switch (kindGroup(kind)) {
     case KindGroup::Sprint: return c.carry[0];
-    case KindGroup::Middle: return kind == 2 && c.carry[1];
-    case KindGroup::Hurdles: return kind == 5 && c.carry[2];
+    case KindGroup::Middle: return eventKind(kind) == EventKind::Distance && c.carry[1];
+    case KindGroup::Hurdles: return eventKind(kind) == EventKind::Hurdles && c.carry[2];
     case KindGroup::Field: return c.carry[3];
     case KindGroup::Walk: return c.carry[4];
     case KindGroup::None: return false;
@@ -167,14 +170,14 @@ MeetRows readMeetRows(db::Database &meeting)
 
 KindGroup kindGroup(int tipe)
 {
-    switch (tipe) {
-    case 1: return KindGroup::Sprint;
-    case 2: return KindGroup::Middle;
-    case 5:
-    case 6: return KindGroup::Hurdles;
-    case 7:
-    case 8: return KindGroup::Field;
-    case 9: return KindGroup::Walk;
+    switch (eventKind(tipe)) {
+    case EventKind::Sprint: return KindGroup::Sprint;
+    case EventKind::Distance: return KindGroup::Middle;
+    case EventKind::Hurdles:
+    case EventKind::Steeplechase: return KindGroup::Hurdles;
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows: return KindGroup::Field;
+    case EventKind::Walk: return KindGroup::Walk;
     default: return KindGroup::None;
     }
 }
@@ -182,7 +185,7 @@ KindGroup kindGroup(int tipe)
 QString selectionPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = tipe == 7 || tipe == 8;
+    f.plain = isFieldKind(eventKind(tipe));
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }
@@ -239,7 +242,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
     for (const auto &e : rows.entries) {
         if (progress)
             progress(e.position, count);
-        if (e.Nommer <= 1000 || (e.UVlak != 0 && e.UVlak != 1) || e.Plek <= 0)
+        if (e.Nommer <= kAthletesPerTeam || (e.UVlak != LevelFinal && e.UVlak != LevelFinalOnTime) || e.Plek <= 0)
             continue;
         const EventDefinition *def = tables.definition(e.Tnom);
         const EventType *type = def ? tables.type(def->Besk) : nullptr;
@@ -275,7 +278,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
 
     // Re-ranking after a combination: new places down each event, points held from rising.
     if (carried) {
-        auto value = [](const Candidate &c) { return (c.kind == 7 || c.kind == 8) ? 200 - c.pres : c.pres; };
+        auto value = [](const Candidate &c) { return isFieldKind(eventKind(c.kind)) ? 200 - c.pres : c.pres; };
         std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate &a, const Candidate &b) {
             if (a.event != b.event)
                 return a.event < b.event;
@@ -342,13 +345,15 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             return a.place < b.place;
         });
         auto quota = [&](const Candidate &c) {
-            if (crit.relays && c.kind == 1 && leadingNumber(c.caption) <= 100)
+            if (crit.relays && eventKind(c.kind) == EventKind::Sprint && leadingNumber(c.caption) <= 100)
                 return 4 + reserve;
             switch (kindGroup(c.kind)) {
             case KindGroup::Sprint: return reserve + crit.perEvent[0];
             case KindGroup::Middle: return reserve + crit.perEvent[1];
             case KindGroup::Hurdles: return reserve + crit.perEvent[2];
-            default: return reserve + (c.kind > 8 ? crit.perEvent[1] : crit.perEvent[3]);
+            // The walks (and any number past the kinds) take the middle distances' quota.
+            default: return reserve + (c.kind > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1] : crit.perEvent[3]);
+
             }
         };
         choose(candidates, chosen, 0, [&](const Candidate &c) { return c.place <= quota(c); });
@@ -390,7 +395,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
         entryNumbers.insert(e.Nommer);
     for (const auto &c : chosen) {
         TeamRow r = c; // the row without the selection's weights
-        const long long n = c.team * 1000 + c.running;
+        const long long n = athleteNumber(c.team, c.running);
         r.athlete = entryNumbers.contains(n) ? n : 0;
         nameRow(r, rows, c.team, c.running);
         out.team.push_back(r);
@@ -419,7 +424,7 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         if (r.event == *event)
             inTeam.insert(r.athlete);
     for (const auto &e : m_rows.entries) {
-        if ((e.UVlak != 0 && e.UVlak != 1) || e.Nommer <= 1000 || e.Tnom != *event)
+        if ((e.UVlak != LevelFinal && e.UVlak != LevelFinalOnTime) || e.Nommer <= kAthletesPerTeam || e.Tnom != *event)
             continue;
         const EventDefinition *def = m_tables.definition(e.Tnom);
         const EventType *type = def ? m_tables.type(def->Besk) : nullptr;
