@@ -71,7 +71,7 @@ dovrin_units(dovrin_ui
         columnfit.cpp firstpaint.cpp
     UNIT windowfit.cpp namedwidgets.cpp commands.cpp guardedwrite.cpp backuprefusal.cpp gridmarks.cpp
         tabkeys.cpp formkeys.cpp
-    UNIT savefocus.cpp numberbox.cpp
+    UNIT gridaccessible.cpp savefocus.cpp numberbox.cpp
 )
 # common/ui/preview/
 dovrin_units(dovrin_preview
@@ -111,8 +111,8 @@ dovrin_units(entries_domain
         athletes.cpp
     UNIT moving.cpp combining.cpp combinedevent.cpp handicap.cpp drawstore.cpp draw.cpp drawsummary.cpp
         drawcards.cpp
-    UNIT workbook.cpp workbookimport.cpp workbookexport.cpp workbookfile.cpp teamlist.cpp stickers.cpp
-        analysis.cpp
+    UNIT workbook.cpp workbookimport.cpp workbookexport.cpp workbookfile.cpp teamlist.cpp teamlistdoc.cpp
+        stickers.cpp analysis.cpp
 )
 # entries/tests/
 dovrin_units(entries_domain_tests
