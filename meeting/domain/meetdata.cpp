@@ -68,7 +68,8 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", true);
     readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", false);
 
-    settings = {};
+    settings = unreadMeetSettingsForCapture();
+    ageLimits = {};
     PlacePoints.fill(0);
     if (m_meeting) {
         try {
@@ -88,25 +89,37 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     return settings.caption();
 }
 
-void MeetData::readSettings()
+meet::MeetSettings unreadMeetSettingsForCapture()
 {
-    db::Recordset rs(*m_meeting, "AtlD00");
-    if (rs.eof())
-        return;
-    const auto optInt = [&](const char *f) -> std::optional<int> {
-        const QVariant v = rs.value(QString::fromLatin1(f));
-        if (!v.isValid() || v.toString().trimmed().isEmpty())
-            return std::nullopt;
-        return leadingInt(v.toString());
-    };
-    const auto integer = [&](const char *f) { return optInt(f).value_or(0); };
+    meet::MeetSettings s;
+    s.MinGrens = s.MaxGrens = 0;
+    s.Aantplk = s.Agp = s.ResFmt = s.Dae = s.Tabel = 0;
+    s.AtItems = s.Geslag = 0;
+    return s;
+}
+
+namespace {
+
+std::optional<int> storedInt(const db::Recordset &rs, const char *f)
+{
+    const QVariant v = rs.value(QString::fromLatin1(f));
+    if (!v.isValid() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return leadingInt(v.toString());
+}
+
+} // namespace
+
+meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
+{
+    meet::MeetSettings s = unreadMeetSettingsForCapture();
+    const auto integer = [&](const char *f) { return storedInt(rs, f).value_or(0); };
     const auto text = [&](const char *f) { return rs.text(QString::fromLatin1(f)); };
-    MeetSettings &s = settings;
-    s.MinGrens = mapLowerAgeLimit(optInt("MinGrens"));
-    s.MaxGrens = mapUpperAgeLimit(optInt("MaxGrens"));
+    s.MinGrens = integer("MinGrens");
+    s.MaxGrens = integer("MaxGrens");
     s.Hoogte = integer("Hoogte");
     s.Aantplk = integer("Aantplk");
-    s.Geslag = integer("Geslag");
+    s.Geslag = integer("Geslag"); // whole: "1.5" counts as 1, records updated
     s.ResFmt = integer("ResFmt");
     s.Nommers = text("Nommers");
     s.TabPnt = text("TabPnt");
@@ -117,6 +130,16 @@ void MeetData::readSettings()
     s.Datum2 = text("Datum2");
     s.Datum3 = text("Datum3");
     s.Dae = integer("Dae");
+    return s;
+}
+
+void MeetData::readSettings()
+{
+    db::Recordset rs(*m_meeting, "AtlD00");
+    if (rs.eof())
+        return;
+    settings = meetSettingsForCapture(rs);
+    ageLimits = {mapLowerAgeLimit(storedInt(rs, "MinGrens")), mapUpperAgeLimit(storedInt(rs, "MaxGrens"))};
 }
 
 void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
