@@ -72,7 +72,7 @@ public:
     void groupIn();
     void remark();
     /// Stores the places captured since the last save; false when the write failed.
-    bool savePlaces();
+    bool savePlaces(bool tell = false);
     void deleteLastPlace();
     void deleteAllPlaces();
     /// Stores the race header and the groups; false when the write failed. `tell`: says what was
@@ -81,11 +81,11 @@ public:
     void newTeam();
     void deleteTeam();
     /// Stores the team grid; false when the write failed.
-    bool saveTeams();
+    bool saveTeams(bool tell = false);
     void newAthlete();
     void deleteAthlete();
     /// Stores the athlete grid; false when the write failed.
-    bool saveAthletes();
+    bool saveAthletes(bool tell = false);
     /// English form: the athletes of every listed team, team by team, each with its team's name and abbreviation.
     void listAllTeamAthletes();
     /// English form: prints the athlete grid as it stands and writes it to "List.doc".
@@ -172,6 +172,8 @@ private:
     ui::UnsavedWork *gridWork(std::initializer_list<QTableWidget *> grids, std::function<bool()> save,
                               const char16_t *af, const char16_t *en);
     void relabelGroups();
+    /// Says in a message what a save wrote: `count` rows, with the file's name for %2.
+    void tellSaved(int count, BiText one, BiText many, BiText none);
     void showLanguageParts();
 
     std::shared_ptr<RaceState> m_state;
