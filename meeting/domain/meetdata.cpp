@@ -119,7 +119,7 @@ meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
     s.MaxGrens = integer("MaxGrens");
     s.Hoogte = integer("Hoogte");
     s.Aantplk = integer("Aantplk");
-    s.Geslag = integer("Geslag"); // whole: "1.5" counts as 1, records updated
+    s.Geslag = integer("Geslag"); // rounded to a whole number, as capture compares it
     s.ResFmt = integer("ResFmt");
     s.Nommers = text("Nommers");
     s.TabPnt = text("TabPnt");

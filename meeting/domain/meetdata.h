@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "meet/folderpaths.h"
+#include "meet/meetdata.h"
 #include "meet/meetsettings.h"
 #include "points/tvwcalc.h"
 
@@ -67,13 +68,9 @@ struct RecordSetRow {
     std::optional<double> record; ///< none when the set holds no record for the item
 };
 
-/// Which file a problem of the opener concerns.
-enum class DataFile { Programs, Meeting, Catalogue, OwnCatalogue, Paths };
-
-struct OpenProblem {
-    DataFile file;
-    db::Error error;
-};
+/// Which file a problem of the opener concerns: the module programs' own (capture opens no sticker layout).
+using meet::DataFile;
+using meet::OpenProblem;
 
 /// The files and reference data of one run.
 class MeetData {

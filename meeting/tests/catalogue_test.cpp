@@ -57,7 +57,7 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
 TEST(MeetDataSettings, AreReadAsStoredWithoutDefaults)
 {
     test::MeetingFolder f;
-    f.meeting().exec(u"UPDATE AtlD00 SET MinGrens = NULL, MaxGrens = 27, Geslag = '1.5', Aantplk = NULL, "
+    f.meeting().exec(u"UPDATE AtlD00 SET MinGrens = NULL, MaxGrens = 27, Geslag = '1.2', Aantplk = NULL, "
                      u"Dae = '3 dae', Tabel = NULL, ResFmt = 0, Hoogte = 14, Datum = NULL, Opm = 'Interhoer', "
                      u"Plek = 'Stad'"_qs);
     MeetData data;
@@ -66,7 +66,7 @@ TEST(MeetDataSettings, AreReadAsStoredWithoutDefaults)
     EXPECT_FALSE(data.ageLimits.lowest);
     EXPECT_EQ(data.ageLimits.highest, 35);
     const meet::MeetSettings &s = data.settings;
-    EXPECT_EQ(s.Geslag, 1); // records are updated
+    EXPECT_EQ(s.Geslag, 1); // a whole number: records are updated
     EXPECT_EQ(s.Aantplk, 0);
     EXPECT_EQ(s.Dae, 3);
     EXPECT_EQ(s.Tabel, 0);
