@@ -220,7 +220,7 @@ void EntriesForm::EnterCombinedEvent()
     if (r < 1)
         return;
     if (!ui::askYesNo(this, language(),
-                      t(u"Nie veelkamp items sal vir hierdie atleet geskraap word.",
+                      t(u"Nie-veelkamp-items sal vir hierdie atleet geskraap word.",
                         u"Non-multi events for this athlete will be removed.")))
         return;
     AthleteRow row = athleteRow(r);

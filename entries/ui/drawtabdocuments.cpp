@@ -135,9 +135,8 @@ void DrawTab::WriteExcelDrawCards()
         }
     }
     if (!failed.isEmpty())
-        ui::warn(this, m_language(),
-                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
-                     .arg(failed.join(u'\n')));
+        ui::warnAbout(this, m_language(), t(u"Hierdie kaarte kon nie geskryf word nie:", u"These sheets could not be written:"),
+                      failed);
     else
         ui::inform(this, m_language(),
                    t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")

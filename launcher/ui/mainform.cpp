@@ -270,7 +270,7 @@ void MainForm::retranslate()
     const QString logoTip = u"Om u eie logo te gebruik plaas dit in die program gids as OWN.BMP"_qs;
     m_logo->setToolTip(logoTip);
     m_smallPicture->setToolTip(logoTip);
-    m_helpButton->setAccessibleName(t(u"Help inligting", u"Help information"));
+    m_helpButton->setAccessibleName(t(u"Hulp inligting", u"Help information"));
     m_helpButton->setToolTip(m_helpButton->accessibleName() + u" ("_qs + m_helpButton->shortcut().toString(QKeySequence::NativeText) +
                              u", F1)"_qs);
     m_version->setText(versionLine(language()));

@@ -387,6 +387,15 @@ void TablePage::computeTablePoints()
         return;
     }
     m_pointsBox->setText(points::plainNumberText(points::PointsForPerformance(calc, read.reading.value)));
+    showResult(m_pointsBox);
+}
+
+void TablePage::showResult(QLineEdit *box)
+{
+    // The answer stands in a field: the focus goes there, so a screen reader reads it out and the
+    // next figure can be typed over it.
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void TablePage::computePerformance()
@@ -405,6 +414,7 @@ void TablePage::computePerformance()
     for (size_t i = 0; i < 3; ++i)
         if (boxes[i])
             boxes[i]->setText(shown[i]);
+    showResult(boxes[0]);
 }
 
 std::vector<TableRowValues> TablePage::markedRows() const

@@ -443,12 +443,15 @@ struct FlaggedPair {
     const Entry *current; ///< the level before it, without a place
 };
 
+/// Pairs of an athlete's rows of one event, the later level first, whose earlier level has place 0.
+/// A row without a level stands at no level: it is nobody's next level, and the repair of
+/// duplicates keeps such rows, so this check leaves them too.
 std::vector<FlaggedPair> nextLevelWithoutResult(const std::vector<const Entry *> &byKey)
 {
     std::vector<FlaggedPair> out;
     for (size_t i = 1; i < byKey.size(); ++i) {
         const Entry &prev = *byKey[i - 1], &row = *byKey[i];
-        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && row.Plek && *row.Plek == 0)
+        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && prev.Uvlak && row.Uvlak && row.Plek && *row.Plek == 0)
             out.push_back({&prev, &row});
     }
     return out;
