@@ -7,6 +7,7 @@
 #include "db/recordset.h"
 #include "db/requiredtables.h"
 #include "meet/catalogue.h"
+#include "meet/events.h"
 #include "points/coefficient.h"
 
 #include <QHash>
@@ -145,19 +146,17 @@ void MeetData::readSettings()
 void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
                              bool official)
 {
-    struct EventType {
-        QString Ita, Ite, Bska, Bske;
-        double Reg = 0;
-    };
     try {
         auto file = db::openInFolder(m_programFolder, fileName);
         // A definition takes the first type of its name, in name order.
-        QHash<QString, EventType> types;
+        QHash<QString, meet::EventType> types;
         db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
         for (; !t.eof(); t.moveNext())
-            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom))
-                types.insert(nom, {t.text(u"Ita"_qs), t.text(u"Ite"_qs), t.text(u"Bska"_qs), t.text(u"Bske"_qs),
-                                   t.number(u"Reg"_qs)});
+            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom)) {
+                meet::EventType type = meet::readEventType(t);
+                type.Reg = t.number(u"Reg"_qs); // capture needs the field: a type table without it is a problem
+                types.insert(nom, type);
+            }
         db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
         for (; !d.eof(); d.moveNext()) {
             ItemDefinition r;
