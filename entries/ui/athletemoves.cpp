@@ -28,7 +28,7 @@ QString clashedEvent(const MeetData &data, const CombineClash &clash, Language l
                 text = eventDescription(d, *type, l).simplified();
             break;
         }
-    if (const QString round = levelName(clash.level, l); clash.level != 0 && !round.isEmpty())
+    if (const QString round = levelName(clash.level, l); clash.level != LevelFinal && !round.isEmpty())
         text += u" ("_qs + round + u')';
     return text;
 }

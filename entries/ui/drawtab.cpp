@@ -429,7 +429,7 @@ void DrawTab::LaneCountForItem()
     if (m_currentItem < 0)
         return;
     const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
-    m_itemLaneCount = laneCountForItem(item.type, item.text, m_laneCounts);
+    m_itemLaneCount = meet::laneCount(m_laneCounts, item.kind(), item.text);
 }
 
 void DrawTab::LoadItemEntrants()

@@ -188,7 +188,7 @@ bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &wh
                 continue;
             CardItem c;
             c.item = item;
-            const int own = laneCountForItem(item.type, item.text, m_laneCounts);
+            const int own = meet::laneCount(m_laneCounts, item.kind(), item.text);
             // The item on screen prints as the list shows it; the others as stored. Neither the list
             // nor the current item changes. Each prints the rows of its own round only.
             const bool current = i == m_currentItem;

@@ -306,7 +306,7 @@ void MainForm::renderState()
     if (m_staleRemoved > 0)
         status << t(u"Ou tydelike rugsteunlêers verwyder: ", u"Stale temporary backup files removed: ") +
                       QString::number(m_staleRemoved);
-    m_status->setText(status.join(u"  "_qs));
+    dovrin::ui::showStatus(m_status, status.join(u"  "_qs));
     setTextColour(m_status, m_programsFault ? kRed : kBlue);
     if (m_area == WorkArea::Base) {
         m_work->setText(t(u"U werk is in die basis area.", u"Your data is in the base area."));

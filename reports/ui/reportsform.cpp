@@ -656,7 +656,7 @@ void ReportsForm::acceptPageSettings(int index)
     markPageReports(index, false);
     // Said in the status line: a box at every press only holds up a user who marks several pages.
     const QString page = QString(m_tabs->tabText(index + 1)).remove(u'&');
-    m_status->setText(t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page));
+    ui::showStatus(m_status, t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page), ui::Announce::Again);
     m_status->setToolTip(m_status->text());
 }
 

@@ -500,7 +500,7 @@ TEST_F(TablesFormTest, DisplayingAnEmptyPrintListSaysWhatToDoFirst)
 
 TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
 {
-    const auto formOf = [&](int row) { return performanceFormForKind(int(leadingNumber(grid->textMatrix(row, IcKind)))); };
+    const auto formOf = [&](int row) { return performanceFormForKind(eventKind(int(leadingNumber(grid->textMatrix(row, IcKind))))); };
     int row = 2;
     while (row < grid->rows() && formOf(row) == formOf(row - 1))
         ++row;

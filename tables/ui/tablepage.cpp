@@ -331,7 +331,7 @@ void TablePage::followRow(int row)
 {
     if (row < 1 || row >= m_grid->rows())
         return;
-    showPerformanceForm(performanceFormForKind(int(rowValues(row).kind)));
+    showPerformanceForm(performanceFormForKind(eventKind(int(rowValues(row).kind))));
 }
 
 void TablePage::showPerformanceForm(PerformanceForm form)
@@ -376,7 +376,7 @@ void TablePage::computeTablePoints()
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
         typed[i] = boxes[i] ? boxes[i]->text() : QString();
-    const points::Measure measure = points::measureOfKind(values.kind);
+    const points::Measure measure = points::measureOfKind(eventKind(int(values.kind)));
     const TypedBoxes read = typedPerformance(m_form, typed, measure);
     if (!read.reading.ok()) {
         QLineEdit *box = boxes[size_t(read.refusedBox)];

@@ -280,7 +280,7 @@ void UtilitiesForm::retranslate()
     m_transfer->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
-    m_status->setText(m_statusText.in(l));
+    ui::showStatus(m_status, m_statusText.in(l));
 
     m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
                            t(u"Herstel metode", u"Repair option"), t(u"Herstel", u"Repair")});
@@ -391,7 +391,7 @@ bool UtilitiesForm::activate()
 void UtilitiesForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    m_status->setText(done.in(language()));
+    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
 }
 
 QString UtilitiesForm::statusText() const { return m_status->text(); }
