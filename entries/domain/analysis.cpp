@@ -5,6 +5,9 @@
 
 #include "core/athlete.h"
 #include "core/numbers.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/programmestore.h"
+#include "db/stores/teamstore.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 
@@ -38,19 +41,6 @@ void AnalysisData::index()
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 }
 
-namespace {
-
-std::vector<AnalysisData::Entry> readEntries(db::Database &meeting, const QString &table, const QString &order)
-{
-    std::vector<AnalysisData::Entry> rows;
-    db::Statement st(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table);
-    while (st.step())
-        rows.push_back({st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()});
-    return rows;
-}
-
-} // namespace
-
 AnalysisData ReadAnalysisData(db::Database &meeting)
 {
     AnalysisData d;
@@ -62,32 +52,19 @@ bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::functio
 {
     d = {};
     const auto goOn = [&](int tables) { return !tableRead || tableRead(tables); };
-    d.entries = readEntries(meeting, u"AtlD37"_qs, u"Nommer, Tnom, Uvlak, rowid"_qs);
+    d.entries = db::entries::heatRows(meeting, db::entries::EntryTable::Athletes);
     if (!goOn(1))
         return false;
-    d.relayEntries = readEntries(meeting, u"AtlD28"_qs, u"rowid"_qs);
+    d.relayEntries = db::entries::heatRows(meeting, db::entries::EntryTable::Relays);
     if (!goOn(2))
         return false;
-    {
-        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-                         u"AtlD30"_qs);
-        while (st.step())
-            d.athletes.push_back({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()});
-    }
+    d.athletes = db::teams::listedAthletes(meeting);
     if (!goOn(3))
         return false;
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
-        while (st.step())
-            d.teams.push_back({st.value(0).toInt(), st.value(1).toString()});
-    }
+    d.teams = db::teams::teamNames(meeting);
     if (!goOn(4))
         return false;
-    {
-        db::Statement st(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
-        while (st.step())
-            d.programme.push_back(st.value(0).toInt());
-    }
+    d.programme = db::programme::itemEvents(meeting);
     d.index();
     return goOn(kAnalysisTables);
 }
@@ -305,10 +282,8 @@ int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long>
         return 0;
     db::Transaction tx(meeting);
     int deleted = 0;
-    for (long long id : rowids) {
-        meeting.exec(u"DELETE FROM AtlD37 WHERE rowid = ?"_qs, {id});
-        deleted += meeting.changes();
-    }
+    for (long long id : rowids)
+        deleted += db::entries::removeEntry(meeting, id);
     tx.commit();
     return deleted;
 }

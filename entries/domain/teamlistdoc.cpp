@@ -5,6 +5,9 @@
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/programmestore.h"
+#include "db/stores/teamstore.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "draw.h"
@@ -140,12 +143,9 @@ TeamListData readTeamListData(const MeetData &meet)
             TeamListData::Athlete a;
         };
         std::vector<Row> rows;
-        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
-                         u"AtlD30"_qs);
-        while (st.step())
-            rows.push_back({int(st.int64(0)),
-                            {int(st.int64(1)), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
-                             st.value(5).toString(), int(st.int64(6))}});
+        db::teams::readTeamListAthletes(meeting, [&](const db::teams::TeamListAthlete &a) {
+            rows.push_back({int(a.SpanNo), {int(a.Nommer), a.Van, a.Naam, a.Bnom, a.SM, int(a.Oud)}});
+        });
         d.anyAthlete = !rows.empty();
         std::stable_sort(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
             for (const auto &[p, q] : {std::pair{&x.a.SM, &y.a.SM}, {&x.a.Van, &y.a.Van}, {&x.a.Naam, &y.a.Naam}}) {
@@ -158,42 +158,26 @@ TeamListData readTeamListData(const MeetData &meet)
         for (Row &r : rows)
             d.athletes[r.team].push_back(std::move(r.a));
     }
-    const auto readEntries = [&](const QString &table, const QString &order, auto &&add) {
-        // The rows' Nommer comes back in column 0.
-        db::Statement st(meeting,
-                         u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
-                         table);
-        bool any = false;
-        while (st.step()) {
-            any = true;
-            add(st.int64(0), TeamListData::Entry{int(st.int64(1)), int(st.int64(2)), number(st.value(3)),
-                                                  number(st.value(4)), number(st.value(5)), number(st.value(6)),
-                                                  number(st.value(7))});
-        }
-        return any;
+    const auto entry = [](const db::entries::TeamListRow &r) {
+        return TeamListData::Entry{int(r.Tnom), int(r.Uvlak), number(r.Been), number(r.Baan), number(r.Pres),
+                                   number(r.Plek), number(r.Tpnt)};
     };
     d.entries.reserve(8192);
-    d.anyEntry = readEntries(u"AtlD37"_qs, u"rowid"_qs, [&](long long n, TeamListData::Entry &&e) {
-        d.entries[n].push_back(std::move(e));
-    });
-    readEntries(u"AtlD28"_qs, u"Nommer, Tnom, rowid"_qs,
-                [&](long long n, TeamListData::Entry &&e) { d.relays[int(n)].push_back(std::move(e)); });
+    d.anyEntry = db::entries::readTeamListRows(meeting, db::entries::EntryTable::Athletes,
+                                               [&](const db::entries::TeamListRow &r) { d.entries[r.Nommer].push_back(entry(r)); });
+    db::entries::readTeamListRows(meeting, db::entries::EntryTable::Relays,
+                                  [&](const db::entries::TeamListRow &r) { d.relays[int(r.Nommer)].push_back(entry(r)); });
     std::vector<std::pair<QString, TeamListData::Item>> programme; // by the item's number and Sub
-    {
-        db::Statement st(meeting,
-                         u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
-                         u"AtlD40"_qs);
-        while (st.step()) {
-            const int tabverw = int(st.int64(0));
-            const TeamListData::Item item{int(st.int64(1)), st.value(2).toString(), int(st.int64(3))};
-            if (!d.items.contains(tabverw))
-                d.items.insert(tabverw, item);
-            const long long key = TeamListData::roundKey(tabverw, int(st.int64(3)));
-            if (!d.roundItems.contains(key))
-                d.roundItems.insert(key, item);
-            programme.emplace_back(QString::number(item.Nommer) + st.value(4).toString().trimmed(), item);
-        }
-    }
+    db::programme::readListedItems(meeting, [&](const db::programme::ListedItem &row) {
+        const int tabverw = int(row.TabVerw);
+        const TeamListData::Item item{int(row.Nommer), row.Tyd, int(row.UFvlak)};
+        if (!d.items.contains(tabverw))
+            d.items.insert(tabverw, item);
+        const long long key = TeamListData::roundKey(tabverw, int(row.UFvlak));
+        if (!d.roundItems.contains(key))
+            d.roundItems.insert(key, item);
+        programme.emplace_back(QString::number(item.Nommer) + row.Sub.trimmed(), item);
+    });
     // The draw chooses where an event's entries go, a straight final too; the list names that item
     // before the draw.
     const std::vector<DrawProgrammeItem> drawItems = loadDrawItems(meet, Language::Afrikaans);

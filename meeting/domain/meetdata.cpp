@@ -7,7 +7,9 @@
 #include "db/meetingfile.h"
 #include "db/recordset.h"
 #include "db/requiredtables.h"
+#include "db/stores/tablerows.h"
 #include "meet/catalogue.h"
+#include "meet/events.h"
 #include "points/coefficient.h"
 
 #include <QHash>
@@ -54,12 +56,10 @@ QString MeetData::OpenMeetData(const QString &programFolder)
         static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
         const db::LookupIndex round{"AtlD37_round", "AtlD37", roundKey.constData()};
         db::ensureKeyIndexes(*meeting, schema::meetingFile(), 250, std::span(&round, 1));
-        // An item saved inside a larger write keeps the pages it changes for undoing just that item:
-        // in memory, not written out to a temporary file. The file's own journal is not touched.
-        meeting->exec(u"PRAGMA temp_store = MEMORY"_qs);
-        // Loading an item reads its rows from all over the file; kept pages make that cost the same in
-        // a meeting several times as large (up to 16 MiB, taken only as pages are read).
-        meeting->exec(u"PRAGMA cache_size = -16384"_qs);
+        // An item saved inside a larger write keeps the pages it changes for undoing just that item in
+        // memory; loading an item reads its rows from all over the file, and kept pages make that cost
+        // the same in a meeting several times as large (up to 16 MiB, taken only as pages are read).
+        db::keepPagesInMemory(*meeting, 16384);
         m_meeting = std::move(meeting);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);
@@ -69,7 +69,8 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", true);
     readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", false);
 
-    settings = {};
+    settings = unreadMeetSettingsForCapture();
+    ageLimits = {};
     PlacePoints.fill(0);
     if (m_meeting) {
         try {
@@ -89,25 +90,37 @@ QString MeetData::OpenMeetData(const QString &programFolder)
     return settings.caption();
 }
 
-void MeetData::readSettings()
+meet::MeetSettings unreadMeetSettingsForCapture()
 {
-    db::Recordset rs(*m_meeting, "AtlD00");
-    if (rs.eof())
-        return;
-    const auto optInt = [&](const char *f) -> std::optional<int> {
-        const QVariant v = rs.value(QString::fromLatin1(f));
-        if (!v.isValid() || v.toString().trimmed().isEmpty())
-            return std::nullopt;
-        return leadingInt(v.toString());
-    };
-    const auto integer = [&](const char *f) { return optInt(f).value_or(0); };
+    meet::MeetSettings s;
+    s.MinGrens = s.MaxGrens = 0;
+    s.Aantplk = s.Agp = s.ResFmt = s.Dae = s.Tabel = 0;
+    s.AtItems = s.Geslag = 0;
+    return s;
+}
+
+namespace {
+
+std::optional<int> storedInt(const db::Recordset &rs, const char *f)
+{
+    const QVariant v = rs.value(QString::fromLatin1(f));
+    if (!v.isValid() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return leadingInt(v.toString());
+}
+
+} // namespace
+
+meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
+{
+    meet::MeetSettings s = unreadMeetSettingsForCapture();
+    const auto integer = [&](const char *f) { return storedInt(rs, f).value_or(0); };
     const auto text = [&](const char *f) { return rs.text(QString::fromLatin1(f)); };
-    MeetSettings &s = settings;
-    s.MinGrens = mapLowerAgeLimit(optInt("MinGrens"));
-    s.MaxGrens = mapUpperAgeLimit(optInt("MaxGrens"));
+    s.MinGrens = integer("MinGrens");
+    s.MaxGrens = integer("MaxGrens");
     s.Hoogte = integer("Hoogte");
     s.Aantplk = integer("Aantplk");
-    s.Geslag = integer("Geslag");
+    s.Geslag = integer("Geslag"); // rounded to a whole number, as capture compares it
     s.ResFmt = integer("ResFmt");
     s.Nommers = text("Nommers");
     s.TabPnt = text("TabPnt");
@@ -118,24 +131,32 @@ void MeetData::readSettings()
     s.Datum2 = text("Datum2");
     s.Datum3 = text("Datum3");
     s.Dae = integer("Dae");
+    return s;
+}
+
+void MeetData::readSettings()
+{
+    db::Recordset rs(*m_meeting, "AtlD00");
+    if (rs.eof())
+        return;
+    settings = meetSettingsForCapture(rs);
+    ageLimits = {mapLowerAgeLimit(storedInt(rs, "MinGrens")), mapUpperAgeLimit(storedInt(rs, "MaxGrens"))};
 }
 
 void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
                              bool official)
 {
-    struct EventType {
-        QString Ita, Ite, Bska, Bske;
-        double Reg = 0;
-    };
     try {
         auto file = db::openInFolder(m_programFolder, fileName);
         // A definition takes the first type of its name, in name order.
-        QHash<QString, EventType> types;
+        QHash<QString, meet::EventType> types;
         db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
         for (; !t.eof(); t.moveNext())
-            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom))
-                types.insert(nom, {t.text(u"Ita"_qs), t.text(u"Ite"_qs), t.text(u"Bska"_qs), t.text(u"Bske"_qs),
-                                   t.number(u"Reg"_qs)});
+            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom)) {
+                meet::EventType type = meet::readEventType(t);
+                type.Reg = t.number(u"Reg"_qs); // capture needs the field: a type table without it is a problem
+                types.insert(nom, type);
+            }
         db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
         for (; !d.eof(); d.moveNext()) {
             ItemDefinition r;

@@ -4,6 +4,7 @@
 #include "core/eventkinds.h"
 #include "core/levels.h"
 #include "db/recordset.h"
+#include "db/stores/tablerows.h"
 #include "meet/entryrow.h"
 
 #include <QFileInfo>
@@ -375,7 +376,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     const auto removeRows = [&](const QString &table, const std::vector<long long> &rowids) {
         for (long long id : rowids)
-            main.exec(u"DELETE FROM "_qs + db::quoteName(main.tableName(table)) + u" WHERE rowid = ?"_qs, {id});
+            db::removeRow(main, table, id);
         sum.rowsRemoved += int(rowids.size());
     };
 

@@ -4,6 +4,7 @@
 #include "core/levels.h"
 #include "db/recordset.h"
 #include "db/rowreader.h"
+#include "db/stores/tablerows.h"
 #include "meet/athleteorder.h"
 
 #include <QHash>
@@ -117,7 +118,7 @@ struct Item {
 /// Rows of a large table, read ahead so that its rows are stored once, not moved as they come.
 size_t rowsOf(db::Database &db, const QString &table)
 {
-    return size_t(db.scalar(u"SELECT count(*) FROM "_qs + db::quoteName(table)).toLongLong());
+    return size_t(db::rowCount(db, table));
 }
 
 std::vector<Team> readTeams(db::Database &db)

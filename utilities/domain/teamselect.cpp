@@ -5,6 +5,8 @@
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "core/textorder.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/teamstore.h"
 #include "points/performancetext.h"
 
 #include <algorithm>
@@ -130,41 +132,12 @@ const SelectionTeam *MeetRows::team(long long number) const
 MeetRows readMeetRows(db::Database &meeting)
 {
     MeetRows rows;
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
-                         u"AtlD37"_qs);
-        while (st.step()) {
-            SelectionEntry e;
-            e.Nommer = st.int64(0);
-            e.Tnom = int(st.int64(1));
-            e.UVlak = int(st.int64(2));
-            e.Pres = st.value(3).toDouble();
-            e.Plek = int(st.int64(4));
-            e.Tpnt = st.value(5).toDouble();
-            e.RK = st.value(6).toString();
-            e.position = int(rows.entries.size());
-            rows.entries.push_back(e);
-        }
-    }
-    {
-        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-                         u"AtlD30"_qs);
-        while (st.step()) {
-            SelectionAthlete a;
-            a.Spanno = st.int64(0);
-            a.Nommer = st.int64(1);
-            a.Naam = st.value(2).toString();
-            a.Van = st.value(3).toString();
-            a.ID = st.value(4).toString();
-            a.position = int(rows.athletes.size());
-            rows.athletes.push_back(a);
-        }
-    }
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
-        while (st.step())
-            rows.teams.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString()});
-    }
+    for (const db::entries::SelectionRow &r : db::entries::selectionRows(meeting))
+        rows.entries.push_back({r.Nommer, int(r.Tnom), int(r.Uvlak), r.Pres, int(r.Plek), r.Tpnt, r.Rk, int(rows.entries.size())});
+    for (const db::teams::SelectionAthlete &a : db::teams::selectionAthletes(meeting))
+        rows.athletes.push_back({a.Spanno, a.Nommer, a.Naam, a.Van, a.ID, int(rows.athletes.size())});
+    for (const db::teams::SelectionTeam &t : db::teams::selectionTeams(meeting))
+        rows.teams.push_back({t.Nommer, t.Afkort, t.Naam});
     return rows;
 }
 
