@@ -15,14 +15,16 @@ dovrin_units(core_tests
 dovrin_units(dovrin_db
     UNIT database.cpp recordset.cpp rowreader.cpp keys.cpp fields.cpp writes.cpp tablerewrite.cpp
         initialiser.cpp
-    UNIT meetingfile.cpp dataversion.cpp filecopy.cpp backuptarget.cpp readtransaction.cpp schema/schema.cpp
-        schema/meeting.cpp schema/officials.cpp
+    UNIT meetingfile.cpp dataversion.cpp filecopy.cpp backuptarget.cpp readtransaction.cpp
+        stores/tablerows.cpp stores/entrystore.cpp stores/teamstore.cpp
+    UNIT stores/programmestore.cpp stores/recordstore.cpp stores/historystore.cpp stores/officialsstore.cpp
+        stores/megastore.cpp schema/schema.cpp schema/meeting.cpp schema/officials.cpp
     UNIT schema/history.cpp schema/programs.cpp schema/mega.cpp schema/options.cpp schema/paths.cpp
         schema/sticker.cpp schema/cataloguecontent.cpp schema/owner.cpp
 )
 # common/db/tests/
 dovrin_units(db_tests
-    UNIT recordset_test.cpp files_test.cpp concurrency_test.cpp backup_test.cpp
+    UNIT recordset_test.cpp files_test.cpp concurrency_test.cpp backup_test.cpp tablerows_test.cpp
 )
 # common/docs/
 dovrin_units(dovrin_docs
@@ -85,8 +87,9 @@ dovrin_units(ui_tests
 )
 # crosscountry/domain/
 dovrin_units(crosscountry_domain
-    UNIT racefile.cpp raceclocks.cpp racemaintenance.cpp athletesort.cpp linkdata.cpp timeslist.cpp
-        athletelist.cpp stickers.cpp
+    UNIT racefile.cpp raceclocks.cpp racemaintenance.cpp athletesort.cpp linkdata.cpp results.cpp
+        timeslist.cpp athletelist.cpp
+    UNIT stickers.cpp workbookimport.cpp
 )
 # crosscountry/tests/
 dovrin_units(crosscountry_domain_tests
