@@ -91,7 +91,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
         const int r = m_teamsTeams->currentDataRow();
         if (r < 1)
             return std::nullopt;
-        return ChosenTeam{m_teamsTeams->textMatrix(r, 3).toInt(), m_teamsTeams->textMatrix(r, 0),
+        return ChosenTeam{int(m_teamsTeams->rowKey(r)), m_teamsTeams->textMatrix(r, 0),
                           m_teamsTeams->textMatrix(r, 1)};
     });
     m_importTab->setAfterImport([this] { RefreshTeamAthleteItems(); });
