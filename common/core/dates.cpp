@@ -26,4 +26,20 @@ QDate parseStoredDate(const QString &text)
     return monthFirst ? QDate(year, a, b) : QDate(year, b, a);
 }
 
+QString itemDayDate(int days, int day, const QString &datum, const QString &datum2, const QString &datum3)
+{
+    if (days <= 1)
+        return datum;
+    switch (day) {
+    case 1:
+        return datum;
+    case 2:
+        return datum2;
+    case 3:
+        return datum3;
+    default:
+        return {};
+    }
+}
+
 } // namespace dovrin

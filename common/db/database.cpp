@@ -224,8 +224,11 @@ void Database::fail(const QString &table, const QString &what) const
     const int rc = sqlite3_extended_errcode(m_db);
     Error e(kindOf(m_db, rc), m_path, table, what + u": "_qs + QString::fromUtf8(sqlite3_errmsg(m_db)));
     // Inside a write the failure unwinds through the outermost Transaction, which undoes all of it.
-    if (m_depth > 0)
+    if (m_depth > 0) {
         e.markNothingSaved();
+        if (sqlite3_get_autocommit(m_db) && !m_undoneBy)
+            m_undoneBy = e;
+    }
     throw e;
 }
 
@@ -596,6 +599,8 @@ int run(sqlite3 *db, const char *sql) { return sqlite3_exec(db, sql, nullptr, nu
 
 Transaction::Transaction(Database &db) : m_db(db), m_name(u"t"_qs + QString::number(db.m_depth))
 {
+    if (m_db.m_depth == 0)
+        m_db.m_undoneBy.reset();
     try {
         m_db.exec(m_db.m_depth == 0 ? u"BEGIN IMMEDIATE"_qs : u"SAVEPOINT "_qs + m_name);
     } catch (Error &e) {
@@ -631,6 +636,16 @@ void Transaction::commit()
 {
     if (m_done)
         return;
+    if (m_db.m_undoneBy && sqlite3_get_autocommit(m_db.m_db)) {
+        // Nothing is left to commit: say what undid the write.
+        m_done = true;
+        if (--m_db.m_depth == 0) {
+            m_db.endWait();
+            m_db.forgetLayout();
+        }
+        Error e = *m_db.m_undoneBy;
+        throw e.markNothingSaved();
+    }
     if (m_db.m_depth > 1) {
         m_db.exec(u"RELEASE "_qs + m_name);
         m_done = true;

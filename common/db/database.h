@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,6 +86,9 @@ private:
     friend class Statement;
     friend class Transaction;
     int m_depth = 0;
+    /// The failure after which the engine undid the whole write by itself (a full disk, say): the
+    /// commit that follows reports it, not the "no transaction" it meets.
+    mutable std::optional<Error> m_undoneBy;
     int m_busyTimeoutMs = kWriteWaitMs;
     mutable bool m_waiting = false;
     QElapsedTimer m_waitClock;

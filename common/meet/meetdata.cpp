@@ -18,6 +18,13 @@ QString EntrySettings::meetingLine() const
     return Opm + u", "_qs + Plek + u" - "_qs + Datum.toString(u"dd/MM/yyyy"_qs);
 }
 
+QString EntrySettings::dayDate(int day) const
+{
+    const QString stored = itemDayDate(Dae, day, storedDate(Datum), Datum2, Datum3);
+    const QDate d = parseStoredDate(stored);
+    return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : stored;
+}
+
 void MeetData::OpenMeetData(const QString &programFolder)
 {
     m_problems.clear();
@@ -74,6 +81,9 @@ void MeetData::LoadMeetSettings(const QDate &today)
             const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
             if (d.isValid())
                 s.Datum = d;
+            s.Datum2 = rs.text(u"Datum2"_qs);
+            s.Datum3 = rs.text(u"Datum3"_qs);
+            s.Dae = int(db::numberOr(rs.value(u"Dae"_qs), 1));
             s.MinGrens = ageForCode(int(db::numberOr(rs.value(u"MinGrens"_qs), 6)));
             s.MaxGrens = ageForCode(int(db::numberOr(rs.value(u"MaxGrens"_qs), 25)));
             s.AtItems = db::numberOr(rs.value(u"AtItems"_qs), 4);

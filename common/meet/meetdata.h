@@ -41,12 +41,17 @@ struct EntrySettings {
     QString Plek;
     QString Opm;
     QDate Datum;
+    QString Datum2, Datum3; ///< as stored
+    int Dae = 1;
     int MinGrens = 6;
     int MaxGrens = 25;
     double AtItems = 4;
 
     /// "Opm, Plek - Datum", the meeting line of the main form.
     QString meetingLine() const;
+    /// The date of a programme item's day (AtlD40 Draws) as "dd/MM/yyyy"; a stored text that is no
+    /// date is given as stored.
+    QString dayDate(int day) const;
 };
 
 /// An active record set (AtlD61 with Aktief 1).

@@ -1,5 +1,6 @@
 #include "formkeys.h"
 
+#include "panelkeys.h"
 #include "tabkeys.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace dovrin::ui {
 
@@ -39,6 +41,7 @@ void stepTab(QTabWidget *tabs, int step)
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
             tabs->setCurrentIndex(i);
+            enterPage(tabs);
             return;
         }
     }
@@ -259,15 +262,33 @@ void makeStatusLine(QLabel *label)
     label->setProperty(kStatusLine, true);
 }
 
+namespace {
+
+StatusListener statusListener = nullptr;
+
+void announce(QAccessibleEvent &event)
+{
+    if (statusListener)
+        statusListener(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+StatusListener listenToStatusLines(StatusListener listener)
+{
+    return std::exchange(statusListener, listener);
+}
+
 void showStatus(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
     label->setText(text);
     QAccessibleEvent named(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    announce(named);
     QAccessibleValueChangeEvent value(label, text);
-    QAccessible::updateAccessibility(&value);
+    announce(value);
 }
 
 } // namespace dovrin::ui

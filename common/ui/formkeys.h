@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QAccessibleEvent;
 class QComboBox;
 class QLabel;
 class QString;
@@ -26,6 +27,10 @@ void nameTextField(QComboBox *box, const QString &name);
 void makeStatusLine(QLabel *label);
 /// Shows `text` on a status line and announces the change.
 void showStatus(QLabel *label, const QString &text);
+/// Hears what status lines announce, beside the screen reader's bridge (which drops every event where
+/// none is active, as on the offscreen platform); returns the listener it replaces. For tests.
+using StatusListener = void (*)(QAccessibleEvent *event);
+StatusListener listenToStatusLines(StatusListener listener);
 
 /// The control a window starts on when it is first shown: `control` where given, else the first
 /// input (grid, text field, list, box) of its Tab order that is shown and enabled, never a language,

@@ -1,5 +1,7 @@
 #include "tabkeys.h"
 
+#include "panelkeys.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QShortcut>
@@ -94,8 +96,10 @@ void reachTabsByNumber(QTabWidget *tabs, Qt::KeyboardModifiers modifier)
         shortcut->setObjectName(name);
         shortcut->setProperty("tab", i);
         QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, i] {
-            if (tabs->isEnabled() && tabs->isTabEnabled(i))
+            if (tabs->isEnabled() && tabs->isTabEnabled(i)) {
                 tabs->setCurrentIndex(i);
+                enterPage(tabs);
+            }
         });
     }
 }

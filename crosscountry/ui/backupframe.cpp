@@ -1,6 +1,7 @@
 #include "backupframe.h"
 
 #include "core/paths.h"
+#include "ui/panelkeys.h"
 #include "ui/workbooklists.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@ namespace dovrin::crosscountry {
 BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidget *parent)
     : QGroupBox(parent), m_lang(language), m_texts(language), m_programFolder(programFolder)
 {
+    setObjectName(u"fraRug"_qs);
     auto *l = new QGridLayout(this);
     m_caption = new QLabel(this);
     m_drives = new QComboBox(this);
@@ -50,6 +52,7 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
         hide();
         emit cancelled();
     });
+    ui::holdKeys(this, {.cancel = cancel, .first = m_files});
     // The lists start at the program folder and keep the last choice for the run.
     showFolder(m_programFolder);
     hide();

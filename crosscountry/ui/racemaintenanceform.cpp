@@ -39,6 +39,7 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
     };
     for (const auto &b : buttons) {
         auto *button = this->button(m_frame2, b.af, b.en);
+        button->setObjectName(u"cmdDataOpsie%1"_qs.arg(b.index));
         button->setMinimumSize(133, 33);
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { clearRaceData(index); });
@@ -57,9 +58,10 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
 void RaceForm::clearRaceData(int index)
 {
     if (index == 0 || index == 4) {
-        m_frame2->hide();
+        // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
         m_fraRug->openFor(index == 0 ? BackupFrame::Backup : BackupFrame::Restore,
                           suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
+        m_frame2->hide();
         return;
     }
     // What each clearing asks first (the duplicates go without a question) and what it writes.

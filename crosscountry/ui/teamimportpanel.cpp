@@ -7,6 +7,7 @@
 #include "ui/busycursor.h"
 #include "ui/formkeys.h"
 #include "ui/messages.h"
+#include "ui/panelkeys.h"
 #include "ui/workbooklists.h"
 
 #include <QComboBox>
@@ -103,7 +104,7 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
             [this](QListWidgetItem *item) { readWorkbook(QDir(m_folder).filePath(item->text())); });
     connect(m_import, &QPushButton::clicked, this, &TeamImportPanel::importTeam);
     connect(cancel, &QPushButton::clicked, this, &TeamImportPanel::hidePanel);
-    ui::escapePresses(this, cancel);
+    ui::holdKeys(this, {.cancel = cancel, .first = m_files});
     showFolder(m_state->programFolder);
     hide();
 }

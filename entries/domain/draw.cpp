@@ -763,6 +763,18 @@ int straightFinalItem(const std::vector<DrawProgrammeItem> &items, int row, cons
     return !athletes.isEmpty() && athletes.size() <= lanes ? last : -1;
 }
 
+int drawTargetItem(db::Database &meeting, const EntrantNames &names, const std::vector<DrawProgrammeItem> &items,
+                   int row, int lanes, Language l)
+{
+    // An event of one round is drawn where it stands: no need to read its entrants.
+    if (lastRoundItem(items, row) < 0)
+        return row;
+    const DrawProgrammeItem &item = items[size_t(row)];
+    const std::vector<DrawEntrant> entrants = loadItemEntrants(meeting, names, item.event, item.type, item.level, true, l);
+    const int finalRow = straightFinalItem(items, row, entrants, lanes);
+    return finalRow >= 0 ? finalRow : row;
+}
+
 std::vector<int> roundsBefore(const std::vector<DrawProgrammeItem> &items, int finalRow)
 {
     const DrawProgrammeItem &last = items[size_t(finalRow)];

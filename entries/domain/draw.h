@@ -174,6 +174,11 @@ int lastRoundItem(const std::vector<DrawProgrammeItem> &items, int row);
 /// holds a result of a round before the final; -1 when the event is drawn into its first round.
 int straightFinalItem(const std::vector<DrawProgrammeItem> &items, int row, const std::vector<DrawEntrant> &entrants,
                       int lanes);
+/// The item (from 0) into which a draw at `row`, an item into which its event's entries are drawn
+/// (entryDrawItem), puts them: the final when straightFinalItem finds its athletes of every level fit
+/// in one heat of `lanes`, else `row` itself.
+int drawTargetItem(db::Database &meeting, const EntrantNames &names, const std::vector<DrawProgrammeItem> &items,
+                   int row, int lanes, Language l);
 /// The items of the rounds before `finalRow`'s in its event, in list order: a straight final leaves them empty.
 std::vector<int> roundsBefore(const std::vector<DrawProgrammeItem> &items, int finalRow);
 

@@ -127,7 +127,7 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         sheets::DrawCardHeading &h = card.heading;
         h.meetingLine = u"Byeenkoms / Meeting: "_qs + s.Opm + u" ("_qs + s.Plek + u')';
         h.eventName = type->Ita.trimmed() + u" / "_qs + type->Ite.trimmed();
-        h.date = s.Datum.toString(u"dd/MM/yyyy"_qs);
+        h.date = s.dayDate(item.day);
         h.time = item.time;
         h.itemText = cardItemText(items, i);
         h.roundText = item.roundCode;

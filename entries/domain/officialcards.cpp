@@ -140,7 +140,7 @@ private:
         cards::CardHeading h;
         h.title = title;
         h.meeting = m_meeting.settings.Opm;
-        h.date = m_meeting.settings.Datum.toString(u"dd/MM/yyyy"_qs);
+        h.date = m_meeting.settings.dayDate(m_item->day);
         h.venue = m_meeting.settings.Plek;
         h.itemNumber = m_item->number;
         const QString g = cardGenderAgeText(m_item->gender, m_item->age, m_o.language);

@@ -108,6 +108,16 @@ const TeamListData::Item *TeamListData::itemOf(const Entry &e) const
     return itemOf(e.Tnom, e.Uvlak);
 }
 
+int TeamListData::listedLevel(const Entry &e) const
+{
+    if (awaitsDraw(e)) {
+        const auto it = drawnInto.constFind(e.Tnom);
+        if (it != drawnInto.cend() && roundOrder(it->level) >= 0 && it->level < LevelSemiFinal)
+            return it->level;
+    }
+    return e.Uvlak;
+}
+
 TeamListData readTeamListData(const MeetData &meet)
 {
     db::Database &meeting = meet.meeting();
@@ -172,7 +182,7 @@ TeamListData readTeamListData(const MeetData &meet)
                          u"AtlD40"_qs);
         while (st.step()) {
             const int tabverw = int(st.int64(0));
-            const TeamListData::Item item{int(st.int64(1)), st.value(2).toString()};
+            const TeamListData::Item item{int(st.int64(1)), st.value(2).toString(), int(st.int64(3))};
             if (!d.items.contains(tabverw))
                 d.items.insert(tabverw, item);
             const long long key = TeamListData::roundKey(tabverw, int(st.int64(3)));
@@ -181,13 +191,24 @@ TeamListData readTeamListData(const MeetData &meet)
             programme.emplace_back(QString::number(item.Nommer) + st.value(4).toString().trimmed(), item);
         }
     }
-    // The draw chooses where an event's entries go; the list names that item before the draw.
+    // The draw chooses where an event's entries go, a straight final too; the list names that item
+    // before the draw.
     const std::vector<DrawProgrammeItem> drawItems = loadDrawItems(meet, Language::Afrikaans);
+    const meet::LaneCounts lanes = readLaneCounts(meeting);
+    std::optional<EntrantNames> names;
     for (int i = 0; i < int(drawItems.size()); ++i) {
         const DrawProgrammeItem &item = drawItems[size_t(i)];
         if (roundOrder(item.level) < 0 || d.drawnInto.contains(item.event))
             continue;
-        const QString number = drawItems[size_t(entryDrawItem(drawItems, i))].number;
+        int target = entryDrawItem(drawItems, i);
+        if (lastRoundItem(drawItems, target) >= 0) {
+            if (!names)
+                names = loadEntrantNames(meeting);
+            const DrawProgrammeItem &first = drawItems[size_t(target)];
+            target = drawTargetItem(meeting, *names, drawItems, target,
+                                    laneCountForItem(first.type, first.text, lanes), Language::Afrikaans);
+        }
+        const QString number = drawItems[size_t(target)].number;
         const auto at = std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
         if (at != programme.end())
             d.drawnInto.insert(item.event, at->second);
@@ -222,7 +243,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
-                       nameOf(def) + (level > 1 ? u"*"_qs : QString());
+                       nameOf(def) + (data.listedLevel(e) > 1 ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -251,7 +272,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                if (e.Uvlak > 1 && !o.includeHeats)
+                if (data.listedLevel(e) > 1 && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
                 const EventText &et = eventText(e, def);
@@ -282,7 +303,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
             QString name = nameOf(def);
-            if (e.Uvlak > 1) {
+            if (data.listedLevel(e) > 1) {
                 if (!o.includeHeats)
                     continue;
                 name += u'*';

@@ -1096,3 +1096,43 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
 
 } // namespace
 } // namespace dovrin::entries::testing
+
+#include "testing/filesizelimit.h"
+
+#include <QFileInfo>
+
+namespace dovrin::entries::testing {
+namespace {
+
+// The batch's write on a disk that fills: the journal that keeps the file's old pages cannot grow.
+// The engine undoes the whole write, and the batch names a full disk, not a failure to read or write.
+TEST_F(DrawBatchTest, AFullDiskUndoesTheWholeBatchAndSaysSo)
+{
+    test::generateMeeting(meeting(), {.teams = 20, .athletes = 2000, .entries = 8000, .items = 200, .records = 10});
+    const auto items = markedItems();
+    meet::LaneCounts lanes;
+    lanes.B100 = lanes.B200 = lanes.B300 = lanes.B400 = 8, lanes.Bmid = lanes.Veld = 12;
+    const QStringList fields{u"rowid"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs};
+    const QStringList before = dump(u"AtlD37"_qs, fields);
+    const qint64 size = QFileInfo(meeting().path()).size();
+    std::optional<db::ErrorKind> kind;
+    QString detail;
+    try {
+        // Far below the file's own size: the first pages the journal takes fill it.
+        const test::FileSizeLimit full(rlim_t(16 * 1024));
+        ASSERT_GT(size, 16 * 1024);
+        drawBatch(items, lanes, {});
+    } catch (const BatchDrawError &e) {
+        kind = e.kind();
+        detail = e.detail();
+        EXPECT_TRUE(e.nothingSaved());
+        EXPECT_FALSE(e.earlierKept());
+    }
+    ASSERT_TRUE(kind) << "the batch reported success";
+    EXPECT_EQ(*kind, db::ErrorKind::DiskFull) << detail.toStdString();
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), before);
+    EXPECT_FALSE(meeting().inWrite());
+}
+
+} // namespace
+} // namespace dovrin::entries::testing

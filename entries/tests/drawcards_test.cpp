@@ -170,6 +170,17 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
     EXPECT_EQ(cards[0].card.heading.date, u"05/03/2024"_qs);
     EXPECT_EQ(cards[0].card.kind.kind, 4);
     EXPECT_EQ(planDrawCards(data, items, u"/kaarte"_qs, true).size(), 3u);
+
+    // On a meeting of two days each card carries its item's day: the final and item 12 on day 2.
+    meeting().exec(u"UPDATE AtlD00 SET Dae = 2, Datum2 = '06/03/2024'"_qs);
+    meeting().exec(u"UPDATE AtlD40 SET Draws = CASE Nommer WHEN 7 THEN 1 ELSE 2 END"_qs);
+    load();
+    items = loadDrawItems(data, Language::Afrikaans);
+    markAllItems(items, true);
+    QStringList dates;
+    for (const auto &planned : planDrawCards(data, items, u"/kaarte"_qs, true))
+        dates << planned.card.heading.itemText + u'=' + planned.card.heading.date;
+    EXPECT_EQ(dates, (QStringList{u"7 (9)=05/03/2024"_qs, u"9=06/03/2024"_qs, u"12=06/03/2024"_qs}));
 }
 
 } // namespace

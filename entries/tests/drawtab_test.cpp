@@ -378,11 +378,11 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
         press(u"cmdAloot"_qs);
         EXPECT_TRUE(answers.texts.isEmpty()) << "said in the status line, not in a box";
     }
-    EXPECT_EQ(status(), u"22 atlete in 4 uitdunne van 2 items geloot en gestoor; item 3 oorgeslaan: 'n latere "
-                        u"rondte van item 8."_qs);
+    EXPECT_EQ(status(), u"22 atlete in 4 uitdunne van 2 items geloot en gestoor; 1 oorgeslaan (sien Besonderhede)."_qs);
+    EXPECT_EQ(tab->batchDetails().af, u"Item 3 oorgeslaan: 'n latere rondte van item 8."_qs);
     m_form->setLanguage(Language::English);
-    EXPECT_EQ(status(), u"22 athletes drawn into 4 heats of 2 events and saved; event 3 skipped: a later round of "
-                        u"event 8."_qs);
+    EXPECT_EQ(status(), u"22 athletes drawn into 4 heats of 2 events and saved; 1 skipped (see Batch Details)."_qs);
+    EXPECT_EQ(tab->batchDetails().en, u"Event 3 skipped: a later round of event 8."_qs);
     m_form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(levelsOf(1), (std::map<int, std::pair<int, int>>{{4, {20, 3}}}));
 
@@ -501,6 +501,68 @@ protected:
     }
 };
 
+/// A large meeting of 200 events whose two athletes each fit in one heat: the generator's finals
+/// (items 1 to 200), their heats added after (201 to 400).
+class DrawTabLargeMeetingTest : public DrawTabForm {
+protected:
+    DrawTabLargeMeetingTest()
+    {
+        test::app();
+        addType(1, u"100m"_qs, u"100m"_qs);
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
+        for (int e = 1; e <= kEvents; ++e) {
+            addDefinition(100 + e, 1, u"S"_qs, 12, 1);
+            b.item(e, 100 + e, 0).item(kEvents + e, 100 + e, 4);
+            for (int t = 1; t <= 2; ++t)
+                b.entry(b.athlete(t, e, u"A%1"_qs.arg(e), u"V"_qs, u"S"_qs, 12), 100 + e, 0);
+        }
+        b.commit();
+    }
+    static constexpr int kEvents = 200;
+};
+
+TEST_F(DrawTabLargeMeetingTest, TheStatusLineGivesTheCountsAndTheDetailsListEveryItem)
+{
+    ui::installLayoutRules();
+    DrawTab *tab = open(Language::Afrikaans);
+    m_form->resize(1366, 728);
+    press(u"cmdMerk"_qs);
+    press(u"cmdAloot"_qs);
+    ASSERT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs}).filter(u"4"_qs).size(), 0) << "every event straight into its final";
+    auto *details = tab->findChild<QPushButton *>(u"cmdBesonderhede"_qs);
+    ASSERT_NE(details, nullptr);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        m_form->setLanguage(l);
+        QTest::qWait(20);
+        EXPECT_EQ(status(), l == Language::Afrikaans
+                                ? u"400 atlete in 200 uitdunne van 200 items geloot en gestoor; 200 reguit in die "
+                                  u"eindronde (sien Besonderhede)."_qs
+                                : u"400 athletes drawn into 200 heats of 200 events and saved; 200 straight into the "
+                                  u"final (see Batch Details)."_qs);
+        auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
+        EXPECT_GE(label->contentsRect().height(), label->heightForWidth(label->width())) << "the status line is cut";
+        EXPECT_LE(m_form->height(), 768);
+        EXPECT_LE(label->geometry().bottom(), m_form->height());
+        ASSERT_TRUE(details->isVisible());
+        EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList());
+
+        test::MessageAnswers answers;
+        QSize boxSize;
+        answers.seen = [&](QMessageBox *box) { boxSize = box->sizeHint(); };
+        QTest::mouseClick(details, Qt::LeftButton);
+        ASSERT_EQ(answers.details.size(), 1);
+        const QStringList lines = answers.details[0].split(u'\n');
+        EXPECT_EQ(lines.size(), kEvents);
+        EXPECT_EQ(lines.value(0), l == Language::Afrikaans
+                                      ? u"Item 201 bly leeg: sy 2 atlete pas in een uitdun en is reguit in die eindronde, item 1, geloot."_qs
+                                      : u"Event 201 stays empty: its 2 athletes fit in one heat and were drawn straight into the final, event 1."_qs);
+        EXPECT_LE(boxSize.height(), 768);
+        EXPECT_LE(boxSize.width(), 1366);
+    }
+}
+
 TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndTheStatusSaysSo)
 {
     // Four teams in lanes 2 to 5 of the final's one heat; nothing in the heats.
@@ -511,24 +573,29 @@ TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndThe
     press(u"cmdMerk"_qs);
     press(u"cmdAloot"_qs);
     EXPECT_EQ(relayRows(), final);
-    EXPECT_EQ(status(), u"4 atlete in 1 uitdunne van 1 items geloot en gestoor; item 12 bly leeg: sy 4 atlete pas in een "
-                        u"uitdun en is reguit in die eindronde, item 11, geloot."_qs);
+    EXPECT_EQ(status(), u"4 atlete in 1 uitdunne van 1 items geloot en gestoor; 1 reguit in die eindronde (sien "
+                        u"Besonderhede)."_qs);
+    EXPECT_EQ(tab->batchDetails().af, u"Item 12 bly leeg: sy 4 atlete pas in een uitdun en is reguit in die eindronde, "
+                                      u"item 11, geloot."_qs);
     const auto readWhole = [this](Language l) {
-        QTest::qWait(20);
         auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
         auto *language = m_form->findChild<QPushButton *>(u"cmdAE"_qs);
-        const int room = label->contentsRect().width();
-        const bool whole = label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
-                                             : label->fontMetrics().horizontalAdvance(label->text()) <= room;
-        EXPECT_TRUE(whole) << "the status line is cut, " << int(l);
+        const auto whole = [label] {
+            return label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
+                                     : label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+        };
+        // The layout takes the new text on its next pass: wait for it, not for a fixed time.
+        (void)QTest::qWaitFor([&] { return whole() && label->geometry().right() <= language->geometry().left(); }, 2000);
+        EXPECT_TRUE(whole()) << "the status line is cut, " << int(l);
         if (const QString shots = test::shotsFolder(); !shots.isEmpty())
             QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-status-%1.png"_qs.arg(int(l)));
         EXPECT_LE(label->geometry().right(), language->geometry().left()) << "the status line runs under the button";
     };
     readWhole(Language::Afrikaans);
     m_form->setLanguage(Language::English);
-    EXPECT_EQ(status(), u"4 athletes drawn into 1 heats of 1 events and saved; event 12 stays empty: its 4 athletes fit in "
-                        u"one heat and were drawn straight into the final, event 11."_qs);
+    EXPECT_EQ(status(), u"4 athletes drawn into 1 heats of 1 events and saved; 1 straight into the final (see Batch Details)."_qs);
+    EXPECT_EQ(tab->batchDetails().en, u"Event 12 stays empty: its 4 athletes fit in one heat and were drawn straight "
+                                      u"into the final, event 11."_qs);
     readWhole(Language::English);
     m_form->setLanguage(Language::Afrikaans);
 

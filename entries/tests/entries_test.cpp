@@ -383,6 +383,39 @@ TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
               (QStringList{u"5|6|0|0|0"_qs, u"5|3|0|0|0"_qs, u"5|9|0|0|0"_qs}));
 }
 
+TEST_F(Entries, AnUntickedEntryThatAnotherProgramGaveAResultIsKept)
+{
+    addSmallCatalogue();
+    {
+        test::MeetingBuilder b(meeting());
+        b.item(1, 1).item(2, 2).item(3, 3);
+        b.team(4, u"Grey"_qs, u"GR"_qs).athlete(4, 12, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(4012, 1).entry(4012, 2);
+        b.relay(4, 3, 0);
+    }
+    load();
+    auto athleteLines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    applyStoredRows(athleteLines, entryRowsOf(meeting(), EntryTable::Athletes, 4012), EntryGridKind::Athlete, Af);
+    auto relayLines = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
+    applyStoredRows(relayLines, entryRowsOf(meeting(), EntryTable::Relays, 4), EntryGridKind::Relay, Af);
+    ASSERT_FALSE(lineFor(athleteLines, 2)->hasResult());
+    ASSERT_FALSE(lineFor(relayLines, 3)->hasResult());
+    toggleLine(*lineFor(athleteLines, 1));
+    toggleLine(*lineFor(athleteLines, 2));
+    toggleLine(*lineFor(relayLines, 3));
+
+    // The meeting program stores the long jump and the relay after the grids were read.
+    auto other = m_folder.open(u"Kvd00.mdb"_qs);
+    other->exec(u"UPDATE AtlD37 SET Pres = 5.1, Plek = 1 WHERE Nommer = 4012 AND Tnom = 2"_qs);
+    other->exec(u"UPDATE AtlD28 SET Pres = 52.3, Plek = 2 WHERE Nommer = 4 AND Tnom = 3"_qs);
+
+    saveAthlete(meeting(), {athleteCells(loadTeamAthletes(meeting(), 4)[0], Af)}, &athleteLines, Af);
+    ASSERT_EQ(saveTeam(meeting(), teamInputFrom(loadTeams(meeting()).front()), &relayLines).result, TeamSaveResult::Saved);
+    // The 100m, still without a result, goes; the rows with results stay as stored.
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs}), QStringList{u"4012|2|5.1|1"_qs});
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs}), QStringList{u"4|3|52.3|2"_qs});
+}
+
 TEST_F(Entries, RegisterAllRelaysAddsOnlyWhatIsMissing)
 {
     addSmallCatalogue();

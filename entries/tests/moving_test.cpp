@@ -108,6 +108,28 @@ TEST_F(Combining, KeepsTheFirstRecordAndMergesDuplicateRowsKeepingResults)
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"5001|1"_qs});
 }
 
+TEST_F(Combining, DuplicateRowsOfEqualWeightKeepTheFirstAthletesRow)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(5, 2, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        // 6: both drawn, in other heats and lanes; 7: neither drawn. Best performances differ in both.
+        b.entry(5001, 6).entry(5001, 7).entry(5002, 6).entry(5002, 7);
+    }
+    meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = 3, PB1 = '12.40', PB2 = 12.4 WHERE Nommer = 5001 AND Tnom = 6"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 5, PB1 = '12.10', PB2 = 12.1 WHERE Nommer = 5002 AND Tnom = 6"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '4.80', PB2 = 4.8 WHERE Nommer = 5001 AND Tnom = 7"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '5.05', PB2 = 5.05 WHERE Nommer = 5002 AND Tnom = 7"_qs);
+
+    ASSERT_EQ(combineAthletes(meeting(), {5001, rowIdOf(meeting(), 5, 1)}, {5002, rowIdOf(meeting(), 5, 2)}),
+              CombineResult::Combined);
+    EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                              u"SELECT Nommer || '|' || Tnom || '|' || Been || '|' || Baan || '|' || PB1 || '|' || PB2 "
+                              u"FROM AtlD37 ORDER BY Tnom"_qs),
+              (QStringList{u"5001|6|1|3|12.40|12.4"_qs, u"5001|7|0|0|4.80|4.8"_qs}));
+}
+
 TEST_F(Combining, TwoResultsInOneEventAndRoundAreRefusedAndNothingChanges)
 {
     {

@@ -166,16 +166,23 @@ TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
         e.team = e.name.left(1), e.vest = u" "_qs, e.teamNumber = number++;
     OfficialCardOptions o;
     o.certify = false;
-    const QStringList lines = print({cardItem(u"4x100m"_qs, 3, teams, 8)}, o, u"relaycard"_qs);
-    const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
-    const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
-                               u"1|||||||"_qs, u"2|11|||||Noord|N"_qs, u"3|12|||||Suid|S"_qs, u"4|||||||"_qs,
-                               u"5|13|||||Oos|O"_qs, u"6|14|||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
-    EXPECT_EQ(lanes, expected);
-    const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
-    ASSERT_EQ(area.size(), 11);
-    EXPECT_EQ(area[2], u"|||||1||"_qs);
-    EXPECT_EQ(area[10], u"|||||9||"_qs);
+    // Relays timed in seconds (kind 3) and in minutes and seconds (kind 4) get the same lane-draw card.
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        const QStringList lines =
+            print({cardItem(kind == 3 ? u"4x100m"_qs : u"4x400m"_qs, kind, teams, 8)}, o, u"relaycard"_qs);
+        const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
+        const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
+                                   u"1|||||||"_qs, u"2|11|||||Noord|N"_qs, u"3|12|||||Suid|S"_qs, u"4|||||||"_qs,
+                                   u"5|13|||||Oos|O"_qs, u"6|14|||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
+        EXPECT_EQ(lanes, expected);
+        const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
+        ASSERT_EQ(area.size(), 11);
+        EXPECT_EQ(area[2], u"|||||1||"_qs);
+        EXPECT_EQ(area[10], u"|||||9||"_qs);
+        EXPECT_FALSE(lines.filter(u"BAANLOTING"_qs).isEmpty());
+        EXPECT_TRUE(lines.filter(u"DEELNAME"_qs).isEmpty());
+    }
 }
 
 TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
@@ -282,6 +289,51 @@ TEST(OfficialCards, AnItemWithNobodyInItsRoundHasCardsOnlyWhenBlankOrCombinedCar
         EXPECT_EQ(hasOfficialCards(item, o), c.cards) << c.what;
         EXPECT_EQ(!print({item}, o).isEmpty(), c.cards) << c.what << ": the cards printed";
     }
+}
+
+// On a meeting of more days every card of an item, lap counter and wind gauge cards too, carries
+// the date of the item's own day.
+TEST(OfficialCards, EveryCardCarriesTheDateOfItsItemsDay)
+{
+    CardMeeting m = meeting();
+    m.settings.Dae = 2;
+    m.settings.Datum = QDate(2027, 3, 13);
+    m.settings.Datum2 = u"14/03/2027"_qs;
+    m.settings.Datum3 = u"15/03/2027"_qs;
+    const std::vector<DrawEntrant> two{entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 1, 2)};
+    const std::vector<CardItem> kinds{cardItem(u"1500m"_qs, 2, two), cardItem(u"4x100m"_qs, 3, two),
+                                      cardItem(u"Hoogspring"_qs, 7, two), cardItem(u"Verspring"_qs, 7, two),
+                                      cardItem(u"100m"_qs, 1, two)};
+    const auto dates = [&](const std::vector<CardItem> &items, const EntrySettings &settings) {
+        docs::PrintControl vsp;
+        CardMeeting cm = m;
+        cm.settings = settings;
+        PrintOfficialCards(vsp, items, cm, {}, {});
+        QStringList out;
+        for (const QString &line : flowLines(*vsp.document()))
+            if (line.startsWith(u"DATUM:"_qs))
+                out << line.section(u'|', 1, 1).trimmed();
+        return out;
+    };
+    for (const CardItem &kind : kinds) {
+        SCOPED_TRACE(kind.item.text.toStdString());
+        std::vector<CardItem> days{kind, kind, kind};
+        days[0].item.day = 1;
+        days[1].item.day = 2;
+        days[2].item.day = 1;
+        const QStringList got = dates(days, m.settings);
+        // Lap counter (1500m) and wind gauge (long jump) cards follow their item's card.
+        const int perItem = kind.item.text == u"1500m"_qs || kind.item.text == u"Verspring"_qs ? 2 : 1;
+        ASSERT_EQ(got.size(), 3 * perItem) << got.join(u", "_qs).toStdString();
+        for (int i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], i / perItem == 1 ? u"14/03/2027"_qs : u"13/03/2027"_qs) << i;
+    }
+    // A one-day meeting prints its one date whatever day an item names.
+    EntrySettings one = m.settings;
+    one.Dae = 1;
+    std::vector<CardItem> day2{kinds.back()};
+    day2[0].item.day = 2;
+    EXPECT_EQ(dates(day2, one), QStringList{u"13/03/2027"_qs});
 }
 
 TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)

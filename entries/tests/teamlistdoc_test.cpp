@@ -177,6 +177,47 @@ TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
               u"1|Nel|Piet||S|12|   3 - 100m*| | |"_qs);
 }
 
+// A 400m final made first (item 1, 10:00) and its heats added after (item 2, 09:00): before the
+// draw the list names the item the draw will put the athletes in, a straight final when they fit
+// in one heat of its eight lanes, whatever round they were entered at.
+TEST_F(EntriesTest, BeforeTheDrawTheListNamesTheStraightFinalTheDrawWillUse)
+{
+    addType(3, u"400m"_qs, u"400m"_qs);
+    addDefinition(40, 3, u"S"_qs, 13, 1);
+    const struct {
+        int level, athletes;
+        bool includeHeats;
+        const char16_t *item; ///< empty: no row
+    } cases[] = {
+        {0, 6, false, u"   1 - 400m (10:00)"}, {4, 6, false, u"   1 - 400m (10:00)"},
+        {4, 6, true, u"   1 - 400m (10:00)"},  {0, 9, false, u"   2 - 400m (09:00)"},
+        {4, 9, false, u""},                    {4, 9, true, u"   2 - 400m* (09:00)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.level << " " << c.athletes << " " << c.includeHeats);
+        for (const char *table : {"AtlD20", "AtlD30", "AtlD37", "AtlD40"})
+            meeting().exec(u"DELETE FROM "_qs + QString::fromLatin1(table));
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs);
+        b.item(1, 40, 0, u"10:00"_qs).item(2, 40, 4, u"09:00"_qs);
+        for (int i = 0; i < c.athletes; ++i) {
+            const long long who = b.athlete(1 + i % 2, 1 + i / 2, u"Atleet%1"_qs.arg(i), u"Van"_qs, u"S"_qs, 13);
+            b.entry(who, 40, c.level);
+        }
+        b.commit();
+        load();
+        const TeamListData data = readTeamListData(m_data);
+        TeamListOptions o;
+        o.includeHeats = c.includeHeats;
+        QStringList items;
+        for (const TeamListRow &r : gatherTeamList(data, data.teams[0], o, u" "_qs, Language::Afrikaans).rows)
+            items << r[6];
+        const QString item = QString::fromUtf16(c.item);
+        const int alpha = (c.athletes + 1) / 2;
+        EXPECT_EQ(items, item.isEmpty() ? QStringList() : QStringList(alpha, item));
+    }
+}
+
 TEST(TeamListRules, SixOrdersAndEqualRowsKeepTheirOrder)
 {
     const auto row = [](const char16_t *van, const char16_t *naam, const char16_t *code, const char16_t *age,

@@ -9,6 +9,7 @@
 #include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
+#include "ui/messagebox.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
 
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,11 +136,16 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_blankCards = ui::namedCheck(u"chkBlkLeeg"_qs, true, m_allFrame);
     m_progress = named<QProgressBar>(u"pbarLoot"_qs, m_allFrame);
     m_progress->hide();
+    // A large meeting's batch passes over many items: the list waits behind a button, not in the status line.
+    m_detailsButton = named<QPushButton>(u"cmdBesonderhede"_qs, m_allFrame);
+    m_detailsButton->hide();
+    connect(m_detailsButton, &QPushButton::clicked, this, [this] { showBatchDetails(); });
     // Two buttons a row, in their order, so the tab fits a laptop's height.
     auto *all = new QGridLayout(m_allFrame);
     int at = 0;
     for (QWidget *w : {m_markField, m_markTrack, m_markAll, m_drawAll, m_showCards, m_summary, m_excelCards, m_wind, m_edit})
         all->addWidget(w, at / 2, at % 2), ++at;
+    all->addWidget(m_detailsButton, at / 2, at % 2); // beside the last, in the place it leaves
     all->addWidget(m_blankCards, (at + 1) / 2, 0, 1, 2);
     all->addWidget(m_progress, (at + 3) / 2, 0, 1, 2);
 
@@ -248,6 +255,8 @@ void DrawTab::retranslate()
             {m_excelCards, u"E&xcel kaarte", u"Ex&cel Sheets"},
             {m_wind, u"&Windkaart", u"&Wind Sheet"},
             {m_edit, u"&Redigeer", u"Ed&it", u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"},
+            {m_detailsButton, u"Besonder&hede", u"&Batch Details", u"Wys wat die laaste groep loting met elke item gedoen het",
+             u"Show what the last draw of the marked events did with each event"},
             {m_blankCards, u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events",
              u"Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
              u"Print blank sheets for events with no athletes"},
@@ -660,12 +669,12 @@ void DrawTab::MarkFieldItems()
     showMarks();
 }
 
-QString DrawTab::batchText(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
-                           Language l) const
+DrawTab::BatchReport DrawTab::batchReport(const std::vector<BatchItemOutcome> &outcomes,
+                                          const std::vector<SkippedItem> &skipped, Language l) const
 {
     const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
     const auto number = [this](int row) { return m_items[size_t(row)].number; };
-    int items = 0, athletes = 0, heats = 0;
+    int items = 0, athletes = 0, heats = 0, straightCount = 0, emptyCount = 0, refusedCount = 0, skippedCount = 0;
     QStringList passed, straight;
     std::set<int> accounted;
     for (const BatchItemOutcome &o : outcomes) {
@@ -675,32 +684,58 @@ QString DrawTab::batchText(const std::vector<BatchItemOutcome> &outcomes, const 
             ++items;
             athletes += o.placed;
             heats += o.heats;
-            if (!o.leftEmpty.empty())
-                straight << t(u"item %1 bly leeg: sy %2 atlete pas in een uitdun en is reguit in die eindronde, item %3, geloot",
-                              u"event %1 stays empty: its %2 athletes fit in one heat and were drawn straight into the final, event %3")
+            if (!o.leftEmpty.empty()) {
+                ++straightCount;
+                straight << t(u"Item %1 bly leeg: sy %2 atlete pas in een uitdun en is reguit in die eindronde, item %3, geloot.",
+                              u"Event %1 stays empty: its %2 athletes fit in one heat and were drawn straight into the final, event %3.")
                                 .arg(itemNumbers(o.leftEmpty))
                                 .arg(o.placed)
                                 .arg(number(o.itemRow));
+            }
         } else if (o.result == DrawResult::NoEntrants) {
-            passed << t(u"item %1 het geen atlete nie", u"event %1 has no athletes").arg(number(o.itemRow));
+            ++emptyCount;
+            passed << t(u"Item %1 het geen atlete nie.", u"Event %1 has no athletes.").arg(number(o.itemRow));
         } else {
-            passed << t(u"item %1 is geweier", u"event %1 was refused").arg(number(o.itemRow));
+            ++refusedCount;
+            passed << t(u"Item %1 is geweier.", u"Event %1 was refused.").arg(number(o.itemRow));
         }
     }
-    passed = straight + passed;
     for (const SkippedItem &s : skipped)
-        if (!accounted.count(s.itemRow))
+        if (!accounted.count(s.itemRow)) {
+            ++skippedCount;
             passed << (s.why == BatchSkip::LaterRound
-                           ? t(u"item %1 oorgeslaan: 'n latere rondte van item %2", u"event %1 skipped: a later round of event %2")
-                           : t(u"item %1 oorgeslaan: dieselfde rondte as item %2", u"event %1 skipped: the same round as event %2"))
+                           ? t(u"Item %1 oorgeslaan: 'n latere rondte van item %2.", u"Event %1 skipped: a later round of event %2.")
+                           : t(u"Item %1 oorgeslaan: dieselfde rondte as item %2.", u"Event %1 skipped: the same round as event %2."))
                           .arg(number(s.itemRow), number(s.drawnAt));
-    QString text = t(u"%1 atlete in %2 uitdunne van %3 items geloot en gestoor", u"%1 athletes drawn into %2 heats of %3 events and saved")
-                       .arg(athletes)
-                       .arg(heats)
-                       .arg(items);
-    if (!passed.isEmpty())
-        text += u"; "_qs + passed.join(u"; "_qs);
-    return text + u'.';
+        }
+    BatchReport report;
+    report.counts = t(u"%1 atlete in %2 uitdunne van %3 items geloot en gestoor", u"%1 athletes drawn into %2 heats of %3 events and saved")
+                        .arg(athletes)
+                        .arg(heats)
+                        .arg(items);
+    QStringList counts;
+    if (straightCount)
+        counts << t(u"%1 reguit in die eindronde", u"%1 straight into the final").arg(straightCount);
+    if (skippedCount)
+        counts << t(u"%1 oorgeslaan", u"%1 skipped").arg(skippedCount);
+    if (emptyCount)
+        counts << t(u"%1 sonder atlete", u"%1 without athletes").arg(emptyCount);
+    if (refusedCount)
+        counts << t(u"%1 geweier", u"%1 refused").arg(refusedCount);
+    if (!counts.isEmpty())
+        report.counts += u"; "_qs + counts.join(u", "_qs) + t(u" (sien Besonderhede)", u" (see Batch Details)");
+    report.counts += u'.';
+    report.notes = straight + passed;
+    return report;
+}
+
+void DrawTab::showBatchDetails()
+{
+    const Language l = m_language();
+    QMessageBox box(QMessageBox::Information, ui::suiteTitle(), m_batchCounts.in(l), QMessageBox::Ok, this);
+    box.setObjectName(u"messageBox"_qs);
+    box.setDetailedText(m_batchDetails.in(l));
+    ui::execBox(box, l);
 }
 
 void DrawTab::DrawAndStoreMarkedItems()
@@ -767,8 +802,15 @@ void DrawTab::DrawAndStoreMarkedItems()
                    u"The number of tracks is 0 for event(s) %1: they were not drawn. Set the tracks in the meeting setup.")
                      .arg(refused.join(u", "_qs)));
     const std::vector<SkippedItem> skipped = itemsSkipped(m_items);
-    if (!failed)
-        tell({batchText(outcomes, skipped, Language::Afrikaans), batchText(outcomes, skipped, Language::English)});
+    m_batchCounts = m_batchDetails = {};
+    if (!failed) {
+        const BatchReport af = batchReport(outcomes, skipped, Language::Afrikaans);
+        const BatchReport en = batchReport(outcomes, skipped, Language::English);
+        m_batchCounts = {af.counts, en.counts};
+        m_batchDetails = {af.notes.join(u'\n'), en.notes.join(u'\n')};
+        tell(m_batchCounts);
+    }
+    m_detailsButton->setVisible(!m_batchDetails.in(Language::Afrikaans).isEmpty());
     tellKept(kept);
     if (lastRow >= 0) {
         {

@@ -35,6 +35,9 @@ public:
     /// For tests: the source of the draw's random numbers.
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
     void setPreview(ui::PreviewForm *preview) { m_preview = preview; }
+    /// The last batch's items drawn straight into a final or passed over, one line each, as the
+    /// details view lists them; empty when there were none.
+    const BiText &batchDetails() const { return m_batchDetails; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
     /// The item list `flxILys` as loaded; the analysis tab walks it too.
@@ -72,9 +75,15 @@ protected:
 private:
     void tell(const BiText &done);
     bool noItemMarked() const;
-    /// The status of a finished batch: what it drew and stored, what it passed over and why.
-    QString batchText(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
-                      Language l) const;
+    /// What a finished batch did: the status line's counts, and one line per item it drew straight
+    /// into a final or passed over, with why, for the details view.
+    struct BatchReport {
+        QString counts;
+        QStringList notes;
+    };
+    BatchReport batchReport(const std::vector<BatchItemOutcome> &outcomes, const std::vector<SkippedItem> &skipped,
+                            Language l) const;
+    void showBatchDetails();
     /// The numbers of the items at `rows`, joined by commas.
     QString itemNumbers(const std::vector<int> &rows) const;
     void LaneCountForItem();
@@ -114,6 +123,7 @@ private:
     bool m_currentLevelCaption = false;
     int m_itemFrame = 0;
     std::function<void(const BiText &)> m_showStatus;
+    BiText m_batchCounts, m_batchDetails;
 
     ui::Grid *m_itemGrid = nullptr; // flxILys
     ui::Grid *m_drawGrid = nullptr; // flxAtlete
@@ -126,6 +136,7 @@ private:
     QPushButton *m_markField = nullptr, *m_markTrack = nullptr, *m_markAll = nullptr, *m_drawAll = nullptr,
                 *m_summary = nullptr, *m_excelCards = nullptr, *m_edit = nullptr, *m_wind = nullptr;
     QCheckBox *m_blankCards = nullptr;
+    QPushButton *m_detailsButton = nullptr;
     QPushButton *m_showCard = nullptr, *m_showCards = nullptr, *m_switchFrame = nullptr;
     DrawCardOptions *m_cardOptions = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/mailoutcome.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
+#include "ui/panelkeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> lan
     connect(m_build, &QPushButton::clicked, this, [this] { BuildEmailList(); });
     connect(m_send, &QPushButton::clicked, this, [this] { SendGeneralEmail(); });
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
+    ui::holdKeys(this, {.cancel = m_cancel, .first = m_to});
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_toLabel, 0, 0, Qt::AlignTop);

@@ -6,6 +6,7 @@
 #include "ui/mailoutcome.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
+#include "ui/panelkeys.h"
 #include "ui/preview/previewform.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_display = button(u"cmdSlys1"_qs, this);
     m_edit = button(u"cmdSEdit"_qs, this);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
+    ui::holdKeys(this, {.cancel = m_cancel});
     connect(m_display, &QPushButton::clicked, this, [this] { PrintTeamList(); });
     connect(m_edit, &QPushButton::clicked, this, [this] { OpenTeamListDocument(); });
     connect(m_send, &QPushButton::clicked, this, [this] { EmailTeamList(); });

@@ -14,6 +14,7 @@
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
+#include "ui/panelkeys.h"
 #include "ui/windowfit.h"
 
 #include <QCoreApplication>
@@ -230,6 +231,7 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     connect(m_activate, &QPushButton::clicked, this, &DataSetFrame::activateDataSet);
     connect(m_base, &QPushButton::clicked, this, &DataSetFrame::returnToBaseData);
     connect(m_cancel, &QPushButton::clicked, this, &DataSetFrame::cancel);
+    dovrin::ui::holdKeys(this, {.cancel = m_cancel});
 
     setTabOrder(m_drive, m_folders);
     setTabOrder(m_folders, m_files);

@@ -7,6 +7,7 @@
 #include "ui/captions.h"
 #include "ui/guardedwrite.h"
 #include "ui/messages.h"
+#include "ui/panelkeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ OwnDataFrame::OwnDataFrame(const QString &programFolder, Language language, QWid
     setTabOrder(m_save, m_cancel);
     connect(m_save, &QPushButton::clicked, this, &OwnDataFrame::save);
     connect(m_cancel, &QPushButton::clicked, this, &OwnDataFrame::cancel);
+    dovrin::ui::holdKeys(this, {.cancel = m_cancel});
     dovrin::ui::BilingualForm::addSaveShortcut(this, m_save);
     retranslate();
 }

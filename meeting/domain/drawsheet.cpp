@@ -1,5 +1,6 @@
 #include "drawsheet.h"
 
+#include "core/dates.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -33,6 +34,20 @@ QString nextRoundText(int level, Language l)
 QString nextRoundGenderAgeText(const QString &gender, int age, Language l)
 {
     return meet::groupCaption(gender, age, l);
+}
+
+QString drawSheetCaption(const CaptureSession &session, Language l)
+{
+    const ItemListRow *item = session.currentItem();
+    if (!item)
+        return {};
+    const ItemListRow *later = nextRoundOf(session.items, *item);
+    const ItemListRow &round = later ? *later : *item;
+    const ItemDefinition *d = round.Tabel >= 0 && round.Tabel < int(session.itemDefinitions.size())
+                                  ? &session.itemDefinitions[size_t(round.Tabel)]
+                                  : nullptr;
+    return round.number + u' ' + genderLetter(round.Ges, round.Oud, l) + u'-' + QString::number(round.Oud) + u' ' +
+           (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(round.UVlak, l);
 }
 
 QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l)
@@ -161,7 +176,7 @@ private:
         h.title = title;
         h.meeting = settings.Opm;
         if (later)
-            h.date = later->Draws == 2 ? settings.Datum2 : later->Draws == 3 ? settings.Datum3 : settings.Datum;
+            h.date = itemDayDate(settings.Dae, later->Draws, settings.Datum, settings.Datum2, settings.Datum3);
         h.venue = settings.Plek;
         h.itemNumber = round.number;
         h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);

@@ -26,6 +26,9 @@ struct DrawSheetOptions {
 QString nextRoundText(int currentLevel, Language l);
 /// "Seuns -  13", "Mans", "Vroue -  19" ...: "S" is male, any other code female.
 QString nextRoundGenderAgeText(const QString &gender, int age, Language l);
+/// The caption of the round the next round's cards are drawn for ("21 S-14 1500m Finaal"): its
+/// programme item when the programme holds it, else the item loaded; empty without an item.
+QString drawSheetCaption(const CaptureSession &session, Language l);
 /// The draw sheet's file: the item caption as the name, characters a file system refuses made "_",
 /// "Loting" ("Draw") when nothing is left; always in the data folder.
 QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l);

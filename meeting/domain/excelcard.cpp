@@ -1,6 +1,7 @@
 #include "excelcard.h"
 
 #include "core/athlete.h"
+#include "core/dates.h"
 #include "core/paths.h"
 #include "meet/folderpaths.h"
 #include "nextround.h"
@@ -265,7 +266,7 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
                                                                               : u"Byeenkoms / Meeting:   "_qs) +
                     s.Opm + u" ("_qs + s.Plek + u')';
     h.eventName = description;
-    h.date = s.Datum;
+    h.date = itemDayDate(s.Dae, next->Draws, s.Datum, s.Datum2, s.Datum3);
     h.time = next->Tyd;
     h.itemText = next->number;
     h.roundText = round;

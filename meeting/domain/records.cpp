@@ -20,11 +20,15 @@ bool higherIsBetter(int tipe) { return tipe == 7 || tipe == 8; }
 
 double hundredths(double v) { return double(std::llround(v * 100)) / 100; }
 
-/// The meeting's date as "dd/MM/yyyy"; a date that cannot be read is kept as stored.
-QString meetingDate(const MeetSettings &s)
+/// The date of the item's day as "dd/MM/yyyy"; a date that cannot be read is kept as stored. A day
+/// without a stored date (a fourth day) gives the meeting's first date, so no record is left undated.
+QString itemDate(const MeetSettings &s, const ItemListRow *item)
 {
-    const QDate d = parseStoredDate(s.Datum);
-    return d.isValid() ? storedDate(d) : s.Datum;
+    QString stored = itemDayDate(s.Dae, item ? item->Draws : 1, s.Datum, s.Datum2, s.Datum3);
+    if (stored.trimmed().isEmpty())
+        stored = s.Datum;
+    const QDate d = parseStoredDate(stored);
+    return d.isValid() ? storedDate(d) : stored;
 }
 
 std::optional<long long> recordRow(db::Database &meeting, int tnom, int verw)
@@ -126,7 +130,6 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
         teamAbbreviations.insert(t.Nommer, t.Afkort);
 
     const Language l = session.language;
-    const QString date = meetingDate(session.data.settings);
     std::vector<ImprovedRecord> rows;
     db::Statement athlete(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, u"AtlD30"_qs);
     for (const ItemListRow &it : session.items) {
@@ -165,6 +168,7 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
         }
         r.Tnom = it.Verw;
         r.Verw = setVerw;
+        const QString date = itemDate(session.data.settings, &it);
         r.Datum = date;
         r.Span = teamAbbreviations.value(int(team));
         r.Plek = session.data.settings.Plek;
@@ -311,7 +315,7 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
                 panel.sets.push_back({set->Naam, set->Simb, recordDisplayText(rek, tipe, l), verw, false});
         }
     }
-    const QString date = meetingDate(session.data.settings);
+    const QString date = itemDate(session.data.settings, session.currentItem());
     panel.data = {session.performanceText(winner), winner.firstName, winner.surname, winner.team,
                   date, date.mid(6), session.data.settings.Plek};
     return panel;

@@ -1,5 +1,6 @@
 #include "resultsheet.h"
 
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "docs/logo.h"
@@ -162,18 +163,7 @@ QString resultGroupCaption(const QString &gender, int age, Language l, GroupCapt
 
 QString resultItemDate(const MeetSettings &s, int day)
 {
-    if (s.Dae <= 1)
-        return s.Datum;
-    switch (day) {
-    case 1:
-        return s.Datum;
-    case 2:
-        return s.Datum2;
-    case 3:
-        return s.Datum3;
-    default:
-        return {};
-    }
+    return itemDayDate(s.Dae, day, s.Datum, s.Datum2, s.Datum3);
 }
 
 QString resultFormRoundCaption(int level, Language l)

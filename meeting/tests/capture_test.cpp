@@ -682,14 +682,48 @@ TEST_F(FieldTieTest, EqualBestJumpsAreDecidedByTheNextBestAttempts)
     EXPECT_TRUE(ties().isEmpty());
 }
 
+TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
+{
+    // 1002's first jump beats 1001's, but 1001's second-best mark is the longer.
+    for (long long a : {1001, 1002})
+        enter(a, m_longJump, 1, int(a % 10));
+    attempts(m_longJump, 1001, {"5.00", "5.90", "5.80"});
+    attempts(m_longJump, 1002, {"5.70", "5.90", "5.10"});
+    EXPECT_EQ(placed(2, {u"5.90", u"5.90"}), (QStringList{u"1001/1"_qs, u"1002/2"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
+TEST_F(FieldTieTest, RowsWithoutAValidMarkAreNoTie)
+{
+    const struct {
+        const char *what;
+        const char16_t *code; // none: left without a mark
+    } cases[] = {{"no mark", nullptr}, {"did not start", u"DNS"}, {"no result", u"NR"}};
+    for (const auto &c : cases) {
+        for (long long a : {1001, 1002, 2001})
+            enter(a, m_longJump, 1, int(a % 10 + a / 1000));
+        placed(2, {u"5.50", u"", u""});
+        if (c.code) {
+            m_session.setSpecialResult(1, QString::fromUtf16(c.code));
+            m_session.setSpecialResult(2, QString::fromUtf16(c.code));
+            m_session.placeEntrants();
+        }
+        EXPECT_TRUE(ties().isEmpty()) << c.what << ": " << ties().join(u' ').toStdString();
+        m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+    }
+}
+
 TEST_F(FieldTieTest, TiesNothingOnFileDecidesAreLeftToTheOfficial)
 {
+    const int poleVault = definition("45");
+    test::MeetingBuilder(*m_meeting).item(6, poleVault).commit();
     const struct {
         const char *what;
         int item, event;
         bool attemptsStored;
     } cases[] = {{"long jump without attempts", 2, m_longJump, false},
-                 {"high jump with attempts", 5, m_highJump, true}};
+                 {"high jump with attempts", 5, m_highJump, true},
+                 {"pole vault with attempts", 6, poleVault, true}};
     for (const auto &c : cases) {
         for (long long a : {1001, 1002, 2001})
             enter(a, c.event, 1, int(a % 10 + a / 1000));

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <QRegularExpression>
+
 #include "docs/printcontrol.h"
 #include "meeting/domain/drawsheet.h"
 #include "testing/doclines.h"
@@ -32,6 +34,7 @@ protected:
         m_session.data.settings.Plek = u"Tuks"_qs;
         m_session.data.settings.Datum = u"15/03/2024"_qs;
         m_session.data.settings.Datum2 = u"16/03/2024"_qs;
+        m_session.data.settings.Dae = 2;
         RecordSetRow set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
         m_session.itemType = 2;
@@ -97,6 +100,35 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
     EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
 }
 
+// Every card of the next round, lap counter and wind gauge cards too, carries the date of the day
+// of the round it is drawn for.
+TEST_F(DrawSheetTest, EveryKindOfCardCarriesTheDateOfTheDrawnRoundsDay)
+{
+    draw(u"A"_qs, 1, 1);
+    draw(u"B"_qs, 1, 2);
+    m_next.nextHeatCount = 1;
+    const struct {
+        const char16_t *name;
+        int type;
+        int cards; ///< with the lap counter or the wind gauge card
+    } kinds[] = {{u"1500m", 2, 2}, {u"4x100m", 3, 1}, {u"Hoogspring", 7, 1}, {u"Verspring", 7, 2}};
+    DrawSheetOptions o = bare();
+    o.lapCounter = o.wind = true;
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(QString::fromUtf16(k.name).toStdString());
+        m_session.itemDefinitions[0].Afr = m_session.itemDefinitions[0].Eng = QString::fromUtf16(k.name);
+        m_session.itemDefinitions[0].Tipe = k.type;
+        m_session.itemType = m_next.cardItemType = k.type;
+        for (int day : {1, 2}) {
+            m_session.items.back().Draws = day;
+            QStringList dates;
+            for (const QString &line : print(o).filter(QRegularExpression(u"^DATUM:"_qs)))
+                dates << line.section(u'|', 1, 1);
+            EXPECT_EQ(dates, QStringList(k.cards, day == 2 ? u"16/03/2024"_qs : u"15/03/2024"_qs)) << day;
+        }
+    }
+}
+
 TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
 {
     m_session.items.pop_back();
@@ -141,7 +173,6 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
 
 TEST_F(DrawSheetTest, RelayLanesAndPlaces)
 {
-    m_next.cardItemType = 3;
     m_next.nextHeatCount = 1;
     draw(u"Noord"_qs, 1, 3, u"N"_qs);
     draw(u"Suid"_qs, 1, 0, u"S"_qs);
@@ -149,16 +180,23 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
     DrawSheetOptions o = bare();
     o.resultArea = true;
     o.language = Language::English;
-    const QStringList lines = print(o);
-    const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
-                               u"1|||||||"_qs, u"2|||||||"_qs, u"3|9|||||Noord|N"_qs, u"4|9|||||Suid|S"_qs,
-                               u"5|||||||"_qs, u"6|9|||||Oos|O"_qs, u"7|||||||"_qs, u"8|||||||"_qs, u"Results"_qs};
-    const qsizetype at = lines.indexOf(expected.front());
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(lines.mid(at, expected.size()), expected);
-    EXPECT_TRUE(lines.contains(u"|||||1||"_qs));
-    EXPECT_TRUE(lines.contains(u"|||||9||"_qs)) << "places 1 to 9, never a place 0";
-    EXPECT_FALSE(lines.contains(u"|||||0||"_qs));
+    // Relays timed in seconds (kind 3) and in minutes and seconds (kind 4) get the same lane-draw card.
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        m_next.cardItemType = kind;
+        const QStringList lines = print(o);
+        const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
+                                   u"1|||||||"_qs, u"2|||||||"_qs, u"3|9|||||Noord|N"_qs, u"4|9|||||Suid|S"_qs,
+                                   u"5|||||||"_qs, u"6|9|||||Oos|O"_qs, u"7|||||||"_qs, u"8|||||||"_qs, u"Results"_qs};
+        const qsizetype at = lines.indexOf(expected.front());
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(lines.mid(at, expected.size()), expected);
+        EXPECT_TRUE(lines.contains(u"|||||1||"_qs));
+        EXPECT_TRUE(lines.contains(u"|||||9||"_qs)) << "places 1 to 9, never a place 0";
+        EXPECT_FALSE(lines.contains(u"|||||0||"_qs));
+        EXPECT_FALSE(lines.filter(u"LANE DRAW"_qs).isEmpty());
+        EXPECT_TRUE(lines.filter(u"PARTICIPATION"_qs).isEmpty());
+    }
 }
 
 TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
@@ -211,6 +249,14 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.contains(u"1|1|Ben (4)||||k"_qs));
     EXPECT_TRUE(lines.contains(u"1|1|Carl (5)|||| "_qs));
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
+}
+
+TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)
+{
+    EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"21 S-14 1500m Finaal"_qs);
+    EXPECT_EQ(drawSheetCaption(m_session, Language::English), u"21 B-14 1500m Final"_qs);
+    m_session.items.pop_back(); // no later round on the programme: the item loaded
+    EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"7 S-14 1500m S-Fin"_qs);
 }
 
 TEST(DrawSheetPath, SafeNameInTheDataFolder)

@@ -335,6 +335,21 @@ TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
     EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
 }
 
+TEST_F(CardWriteTest, TheNextRoundsCardIsDatedByItsOwnDay)
+{
+    m_meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum2 = '06/03/2024'"_qs);
+    for (int day : {2, 1}) {
+        m_meeting->exec(u"UPDATE AtlD40 SET Draws = ? WHERE Nommer = 5"_qs, {day});
+        CaptureSession &s = open();
+        s.loadItemForCapture(2);
+        const CardWriteResult written = writeExcelDrawCard(s, draw(3), Language::Afrikaans, true);
+        ASSERT_EQ(written.status, CardWriteResult::Status::Written) << written.detail.toStdString();
+        sheets::Reader r;
+        ASSERT_TRUE(r.open(written.path));
+        EXPECT_EQ(r.text(u"G7"_qs), day == 2 ? u"06/03/2024"_qs : u"05/03/2024"_qs);
+    }
+}
+
 TEST(CardFileName, NumbersPaddedAndRefusedCharactersReplaced)
 {
     ItemListRow item;

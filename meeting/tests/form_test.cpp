@@ -644,13 +644,14 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
         EXPECT_EQ(answers.texts.size(), 1);
     }
 
-    // The draw sheet: the final's lane card and the semi-final's results, saved under the item's caption.
+    // The draw sheet: the final's lane card and the semi-final's results, saved under the caption of
+    // the final it holds, not of the semi-final that is open.
     find<QPushButton>(f.get(), "cmdLDruk")->click();
     ASSERT_TRUE(f->preview());
     const auto sheet = f->preview()->document();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->exported.ok());
-    EXPECT_TRUE(QFileInfo(sheet->exported.path).fileName().endsWith(u".doc"_qs));
+    EXPECT_EQ(QFileInfo(sheet->exported.path).fileName(), u"1 S-14 100m Finaal.doc"_qs);
     EXPECT_TRUE(QFile::exists(sheet->exported.path)) << sheet->exported.path.toStdString();
     EXPECT_EQ(sheet->pageCount(), 2) << "the final's card and the results";
     EXPECT_TRUE(sheet->dump().contains(u"BAANLOTING"_qs));
@@ -950,7 +951,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     {
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdARug")->click();
-        EXPECT_EQ(answers.texts, QStringList{u"Backup completed."_qs});
+        // The file written, named as the official's system writes paths.
+        EXPECT_EQ(answers.texts, QStringList{u"Backup completed: "_qs + QDir::toNativeSeparators(backups + u"/Kopie"_qs)});
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Kopie"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
     EXPECT_EQ(find<QListWidget>(f.get(), "filRug")->count(), 0); // no extension, not listed

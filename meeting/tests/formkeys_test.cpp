@@ -3,6 +3,7 @@
 #include "formfixture.h"
 
 #include "meeting/ui/controls.h"
+#include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "ui/grid.h"
 #include "ui/windowfit.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -433,6 +435,132 @@ TEST_F(FormKeysTest, BothActiveRecordSetsShowTheirRecordAndNamesShowWholeOnAWide
             << "column " << c << " lies out of view";
     }
 
+}
+
+/// A key pressed where the focus is; a button's Alt+letter or key clicks a moment later.
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QTest::qWait(200);
+}
+
+QString focusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() + u" ("_qs + QString::fromLatin1(w->metaObject()->className()) + u')' : u"nothing"_qs;
+}
+
+bool inPanel(QWidget *f, const char *panel)
+{
+    QWidget *w = QApplication::focusWidget();
+    return w && test::child<QWidget>(f, QString::fromLatin1(panel))->isAncestorOf(w);
+}
+
+// The official works down the entry grid with the keys: after every action and panel of the page the
+// focus is on the grid row it was on, never on the language button, where one Space switches the language.
+TEST_F(FormKeysTest, AfterEveryActionAndPanelTheFocusIsBackOnTheRowOfTheEntryGrid)
+{
+    enter(1001, m_shot, 1, 1);
+    enter(2001, m_shot, 1, 2);
+    enter(1002, m_shot, 1, 3);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9 + rowid / 10.0"_qs);
+    auto f = shown(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(4));
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(1);
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 4);
+    entries->setFocus();
+    entries->setCurrentDataRow(2, 0);
+    const auto onRow2 = [&](const char *after) {
+        EXPECT_EQ(QApplication::focusWidget(), entries) << after << ": the focus is on " << focusName().toStdString();
+        EXPECT_EQ(entries->currentDataRow(), 2) << after;
+    };
+    const long long second = f->session().entrants.at(1).number;
+
+    pressKey(Qt::Key_H, Qt::AltModifier); // Het Nie..
+    EXPECT_TRUE(inPanel(f.get(), "fraSpesiaal")) << focusName().toStdString();
+    pressKey(Qt::Key_Escape);
+    onRow2("Het Nie.. closed by Escape");
+    pressKey(Qt::Key_H, Qt::AltModifier);
+    pressKey(Qt::Key_F, Qt::AltModifier); // DNF
+    onRow2("a special result");
+    EXPECT_EQ(entries->textMatrix(2, entryColumn::Performance), u"DNF"_qs);
+    EXPECT_EQ(f->session().entrants.at(1).number, second) << "the code went to the row the keys stood on";
+
+    pressKey(Qt::Key_B, Qt::AltModifier); // Bereken
+    onRow2("Bereken");
+    pressKey(Qt::Key_W, Qt::AltModifier); // Nuwe atlete
+    EXPECT_TRUE(inPanel(f.get(), "fraAdA")) << focusName().toStdString();
+    pressKey(Qt::Key_Escape);
+    onRow2("Nuwe atlete closed by Escape");
+
+    // Detail by its key, then Voldata opens the attempts with the focus in their grid.
+    pressKey(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(find<QCheckBox>(f.get(), "chkDet")->isChecked());
+    pressKey(Qt::Key_V, Qt::AltModifier); // Voldata
+    ASSERT_TRUE(find<QWidget>(f.get(), "fraDet")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), find<ui::Grid>(f.get(), "flxDet")) << focusName().toStdString();
+    pressKey(Qt::Key_R, Qt::AltModifier); // Stoor of the attempts
+    EXPECT_FALSE(find<QWidget>(f.get(), "fraDet")->isVisible());
+    onRow2("the attempts saved");
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs}).size(), 6);
+
+    // An item chosen by its number and Enter (Detail off, which shows the box again): its athletes
+    // are worked on next.
+    pressKey(Qt::Key_D, Qt::ControlModifier);
+    auto *jumpBox = find<QLineEdit>(f.get(), "txtAan");
+    ASSERT_TRUE(jumpBox->isVisible());
+    jumpBox->setFocus();
+    jumpBox->setText(f->session().items.at(1).number);
+    {
+        test::MessageAnswers answers({QMessageBox::Discard}); // the results typed above stay unsaved
+        pressKey(Qt::Key_Return);
+    }
+    QApplication::setActiveWindow(f.get()); // as the desktop does once the question is answered
+    EXPECT_EQ(f->session().currentItemRow, 2);
+    EXPECT_EQ(QApplication::focusWidget(), entries) << "after a jump: " << focusName().toStdString();
+
+    // Another page by its number: the keys go to a control shown on it (its tab bar where the page
+    // has none for this item), never to a button, a bare frame or the capture page left behind.
+    for (const char *from : {"flxILys", "cmdHelp0", "flxInvoer", "cmdBereken", "cmdHelp1"}) {
+        tabs->setCurrentIndex(QByteArrayView(from) == "flxILys" || QByteArrayView(from) == "cmdHelp0" ? 0 : 1);
+        find<QWidget>(f.get(), from)->setFocus();
+        pressKey(Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(tabs->currentIndex(), 2);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const bool control = qobject_cast<QTabBar *>(focus) || qobject_cast<QAbstractItemView *>(focus) ||
+                             qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractButton *>(focus);
+        EXPECT_TRUE(focus->isVisible() && control && !qobject_cast<QPushButton *>(focus) &&
+                    (tabs->currentWidget()->isAncestorOf(focus) || focus == tabs->tabBar()))
+            << "from " << from << ": " << focusName().toStdString();
+    }
+}
+
+// "Stoor" of the new athletes says what it wrote, and the label above their grid names the
+// athlete it wrote, not the first of the list.
+TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
+{
+    enter(1001, m_shot, 1, 1);
+    auto f = shown(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(4));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    click(f.get(), "cmdAdA");
+    auto *athletes = find<ui::Grid>(f.get(), "flxNAtleet");
+    ASSERT_GE(athletes->rows(), 2) << "the team's athletes are listed";
+    const QString first = athletes->textMatrix(1, 0);
+    click(f.get(), "cmdAddS0"); // Nuwe Atleet
+    const int row = athletes->currentDataRow();
+    ASSERT_EQ(row, athletes->rows() - 1);
+    athletes->setTextMatrix(row, 0, u"Eva"_qs);
+    athletes->setTextMatrix(row, 1, u"Els"_qs);
+    click(f.get(), "cmdAddS1"); // Stoor
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Eva, Els"_qs) << "not " << first.toStdString();
+    EXPECT_EQ(athletes->currentDataRow(), row) << "the row named stays the current one";
+    const QString status = find<QLabel>(f.get(), "lblStatus")->text();
+    EXPECT_TRUE(status.contains(u"1 atleet in "_qs) && status.contains(u"(AtlD30) gestoor: Eva Els"_qs)) << status.toStdString();
+    EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Naam = 'Eva' AND Van = 'Els' AND SpanNo = 1"_qs).toInt(), 1);
 }
 
 } // namespace

@@ -255,20 +255,25 @@ TEST_F(DrawTest, ResultsAndPlacingsMethods)
 TEST_F(DrawTest, ATieForTheLastQualifyingPlaceIsNamedAndSettledByTheOfficialsChoice)
 {
     // Two heats to a final of three lanes: the winners by place and one next best, 102 and 202 both
-    // 850 points; equal times make a tie, a faster time does not.
+    // 850 points; equal marks make a tie, a better one does not (the faster time, the longer throw).
     const struct {
         const char *what;
         DrawMethod method;
-        double time202;
+        int kind;
+        double mark102, mark202;
         bool tie;
-    } cases[] = {{"standard, equal times", DrawMethod::Standard, 12.3, true},
-                 {"standard, 202 faster", DrawMethod::Standard, 12.29, false},
-                 {"results, equal times", DrawMethod::Results, 12.3, true}};
+    } cases[] = {{"standard, equal times", DrawMethod::Standard, 1, 12.3, 12.3, true},
+                 {"standard, 202 faster", DrawMethod::Standard, 1, 12.3, 12.29, false},
+                 {"results, equal times", DrawMethod::Results, 1, 12.3, 12.3, true},
+                 {"standard, 202 throws further", DrawMethod::Standard, 8, 12.3, 12.31, false},
+                 {"results, 202 jumps further", DrawMethod::Results, 7, 5.2, 5.21, false},
+                 {"standard, equal throws", DrawMethod::Standard, 8, 12.3, 12.3, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         m_session.entrants.clear();
-        round(2, {{1, 1, 900, 101, 11.9}, {1, 2, 850, 102, 12.3}, {1, 3, 800, 103, 12.6}, {2, 1, 880, 201, 12.0},
-                  {2, 2, 850, 202, c.time202}, {2, 3, 700, 203, 13.1}});
+        round(2, {{1, 1, 900, 101, 11.9}, {1, 2, 850, 102, c.mark102}, {1, 3, 800, 103, 12.6}, {2, 1, 880, 201, 12.0},
+                  {2, 2, 850, 202, c.mark202}, {2, 3, 700, 203, 13.1}});
+        m_next.cardItemType = c.kind;
         m_next.method = c.method;
         m_next.tieChoice.clear();
         counts(3, 1, 1, 1);
@@ -296,6 +301,45 @@ TEST_F(DrawTest, ATieForTheLastQualifyingPlaceIsNamedAndSettledByTheOfficialsCho
             drawn << (slot.empty() ? QString() : QString::number(slot.athleteNumber));
         EXPECT_TRUE(drawn.contains(u"202"_qs));
         EXPECT_FALSE(drawn.contains(u"102"_qs));
+    }
+}
+
+TEST_F(DrawTest, ThreeEqualAthletesAtTheCutNameThePlacesLeftForThem)
+{
+    // 101 goes through; 102, 103 and 104 are equal in points and time for what is left of the lanes.
+    const struct {
+        int lanes, places;
+        std::vector<long long> choice;
+    } cases[] = {{3, 2, {104, 102}}, {2, 1, {103}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lanes);
+        m_session.entrants.clear();
+        round(1, {{1, 1, 900, 101, 11.9}, {1, 2, 850, 102, 12.3}, {1, 3, 850, 103, 12.3}, {1, 4, 850, 104, 12.3},
+                  {1, 5, 800, 105, 12.6}});
+        m_next.method = DrawMethod::Results;
+        m_next.tieChoice.clear();
+        counts(c.lanes, 1);
+        m_next.qualifyAndDraw();
+        ASSERT_TRUE(m_next.tie);
+        QStringList tied;
+        for (size_t r : m_next.tie->athletes)
+            tied << QString::number(m_next.results[r].athleteNumber);
+        EXPECT_EQ(tied, (QStringList{u"102"_qs, u"103"_qs, u"104"_qs}));
+        EXPECT_EQ(m_next.tie->places, c.places);
+
+        m_next.tieChoice = c.choice;
+        m_next.qualifyAndDraw();
+        EXPECT_FALSE(m_next.tie);
+        QStringList drawn;
+        for (const DrawSlot &slot : m_next.draw)
+            if (!slot.empty())
+                drawn << QString::number(slot.athleteNumber);
+        drawn.sort();
+        QStringList expected{u"101"_qs};
+        for (long long a : c.choice)
+            expected << QString::number(a);
+        expected.sort();
+        EXPECT_EQ(drawn, expected);
     }
 }
 

@@ -246,5 +246,35 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
     EXPECT_FALSE(StoreNewRecords(s));
 }
 
+// On a two-day meeting a record set on day 2 is dated day 2, in the listing's write and the
+// holder panel alike; day 1's items keep day 1's date.
+TEST_F(RecordsTest, ARecordSetOnTheSecondDayTakesThatDaysDate)
+{
+    m_meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '13/03/2027', Datum2 = '14/03/2027'"_qs);
+    m_meeting->exec(u"UPDATE AtlD40 SET Draws = CASE Nommer WHEN 2 THEN 2 ELSE 1 END"_qs);
+    result(1001, m_100m, 0, 1, 11.2);
+    result(1002, m_longJump, 0, 1, 6.0);
+    CaptureSession &s = open();
+    auto rows = list(1);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[0].marked = rows[1].marked = true;
+    WriteMarkedRecords(*m_meeting, rows);
+    const QStringList stored = records();
+    EXPECT_TRUE(stored.contains(u"1|%1|11.2|Anna|Smit|ALP|13/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_100m)))
+        << stored.join(u'\n').toStdString();
+    EXPECT_TRUE(stored.contains(u"1|%1|6.0|Ben|Botha|ALP|14/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_longJump)));
+
+    // The item list runs day by day: each item is found by its number.
+    for (const auto &[item, date] : {std::pair{u"2", u"14/03/2027"}, std::pair{u"1", u"13/03/2027"}}) {
+        const std::optional<int> row = s.findItemByNumber(QString::fromUtf16(item));
+        ASSERT_TRUE(row);
+        s.loadItemForCapture(*row);
+        const auto panel = StoreNewRecords(s);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->data.value(4), QString::fromUtf16(date)) << *row;
+        EXPECT_EQ(panel->data.value(5), u"2027"_qs);
+    }
+}
+
 } // namespace
 } // namespace dovrin::meeting::testing

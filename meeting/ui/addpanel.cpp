@@ -11,11 +11,14 @@
 #include "ui/gridrows.h"
 #include "ui/messages.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace dovrin::meeting {
 
@@ -86,7 +89,6 @@ void MeetingForm::buildAddPanel(QWidget *page)
     connect(m_addButtons[1], &QPushButton::clicked, this, &MeetingForm::storeNewAthletes);
     connect(m_addButtons[2], &QPushButton::clicked, this, &MeetingForm::addToEvent);
     connect(m_addButtons[3], &QPushButton::clicked, m_addPanel, &QWidget::hide);
-    ui::escapePresses(m_addPanel, m_addButtons[3]);
 }
 
 void MeetingForm::showAddPanel()
@@ -111,7 +113,12 @@ void MeetingForm::showAddPanel()
     }
     if (m_session.currentTeam >= 1 && m_session.currentTeam <= int(m_session.teams.size()))
         m_teamCaption->setText(m_session.teams[m_session.currentTeam - 1].Naam);
-    if (!m_session.teamAthleteRows.empty())
+    // The caption names the athlete a save or an entry acts on.
+    const int current = m_session.currentTeamAthlete;
+    if (current >= 0 && current < int(m_session.teamAthleteRows.size()))
+        m_athleteCaption->setText(m_session.teamAthleteRows[size_t(current)].firstName + u", "_qs +
+                                  m_session.teamAthleteRows[size_t(current)].surname);
+    else if (!m_session.teamAthleteRows.empty())
         m_athleteCaption->setText(m_session.teamAthleteRows.front().firstName + u", "_qs +
                                   m_session.teamAthleteRows.front().surname);
     m_filling = false;
@@ -119,11 +126,32 @@ void MeetingForm::showAddPanel()
 
 void MeetingForm::storeNewAthletes()
 {
+    // What the save writes: the current row and every new one.
+    std::vector<int> toStore;
+    for (int r = 0; r < int(m_session.teamAthleteRows.size()); ++r)
+        if (r == m_session.currentTeamAthlete || m_session.teamAthleteRows[size_t(r)].isNew)
+            toStore.push_back(r);
     const auto notStored = [this] {
         ui::BusyCursor busy;
         return m_session.storeAthletes();
     }();
     showAddPanel();
+    QStringList storedAf, storedEn;
+    for (int r : toStore)
+        if (std::none_of(notStored.begin(), notStored.end(), [r](const auto &n) { return n.first == r; })) {
+            const TeamAthleteRow &a = m_session.teamAthleteRows[size_t(r)];
+            const QString name = (a.firstName + u' ' + a.surname).trimmed();
+            storedAf << (name.isEmpty() ? u"(geen naam)"_qs : name);
+            storedEn << (name.isEmpty() ? u"(no name)"_qs : name);
+        }
+    if (!storedAf.isEmpty()) {
+        const QString file = QDir::toNativeSeparators(m_session.data.ActiveDataPath());
+        const auto count = storedAf.size();
+        showStatus({count == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
+                               : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
+                    count == 1 ? u"1 athlete stored in %1 (AtlD30): %2"_qs.arg(file, storedEn.join(u", "_qs))
+                               : u"%1 athletes stored in %2 (AtlD30): %3"_qs.arg(count).arg(file, storedEn.join(u", "_qs))});
+    }
     if (!notStored.empty()) {
         QStringList lines, details;
         for (const auto &[row, r] : notStored) {

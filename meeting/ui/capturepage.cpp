@@ -801,6 +801,8 @@ void MeetingForm::retranslateCapturePage()
     giveKey(m_timing[1], Qt::Key_F8, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_timing[2], Qt::Key_F9, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_heats[0], Qt::Key_F10, t(u"Alle lopies", u"All heats"));
+    giveKey(m_detail, QKeySequence(Qt::CTRL | Qt::Key_D),
+            t(u"Vertoon opsioneel volle data van alle pogings vir veld items", u"Display optional full results for field events"));
     m_attemptsPanel->retranslate(language());
     m_excelPanel->retranslate(language());
 }

@@ -65,6 +65,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
     ui::orderTabsByLayout(capturePage);
+    keepFocusInWork();
     buildHelp();
     m_het[0]->setChecked(true);
 

@@ -6,6 +6,8 @@
 #include "ui/formfwd.h"
 #include "ui/moduleapp.h"
 
+#include <QPointer>
+
 #include <array>
 
 class QGridLayout;
@@ -95,6 +97,11 @@ private:
     void showStatus(const BiText &done);
     /// The side column of the capture page as wide as its widest control, so nothing in it is cut.
     void fitSideColumn();
+    /// The capture grid the official last worked in (the entry grid until another is used).
+    QWidget *workGrid() const;
+    /// Puts the focus back in that grid, unless a panel or window the action opened holds it.
+    void backToWork();
+    void keepFocusInWork();
     /// The two capture grids share their width by what their shown columns need.
     void shareGridWidths();
 
@@ -162,6 +169,7 @@ private:
     QLabel *m_clock = nullptr;
     QPushButton *m_clockButton = nullptr;
     QTimer *m_timer = nullptr;
+    QPointer<QWidget> m_workGrid;
 
     // Timing panel
     QGroupBox *m_timingPanel = nullptr;

@@ -525,7 +525,7 @@ void DrawPage::printDrawSheet()
     o.wind = m_windCard->isChecked();
     // The preview reports a document that could not be saved, and still shows it.
     meeting::printDrawSheet(preview->printControl(), m_session, m_next, o,
-                            drawSheetPath(m_session.data.FolderPaths, m_heading->text(), m_language));
+                            drawSheetPath(m_session.data.FolderPaths, drawSheetCaption(m_session, m_language), m_language));
     preview->showPreview();
 }
 
@@ -719,7 +719,8 @@ void StandingsPage::backup()
         return;
     }
     listFiles();
-    ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Completed"));
+    const QString file = QDir::toNativeSeparators(target.path);
+    ui::inform(this, m_language, t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(file), t(u"Suksesvol", u"Completed"));
 }
 
 void StandingsPage::print()

@@ -13,6 +13,7 @@
 #include "testing/namedchild.h"
 #include "testing/widgetapp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -389,6 +390,56 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     click(*form, "cmdRSave");
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
+}
+
+// With the renumber panel open, the program's Stoor stands hidden behind it: its key says to close
+// the panel first instead of doing nothing, and the panel's Exit is told apart from the window's.
+TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        find<QPushButton>(*form, "cmdRenum")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        auto *panel = find<QWidget>(*form, "fraHerN");
+        ASSERT_TRUE(panel->isVisible());
+        QWidget *at = QApplication::focusWidget();
+        ASSERT_TRUE(panel->isAncestorOf(at)) << "the panel takes the focus";
+        const QStringList before = dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs});
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            QTest::keyClick(at, Qt::Key_S, Qt::AltModifier);
+            ASSERT_EQ(ok.texts.size(), 1) << int(l);
+            EXPECT_TRUE(ok.texts[0].contains(l == Language::Afrikaans ? u"\"Einde\""_qs : u"\"Exit\""_qs)) << ok.texts[0].toStdString();
+        }
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), before);
+        const auto spoken = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        EXPECT_NE(spoken(find<QPushButton>(*form, "cmdHerEinde")), spoken(find<QPushButton>(*form, "cmdEinde")));
+        EXPECT_NE(test::mnemonicOf(find<QPushButton>(*form, "cmdHerEinde")->text()),
+                  test::mnemonicOf(find<QPushButton>(*form, "cmdEinde")->text()));
+        QApplication::setActiveWindow(form.get()); // as the desktop does once the message is closed
+        {
+            // The window's Exit with the panel open asks first: the renumbering is unsaved.
+            MessageAnswers cancel({QMessageBox::Cancel});
+            QTest::keyClick(at, l == Language::Afrikaans ? Qt::Key_I : Qt::Key_X, Qt::AltModifier); // E&inde, E&xit
+            QTest::qWait(200);
+            EXPECT_EQ(cancel.texts.size(), 1);
+        }
+        EXPECT_TRUE(form->isVisible());
+        QApplication::setActiveWindow(form.get());
+        // Its letters stay its own with the display order shown beside it.
+        find<QPushButton>(*form, "cmdHerEinde")->click();
+        click(*form, "cmdVolg");
+        click(*form, "cmdRenum");
+        EXPECT_EQ(test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString(), "");
+        at = QApplication::focusWidget();
+        QTest::keyClick(at, Qt::Key_Escape);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(form->focusWidget(), find<QPushButton>(*form, "cmdRenum")) << "the focus is back on the button that opened it";
+    }
 }
 
 TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)

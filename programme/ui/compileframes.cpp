@@ -11,6 +11,7 @@
 #include "ui/grid.h"
 #include "ui/lineup.h"
 #include "ui/messages.h"
+#include "ui/panelkeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -114,6 +116,15 @@ void CompileTab::buildButtonFrames()
     connect(m_renumSeries, &QRadioButton::toggled, m_series, &QWidget::setVisible);
     connect(m_renumGo, &QPushButton::clicked, this, [this] { renumberEvents(); });
     connect(m_renumExit, &QPushButton::clicked, this, [this] { closeRenumber(); });
+    ui::holdKeys(m_renumber, {.cancel = m_renumExit});
+    // Stoor stands in the frame the panel replaces: its key says so rather than doing nothing.
+    auto *saveKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), m_renumber);
+    saveKey->setContext(Qt::WindowShortcut);
+    connect(saveKey, &QShortcut::activated, this, [this] {
+        ui::inform(this, language(),
+                   t(u"Sluit eers die hernommering met \"Einde\" en stoor dan die program.",
+                     u"First close the renumbering with \"Exit\", then save the programme."));
+    });
 
     for (QWidget *w : {m_action, m_new, m_modify, m_moveEnd, m_renumber})
         m_frames->addWidget(w);
@@ -183,6 +194,8 @@ void CompileTab::retranslateFrames()
             {m_orders[3], u"Ges/Oud/Item", u"Gen/Age/Event", kOrderTips[3]},
             {m_closeDisplay, u"Maak &toe", u"Clos&e"},
         });
+    // The window's Einde/Exit ends the program: a screen reader tells the two apart.
+    m_renumExit->setAccessibleName(t(u"Einde van hernommer", u"Exit renumber"));
 }
 
 void CompileTab::newEvent()

@@ -2,6 +2,8 @@
 
 #include "db/fields.h"
 
+#include <algorithm>
+
 namespace dovrin::reports {
 
 bool isMegaMark(const QString &text) { return !text.trimmed().isEmpty(); }
@@ -70,9 +72,32 @@ void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<Team
                     page.groups[size_t(g - 1)].events[size_t(item - 1)] = true;
             }
     }
-    page.teams.clear();
-    for (const TeamRow &t : teams)
-        page.teams.push_back({t.Naam, true, t.Nommer, 0, t.Afkort});
+    std::vector<MegaTeam> loaded;
+    loaded.reserve(teams.size());
+    for (const TeamRow &t : teams) {
+        MegaTeam team{t.Naam, true, t.Nommer, 0, t.Afkort};
+        if (page.scored) {
+            const auto was = std::find_if(page.teams.begin(), page.teams.end(),
+                                          [&](const MegaTeam &m) { return m.number == t.Nommer; });
+            if (was != page.teams.end()) {
+                team.counted = was->counted;
+                team.total = was->total;
+            }
+        }
+        loaded.push_back(std::move(team));
+    }
+    if (page.scored)
+        orderMegaTeams(loaded);
+    page.teams = std::move(loaded);
+}
+
+void orderMegaTeams(std::vector<MegaTeam> &teams)
+{
+    std::stable_sort(teams.begin(), teams.end(), [](const MegaTeam &a, const MegaTeam &b) {
+        if (a.total != b.total)
+            return a.total > b.total;
+        return a.name < b.name;
+    });
 }
 
 } // namespace dovrin::reports

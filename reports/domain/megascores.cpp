@@ -179,11 +179,8 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         totals[r.team] += r.points;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
         page.teams[size_t(teamIndex.value(it.key()))].total = it.value();
-    std::stable_sort(page.teams.begin(), page.teams.end(), [](const MegaTeam &a, const MegaTeam &b) {
-        if (a.total != b.total)
-            return a.total > b.total;
-        return a.name < b.name;
-    });
+    orderMegaTeams(page.teams);
+    page.scored = true;
     return true;
 }
 

@@ -626,6 +626,81 @@ TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
     }
 }
 
+// The Mega page's scores stand until the next generation: a return from the preview reloads the
+// form, and the summary and the run's full report still print the totals the team pages add up to.
+TEST_F(FormTest, MegaTotalsStandAfterThePreviewClosesAndTheWindowIsActivatedAgain)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = CASE Tnom WHEN 101 THEN 450 ELSE 700 END"_qs);
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.entry(b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13), 101, 0, 12.5, 2);
+        b.commit();
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 320 WHERE Nommer = 1002"_qs);
+    {
+        const std::unique_ptr<db::Database> mega = m_folder.open(u"Kvd04.mdb"_qs);
+        mega->exec(u"DELETE FROM AtlD44"_qs);
+        mega->exec(u"DELETE FROM AtlD45"_qs);
+        mega->exec(u"DELETE FROM AtlD46"_qs);
+        mega->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (1, 10)"_qs);
+        mega->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (1, 0, 9)"_qs);
+        for (int item = 1; item <= kMegaEvents; ++item)
+            mega->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (1, ?)"_qs, {item});
+    }
+    auto form = open(Language::Afrikaans);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    ui::PreviewForm &preview = form->program().framePreview();
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(test::queuedWorkDone());
+    };
+    const auto click = [&](const char *name) {
+        QTest::mouseClick(find<QPushButton>(form.get(), QString::fromLatin1(name)), Qt::LeftButton);
+        settle();
+    };
+    // Alfa: 450 + 320, Bravo: 700; the reload would list them at 0 in name order.
+    const QString zeros = u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 0\n2 | Bravo | BRA | 0\n"_qs;
+    const QString ordered = u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 770\n2 | Bravo | BRA | 700\n"_qs;
+    const auto closePreviewAndComeBack = [&] {
+        ASSERT_TRUE(preview.isVisible());
+        QApplication::setActiveWindow(&preview);
+        settle();
+        preview.close();
+        QApplication::setActiveWindow(form.get());
+        settle();
+    };
+    click("cmdVerslag");
+    click("cmdGenereer");
+    click("cmdMOpsom");
+    EXPECT_TRUE(preview.document()->dump().contains(ordered)) << preview.document()->dump().toStdString();
+    closePreviewAndComeBack();
+
+    click("cmdVerslag");
+    click("cmdMOpsom");
+    EXPECT_TRUE(preview.document()->dump().contains(ordered)) << preview.document()->dump().toStdString();
+    EXPECT_FALSE(preview.document()->dump().contains(zeros));
+    closePreviewAndComeBack();
+
+    // The run's full report, from the report page's display, after one more return.
+    click("cmdVerslag");
+    click("cmdVol");
+    closePreviewAndComeBack();
+    tabs->setCurrentIndex(0);
+    test::MessageAnswers answers;
+    form->showReports();
+    const QString text = preview.document()->dump();
+    EXPECT_TRUE(text.contains(ordered)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Puntestand vir Alfa"_qs));
+    EXPECT_TRUE(text.contains(u"Totale punte = 770"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Totale punte = 700"_qs));
+    EXPECT_FALSE(text.contains(u"Totale punte = 0"_qs));
+    preview.hide();
+}
+
 /// A meeting with its programme and teams but no athlete, entry or result yet.
 class EmptyMeetingTest : public ReportsTest {
 protected:

@@ -201,6 +201,18 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     EXPECT_EQ(ten.text(2, 2), QString()); // no relay row in the meeting
 }
 
+TEST_F(MedalStandingsTest, AWholeNumberOfPlacesCountsTheLastOfThemInTheTotal)
+{
+    m_options.medals.places = u"4"_qs;
+    m_options.medals.placeWeights[0] = u"3"_qs;
+    m_options.medals.placeWeights[3] = u"2"_qs;
+    const docs::Table weighted = table(Language::Afrikaans);
+    EXPECT_EQ(row(weighted, 0).mid(5), (QStringList{u"4e"_qs, u"Totaal"_qs}));
+    // Alfa: 2 golds x 3 + its fourth place x 2 + a relay bronze x 1.
+    EXPECT_EQ(row(weighted, 1).mid(2, 4), (QStringList{u"2"_qs, u"0"_qs, u"0"_qs, u"1"_qs}));
+    EXPECT_EQ(row(weighted, 2).last(), u"9"_qs);
+}
+
 // A day as the programme builds it: the generator's finals first, the rounds added after them with
 // higher item numbers, and beside them a B competition and a multi-event item of the same event.
 // Each round leaves a different place, so a round counted by mistake shows where it lands.

@@ -146,6 +146,24 @@ TEST_F(TeamStandingsTest, RelaysInTheirThreeModes)
     EXPECT_EQ(totals(), (QStringList{u"Alfa=25"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));
 }
 
+TEST_F(TeamStandingsTest, EveryRelayOfATeamCounts)
+{
+    // Alfa's second relay final, of another event: 6 table points beside its 5.
+    addDefinition(302, 19, u"S"_qs, 13);
+    relay(1, 302, 0, 46.0, 6, 2, 60);
+    load(m_data);
+    m_options.scores.relays = true;
+    // Added to the total: 25 of its athletes and 5 + 6.
+    EXPECT_EQ(totals().first(), u"Alfa=36"_qs);
+    // Part of the best four: 10, 8, 7 and the 6 of the second relay, which beats the first's 5.
+    m_options.scores.relaysInBest = true;
+    m_options.scores.allPerformances = false;
+    m_options.scores.bestCountTotal = u"4"_qs;
+    EXPECT_EQ(totals().first(), u"Alfa=31"_qs);
+    m_options.scores.bestCountTotal = u"5"_qs;
+    EXPECT_EQ(totals().first(), u"Alfa=36"_qs);
+}
+
 TEST_F(TeamStandingsTest, BestRowsAverageAndHandicap)
 {
     m_options.scores.allPerformances = false;

@@ -21,6 +21,9 @@ TEST(CatalogueGrid, ItemsGridCells)
     EXPECT_EQ(cells[IcNote], u"0.84m"_qs);
     EXPECT_EQ(cells[IcOfficial], u"J"_qs);
     EXPECT_EQ(cells[IcStd], u"11.40"_qs);
+    EXPECT_EQ(cells[IcCrv], u"1.1"_qs); // KA
+    EXPECT_EQ(cells[IcTop], u"400"_qs); // KB
+    EXPECT_EQ(cells[IcBot], u"380"_qs); // KC
     EXPECT_EQ(cells[IcT], u"4"_qs);  // T is the definition's Reg
     EXPECT_EQ(cells[IcB], u"4.2"_qs); // B is KD
     EXPECT_EQ(cells[IcHeight0], u"0.1"_qs);
@@ -39,6 +42,8 @@ TEST(CatalogueGrid, PrintGridNamesFollowTheLanguage)
     EXPECT_EQ(en[PcShortName], u"100mH e"_qs);
     EXPECT_EQ(af[PcFullName], u"100m Hekkies"_qs);
     EXPECT_EQ(en[PcFullName], u"100m Hurdles"_qs);
+    EXPECT_EQ((QStringList{af[PcStd], af[PcCrv], af[PcTop], af[PcBot], af[PcT], af[PcB]}),
+              (QStringList{u"11.40"_qs, u"1.1"_qs, u"400"_qs, u"380"_qs, u"4"_qs, u"4.2"_qs}));
     EXPECT_EQ(af[PcHandReg], u"0.24"_qs);
     EXPECT_EQ(af[PcKind], u"1"_qs);
     EXPECT_TRUE(af[PcHeight].isEmpty());

@@ -200,6 +200,46 @@ TEST_F(TablesFormTest, ClickMarksTheRowAndShowsItsEntryForm)
     }
 }
 
+TEST_F(TablesFormTest, TheCoefficientColumnsShowTheStoredFieldsUnderTheirHeadings)
+{
+    // Each heading's column, found by its text, against the stored field of that name.
+    const auto column = [&](const QString &heading) {
+        for (int c = 0; c < grid->cols(); ++c)
+            if (grid->textMatrix(0, c) == heading)
+                return c;
+        ADD_FAILURE() << heading.toStdString();
+        return 0;
+    };
+    const struct {
+        const char16_t *heading, *field;
+    } columns[] = {{u"Std", u"Std"}, {u"Crv", u"KA"}, {u"Top", u"KB"}, {u"Bot", u"KC"}, {u"B", u"KD"}, {u"T", u"Reg"}};
+    auto catalogue = folder.open(u"Kvd11.mdb"_qs);
+    int compared = 0, topDiffersFromBot = 0;
+    for (const char *besk : {"3", "9", "42", "46"}) {
+        SCOPED_TRACE(besk);
+        const int row = [&] {
+            for (int r = 1; r < grid->rows(); ++r)
+                if (grid->textMatrix(r, IcGender) == u"S" && grid->textMatrix(r, IcAge) == u"14" &&
+                    grid->textMatrix(r, IcBesk) == QLatin1String(besk))
+                    return r;
+            return -1;
+        }();
+        ASSERT_GT(row, 0);
+        for (const auto &c : columns) {
+            const QVariant stored = catalogue->scalar(
+                u"SELECT %1 FROM AtlD10 WHERE SM = 'S' AND Oud = 14 AND Besk = ?"_qs.arg(QString::fromUtf16(c.field)),
+                {QString::fromLatin1(besk)});
+            EXPECT_EQ(leadingNumber(grid->textMatrix(row, column(QString::fromUtf16(c.heading)))),
+                      leadingNumber(stored.toString()))
+                << QString::fromUtf16(c.heading).toStdString();
+            ++compared;
+        }
+        topDiffersFromBot += grid->textMatrix(row, column(u"Top"_qs)) != grid->textMatrix(row, column(u"Bot"_qs));
+    }
+    EXPECT_EQ(compared, 24);
+    EXPECT_GT(topDiffersFromBot, 0); // else a swap could not show
+}
+
 TEST_F(TablesFormTest, CalculatorWorksBothWays)
 {
     const int row = rowOf(u"S"_qs, 14, u"800m"_qs);

@@ -107,8 +107,12 @@ protected:
             auto *press = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
             if (press)
                 test::showPagesOf(press);
-            if (!press || !press->isVisibleTo(form.get()) || !press->isEnabled())
+            // A renamed or unreachable button would drop its panel's checks unseen.
+            if (!press || !press->isVisibleTo(form.get()) || !press->isEnabled()) {
+                ADD_FAILURE() << name.toStdString() << ": the panel button " << button
+                              << (!press ? " is missing" : !press->isEnabled() ? " is disabled" : " is hidden");
                 continue;
+            }
             press->click();
             test::settle();
             check(form.get(), QStringLiteral("%1 after %2").arg(name, QString::fromLatin1(button)));

@@ -274,6 +274,15 @@ protected:
     {
         auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
         test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+        // A field item after the generated ones, so that the attempts panel has athletes to open for.
+        const int shot = m_folder.open(u"Kvd11.mdb"_qs)
+                             ->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = '46' AND SM = 'S' AND Oud = 14"_qs)
+                             .toInt();
+        test::MeetingBuilder b(*meeting);
+        b.item(13, shot);
+        for (long long athlete : {1001, 2001, 3001})
+            b.entry(athlete, shot, 0);
+        b.commit();
         test::addMeetingResults(*meeting);
     }
 
@@ -315,8 +324,12 @@ protected:
             auto *opener = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
             if (opener)
                 test::showPagesOf(opener);
-            if (!opener || !opener->isVisibleTo(form) || !opener->isEnabled())
+            // A renamed or unreachable button would drop its panel's checks unseen.
+            if (!opener || !opener->isVisibleTo(form) || !opener->isEnabled()) {
+                ADD_FAILURE() << name.toStdString() << ": the panel button " << button
+                              << (!opener ? " is missing" : !opener->isEnabled() ? " is disabled" : " is hidden");
                 continue;
+            }
             opener->click();
             test::settle();
             check(QStringLiteral("%1 after %2").arg(name, QString::fromLatin1(button)));
@@ -542,41 +555,117 @@ INSTANTIATE_TEST_SUITE_P(
 struct Panel {
     const char *program;
     int tab;
-    const char *opener; ///< the button that opens it; the panel is shown directly where it is not enabled
+    const char *opener; ///< the button that opens it
     const char *panel;
+    /// What the official does first so that the button is there and on (a check run, a field item).
+    std::function<void(QWidget *form)> prepare = {};
 };
 
 void PrintTo(const Panel &p, std::ostream *os) { *os << p.program << ' ' << p.panel; }
 
-class EscapeOnPanel : public ::testing::TestWithParam<Panel>, protected ProgramOnMeeting {};
+/// Enabled controls outside `panel` that stand under it on its window: keys must not reach them.
+QStringList coveredControls(QWidget *panel)
+{
+    QStringList out;
+    if (panel->isWindow())
+        return out;
+    QWidget *window = panel->window();
+    const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w == panel || panel->isAncestorOf(w) || w->isAncestorOf(panel) || !w->isVisible() || !w->isEnabled() ||
+            !takesTab(w) || controlOf(w) != w || !isControl(w))
+            continue;
+        // What a scroll area or a frame clips away stands nowhere.
+        QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (shown.intersects(area))
+            out << nameOf(w);
+    }
+    return out;
+}
 
-TEST_P(EscapeOnPanel, ClosesItAsItsCancelDoes)
+class PanelFocus : public ::testing::TestWithParam<Panel>, protected ProgramOnMeeting {};
+
+// Each panel opened with the keys: it takes the focus, no control it covers takes keys, Escape
+// closes it and the focus comes back to the work, never to the language or exit button.
+TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
 {
     const Panel &p = GetParam();
+    const QStringList notWork = {u"engels"_qs, u"english"_qs, u"afrikaans"_qs, u"einde"_qs, u"exit"_qs};
     for (Language language : {Language::Afrikaans, Language::English}) {
+        const std::string at = std::string(p.program) + (language == Language::Afrikaans ? " af " : " en ") + p.panel;
         auto form = openForm(programNamed(p.program), language, p.tab);
+        if (p.prepare)
+            p.prepare(form.get());
+        test::settle();
         auto *panel = test::child(form.get(), QString::fromLatin1(p.panel));
         auto *opener = test::child<QAbstractButton>(form.get(), QString::fromLatin1(p.opener));
-        ASSERT_TRUE(panel && opener);
-        if (opener->isVisible() && opener->isEnabled()) {
-            opener->setFocus();
-            press(Qt::Key_Space);
-        } else {
-            panel->show();
-        }
-        test::settle();
-        ASSERT_TRUE(panel->isVisible()) << p.panel;
+        ASSERT_TRUE(panel && opener) << at;
+        test::showPagesOf(opener);
+        ASSERT_TRUE(opener->isVisible() && opener->isEnabled()) << at << ": " << p.opener << " is not there to press";
+        QApplication::setActiveWindow(form.get());
+        opener->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        ASSERT_TRUE(panel->isVisible()) << at << " does not open";
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && (focus == panel || panel->isAncestorOf(focus)))
+            << at << " leaves the focus on " << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
+        const QStringList covered = coveredControls(panel);
+        EXPECT_TRUE(covered.isEmpty()) << at << " covers controls that take keys: " << covered.join(u", "_qs).toStdString();
         press(Qt::Key_Escape);
-        EXPECT_FALSE(panel->isVisible()) << p.program << ' ' << p.panel << " stays open after Escape";
+        // A button's own key clicks a moment later; a window gives the focus back once its form is active again.
+        (void)QTest::qWaitFor([&] { return !panel->isVisible() && QApplication::focusWidget(); }, 1000);
+        test::settle();
+        EXPECT_FALSE(panel->isVisible()) << at << " stays open after Escape";
+        // A window of the form's own: the offscreen platform leaves no window active once it hides,
+        // where a desktop activates the form again on the control it keeps.
+        focus = panel->isWindow() && !QApplication::activeWindow() ? form->focusWidget() : QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << at << ": nothing has the focus after Escape";
+        EXPECT_TRUE(focus->window() == form.get() && (focus == opener || isInput(controlOf(focus))))
+            << at << " gives the focus to " << nameOf(focus).toStdString();
+        if (auto *b = qobject_cast<QAbstractButton *>(focus)) {
+            EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower())) << at << " gives the focus to " << nameOf(b).toStdString();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, EscapeOnPanel,
-                         ::testing::Values(Panel {"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel {"ZAV6", 0, "cmdWys", "fraWys"},
-                                           Panel {"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel {"ZAV8", 1, "cmdSpan3", "fraInvoer"}),
-                         [](const ::testing::TestParamInfo<Panel> &info) {
-                             return std::string(info.param.program) + "_" + info.param.panel;
-                         });
+/// Loads the first field item with entrants on the capture page, its first entry row current, and
+/// shows its attempts button (Detail).
+void onAFieldItem(QWidget *form)
+{
+    auto *meeting = dynamic_cast<meeting::MeetingForm *>(form);
+    ASSERT_NE(meeting, nullptr);
+    bool found = false;
+    for (int row = 1; row <= int(meeting->session().items.size()) && !found; ++row)
+        found = meeting->goToItem(row) && (meeting->session().itemType == 7 || meeting->session().itemType == 8);
+    ASSERT_TRUE(found) << "the meeting has no field item";
+    test::settle();
+    test::child<QAbstractButton>(form, u"cmdLeesAlmal"_qs)->click();
+    test::child<QCheckBox>(form, u"chkDet"_qs)->setChecked(true);
+    auto *entries = test::child<QAbstractItemView>(form, u"flxInvoer"_qs);
+    ASSERT_GT(entries->model()->rowCount(), 0) << "the field item has no entrants";
+    entries->setCurrentIndex(entries->model()->index(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelFocus,
+    ::testing::Values(Panel {"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel {"ZAV", 0, "cmdHelp", "fraEie"},
+                      Panel {"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel {"ZAV3", 0, "cmdEpos", "fraEposA"},
+                      Panel {"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel {"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
+                      Panel {"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel {"ZAV4", 1, "cmdETyd", "fraETyd"},
+                      Panel {"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel {"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
+                      Panel {"ZAV6", 0, "cmdWys", "fraWys",
+                             [](QWidget *form) {
+                                 test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
+                                 // The record sets' row lists its sets, errors or none.
+                                 test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
+                             }},
+                      Panel {"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel {"ZAV8", 1, "cmdSpan3", "fraInvoer"},
+                      Panel {"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel {"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
+    [](const ::testing::TestParamInfo<Panel> &info) {
+        return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
+    });
 
 INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk, ::testing::ValuesIn(test::programForms()),
                          [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });

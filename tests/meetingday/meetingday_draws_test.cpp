@@ -140,8 +140,13 @@ TEST_F(MeetingDayDraws, CompetitionsOfTheirOwnKeepTheirEntrantsAndARelayThatFits
         // The four teams straight into the final's one heat; its heats item stays empty.
         EXPECT_EQ(levels(u"AtlD28"_qs, m_relay), (Levels{{0, u"4|1|4|0"_qs}}));
         const QString status = child<QLabel>(form, u"lblStatus"_qs)->text();
-        EXPECT_TRUE(status.contains(u"item 12 bly leeg"_qs)) << status.toStdString();
+        EXPECT_TRUE(status.contains(u"1 reguit in die eindronde"_qs)) << status.toStdString();
         EXPECT_FALSE(status.contains(u"oorgeslaan"_qs)) << status.toStdString();
+        test::MessageAnswers detailed;
+        QTest::mouseClick(child<QPushButton>(tab, u"cmdBesonderhede"_qs), Qt::LeftButton);
+        const QString details = detailed.details.join(u'\n');
+        EXPECT_TRUE(details.contains(u"Item 12 bly leeg"_qs)) << details.toStdString();
+        EXPECT_FALSE(details.contains(u"oorgeslaan"_qs)) << details.toStdString();
         endModule();
     }
     {

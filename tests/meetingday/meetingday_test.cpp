@@ -283,10 +283,15 @@ void MeetingDay::batchDrawStep(Language l)
               u"6"_qs);
     EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD28 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_relay)),
               u"2"_qs);
-    // The batch says what it drew and what it left, in a message or on the form's status line.
+    // The batch says what it drew on the form's status line, and what it left behind its details.
     QString said = answers.texts.join(u'\n');
     if (auto *status = form->findChild<QLabel *>(u"lblStatus"_qs))
         said += u'\n' + status->text();
+    if (auto *details = tab->findChild<QPushButton *>(u"cmdBesonderhede"_qs); details && details->isVisible()) {
+        test::MessageAnswers detailed;
+        QTest::mouseClick(details, Qt::LeftButton);
+        said += u'\n' + detailed.details.join(u'\n');
+    }
     EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
 
     const auto runnersOn = [](const QString &text) {

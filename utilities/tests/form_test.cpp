@@ -83,6 +83,47 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
         }
 }
 
+// The age panel opened by its key from the checks grid stands over the grid and its buttons: Space
+// and Alt+H reach neither the marks nor Herstel unseen, and Escape brings the focus back to the row.
+TEST_F(Form, KeysOnTheAgePanelReachNothingItCovers)
+{
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    auto form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->RunDataTests();
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    ASSERT_EQ(checks->textMatrix(1, 1), u"1"_qs) << "the team without athletes";
+    if (!checks->textMatrix(1, 4).isEmpty())
+        emit checks->cellClicked(0, 4); // unmarked: a stray Space would mark it for Herstel
+    ASSERT_EQ(checks->textMatrix(1, 4), QString());
+    checks->setFocus();
+    checks->setCurrentDataRow(1, 0);
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QTest::qWait(200); // a mnemonic clicks a moment later
+    };
+    press(Qt::Key_O, Qt::AltModifier); // Verhoog ouderdomme
+    auto *panel = form->findChild<QWidget *>(u"fraOud"_qs);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        press(Qt::Key_Space);
+        press(Qt::Key_H, Qt::AltModifier);
+    }
+    EXPECT_EQ(checks->textMatrix(1, 4), QString()) << "the hidden row's mark is untouched";
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), (QStringList{u"Alfa"_qs, u"Bravo"_qs})) << "nothing was repaired";
+    // Space began typing in the panel's age map: the first Escape ends that, the next closes it.
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), checks);
+    EXPECT_EQ(checks->currentDataRow(), 1);
+}
+
 TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
 {
     auto form = open();

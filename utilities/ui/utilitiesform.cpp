@@ -4,6 +4,7 @@
 #include "docs/render.h"
 #include "ui/boldtext.h"
 #include "ui/formkeys.h"
+#include "ui/panelkeys.h"
 #include "ui/gridmarks.h"
 #include "ui/messages.h"
 #include "ui/namedwidgets.h"
@@ -224,7 +225,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     dl->addWidget(m_print, 3, 2);
     dl->addWidget(m_detailsCancel, 3, 3);
     connect(m_detailsCancel, &QPushButton::clicked, m_details, &QWidget::hide);
-    ui::escapePresses(m_details, m_detailsCancel);
+    ui::holdKeys(m_details, {.cancel = m_detailsCancel, .covered = {m_checks}});
     connect(m_print, &QPushButton::clicked, this, &UtilitiesForm::PrintDetails);
 
     auto *al = overlayFrame(m_ageFrame, u"fraOud"_qs, page, grid, 4);
@@ -252,7 +253,8 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     al->addWidget(m_ageCancel, 8, 2);
     connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::applyAgeAdjustment);
     connect(m_ageCancel, &QPushButton::clicked, m_ageFrame, &QWidget::hide);
-    ui::escapePresses(m_ageFrame, m_ageCancel);
+    // It stands over the checks and their buttons: Space or Herstel must not reach them unseen.
+    ui::holdKeys(m_ageFrame, {.cancel = m_ageCancel, .covered = {m_checks, m_test, m_show, m_repair, m_results_, m_ages}});
 }
 
 void UtilitiesForm::retranslate()

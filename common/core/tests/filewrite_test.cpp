@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <cerrno>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -55,10 +59,36 @@ private:
     bool m_set = false;
 };
 
+/// The path that the system's rename refuses to replace while set (the seam below).
+QByteArray renameRefusedOver;
+
+/// While alive, renaming anything over `path` fails as the system fails it, for a user who cannot
+/// mark a file append-only.
+class RenameRefused {
+public:
+    explicit RenameRefused(const QString &path) { renameRefusedOver = QFile::encodeName(path); }
+    ~RenameRefused() { renameRefusedOver.clear(); }
+    RenameRefused(const RenameRefused &) = delete;
+    RenameRefused &operator=(const RenameRefused &) = delete;
+};
+
 } // namespace
 
+// The system's rename, as every caller in this test program reaches it, with the seam above.
+extern "C" int rename(const char *from, const char *to) __THROW
+{
+    if (!renameRefusedOver.isEmpty() && renameRefusedOver == to) {
+        errno = EPERM;
+        return -1;
+    }
+    using Rename = int (*)(const char *, const char *);
+    static const auto system = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return system(from, to);
+}
+
 // Everything written and flushed, and the last step, putting the file in its place, fails: the
-// failure is reported, the earlier file stays whole and nothing is left beside it.
+// failure is reported, the earlier file stays whole and nothing is left beside it. The file is made
+// append-only where this user may (root), else the rename is refused through the seam.
 TEST(FileWrite, AFailedReplaceKeepsTheEarlierFileAndSaysSo)
 {
     QTemporaryDir tmp;
@@ -67,8 +97,9 @@ TEST(FileWrite, AFailedReplaceKeepsTheEarlierFileAndSaysSo)
     put(path, earlier);
     {
         const AppendOnly held(path);
+        std::optional<RenameRefused> refused;
         if (!held.isSet())
-            GTEST_SKIP() << "this user or file system cannot mark a file append-only";
+            refused.emplace(path);
         const WriteFailure failure = writeWholeFile(path, QByteArray(5000, 'n'));
         EXPECT_TRUE(failure.failed());
         EXPECT_FALSE(failure.diskFull);

@@ -159,6 +159,23 @@ TEST(Files, AFileLackingFieldsIsRefusedNamingThem)
     EXPECT_EQ(e.table(), u"AtlD20"_qs);
 }
 
+TEST(Files, FieldNamesWrittenInAnotherCaseAreTheSameFields)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd00.mdb"_qs);
+    {
+        auto meeting = Database::open(path);
+        meeting->exec(u"ALTER TABLE AtlD30 RENAME COLUMN Nommer TO NOMMER"_qs);
+        meeting->exec(u"ALTER TABLE AtlD37 RENAME COLUMN Tnom TO tnom"_qs);
+        meeting->exec(u"INSERT INTO AtlD30 (NOMMER, SpanNo, Naam) VALUES (7, 3, 'Anna')"_qs);
+    }
+    std::unique_ptr<Database> meeting;
+    ASSERT_NO_THROW(meeting = openChecked(path, schema::meetingFile()));
+    Recordset rs(*meeting, "AtlD30");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.integer(u"Nommer"_qs), 7);
+}
+
 // The system cuts a write short for want of room with an I/O error, not SQLITE_FULL: a full disk all the same.
 TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
 {
@@ -190,6 +207,36 @@ TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
     };
     for (const auto &c : codes)
         EXPECT_EQ(errorKindOf(c.code, c.systemErrno), c.kind) << c.code << " " << c.systemErrno;
+}
+
+// The journal fills inside a savepoint: the engine undoes the whole write at once, and the commit
+// that follows names the full disk, not the transaction it no longer finds.
+TEST(Files, ACommitAfterTheEngineUndidTheWriteNamesWhatUndidIt)
+{
+    test::TempProgramFolder folder;
+    auto meeting = Database::open(folder.file(u"Kvd00.mdb"_qs));
+    for (int n = 1; n <= 60; ++n)
+        meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam) VALUES (?, ?)"_qs, {n, QString(2000, u'x')});
+    const Error e = failureOf([&] {
+        Transaction tx(*meeting);
+        try {
+            const test::FileSizeLimit full(rlim_t(8 * 1024));
+            Transaction item(*meeting);
+            meeting->exec(u"UPDATE AtlD20 SET Naam = 'y' || Naam"_qs);
+            item.commit();
+        } catch (const Error &) {
+        }
+        tx.commit();
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::DiskFull) << e.detail().toStdString();
+    EXPECT_TRUE(e.nothingSaved());
+    EXPECT_FALSE(meeting->inWrite());
+    EXPECT_EQ(meeting->scalar(u"SELECT COUNT(*) FROM AtlD20 WHERE Naam LIKE 'y%'"_qs).toInt(), 0);
+    // The next write starts afresh.
+    Transaction again(*meeting);
+    meeting->exec(u"UPDATE AtlD20 SET Naam = 'z' WHERE Nommer = 1"_qs);
+    again.commit();
+    EXPECT_EQ(meeting->scalar(u"SELECT Naam FROM AtlD20 WHERE Nommer = 1"_qs).toString(), u"z"_qs);
 }
 
 TEST(MeetingFilePointer, ResolvesThePointerRow)

@@ -2,10 +2,16 @@
 #include "sheets/writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
 
 namespace dovrin::sheets {
 namespace {
@@ -51,6 +57,97 @@ QString withPart(const QString &from, const QString &to, const char *part, const
     EXPECT_GE(zip_file_add(z, part, src, ZIP_FL_OVERWRITE), 0);
     EXPECT_EQ(zip_close(z), 0);
     return to;
+}
+
+/// A copy of a workbook whose `part` unpacks to `head`, then `filler` `count` times, then `tail`: made
+/// as it is packed, so a part of hundreds of megabytes takes little memory here and little disk.
+/// With `statedSize`, the zip's headers state that size for the part instead of the true one.
+QString withInflatingPart(const QString &from, const QString &to, const char *part, const QByteArray &head,
+                          const QByteArray &filler, qint64 count, const QByteArray &tail, quint32 statedSize = 0)
+{
+    struct Content {
+        QByteArray head, filler, tail;
+        qint64 count;
+        qint64 at = 0; // bytes given so far
+        qint64 size() const { return head.size() + filler.size() * count + tail.size(); }
+        /// The piece that holds byte `i`, and where in it that byte stands.
+        std::pair<const QByteArray &, qint64> pieceAt(qint64 i) const
+        {
+            if (i < head.size())
+                return {head, i};
+            i -= head.size();
+            if (i < filler.size() * count)
+                return {filler, i % filler.size()};
+            return {tail, i - filler.size() * count};
+        }
+    };
+    const auto give = [](void *state, void *data, zip_uint64_t len, zip_source_cmd_t cmd) -> zip_int64_t {
+        auto *c = static_cast<Content *>(state);
+        switch (cmd) {
+        case ZIP_SOURCE_OPEN: c->at = 0; return 0;
+        case ZIP_SOURCE_READ: {
+            const qint64 n = std::min<qint64>(qint64(len), c->size() - c->at);
+            auto *out = static_cast<char *>(data);
+            for (qint64 i = 0; i < n;) {
+                const auto [piece, from] = c->pieceAt(c->at + i);
+                const qint64 k = std::min<qint64>(n - i, piece.size() - from);
+                memcpy(out + i, piece.constData() + from, size_t(k));
+                i += k;
+            }
+            c->at += n;
+            return n;
+        }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            auto *st = static_cast<zip_stat_t *>(data);
+            zip_stat_init(st);
+            st->size = zip_uint64_t(c->size());
+            st->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_FREE: delete c; return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_FREE, ZIP_SOURCE_ERROR, -1);
+        default: return 0; // ZIP_SOURCE_ERROR: no error is ever kept
+        }
+    };
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(from, to));
+    int code = 0;
+    zip_t *z = zip_open(QFile::encodeName(to).constData(), 0, &code);
+    EXPECT_NE(z, nullptr);
+    zip_source_t *src = zip_source_function(z, give, new Content{head, filler, tail, count});
+    const zip_int64_t index = zip_file_add(z, part, src, ZIP_FL_OVERWRITE);
+    EXPECT_GE(index, 0);
+    EXPECT_EQ(zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 1), 0); // the fastest
+    EXPECT_EQ(zip_close(z), 0);
+    if (statedSize) {
+        // The part's uncompressed size in its local header (at 22) and in the central directory (at 24).
+        QFile f(to);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const QByteArray size(reinterpret_cast<const char *>(&statedSize), 4); // little-endian, as the zip's
+        int patched = 0;
+        for (const auto &[signature, field, name] : {std::tuple{"PK\x03\x04", 22, 30}, std::tuple{"PK\x01\x02", 24, 46}})
+            for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 1))
+                if (bytes.mid(at + name, qsizetype(strlen(part))) == part) {
+                    bytes.replace(at + field, 4, size);
+                    ++patched;
+                }
+        EXPECT_EQ(patched, 2);
+        f.seek(0);
+        f.write(bytes);
+    }
+    return to;
+}
+
+/// The most memory the process has held so far, in megabytes.
+qint64 peakMemoryMegabytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) / 1024;
 }
 
 /// A file of these bytes in the folder.
@@ -252,6 +349,40 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     ASSERT_TRUE(r.open(good));
     EXPECT_FALSE(r.open(cases[3].path));
     EXPECT_EQ(r.text(u"A1"_qs), QString());
+}
+
+// A part that inflates past its limit is refused while it is unpacked, and never held whole; a part
+// read whole is refused too when the zip states a small size for it.
+TEST(SheetsReader, APartInflatingPastItsLimitIsRefusedWithinTheMemoryBound)
+{
+    QTemporaryDir dir;
+    const QString good = writeCard(dir.filePath(u"good.xlsx"_qs));
+    // Comments of 4 KB: each is one token, so only the count of unpacked bytes can stop them.
+    const QByteArray comment = "<!--" + QByteArray(4 * 1024 - 7, 'x') + "-->";
+    const QByteArray sheetHead = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    const QByteArray sheetTail = "</sheetData></worksheet>";
+    const QByteArray bookHead = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+    const qint64 pastSheet = Reader::MaxPartBytes / comment.size() + 2;
+    const qint64 pastWholePart = 16LL * 1024 * 1024 / comment.size() + 2; // the workbook part is read whole
+    const struct {
+        const char *what;
+        QString path;
+    } cases[] = {
+        {"a worksheet", withInflatingPart(good, dir.filePath(u"sheet.xlsx"_qs), "xl/worksheets/sheet1.xml", sheetHead,
+                                          comment, pastSheet, sheetTail)},
+        {"the workbook part", withInflatingPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml", bookHead, comment,
+                                                pastWholePart, "</workbook>")},
+        {"the workbook part stating a small size", withInflatingPart(good, dir.filePath(u"booklie.xlsx"_qs), "xl/workbook.xml",
+                                                                     bookHead, comment, pastWholePart, "</workbook>", 4096)},
+    };
+    const qint64 before = peakMemoryMegabytes();
+    for (const auto &c : cases) {
+        EXPECT_LT(QFileInfo(c.path).size(), 2 * 1024 * 1024) << c.what;
+        Reader r;
+        EXPECT_FALSE(r.open(c.path)) << c.what;
+        EXPECT_EQ(r.errorCode(), Reader::Error::FileTooLarge) << c.what << ": " << r.error().toStdString();
+    }
+    EXPECT_LT(peakMemoryMegabytes() - before, 64);
 }
 
 // Text within a cell, the tags and elements within one another have limits of their own, each

@@ -158,11 +158,10 @@ TEST(FormKeys, AWindowStartsOnItsFirstInputNotOnAButtonBeforeIt)
 
 /// The accessibility events of a status line, as a screen reader is told of them.
 std::vector<std::pair<QAccessible::Event, QString>> heard;
-QObject *listenedTo = nullptr;
 void listen(QAccessibleEvent *event)
 {
-    if (event->object() == listenedTo && event->accessibleInterface())
-        heard.emplace_back(event->type(), event->accessibleInterface()->text(QAccessible::Name));
+    QAccessibleInterface *iface = event->accessibleInterface();
+    heard.emplace_back(event->type(), iface ? iface->text(QAccessible::Name) : QString());
 }
 
 TEST(FormKeys, AStatusLineIsAStatusBarAndItsNewTextIsAnnounced)
@@ -176,20 +175,14 @@ TEST(FormKeys, AStatusLineIsAStatusBarAndItsNewTextIsAnnounced)
     EXPECT_EQ(iface->role(), QAccessible::StatusBar);
 
     heard.clear();
-    listenedTo = status;
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(listen);
+    const StatusListener before = listenToStatusLines(listen);
     showStatus(status, u"Span gestoor"_qs);
-    QAccessible::installUpdateHandler(nullptr);
-    listenedTo = nullptr;
+    showStatus(status, u"Span gestoor"_qs); // the same text again is no news
+    listenToStatusLines(before);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Span gestoor"_qs);
-    // Without a screen reader's bridge (the offscreen platform) nothing is sent to hear.
-    if (QAccessible::isActive()) {
-        const bool announced = std::any_of(heard.begin(), heard.end(), [](const auto &e) {
-            return (e.first == QAccessible::NameChanged || e.first == QAccessible::ValueChanged) && e.second == u"Span gestoor"_qs;
-        });
-        EXPECT_TRUE(announced);
-    }
+    const std::vector<std::pair<QAccessible::Event, QString>> expected{{QAccessible::NameChanged, u"Span gestoor"_qs},
+                                                                        {QAccessible::ValueChanged, u"Span gestoor"_qs}};
+    EXPECT_EQ(heard, expected);
 }
 
 } // namespace

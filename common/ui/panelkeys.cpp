@@ -1,0 +1,216 @@
+#include "panelkeys.h"
+
+#include "formkeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace dovrin::ui {
+
+namespace {
+
+bool inside(const QWidget *w, const QWidget *panel) { return w && (w == panel || panel->isAncestorOf(w)); }
+
+bool canTakeFocus(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+/// A combo or spin box's text field and a cell's editor belong to another control.
+bool partOfAnother(const QWidget *w, const QWidget *panel)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != panel; p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+            qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    return false;
+}
+
+bool isInput(const QWidget *w)
+{
+    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w)) ||
+           qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
+}
+
+void focusOn(QWidget *w)
+{
+    if (w->window() != QApplication::activeWindow())
+        w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+class PanelHold : public QObject {
+public:
+    PanelHold(QWidget *panel, PanelKeys keys) : QObject(panel), m_panel(panel), m_keys(std::move(keys))
+    {
+        panel->installEventFilter(this);
+        if (!panel->isHidden())
+            open();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_panel)
+            return false;
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+            open();
+            break;
+        case QEvent::Hide:
+            // Sent before Qt moves a focus that was inside to the next control of the window; a
+            // panel hidden with its page (another tab) is not closed.
+            if (!event->spontaneous() && m_panel->isHidden())
+                m_hadFocus = inside(QApplication::focusWidget(), m_panel);
+            break;
+        case QEvent::HideToParent:
+            close();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void open()
+    {
+        if (m_open)
+            return;
+        m_open = true;
+        m_hadFocus = false;
+        // Kept before the covered controls go off, which moves a focus they hold.
+        QWidget *now = QApplication::focusWidget();
+        if (!inside(now, m_panel))
+            m_before = now;
+        m_off.clear();
+        for (QWidget *w : m_keys.covered)
+            if (w && w->isEnabled()) {
+                w->setEnabled(false);
+                m_off.emplace_back(w);
+            }
+        if (!m_panel->isVisible())
+            return;
+        QWidget *first = canTakeFocus(m_keys.first) && inside(m_keys.first, m_panel) ? m_keys.first : firstControlOf(m_panel);
+        if (first)
+            focusOn(first);
+    }
+
+    void close()
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        for (const QPointer<QWidget> &w : m_off)
+            if (w)
+                w->setEnabled(true);
+        m_off.clear();
+        if (!std::exchange(m_hadFocus, false))
+            return;
+        if (giveBack())
+            return;
+        // What should take it may be shown only once the panel's close has run to its end.
+        giveBackLater(QApplication::focusWidget());
+    }
+
+    void giveBackLater(QPointer<QWidget> landed)
+    {
+        QTimer::singleShot(0, this, [this, landed] {
+            if (m_open)
+                return; // opened again
+            // A question the close asks: the focus comes back to where Qt put it once it is answered.
+            if (QApplication::activeModalWidget()) {
+                giveBackLater(landed);
+                return;
+            }
+            if (QApplication::focusWidget() != landed)
+                return; // the form put the focus somewhere itself
+            if (!giveBack())
+                if (QWidget *first = firstControlOf(m_panel->window()))
+                    focusOn(first);
+        });
+    }
+
+    bool giveBack()
+    {
+        QWidget *back = m_keys.back ? m_keys.back() : nullptr;
+        for (QWidget *w : {back, m_before.data()})
+            if (canTakeFocus(w) && !inside(w, m_panel)) {
+                focusOn(w);
+                return true;
+            }
+        return false;
+    }
+
+    QWidget *m_panel;
+    PanelKeys m_keys;
+    bool m_open = false;
+    bool m_hadFocus = false;
+    QPointer<QWidget> m_before;
+    std::vector<QPointer<QWidget>> m_off;
+};
+
+/// The first control inside `root` in Tab order that `wanted` takes.
+QWidget *firstIn(QWidget *root, const std::function<bool(const QWidget *)> &wanted)
+{
+    QWidget *window = root->window();
+    for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (!inside(w, root) || w->window() != window)
+            continue;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !partOfAnother(w, root) &&
+            wanted(w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *firstControlOf(QWidget *panel)
+{
+    return firstIn(panel, [](const QWidget *) { return true; });
+}
+
+void enterPage(QTabWidget *tabs)
+{
+    QWidget *page = tabs->currentWidget();
+    QWidget *now = QApplication::focusWidget();
+    // What Qt found next when the old page left may be a button of this one (a help "?"), where one
+    // Space acts, or a control of the hidden page.
+    if (!page || !page->isVisible() || (inside(now, page) && isInput(now)))
+        return;
+    QWidget *first = firstIn(page, isInput);
+    if (!first) // a page of boxes starts on its first box; a page of buttons on its tab
+        first = firstIn(page, [](const QWidget *w) { return !qobject_cast<const QPushButton *>(w); });
+    if (!first)
+        first = tabs->tabBar();
+    first->setFocus(Qt::TabFocusReason);
+}
+
+void holdKeys(QWidget *panel, PanelKeys keys)
+{
+    if (keys.cancel)
+        escapePresses(panel, keys.cancel);
+    new PanelHold(panel, std::move(keys));
+}
+
+} // namespace dovrin::ui
