@@ -141,7 +141,7 @@ void RecordsTab::fillRecordSetList()
     m_sets->clearRows();
     for (int i = 0; i < int(sets.size()); ++i) {
         const RecordSetRow &s = sets[size_t(i)];
-        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)});
+        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)}, s.Verw);
     }
     m_sets->blockSignals(false);
     // What was removed from the list but not saved comes back with the refill.
@@ -154,7 +154,7 @@ std::vector<RecordSetRow> RecordsTab::recordSetRows() const
 {
     std::vector<RecordSetRow> rows;
     for (int r = 1; r < m_sets->rows(); ++r)
-        rows.push_back({m_sets->textMatrix(r, 0), m_sets->textMatrix(r, 1), leadingInt(m_sets->textMatrix(r, 2)),
+        rows.push_back({m_sets->textMatrix(r, 0), m_sets->textMatrix(r, 1), int(m_sets->rowKey(r)),
                         m_sets->textMatrix(r, 3)});
     return rows;
 }
@@ -173,7 +173,7 @@ void RecordsTab::deleteRecordSet()
     const int r = m_sets->currentDataRow();
     if (r < 1)
         return;
-    m_removedSets.push_back(leadingInt(m_sets->textMatrix(r, 2)));
+    m_removedSets.push_back(int(m_sets->rowKey(r)));
     m_sets->removeRowAt(r);
     m_setsChanged = true;
 }
@@ -200,7 +200,7 @@ void RecordsTab::showRecordSet()
     const int r = m_sets->currentDataRow();
     if (r < 1)
         return;
-    const int verw = leadingInt(m_sets->textMatrix(r, 2));
+    const int verw = int(m_sets->rowKey(r));
     std::vector<RecordGridRow> rows;
     const bool ok = guarded([&] {
         auto catalogue = db::openInFolder(m_data.programFolder(), u"Kvd11.mdb"_qs);
@@ -233,8 +233,9 @@ void RecordsTab::showRecordSet()
 void RecordsTab::toggleProgrammeEvents()
 {
     m_programmeEventsOnly = !m_programmeEventsOnly;
-    for (int r = 1; r < m_records->rows(); ++r)
-        m_records->setRowHiddenAt(r, m_programmeEventsOnly && leadingInt(m_records->textMatrix(r, 11)) == 0);
+    // The grid's rows are those of m_recordRows, in their order.
+    for (int r = 1; r < m_records->rows() && r <= int(m_recordRows.size()); ++r)
+        m_records->setRowHiddenAt(r, m_programmeEventsOnly && m_recordRows[size_t(r - 1)].programmeNumber == 0);
     showItemsCaption();
 }
 

@@ -136,9 +136,8 @@ void HistoryPage::retranslateAthletesPage()
         // The event names carry the language's gender letters: shown afresh, edits and all kept.
         ++m_filling;
         for (int r = 1; r < m_items->rows(); ++r) {
-            bool known = false;
-            const long long itVerw = m_items->textMatrix(r, 5).toLongLong(&known);
-            if (known)
+            // A row's key is its event's ItVerw; 0 while a new row has no event yet.
+            if (const long long itVerw = m_items->rowKey(r); itVerw != 0)
                 if (const auto name = historyEventName(m_data.events(), itVerw, l))
                     m_items->setTextMatrix(r, 0, *name);
         }
@@ -210,7 +209,8 @@ void HistoryPage::ShowHistoryResults(int row)
             const QString name = historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
             const int row = m_items->addRow({name, formatPerformanceText(r.Pres, d ? d->Tipe : 1), QString::number(r.Plek),
                                              r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
-                                             QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span});
+                                             QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
+                                            r.ItVerw);
             m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -363,6 +363,7 @@ void HistoryPage::chooseEvent(int index)
     const bool chosen = index >= 0 && index < int(m_eventNumbers.size());
     m_items->setTextMatrix(m_resultRow, 0, chosen ? m_item->itemText(index) : QString());
     m_items->setTextMatrix(m_resultRow, 5, chosen ? QString::number(m_eventNumbers[size_t(index)]) : QString());
+    m_items->setRowKey(m_resultRow, chosen ? m_eventNumbers[size_t(index)] : 0);
     m_items->setTextMatrix(m_resultRow, 6, QString::number(*m_shown));
     m_items->setTextMatrix(m_resultRow, 7, u"0"_qs);
     m_unsaved->setDirty();
@@ -393,7 +394,7 @@ bool HistoryPage::saveHistoryAthlete()
     a.GDatum = registerDateText(readGridDate(m_athletes->textMatrix(row, 2)));
     std::vector<HistoryResult> results;
     for (int r = 1; r < m_items->rows(); ++r)
-        results.push_back({(long long)leadingNumber(m_items->textMatrix(r, 5)), readGridDate(m_items->textMatrix(r, 3)),
+        results.push_back({m_items->rowKey(r), readGridDate(m_items->textMatrix(r, 3)),
                            (long long)leadingNumber(m_items->textMatrix(r, 2)), performanceFromText(m_items->textMatrix(r, 1)),
                            m_items->textMatrix(r, 4), m_items->textMatrix(r, 8), leadingNumber(m_items->textMatrix(r, 7))});
     if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).saveHistoryAthlete(a, results); }))

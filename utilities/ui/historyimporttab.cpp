@@ -88,7 +88,7 @@ void HistoryPage::listImportAthletes(long long team)
         m_meetItems->clearRows();
         try {
             for (const MeetingAthlete &a : MeetingHistorySource(m_data.meeting()).athletes(team))
-                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)});
+                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)}, a.Nommer);
         } catch (const db::Error &e) {
             ui::showError(this, language(), e);
         }
@@ -102,7 +102,7 @@ void HistoryPage::ShowTeamAthletesForHistory(int row)
     if (row < 1 || row >= m_teams->rows())
         return;
     m_teamLabel->setText(m_teams->textMatrix(row, 0));
-    listImportAthletes((long long)leadingNumber(m_teams->textMatrix(row, 1)));
+    listImportAthletes(m_teams->rowKey(row));
     if (m_meetAthletes->rows() > 1) {
         ++m_filling;
         m_meetAthletes->setCurrentDataRow(1);
@@ -116,7 +116,7 @@ void HistoryPage::ShowMeetingAthleteResults(int row)
     if (row < 1 || row >= m_meetAthletes->rows())
         return;
     m_athleteLabel->setText(m_meetAthletes->textMatrix(row, 0) + u", "_qs + m_meetAthletes->textMatrix(row, 1));
-    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    const long long number = m_meetAthletes->rowKey(row);
     const EventTables &events = m_data.events();
     ++m_filling;
     ui::Grid::Batch batch(m_meetItems);
@@ -153,13 +153,11 @@ void HistoryPage::FindHistoryName()
     if (!found)
         return;
     const long long team = found->first;
-    for (int r = 1; r < m_teams->rows(); ++r)
-        if ((long long)leadingNumber(m_teams->textMatrix(r, 1)) == team) {
-            m_teams->setCellBackground(r, 0, QColor(0, 0, 128));
-            m_teams->item(r - 1, 0)->setForeground(Qt::white);
-            m_teamLabel->setText(m_teams->textMatrix(r, 0));
-            break;
-        }
+    if (const int r = m_teams->findRowByKey(team); r > 0) {
+        m_teams->setCellBackground(r, 0, QColor(0, 0, 128));
+        m_teams->item(r - 1, 0)->setForeground(Qt::white);
+        m_teamLabel->setText(m_teams->textMatrix(r, 0));
+    }
     listImportAthletes(team);
     int hit = -1;
     for (int r = 1; r < m_meetAthletes->rows(); ++r)
@@ -190,7 +188,7 @@ void HistoryPage::LinkToHistoryAthlete()
                    u"Mark one athlete with an \"x\" on the page \"Athletes\" to link the results to. Nothing was stored."));
         return;
     }
-    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    const long long number = m_meetAthletes->rowKey(row);
     size_t linked = 0;
     const bool stored = ui::guardedWrite(this, language(), [&] {
         MeetingHistorySource source(m_data.meeting());
@@ -225,7 +223,7 @@ void HistoryPage::RegisterHistoryAthletes()
         for (int r = 1; r < m_meetAthletes->rows(); ++r) {
             if (m_meetAthletes->textMatrix(r, kImportMark) != kX)
                 continue;
-            const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber));
+            const long long number = m_meetAthletes->rowKey(r);
             const auto a = std::find_if(athletes.begin(), athletes.end(), [&](const MeetingAthlete &x) { return x.Nommer == number; });
             if (a == athletes.end())
                 continue; // gone from the meeting since it was listed
@@ -254,7 +252,7 @@ void HistoryPage::markImportable()
         MeetingHistorySource source(m_data.meeting());
         ui::Grid::Batch batch(m_meetAthletes);
         for (int r = 1; r < m_meetAthletes->rows(); ++r) {
-            const auto results = source.results(m_importTeam, (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber)));
+            const auto results = source.results(m_importTeam, m_meetAthletes->rowKey(r));
             const bool counts = std::any_of(results.begin(), results.end(), isHistoryResult);
             m_meetAthletes->setTextMatrix(r, kImportMark, counts ? kX : QString());
         }

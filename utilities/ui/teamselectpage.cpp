@@ -553,7 +553,7 @@ void TeamSelectPage::SelectNewTeam()
         ui::Grid::Batch batch(m_items);
         m_items->clearRows();
         for (const auto &e : m_team.events)
-            m_items->addRow({e.caption, QString::number(e.event)});
+            m_items->addRow({e.caption, QString::number(e.event)}, e.event);
     }
     m_choice->list(std::nullopt, m_team, lang() == Language::English);
     showChoice();
@@ -590,7 +590,7 @@ void TeamSelectPage::ShowEventChoice()
     const int r = m_items->currentDataRow();
     std::optional<int> event;
     if (r >= 1)
-        event = leadingInt(m_items->textMatrix(r, 1));
+        event = int(m_items->rowKey(r));
     m_choice->list(event, m_team, lang() == Language::English);
     showChoice();
 }
