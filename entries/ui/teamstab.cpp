@@ -1,6 +1,7 @@
 // The Spanne (Teams) tab of the entries form: the team list and details, the team's relays,
 // the handicap factors and the participating-teams list.
 #include "entriesform.h"
+#include "teamcolumns.h"
 
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -41,8 +42,6 @@
 namespace dovrin::entries {
 
 namespace {
-
-enum TeamColumn { TeamName = 0, TeamAbbreviation = 1, TeamMark = 2, TeamNumber = 3 };
 
 ui::Grid *makeTeamGrid(const QString &name, bool editable, QWidget *parent)
 {
