@@ -4,6 +4,7 @@
 // once their window has painted). Reports the medians and the program's times over the empty window's
 // (goal: within 0.2 s), and the same for the processor time, which a busy machine disturbs less. A start
 // counts only when its window painted, showed its data and had the size the empty window was given.
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "ui/firstpaint.h"
@@ -25,7 +26,7 @@ using namespace dovrin;
 
 namespace {
 
-constexpr int kPairs = 6;
+const int kPairs = test::turns(6);
 
 QString selfPath() { return QFileInfo(u"/proc/self/exe"_qs).canonicalFilePath(); }
 
@@ -95,6 +96,15 @@ double median(std::vector<double> v)
     return (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
 }
 
+// The programs that read their meeting once their window has painted: their data shows at a later paint.
+bool readsAfterFirstPaint(const char *name)
+{
+    for (const char *reads : {"ZAV3", "ZAV4", "ZAV5"})
+        if (std::strcmp(name, reads) == 0)
+            return true;
+    return false;
+}
+
 void BM_FirstPaint(benchmark::State &state, const char *name)
 {
     // The programs find the meeting through DOVRIN_HOME, which the folder sets for them.
@@ -114,6 +124,11 @@ void BM_FirstPaint(benchmark::State &state, const char *name)
             const Start o = startUntilShown(program, {});
             if (e.painted.wall < 0 || o.painted.wall < 0 || o.shown.wall < o.painted.wall) {
                 state.SkipWithError("a window did not paint or did not show its data");
+                return;
+            }
+            // A first paint timed after the meeting's read would be the data's, not the window's.
+            if (readsAfterFirstPaint(name) && !(o.shown.wall > o.painted.wall && o.shown.cpu > o.painted.cpu)) {
+                state.SkipWithError("the window's first paint was timed with its data, not before it");
                 return;
             }
             if (e.painted.size != size || o.painted.size != size) {
@@ -162,8 +177,5 @@ int main(int argc, char **argv)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return test::runBenchmarks(argc, argv);
 }

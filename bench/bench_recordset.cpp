@@ -1,6 +1,7 @@
 // Opening what the entries program opens at start, through Recordset and through bare sqlite3,
 // on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows and 400 programme items.
 #include "db/recordset.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
@@ -102,7 +103,7 @@ void BM_Recordset(benchmark::State &state)
 {
     auto db = test::largeMeetingFolder().open(u"Kvd00.mdb"_qs);
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const Read want = expected(bare);
     if (want.rows == 0)
         state.SkipWithError("the generated meeting is empty");
@@ -121,4 +122,4 @@ void BM_Recordset(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Recordset)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

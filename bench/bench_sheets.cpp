@@ -5,6 +5,7 @@
 // whole). The floor inflates the same sheet part with libzip and parses nothing.
 #include "sheets/reader.h"
 #include "sheets/writer.h"
+#include "testing/benchmain.h"
 #include "testing/floorratio.h"
 
 #include <QFile>
@@ -59,15 +60,18 @@ struct Runaway {
 const Runaway Runaways[] = {
     {"million_rows",
      [](QByteArray &xml) {
+         // A smoke run's rows are still over the sheet's limit of text.
+         const int rows = test::smokeRun() ? 750'000 : 1'000'000;
          xml.reserve(90'000'000);
-         for (int r = 1; r <= 1'000'000; ++r)
+         for (int r = 1; r <= rows; ++r)
              xml += "<row r=\"" + QByteArray::number(r) + "\"><c><v>" + QByteArray::number(r)
                     + "</v></c><c t=\"inlineStr\"><is><t>Atleet</t></is></c><c><v>0.0007</v></c></row>";
      }},
     {"one_cell_of_250MB",
      [](QByteArray &xml) {
          xml += "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>";
-         xml += QByteArray(250'000'000, 'A');
+         // A smoke run's cell is still far over every limit.
+         xml += QByteArray(test::smokeRun() ? 16'000'000 : 250'000'000, 'A');
          xml += "</t></is></c></row>";
      }},
     {"two_million_nested",
@@ -170,5 +174,5 @@ void BM_RefuseRunawayWorkbook(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_RefuseRunawayWorkbook)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK_MAIN();
+BENCHMARK(BM_RefuseRunawayWorkbook)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(dovrin::test::turns(3));
+DOVRIN_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 #include "pointstable.h"
 #include "tabledocuments.h"
 #include "tablerows.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 
 #include "core/paths.h"
@@ -27,8 +28,11 @@ std::vector<tables::TableRowValues> everyShippedTable()
     auto events = folder.open(u"Kvd11.mdb"_qs);
     auto own = folder.open(u"Kvd06.mdb"_qs);
     std::vector<tables::TableRowValues> rows;
+    int n = 0;
+    // A smoke run writes every tenth.
     for (const tables::PointsTableRow &row : tables::loadTableRows(*events, *own))
-        rows.push_back(tables::tableRowValues(row, Language::Afrikaans));
+        if (!test::smokeRun() || n++ % 10 == 0)
+            rows.push_back(tables::tableRowValues(row, Language::Afrikaans));
     return rows;
 }
 
@@ -59,4 +63,4 @@ void BM_EveryTableDocument(benchmark::State &state)
 
 BENCHMARK(BM_EveryTableDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // reads it; beside two bare-SQLite threads doing the same saves on a file of their own, with the same
 // reader. Reports saves per second and checks that every athlete is on file with a number of its own.
 #include "entries/domain/athletes.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 
@@ -25,7 +26,7 @@ using namespace dovrin;
 namespace {
 
 // Below a team's highest running number (999) for both programs together.
-constexpr int kPerProgram = 450;
+const int kPerProgram = test::smokeRun() ? 20 : 450;
 constexpr int kTeam = 7;
 
 // The program's save of a new athlete; false when it was refused or failed.
@@ -74,7 +75,7 @@ int runTogether(const std::function<Save()> &open, const QString &path)
     std::atomic<bool> saving = true;
     std::thread reader([&] {
         sqlite3 *db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_busy_timeout(db, db::kWriteWaitMs);
         while (saving) {
             sqlite3_stmt *st = nullptr;
@@ -142,7 +143,7 @@ void BM_TwoProgramsSavingAthletes(benchmark::State &state)
                 bareFailed = runTogether(
                     [&]() -> Save {
                         sqlite3 *opened = nullptr;
-                        sqlite3_open_v2(QFile::encodeName(barePath).constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+                        sqlite3_open_v2(QFile::encodeName(barePath).constData(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
                         // SQLite's own wait naps longer than the suite's; a longer limit keeps its saves.
                         sqlite3_busy_timeout(opened, 5 * db::kWriteWaitMs);
                         std::shared_ptr<sqlite3> own(opened, sqlite3_close);
@@ -167,6 +168,6 @@ void BM_TwoProgramsSavingAthletes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_TwoProgramsSavingAthletes)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_TwoProgramsSavingAthletes)->Iterations(dovrin::test::turns(3))->Unit(benchmark::kMillisecond)->UseManualTime();
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

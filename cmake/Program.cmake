@@ -38,11 +38,20 @@ endfunction()
 
 # dovrin_benchmark(<name> SOURCES <files> LIBS <libraries>)
 # A benchmark executable, linked to the benchmark library, built into bench/ of the build folder.
+# With the tests, CTest also runs it once on a small meeting ("<name>_smoke", label bench): a check
+# of what it times that fails turns the test run red.
 function(dovrin_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench DOVRIN_BENCHMARK ON)
+    # Its files are compiled a few at a time in one unit, on the libraries' precompiled header.
+    dovrin_unity(${name} 6)
+    if(DOVRIN_TESTS)
+        add_test(NAME ${name}_smoke COMMAND ${name})
+        set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "DOVRIN_BENCH_SMOKE=1;QT_QPA_PLATFORM=offscreen"
+                             LABELS bench TIMEOUT 300)
+    endif()
 endfunction()
 
 # Programs share code through common/ only: a target of a program's folder may link the common

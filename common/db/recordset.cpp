@@ -71,13 +71,32 @@ Recordset::Recordset(Database &db, Query query) : m_db(&db), m_query(std::move(q
 
 int Recordset::column(const QString &field) const
 {
+    // A recent field's name is compared, not looked up again; a text at a reused place differs.
+    Recent &recent = m_recent[(reinterpret_cast<quintptr>(field.constData()) >> 4) % std::size(m_recent)];
+    if (recent.name == field.constData() && recent.column >= 0 && m_fields[recent.column] == field)
+        return recent.column;
     // Code names fields as stored nearly always; only the rest pays for folding the case.
-    if (const auto exact = m_exact.constFind(field); exact != m_exact.constEnd())
+    if (const auto exact = m_exact.constFind(field); exact != m_exact.constEnd()) {
+        recent = {field.constData(), *exact};
         return *exact;
+    }
     const auto it = m_index.constFind(field.toLower());
     if (it == m_index.constEnd())
         throw Error(ErrorKind::FieldMissing, m_db->path(), m_table, u"The field is missing: "_qs + m_table + u'.' + field).withField(field);
     return *it;
+}
+
+QVariant *Recordset::newRow()
+{
+    // 64 KiB blocks: below the size the allocator maps from the system for each request.
+    constexpr size_t kBlockCells = 2048;
+    const size_t n = size_t(m_fields.size());
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < n) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(std::max(kBlockCells, n));
+    }
+    std::vector<QVariant> &block = m_blocks.back();
+    return block.data() + block.size();
 }
 
 void Recordset::load()
@@ -86,7 +105,8 @@ void Recordset::load()
     QVariantList values;
     const QString sql = selectSql(*m_db, m_table, m_fields, m_query, u"*"_qs, values);
 
-    m_rows.clear();
+    m_blocks.clear();
+    m_rowCells.clear();
     m_rowIds.clear();
     // Stepped through Statement (waits, errors); the cells are read from the engine directly.
     sqlite3_stmt *raw = detail::keptStatement(m_db->handle(), sql);
@@ -94,29 +114,30 @@ void Recordset::load()
     st.bindAll(values);
     const int n = int(m_fields.size());
     detail::TextPool texts;
+    // Each cell is made in place in the rows' blocks: no row of its own to allocate, no value to move.
     while (st.step()) {
         m_rowIds.push_back(sqlite3_column_int64(raw, 0));
-        std::vector<QVariant> row(static_cast<size_t>(n));
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(raw, c + 1)) {
+        m_rowCells.push_back(newRow());
+        std::vector<QVariant> &cells = m_blocks.back();
+        for (int c = 1; c <= n; ++c) {
+            switch (sqlite3_column_type(raw, c)) {
             case SQLITE_INTEGER:
-                row[size_t(c)] = QVariant(qlonglong(sqlite3_column_int64(raw, c + 1)));
+                cells.emplace_back(qlonglong(sqlite3_column_int64(raw, c)));
                 break;
             case SQLITE_FLOAT:
-                row[size_t(c)] = QVariant(sqlite3_column_double(raw, c + 1));
+                cells.emplace_back(sqlite3_column_double(raw, c));
                 break;
             case SQLITE_TEXT:
-                row[size_t(c)] = QVariant(texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, c + 1)),
-                                                     sqlite3_column_bytes(raw, c + 1)));
+                cells.emplace_back(texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, c)), sqlite3_column_bytes(raw, c)));
                 break;
             case SQLITE_NULL:
+                cells.emplace_back();
                 break;
             default:
-                row[size_t(c)] = st.value(c + 1);
+                cells.push_back(st.value(c));
                 break;
             }
         }
-        m_rows.push_back(std::move(row));
     }
     m_pos = 0;
     m_onDeleted = false;
@@ -133,8 +154,8 @@ void Recordset::moveFirst()
 
 void Recordset::moveLast()
 {
-    m_pos = int(m_rows.size()) - 1;
-    if (m_rows.empty())
+    m_pos = recordCount() - 1;
+    if (m_rowIds.empty())
         m_pos = 0;
     m_onDeleted = false;
 }
@@ -157,7 +178,7 @@ void Recordset::movePrevious()
 void Recordset::setAbsolutePosition(int position)
 {
     m_onDeleted = false;
-    m_pos = (position < 0 || position >= int(m_rows.size())) ? int(m_rows.size()) : position;
+    m_pos = (position < 0 || position >= recordCount()) ? recordCount() : position;
 }
 
 bool Recordset::seekRowId(long long rowId)
@@ -168,13 +189,13 @@ bool Recordset::seekRowId(long long rowId)
             m_pos = int(i);
             return true;
         }
-    m_pos = int(m_rows.size());
+    m_pos = recordCount();
     return false;
 }
 
 void Recordset::requireRecord() const
 {
-    if (m_rows.empty())
+    if (m_rowIds.empty())
         throw Error(ErrorKind::NoCurrentRecord, m_db->path(), m_table, m_table + u" holds no record"_qs);
 }
 
@@ -192,23 +213,35 @@ long long Recordset::rowId() const
     return m_rowIds[size_t(m_pos)];
 }
 
-QVariant Recordset::value(const QString &field) const
+const QVariant &Recordset::cell(int c) const
 {
-    const int c = column(field);
     if (m_mode != Mode::None)
         return m_buffer[size_t(c)];
     requireCurrent();
-    return m_rows[size_t(m_pos)][size_t(c)];
+    return m_rowCells[size_t(m_pos)][c];
 }
+
+QVariant Recordset::value(const QString &field) const { return cell(column(field)); }
 
 double Recordset::number(const QString &field) const
 {
-    const QVariant v = value(field);
-    if (!v.isValid())
+    const QVariant &v = cell(column(field));
+    // Numbers as stored are taken as they are; only text is read.
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::Double: {
+        const double d = *static_cast<const double *>(v.constData());
+        return std::isfinite(d) ? d : 0;
+    }
+    case QMetaType::UnknownType:
         return 0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0;
+    default: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok && std::isfinite(d) ? d : 0;
+    }
+    }
 }
 
 long long Recordset::integer(const QString &field) const { return static_cast<long long>(std::llround(number(field))); }
@@ -224,7 +257,8 @@ void Recordset::edit()
 {
     requireCurrent();
     m_mode = Mode::Edit;
-    m_buffer = m_rows[size_t(m_pos)];
+    const QVariant *row = m_rowCells[size_t(m_pos)];
+    m_buffer.assign(row, row + m_fields.size());
     m_dirty.assign(m_fields.size(), false);
 }
 
@@ -267,12 +301,11 @@ void Recordset::update()
         // Read the row back so that the copy holds what the file holds (affinity, defaults).
         Statement back(*m_db, u"SELECT * FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
         back.bind(1, id);
-        std::vector<QVariant> row(fieldCount);
-        if (back.step())
-            for (size_t c = 0; c < fieldCount; ++c)
-                row[c] = back.value(int(c));
+        const bool found = back.step();
+        m_rowCells.push_back(newRow());
+        for (size_t c = 0; c < fieldCount; ++c)
+            m_blocks.back().push_back(found ? back.value(int(c)) : QVariant());
         m_rowIds.push_back(id);
-        m_rows.push_back(std::move(row));
         // Adding leaves the current record where it was.
     } else {
         if (!names.isEmpty()) {
@@ -288,9 +321,11 @@ void Recordset::update()
                 throw Error(ErrorKind::RowGone, m_db->path(), m_table, u"The row is no longer in "_qs + m_table);
             Statement back(*m_db, u"SELECT * FROM "_qs + quoteName(m_table) + u" WHERE rowid = ?"_qs, m_table);
             back.bind(1, m_rowIds[size_t(m_pos)]);
-            if (back.step())
+            if (back.step()) {
+                QVariant *row = m_rowCells[size_t(m_pos)];
                 for (size_t c = 0; c < fieldCount; ++c)
-                    m_rows[size_t(m_pos)][c] = back.value(int(c));
+                    row[c] = back.value(int(c));
+            }
         }
     }
     m_mode = Mode::None;
@@ -307,7 +342,7 @@ void Recordset::remove()
     if (m_db->changes() != 1)
         throw Error(ErrorKind::RowGone, m_db->path(), m_table, u"The row is no longer in "_qs + m_table);
     m_rowIds.erase(m_rowIds.begin() + m_pos);
-    m_rows.erase(m_rows.begin() + m_pos);
+    m_rowCells.erase(m_rowCells.begin() + m_pos);
     m_onDeleted = true;
     m_mode = Mode::None;
 }

@@ -67,13 +67,13 @@ public:
     bool hasField(const QString &field) const { return m_index.contains(field.toLower()); }
 
     // Moving
-    bool eof() const { return m_pos >= int(m_rows.size()); }
+    bool eof() const { return m_pos >= recordCount(); }
     bool bof() const { return m_pos < 0; }
     void moveFirst();
     void moveLast();
     void moveNext();
     void movePrevious();
-    int recordCount() const { return int(m_rows.size()); }
+    int recordCount() const { return int(m_rowIds.size()); }
     /// Throws Error(NoCurrentRecord, "<table> holds no record") when the set holds no row.
     void requireRecord() const;
     /// 0-based position of the current row; -1 before the first or at the end.
@@ -106,6 +106,9 @@ public:
 private:
     enum class Mode { None, Edit, Add };
     int column(const QString &field) const;
+    const QVariant &cell(int field) const;
+    /// Room for one more row's cells, contiguous: where they start. Fill with emplace_back on the last block.
+    QVariant *newRow();
     void requireCurrent() const;
     void load();
 
@@ -116,7 +119,18 @@ private:
     QHash<QString, int> m_index;
     QHash<QString, int> m_exact; ///< the same by the stored spelling
     std::vector<long long> m_rowIds;
-    std::vector<std::vector<QVariant>> m_rows;
+    // The rows' cells, a cell for every field, row after row in blocks that never move: a row's cells
+    // are made in place, no row allocates alone, and a large table takes no block so large that every
+    // read would take it afresh from the system. A removed row's cells stay unused until the next read.
+    std::vector<std::vector<QVariant>> m_blocks;
+    std::vector<QVariant *> m_rowCells; ///< where each row's cells start, beside m_rowIds
+    // The columns of the fields last asked for, by where their name's text lies: a loop asks for the
+    // same few fields on every row, named by the same strings.
+    struct Recent {
+        const QChar *name = nullptr;
+        int column = -1;
+    };
+    mutable Recent m_recent[8];
     int m_pos = 0;
     bool m_onDeleted = false; // after remove(): moveNext() lands on the row that followed
     Mode m_mode = Mode::None;

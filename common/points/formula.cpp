@@ -25,14 +25,13 @@ struct Pair {
 
 } // namespace
 
-double PointsForPerformance(TvwCalc &calc)
+double PointsForPerformance(const TvwCalc &calc, double performance)
 {
-    calc.points = 0;
-    const double p = calc.performance;
+    const double p = performance;
     if (p == 0)
         return 0;
-    const bool field = calc.kind == 7 || calc.kind == 8;
-    const double q = calc.handTimed == 1 ? p + calc.handAdjustment : p;
+    const bool field = isFieldKind(calc.kind);
+    const double q = calc.handTimed ? p + calc.handAdjustment : p;
     const double std = calc.standard;
     if (!(q > 0 && std > 0))
         return 0;
@@ -63,15 +62,13 @@ double PointsForPerformance(TvwCalc &calc)
     const double points = std::floor(900 - y / pair.d);
     if (!std::isfinite(points))
         return 0;
-    calc.points = points;
     return points;
 }
 
-double PerformanceForPoints(TvwCalc &calc)
+double PerformanceForPoints(const TvwCalc &calc, double points)
 {
-    calc.performance = 0;
-    const double n = calc.points;
-    const bool field = calc.kind == 7 || calc.kind == 8;
+    const double n = points;
+    const bool field = isFieldKind(calc.kind);
     const Pair pair = n < 900 ? Pair{calc.bot, calc.b} : Pair{calc.top, calc.t};
     const double std = calc.standard;
     const auto k = curveFactor(calc.crv);
@@ -88,9 +85,8 @@ double PerformanceForPoints(TvwCalc &calc)
     if (!std::isfinite(p) || !(p > 0))
         return 0;
     p = std::nearbyint(p * 100) / 100; // the default rounding mode sends halves to even
-    if (calc.handTimed == 1)
+    if (calc.handTimed)
         p -= calc.handAdjustment;
-    calc.performance = p;
     return p;
 }
 

@@ -2,7 +2,10 @@
 
 #include "performancetext.h"
 
+#include "core/numbers.h"
+
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace dovrin::points {
 
@@ -190,6 +194,93 @@ TypedPerformance readCapturedPerformance(const QString &text, Measure measure)
     const double most = measure == Measure::Time ? 24 * 3600 : 1000;
     if (p.ok() && p.value >= most)
         return refused(ReadError::TooLarge);
+    return p;
+}
+
+namespace {
+
+/// The parts between the first `most` colons as leading numbers, base-60 digits.
+double colonParts(const QString &text, int most)
+{
+    double value = 0;
+    qsizetype from = 0;
+    for (int colons = 0; colons < most; ++colons) {
+        const qsizetype at = text.indexOf(u':', from);
+        if (at < 0)
+            break;
+        value = value * 60 + leadingNumber(text.mid(from, at - from));
+        from = at + 1;
+    }
+    return value * 60 + leadingNumber(text.mid(from));
+}
+
+TypedPerformance strictColons(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(u':');
+    if (parts.size() > 3)
+        return refused(ReadError::TooManyParts);
+    double value = 0;
+    for (const QString &part : parts) {
+        QString p = part.trimmed();
+        p.replace(u',', u'.');
+        bool ok = false;
+        const double n = p.toDouble(&ok);
+        if (!ok || !std::isfinite(n) || n < 0)
+            return refused(ReadError::Unreadable);
+        value = value * 60 + n;
+    }
+    TypedPerformance p;
+    p.value = value;
+    return p;
+}
+
+/// The digits right after a separator as a decimal fraction ("05" is 0.05, "234" is 0.234).
+double fractionAfter(const QString &t, qsizetype from)
+{
+    QString digits;
+    for (qsizetype i = from; i < t.size() && t[i].isDigit(); ++i)
+        digits += t[i];
+    return digits.isEmpty() ? 0.0 : (u"0."_qs + digits).toDouble();
+}
+
+double separatorsFraction(const QString &text)
+{
+    const QString t = text.trimmed();
+    std::vector<qsizetype> seps;
+    for (qsizetype i = 0; i < t.size() && seps.size() < 4; ++i)
+        if (isDecimalPoint(t[i]) || isTimeSeparator(t[i]))
+            seps.push_back(i);
+    const QString s = seps.size() == 4 ? t.left(seps[3]) : t;
+    if (seps.size() == 4)
+        seps.pop_back();
+    const auto part = [&](qsizetype from, qsizetype to) { return leadingNumber(s.mid(from, to - from)); };
+    switch (seps.size()) {
+    case 0:
+        return leadingNumber(s);
+    case 1:
+        return part(0, seps[0]) + fractionAfter(s, seps[0] + 1);
+    case 2:
+        return 60 * part(0, seps[0]) + part(seps[0] + 1, seps[1]) + fractionAfter(s, seps[1] + 1);
+    default:
+        return 3600 * part(0, seps[0]) + 60 * part(seps[0] + 1, seps[1]) + part(seps[1] + 1, seps[2]) +
+               fractionAfter(s, seps[2] + 1);
+    }
+}
+
+} // namespace
+
+TypedPerformance readPerformance(const QString &text, TextReading reading)
+{
+    if (reading == TextReading::StrictColons)
+        return strictColons(text);
+    TypedPerformance p;
+    p.empty = text.trimmed().isEmpty();
+    switch (reading) {
+    case TextReading::Colons: p.value = colonParts(text, 3); break;
+    case TextReading::ColonsFourAsMinutes: p.value = colonParts(text, text.count(u':') >= 4 ? 1 : 3); break;
+    case TextReading::StrictColons: break;
+    case TextReading::SeparatorsFraction: p.value = separatorsFraction(text); break;
+    }
     return p;
 }
 

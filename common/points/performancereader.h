@@ -47,6 +47,31 @@ TypedPerformance readCapturedPerformance(const QString &text);
 /// grid and the result papers: a time of a day or more, a distance of 1000 m or more.
 TypedPerformance readCapturedPerformance(const QString &text, Measure measure);
 
+/// Performance texts of files and older grids, read by rules of their own that stored files and
+/// their users rely on. Each says how a colon, a comma and trailing text are taken.
+enum class TextReading {
+    /// Best performances: only ":" separates, and the first three colons are seen (what follows the
+    /// third is the last part). Each part is its leading number, so a comma or trailing text ends it
+    /// ("1:02,5" is 62, "ab" is 0), and the parts are base-60 digits ("2:05:30" is 7530).
+    Colons,
+    /// As `Colons`, but four colons or more are minutes and seconds: the leading numbers before and
+    /// after the first colon ("1:2:3:4:5" is 62).
+    ColonsFourAsMinutes,
+    /// ":" separates at most three parts, each a decimal number of its own with "." or "," as its
+    /// point and blanks around it allowed, the parts base-60 digits. Other text, an empty text or
+    /// part, a number below 0 and a fourth part are refused.
+    StrictColons,
+    /// ".", ":", "," and ";" are equal separators. The digits after the last one are its decimal
+    /// fraction ("1:05" is 1.05, "1:05.23" is 65.23); the parts before it are, from the right, the
+    /// leading numbers of seconds, minutes and hours; a fourth separator and what follows it are
+    /// passed over.
+    SeparatorsFraction,
+};
+
+/// A performance text read by `reading`. Only `StrictColons` refuses a text (`Unreadable`, or
+/// `TooManyParts` for a fourth part); the others read every text, a blank one as 0 and `empty`.
+TypedPerformance readPerformance(const QString &text, TextReading reading);
+
 /// The written form of a captured performance: "##0.00" for 0 or 1 separators, " m:ss.hh" for 2,
 /// " h:mm:ss.hh" for 3 (one blank before the minutes or hours). Empty for a refused reading.
 QString capturedPerformanceText(const TypedPerformance &p);

@@ -18,11 +18,13 @@ inline void readAll(sqlite3 *db, const char *sql, long long &sink)
 }
 
 /// Opens `file`, reads each of `sqls` as readAll does and closes it: the bare read of one file. Returns the sum.
+/// Opened as the programs open their files, without the engine's lock around every call (a connection
+/// is used by one thread), which would cost the floor an eighth of its work.
 inline long long readFile(const char *file, std::initializer_list<const char *> sqls, int flags = SQLITE_OPEN_READONLY)
 {
     long long sink = 0;
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(file, &db, flags, nullptr);
+    sqlite3_open_v2(file, &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     for (const char *sql : sqls)
         readAll(db, sql, sink);
     sqlite3_close(db);

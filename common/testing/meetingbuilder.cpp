@@ -3,9 +3,12 @@
 #include "core/athlete.h"
 #include "fixtures.h"
 #include "scaledmeeting.h"
+#include "smokerun.h"
 
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace dovrin::test {
 
@@ -88,8 +91,13 @@ MeetingBuilder &MeetingBuilder::settings(const QString &field, const QVariant &v
 namespace {
 
 // Events are numbered 1..events; an even count keeps each round's items and entries apart.
-void generate(db::Database &db, const LargeMeeting &size, int events)
+void generate(db::Database &db, const LargeMeeting &asked, int events)
 {
+    LargeMeeting size = asked;
+    // Every team stays: fixtures name athletes by team.
+    if (smokeRun())
+        for (int *n : {&size.athletes, &size.entries, &size.items, &size.records})
+            *n = std::max(size.teams, *n / 10);
     static const QStringList names = {u"Piet"_qs, u"Anna"_qs, u"Sipho"_qs, u"Thandi"_qs, u"Johan"_qs, u"Lerato"_qs,
                                       u"Koos"_qs, u"Marie"_qs, u"Themba"_qs, u"Elsa"_qs};
     static const QStringList surnames = {u"van der Merwe"_qs, u"Botha"_qs, u"Nkosi"_qs, u"Pretorius"_qs,

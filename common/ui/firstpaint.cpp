@@ -31,14 +31,14 @@ bool paintsIn(QObject *watched, QWidget *window)
     return watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window;
 }
 
+bool workWaitsForFirstPaint(QWidget *window);
+
 // Prints when a window's first paint ended, and when its next paint after the work waiting for the
-// first one ended: an event posted at the paint's start comes once the frame is on screen.
+// first one ended: an event posted at the paint's start comes once the frame is on screen, before the
+// work that paint let go (posted at a lower priority), whichever was registered first.
 class PaintReport : public QObject {
 public:
-    PaintReport(QWidget *window, bool workWaits) : QObject(window), m_window(window), m_workWaits(workWaits)
-    {
-        qApp->installEventFilter(this);
-    }
+    explicit PaintReport(QWidget *window) : QObject(window), m_window(window) { qApp->installEventFilter(this); }
 
     // The work waiting for the first paint has run: its data shows at the next paint.
     void workDone()
@@ -53,10 +53,10 @@ public:
     {
         if ((m_stage == Stage::WaitingForPaint || m_stage == Stage::WaitingForShown) && event->type() == QEvent::Paint &&
             paintsIn(watched, m_window)) {
+            if (m_stage == Stage::WaitingForPaint)
+                m_workWaits = workWaitsForFirstPaint(m_window);
             m_stage = m_stage == Stage::WaitingForPaint ? Stage::Painting : Stage::PaintingShown;
-            // Delivered once the paint is done and on screen, before anything the paint queued (this
-            // filter, installed after the window's own, sees the paint first).
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         } else if (watched == this && event->type() == QEvent::User) {
             const QByteArray line = taken();
             if (m_stage == Stage::Painting)
@@ -90,7 +90,7 @@ private:
     }
 
     QWidget *m_window;
-    bool m_workWaits; ///< work waits for the window's first paint
+    bool m_workWaits = false; ///< work waited for the window's first paint
     Stage m_stage = Stage::WaitingForPaint;
 };
 
@@ -143,6 +143,8 @@ private:
     bool m_fired = false;
 };
 
+bool workWaitsForFirstPaint(QWidget *window) { return helperOf<FirstPaintWatch>(window) != nullptr; }
+
 } // namespace
 
 void afterFirstPaint(QWidget *window, std::function<void()> then)
@@ -154,8 +156,9 @@ void reportFirstPaintWhenAsked(QWidget *window)
 {
     if (!qEnvironmentVariableIsSet("DOVRIN_REPORT_FIRST_PAINT"))
         return;
-    // Without work waiting for the first paint, the window's data shows at its first paint.
-    new PaintReport(window, helperOf<FirstPaintWatch>(window) != nullptr);
+    // Without work waiting for the first paint, the window's data shows at its first paint. A form may
+    // ask for its work only once shown, after this: which it is is known at the first paint.
+    new PaintReport(window);
 }
 
 } // namespace dovrin::ui

@@ -280,9 +280,9 @@ StatusListener listenToStatusLines(StatusListener listener)
     return std::exchange(statusListener, listener);
 }
 
-void showStatus(QLabel *label, const QString &text)
+void showStatus(QLabel *label, const QString &text, Announce when)
 {
-    if (label->text() == text)
+    if (label->text() == text && when == Announce::OnChange)
         return;
     label->setText(text);
     QAccessibleEvent named(label, QAccessible::NameChanged);

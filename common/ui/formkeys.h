@@ -25,8 +25,10 @@ void nameTextField(QComboBox *box, const QString &name);
 /// Makes `label` a status line: a screen reader hears it as a status bar and is told of each new text
 /// set through showStatus.
 void makeStatusLine(QLabel *label);
-/// Shows `text` on a status line and announces the change.
-void showStatus(QLabel *label, const QString &text);
+/// Shows `text` on a status line and announces the change. The same text again is announced only as
+/// the report of a new action (`Announce::Again`: a second save that ends the same way is news too).
+enum class Announce { OnChange, Again };
+void showStatus(QLabel *label, const QString &text, Announce when = Announce::OnChange);
 /// Hears what status lines announce, beside the screen reader's bridge (which drops every event where
 /// none is active, as on the offscreen platform); returns the listener it replaces. For tests.
 using StatusListener = void (*)(QAccessibleEvent *event);

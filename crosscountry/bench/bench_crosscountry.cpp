@@ -2,6 +2,7 @@
 // 5,000 athletes and 3,000 captured places (goal under 0.3 s).
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
+#include "testing/benchmain.h"
 #include "ui/grid.h"
 #include "testing/fixtures.h"
 #include "testing/widgetapp.h"
@@ -87,4 +88,4 @@ BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

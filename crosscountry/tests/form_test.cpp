@@ -168,10 +168,12 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
     EXPECT_EQ(cell(form->placeGrid(), 0, 3), u"721");
     EXPECT_EQ(form->inLabel()->text(), u"3");
     EXPECT_EQ(form->printTo()->text(), u"3");
+    EXPECT_EQ(form->placeGrid()->currentRow(), 2); // the place just taken is the current row
 
     form->groupInCount()->setText(u"10"_qs);
     form->groupIn();
     EXPECT_EQ(form->placeGrid()->rowCount(), 13);
+    EXPECT_EQ(form->placeGrid()->currentRow(), 12);
     EXPECT_EQ(cell(form->placeGrid(), 12, 0), u"13");
     EXPECT_EQ(form->printTo()->text(), u"13");
 
@@ -302,8 +304,7 @@ TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
 TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondTwenty)
 {
     auto form = open();
-    const struct { const char *typed; int groups; double groepe; } cases[] = {
-        {"5", 3, 5}, {"2.5", 2, 2.5}, {"-1", 0, -1}, {"abc", 0, 0}};
+    const struct { const char *typed; int groups; double groepe; } cases[] = {{"5", 3, 5}, {"0", 0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         form->groupGrid()->setRowCount(3);
@@ -315,9 +316,22 @@ TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondT
         EXPECT_EQ(state->file->header().groepe, c.groepe);
         EXPECT_EQ(form->clockGrid()->rowCount(), c.groups);
     }
+    // ZAV00.Groepe holds a whole number: anything else is refused and nothing is written.
+    for (const char *typed : {"2.5", "-1", "abc", "201"}) {
+        SCOPED_TRACE(typed);
+        form->groupGrid()->setRowCount(3);
+        form->groupCount()->setText(QString::fromLatin1(typed));
+        test::MessageAnswers ok;
+        EXPECT_FALSE(form->saveSetup());
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(u"\"Aantal groepe\"")) << ok.texts[0].toStdString();
+        EXPECT_EQ(dump(u"ZAV00"_qs, {u"Groepe"_qs}), QStringList{u"0"_qs});
+    }
 
-    emit form->groupCount()->textEdited(u"1.5"_qs);
-    EXPECT_EQ(form->groupGrid()->rowCount(), 1); // 2.5 rows round to 2: header and one group
+    emit form->groupCount()->textEdited(u"abc"_qs);
+    EXPECT_EQ(form->groupGrid()->rowCount(), 3) << "a count that is no number leaves the typed groups";
+    emit form->groupCount()->textEdited(u"1"_qs);
+    EXPECT_EQ(form->groupGrid()->rowCount(), 1);
     form->groupCount()->setText(u"21"_qs);
     emit form->groupCount()->textEdited(u"21"_qs);
     test::MessageAnswers ok({QMessageBox::Ok});
@@ -338,7 +352,7 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     {
         test::MessageAnswers ok;
         save->click();
-        EXPECT_EQ(ok.texts, QStringList{u"The race header (ZAV00) and 1 age group (ZAV01) were saved in "_qs + file + u'.'});
+        EXPECT_EQ(ok.texts, QStringList{u"The race header and 1 age group were saved in "_qs + file + u'.'});
     }
     EXPECT_EQ(state->file->groups().size(), 1);
 
@@ -349,7 +363,7 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     test::MessageAnswers ok;
     save->click();
     ASSERT_EQ(ok.texts.size(), 1);
-    EXPECT_EQ(ok.texts[0], u"Die wedloop se opskrif (ZAV00) en 21 ouderdomsgroepe (ZAV01) is gestoor in "_qs + file +
+    EXPECT_EQ(ok.texts[0], u"Die wedloop se opskrif en 21 ouderdomsgroepe is gestoor in "_qs + file +
                                u".\n\nNet die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie."_qs);
 }
 
@@ -556,12 +570,16 @@ TEST_F(RaceFormTest, CtrlSStoresWhatWasTypedOnEachTab)
     ctrlS();
     EXPECT_EQ(state->file->teams().value(0).naam, u"Grey Kollege");
     EXPECT_EQ(state->file->athletes().value(0).naam, u"Johan");
+    EXPECT_EQ(answers.texts.size(), 2); // each save says what it stored
+    answers.texts.clear();
+    QApplication::setActiveWindow(form.get());
 
     form->tabs()->setCurrentIndex(2);
     startAndCapture(*form, {"10:12:01"});
     ctrlS();
     EXPECT_EQ(state->file->places().size(), 1);
-    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"1 plek is gestoor in")) << answers.texts[0].toStdString();
 }
 
 TEST_F(RaceFormTest, TheHeaderIsTypedLikeAFormOfFieldsAndTabLeavesIt)

@@ -77,6 +77,7 @@ protected:
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(w, &out);
     }
+    test::MessageAnswers saveMessages; ///< Save says what it stored; tests that look at a box answer it themselves
     QStringList rows(const QString &sql)
     {
         QStringList out;
@@ -364,14 +365,14 @@ TEST_F(LinkTabTest, MaintenanceEmptiesTheLinkGrids)
     {
         test::MessageAnswers save({QMessageBox::Yes});
         tab.linkPlaceToAthlete(LinkTab::Save);
-        form->clearRaceData(1);
+        form->clearRaceData(RaceForm::Maintenance::Results);
     }
     EXPECT_EQ(p->rows(), 1);
     EXPECT_EQ(a->rows(), 5);
     EXPECT_EQ(a->textMatrix(1, 6), u""); // stored back as removed
     {
         test::MessageAnswers yes({QMessageBox::Yes});
-        form->clearRaceData(2);
+        form->clearRaceData(RaceForm::Maintenance::Athletes);
     }
     EXPECT_EQ(a->rows(), 1);
 }
@@ -465,4 +466,9 @@ TEST_F(LinkTabTest, SaveWritesOnlyTheFieldsTheGridChanged)
     a->setTextMatrix(1, 3, u"11"_qs);
     tab.linkPlaceToAthlete(LinkTab::Save);
     EXPECT_EQ(rows(u"select Naam, Oud from ZAV03 where Nommer = 1001"_qs), QStringList{u"Jan|11"_qs});
+    // Each Save says what it did: stored, then with nothing typed since, nothing.
+    tab.linkPlaceToAthlete(LinkTab::Save);
+    ASSERT_EQ(saveMessages.texts.size(), 3);
+    EXPECT_TRUE(saveMessages.texts[1].startsWith(u"Die plekke en hulle atlete is gestoor in ")) << saveMessages.texts[1].toStdString();
+    EXPECT_TRUE(saveMessages.texts[2].startsWith(u"Niks is verander nie")) << saveMessages.texts[2].toStdString();
 }

@@ -47,8 +47,8 @@ TEST_F(MaintenanceFormTest, NoChangesNothingAndYesClearsTheResultsAndTheirGrids)
     auto form = open(Language::English);
     {
         test::MessageAnswers no({QMessageBox::No, QMessageBox::No, QMessageBox::No});
-        for (int index : {1, 2, 3})
-            form->clearRaceData(index);
+        for (const auto what : {RaceForm::Maintenance::Results, RaceForm::Maintenance::Athletes, RaceForm::Maintenance::Teams})
+            form->clearRaceData(what);
         EXPECT_EQ(no.texts, (QStringList{u"Must all current results be removed?"_qs,
                                          u"Must all athletes be deleted? (Team names will remain.)"_qs,
                                          u"Must all teams and athletes be removed?"_qs}));
@@ -59,7 +59,7 @@ TEST_F(MaintenanceFormTest, NoChangesNothingAndYesClearsTheResultsAndTheirGrids)
     EXPECT_EQ(form->masterClock()->text(), u"00:01:00");
 
     test::MessageAnswers yes({QMessageBox::Yes});
-    form->clearRaceData(1);
+    form->clearRaceData(RaceForm::Maintenance::Results);
     EXPECT_EQ(form->placeGrid()->rowCount(), 0);
     EXPECT_EQ(form->savedLabel()->text(), u"0");
     EXPECT_EQ(form->masterClock()->text(), u"00:00:00");
@@ -77,10 +77,10 @@ TEST_F(MaintenanceFormTest, DuplicatesGoWithoutAQuestionAndTheAthleteGridFollows
 {
     auto form = open();
     test::MessageAnswers answers({QMessageBox::Yes});
-    form->clearRaceData(8);
+    form->clearRaceData(RaceForm::Maintenance::Duplicates);
     EXPECT_TRUE(answers.texts.isEmpty());
     EXPECT_EQ(form->athleteGrid()->rowCount(), 1);
-    form->clearRaceData(3);
+    form->clearRaceData(RaceForm::Maintenance::Teams);
     EXPECT_EQ(form->teamGrid()->rowCount(), 0);
     EXPECT_EQ(form->athleteGrid()->rowCount(), 0);
     EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs}), QStringList{});
@@ -89,7 +89,7 @@ TEST_F(MaintenanceFormTest, DuplicatesGoWithoutAQuestionAndTheAthleteGridFollows
 TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceBack)
 {
     auto form = open();
-    form->clearRaceData(0);
+    form->clearRaceData(RaceForm::Maintenance::Backup);
     EXPECT_FALSE(form->maintenanceFrame()->isVisibleTo(form.get()));
     EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole La.mdb");
     {
@@ -101,25 +101,25 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     ASSERT_TRUE(QFile::exists(folder.file(u"Skole La.mdb"_qs)));
     {
         test::MessageAnswers no({QMessageBox::No});
-        form->clearRaceData(0);
+        form->clearRaceData(RaceForm::Maintenance::Backup);
         form->backupRaceDatabase();
         EXPECT_EQ(no.texts, QStringList{u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs});
     }
     form->switchLanguage();
     {
         test::MessageAnswers no({QMessageBox::No});
-        form->clearRaceData(0);
+        form->clearRaceData(RaceForm::Maintenance::Backup);
         form->backupRaceDatabase();
         EXPECT_EQ(no.texts, QStringList{u"The backup exists, must it be replaced?"_qs});
     }
     form->switchLanguage();
     {
         test::MessageAnswers yes({QMessageBox::Yes});
-        form->clearRaceData(3);
-        form->clearRaceData(1);
+        form->clearRaceData(RaceForm::Maintenance::Teams);
+        form->clearRaceData(RaceForm::Maintenance::Results);
     }
     // The restore keeps the typed name, reads the copy back and restarts its clocks.
-    form->clearRaceData(4);
+    form->clearRaceData(RaceForm::Maintenance::Restore);
     EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole La.mdb");
     {
         test::MessageAnswers ok;
@@ -136,12 +136,12 @@ TEST_F(MaintenanceFormTest, ARestoreAsksAboutUnsavedWorkBeforeReadingEveryTabAga
     auto form = open();
     {
         test::MessageAnswers ok;
-        form->clearRaceData(0);
+        form->clearRaceData(RaceForm::Maintenance::Backup);
         form->backupRaceDatabase();
     }
     form->registerPlace(); // captured, not stored
     ASSERT_EQ(form->placeGrid()->rowCount(), 2);
-    form->clearRaceData(4);
+    form->clearRaceData(RaceForm::Maintenance::Restore);
     {
         test::MessageAnswers cancel({QMessageBox::Cancel});
         form->backupRaceDatabase();
@@ -150,7 +150,7 @@ TEST_F(MaintenanceFormTest, ARestoreAsksAboutUnsavedWorkBeforeReadingEveryTabAga
     }
     EXPECT_EQ(form->placeGrid()->rowCount(), 2); // nothing restored, the capture kept
     EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
-    form->clearRaceData(4);
+    form->clearRaceData(RaceForm::Maintenance::Restore);
     {
         test::MessageAnswers dontSave({QMessageBox::Discard});
         form->backupRaceDatabase();
@@ -165,7 +165,7 @@ TEST_F(MaintenanceFormTest, AFailedRestoreSaysSoAndKeepsTheRace)
     test::writeFile(folder.file(u"stukkend.mdb"_qs), "not a database");
     const QString names[] = {u""_qs, u"stukkend.mdb"_qs, u"Kvd13.mdb"_qs};
     for (const QString &name : names) {
-        form->clearRaceData(4);
+        form->clearRaceData(RaceForm::Maintenance::Restore);
         form->backupFrame()->nameBox()->setText(name);
         test::MessageAnswers ok;
         form->backupRaceDatabase();
@@ -175,7 +175,7 @@ TEST_F(MaintenanceFormTest, AFailedRestoreSaysSoAndKeepsTheRace)
         EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
     }
     // Cancel copies nothing and brings the buttons back.
-    form->clearRaceData(4);
+    form->clearRaceData(RaceForm::Maintenance::Restore);
     for (QPushButton *b : form->backupFrame()->findChildren<QPushButton *>())
         if (b->text() == u"C&ancel")
             b->click();
@@ -188,7 +188,7 @@ TEST_F(MaintenanceFormTest, MnemonicsStayUniqueWithTheBackupFrameOpen)
 {
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
-        form->clearRaceData(4);
+        form->clearRaceData(RaceForm::Maintenance::Restore);
         EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
     }
 }

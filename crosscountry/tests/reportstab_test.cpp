@@ -81,10 +81,10 @@ TEST_F(ReportsTabTest, ReadAndRankEachWayWithThePointsShownOnTheControlTab)
     EXPECT_EQ(column(tab->medalGrid(), 4), u"2=2 1=2"_qs); // Eunice gold and silver, Grey gold and bronze
     EXPECT_EQ(column(tab->medalGrid(), 1), u"2=1 1=1"_qs);
 
-    // A read clears the places of the last ranking; choosing the chosen kind again ranks again.
+    // A read keeps the chosen kind and ranks what it read; choosing the chosen kind again ranks again.
     tab->rankingOption(Ranking::Total)->setChecked(true);
     tab->readFinishers();
-    EXPECT_EQ(column(grid, 11), u"1001= 1002= 2001= 2002="_qs);
+    EXPECT_EQ(column(grid, 11), u"1002=1 2002=2 2001=3 1001=4"_qs);
     form->show();
     form->tabs()->setCurrentIndex(4);
     QTest::mouseClick(tab->rankingOption(Ranking::Total), Qt::LeftButton);
@@ -123,6 +123,41 @@ TEST_F(ReportsTabTest, DisplayShowsThePreviewAndWritesTheDocumentInTheProgramFol
     }
 }
 
+TEST_F(ReportsTabTest, DisplayWithNothingToPrintSaysWhatIsMissingAndMakesNoPage)
+{
+    auto form = open();
+    ReportsTab *tab = form->reportsTab();
+    const auto displayed = [&] {
+        test::MessageAnswers answers;
+        tab->printRaceReport();
+        EXPECT_FALSE(form->preview() && form->preview()->isVisible());
+        return answers.texts.value(0);
+    };
+    tab->rankingOption(Ranking::Total)->setChecked(true);
+    EXPECT_TRUE(displayed().contains(u"lees eers die data"_qs));
+
+    // Read with no kind chosen: the rows are not ranked.
+    auto unranked = open();
+    tab = unranked->reportsTab();
+    tab->readFinishers();
+    {
+        test::MessageAnswers answers;
+        tab->printRaceReport();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Kies eers hoe die uitslae gerangskik word"));
+    }
+
+    // Nobody finished.
+    RaceFile::open(folder.path())->database().exec(u"update ZAV03 set Klaar = ''"_qs);
+    tab->rankingOption(Ranking::Group)->setChecked(true);
+    tab->readFinishers();
+    test::MessageAnswers answers;
+    tab->printRaceReport();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"geen atleet het die wedloop klaargemaak nie"));
+    EXPECT_FALSE(unranked->preview() && unranked->preview()->isVisible());
+}
+
 TEST_F(ReportsTabTest, EditSaysWhenThereIsNoDocumentAndStartsTheWordProcessorWithThePath)
 {
     auto form = open(Language::English);
@@ -133,6 +168,8 @@ TEST_F(ReportsTabTest, EditSaysWhenThereIsNoDocumentAndStartsTheWordProcessorWit
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(u"Road.doc"_qs));
     }
+    tab->rankingOption(Ranking::Total)->setChecked(true);
+    tab->readFinishers();
     tab->printRaceReport();
     form->preview()->close();
 
@@ -245,7 +282,10 @@ TEST_F(StaggeredStartTest, EveryReportTakesEachGroupsOwnStartAsTheLinkTabDoes)
             EXPECT_EQ(linked->textMatrix(row, 7), want[row - 1]);
             EXPECT_EQ(linked->textMatrix(row, 9), begins[row - 1]);
         }
-        link.linkPlaceToAthlete(LinkTab::Save);
+        {
+            test::MessageAnswers saved;
+            link.linkPlaceToAthlete(LinkTab::Save);
+        }
 
         ReportsTab *tab = form->reportsTab();
         tab->readFinishers();

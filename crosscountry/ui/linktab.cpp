@@ -9,9 +9,11 @@
 #include "ui/grid.h"
 #include "ui/gridrows.h"
 #include "ui/messages.h"
+#include "ui/savefocus.h"
 #include "ui/unsavedwork.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -143,11 +145,14 @@ void LinkTab::build()
     }
     m_texts.add([this](Language) { m_kop[Filter]->setText(filterCaption()); });
     ui::BilingualForm::addSaveShortcut(this, m_kop[Save]);
+    ui::returnFocusAfter(m_kop[Save]);
 
     m_fraFilter = new QGroupBox(u" Filter "_qs, this);
     m_cmbFilter = new QComboBox(m_fraFilter);
     auto *groupLabel = m_texts.text(new QLabel(m_fraFilter), {u"G&roep", u"&Group"});
     groupLabel->setBuddy(m_cmbFilter);
+    // A screen reader names a list by its own name, not by the label beside it.
+    m_texts.accessibleName(m_cmbFilter, {u"Groep", u"Group"});
     auto *fl = new QHBoxLayout(m_fraFilter);
     fl->addWidget(groupLabel);
     fl->addWidget(m_cmbFilter, 1);
@@ -157,6 +162,7 @@ void LinkTab::build()
     m_cmbKSpan->setMinimumContentsLength(24);
     auto *teamLabel = m_texts.text(new QLabel(this), {u"Sp&an", u"&Team"});
     teamLabel->setBuddy(m_cmbKSpan);
+    m_texts.accessibleName(m_cmbKSpan, {u"Span", u"Team"});
     // The numbers belong to the names item by item; the user picks by name only.
     m_cmbKNom = new QComboBox(this);
     m_cmbKNom->hide();
@@ -339,7 +345,7 @@ void LinkTab::linkPlaceToAthlete(int index)
     case Delete: deletePlace(); break;
     case Filter: switchFilter(); break;
     case New: newAthlete(); break;
-    case Save: save(); break;
+    case Save: saveAndTell(); break;
     case Reread: reread(); break;
     default: break;
     }
@@ -428,6 +434,8 @@ void LinkTab::addIn()
         m_tye2->setRowTexts(p + 1, {added.plek, added.tyd, added.opm, added.nommer, added.secs});
     }
     m_work->setDirty();
+    m_tye2->setCurrentDataRow(p + 1, m_tye2->currentColumn() < 0 ? 0 : m_tye2->currentColumn());
+    m_tye2->setFocus(Qt::OtherFocusReason);
 }
 
 void LinkTab::deletePlace()
@@ -448,6 +456,7 @@ void LinkTab::newAthlete()
     }
     m_atl2->setCurrentDataRow(row, ANommer);
     m_atl2->scrollToItem(m_atl2->item(row - 1, ANommer));
+    m_atl2->setFocus(Qt::OtherFocusReason); // the new athlete is typed next
 }
 
 void LinkTab::switchFilter()
@@ -505,6 +514,21 @@ bool LinkTab::save()
     m_work->clear();
     emit tablesChanged();
     return true;
+}
+
+void LinkTab::saveAndTell()
+{
+    if (!m_state->file)
+        return;
+    const bool changed = m_work->isDirty();
+    if (changed && !save())
+        return;
+    const QString file = QDir::toNativeSeparators(m_state->file->database().path());
+    ui::inform(this, m_lang,
+               changed ? dovrin::tr(m_lang, u"Die plekke en hulle atlete is gestoor in %1.", u"The places and their athletes were saved in %1.").arg(file)
+                       : dovrin::tr(m_lang, u"Niks is verander nie: die plekke en atlete in %1 is soos hulle was.",
+                                    u"Nothing changed: the places and athletes in %1 are as they were.")
+                             .arg(file));
 }
 
 void LinkTab::reread()

@@ -94,6 +94,8 @@ private:
     void newAthlete();
     void switchFilter();
     bool save();
+    /// "Stoor" / "Save": stores the links and says what it stored.
+    void saveAndTell();
     void reread();
     void sort();
     void moveMark(ui::Grid *grid, int &marked, int row);

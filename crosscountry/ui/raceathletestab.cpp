@@ -17,6 +17,7 @@
 #include "ui/grid.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
+#include "ui/savefocus.h"
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
@@ -24,7 +25,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,8 +71,10 @@ QWidget *RaceForm::buildAthletesTab()
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = button(w, u"N&uut", u"Ne&w", &RaceForm::newAthlete);
     auto *delA = button(w, u"Skr&aap", u"De&lete", &RaceForm::deleteAthlete);
-    auto *saveA = button(w, u"Stoor a&tlete", u"Save &athletes", &RaceForm::saveAthletes);
-    auto *sortA = button(w, u"So&rteer", u"&Sort", &RaceForm::sortAthletes);
+    auto *saveA = button(w, u"Stoor a&tlete", u"Save &athletes", [this] { saveAthletes(true); });
+    ui::returnFocusAfter(saveA);
+    // Alt+S saves on the other tabs: here it means nothing else.
+    auto *sortA = button(w, u"So&rteer", u"S&ort", &RaceForm::sortAthletes);
     // The team buttons beside them say the same word: a screen reader tells them apart by what they act on.
     m_texts.accessibleName(addA, {u"Nuwe atleet", u"New athlete"});
     m_texts.accessibleName(delA, {u"Skraap atleet", u"Delete athlete"});
@@ -93,7 +99,8 @@ QWidget *RaceForm::buildAthletesTab()
     auto *buttons = new QVBoxLayout;
     auto *add = button(w, u"&Nuut", u"&New", &RaceForm::newTeam);
     auto *del = button(w, u"S&kraap", u"Dele&te", &RaceForm::deleteTeam);
-    auto *save = button(w, u"St&oor", u"Sa&ve", &RaceForm::saveTeams);
+    auto *save = button(w, u"St&oor", u"Sa&ve", [this] { saveTeams(true); });
+    ui::returnFocusAfter(save);
     m_texts.accessibleName(add, {u"Nuwe span", u"New team"});
     m_texts.accessibleName(del, {u"Skraap span", u"Delete team"});
     m_texts.accessibleName(save, {u"Stoor spanne", u"Save teams"});
@@ -111,11 +118,19 @@ QWidget *RaceForm::buildAthletesTab()
     auto *saveKey = new QShortcut(QKeySequence::Save, w);
     saveKey->setContext(Qt::WindowShortcut);
     connect(saveKey, &QShortcut::activated, this, [this, save, saveA] {
+        QWidget *was = QApplication::focusWidget();
+        const QPointer<QWidget> back = was && was->parentWidget() == m_atl->viewport() ? m_atl
+                                     : was && was->parentWidget() == m_span->viewport() ? m_span
+                                                                                         : was;
         save->setFocus(Qt::ShortcutFocusReason); // commits a cell being typed
-        if (m_athletesWork->isDirty() && saveA->isVisible() && !saveAthletes())
-            return;
-        if (m_teamsWork->isDirty())
-            saveTeams();
+        const bool athletes = m_athletesWork->isDirty() && saveA->isVisible();
+        if (!athletes || saveAthletes(true)) {
+            if (m_teamsWork->isDirty())
+                saveTeams(true);
+        }
+        // The typing goes on where it was, not on the button that took the cell's text.
+        if (back && back != save && back->isVisible() && back->window()->focusWidget() == save)
+            back->setFocus(Qt::ShortcutFocusReason);
     });
     buttons->addStretch();
     l->addWidget(m_span, 1);
@@ -192,6 +207,7 @@ void RaceForm::newTeam()
     }
     m_teamsWork->setDirty();
     m_span->setCurrentCell(r, 0);
+    m_span->setFocus(Qt::OtherFocusReason); // the new team's name is typed next
 }
 
 void RaceForm::deleteTeam()
@@ -221,10 +237,13 @@ void RaceForm::deleteTeam()
     }
 }
 
-bool RaceForm::saveTeams()
+bool RaceForm::saveTeams(bool tell)
 {
     // The relist after the save refills the athlete grid too.
     if (!m_athletesWork->resolve())
+        return false;
+    QVector<Team> stored;
+    if (tell && !guard([&] { stored = m_state->file->teams(); }))
         return false;
     QVector<Team> rows;
     for (int r = 0; r < m_span->rowCount(); ++r) {
@@ -239,7 +258,30 @@ bool RaceForm::saveTeams()
         return false;
     listTeams();
     m_link->relistAthletes();
+    if (tell) {
+        // New rows with a name and stored rows that differ from the file are what the save wrote.
+        int written = 0;
+        for (const Team &row : rows) {
+            const auto same = std::find_if(stored.begin(), stored.end(), [&](const Team &s) { return s.id == row.id; });
+            if (row.id < 0 ? !row.naam.isEmpty()
+                           : same == stored.end() || same->naam != row.naam || same->afkort != row.afkort || same->nommer != row.nommer)
+                ++written;
+        }
+        tellSaved(written, {u"1 span is gestoor in %2.", u"1 team was saved in %2."},
+                  {u"%1 spanne is gestoor in %2.", u"%1 teams were saved in %2."},
+                  {u"Niks is verander nie: die spanne in %2 is soos hulle was.", u"Nothing changed: the teams in %2 are as they were."});
+    }
     return true;
+}
+
+void RaceForm::tellSaved(int count, BiText one, BiText many, BiText none)
+{
+    const QString file = QDir::toNativeSeparators(m_state->file->database().path());
+    const BiText &text = count == 0 ? none : count == 1 ? one : many;
+    QString said = text.in(language());
+    if (said.contains(u"%1"))
+        said = said.arg(count);
+    ui::inform(this, language(), said.replace(u"%2"_qs, file), windowTitle());
 }
 
 void RaceForm::newAthlete()
@@ -262,6 +304,7 @@ void RaceForm::newAthlete()
     m_filling = false;
     m_athletesWork->setDirty();
     m_atl->setCurrentCell(r, 1);
+    m_atl->setFocus(Qt::OtherFocusReason); // the new athlete's name is typed next, not over the team's
 }
 
 void RaceForm::deleteAthlete()
@@ -285,10 +328,13 @@ void RaceForm::deleteAthlete()
         fillAthletesOfTeam(m_span->currentRow());
 }
 
-bool RaceForm::saveAthletes()
+bool RaceForm::saveAthletes(bool tell)
 {
     if (m_span->rowCount() == 0)
         return true;
+    QVector<Athlete> stored;
+    if (tell && !guard([&] { stored = m_state->file->athletes(); }))
+        return false;
     QVector<Athlete> rows;
     QVector<int> gridRows;
     for (int r = 0; r < m_atl->rowCount(); ++r) {
@@ -316,6 +362,20 @@ bool RaceForm::saveAthletes()
     }
     m_filling = false;
     m_athletesWork->clear();
+    if (tell) {
+        int written = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const Athlete &row = rows[i];
+            const auto same = std::find_if(stored.begin(), stored.end(), [&](const Athlete &s) { return s.id == row.id; });
+            if (same == stored.end() || same->nommer != row.nommer || same->naam != row.naam || same->van != row.van ||
+                same->oud != row.oud || same->ges != row.ges || same->span != row.span)
+                ++written;
+        }
+        tellSaved(written, {u"1 atleet is gestoor in %2.", u"1 athlete was saved in %2."},
+                  {u"%1 atlete is gestoor in %2.", u"%1 athletes were saved in %2."},
+                  {u"Niks is verander nie: die atlete in %2 is soos hulle was.",
+                   u"Nothing changed: the athletes in %2 are as they were."});
+    }
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include "ui/grid.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
+#include "ui/numberbox.h"
+#include "ui/savefocus.h"
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
@@ -48,6 +50,21 @@
 namespace dovrin::crosscountry {
 
 using namespace racecells;
+
+namespace {
+
+/// The most groups the table takes, as many as anyone types for one race.
+constexpr int kMostGroups = 200;
+
+bool sameGroups(const QVector<AgeGroup> &a, const QVector<AgeGroup> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AgeGroup &x, const AgeGroup &y) {
+        return x.min == y.min && x.maks == y.maks && x.ges == y.ges && x.punte == y.punte && x.nom == y.nom &&
+               x.afstand == y.afstand;
+    });
+}
+
+} // namespace
 
 QWidget *RaceForm::buildControlTab()
 {
@@ -88,17 +105,19 @@ QWidget *RaceForm::buildControlTab()
     offerGenders(m_grp, 2, [this] { return language(); });
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_groupCountBox = new QLineEdit(frame);
+    ui::acceptNumbers(m_groupCountBox, 0, kMostGroups);
     lbl->setBuddy(m_groupCountBox);
     auto *save = button(frame, u"&Stoor", u"&Save", [this] { saveSetup(true); });
     ui::BilingualForm::addSaveShortcut(frame, save);
+    ui::returnFocusAfter(save);
     // The header and the groups typed are not dropped without the question.
     m_setupWork = gridWork({m_byeen, m_grp}, [this] { return saveSetup(); }, u"Beheer", u"Control");
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_groupCountBox, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_setupWork->setDirty();
-        // One row per group, the count rounded half to even as the header row plus groups is.
-        const int n = int(std::clamp(roundHalfEven(leadingNumber(text) + 1) - 1, 0LL, 200LL));
-        m_grp->setRowCount(n);
+        // A count on its way (empty) leaves the rows typed as they are.
+        if (const auto n = ui::readNumber(text, 0, kMostGroups))
+            m_grp->setRowCount(int(*n));
     });
     fl->addWidget(m_grp, 0, 0, 1, 3);
     fl->addWidget(lbl, 1, 0);
@@ -140,13 +159,38 @@ void RaceForm::relabelGroups()
 
 bool RaceForm::saveSetup(bool tell)
 {
+    // ZAV00.Groepe holds a whole number: a text that is none is refused, not stored as 0 groups.
+    const auto count = ui::readNumber(m_groupCountBox->text(), 0, kMostGroups);
+    if (!count) {
+        ui::warn(this, language(),
+                 t(u"Tik die getal groepe as 'n heelgetal van 0 tot %1 by \"Aantal groepe\". Niks is gestoor nie.",
+                   u"Type the number of groups as a whole number from 0 to %1 at \"Number of groups\". Nothing was saved.")
+                     .arg(kMostGroups),
+                 windowTitle());
+        m_groupCountBox->setFocus(Qt::OtherFocusReason);
+        m_groupCountBox->selectAll();
+        return false;
+    }
+    const double reading = *count;
     // Only the rows the table holds are stored: a count above them adds no invented groups.
-    const double reading = leadingNumber(m_groupCountBox->text());
-    const int groepe = int(std::clamp(std::floor(reading), 0.0, double(m_grp->rowCount())));
+    const int groepe = int(std::clamp(reading, 0.0, double(m_grp->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)
         groups.push_back({leadingNumber(cell(m_grp, r, 0)), leadingNumber(cell(m_grp, r, 1)), storedGender(cell(m_grp, r, 2)),
                           leadingNumber(cell(m_grp, r, 3)), r + 1, cell(m_grp, r, 5)});
+    const RaceHeader before = m_state->file->header();
+    const bool unchanged = before.datum == cell(m_byeen, 0, 1) && before.baan == cell(m_byeen, 1, 1) &&
+                           before.plek == cell(m_byeen, 2, 1) && before.groepe == reading && sameGroups(m_state->file->groups(), groups);
+    if (unchanged) {
+        m_setupWork->clear();
+        if (tell)
+            ui::inform(this, language(),
+                       t(u"Niks is verander nie: die wedloop se opskrif en ouderdomsgroepe in %1 is soos hulle was.",
+                         u"Nothing changed: the race header and age groups in %1 are as they were.")
+                           .arg(QDir::toNativeSeparators(m_state->file->database().path())),
+                       windowTitle());
+        return true;
+    }
     if (!guard([&] {
             m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), reading, groups);
         }))
@@ -167,10 +211,10 @@ bool RaceForm::saveSetup(bool tell)
     }
     const QString file = QDir::toNativeSeparators(m_state->file->database().path());
     const QString saved = groepe == 1
-        ? t(u"Die wedloop se opskrif (ZAV00) en 1 ouderdomsgroep (ZAV01) is gestoor in %2.",
-            u"The race header (ZAV00) and 1 age group (ZAV01) were saved in %2.")
-        : t(u"Die wedloop se opskrif (ZAV00) en %1 ouderdomsgroepe (ZAV01) is gestoor in %2.",
-            u"The race header (ZAV00) and %1 age groups (ZAV01) were saved in %2.").arg(groepe);
+        ? t(u"Die wedloop se opskrif en 1 ouderdomsgroep is gestoor in %2.",
+            u"The race header and 1 age group were saved in %2.")
+        : t(u"Die wedloop se opskrif en %1 ouderdomsgroepe is gestoor in %2.",
+            u"The race header and %1 age groups were saved in %2.").arg(groepe);
     // One box says both: what was saved, and which groups have no clock.
     if (unclocked)
         ui::warn(this, language(), saved.arg(file) + u"\n\n"_qs + clocks, windowTitle());

@@ -72,7 +72,7 @@ public:
     void groupIn();
     void remark();
     /// Stores the places captured since the last save; false when the write failed.
-    bool savePlaces();
+    bool savePlaces(bool tell = false);
     void deleteLastPlace();
     void deleteAllPlaces();
     /// Stores the race header and the groups; false when the write failed. `tell`: says what was
@@ -81,11 +81,11 @@ public:
     void newTeam();
     void deleteTeam();
     /// Stores the team grid; false when the write failed.
-    bool saveTeams();
+    bool saveTeams(bool tell = false);
     void newAthlete();
     void deleteAthlete();
     /// Stores the athlete grid; false when the write failed.
-    bool saveAthletes();
+    bool saveAthletes(bool tell = false);
     /// English form: the athletes of every listed team, team by team, each with its team's name and abbreviation.
     void listAllTeamAthletes();
     /// English form: prints the athlete grid as it stands and writes it to "List.doc".
@@ -100,8 +100,11 @@ public:
     ReportsTab *reportsTab() const { return m_reports; }
     /// Orders the athlete rows by the current column; nothing is written.
     void sortAthletes();
-    /// The maintenance buttons: 1 results, 2 athletes, 3 teams, 8 duplicates; 0 and 4 open the backup frame.
-    void clearRaceData(int index);
+    /// What a maintenance button clears, or the backup frame it opens.
+    enum class Maintenance { Results, Athletes, Teams, Duplicates, Backup, Restore };
+    /// Clears what `what` names after asking (the duplicates go without a question), or opens the
+    /// backup frame for a backup or a restore.
+    void clearRaceData(Maintenance what);
     /// Continue in the backup frame: the backup or the restore it was opened for.
     void backupRaceDatabase();
 
@@ -145,7 +148,7 @@ private:
     QWidget *buildAthletesTab();
     QWidget *buildTimeTab();
     QWidget *buildMaintenance(QWidget *parent);
-    void emptyClearedGrids(int index);
+    void emptyClearedGrids(Maintenance cleared);
     void relistStoredPlaces();
     void fillGroups(const QVector<AgeGroup> &groups);
     void fillAthletesOfTeam(int row);
@@ -169,6 +172,8 @@ private:
     ui::UnsavedWork *gridWork(std::initializer_list<QTableWidget *> grids, std::function<bool()> save,
                               const char16_t *af, const char16_t *en);
     void relabelGroups();
+    /// Says in a message what a save wrote: `count` rows, with the file's name for %2.
+    void tellSaved(int count, BiText one, BiText many, BiText none);
     void showLanguageParts();
 
     std::shared_ptr<RaceState> m_state;

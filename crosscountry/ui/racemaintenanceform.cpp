@@ -30,19 +30,23 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
     m_frame2 = new QWidget(holder);
     auto *column = new QVBoxLayout(m_frame2);
     const struct {
-        int index;
+        Maintenance what;
+        int number; ///< of the button's object name
         const char16_t *af, *en;
     } buttons[] = {
-        {1, u"Verwyder &uitslae", u"Remove &results"},   {2, u"Verwyder at&lete", u"Remove Athlet&es"},
-        {3, u"Verwyder spa&nne", u"Remove tea&ms"},      {8, u"Skraap &duplikate", u"Delete dupl&icates"},
-        {0, u"Maak 'n &rugsteun", u"Make &backup"},      {4, u"&Terugplaas", u"Restore &data"},
+        {Maintenance::Results, 1, u"Verwyder &uitslae", u"Remove &results"},
+        {Maintenance::Athletes, 2, u"Verwyder at&lete", u"Remove Athlet&es"},
+        {Maintenance::Teams, 3, u"Verwyder spa&nne", u"Remove tea&ms"},
+        {Maintenance::Duplicates, 8, u"Skraap &duplikate", u"Delete dupl&icates"},
+        {Maintenance::Backup, 0, u"Maak 'n &rugsteun", u"Make &backup"},
+        {Maintenance::Restore, 4, u"&Terugplaas", u"Restore &data"},
     };
     for (const auto &b : buttons) {
         auto *button = this->button(m_frame2, b.af, b.en);
-        button->setObjectName(u"cmdDataOpsie%1"_qs.arg(b.index));
+        button->setObjectName(u"cmdDataOpsie%1"_qs.arg(b.number));
         button->setMinimumSize(133, 33);
-        const int index = b.index;
-        connect(button, &QPushButton::clicked, this, [this, index] { clearRaceData(index); });
+        const Maintenance what = b.what;
+        connect(button, &QPushButton::clicked, this, [this, what] { clearRaceData(what); });
         column->addWidget(button);
     }
     column->addStretch();
@@ -55,43 +59,45 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
     return holder;
 }
 
-void RaceForm::clearRaceData(int index)
+void RaceForm::clearRaceData(Maintenance what)
 {
-    if (index == 0 || index == 4) {
+    if (what == Maintenance::Backup || what == Maintenance::Restore) {
         // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
-        m_fraRug->openFor(index == 0 ? BackupFrame::Backup : BackupFrame::Restore,
+        m_fraRug->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
                           suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
         m_frame2->hide();
         return;
     }
     // What each clearing asks first (the duplicates go without a question) and what it writes.
     static const struct Clearing {
-        int index;
+        Maintenance what;
         const char16_t *af, *en;
         void (*write)(RaceFile &);
     } clearings[] = {
-        {1, u"Moet alle bestaande uitslae verwyder word?", u"Must all current results be removed?", removeResults},
-        {2, u"Moet alle atlete verwyder word? (Spanne word behou.)",
+        {Maintenance::Results, u"Moet alle bestaande uitslae verwyder word?", u"Must all current results be removed?",
+         removeResults},
+        {Maintenance::Athletes, u"Moet alle atlete verwyder word? (Spanne word behou.)",
          u"Must all athletes be deleted? (Team names will remain.)", removeAthletes},
-        {3, u"Moet alle spanne en atlete verwyder word?", u"Must all teams and athletes be removed?", removeTeams},
-        {8, nullptr, nullptr, [](RaceFile &race) { deleteDuplicates(race); }},
+        {Maintenance::Teams, u"Moet alle spanne en atlete verwyder word?", u"Must all teams and athletes be removed?",
+         removeTeams},
+        {Maintenance::Duplicates, nullptr, nullptr, [](RaceFile &race) { deleteDuplicates(race); }},
     };
-    const auto *clearing = std::ranges::find(clearings, index, &Clearing::index);
+    const auto *clearing = std::ranges::find(clearings, what, &Clearing::what);
     if (clearing == std::end(clearings))
         return;
     if (clearing->af && !ui::askYesNo(this, language(), t(clearing->af, clearing->en), windowTitle(), false))
         return;
     if (!guard([&] { clearing->write(*m_state->file); }))
         return;
-    if (index == 1)
+    if (what == Maintenance::Results)
         m_state->clocks.stopAll();
-    emptyClearedGrids(index);
+    emptyClearedGrids(what);
 }
 
-void RaceForm::emptyClearedGrids(int index)
+void RaceForm::emptyClearedGrids(Maintenance cleared)
 {
-    switch (index) {
-    case 1:
+    switch (cleared) {
+    case Maintenance::Results:
         m_tye->setRowCount(0);
         m_state->savedUpTo = 0;
         m_placesChangedFrom = kNoChange;
@@ -102,23 +108,25 @@ void RaceForm::emptyClearedGrids(int index)
         // The athletes' finish cells were cleared in the file; the grid must not store them back.
         m_link->relistAthletes(false);
         break;
-    case 2:
+    case Maintenance::Athletes:
         m_atl->setRowCount(0);
         m_athletesWork->clear();
         m_link->emptyAthletes();
         break;
-    case 3:
+    case Maintenance::Teams:
         m_atl->setRowCount(0);
         m_span->setRowCount(0);
         m_athletesWork->clear();
         m_teamsWork->clear();
         m_link->emptyAthletes();
         break;
-    case 8:
+    case Maintenance::Duplicates:
         // The athletes of the current team, listed again without the deleted rows.
         // (the load lists the first team's athletes without making its row current)
         fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
         break;
+    case Maintenance::Backup:
+    case Maintenance::Restore: break; // they clear nothing
     }
 }
 

@@ -17,6 +17,8 @@
 #include "ui/grid.h"
 #include "docs/logo.h"
 #include "ui/messages.h"
+#include "ui/savefocus.h"
+#include "ui/numberbox.h"
 #include "ui/stickerlayoutpanel.h"
 #include "ui/unsavedwork.h"
 #include "ui/columnfit.h"
@@ -105,8 +107,9 @@ QWidget *RaceForm::buildTimeTab()
     auto *rem = button(w, u"O&pmerking", u"Re&mark", &RaceForm::remark);
     m_remarkBox = new QLineEdit(w);
     m_texts.accessibleName(m_remarkBox, {u"Opmerking", u"Remark"});
-    auto *save = button(w, u"Stoor t&ye", u"Save &Data", &RaceForm::savePlaces);
+    auto *save = button(w, u"Stoor t&ye", u"Save &Data", [this] { savePlaces(true); });
     ui::BilingualForm::addSaveShortcut(w, save);
+    ui::returnFocusAfter(save);
     auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last", &RaceForm::deleteLastPlace);
     auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All", &RaceForm::deleteAllPlaces);
 
@@ -118,6 +121,11 @@ QWidget *RaceForm::buildTimeTab()
     m_printToBox = new QLineEdit(u"0"_qs, w);
     connect(m_printToBox, &QLineEdit::textEdited, this, [this](const QString &s) { m_printTo = leadingNumber(s); });
     auto *print = button(w, u"&Druk", u"&Print", &RaceForm::printTimesList);
+    // Counts and seconds: whole numbers, never signed (the sign buttons say which way the clock goes).
+    ui::acceptNumbers(m_stepBox, 0, 3600);
+    ui::acceptNumbers(m_groupInCountBox, 0, 999);
+    for (QLineEdit *box : {m_printFromBox, m_printToBox})
+        ui::acceptNumbers(box, 0, 99999);
 
     l->addWidget(m_timeLabel, 0, 0);
     l->addWidget(m_masterClockBox, 0, 1);
@@ -302,6 +310,7 @@ void RaceForm::takePlace(const QString &time)
 void RaceForm::registerPlace()
 {
     takePlace(m_masterClockBox->text());
+    m_tye->setCurrentCell(m_tye->rowCount() - 1, 0); // the place just taken is the row a screen reader reads
     m_tye->scrollToBottom();
     m_printTo += 1;
     m_printToBox->setText(num(m_printTo));
@@ -316,6 +325,8 @@ void RaceForm::groupIn()
     for (int j = 1; j <= k && j <= 10000; ++j)
         takePlace(time);
     m_tye->setUpdatesEnabled(true);
+    if (m_tye->rowCount() > 0)
+        m_tye->setCurrentCell(m_tye->rowCount() - 1, 0);
     m_tye->scrollToBottom();
     m_printTo += k;
     m_printToBox->setText(num(m_printTo));
@@ -332,7 +343,7 @@ void RaceForm::remark()
     m_remarkBox->clear();
 }
 
-bool RaceForm::savePlaces()
+bool RaceForm::savePlaces(bool tell)
 {
     QVector<Place> grid;
     grid.reserve(m_tye->rowCount());
@@ -340,13 +351,27 @@ bool RaceForm::savePlaces()
         grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
     const int from = m_state->savedUpTo;
     const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
-    const bool stored = guard([&] { m_state->file->savePlaces(grid, from, changedFrom); });
-    if (stored) {
+    const bool nothing = from == int(grid.size()) && changedFrom < 0;
+    const bool stored = nothing || guard([&] { m_state->file->savePlaces(grid, from, changedFrom); });
+    if (stored && !nothing) {
         m_state->savedUpTo = int(grid.size());
         m_placesChangedFrom = kNoChange;
         m_link->placesStored(m_state->file->places(), from);
     }
     showCounters();
+    // The places rewritten from the first one changed, and those added since the last save.
+    if (stored && tell) {
+        const int size = int(grid.size());
+        const int written = nothing ? 0 : std::max(0, size - std::min(from, changedFrom < 0 ? from : changedFrom));
+        if (const int removed = std::max(0, from - size); written == 0 && removed > 0)
+            tellSaved(removed, {u"1 plek is uit %2 geskraap.", u"1 place was deleted from %2."},
+                      {u"%1 plekke is uit %2 geskraap.", u"%1 places were deleted from %2."}, {});
+        else
+            tellSaved(written, {u"1 plek is gestoor in %2.", u"1 place was saved in %2."},
+                      {u"%1 plekke is gestoor in %2.", u"%1 places were saved in %2."},
+                      {u"Niks is verander nie: die plekke in %2 is soos hulle was.",
+                       u"Nothing changed: the places in %2 are as they were."});
+    }
     return stored;
 }
 

@@ -9,6 +9,7 @@
 #include "docs/logo.h"
 #include "core/numbers.h"
 #include "ui/lineup.h"
+#include "ui/messages.h"
 #include "ui/preview/previewform.h"
 
 #include <QButtonGroup>
@@ -158,6 +159,14 @@ void ReportsTab::readFinishers()
         return;
     m_data = crosscountry::readFinishers(m_state->file->athletes(), m_state->file->groups(), m_form->groupStarts(),
                                          m_state->clocks.start(0), m_lang);
+    m_read = true;
+    // The kind chosen before the read ranks what was read: the report never prints unranked rows.
+    if (ranking()) {
+        rankFinishers();
+        if (ranking() != Ranking::Medals)
+            showMedals();
+        return;
+    }
     showFinishers();
     showMedals();
 }
@@ -202,6 +211,21 @@ void ReportsTab::showMedals()
 
 void ReportsTab::printRaceReport()
 {
+    // An empty page says nothing: the official is told what is missing instead.
+    if (!m_read || m_data.rows.isEmpty()) {
+        ui::inform(this, m_lang,
+                   !m_read ? dovrin::tr(m_lang, u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\".",
+                                        u"There is nothing to display: read the data first with \"Read Data\".")
+                           : dovrin::tr(m_lang, u"Daar is niks om te vertoon nie: geen atleet het die wedloop klaargemaak nie.",
+                                        u"There is nothing to display: no athlete has finished the race."));
+        return;
+    }
+    if (!ranking()) {
+        ui::inform(this, m_lang,
+                   dovrin::tr(m_lang, u"Kies eers hoe die uitslae gerangskik word: Totaal, Geslag, Groep of Medalje stand.",
+                              u"Choose first how the results are ranked: Total, Gender, Group or Medals."));
+        return;
+    }
     RaceReportContext c;
     const QTableWidget *header = m_form->headerGrid();
     c.title = {cell(header, 0, 1), cell(header, 1, 1), cell(header, 2, 1)};

@@ -63,6 +63,7 @@ private:
     QRadioButton *m_pointSystemOptions[2] = {};
     QProgressBar *m_pbar = nullptr;
     bool m_pressedChecked = false;
+    bool m_read = false; ///< "Lees data" has read the finishers
 };
 
 } // namespace dovrin::crosscountry

@@ -7,6 +7,7 @@
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
@@ -147,7 +148,7 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
                               const std::vector<BatchItemOutcome> &outcomes, const meet::LaneCounts &laneCounts)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
@@ -179,6 +180,56 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
     return differs;
 }
 
+/// Reads the floor's draw back with plain SQL: each drawn event's rows (counted before the pass) lie at
+/// its item's round in heats 1 to as many as its lanes need, lanes from 1 to its lane count, no heat and
+/// lane taken twice. Empty when it drew so, else what differs.
+std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, const std::map<int, int> &rowsOfEvent,
+                             const meet::LaneCounts &laneCounts)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
+                       "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?",
+                       -1, &st, nullptr);
+    std::string differs;
+    for (int i : itemsToDraw(items)) {
+        const DrawProgrammeItem &item = items[size_t(i)];
+        const auto rows = rowsOfEvent.find(item.event);
+        if (rows == rowsOfEvent.end() || rows->second == 0)
+            continue;
+        const int lanes = std::max(1, laneCountForItem(item.type, item.text, laneCounts));
+        const int n = rows->second, heats = (n + lanes - 1) / lanes;
+        sqlite3_bind_int(st, 1, item.event);
+        sqlite3_bind_int(st, 2, item.level);
+        sqlite3_step(st);
+        int v[6];
+        for (int c = 0; c < 6; ++c)
+            v[c] = sqlite3_column_int(st, c);
+        sqlite3_reset(st);
+        if (v[0] != n || v[1] != n || v[2] != 1 || v[3] != heats || v[4] < 1 || v[5] > lanes) {
+            differs = "item " + item.number.toStdString() + ": " + std::to_string(v[0]) + " rows, " + std::to_string(v[1]) +
+                      " places, heats " + std::to_string(v[2]) + ".." + std::to_string(v[3]) + ", lanes " +
+                      std::to_string(v[4]) + ".." + std::to_string(v[5]) + " for " + std::to_string(n) + " entrants in " +
+                      std::to_string(lanes) + " lanes";
+            break;
+        }
+    }
+    sqlite3_finalize(st);
+    return differs;
+}
+
+/// The entry rows of each event, counted with plain SQL.
+std::map<int, int> entryRowsByEvent(sqlite3 *db)
+{
+    std::map<int, int> rows;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Tnom, COUNT(*) FROM AtlD37 GROUP BY Tnom", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows[sqlite3_column_int(st, 0)] = sqlite3_column_int(st, 1);
+    sqlite3_finalize(st);
+    return rows;
+}
+
 // Wall time, timed beside the bare draw and store in each iteration, at the generated meeting's size
 // times the second argument. Before each pass, untimed, the heats and lanes of both files are cleared,
 // so that every pass writes its draw, also where the method draws the same as before (team rotation,
@@ -196,8 +247,9 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     QFile::remove(copy);
     QFile::copy(m.folder + u"Kvd00.mdb"_qs, copy);
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::mt19937 random(1);
+    const std::map<int, int> rowsOfEvent = entryRowsByEvent(bare);
     int written = 0, floorWritten = 0;
     {
         test::FloorRatio ratio(state);
@@ -223,6 +275,11 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
                 state.SkipWithError(("the stored draw differs from the batch's: " + differs).c_str());
                 break;
             }
+            const std::string floorDiffers = floorDrawDiffers(bare, items, rowsOfEvent, lanes);
+            if (!floorDiffers.empty()) {
+                state.SkipWithError(("the floor's stored draw is not whole: " + floorDiffers).c_str());
+                break;
+            }
         }
     }
     sqlite3_close(bare);
@@ -240,31 +297,71 @@ void pageCounters(benchmark::State &state, int pages, double wallSeconds)
     state.counters["wall_ms"] = wallSeconds * 1e3 / double(std::max<int64_t>(1, state.iterations()));
 }
 
-/// The draw summary of every item from its stored entrants. Each heat gets a heading; a new page starts
-/// at a heading once the page holds more than 30 lines (two a heading, one an entrant), so the pages lie
-/// between the lines over 30 plus one heat's lines and the lines over 31, plus one.
+/// Every marked item of the large meeting drawn at random and stored, as the draw tab's batch does, so
+/// that the summary and the cards print a draw; false when the batch drew nothing or refused an item.
+bool drawEveryItem()
+{
+    MeetData &meeting = data();
+    meeting.meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
+    const auto outcomes = drawAndStoreMarkedItems(meeting.meeting(), markedItems(meeting), readLaneCounts(meeting.meeting()),
+                                                  loadTeamOrder(meeting.meeting()), BatchOptions{}, systemRandom());
+    int drawn = 0;
+    for (const BatchItemOutcome &o : outcomes) {
+        if (o.clash)
+            return false;
+        drawn += o.result == DrawResult::Drawn ? 1 : 0;
+    }
+    return drawn > 0;
+}
+
+/// The entrants of each item counted with plain SQL from the rows of its event and round (relay teams
+/// for a relay), before any draw.
+std::vector<int> entrantsOfItems(const std::vector<DrawProgrammeItem> &items)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(data().meeting().path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt *entries = nullptr, *relays = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &entries, nullptr);
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD28 WHERE Tnom = ? AND Uvlak = ?", -1, &relays, nullptr);
+    std::vector<int> out;
+    for (const DrawProgrammeItem &item : items) {
+        sqlite3_stmt *st = item.type == 3 || item.type == 4 ? relays : entries;
+        sqlite3_bind_int(st, 1, item.event);
+        sqlite3_bind_int(st, 2, item.level);
+        out.push_back(sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(entries);
+    sqlite3_finalize(relays);
+    sqlite3_close(db);
+    return out;
+}
+
+/// The draw summary of every item, drawn first. Each heat gets a heading; a new page starts at a heading
+/// once the page holds more than 30 lines (two a heading, one an entrant). From the inputs: an item of n
+/// entrants in l lanes takes n / l heats, rounded up, of at most l entrants, so the pages lie between the
+/// lines over 30 plus the most lanes and the lines over 31, plus one.
 void BM_SummaryOfEveryItem(benchmark::State &state)
 {
+    const auto items = markedItems();
+    const auto laneCounts = readLaneCounts(data().meeting());
+    const std::vector<int> entrants = entrantsOfItems(items);
+    int lines = 0, mostLanes = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int lanes = std::max(1, laneCountForItem(items[i].type, items[i].text, laneCounts));
+        lines += entrants[i] + 2 * ((entrants[i] + lanes - 1) / lanes);
+        mostLanes = std::max(mostLanes, entrants[i] > 0 ? lanes : 0);
+    }
+    if (lines == 0 || !drawEveryItem()) {
+        state.SkipWithError("nothing to draw, or the draw refused an item");
+        return;
+    }
     std::vector<DrawnItem> drawn;
     const EntrantNames names = loadEntrantNames(data().meeting());
-    int lines = 0, longestHeat = 0;
-    for (const auto &item : markedItems()) {
+    for (const auto &item : items)
         drawn.push_back({item, loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true,
                                                 Language::Afrikaans)});
-        std::map<int, int> perHeat;
-        for (const DrawEntrant &e : drawn.back().entrants)
-            if (e.heat > 0)
-                ++perHeat[e.heat];
-        int heats = 0;
-        for (const auto &[heat, count] : perHeat)
-            heats = std::max(heats, heat);
-        lines += 2 * heats;
-        for (const auto &[heat, count] : perHeat) {
-            lines += count;
-            longestHeat = std::max(longestHeat, count);
-        }
-    }
-    const int fewest = lines / (32 + longestHeat), most = lines / 31 + 1;
+    const int fewest = lines / (32 + mostLanes), most = lines / 31 + 1;
     docs::PrintControl vsp;
     int pages = 0;
     double wall = 0;
@@ -325,7 +422,7 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DrawAndStoreEveryItem)->ArgsProduct({{0, 1, 2}, {1, 4}})->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DrawAndStoreEveryItem)->ArgsProduct({{0, 1, 2}, {1, 4}})->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(5))->UseManualTime();
+BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -7,6 +7,7 @@
 #include "entries/domain/eventtext.h"
 #include "entries/domain/handicap.h"
 #include "entries/ui/entriesform.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/widgetapp.h"
@@ -106,4 +107,4 @@ BENCHMARK(BM_SaveAthlete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetHandicapByTeamSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainFormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormChoosesATeam)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

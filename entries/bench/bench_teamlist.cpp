@@ -25,7 +25,7 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
 {
     const TeamListOptions o{.includeHeats = true, .tableScores = true};
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(QFile::encodeName(data().meeting().path()).constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(data().meeting().path()).constData(), &bare, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     size_t rows = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {

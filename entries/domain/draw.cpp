@@ -279,15 +279,43 @@ RandomSource systemRandom()
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
+namespace {
+
+/// Puts the entrants in the order of `keys` (one a entrant, each with the entrant's place), sorted
+/// stably by them: the small keys are sorted, and each entrant is moved once.
+template <class Key>
+void orderByKeys(std::vector<DrawEntrant> &entrants, std::vector<Key> &keys)
+{
+    std::stable_sort(keys.begin(), keys.end());
+    std::vector<DrawEntrant> ordered;
+    ordered.reserve(entrants.size());
+    for (const Key &k : keys)
+        ordered.push_back(std::move(entrants[k.at]));
+    entrants.swap(ordered);
+}
+
+} // namespace
+
 void sortDrawOrder(std::vector<DrawEntrant> &entrants)
 {
-    std::stable_sort(entrants.begin(), entrants.end(), [](const DrawEntrant &a, const DrawEntrant &b) {
-        if (a.level != b.level)
-            return a.level > b.level;
-        if (a.heat != b.heat)
-            return a.heat < b.heat;
-        return a.lane < b.lane;
-    });
+    struct Key {
+        int level, heat, lane; // the level last drawn first
+        size_t at;
+        bool operator<(const Key &o) const
+        {
+            if (level != o.level)
+                return level > o.level;
+            if (heat != o.heat)
+                return heat < o.heat;
+            return lane < o.lane;
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(entrants.size());
+    for (size_t i = 0; i < entrants.size(); ++i)
+        keys.push_back({entrants[i].level, entrants[i].heat, entrants[i].lane, i});
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        orderByKeys(entrants, keys);
 }
 
 namespace {
@@ -345,23 +373,35 @@ private:
     const KeptSlots &m_kept;
 };
 
-/// Picks among the entrants not placed yet: each is equally likely, and the pick always ends.
-int pickUnplaced(const std::vector<DrawEntrant> &entrants, const RandomSource &random)
-{
-    std::vector<int> open;
-    for (int i = 0; i < int(entrants.size()); ++i)
-        if (entrants[size_t(i)].heat == 0)
-            open.push_back(i);
-    if (open.empty())
-        return -1;
-    const double u = std::clamp(random(), 0.0, 1.0);
-    const int k = std::min(int(open.size()) - 1, int(u * double(open.size())));
-    return open[size_t(k)];
-}
+/// The entrants not placed yet, in list order: a pick takes each with equal chance and always ends.
+class Unplaced {
+public:
+    explicit Unplaced(const std::vector<DrawEntrant> &entrants)
+    {
+        for (int i = 0; i < int(entrants.size()); ++i)
+            if (entrants[size_t(i)].heat == 0)
+                m_open.push_back(i);
+    }
+    /// The entrant picked, no longer open; -1 when none is left.
+    int pick(const RandomSource &random)
+    {
+        if (m_open.empty())
+            return -1;
+        const double u = std::clamp(random(), 0.0, 1.0);
+        const size_t k = std::min(m_open.size() - 1, size_t(u * double(m_open.size())));
+        const int picked = m_open[k];
+        m_open.erase(m_open.begin() + std::ptrdiff_t(k));
+        return picked;
+    }
+
+private:
+    std::vector<int> m_open;
+};
 
 void placeRestAtRandom(std::vector<DrawEntrant> &entrants, Placer &placer, const RandomSource &random)
 {
-    for (int x = pickUnplaced(entrants, random); x >= 0; x = pickUnplaced(entrants, random))
+    Unplaced open(entrants);
+    for (int x = open.pick(random); x >= 0; x = open.pick(random))
         placer.place(entrants[size_t(x)]);
 }
 
@@ -421,12 +461,22 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
                          const KeptSlots &kept, const RandomSource &random)
 {
     const bool higherIsBetter = r.type == 7 || r.type == 8;
-    auto hasBest = [](const DrawEntrant &e) { return leadingNumber(e.pb1) > 0; };
-    std::stable_sort(entrants.begin(), entrants.end(), [&](const DrawEntrant &a, const DrawEntrant &b) {
-        if (hasBest(a) != hasBest(b))
-            return hasBest(a);
-        return higherIsBetter ? a.pb2 > b.pb2 : a.pb2 < b.pb2;
-    });
+    // Each best-performance text is read once, not at every comparison.
+    struct Key {
+        bool hasBest;
+        double best; // pb2, negated where higher is better
+        size_t at;
+        bool operator<(const Key &o) const { return hasBest != o.hasBest ? hasBest : best < o.best; }
+    };
+    std::vector<Key> keys;
+    keys.reserve(entrants.size());
+    for (size_t i = 0; i < entrants.size(); ++i)
+        keys.push_back({leadingNumber(entrants[i].pb1) > 0, higherIsBetter ? -entrants[i].pb2 : entrants[i].pb2, i});
+    orderByKeys(entrants, keys);
+    std::vector<bool> hasBestAt(entrants.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        hasBestAt[i] = keys[i].hasBest;
+    auto hasBest = [&](size_t i) { return bool(hasBestAt[i]); };
     // Heat h holds P entrants, the last one the rest; the best are dealt over the heats in a
     // serpentine (1..H, H..1) so that every heat gets its share of them.
     std::vector<int> capacity(size_t(n.H), n.P);
@@ -446,7 +496,7 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
     };
     // N counts the kept rows too; only the entrants in the list are placed here.
     for (int i = 0; i < int(entrants.size()); ++i) {
-        if (!hasBest(entrants[size_t(i)]))
+        if (!hasBest(size_t(i)))
             continue;
         int tries = 0;
         while (int(members[size_t(heat)].size()) >= capacity[size_t(heat)] && tries++ < 2 * n.H)
@@ -456,9 +506,10 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
         advance();
     }
     // The others fill the places left at random.
+    Unplaced open(entrants);
     for (int h = 0; h < n.H; ++h) {
         while (int(members[size_t(h)].size()) < capacity[size_t(h)]) {
-            const int x = pickUnplaced(entrants, random);
+            const int x = open.pick(random);
             if (x < 0)
                 break;
             entrants[size_t(x)].heat = h + 1;

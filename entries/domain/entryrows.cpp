@@ -1,6 +1,5 @@
 #include "entryrows.h"
 
-#include "core/numbers.h"
 #include "meet/entryrow.h"
 
 namespace dovrin::entries {
@@ -41,24 +40,11 @@ std::vector<EntryRow> entryRowsOf(db::Database &meeting, EntryTable table, long 
     return rows;
 }
 
-BestPerformance ParseBestPerformance(const QString &text, const QString &noneText)
+BestPerformance ParseBestPerformance(const QString &text, const QString &noneText, points::TextReading reading)
 {
     if (text.size() <= 2)
         return {noneText, 0};
-    QStringList parts;
-    int from = 0;
-    for (int colons = 0; colons < 3; ++colons) {
-        const int at = int(text.indexOf(u':', from));
-        if (at < 0)
-            break;
-        parts << text.mid(from, at - from);
-        from = at + 1;
-    }
-    parts << text.mid(from);
-    double value = 0;
-    for (const QString &part : parts)
-        value = value * 60 + leadingNumber(part);
-    return {text, value};
+    return {text, points::readPerformance(text, reading).value};
 }
 
 void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, int uvlak, const QString &rk,

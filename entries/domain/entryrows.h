@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
+#include "points/performancereader.h"
 
 #include <QString>
 #include <QVariant>
@@ -45,9 +46,12 @@ struct BestPerformance {
     QString PB1;
     double PB2 = 0;
 };
-/// A text of at most two characters is none (`noneText`, 0); otherwise the parts between colons
-/// (at most three colons) are read as base-60 digits: "1:58.3" gives 118.3, "12.45" gives 12.45.
-BestPerformance ParseBestPerformance(const QString &text, const QString &noneText);
+/// A text of at most two characters is none (`noneText`, 0); otherwise the text and its value by
+/// `reading`, for the entry grids the parts between colons (at most three) as base-60 digits:
+/// "1:58.3" gives 118.3, "12.45" gives 12.45. Best performances keep this reading of leading
+/// numbers ("1:02,5" is 62), not the typed reader's refusals.
+BestPerformance ParseBestPerformance(const QString &text, const QString &noneText,
+                                     points::TextReading reading = points::TextReading::Colons);
 
 /// The one writer of fresh entry rows: round `uvlak`, no draw, no result, record marks `rk`, and the
 /// best performance given or none ("0", 0).

@@ -108,11 +108,7 @@ std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language
 
 BestPerformance workbookBestPerformance(const QString &cell)
 {
-    if (cell.count(u':') >= 4) {
-        const int colon = int(cell.indexOf(u':'));
-        return {cell, leadingNumber(cell.left(colon)) * 60 + leadingNumber(cell.mid(colon + 1))};
-    }
-    return ParseBestPerformance(cell, u"0"_qs);
+    return ParseBestPerformance(cell, u"0"_qs, points::TextReading::ColonsFourAsMinutes);
 }
 
 namespace {

@@ -190,7 +190,7 @@ void EntriesForm::MainFormActivate()
 void EntriesForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    m_status->setText(done.in(language()));
+    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
     m_status->setToolTip(m_status->text());
 }
 
@@ -226,7 +226,7 @@ void EntriesForm::retranslate()
     }
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         ui::showTabKeys(tabs);
-    m_status->setText(m_statusText.in(to));
+    ui::showStatus(m_status, m_statusText.in(to));
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));

@@ -7,12 +7,16 @@
 // rows; the Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six
 // stored attempts for every entry row of the meeting.
 #include "core/athlete.h"
+#include "core/numbers.h"
 #include "meeting/domain/records.h"
 #include "meeting/domain/standings.h"
 #include "docs/printcontrol.h"
 #include "meeting/domain/meetdata.h"
 #include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
+#include "points/coefficient.h"
+#include "points/tvwcalc.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
@@ -133,7 +137,7 @@ int itemRow(int number)
 sqlite3 *openBare(const test::TempProgramFolder &f)
 {
     sqlite3 *d = nullptr;
-    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     return d;
 }
 
@@ -194,8 +198,12 @@ void captureItem(CaptureSession &s, int row, const std::function<int(int entryRo
 // The result typed for an athlete at the item of that list row (which of the typed texts). Taken from
 // the athlete, not from its place in the grid, which follows the stored results: the floor types the
 // same. Different for each item and pass, so that the places move and every save writes, also where the
-// generated meeting lists several items of one event and round.
-int typedResultIndex(long long athlete, int row, int pass) { return int((athlete * 37 + row * 7 + pass * 11) % kTypedResults); }
+// generated meeting lists several items of one event and round; athletes of the same running number in
+// different teams differ too (a team's number counts by thousands).
+int typedResultIndex(long long athlete, int row, int pass)
+{
+    return int((athlete * 37 + athlete / 1000 * 11 + row * 7 + pass * 11) % kTypedResults);
+}
 
 // That result as a number.
 double typedResult(long long athlete, int row, int pass) { return 11 + double(typedResultIndex(athlete, row, pass)) / 100; }
@@ -247,7 +255,7 @@ sqlite3 *openBareCopy(const QString &path)
     QFile::remove(path + u".bare"_qs);
     QFile::copy(path, path + u".bare"_qs);
     sqlite3 *d = nullptr;
-    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(d, 2000);
     // As the meeting program's: the pages kept, and an item's undo inside a larger write kept in memory.
     sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
@@ -274,6 +282,88 @@ const std::string &roundCondition()
     return where;
 }
 
+// What a row's points must be, taken from the inputs with plain SQL: the table points (and the curve
+// points, the same for a typed result) of the event's curve in the catalogue through the points formula,
+// electronically timed, and the meeting's points for the place among those it scores.
+class Scoring {
+public:
+    explicit Scoring(const QString &folder)
+    {
+        sqlite3 *catalogue = nullptr;
+        sqlite3_open_v2((folder + u"Kvd11.mdb"_qs).toUtf8().constData(), &catalogue, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        std::map<std::string, double> handAdjustment;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(catalogue, "SELECT Nom, Reg FROM AtlD11 ORDER BY Nom, rowid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            handAdjustment.emplace(text(st, 0), sqlite3_column_double(st, 1));
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(catalogue, "SELECT Nommer, Tipe, Besk, Std, KA, KB, KC, KD, Reg FROM AtlD10 ORDER BY rowid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto coefficient = [&](int c) { return leadingNumber(points::DescrambleCoefficient(QString::fromStdString(text(st, c)))); };
+            points::TvwCalc c;
+            c.kind = sqlite3_column_int(st, 1);
+            const auto type = handAdjustment.find(text(st, 2));
+            c.handAdjustment = type == handAdjustment.end() ? 0 : type->second;
+            c.standard = coefficient(3);
+            c.crv = coefficient(4);
+            c.top = coefficient(5);
+            c.bot = coefficient(6);
+            c.b = coefficient(7);
+            c.t = sqlite3_column_double(st, 8);
+            m_curves.emplace(sqlite3_column_int(st, 0), c);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(catalogue);
+        sqlite3 *meeting = nullptr;
+        sqlite3_open_v2((folder + u"Kvd00.mdb"_qs).toUtf8().constData(), &meeting, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_prepare_v2(meeting, "SELECT Aantplk FROM AtlD00", -1, &st, nullptr);
+        m_scored = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(meeting, "SELECT Punt FROM AtlD15 ORDER BY rowid LIMIT 20", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            m_placePoints.push_back(sqlite3_column_double(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(meeting);
+    }
+
+    double tablePoints(int event, double performance) const
+    {
+        const auto curve = m_curves.find(event);
+        if (curve == m_curves.end())
+            return 0;
+        return int(std::clamp(points::PointsForPerformance(curve->second, performance), 0.0, double(kMostTablePoints)));
+    }
+
+    double placePoints(long long place) const
+    {
+        return place >= 1 && place <= m_scored && place <= (long long)m_placePoints.size() ? m_placePoints[size_t(place - 1)] : 0;
+    }
+
+    // Scores a place and a curve: the one the tests check against the stored rows.
+    bool scores() const { return m_scored > 0 && !m_placePoints.empty() && !m_curves.empty(); }
+
+private:
+    static std::string text(sqlite3_stmt *st, int c)
+    {
+        const unsigned char *t = sqlite3_column_text(st, c);
+        return t ? reinterpret_cast<const char *>(t) : "";
+    }
+
+    std::map<int, points::TvwCalc> m_curves;
+    std::vector<double> m_placePoints;
+    int m_scored = 0;
+};
+
+// The scoring of the meeting in that program folder, read once.
+const Scoring &scoringOf(const QString &folder)
+{
+    static std::map<QString, std::unique_ptr<Scoring>> read;
+    auto &slot = read[folder];
+    if (!slot)
+        slot = std::make_unique<Scoring>(folder);
+    return *slot;
+}
+
 // Field items place the longest first.
 bool fieldItem(const ItemListRow &item) { return item.Tipe == 7 || item.Tipe == 8; }
 
@@ -282,7 +372,7 @@ bool fieldItem(const ItemListRow &item) { return item.Tipe == 7 || item.Tipe == 
 // typed texts, write each row's result, its points and its curve points, and mark the item when it has
 // entrants, in one transaction; inside a larger write, in a savepoint of its own, so that an item whose
 // save fails leaves nothing, as the program's save does.
-int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, bool ownTransaction)
+int bareCaptureItem(sqlite3 *db, const Scoring &scoring, const ItemListRow &item, int row, int pass, bool ownTransaction)
 {
     sqlite3_exec(db, ownTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT item", nullptr, nullptr, nullptr);
     struct Row {
@@ -308,9 +398,10 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
     for (size_t i = 0; i < rows.size(); ++i) {
         sqlite3_bind_double(st, 1, rows[i].pres);
         sqlite3_bind_int(st, 2, int(i) + 1);
-        sqlite3_bind_double(st, 3, i < 3 ? 5 - 2.0 * double(i) : 0);
-        sqlite3_bind_double(st, 4, 1000 - rows[i].pres * 10);
-        sqlite3_bind_double(st, 5, 1000 - rows[i].pres * 10);
+        const double points = scoring.tablePoints(item.Verw, rows[i].pres);
+        sqlite3_bind_double(st, 3, scoring.placePoints((long long)i + 1));
+        sqlite3_bind_double(st, 4, points);
+        sqlite3_bind_double(st, 5, points);
         sqlite3_bind_int64(st, 6, rows[i].rowId);
         sqlite3_step(st);
         sqlite3_reset(st);
@@ -326,33 +417,38 @@ int bareCaptureItem(sqlite3 *db, const ItemListRow &item, int row, int pass, boo
     return int(rows.size());
 }
 
-// The item's rows on file whose performance is not the one typed for its athlete at that pass, or whose
+// The item's rows on file whose performance is not the one typed for its athlete at that pass, whose
 // place does not follow from the typed performances of its round (ties may share a place or take theirs
-// in turn): a save that wrote nothing, wrote another item's values or placed wrongly shows here.
-int rowsNotAsTyped(sqlite3 *db, const ItemListRow &item, int row, int pass)
+// in turn), or whose place points, table points or curve points are not those of its place and typed
+// performance: a save that wrote nothing, wrote another item's values, placed or scored wrongly shows here.
+int rowsNotAsTyped(sqlite3 *db, const Scoring &scoring, const ItemListRow &item, int row, int pass)
 {
     struct Stored {
         double typed, pres;
         long long place;
+        double placePoints, tablePoints, curvePoints;
     };
     std::vector<Stored> rows;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT Nommer, Pres, Plek FROM AtlD37" + roundCondition()).c_str(), -1, &st, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT Nommer, Pres, Plek, Pnt, Tpnt, Tvw FROM AtlD37" + roundCondition()).c_str(), -1, &st, nullptr);
     sqlite3_bind_int(st, 1, item.Verw);
     sqlite3_bind_int(st, 2, item.UVlak);
     while (sqlite3_step(st) == SQLITE_ROW)
         rows.push_back({std::round(typedResult(sqlite3_column_int64(st, 0), row, pass) * 100) / 100, sqlite3_column_double(st, 1),
-                        sqlite3_column_int64(st, 2)});
+                        sqlite3_column_int64(st, 2), sqlite3_column_double(st, 3), sqlite3_column_double(st, 4),
+                        sqlite3_column_double(st, 5)});
     sqlite3_finalize(st);
     const bool longestFirst = fieldItem(item);
-    int wrong = 0;
+    int wrong = scoring.scores() ? 0 : 1;
     for (const Stored &r : rows) {
         long long better = 0, same = 0;
         for (const Stored &o : rows) {
             better += longestFirst ? o.typed > r.typed : o.typed < r.typed;
             same += o.typed == r.typed;
         }
-        if (std::abs(r.pres - r.typed) > 0.004 || r.place < better + 1 || r.place > better + same)
+        const double points = scoring.tablePoints(item.Verw, r.typed);
+        if (std::abs(r.pres - r.typed) > 0.004 || r.place < better + 1 || r.place > better + same ||
+            r.placePoints != scoring.placePoints(r.place) || r.tablePoints != points || r.curvePoints != points)
             ++wrong;
     }
     return wrong;
@@ -365,7 +461,7 @@ void checkCaptured(benchmark::State &state, int refused, int wrong)
     if (refused)
         state.SkipWithError("a save was refused");
     else if (wrong)
-        state.SkipWithError("rows on file differ from what was typed");
+        state.SkipWithError("rows on file differ from what was typed, placed or scored");
 }
 
 // The item of 40 entrants in five heats captured with new results each pass and saved (one commit),
@@ -376,13 +472,15 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
     const int row = itemRow(kItem40);
     const ItemListRow item = s.items[size_t(row - 1)];
     static sqlite3 *bare = openBareCopy(s.data.meeting().path());
+    const Scoring &scoring = scoringOf(folder().path());
     int pass = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ++pass;
         bool saved = false;
-        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(bare, item, row, pass, true); });
-        checkCaptured(state, saved ? 0 : 1, rowsNotAsTyped(bareDb(), item, row, pass) + rowsNotAsTyped(bare, item, row, pass));
+        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(bare, scoring, item, row, pass, true); });
+        checkCaptured(state, saved ? 0 : 1,
+                      rowsNotAsTyped(bareDb(), scoring, item, row, pass) + rowsNotAsTyped(bare, scoring, item, row, pass));
     }
     state.counters["entrants"] = int(s.entrants.size());
 }
@@ -443,11 +541,12 @@ struct ScaledMeeting {
                 test::addMeetingResults(*db);
         }
         session.open(folder.path());
-        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         // The page cache the meeting program keeps, so that the floor's reads at 4x are not the disk's.
         sqlite3_exec(file, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
         bare = openBareCopy(session.data.meeting().path());
     }
+    const Scoring &scoring() const { return scoringOf(folder.path()); }
     ~ScaledMeeting()
     {
         sqlite3_close(file);
@@ -492,8 +591,9 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
     for (auto _ : state) {
         ++pass;
         bool saved = false;
-        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(m.bare, item, row, pass, true); });
-        checkCaptured(state, saved ? 0 : 1, rowsNotAsTyped(m.file, item, row, pass) + rowsNotAsTyped(m.bare, item, row, pass));
+        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(m.bare, m.scoring(), item, row, pass, true); });
+        checkCaptured(state, saved ? 0 : 1,
+                      rowsNotAsTyped(m.file, m.scoring(), item, row, pass) + rowsNotAsTyped(m.bare, m.scoring(), item, row, pass));
     }
     state.counters["entrants"] = int(s.entrants.size());
 }
@@ -529,7 +629,7 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
                 if (oneWrite)
                     sqlite3_exec(m.bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 for (int row = 1; row <= int(s.items.size()); ++row)
-                    bareCaptureItem(m.bare, s.items[size_t(row - 1)], row, pass, !oneWrite);
+                    bareCaptureItem(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass, !oneWrite);
                 if (oneWrite)
                     sqlite3_exec(m.bare, "COMMIT", nullptr, nullptr, nullptr);
                 floorCpu += cpuSeconds() - start;
@@ -540,8 +640,8 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
         for (int row = 1; row <= int(s.items.size()); ++row)
             lastRow[{s.items[size_t(row - 1)].Verw, s.items[size_t(row - 1)].UVlak}] = row;
         for (const auto &[round, row] : lastRow)
-            wrong += rowsNotAsTyped(m.file, s.items[size_t(row - 1)], row, pass) +
-                     rowsNotAsTyped(m.bare, s.items[size_t(row - 1)], row, pass);
+            wrong += rowsNotAsTyped(m.file, m.scoring(), s.items[size_t(row - 1)], row, pass) +
+                     rowsNotAsTyped(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass);
         checkCaptured(state, refused, wrong);
     }
     state.counters["items"] = double(s.items.size());
@@ -784,9 +884,9 @@ BENCHMARK(BM_Item40LoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryItemPlacedAndStored)->Args({0, 1})->Args({1, 1})->Args({1, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EveryItemPlacedAndStored)->Args({0, 1})->Args({1, 1})->Args({1, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(5));
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImprovedRecordsListing)->Unit(benchmark::kMillisecond);
@@ -797,8 +897,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *app = new QApplication(argc, argv); // lives until the process ends
     (void)app;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return test::runBenchmarks(argc, argv);
 }

@@ -901,9 +901,8 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
         return 0;
     points::TvwCalc c = d->curve;
     c.kind = d->Tipe;
-    c.performance = performance;
-    c.handTimed = handTimed ? 1 : 0;
-    const double p = points::PointsForPerformance(c);
+    c.handTimed = handTimed;
+    const double p = points::PointsForPerformance(c, performance);
     return int(std::clamp(p, 0.0, double(kMostTablePoints)));
 }
 

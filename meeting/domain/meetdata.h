@@ -54,7 +54,7 @@ struct ItemDefinition {
     QString Besk, Nota, Afr, Eng, KortA, KortE;
     std::array<QString, 7> Rek; ///< records of the active record sets as stored; empty for none
     /// The points curve: the type's hand-timing correction, the definition's Std and, for the official
-    /// catalogue only, its coefficients. Kind and performance are the caller's.
+    /// catalogue only, its coefficients. Kind and timing are the caller's.
     points::TvwCalc curve;
     QString Naam, Jaar; ///< holder and year of the last set with a record
     bool official = true;

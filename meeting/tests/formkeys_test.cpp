@@ -5,6 +5,7 @@
 #include "meeting/ui/controls.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
+#include "ui/formkeys.h"
 #include "ui/grid.h"
 #include "ui/windowfit.h"
 
@@ -205,6 +206,13 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
         const int row = entries->currentDataRow();
         return row >= 1 && !entries->isRowHiddenAt(row);
     };
+    // A screen reader hears each save's line.
+    static QStringList heard;
+    heard.clear();
+    const ui::StatusListener before = ui::listenToStatusLines([](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::ValueChanged)
+            heard << static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    });
     for (int heat = 1; heat <= 2; ++heat) {
         SCOPED_TRACE(heat);
         alt(Qt::Key_0 + heat);
@@ -231,7 +239,9 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
         alt(Qt::Key_P);
         alt(Qt::Key_S);
         EXPECT_EQ(f->statusText(), u"2 uitslae van item 1 gestoor");
+        EXPECT_EQ(heard.count(u"2 uitslae van item 1 gestoor"_qs), heat);
     }
+    ui::listenToStatusLines(before);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Pres"_qs}),
               (QStringList{u"1001|1|12.1"_qs, u"1002|1|12.2"_qs, u"2001|2|12.3"_qs, u"2002|2|12.4"_qs}));
 

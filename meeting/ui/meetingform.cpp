@@ -117,7 +117,7 @@ void MeetingForm::openMeeting()
 void MeetingForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    m_status->setText(done.in(language()));
+    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
 }
 
 QString MeetingForm::statusText() const { return m_status->text(); }
@@ -214,7 +214,7 @@ void MeetingForm::retranslate()
     retranslateCapturePage();
     retranslateTimingPanel();
     retranslateAddPanel();
-    m_status->setText(m_statusText.in(language()));
+    ui::showStatus(m_status, m_statusText.in(language()));
     fitSideColumn();
     if (m_open) {
         showItemList();

@@ -13,6 +13,7 @@
 #include "db/meetingfile.h"
 #include "docs/printcontrol.h"
 #include "testing/bareread.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
@@ -118,7 +119,7 @@ void BM_SaveProgramme(benchmark::State &state)
     QFile::remove(copy);
     QFile::copy(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs), copy);
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ProgrammeSaveCheck check;
@@ -319,4 +320,4 @@ BENCHMARK(BM_SaveProgramme)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgrammeAndRecordsIntoTheGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

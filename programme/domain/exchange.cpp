@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "points/performancereader.h"
 #include "points/performancetext.h"
 #include "sheets/writer.h"
 
@@ -207,24 +208,6 @@ QString exchangeRecordText(double rek, int kind)
     return points::formatPerformance(rek, f);
 }
 
-std::optional<double> readExchangePerformance(const QString &text)
-{
-    const QStringList parts = text.trimmed().split(u':');
-    if (parts.size() > 3)
-        return std::nullopt;
-    double value = 0;
-    for (const QString &part : parts) {
-        QString p = part.trimmed();
-        p.replace(u',', u'.');
-        bool ok = false;
-        const double n = p.toDouble(&ok);
-        if (!ok || !std::isfinite(n) || n < 0)
-            return std::nullopt;
-        value = value * 60 + n;
-    }
-    return value;
-}
-
 namespace {
 
 // The workbook's columns of a row's cells (column 8 holds the item key): numbers, then texts, which are
@@ -288,8 +271,8 @@ RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const Exchang
             continue;
         bool whole = false;
         const int tnom = wholeNumber(row.table, &whole);
-        const std::optional<double> rek = readExchangePerformance(row.record);
-        if (!whole || tnom <= 0 || !rek || *rek <= 0) {
+        const points::TypedPerformance rek = points::readPerformance(row.record, points::TextReading::StrictColons);
+        if (!whole || tnom <= 0 || !rek.ok() || rek.value <= 0) {
             result.skipped.push_back(i + 1);
             continue;
         }
@@ -305,7 +288,7 @@ RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const Exchang
         rs.setValue(u"Van"_qs, row.surname);
         rs.setValue(u"Jaar"_qs, row.year);
         rs.setValue(u"Plek"_qs, row.team);
-        rs.setValue(u"Rek"_qs, *rek);
+        rs.setValue(u"Rek"_qs, rek.value);
         rs.update();
         if (found == first.constEnd())
             first.insert(tnom, meeting.lastInsertRowId());

@@ -89,8 +89,6 @@ ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const Programme
 
 /// The record text of the exchange grid: kind 2 as "m:ss.xx" or "h:mm:ss.xx", others plain.
 QString exchangeRecordText(double rek, int kind);
-/// A record text as a number: "h:m:s", "m:s" or plain seconds/metres; none when it does not read.
-std::optional<double> readExchangePerformance(const QString &text);
 
 /// Puts the set's record of each row's event into its record, year, name, surname and team; rows
 /// without one stay as they are.

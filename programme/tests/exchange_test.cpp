@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/error.h"
+#include "points/performancereader.h"
 #include "programme/domain/exchange.h"
 #include "programme/domain/programmesave.h"
 #include "sheets/reader.h"
@@ -324,10 +325,10 @@ TEST(ExchangeRecordTexts, KindTwoInMinutesOthersPlainAndTheParser)
         {u"1:2:3:4"_qs, std::nullopt}, {u"-5"_qs, std::nullopt}, {u""_qs, std::nullopt},
     };
     for (const auto &[text, value] : parsed) {
-        const auto got = readExchangePerformance(text);
-        ASSERT_EQ(got.has_value(), value.has_value()) << text.toStdString();
+        const points::TypedPerformance got = points::readPerformance(text, points::TextReading::StrictColons);
+        ASSERT_EQ(got.ok(), value.has_value()) << text.toStdString();
         if (value) {
-            EXPECT_NEAR(*got, *value, 1e-9) << text.toStdString();
+            EXPECT_NEAR(got.value, *value, 1e-9) << text.toStdString();
         }
     }
 }

@@ -168,7 +168,10 @@ TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
 {
     test::MeetingBuilder(meeting()).item(1, 1).commit();
     auto form = open();
-    click(*form, "cmdClear");
+    {
+        MessageAnswers yes({QMessageBox::Yes}); // Skoon asks first
+        click(*form, "cmdClear");
+    }
     {
         MessageAnswers no({QMessageBox::No});
         form->saveProgramme();
@@ -379,7 +382,13 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
         EXPECT_FALSE(form->mayEnd());
         EXPECT_EQ(cancel.texts.size(), 1);
     }
-    click(*form, "cmdRStoor");
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"The records of Skool were saved in "_qs)) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].endsWith(u": 1 new, 0 changed, 0 deleted."_qs)) << ok.texts[0].toStdString();
+    }
     EXPECT_TRUE(form->mayEnd());
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), (QStringList{u"1|12.5|Jan"_qs, u"2|130.5|Piet"_qs}));
     // Remove the first set and save: its records go with it.
@@ -387,7 +396,12 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     click(*form, "cmdSSkraap");
     form->MainFormActivate(); // an activation keeps the removal
     EXPECT_EQ(sets->rows(), 2);
-    click(*form, "cmdRSave");
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRSave");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].endsWith(u". 1 set was deleted with its records."_qs)) << ok.texts[0].toStdString();
+    }
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
@@ -468,6 +482,7 @@ TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
         tabs->setCurrentIndex(3);
         check("record sets");
         find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        MessageAnswers said; // the saves say what they stored
         click(*form, "cmdSLys");
         check("records");
         click(*form, "cmdRStoor");

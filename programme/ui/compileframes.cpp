@@ -12,6 +12,8 @@
 #include "ui/lineup.h"
 #include "ui/messages.h"
 #include "ui/panelkeys.h"
+#include "ui/numberbox.h"
+#include "ui/savefocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +51,7 @@ void CompileTab::buildButtonFrames()
                       }},
                      {&m_save, u"cmdSave", [this] { saveProgramme(); }},
                      {&m_reload, u"cmdHerlees", [this] { reloadProgramme(); }}});
+    ui::returnFocusAfter(m_save);
     for (QPushButton *b : {m_clear, m_add, m_move, m_delete, m_renum, m_wysig, m_volg, m_save, m_reload})
         actions->addWidget(b);
     actions->addStretch();
@@ -93,6 +96,8 @@ void CompileTab::buildButtonFrames()
     m_begin = lineEdit("txtBegin");
     m_end = lineEdit("txtEind");
     m_newBegin = lineEdit("txtNBegin");
+    for (QLineEdit *box : {m_begin, m_end, m_newBegin})
+        ui::acceptNumbers(box, 0, kMostItemNumber);
     m_begin->setText(u"1"_qs);
     m_newBegin->setText(u"1"_qs);
     m_beginLabel = buddyLabel(m_begin);
@@ -248,10 +253,20 @@ void CompileTab::endNewEvents()
         m_grid->setCurrentDataRow(m_grid->rows() - 1);
         m_grid->scrollToItem(m_grid->currentItem());
     }
+    // The editor the typing was in is gone: the grid takes the focus, not the first button.
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void CompileTab::clearEvents()
 {
+    // One key must not empty a programme: the grid is cleared only when the official says so.
+    if (m_grid->rows() > 1
+        && !ui::askYesNo(this, language(),
+                         t(u"Moet al %1 items uit die program lys verwyder word? (Niks word gestoor voordat u Stoor kies nie.)",
+                           u"Must all %1 events be removed from the program list? (Nothing is saved before you choose Save.)")
+                             .arg(m_grid->rows() - 1),
+                         t(u" Skoon ", u" Clear "), false))
+        return;
     m_editorMode = 1;
     setMoving(false);
     m_moveStep = 0;

@@ -10,6 +10,7 @@
 #include "db/schema/schema.h"
 #include "meet/meetdata.h"
 #include "programme/domain/programmesave.h"
+#include "ui/numberbox.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/lineup.h"
@@ -86,6 +87,7 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     m_sub = lineEdit("txtSub");
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
+    ui::acceptNumbers(m_number, 0, kMostItemNumber);
     m_sub->setMaxLength(storedSize(u"Sub"_qs));
     m_point->setMaxLength(storedSize(u"Punt"_qs));
     m_day = named<QComboBox>("cmbDagn");

@@ -17,6 +17,9 @@ namespace dovrin::programme {
 
 class RecordBox;
 
+/// The highest item number AtlD40.Nommer takes.
+inline constexpr int kMostItemNumber = 32767;
+
 /// The "Saamstel" / "Compile" tab: the programme grid flxProg with its event editor fraData, the
 /// record box, the button frames (new events, modify, move, renumber) and the display order. The grid
 /// is a working copy that reaches AtlD40 only through "Stoor".

@@ -163,22 +163,27 @@ QString ExchangeTab::t(const char16_t *af, const char16_t *en) const
 
 void ExchangeTab::retranslate()
 {
-    // The page's texts are English on both forms; only the messages speak the form's language.
     m_frame->setTitle(QString());
+    // The tips stay as the page has always had them; the captions speak the form's language.
     ui::setCaptions(language(),
                     {
-                        {m_edit, u"E&dit", nullptr, u"Maak die sigblad oop in excel."},
-                        {m_progRead, u"Read &from Program", nullptr, u"Get current program for export."},
-                        {m_progWrite, u"&Write to Program", nullptr, u"Transfer data to the program. It must be saved"},
-                        {m_recRead, u"Read &Records", nullptr, u"Read corresponding records from the selected set."},
-                        {m_recWrite, u"Write Rec&ords", nullptr, u"Save the records in the selected set."},
-                        {m_setLabel, u"Record &set:"},
-                        {m_export, u"Ex&port", nullptr, u"Stoor die huidige data in die uitvoer sigblad."},
-                        {m_exportLabel, u"Export da&ta:"},
+                        {m_edit, u"Re&digeer", u"E&dit", u"Maak die sigblad oop in excel.", u"Maak die sigblad oop in excel."},
+                        {m_progRead, u"Lees van &Program", u"Read &from Program", u"Get current program for export.",
+                         u"Get current program for export."},
+                        {m_progWrite, u"Skr&yf na Program", u"&Write to Program", u"Transfer data to the program. It must be saved",
+                         u"Transfer data to the program. It must be saved"},
+                        {m_recRead, u"Lees &Rekords", u"Read &Records", u"Read corresponding records from the selected set.",
+                         u"Read corresponding records from the selected set."},
+                        {m_recWrite, u"Skryf Rek&ords", u"Write Rec&ords", u"Save the records in the selected set.",
+                         u"Save the records in the selected set."},
+                        {m_setLabel, u"Rekord&stel:", u"Record &set:"},
+                        {m_export, u"&Uitvoer", u"Ex&port", u"Stoor die huidige data in die uitvoer sigblad.",
+                         u"Stoor die huidige data in die uitvoer sigblad."},
+                        {m_exportLabel, u"Uitvoer da&ta:", u"Export da&ta:"},
                     });
     m_exportName->setToolTip(u"Name of the spreadsheet to be used for the output."_qs);
-    m_folders->setAccessibleName(u"Folder"_qs);
-    m_files->setAccessibleName(u"Workbooks"_qs);
+    m_folders->setAccessibleName(t(u"Gids", u"Folder"));
+    m_files->setAccessibleName(t(u"Sigblaaie", u"Workbooks"));
     // Gender and level cells follow the form's language, as the programme grid's do.
     const Language to = language();
     for (ExchangeRow &row : m_rows) {

@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 #include "programme/domain/programmesave.h"
+#include "ui/numberbox.h"
 #include "ui/captions.h"
 #include "ui/grid.h"
 #include "ui/gridrows.h"
@@ -131,6 +132,9 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     m_trackMinutes = lineEdit("txtBaanMinute");
     m_fieldBlock = lineEdit("txtVeldBlok");
     m_blocks = lineEdit("txtBlokke");
+    // Minutes and counts: whole numbers, none of them near a thousand.
+    for (QLineEdit *box : {m_trackMinutes, m_fieldBlock, m_blocks})
+        ui::acceptNumbers(box, 0, 999);
     m_trackLabel = buddyLabel(m_trackMinutes);
     m_blockLabel = buddyLabel(m_fieldBlock);
     m_blocksLabel = buddyLabel(m_blocks);

@@ -8,7 +8,9 @@
 #include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/savefocus.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,9 +62,10 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
     ui::addCommands(nullptr, this,
                     {{&m_setNew, u"cmdSNuut", [this] { newRecordSet(); }},
                      {&m_setDelete, u"cmdSSkraap", [this] { deleteRecordSet(); }},
-                     {&m_setSave, u"cmdRSave", [this] { saveRecordSets(); }},
+                     {&m_setSave, u"cmdRSave", [this] { saveRecordSets(true); }},
                      {&m_setShow, u"cmdSLys", [this] { showRecordSet(); }},
                      {&m_setExport, u"cmdRekUit", [this] { recordsExportMessage(); }}});
+    ui::returnFocusAfter(m_setSave);
     m_setImport = button("cmdRekIntrek");
     m_setFile = lineEdit("txtRekstel");
     auto *setButtons = new QVBoxLayout;
@@ -91,7 +94,7 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
             m_recordsChanged = true;
     });
     connect(m_recordItems, &QPushButton::clicked, this, [this] { toggleProgrammeEvents(); });
-    connect(m_recordSave, &QPushButton::clicked, this, [this] { saveSetRecords(); });
+    connect(m_recordSave, &QPushButton::clicked, this, [this] { saveSetRecords(true); });
     auto *recordButtons = new QHBoxLayout;
     for (QPushButton *b : {m_recordItems, m_recordSelect, m_recordSave})
         recordButtons->addWidget(b);
@@ -141,7 +144,7 @@ void RecordsTab::showNoSet()
 
 void RecordsTab::showItemsCaption()
 {
-    m_recordItems->setText(m_programmeEventsOnly ? u"A&ll Events"_qs : t(u"&Program Items", u"&Program Events"));
+    m_recordItems->setText(m_programmeEventsOnly ? t(u"A&lle Items", u"A&ll Events") : t(u"&Program Items", u"&Program Events"));
 }
 
 void RecordsTab::fillRecordSetList()
@@ -149,6 +152,8 @@ void RecordsTab::fillRecordSetList()
     std::vector<RecordSetRow> sets;
     if (!guarded([&] { sets = programme::fillRecordSetList(m_data.meeting()); }))
         return;
+    const int current = m_sets->currentDataRow();
+    const int currentVerw = current >= 1 ? int(m_sets->rowKey(current)) : -1;
     m_sets->blockSignals(true);
     m_sets->clearRows();
     for (int i = 0; i < int(sets.size()); ++i) {
@@ -156,6 +161,9 @@ void RecordsTab::fillRecordSetList()
         m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)}, s.Verw);
     }
     m_sets->blockSignals(false);
+    // The set worked on stays current through a refill, so "Vertoon" shows it.
+    if (const int r = setRowOf(currentVerw); r > 0)
+        m_sets->setCurrentDataRow(r, 0);
     // What was removed from the list but not saved comes back with the refill.
     m_removedSets.clear();
     m_setsChanged = false;
@@ -176,25 +184,77 @@ void RecordsTab::newRecordSet()
     // The list is read again with the new set, which would drop its edits.
     if (m_setsChanged && !pages::askDropChanges(this, language()))
         return;
-    if (guarded([&] { programme::newRecordSet(m_data.meeting(), language()); }))
-        fillRecordSetList();
+    int verw = -1;
+    if (!guarded([&] { verw = programme::newRecordSet(m_data.meeting(), language()); }))
+        return;
+    fillRecordSetList();
+    // The new set is the row worked on next: F2 names it, not the set that was current.
+    const int r = setRowOf(verw);
+    m_sets->setCurrentDataRow(r > 0 ? r : m_sets->rows() - 1, 0);
+    m_sets->setFocus(Qt::OtherFocusReason);
+}
+
+int RecordsTab::setRowOf(int verw) const
+{
+    return m_sets->findRowByKey(verw);
+}
+
+bool RecordsTab::currentSetChosen()
+{
+    if (m_sets->currentDataRow() >= 1)
+        return true;
+    ui::inform(this, language(),
+               m_sets->rows() > 1 ? t(u"Kies eers 'n rekordstel in die lys.", u"Choose a record set in the list first.")
+                                  : t(u"Daar is nog geen rekordstel nie: voeg eers een by met \"Nuut\".",
+                                      u"There is no record set yet: add one first with \"New\"."));
+    m_sets->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void RecordsTab::deleteRecordSet()
 {
-    const int r = m_sets->currentDataRow();
-    if (r < 1)
+    if (!currentSetChosen())
         return;
+    const int r = m_sets->currentDataRow();
     m_removedSets.push_back(int(m_sets->rowKey(r)));
     m_sets->removeRowAt(r);
     m_setsChanged = true;
 }
 
-bool RecordsTab::saveRecordSets()
+bool RecordsTab::saveRecordSets(bool tell)
 {
-    if (!guarded([&] { programme::saveRecordSets(m_data.meeting(), recordSetRows(), m_removedSets); }))
+    const int current = m_sets->currentDataRow();
+    const int currentVerw = current >= 1 ? int(m_sets->rowKey(current)) : -1;
+    const bool changed = m_setsChanged;
+    const std::vector<RecordSetRow> rows = recordSetRows();
+    const size_t removed = m_removedSets.size();
+    if (changed && !guarded([&] { programme::saveRecordSets(m_data.meeting(), rows, m_removedSets); }))
         return false;
-    fillRecordSetList();
+    if (changed)
+        fillRecordSetList();
+    // A current set removed by the save leaves its place to the row that took it.
+    if (setRowOf(currentVerw) < 1 && m_sets->rows() > 1 && m_sets->currentDataRow() < 1)
+        m_sets->setCurrentDataRow(std::min(std::max(current, 1), m_sets->rows() - 1), 0);
+    if (tell) {
+        const QString file = QDir::toNativeSeparators(m_data.meeting().path());
+        QString text;
+        if (!changed)
+            text = t(u"Niks is verander nie: die rekordstelle in %1 is soos hulle was.",
+                     u"Nothing changed: the record sets in %1 are as they were.")
+                       .arg(file);
+        else {
+            text = (rows.size() == 1 ? t(u"1 rekordstel is gestoor in %2.", u"1 record set was saved in %2.")
+                                     : t(u"%1 rekordstelle is gestoor in %2.", u"%1 record sets were saved in %2.")
+                                           .arg(rows.size()))
+                       .replace(u"%2"_qs, file);
+            if (removed > 0)
+                text += u' '
+                    + (removed == 1 ? t(u"1 stel is met sy rekords geskraap.", u"1 set was deleted with its records.")
+                                    : t(u"%1 stelle is met hulle rekords geskraap.", u"%1 sets were deleted with their records.")
+                                          .arg(removed));
+        }
+        ui::inform(this, language(), text);
+    }
     return true;
 }
 
@@ -209,9 +269,9 @@ void RecordsTab::fillRecordGridTexts()
 
 void RecordsTab::showRecordSet()
 {
-    const int r = m_sets->currentDataRow();
-    if (r < 1)
+    if (!currentSetChosen())
         return;
+    const int r = m_sets->currentDataRow();
     const int verw = int(m_sets->rowKey(r));
     std::vector<RecordGridRow> rows;
     const bool ok = guarded([&] {
@@ -267,7 +327,7 @@ std::vector<RecordGridRow> RecordsTab::shownRecordRows() const
     return rows;
 }
 
-bool RecordsTab::saveSetRecords()
+bool RecordsTab::saveSetRecords(bool tell)
 {
     std::vector<RecordGridRow> rows = shownRecordRows();
     if (const auto bad = checkSetRecords(rows); !bad.empty()) {
@@ -299,11 +359,39 @@ bool RecordsTab::saveSetRecords()
         ui::warn(this, language(),
                  t(u"Die rekord van ry ", u"The record of row ") + rowList(saved.goneRows)
                      + t(u" is nie meer in AtlD60 nie en is nie gestoor nie.", u" is no longer in AtlD60 and was not saved."));
+    if (tell) {
+        // What the grid changed against what it showed: records typed, changed and emptied.
+        int added = 0, changed = 0, deleted = 0;
+        for (size_t i = 0; i < rows.size() && i < m_recordRows.size(); ++i) {
+            const RecordGridRow &was = m_recordRows[i], &now = rows[i];
+            const bool had = !was.recordText.trimmed().isEmpty(), has = !now.recordText.trimmed().isEmpty();
+            if (!had && has)
+                ++added;
+            else if (had && !has)
+                ++deleted;
+            else if (has && (was.recordText.trimmed() != now.recordText.trimmed() || was.Van != now.Van || was.Naam != now.Naam ||
+                             was.Jaar != now.Jaar || was.Datum != now.Datum || was.Span != now.Span || was.Plek != now.Plek))
+                ++changed;
+        }
+        const QString file = QDir::toNativeSeparators(m_data.meeting().path());
+        ui::inform(this, language(),
+                   added + changed + deleted == 0
+                       ? t(u"Niks is verander nie: die rekords van %1 in %2 is soos hulle was.",
+                           u"Nothing changed: the records of %1 in %2 are as they were.")
+                             .arg(m_shownSetName, file)
+                       : t(u"Die rekords van %1 is gestoor in %2: %3 nuut, %4 verander, %5 geskraap.",
+                           u"The records of %1 were saved in %2: %3 new, %4 changed, %5 deleted.")
+                             .arg(m_shownSetName, file)
+                             .arg(added)
+                             .arg(changed)
+                             .arg(deleted));
+    }
     m_recordRows.clear();
     m_records->clearRows();
     m_recordsChanged = false;
     showNoSet();
     m_recordPages->setCurrentWidget(m_setFrame);
+    m_sets->setFocus(Qt::OtherFocusReason); // back on the list of sets, on the set just saved
     return true;
 }
 

@@ -34,8 +34,9 @@ public:
 
     // Commands, as the buttons run them.
     void fillRecordSetList();
-    bool saveRecordSets();
-    bool saveSetRecords();
+    /// `tell`: says what was saved (the buttons).
+    bool saveRecordSets(bool tell = false);
+    bool saveSetRecords(bool tell = false);
 
 private:
     std::vector<RecordSetRow> recordSetRows() const;
@@ -43,6 +44,10 @@ private:
     /// "&Program Items", or "A&ll Events" while only the programme's events show.
     void showItemsCaption();
     void newRecordSet();
+    /// The list row of set `verw`, or -1.
+    int setRowOf(int verw) const;
+    /// True with a set current in the list; else says so.
+    bool currentSetChosen();
     void deleteRecordSet();
     void showRecordSet();
     void toggleProgrammeEvents();

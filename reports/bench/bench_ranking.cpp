@@ -12,6 +12,7 @@
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
 #include "db/meetingfile.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
@@ -129,4 +130,4 @@ BENCHMARK(BM_BareSqliteEntriesAthletesTeams)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

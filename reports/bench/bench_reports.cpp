@@ -14,6 +14,7 @@
 #include "reports/domain/reprints.h"
 #include "reports/domain/catalogue.h"
 #include "reports/ui/reportsform.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 #include "testing/widgetapp.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -138,7 +141,7 @@ QString resultsFolder()
         for (const QString &name : from.entryList(QDir::Files))
             QFile::copy(from.filePath(name), to + name);
         sqlite3 *db = nullptr;
-        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(db,
                      "UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, Tpnt = 800 - rowid % 300, "
                      "Been = 1 + rowid % 3, Rk = CASE WHEN rowid % 97 = 0 THEN 'R' ELSE '' END;"
@@ -173,6 +176,58 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
     }
 }
 
+/// What the whole run must show of the meeting, counted with plain SQL: the entry rows with a result
+/// (individual and relay), each reprinted at least once with its performance, and the names of the teams.
+struct MeetingShown {
+    int resultRows = 0;
+    QStringList teams;
+};
+MeetingShown meetingShown(const QString &file)
+{
+    MeetingShown m;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0) + (SELECT COUNT(*) FROM AtlD28 WHERE Pres > 0)", -1, &st,
+                       nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        m.resultRows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT Naam FROM AtlD20", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        m.teams << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return m;
+}
+
+/// Table rows of an RTF document: its \row control words.
+int tableRows(const QByteArray &rtf)
+{
+    int rows = 0;
+    for (qsizetype at = rtf.indexOf("\\row"); at >= 0; at = rtf.indexOf("\\row", at + 4)) {
+        const char next = at + 4 < rtf.size() ? rtf[at + 4] : ' ';
+        rows += (next >= 'a' && next <= 'z') ? 0 : 1;
+    }
+    return rows;
+}
+
+/// Table cells of an RTF document that end in a performance as the reports write it, with two decimals
+/// ("10.40").
+int performanceCells(const QByteArray &rtf)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int cells = 0;
+    for (qsizetype at = rtf.indexOf("\\cell"); at >= 0; at = rtf.indexOf("\\cell", at + 5))
+        if (at >= 4 && digit(rtf[at - 4]) && (rtf[at - 3] == '.' || rtf[at - 3] == ',') && digit(rtf[at - 2]) && digit(rtf[at - 1]))
+            ++cells;
+    return cells;
+}
+
+// Most table rows a page of the run holds (about 37 on average); fewer pages than the result rows
+// over this mean rows were left out.
+constexpr int kMostRowsAPage = 60;
+
 // Every report of the run list (slots 1 to 85, every family) into one Report.doc, as "Druk alles" does.
 // Goal: the file under 15 MB; each logo is encoded once per size and its copies are small.
 void BM_WholeReportRun(benchmark::State &state)
@@ -196,6 +251,23 @@ void BM_WholeReportRun(benchmark::State &state)
         if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
     }
+    // Checked against the meeting: every result reprinted, pages enough for them, every team named.
+    const MeetingShown shown = meetingShown(resultsFolder() + u"Kvd00.mdb"_qs);
+    QFile doc(result.exported.path);
+    const QByteArray rtf = doc.open(QIODevice::ReadOnly) ? doc.readAll() : QByteArray();
+    const int rows = tableRows(rtf), performances = performanceCells(rtf);
+    const QString text = QString::fromLatin1(rtf);
+    const auto unnamed = std::find_if(shown.teams.begin(), shown.teams.end(), [&](const QString &t) { return !text.contains(t); });
+    if (shown.resultRows == 0 || performances < shown.resultRows || rows < shown.resultRows ||
+        vsp.pageCount() < shown.resultRows / kMostRowsAPage)
+        state.SkipWithError(("the document shows " + std::to_string(performances) + " performances in " + std::to_string(rows) +
+                             " table rows on " + std::to_string(vsp.pageCount()) + " pages for " +
+                             std::to_string(shown.resultRows) + " results").c_str());
+    else if (unnamed != shown.teams.end())
+        state.SkipWithError(("the document does not name the team " + unnamed->toStdString()).c_str());
+    state.counters["table_rows"] = rows;
+    state.counters["performances"] = performances;
+    state.counters["results"] = shown.resultRows;
     state.counters["slots"] = double(result.ran.size());
     state.counters["pages"] = vsp.pageCount();
     state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
@@ -221,4 +293,4 @@ BENCHMARK(BM_TeamsPerEvent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

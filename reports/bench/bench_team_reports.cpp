@@ -7,6 +7,7 @@
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
 #include "reports/domain/teamstandings.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
 
@@ -112,4 +113,4 @@ BENCHMARK(BM_BareSqliteTeamRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

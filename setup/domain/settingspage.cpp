@@ -127,7 +127,8 @@ SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Befo
     }
     bool isNumber = false;
     const double atItems = page.atItems.trimmed().toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(atItems)) {
+    // A count of events: no sign and no more than an athlete can enter.
+    if (!isNumber || !std::isfinite(atItems) || atItems < 0 || atItems > kMostEventsPerAthlete) {
         check.refusal = SaveRefusal::AtItemsNotNumber;
         return check;
     }
@@ -225,14 +226,17 @@ StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values,
             outcome.conflicts.insert(outcome.conflicts.end(), r.conflicts.begin(), r.conflicts.end());
             outcome.tables << table;
         }
+        (table == u"AtlD00" ? outcome.settingsWritten : outcome.lanesWritten) = !r.written.isEmpty();
     }
     if (!outcome.conflicts.empty() && onConflict == db::OnConflict::Report) {
         outcome.saved = false;
         return outcome; // the transaction undoes what had no conflict
     }
-    if (values.groups != loaded.groups)
+    outcome.groupsWritten = values.groups != loaded.groups;
+    if (outcome.groupsWritten)
         meet::WriteReportGroups(meeting, values.groups);
-    if (values.points != loaded.points)
+    outcome.pointsWritten = values.points != loaded.points;
+    if (outcome.pointsWritten)
         meet::WritePlacePoints(meeting, values.points);
     tx.commit();
     return outcome;

@@ -81,11 +81,14 @@ struct SettingsToStore {
     meet::PlacePoints points;
 };
 
+/// The most events per athlete the box takes.
+inline constexpr int kMostEventsPerAthlete = 99;
+
 /// Why a page cannot be saved; nothing is written then.
 enum class SaveRefusal {
     None,
     InvalidDate,     ///< a shown date row names a day its month does not have
-    AtItemsNotNumber ///< the events-per-athlete box holds no number
+    AtItemsNotNumber ///< the events-per-athlete box holds no number from 0 to kMostEventsPerAthlete
 };
 
 struct SaveCheck {
@@ -104,6 +107,9 @@ struct StoreOutcome {
     std::vector<db::FieldConflict> conflicts;
     QStringList tables; ///< the tables holding them
     bool saved = true;
+    /// What was written: the meeting settings (AtlD00), the lanes (AtlD95), the report groups
+    /// (AtlD14), the place points (AtlD15). None of them when nothing had changed.
+    bool settingsWritten = false, lanesWritten = false, groupsWritten = false, pointsWritten = false;
 };
 
 /// Writes, in one transaction, the fields of AtlD00 and AtlD95 that differ from `loaded` after checking

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -145,8 +146,9 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     find<QRadioButton>(f, u"optPlek(2)"_qs)->click();
     find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
 
-    EXPECT_EQ(messages.texts, QStringList{u"The settings were saved in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) +
-                                          u" (AtlD00, AtlD95, AtlD14 and AtlD15)."_qs});
+    EXPECT_EQ(messages.texts, QStringList{u"The meeting's settings, the lanes for the draws, the groups for the reports and the "
+                                          u"points per place were saved in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) +
+                                          u"."_qs});
     // The English page stores dates day first like the Afrikaans one.
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields),
               QStringList{u"Loftus Versfeld Stad|Gala|05/03/2024|05/03/2024|05/03/2024|1|A"_qs});
@@ -308,7 +310,7 @@ TEST_F(SettingsFormTest, RefusedDateWritesNothing)
     EXPECT_TRUE(messages.texts[0].contains(u"dag 2"_qs)) << messages.texts[0].toStdString();
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields), before);
 
-    retype(find<QLineEdit>(f, u"txtAtItems"_qs), u"baie"_qs);
+    find<QLineEdit>(f, u"txtAtItems"_qs)->setText(u"baie"_qs); // the box takes no such key: as a file might hold it
     choose(find<QComboBox>(f, u"cmbMaand(1)"_qs), 2);
     EXPECT_FALSE(form->saveSettings());
     EXPECT_EQ(messages.texts.size(), 2);
@@ -500,7 +502,7 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     find<QPushButton>(f, u"cmdDStoor"_qs)->click();
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_EQ(messages.texts[1],
-              u"Die dokumentname is gestoor in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u" (Paths)."_qs);
+              u"Die dokumentname is gestoor in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u"."_qs);
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
 }
 
@@ -513,7 +515,7 @@ TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
     find<QPushButton>(f, u"cmdStoor"_qs)->click();
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs}).first(), u"localc|/opt/office/"_qs);
     EXPECT_EQ(messages.texts, QStringList{u"Die pad van \"Sigblad program\" is gestoor in "_qs +
-                                          QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u" (Paths):\n"_qs +
+                                          QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u":\n"_qs +
                                           QDir::toNativeSeparators(u"/opt/office/localc"_qs)});
 }
 
@@ -622,4 +624,91 @@ TEST_F(SettingsFormTest, Screenshots)
     form->saveSettings();
     other->exec(u"ROLLBACK"_qs);
     form->requestEnd();
+}
+
+TEST_F(SettingsFormTest, NumberBoxesTakeOnlyWhatTheirFieldsHold)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    const struct { const char16_t *box, *typed, *shown; } cases[] = {
+        {u"txtAtItems", u"-5", u"5"},        {u"txtAtItems", u"99999999999", u"99"}, {u"txtAtItems", u"1,5a", u"1,5"},
+        {u"txtB100", u"-8", u"8"},           {u"txtB100", u"123", u"12"},            {u"txtGrpMin(0)", u"7.5", u"75"},
+        {u"txtPunt(0)", u"2,5", u"2,5"},     {u"txtPunt(0)", u"1.234", u"1.23"},     {u"txtPunt(0)", u"-1", u"1"},
+        {u"txtPunt(0)", u"123456", u"1234"},
+    };
+    for (const auto &c : cases) {
+        auto *box = find<QLineEdit>(f, QString::fromUtf16(c.box));
+        SCOPED_TRACE(box->objectName().toStdString() + " " + QString::fromUtf16(c.typed).toStdString());
+        retype(box, QString::fromUtf16(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.shown));
+    }
+    retype(find<QLineEdit>(f, u"txtAtItems"_qs), u"12"_qs);
+    retype(find<QLineEdit>(f, u"txtPunt(0)"_qs), u"7,5"_qs);
+    ASSERT_TRUE(form->saveSettings());
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"AtItems"_qs}), QStringList{u"12.0"_qs});
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD15", {u"Punt"_qs}).value(0), u"7.5"_qs);
+
+    // What the box could not have taken is refused at Save too.
+    for (const char16_t *held : {u"-5", u"100", u"1e2"}) {
+        find<QLineEdit>(f, u"txtAtItems"_qs)->setText(QString::fromUtf16(held));
+        const qsizetype before = messages.texts.size();
+        EXPECT_FALSE(form->saveSettings());
+        ASSERT_EQ(messages.texts.size(), before + 1);
+        EXPECT_TRUE(messages.texts.last().contains(u"\"Maksimum items per atleet\""_qs));
+    }
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"AtItems"_qs}), QStringList{u"12.0"_qs});
+}
+
+TEST_F(SettingsFormTest, SaveSaysWhatItStoredOrThatNothingChangedAndTheTypingGoesOn)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QString file = QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs));
+    auto *venue = find<QLineEdit>(f, u"txtPlek"_qs);
+    venue->setFocus();
+    retype(venue, u"Pukke"_qs);
+    QTest::keyClick(venue, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], u"Die byeenkoms se instellings is gestoor in "_qs + file + u'.');
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}), QStringList{u"Pukke"_qs});
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), venue) << "the typing goes on in the box, not on Stoor";
+
+    QTest::mouseClick(find<QPushButton>(f, u"cmdInsStoor"_qs), Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(messages.texts[1], u"Niks is verander nie: die instellings in "_qs + file + u" is soos hulle was."_qs);
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), venue);
+}
+
+TEST_F(SettingsFormTest, AFileWithoutMeetingSettingsSaysSoWhenItOpens)
+{
+    folder.open(u"Kvd00.mdb"_qs)->exec(u"DELETE FROM AtlD00"_qs);
+    auto form = makeForm();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(u"Die lêer "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) +
+                                             u" hou geen byeenkoms se instellings nie"_qs))
+        << messages.texts[0].toStdString();
+    EXPECT_FALSE(form->controlPage()->isEnabled());
+    EXPECT_FALSE(form->saveSettings());
+    form->activate(); // said once, not at every activation
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}).isEmpty());
+}
+
+TEST_F(SettingsFormTest, TheFolderTreeIsBuiltWhenItsPageIsFirstShown)
+{
+    auto form = makeForm();
+    form->show();
+    auto *tree = find<QTreeView>(form.get(), u"dirGids"_qs);
+    EXPECT_EQ(tree->model(), nullptr) << "the program starts on its control page: no tree of the disk yet";
+    find<QTabWidget>(form.get(), u"tabInstel"_qs)->setCurrentIndex(0);
+    ASSERT_NE(tree->model(), nullptr);
 }

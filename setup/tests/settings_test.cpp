@@ -199,7 +199,7 @@ TEST(SaveMapping, ImpossibleDatesAndNonNumbersAreRefused)
     p.dates[0] = {29, 2, 2028}; // a leap day is a day
     EXPECT_EQ(accepted(p).settings.Datum, u"29/02/2028"_qs);
 
-    for (const char16_t *typed : {u"", u"abc", u"4x", u"  "}) {
+    for (const char16_t *typed : {u"", u"abc", u"4x", u"  ", u"-5", u"99999999999", u"100"}) {
         p = page();
         p.atItems = QString::fromUtf16(typed);
         EXPECT_EQ(settingsFromPage(p, {}).refusal, SaveRefusal::AtItemsNotNumber) << QString::fromUtf16(typed).toStdString();

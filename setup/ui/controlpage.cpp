@@ -5,6 +5,7 @@
 #include "db/schema/schema.h"
 #include "ui/bilingualform.h"
 #include "ui/boldtext.h"
+#include "ui/numberbox.h"
 #include "ui/tabkeys.h"
 
 #include <QAbstractButton>
@@ -212,6 +213,7 @@ QWidget *ControlPage::buildDatePage()
     list(m_athleteNumbersLabel, m_cmbNommers, u"Nommers"_qs);
     list(m_bestPerformanceLabel, m_cmbBP, u"BP"_qs);
     m_eventsPerAthleteBox = numberBox(m_fraControl, u"txtAtItems"_qs);
+    ui::acceptNumbers(m_eventsPerAthleteBox, 0, kMostEventsPerAthlete, 2); // AtlD00.AtItems holds a fraction too
     m_eventsPerAthleteLabel = captionFor(m_fraControl, m_eventsPerAthleteBox, u"lblAtItems"_qs);
     m_eventsPerAthleteNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
     control->addWidget(m_eventsPerAthleteLabel, r, 0);
@@ -250,6 +252,7 @@ QWidget *ControlPage::buildMeetingPage()
     for (int k = 0; k < kPointRows; ++k) {
         m_placeCountOptions[k] = named(new QRadioButton(m_fraPoints), u"optPlek"_qs, k);
         m_placePointBoxes[k] = numberBox(m_fraPoints, u"txtPunt"_qs, k);
+        ui::acceptNumbers(m_placePointBoxes[k], 0, 9999, 2); // AtlD15.Punt: points, halves and the like
         m_placeLabels[k] = captionFor(m_fraPoints, m_placePointBoxes[k], u"lblScrPos(%1)"_qs.arg(k));
         m_placeLabels[k]->setText(QString::number(k + 1));
         m_places->addButton(m_placeCountOptions[k], k);
@@ -277,6 +280,7 @@ QWidget *ControlPage::buildMeetingPage()
     lanes->addWidget(m_hurdlesLabel, 0, 2, 1, 2);
     for (int i = 0; i < kLaneBoxes; ++i) {
         m_laneBoxes[i] = numberBox(m_fraLanes, u"txt"_qs + QLatin1String(kLaneFields[i]));
+        ui::acceptNumbers(m_laneBoxes[i], 0, 99); // AtlD95: athletes per heat, a whole number
         m_laneLabels[i] = captionFor(m_fraLanes, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
         if (i < 8) {
             const int column = i < 4 ? 0 : 2;
@@ -308,6 +312,8 @@ QWidget *ControlPage::buildMeetingPage()
         m_groupCountOptions[k] = named(new QRadioButton(QString::number(k + 1), m_fraGroups), u"optGroep"_qs, k);
         m_groupMinBoxes[k] = numberBox(m_fraGroups, u"txtGrpMin"_qs, k);
         m_groupMaxBoxes[k] = numberBox(m_fraGroups, u"txtGrpMax"_qs, k);
+        for (QLineEdit *box : {m_groupMinBoxes[k], m_groupMaxBoxes[k]})
+            ui::acceptNumbers(box, 0, 99); // AtlD14: ages in years
         m_groups->addButton(m_groupCountOptions[k], k);
         groups->addWidget(m_groupCountOptions[k], 1 + k, 0);
         groups->addWidget(m_groupMinBoxes[k], 1 + k, 1);
@@ -499,6 +505,8 @@ void ControlPage::fill(const SettingsPageValues &v, const QDate &today)
 
 SettingsPageValues ControlPage::values() const
 {
+    // The number boxes take a decimal comma as a point, as the stored number has it.
+    const auto number = [](const QLineEdit *box) { return QString(box->text()).replace(u',', u'.'); };
     SettingsPageValues v;
     v.plek = m_trackBox->text();
     v.opm = m_meetingNameBox->text();
@@ -513,19 +521,19 @@ SettingsPageValues ControlPage::values() const
     v.tabPntEntry = m_cmbTabPnt->currentIndex();
     v.nommersEntry = m_cmbNommers->currentIndex();
     v.bpEntry = m_cmbBP->currentIndex();
-    v.atItems = m_eventsPerAthleteBox->text();
+    v.atItems = number(m_eventsPerAthleteBox);
     v.handTiming = m_timingOptions[1]->isChecked();
     v.recordsUpdate = m_updateRecordsBox->isChecked();
     for (int i = 0; i < kLaneBoxes; ++i)
-        v.lanes[i] = m_laneBoxes[i]->text();
+        v.lanes[i] = number(m_laneBoxes[i]);
     v.reportGroupCount = m_reportGroupCount;
     for (int k = 0; k < kGroupRows; ++k) {
-        v.groupMin << m_groupMinBoxes[k]->text();
-        v.groupMax << m_groupMaxBoxes[k]->text();
+        v.groupMin << number(m_groupMinBoxes[k]);
+        v.groupMax << number(m_groupMaxBoxes[k]);
     }
     v.scoringPlaceCount = m_scoringPlaceCount;
     for (int k = 0; k < kPointRows; ++k)
-        v.points << m_placePointBoxes[k]->text();
+        v.points << number(m_placePointBoxes[k]);
     return v;
 }
 

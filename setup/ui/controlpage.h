@@ -40,6 +40,7 @@ public:
     /// Without a readable meeting file nothing can be saved.
     void setSavable(bool savable);
     QTabWidget *innerTabs() const { return m_tabIns; }
+    QPushButton *saveButton() const { return m_save; }
 
 signals:
     void saveRequested();

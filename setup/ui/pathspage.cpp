@@ -1,6 +1,7 @@
 #include "pathspage.h"
 
 #include "setup/domain/officesearch.h"
+#include "ui/savefocus.h"
 #include "ui/captions.h"
 #include "ui/conflictquestion.h"
 #include "ui/messages.h"
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace dovrin::setup {
 
@@ -194,13 +197,28 @@ QGroupBox *PathsPage::buildPathFrame()
     connect(m_testButton, &QPushButton::clicked, this, &PathsPage::testPaths);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
     connect(m_saveButton, &QPushButton::clicked, this, [this] {
-        if (saveProgramPath())
-            tellSaved(pick(m_language, u"Die pad van \"%1\" is gestoor in %2 (Paths):\n%3",
-                           u"The path of \"%1\" was saved in %2 (Paths):\n%3")
-                          .arg(pick(m_language, kOptions[m_option].captionAf, kOptions[m_option].captionEn),
-                               QDir::toNativeSeparators(m_paths->path()),
+        if (!isProgramOption(m_option)) {
+            ui::inform(this, m_language,
+                       pick(m_language, u"Kies eers die program (woordverwerker, sigblad of e-pos program) wie se pad gestoor moet word.",
+                            u"Choose first the program (word processor, spreadsheet or e-mail program) whose path is to be saved."));
+            return;
+        }
+        const bool changed = m_paths && (m_programBox->text() != programOf(m_copies, m_option) ||
+                                         m_folderBox->text() != folderOf(m_copies, m_option));
+        if (!saveProgramPath())
+            return;
+        const QString program = pick(m_language, kOptions[m_option].captionAf, kOptions[m_option].captionEn);
+        const QString file = QDir::toNativeSeparators(m_paths->path());
+        if (!changed)
+            tellSaved(pick(m_language, u"Niks is verander nie: die pad van \"%1\" in %2 is soos dit was.",
+                           u"Nothing changed: the path of \"%1\" in %2 is as it was.")
+                          .arg(program, file));
+        else
+            tellSaved(pick(m_language, u"Die pad van \"%1\" is gestoor in %2:\n%3", u"The path of \"%1\" was saved in %2:\n%3")
+                          .arg(program, file,
                                QDir::toNativeSeparators(joinPath(folderOf(m_copies, m_option), programOf(m_copies, m_option)))));
     });
+    ui::returnFocusAfter(m_saveButton);
     connect(m_allInOneButton, &QPushButton::clicked, this, &PathsPage::createAllFolders);
 
     work->addWidget(buildLevelFrame(m_frame2));
@@ -266,22 +284,14 @@ QGroupBox *PathsPage::buildBrowser()
     layout->addWidget(m_driveLabel);
     layout->addWidget(m_drvGids);
 
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-#ifdef Q_OS_WIN
-    m_folders->setRootPath(QString());
-#else
-    m_folders->setRootPath(QDir::rootPath());
-#endif
+    // The folder tree is made when the page is first shown (buildFolderTree): a file-system model
+    // watches and reads the disk from the moment it has a root, which costs a start of the program
+    // whose official never opens this page.
     m_dirGids = named(new QTreeView(m_frame3), u"dirGids"_qs);
-    m_dirGids->setModel(m_folders);
-    for (int c = 1; c < m_folders->columnCount(); ++c)
-        m_dirGids->hideColumn(c);
     m_dirGids->setHeaderHidden(true);
     layout->addWidget(m_dirGids, 3);
     m_filGids = named(new QListWidget(m_frame3), u"filGids"_qs);
     layout->addWidget(m_filGids, 2);
-    connect(m_dirGids->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
     connect(m_filGids, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
     connect(m_drvGids, &QComboBox::activated, this, &PathsPage::driveChanged);
     return m_frame3;
@@ -309,10 +319,17 @@ QGroupBox *PathsPage::buildNamesFrame()
     layout->setRowStretch(10, 1);
     layout->setColumnStretch(1, 1);
     connect(m_saveNamesButton, &QPushButton::clicked, this, [this] {
+        meet::DocumentNames typed = m_loadedNames;
+        for (int i = 0; i < 8; ++i)
+            typed[i] = m_reportNameBoxes[i]->text();
+        const bool changed = typed != m_loadedNames;
         if (saveReportNames())
-            tellSaved(pick(m_language, u"Die dokumentname is gestoor in %1 (Paths).", u"The document names were saved in %1 (Paths).")
+            tellSaved((changed ? pick(m_language, u"Die dokumentname is gestoor in %1.", u"The document names were saved in %1.")
+                               : pick(m_language, u"Niks is verander nie: die dokumentname in %1 is soos hulle was.",
+                                      u"Nothing changed: the document names in %1 are as they were."))
                           .arg(QDir::toNativeSeparators(m_paths->path())));
     });
+    ui::returnFocusAfter(m_saveNamesButton);
     return m_frame4;
 }
 
@@ -600,8 +617,37 @@ bool PathsPage::saveReportNames()
     return true;
 }
 
+void PathsPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    buildFolderTree();
+}
+
+void PathsPage::buildFolderTree()
+{
+    if (m_folders)
+        return;
+    m_folders = new QFileSystemModel(this);
+    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+#ifdef Q_OS_WIN
+    m_folders->setRootPath(QString());
+#else
+    m_folders->setRootPath(QDir::rootPath());
+#endif
+    m_dirGids->setModel(m_folders);
+    for (int c = 1; c < m_folders->columnCount(); ++c)
+        m_dirGids->hideColumn(c);
+    connect(m_dirGids->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
+    if (!m_folderToShow.isEmpty())
+        moveFolderList(std::exchange(m_folderToShow, QString()));
+}
+
 void PathsPage::moveFolderList(const QString &folder)
 {
+    if (!m_folders) {
+        m_folderToShow = folder; // shown once the tree is made
+        return;
+    }
     const QString path = QDir::fromNativeSeparators(folder.trimmed());
     if (path.isEmpty() || !QFileInfo(path).isDir())
         return; // a folder that cannot be shown leaves the list where it was
@@ -616,6 +662,8 @@ void PathsPage::moveFolderList(const QString &folder)
 
 void PathsPage::folderListChanged()
 {
+    if (!m_folders)
+        return;
     const QString folder = m_folders->filePath(m_dirGids->currentIndex());
     m_filGids->clear();
 #ifdef Q_OS_WIN
@@ -633,7 +681,7 @@ void PathsPage::folderListChanged()
 
 void PathsPage::fileClicked(QListWidgetItem *item)
 {
-    if (!item)
+    if (!item || !m_folders)
         return;
     m_programBox->setText(item->text());
     m_folderBox->setText(QDir::toNativeSeparators(m_folders->filePath(m_dirGids->currentIndex())));

@@ -62,8 +62,13 @@ public:
 signals:
     void helpRequested(int topic);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void build();
+    /// The folder tree over the disk, made once, when the page is first shown.
+    void buildFolderTree();
     QGroupBox *buildPathFrame();
     QGroupBox *buildLevelFrame(QWidget *parent);
     QGroupBox *buildBrowser();
@@ -91,6 +96,7 @@ private:
     bool m_boxesEdited = false;
     bool m_namesEdited = false;
     bool m_movingList = false;
+    QString m_folderToShow; ///< where the tree goes once it is made
 
     QGroupBox *m_frame2 = nullptr, *m_frame1 = nullptr, *m_frame3 = nullptr, *m_frame4 = nullptr;
     QButtonGroup *m_options = nullptr;

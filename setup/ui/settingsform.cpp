@@ -14,6 +14,7 @@
 #include "ui/tabkeys.h"
 #include "ui/busycursor.h"
 #include "ui/messages.h"
+#include "ui/savefocus.h"
 #include "ui/unsavedwork.h"
 
 #include <QDir>
@@ -57,11 +58,9 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
     m_help = new HelpForm(this);
     connect(m_control, &ControlPage::saveRequested, this, [this] {
         if (saveSettings())
-            ui::inform(this, language(),
-                       t(u"Die instellings is gestoor in %1 (AtlD00, AtlD95, AtlD14 en AtlD15).",
-                         u"The settings were saved in %1 (AtlD00, AtlD95, AtlD14 and AtlD15).")
-                           .arg(QDir::toNativeSeparators(m_meeting->path())));
+            ui::inform(this, language(), savedText());
     });
+    ui::returnFocusAfter(m_control->saveButton());
     connect(m_control, &ControlPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_pathsPage, &PathsPage::helpRequested, this, &SettingsForm::toggleHelp);
     connect(m_languageButton, &QPushButton::clicked, this, &SettingsForm::switchLanguage);
@@ -148,6 +147,25 @@ void SettingsForm::openMeeting()
     try {
         auto meeting = openMeetData(m_programFolder);
         const StoredSettings stored = loadStoredSettings(*meeting, today());
+        if (stored.records.settingsRowId <= 0) {
+            // Defaults and today's date would look like a meeting that is not there.
+            m_meeting.reset();
+            m_control->setSavable(false);
+            m_control->setEnabled(false);
+            m_meetingLabel->clear();
+            const QString text = t(u"Die lêer %1 hou geen byeenkoms se instellings nie (die tabel AtlD00 het geen rekord nie). "
+                                   u"Die instellings kan nie gewys of gestoor word nie.",
+                                   u"The file %1 holds no meeting settings (the table AtlD00 has no record). "
+                                   u"The settings cannot be shown or saved.")
+                                     .arg(QDir::toNativeSeparators(meeting->path()));
+            // Closing the message activates the form again: it is said once, not at every activation.
+            if (text != m_lastMeetingError) {
+                m_lastMeetingError = text;
+                QTimer::singleShot(0, this, [this, text] { ui::warn(this, language(), text); });
+            }
+            return;
+        }
+        m_control->setEnabled(true);
         const QDate day4 = stored.meet.datesReset() ? stored.meet.settings.Day4Date : m_settings.Day4Date;
         m_settings = stored.meet.settings;
         m_settings.Day4Date = day4;
@@ -190,8 +208,9 @@ bool SettingsForm::saveSettings()
         return false;
     case SaveRefusal::AtItemsNotNumber:
         ui::warn(this, l,
-                 pick(l, u"Tik 'n getal by \"Maksimum items per atleet\". Niks is gestoor nie.",
-                      u"Type a number at \"Maximum events per athlete\". Nothing was saved."));
+                 pick(l, u"Tik 'n getal van 0 tot %1 by \"Maksimum items per atleet\". Niks is gestoor nie.",
+                      u"Type a number from 0 to %1 at \"Maximum events per athlete\". Nothing was saved.")
+                     .arg(kMostEventsPerAthlete));
         return false;
     case SaveRefusal::None:
         break;
@@ -199,7 +218,7 @@ bool SettingsForm::saveSettings()
     bool keptTheirs = false;
     try {
         // The write may wait on a file another program holds; no wait cursor while the user is asked.
-        const StoreOutcome outcome = [&] {
+        StoreOutcome outcome = [&] {
             ui::BusyCursor busy;
             return storeSettings(*m_meeting, check.values, m_loaded);
         }();
@@ -210,9 +229,10 @@ bool SettingsForm::saveSettings()
                 return false;
             keptTheirs = answer == ui::ConflictAnswer::KeepTheirs;
             ui::BusyCursor busy;
-            storeSettings(*m_meeting, check.values, m_loaded,
-                          keptTheirs ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+            outcome = storeSettings(*m_meeting, check.values, m_loaded,
+                                    keptTheirs ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
         }
+        m_lastStore = outcome;
         m_loaded = loadRecords(*m_meeting);
     } catch (const db::Error &e) {
         ui::showError(this, l, e);
@@ -225,6 +245,29 @@ bool SettingsForm::saveSettings()
     if (keptTheirs)
         openMeeting();
     return true;
+}
+
+QString SettingsForm::savedText() const
+{
+    const QString file = QDir::toNativeSeparators(m_meeting->path());
+    QStringList parts;
+    if (m_lastStore.settingsWritten)
+        parts << t(u"die byeenkoms se instellings", u"the meeting's settings");
+    if (m_lastStore.lanesWritten)
+        parts << t(u"die aantal bane", u"the lanes for the draws");
+    if (m_lastStore.groupsWritten)
+        parts << t(u"die groepe vir verslae", u"the groups for the reports");
+    if (m_lastStore.pointsWritten)
+        parts << t(u"die punte per plek", u"the points per place");
+    if (parts.isEmpty())
+        return t(u"Niks is verander nie: die instellings in %1 is soos hulle was.",
+                 u"Nothing changed: the settings in %1 are as they were.")
+            .arg(file);
+    QString list = parts.takeLast();
+    if (!parts.isEmpty())
+        list = parts.join(u", "_qs) + t(u" en ", u" and ") + list;
+    list[0] = list[0].toUpper();
+    return t(u"%1 is gestoor in %2.", u"%1 were saved in %2.").arg(list, file);
 }
 
 void SettingsForm::toggleHelp(int topic)

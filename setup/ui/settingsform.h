@@ -2,6 +2,7 @@
 
 #include "meet/meetsettings.h"
 #include "setup/domain/meetingdata.h"
+#include "setup/domain/settingspage.h"
 #include "ui/bilingualform.h"
 #include "ui/moduleapp.h"
 
@@ -37,6 +38,8 @@ public:
     void activate();
     /// Saves the program-control page into AtlD00, AtlD95, AtlD14 and AtlD15 at once.
     bool saveSettings();
+    /// What the last save wrote, in words, with the file's name.
+    QString savedText() const;
     void toggleHelp(int topic);
 
     /// Fixes "today" for the date lists and defaults (tests).
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<db::Database> m_paths;
     meet::MeetSettings m_settings;
     LoadedRecords m_loaded; ///< what the page was filled from, for a save of the changed fields only
+    StoreOutcome m_lastStore; ///< what the last save wrote
     bool m_activating = false;
     bool m_shownOnce = false;
     QString m_lastPathsError;

@@ -3,6 +3,7 @@
 // marking and refilling under 0.5 s each.
 #include "mainform.h"
 #include "tablepage.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/widgetapp.h"
 #include "ui/grid.h"
@@ -105,4 +106,4 @@ void BM_RefillTheGrid(benchmark::State &state)
 BENCHMARK(BM_FormOpens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkGroupOverTheWholeCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefillTheGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -24,17 +24,15 @@ PerformanceForm performanceFormForKind(int kind)
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed)
 {
     points::TvwCalc c;
+    c.kind = int(std::floor(row.kind)); // a whole number in the catalogue
+    c.handTimed = handTimed;
     c.handAdjustment = row.handAdjustment;
-    c.age = row.age;
-    c.kind = row.kind;
-    c.handTimed = handTimed ? 1 : 0;
+    c.standard = row.standard;
     c.crv = row.crv;
     c.top = row.top;
-    c.bot = row.bot;
-    c.standard = row.standard;
-    c.eventNumber = row.besk;
-    c.b = row.b;
     c.t = row.t;
+    c.bot = row.bot;
+    c.b = row.b;
     return c;
 }
 

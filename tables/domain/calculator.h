@@ -16,7 +16,7 @@ enum class PerformanceForm { Single = 1, MinutesSeconds = 2, HoursMinutesSeconds
 
 PerformanceForm performanceFormForKind(int kind);
 
-/// The formula's record filled from a table row, performance and points 0.
+/// The formula's inputs from a table row.
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed);
 
 /// The typed boxes read as one performance.

@@ -65,12 +65,11 @@ double handTime(double electronic, double offset)
 TableLists computeTableLists(const TableRowValues &row, int topPoints)
 {
     TableLists lists;
-    points::TvwCalc calc = tvwFromRow(row, false);
+    const points::TvwCalc calc = tvwFromRow(row, false);
     const int kind = kindOf(row);
     const double offset = handTimeOffset(row.shortName);
     for (int n = 0; n < kTableEntries; ++n) {
-        calc.points = topPoints - 5 * n;
-        const double e = points::PerformanceForPoints(calc);
+        const double e = points::PerformanceForPoints(calc, topPoints - 5 * n);
         lists.performances[size_t(n)] = e;
         lists.handTimes[size_t(n)] = hasHandColumn(kind) ? handTime(e, offset) : e;
     }
@@ -260,13 +259,12 @@ void compareTables(docs::PrintControl &vsp, const QString &file, Language l, con
     for (const TableRowValues &row : marked) {
         if (!hasPointsTable(row))
             continue;
-        points::TvwCalc calc = tvwFromRow(row, handTimed);
+        const points::TvwCalc calc = tvwFromRow(row, handTimed);
         const int kind = kindOf(row);
         const bool plain = kind == 3 || isFieldKind(kind);
         QStringList cells{comparisonItemText(row, l)};
         for (int k = 0; k < 8; ++k) {
-            calc.points = 300 + 100 * k;
-            const double p = points::PerformanceForPoints(calc);
+            const double p = points::PerformanceForPoints(calc, 300 + 100 * k);
             // A level the curve does not reach stays blank.
             cells << (p > 0 ? formatPerformance(p, plain ? plainFormat() : PerformanceFormat{}) + u' ' : QString());
         }

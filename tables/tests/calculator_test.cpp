@@ -91,17 +91,14 @@ TEST(Calculator, RecordFilledFromTheRow)
     row.b = 4.2;
     row.t = 4;
     const points::TvwCalc hand = tvwFromRow(row, true);
-    EXPECT_EQ(hand.handTimed, 1);
+    EXPECT_TRUE(hand.handTimed);
+    EXPECT_EQ(hand.kind, 5);
     EXPECT_EQ(hand.handAdjustment, 0.24);
-    EXPECT_EQ(hand.eventNumber, 32);
     EXPECT_EQ(hand.t, 4);
     EXPECT_EQ(hand.b, 4.2);
-    EXPECT_EQ(tvwFromRow(row, false).handTimed, 0);
+    EXPECT_FALSE(tvwFromRow(row, false).handTimed);
 
     // Both ways on the row: the reference scores 900, hand-timed 0.24 s earlier.
-    points::TvwCalc c = tvwFromRow(row, true);
-    c.performance = 13.96;
-    EXPECT_EQ(points::PointsForPerformance(c), 900);
-    c.points = 900;
-    EXPECT_NEAR(points::PerformanceForPoints(c), 13.96, 1e-9);
+    EXPECT_EQ(points::PointsForPerformance(hand, 13.96), 900);
+    EXPECT_NEAR(points::PerformanceForPoints(hand, 900), 13.96, 1e-9);
 }

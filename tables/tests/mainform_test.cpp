@@ -293,9 +293,8 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
 {
     auto *points = find<QLineEdit>(u"txtTab"_qs);
     const auto expectPoints = [&](int row, double performance) {
-        points::TvwCalc c = tvwFromRow(page->rowValues(row), false);
-        c.performance = performance;
-        EXPECT_EQ(points->text(), points::plainNumberText(points::PointsForPerformance(c)));
+        const points::TvwCalc c = tvwFromRow(page->rowValues(row), false);
+        EXPECT_EQ(points->text(), points::plainNumberText(points::PointsForPerformance(c, performance)));
     };
     int field = -1;
     for (int r = 1; r < grid->rows() && field < 0; ++r)

@@ -134,11 +134,10 @@ TEST(PointsTableDocument, RepeatedValuesStandOnceAndHandTimesTakeTheirTenths)
     TableRowValues sprint = event(1, 7.4, u"60m"_qs);
     sprint.crv = 1.01;
     const TableLists lists = computeTableLists(sprint, 1000);
-    points::TvwCalc calc = tvwFromRow(sprint, false);
+    const points::TvwCalc calc = tvwFromRow(sprint, false);
     std::array<double, kTableEntries> raw{}, hand{};
     for (int n = 0; n < kTableEntries; ++n) {
-        calc.points = 1000 - 5 * n;
-        raw[size_t(n)] = points::PerformanceForPoints(calc);
+        raw[size_t(n)] = points::PerformanceForPoints(calc, 1000 - 5 * n);
         hand[size_t(n)] = handTime(raw[size_t(n)], 0.24);
     }
     int blanksE = 0, blanksH = 0;

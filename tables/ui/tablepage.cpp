@@ -416,7 +416,7 @@ void TablePage::computeTablePoints()
     if (row < 1)
         return; // no table chosen yet
     const TableRowValues values = rowValues(row);
-    points::TvwCalc calc = tvwFromRow(values, m_timingOptions[1]->isChecked());
+    const points::TvwCalc calc = tvwFromRow(values, m_timingOptions[1]->isChecked());
     std::array<QString, 3> typed;
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
@@ -431,9 +431,7 @@ void TablePage::computeTablePoints()
         box->selectAll();
         return;
     }
-    calc.performance = read.reading.value;
-    points::PointsForPerformance(calc);
-    m_pointsBox->setText(points::plainNumberText(calc.points));
+    m_pointsBox->setText(points::plainNumberText(points::PointsForPerformance(calc, read.reading.value)));
 }
 
 void TablePage::computePerformance()
@@ -442,13 +440,12 @@ void TablePage::computePerformance()
     const int row = m_grid->currentDataRow();
     if (row < 1)
         return;
-    points::TvwCalc calc = tvwFromRow(rowValues(row), m_timingOptions[1]->isChecked());
+    const points::TvwCalc calc = tvwFromRow(rowValues(row), m_timingOptions[1]->isChecked());
     const QString bounded = boundedPointsText(m_pointsBox->text());
     if (bounded != m_pointsBox->text())
         m_pointsBox->setText(bounded);
-    calc.points = leadingNumber(m_pointsBox->text());
-    points::PerformanceForPoints(calc);
-    const std::array<QString, 3> shown = tables::performanceBoxes(m_form, calc.performance);
+    const double performance = points::PerformanceForPoints(calc, leadingNumber(m_pointsBox->text()));
+    const std::array<QString, 3> shown = tables::performanceBoxes(m_form, performance);
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
         if (boxes[i])

@@ -238,6 +238,7 @@ void MeetingDay::programmeStep()
     ASSERT_TRUE(test::typeIntoCell(sets, 1, 0, u"Skool"_qs));
     ASSERT_TRUE(test::typeIntoCell(sets, 1, 1, u"S"_qs));
     ASSERT_TRUE(test::typeIntoCell(sets, 1, 3, u"A"_qs)); // active at this meeting
+    test::MessageAnswers saved; // each save says what it stored
     QTest::mouseClick(child<QPushButton>(form, u"cmdRSave"_qs), Qt::LeftButton);
     sets->setCurrentDataRow(1);
     QTest::mouseClick(child<QPushButton>(form, u"cmdSLys"_qs), Qt::LeftButton);

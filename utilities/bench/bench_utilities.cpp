@@ -1,10 +1,12 @@
 // The utilities program on a generated meeting of 60 teams, 5,000 athletes and 20,000 entry rows
 // with the shipped catalogue: the main form's activation (goal under 0.3 s), the test of all
-// fifteen checks beside a bare read of the tables they walk in the same iterations (goal within 3x), and the age
+// fifteen checks beside a floor that reads the fields they read and counts what they count, in the same
+// iterations (goal within 3x, and growing no faster than the floor from 1x to 4x), and the age
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
 #include "testing/bareread.h"
+#include "testing/benchmain.h"
 #include "testing/fixtures.h"
 #include "testing/floorratio.h"
 #include "testing/meetingbuilder.h"
@@ -20,9 +22,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,7 +66,7 @@ public:
     explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().ActiveDataPath(), tables) {}
     BareRead(const QString &file, std::initializer_list<const char *> tables) : m_tables(tables)
     {
-        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     }
     ~BareRead() { sqlite3_close(m_db); }
     BareRead(const BareRead &) = delete;
@@ -100,7 +104,7 @@ std::map<int, int> countedWithSql(const QString &file)
     };
     std::map<int, int> out;
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     for (const auto &[check, sql] : kCounts) {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -110,6 +114,115 @@ std::map<int, int> countedWithSql(const QString &file)
     sqlite3_close(db);
     return out;
 }
+
+/// The floor of the data test: the fields the checks read, read as stored from the same tables (the
+/// athletes also in the order the checks list them, sorted by the engine), and the counts countedWithSql()
+/// counts worked out from them, each key looked up in the sorted numbers of the other table.
+class BareChecks {
+public:
+    explicit BareChecks(const QString &file)
+    {
+        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
+    ~BareChecks() { sqlite3_close(m_db); }
+    BareChecks(const BareChecks &) = delete;
+    BareChecks &operator=(const BareChecks &) = delete;
+
+    std::map<int, int> operator()() const
+    {
+        using Key = std::array<double, 3>;
+        std::vector<double> teams, athleteTeams, athleteNumbers, events;
+        std::vector<Key> athleteKeys, entryKeys;
+        int teamsWithoutAthletes = 0, athletesWithoutTeam = 0, entriesWithoutAthlete = 0, itemsWithoutEvent = 0;
+        std::vector<std::optional<double>> teamRows, entryAthletes, itemEvents;
+        read("SELECT Nommer, Naam, Afkort FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid", [&](sqlite3_stmt *st) {
+            teamRows.push_back(number(st, 0));
+            if (teamRows.back())
+                teams.push_back(*teamRows.back());
+        });
+        std::vector<std::optional<double>> athleteTeamOf;
+        read("SELECT Spanno, Nommer, Oud, SM, Naam, Van FROM AtlD30", [&](sqlite3_stmt *st) {
+            const auto team = number(st, 0), running = number(st, 1);
+            athleteTeamOf.push_back(team);
+            if (team)
+                athleteTeams.push_back(*team);
+            if (team && running) {
+                athleteNumbers.push_back(double((long long)*team * 1000 + (long long)*running));
+                athleteKeys.push_back({*team, *running, 0});
+            }
+        });
+        read("SELECT rowid FROM AtlD30 ORDER BY Span COLLATE NOCASE, SM COLLATE NOCASE, Van COLLATE NOCASE, "
+             "Naam COLLATE NOCASE, Oud COLLATE NOCASE, rowid",
+             [&](sqlite3_stmt *) {});
+        read("SELECT Nommer, Tnom, Uvlak, Plek, Pres FROM AtlD37", [&](sqlite3_stmt *st) {
+            const auto athlete = number(st, 0), event = number(st, 1), level = number(st, 2);
+            entryAthletes.push_back(athlete);
+            if (event)
+                events.push_back(*event);
+            if (athlete && event && level)
+                entryKeys.push_back({*athlete, *event, *level});
+        });
+        read("SELECT Tnom FROM AtlD28", [&](sqlite3_stmt *st) {
+            if (const auto event = number(st, 0))
+                events.push_back(*event);
+        });
+        read("SELECT TabVerw, UFvlak, Nommer, Sub, Tyd FROM AtlD40", [&](sqlite3_stmt *st) { itemEvents.push_back(number(st, 0)); });
+        for (auto *numbers : {&teams, &athleteTeams, &athleteNumbers, &events}) {
+            std::sort(numbers->begin(), numbers->end());
+            numbers->erase(std::unique(numbers->begin(), numbers->end()), numbers->end());
+        }
+        const auto in = [](const std::vector<double> &sorted, const std::optional<double> &v) {
+            return v && std::binary_search(sorted.begin(), sorted.end(), *v);
+        };
+        for (const auto &team : teamRows)
+            teamsWithoutAthletes += in(athleteTeams, team) ? 0 : 1;
+        for (const auto &team : athleteTeamOf)
+            athletesWithoutTeam += in(teams, team) ? 0 : 1;
+        for (const auto &athlete : entryAthletes)
+            entriesWithoutAthlete += in(athleteNumbers, athlete) ? 0 : 1;
+        for (const auto &event : itemEvents)
+            itemsWithoutEvent += in(events, event) ? 0 : 1;
+        return {{1, capped(teamsWithoutAthletes)}, {2, capped(athletesWithoutTeam)}, {3, capped(repeats(entryKeys))},
+                {7, capped(entriesWithoutAthlete)}, {9, capped(itemsWithoutEvent)}, {14, capped(repeats(athleteKeys))}};
+    }
+
+private:
+    template <class Row>
+    void read(const char *sql, Row &&row) const
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            row(st);
+        }
+        sqlite3_finalize(st);
+    }
+
+    static std::optional<double> number(sqlite3_stmt *st, int c)
+    {
+        if (sqlite3_column_type(st, c) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_column_double(st, c);
+    }
+
+    // Rows beyond the first of each key.
+    template <class Key>
+    static int repeats(std::vector<Key> &keys)
+    {
+        std::sort(keys.begin(), keys.end());
+        int n = 0;
+        for (size_t i = 1; i < keys.size(); ++i)
+            n += keys[i] == keys[i - 1] ? 1 : 0;
+        return n;
+    }
+
+    static int capped(int n) { return std::min(n, 32767); }
+
+    sqlite3 *m_db = nullptr;
+};
 
 /// One pass of the fifteen checks as the form runs it (the tables read afresh); the counts of the
 /// checks countedWithSql() counts.
@@ -127,6 +240,13 @@ std::map<int, int> testAll(const UtilityData &d, int &ran)
     return counts;
 }
 
+/// Fails the run when the floor counted other rows than plain SQL does.
+void checkFloorCounts(benchmark::State &state, const std::map<int, int> &counts, const std::map<int, int> &expected)
+{
+    if (counts != expected)
+        state.SkipWithError("the floor counted other rows than plain SQL finds");
+}
+
 /// Fails the run when a check ran not, or counted other rows than plain SQL does.
 void checkCounts(benchmark::State &state, int ran, const std::map<int, int> &counts, const std::map<int, int> &expected)
 {
@@ -142,14 +262,15 @@ void checkCounts(benchmark::State &state, int ran, const std::map<int, int> &cou
 // Beside the bare read of the tables the checks walk, in the same iterations.
 void BM_TestAllChecks(benchmark::State &state)
 {
-    const BareRead bare{"AtlD20", "AtlD30", "AtlD37", "AtlD40"};
+    const BareChecks bare(data().ActiveDataPath());
     const std::map<int, int> expected = countedWithSql(data().ActiveDataPath());
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         int ran = 0;
-        std::map<int, int> counts;
-        ratio.run([&] { counts = testAll(data(), ran); }, bare);
+        std::map<int, int> counts, floorCounts;
+        ratio.run([&] { counts = testAll(data(), ran); }, [&] { floorCounts = bare(); });
         checkCounts(state, ran, counts, expected);
+        checkFloorCounts(state, floorCounts, expected);
     }
 }
 
@@ -159,7 +280,7 @@ struct SizedMeeting {
     test::TempProgramFolder folder;
     UtilityData data;
     std::map<int, int> expected;
-    std::unique_ptr<BareRead> bare;
+    std::unique_ptr<BareChecks> bare;
     explicit SizedMeeting(int factor)
     {
         {
@@ -180,7 +301,7 @@ struct SizedMeeting {
         }
         data.activate(folder.path());
         expected = countedWithSql(data.ActiveDataPath());
-        bare = std::make_unique<BareRead>(data.ActiveDataPath(), std::initializer_list<const char *>{"AtlD20", "AtlD30", "AtlD37", "AtlD40"});
+        bare = std::make_unique<BareChecks>(data.ActiveDataPath());
     }
 };
 
@@ -215,9 +336,10 @@ void BM_TestAllChecksAtSize(benchmark::State &state)
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         int ran = 0;
-        std::map<int, int> counts;
-        ratio.run([&] { counts = testAll(m.data, ran); }, *m.bare);
+        std::map<int, int> counts, floorCounts;
+        ratio.run([&] { counts = testAll(m.data, ran); }, [&] { floorCounts = (*m.bare)(); });
         checkCounts(state, ran, counts, m.expected);
+        checkFloorCounts(state, floorCounts, m.expected);
     }
 }
 
@@ -234,14 +356,15 @@ void BM_TestAllChecksAtEachSize(benchmark::State &state)
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             int ran = 0;
-            std::map<int, int> counts;
+            std::map<int, int> counts, floorCounts;
             double cpu = cpuSeconds();
             work[i].push_back(test::FloorRatio::seconds([&] { counts = testAll(sized[i]->data, ran); }));
             workCpu[i].push_back(cpuSeconds() - cpu);
             cpu = cpuSeconds();
-            floor[i].push_back(test::FloorRatio::seconds(*sized[i]->bare));
+            floor[i].push_back(test::FloorRatio::seconds([&] { floorCounts = (*sized[i]->bare)(); }));
             floorCpu[i].push_back(cpuSeconds() - cpu);
             checkCounts(state, ran, counts, sized[i]->expected);
+            checkFloorCounts(state, floorCounts, sized[i]->expected);
         }
         state.SetIterationTime(work[0].back() + work[1].back() + work[2].back());
     }
@@ -375,12 +498,12 @@ void BM_SplitByTeams(benchmark::State &state)
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecksAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestAllChecksAtEachSize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_TestAllChecksAtEachSize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(9));
 BENCHMARK(BM_SelectTeam)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 
-BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CombineIntoACopyOfItself)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SplitByTeams)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CombineIntoAnEmptyMeeting)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_CombineIntoACopyOfItself)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_SplitByTeams)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 
-BENCHMARK_MAIN();
+DOVRIN_BENCHMARK_MAIN()

@@ -1,7 +1,6 @@
 #include "history.h"
 
 #include "core/dates.h"
-#include "core/numbers.h"
 #include "points/performancetext.h"
 
 namespace dovrin::utilities {
@@ -39,44 +38,6 @@ QString formatPerformanceText(double pres, int tipe)
     f.plain = tipe == 1 || tipe == 7 || tipe == 8;
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
-}
-
-namespace {
-bool isSeparator(QChar c) { return c == u'.' || c == u':' || c == u',' || c == u';'; }
-
-/// The digits right after a separator as a decimal fraction ("05" is 0.05, "234" is 0.234).
-double fractionAfter(const QString &t, qsizetype from)
-{
-    QString digits;
-    for (qsizetype i = from; i < t.size() && t[i].isDigit(); ++i)
-        digits += t[i];
-    return digits.isEmpty() ? 0.0 : (u"0."_qs + digits).toDouble();
-}
-} // namespace
-
-double performanceFromText(const QString &text)
-{
-    const QString t = text.trimmed();
-    std::vector<qsizetype> seps;
-    for (qsizetype i = 0; i < t.size() && seps.size() < 4; ++i)
-        if (isSeparator(t[i]))
-            seps.push_back(i);
-    // A fourth separator and what follows it are ignored.
-    const QString s = seps.size() == 4 ? t.left(seps[3]) : t;
-    if (seps.size() == 4)
-        seps.pop_back();
-    const auto part = [&](qsizetype from, qsizetype to) { return leadingNumber(s.mid(from, to - from)); };
-    switch (seps.size()) {
-    case 0:
-        return leadingNumber(s);
-    case 1:
-        return part(0, seps[0]) + fractionAfter(s, seps[0] + 1);
-    case 2:
-        return 60 * part(0, seps[0]) + part(seps[0] + 1, seps[1]) + fractionAfter(s, seps[1] + 1);
-    default:
-        return 3600 * part(0, seps[0]) + 60 * part(seps[0] + 1, seps[1]) + part(seps[1] + 1, seps[2]) +
-               fractionAfter(s, seps[2] + 1);
-    }
 }
 
 QDate readRegisterDate(const QVariant &stored)

@@ -19,10 +19,6 @@ std::optional<QString> historyEventName(const EventTables &events, long long nom
 /// A performance as the history pages show it: "##0.00" for kinds 1, 7 and 8; the others in
 /// minutes above 60 s and in hours above 3600 s ("1:59.60", "1:02:05.50").
 QString formatPerformanceText(double pres, int tipe);
-/// A typed performance: up to three of ".", ":", "," and ";" split hours, minutes and seconds,
-/// and the digits after the last one are the decimal fraction ("1:05.23" is 65.23; a single
-/// separator is a decimal point, so "1:05" is 1.05).
-double performanceFromText(const QString &text);
 
 /// Dates of the register are "dd/MM/yyyy" text; a value of an older file (ISO date or a day
 /// number) is still read. Invalid when the value holds no date.

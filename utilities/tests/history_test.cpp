@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "docs/document.h"
+#include "points/performancereader.h"
 #include "utilities/domain/history.h"
 #include "utilities/domain/historyimport.h"
 #include "utilities/domain/officials.h"
@@ -52,7 +53,9 @@ TEST(HistoryText, TypedPerformance)
         {u"abc", 0},
     };
     for (const Case &c : cases)
-        EXPECT_NEAR(performanceFromText(QString::fromUtf16(c.typed)), c.stored, 1e-9) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_NEAR(points::readPerformance(QString::fromUtf16(c.typed), points::TextReading::SeparatorsFraction).value,
+                    c.stored, 1e-9)
+            << QString::fromUtf16(c.typed).toStdString();
 }
 
 TEST(HistoryText, DatesAreDayMonthYearTextWhateverTheLocale)

@@ -4,6 +4,7 @@
 #include "historycells.h"
 
 #include "core/numbers.h"
+#include "points/performancereader.h"
 #include "points/performancetext.h"
 #include "ui/boldtext.h"
 #include "ui/captions.h"
@@ -400,7 +401,9 @@ bool HistoryPage::saveHistoryAthlete()
     for (int r = 1; r < m_items->rows(); ++r)
         results.push_back({m_items->rowKey(r), readGridDate(m_items->textMatrix(r, kResultDate)),
                            (long long)leadingNumber(m_items->textMatrix(r, kResultPlace)),
-                           performanceFromText(m_items->textMatrix(r, kResultPerformance)),
+                           points::readPerformance(m_items->textMatrix(r, kResultPerformance),
+                                                   points::TextReading::SeparatorsFraction)
+                               .value,
                            m_items->textMatrix(r, kResultMeeting), m_items->textMatrix(r, kResultTeam),
                            leadingNumber(m_items->textMatrix(r, kResultPoints))});
     if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).saveHistoryAthlete(a, results); }))

@@ -42,7 +42,7 @@ TvwCalc calcOf(const db::Recordset &rs)
 {
     const auto coefficient = [&](const char16_t *field) { return leadingNumber(DescrambleCoefficient(rs.text(QString::fromUtf16(field)))); };
     TvwCalc c;
-    c.kind = double(rs.integer(u"Tipe"_qs));
+    c.kind = int(rs.integer(u"Tipe"_qs));
     c.standard = coefficient(u"Std");
     c.crv = coefficient(u"KA");
     c.top = coefficient(u"KB");
@@ -73,27 +73,21 @@ TEST_F(ShippedCatalogue, EveryDefinitionScoresNineHundredAtItsReferenceAndRisesW
         ASSERT_TRUE(types.contains(rs.text(u"Besk"_qs).toInt()));
         EXPECT_EQ(types[rs.text(u"Besk"_qs).toInt()].tipe, rs.integer(u"Tipe"_qs));
 
-        TvwCalc c = calcOf(rs);
-        const bool field = isFieldKind(int(c.kind));
-        c.performance = c.standard;
-        EXPECT_EQ(PointsForPerformance(c), 900);
-        c.points = 900;
-        EXPECT_DOUBLE_EQ(PerformanceForPoints(c), c.standard);
+        const TvwCalc c = calcOf(rs);
+        const bool field = isFieldKind(c.kind);
+        EXPECT_EQ(PointsForPerformance(c, c.standard), 900);
+        EXPECT_DOUBLE_EQ(PerformanceForPoints(c, 900), c.standard);
 
         // From 0 to 1200 points the performances exist and get better; scoring them back gives
         // points that never fall as the performance improves.
         double lastPerformance = 0, lastPoints = -1e9;
         for (int n = 0; n <= 1200; n += 5) {
-            c.points = n;
-            const double p = PerformanceForPoints(c);
+            const double p = PerformanceForPoints(c, n);
             ASSERT_TRUE(std::isfinite(p) && p > 0) << n;
             if (n > 0) {
                 EXPECT_TRUE(field ? p >= lastPerformance : p <= lastPerformance) << n;
             }
-            const auto score = [&](double performance) {
-                c.performance = performance;
-                return PointsForPerformance(c);
-            };
+            const auto score = [&](double performance) { return PointsForPerformance(c, performance); };
             const double back = score(p);
             ASSERT_TRUE(std::isfinite(back));
             EXPECT_GE(back, lastPoints) << n;
@@ -166,8 +160,6 @@ TEST_F(ShippedCatalogue, OwnCatalogueHasOwnEventsWithoutPointsTables)
         EXPECT_LT(own.text(u"KA"_qs).size(), 2);
         EXPECT_TRUE(noms.contains(own.text(u"Besk"_qs)));
         EXPECT_FALSE(types.contains(own.text(u"Besk"_qs).toInt()));
-        TvwCalc c = calcOf(own);
-        c.performance = 10;
-        EXPECT_EQ(PointsForPerformance(c), 0);
+        EXPECT_EQ(PointsForPerformance(calcOf(own), 10), 0);
     }
 }

@@ -22,28 +22,16 @@ TvwCalc curve(int kind, double standard)
     return c;
 }
 
-double points(TvwCalc c, double performance)
-{
-    c.performance = performance;
-    return PointsForPerformance(c);
-}
+double points(const TvwCalc &c, double performance) { return PointsForPerformance(c, performance); }
 
-double performance(TvwCalc c, double pts)
-{
-    c.points = pts;
-    return PerformanceForPoints(c);
-}
+double performance(const TvwCalc &c, double pts) { return PerformanceForPoints(c, pts); }
 
 } // namespace
 
 TEST(PointsFormula, ZeroPerformanceGivesZeroWhateverTheCoefficients)
 {
-    for (TvwCalc c : {curve(1, 12), curve(7, 6.5), TvwCalc{}}) {
-        c.performance = 0;
-        c.points = 555;
-        EXPECT_EQ(PointsForPerformance(c), 0);
-        EXPECT_EQ(c.points, 0);
-    }
+    for (const TvwCalc &c : {curve(1, 12), curve(7, 6.5), TvwCalc{}})
+        EXPECT_EQ(points(c, 0), 0);
 }
 
 TEST(PointsFormula, ReferenceGivesNineHundredBothWaysForEveryKind)
@@ -133,7 +121,7 @@ TEST(PointsFormula, BeyondTheCurvesBestAPerformanceKeepsItsMost)
     EXPECT_LT(points(timed, 9.99), most);
     EXPECT_LT(points(timed, 10.5), points(timed, 9.9));
     // A hand time is placed on the curve with its adjustment, then kept the same way.
-    timed.handTimed = 1;
+    timed.handTimed = true;
     timed.handAdjustment = 0.24;
     EXPECT_EQ(points(timed, 9.5), most);
 }
@@ -155,15 +143,12 @@ TEST(PointsFormula, HandTimingAddsTheAdjustmentAndTheInverseTakesItOff)
 {
     TvwCalc electronic = curve(1, 12);
     TvwCalc hand = electronic;
-    hand.handTimed = 1;
+    hand.handTimed = true;
     hand.handAdjustment = 0.24;
     EXPECT_EQ(points(hand, 11.76), 900);
     EXPECT_EQ(points(hand, 11.5), points(electronic, 11.74));
     for (double pts : {300.0, 899.0, 900.0, 1100.0})
         EXPECT_NEAR(performance(hand, pts), performance(electronic, pts) - 0.24, 1e-9) << pts;
-    // A flag other than 1 is electronic timing.
-    hand.handTimed = 2;
-    EXPECT_EQ(points(hand, 12), 900);
 }
 
 TEST(PointsFormula, InverseRoundsHalvesToEven)
@@ -217,7 +202,7 @@ TEST(PointsFormula, OutsideTheDomainGivesZeroNeverNaN)
     }
     // A hand adjustment that takes the performance to 0 or below, and a negative performance.
     TvwCalc c = curve(1, 12);
-    c.handTimed = 1;
+    c.handTimed = true;
     c.handAdjustment = -12;
     EXPECT_EQ(points(c, 12), 0);
     EXPECT_EQ(points(curve(7, 6), -5), 0);

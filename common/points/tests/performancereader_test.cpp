@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace dovrin::points;
 
 namespace {
@@ -155,4 +157,46 @@ TEST(PerformanceReader, CaptureWrittenForm)
         EXPECT_EQ(capturedPerformanceText(again), QString::fromUtf16(written));
     }
     EXPECT_EQ(capturedPerformanceText(readCapturedPerformance(u"x"_qs)), QString());
+}
+
+TEST(PerformanceReader, TextReadingsWhereTheyDiffer)
+{
+    // Columns: Colons, ColonsFourAsMinutes, StrictColons (nullopt: refused), SeparatorsFraction.
+    const struct {
+        const char16_t *text;
+        double colons, fourAsMinutes;
+        std::optional<double> strict;
+        double separators;
+    } cases[] = {
+        {u"1:02,5", 62, 62, 62.5, 62.5},           // a comma ends a leading number, or is a point
+        {u"5,32", 5, 5, 5.32, 5.32},
+        {u"1:05", 65, 65, 65, 1.05},               // one separator alone is a decimal point
+        {u"1.5:30", 120, 120, 120, 65.3},          // a point inside a colon part
+        {u"1:00:00:01", 216001, 216001, std::nullopt, 3600.01},
+        {u"1:2:3:4:5", 223384, 62, std::nullopt, 3723.4},
+        {u"12abc", 12, 12, std::nullopt, 12},      // trailing text
+        {u" 1 : 30 ", 90, 90, 90, 1},              // blanks inside
+        {u"4:", 240, 240, std::nullopt, 4},        // an empty part
+        {u"-5", -5, -5, std::nullopt, -5},
+        {u"", 0, 0, std::nullopt, 0},
+        {u"2:05:30", 7530, 7530, 7530, 125.3},     // the last part a fraction
+        {u"1:02:03.45", 3723.45, 3723.45, 3723.45, 3723.45}, // the usual forms agree
+        {u"12.45", 12.45, 12.45, 12.45, 12.45},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_NEAR(readPerformance(text, TextReading::Colons).value, c.colons, 1e-9);
+        EXPECT_NEAR(readPerformance(text, TextReading::ColonsFourAsMinutes).value, c.fourAsMinutes, 1e-9);
+        EXPECT_NEAR(readPerformance(text, TextReading::SeparatorsFraction).value, c.separators, 1e-9);
+        const TypedPerformance strict = readPerformance(text, TextReading::StrictColons);
+        ASSERT_EQ(strict.ok(), c.strict.has_value());
+        EXPECT_NEAR(strict.value, c.strict.value_or(0), 1e-9);
+        for (const TextReading r : {TextReading::Colons, TextReading::ColonsFourAsMinutes, TextReading::SeparatorsFraction}) {
+            EXPECT_TRUE(readPerformance(text, r).ok());
+            EXPECT_EQ(readPerformance(text, r).empty, text.isEmpty());
+        }
+    }
+    EXPECT_EQ(readPerformance(u"1:2:3:4"_qs, TextReading::StrictColons).error, ReadError::TooManyParts);
+    EXPECT_EQ(readPerformance(u"1:x"_qs, TextReading::StrictColons).error, ReadError::Unreadable);
 }

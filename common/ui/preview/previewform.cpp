@@ -383,7 +383,7 @@ void PreviewForm::print()
                            : t(u"%1 bladsye na die drukker %2 gestuur", u"%1 pages sent to the printer %2").arg(pages))
                    .arg(printer.printerName())
                    .simplified(); // no name: no gap where it stood
-    m_status->setText(done);
+    showStatus(m_status, done, Announce::Again);
     m_status->setToolTip(done);
 }
 
@@ -410,7 +410,7 @@ void PreviewForm::askPdf()
     const int pages = m_document->pageCount();
     const QString written = pages == 1 ? t(u"1 bladsy as PDF gestoor: %2", u"1 page saved as PDF: %2")
                                        : t(u"%1 bladsye as PDF gestoor: %2", u"%1 pages saved as PDF: %2").arg(pages);
-    m_status->setText(written.arg(QDir::toNativeSeparators(path)));
+    showStatus(m_status, written.arg(QDir::toNativeSeparators(path)), Announce::Again);
     m_status->setToolTip(m_status->text());
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+class QAbstractButton;
+
+namespace dovrin::ui {
+
+/// After `save` has run (pressed by its mnemonic, clicked or by Ctrl+S), the focus goes back to the
+/// control the user was in before the button took it (the grid of a cell being typed), even when a
+/// message box the save showed handed it to the button on closing. A save that put the focus
+/// somewhere else itself keeps it there.
+void returnFocusAfter(QAbstractButton *save);
+
+} // namespace dovrin::ui

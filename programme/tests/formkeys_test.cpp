@@ -1,0 +1,175 @@
+// The programme form driven with the keys an official uses, the file read back with plain SQL.
+#include "fixture.h"
+
+#include "programme/ui/programmeform.h"
+#include "ui/grid.h"
+
+#include "testing/messageanswers.h"
+#include "testing/namedchild.h"
+#include "testing/widgetapp.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace dovrin;
+using namespace dovrin::programme;
+using namespace dovrin::programme::testing;
+
+namespace {
+
+class ProgrammeKeysTest : public ProgrammeTest {
+protected:
+    ProgrammeKeysTest() { test::app(); }
+    std::unique_ptr<ProgrammeForm> shown()
+    {
+        auto form = std::make_unique<ProgrammeForm>(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return form;
+    }
+    template <class T> static T *find(QWidget &f, const char *name) { return test::child<T>(&f, QString::fromLatin1(name)); }
+    static QWidget *focus() { return QApplication::focusWidget(); }
+    static void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), Qt::Key(key), mods);
+        if (mods & Qt::AltModifier)
+            QTest::qWait(150); // a mnemonic clicks its button once the press is shown
+        QCoreApplication::processEvents();
+    }
+    static void backFromBox(QWidget *form)
+    {
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(ProgrammeKeysTest, ANewRecordSetIsNamedByKeysAndTheOldOneKeepsItsName)
+{
+    meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1)"_qs);
+    auto form = shown();
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    press(Qt::Key_4, Qt::ControlModifier);
+    sets->setFocus(Qt::TabFocusReason);
+    sets->setCurrentDataRow(1, 0);
+
+    press(Qt::Key_N, Qt::AltModifier); // "&Nuut"
+    ASSERT_EQ(sets->rows(), 3);
+    EXPECT_EQ(sets->currentDataRow(), 2) << "the new set is the current row";
+    ASSERT_EQ(focus(), sets);
+    press(Qt::Key_F2);
+    QTest::keyClicks(focus(), u"Provinsie"_qs);
+    press(Qt::Key_Return);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_S, Qt::AltModifier); // "&Stoor"
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"2 rekordstelle is gestoor in ")) << ok.texts[0].toStdString();
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Verw"_qs, u"Naam"_qs, u"Simb"_qs, u"Aktief"_qs}),
+              (QStringList{u"0|Skole|S|1"_qs, u"1|Provinsie|R|0"_qs}));
+    EXPECT_EQ(sets->currentDataRow(), 2) << "the saved set stays current";
+    EXPECT_EQ(focus(), sets);
+
+    // "Vertoon" shows the set the list stands on.
+    press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(find<QGroupBox>(*form, "fraRek")->title().contains(u"Provinsie"_qs));
+
+    // Saving the records with nothing typed says so.
+    test::MessageAnswers ok;
+    find<QPushButton>(*form, "cmdRStoor")->click();
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Niks is verander nie: die rekords van Provinsie")) << ok.texts[0].toStdString();
+}
+
+TEST_F(ProgrammeKeysTest, RecordSetActionsWithoutARowSaySo)
+{
+    auto form = shown();
+    press(Qt::Key_4, Qt::ControlModifier);
+    for (const char *button : {"cmdSLys", "cmdSSkraap"}) {
+        SCOPED_TRACE(button);
+        test::MessageAnswers ok;
+        find<QPushButton>(*form, button)->click();
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].contains(u"geen rekordstel"_qs)) << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(find<QGroupBox>(*form, "fraStel")->isVisibleTo(form.get()), true);
+
+    test::MessageAnswers ok;
+    find<QPushButton>(*form, "cmdRSave")->click();
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Niks is verander nie")) << ok.texts[0].toStdString();
+}
+
+TEST_F(ProgrammeKeysTest, ClearAsksBeforeItEmptiesTheProgrammeGrid)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    auto form = shown();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 3);
+    grid->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_N, Qt::AltModifier); // "&Nuwe Item"
+    press(Qt::Key_N, Qt::AltModifier); // "Einde van &nuwe items"
+    EXPECT_EQ(focus(), grid) << "the editor closed: the grid, not \"Skoon\", has the focus";
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        find<QPushButton>(*form, "cmdClear")->setFocus();
+        press(Qt::Key_Space);
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_TRUE(no.texts[0].startsWith(u"Moet al 2 items uit die program lys verwyder word?")) << no.texts[0].toStdString();
+    }
+    EXPECT_EQ(grid->rows(), 3);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        find<QPushButton>(*form, "cmdClear")->click();
+    }
+    EXPECT_EQ(grid->rows(), 1);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 2) << "nothing is written before Stoor";
+}
+
+TEST_F(ProgrammeKeysTest, AfterTheSaveMessageTheFocusIsWhereTheOfficialWasTyping)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).commit();
+    auto form = shown();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setFocus(Qt::TabFocusReason);
+    {
+        test::MessageAnswers ok;
+        QTest::mouseClick(find<QPushButton>(*form, "cmdSave"), Qt::LeftButton);
+        ASSERT_EQ(ok.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(focus(), grid);
+}
+
+TEST_F(ProgrammeKeysTest, TheExchangeAndRecordsCaptionsSpeakTheFormsLanguage)
+{
+    meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1)"_qs);
+    auto form = shown();
+    const struct { const char *button; const char16_t *af, *en; } captions[] = {
+        {"cmdEdit", u"Re&digeer", u"E&dit"},
+        {"cmdProgLees", u"Lees van &Program", u"Read &from Program"},
+        {"cmdInvoer", u"Skr&yf na Program", u"&Write to Program"},
+        {"cmdRekLees", u"Lees &Rekords", u"Read &Records"},
+        {"cmdRekIn", u"Skryf Rek&ords", u"Write Rec&ords"},
+        {"cmdUitvoer", u"&Uitvoer", u"Ex&port"},
+    };
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1, 0);
+    find<QPushButton>(*form, "cmdSLys")->click();
+    auto *items = find<QPushButton>(*form, "cmdRItems");
+    items->click(); // only the programme's events: the caption offers all of them again
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        const bool af = l == Language::Afrikaans;
+        for (const auto &c : captions)
+            EXPECT_EQ(find<QPushButton>(*form, c.button)->text(), QString::fromUtf16(af ? c.af : c.en)) << c.button;
+        EXPECT_EQ(items->text(), af ? u"A&lle Items"_qs : u"A&ll Events"_qs);
+        form->switchLanguage();
+    }
+}
