@@ -35,6 +35,12 @@ inline constexpr int kImportSurname = 0;
 inline constexpr int kImportName = 1;
 inline constexpr int kImportMark = 2;
 inline constexpr int kImportNumber = 4;
+// The report: the fields to print, one row each, and the performance column of its lines.
+inline constexpr int kFieldName = 0;
+inline constexpr int kFieldUse = 1;
+inline constexpr int kFieldPosition = 2;
+inline constexpr int kFieldKind = 3;
+inline constexpr int kLinePerformance = 4;
 inline const QString kX = u"x"_qs;
 
 inline int twips(int t) { return t * 128 / 1440; }
